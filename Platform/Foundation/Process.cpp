@@ -1,0 +1,135 @@
+#include "Foundation/Process.hpp"
+
+#include "Foundation/RunLoop.hpp"
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace Foundation {
+namespace {
+
+std::unique_ptr<Process>& slot() {
+    static std::unique_ptr<Process> process;
+    return process;
+}
+
+std::mutex& slotMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::filesystem::path makeTemporarySandbox() {
+    std::random_device device;
+    std::mt19937_64 random(device());
+    const auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto path = base / ("vitalune-sandbox-" + std::to_string(random()));
+        if (std::filesystem::create_directory(path)) return path;
+    }
+}
+
+} // namespace
+
+Process& Process::current() {
+    std::lock_guard lock(slotMutex());
+    auto& process = slot();
+    if (!process) process.reset(new Process(ProcessOptions{}));
+    return *process;
+}
+
+Process& Process::launch(ProcessOptions options) {
+    terminate();
+    std::lock_guard lock(slotMutex());
+    auto& process = slot();
+    process.reset(new Process(std::move(options)));
+    return *process;
+}
+
+Process& Process::relaunch() {
+    ProcessOptions options;
+    bool ownsSandbox = false;
+    {
+        std::lock_guard lock(slotMutex());
+        if (auto& process = slot()) {
+            options = process->options_;
+            options.sandboxRoot = process->sandboxRoot_;
+            options.startMediaTime = process->clock_->mediaTime();
+            options.startReferenceTime = process->clock_->referenceTime();
+            // The sandbox outlives this process: the new one takes it over.
+            ownsSandbox = std::exchange(process->ownsSandbox_, false);
+        }
+    }
+    auto& process = launch(options);
+    process.ownsSandbox_ = ownsSandbox;
+    return process;
+}
+
+void Process::terminate() {
+    std::unique_ptr<Process> ending;
+    {
+        std::lock_guard lock(slotMutex());
+        ending = std::move(slot());
+    }
+    // Destroyed outside the lock: destructors of shared instances may ask for the clock.
+}
+
+Process::Process(ProcessOptions options) : options_(std::move(options)) {
+    sandboxRoot_ = options_.sandboxRoot;
+    if (sandboxRoot_.empty()) {
+        sandboxRoot_ = makeTemporarySandbox();
+        ownsSandbox_ = true;
+    } else {
+        std::filesystem::create_directories(sandboxRoot_);
+    }
+    clock_ = std::make_unique<Clock>(options_.clockMode, options_.startMediaTime,
+                                     options_.startReferenceTime);
+    runLoop_ = std::make_unique<RunLoop>(*clock_);
+}
+
+Process::~Process() {
+    // Shared instances go newest first, while the clock and the run loop still stand.
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> instances;
+    {
+        std::lock_guard lock(sharedMutex_);
+        instances.swap(shared_);
+    }
+    while (!instances.empty()) instances.pop_back();
+    runLoop_->shutDown();
+    runLoop_.reset();
+    if (ownsSandbox_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(sandboxRoot_, ignored);
+    }
+}
+
+std::shared_ptr<void> Process::lookUp(std::type_index type) {
+    std::lock_guard lock(sharedMutex_);
+    for (const auto& [key, instance] : shared_) {
+        if (key == type) return instance;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<void> Process::store(std::type_index type, std::shared_ptr<void> instance) {
+    std::lock_guard lock(sharedMutex_);
+    for (const auto& [key, existing] : shared_) {
+        if (key == type) return existing; // another thread made it first
+    }
+    shared_.emplace_back(type, instance);
+    return instance;
+}
+
+void Process::replace(std::type_index type, std::shared_ptr<void> instance) {
+    std::shared_ptr<void> old;
+    std::lock_guard lock(sharedMutex_);
+    for (auto it = shared_.begin(); it != shared_.end(); ++it) {
+        if (it->first != type) continue;
+        old = std::move(it->second);
+        shared_.erase(it);
+        break;
+    }
+    if (instance) shared_.emplace_back(type, std::move(instance));
+}
+
+} // namespace Foundation

@@ -1,0 +1,83 @@
+#pragma once
+// The process scope: the clock, the main run loop, the sandbox root and every shared instance of the
+// kits (`UserDefaults.standard`, `NotificationCenter.default`, `UIApplication.shared`, ...). A test
+// launches a Process, stops it and relaunches over the same sandbox; a "fresh install" is an empty
+// sandbox. Shared instances are created on first use and destroyed, newest first, with the Process.
+
+#include "Foundation/Clock.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace Foundation {
+
+class RunLoop;
+
+struct ProcessOptions {
+    // Where Documents, Library and the keychain file live. Empty: a new temporary directory that
+    // is removed when the Process ends.
+    std::filesystem::path sandboxRoot;
+    ClockMode clockMode = ClockMode::simulated;
+    TimeInterval startMediaTime = Clock::defaultStartMediaTime;
+    TimeInterval startReferenceTime = Clock::defaultStartReferenceTime;
+};
+
+class Process {
+public:
+    // The process in force; one with default options is launched on first use.
+    [[nodiscard]] static Process& current();
+    // Ends the current process (if any) and launches a new one.
+    static Process& launch(ProcessOptions options = {});
+    // Ends the current process and launches a new one over the same sandbox, with the clock going
+    // on from where it stood.
+    static Process& relaunch();
+    // Ends the current process; the next current() launches a fresh one.
+    static void terminate();
+
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    [[nodiscard]] Clock& clock() { return *clock_; }
+    [[nodiscard]] RunLoop& mainRunLoop() { return *runLoop_; }
+    [[nodiscard]] const std::filesystem::path& sandboxRoot() const { return sandboxRoot_; }
+    [[nodiscard]] const ProcessOptions& options() const { return options_; }
+
+    // The shared instance of T, made by `make` on first use. Thread-safe; `make` must not ask for
+    // the same type again.
+    template <class T> std::shared_ptr<T> shared(const std::function<std::shared_ptr<T>()>& make) {
+        auto found = lookUp(typeid(T));
+        if (found) return std::static_pointer_cast<T>(found);
+        return std::static_pointer_cast<T>(store(typeid(T), make()));
+    }
+    // The shared instance of a default-constructible T.
+    template <class T> std::shared_ptr<T> shared() {
+        return shared<T>([] { return std::make_shared<T>(); });
+    }
+    // Replaces (or, with nullptr, drops) the shared instance of T, e.g. to inject a fake.
+    template <class T> void setShared(std::shared_ptr<T> instance) {
+        replace(typeid(T), std::move(instance));
+    }
+
+private:
+    explicit Process(ProcessOptions options);
+
+    std::shared_ptr<void> lookUp(std::type_index type);
+    std::shared_ptr<void> store(std::type_index type, std::shared_ptr<void> instance);
+    void replace(std::type_index type, std::shared_ptr<void> instance);
+
+    ProcessOptions options_;
+    std::filesystem::path sandboxRoot_;
+    bool ownsSandbox_ = false;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<RunLoop> runLoop_;
+    std::mutex sharedMutex_; // guards shared_
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> shared_;
+};
+
+} // namespace Foundation

@@ -1,0 +1,34 @@
+#pragma once
+// A subcommand of the `vitalune` program. Each command lives in Commands/<Name>.cpp and is listed in
+// Commands.cpp; it declares its options on the subcommand it is given and returns the action that
+// runs once the command line has been parsed.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace Tools {
+
+// Exit statuses of every command.
+enum ExitStatus : int {
+    exitSuccess = 0,  // the command ran and has its result
+    exitNoResult = 1, // the command ran but has no result (e.g. no fingertip was seen)
+    exitBadInput = 2, // bad usage or bad input (unreadable file, malformed value)
+};
+
+struct Command {
+    std::string name;
+    std::string description;
+    // Adds the command's options to `app` and returns what runs it. Results go to standard output,
+    // errors and progress to standard error.
+    std::function<std::function<int()>(CLI::App& app)> setUp;
+};
+
+// Every command of the program, in the order `--help` lists them.
+[[nodiscard]] std::vector<Command> allCommands();
+
+} // namespace Tools
