@@ -1,7 +1,8 @@
 #pragma once
-// A subcommand of the `vitalune` program. Each command lives in Commands/<Name>.cpp and is listed in
-// Commands.cpp; it declares its options on the subcommand it is given and returns the action that
-// runs once the command line has been parsed.
+// A subcommand of the `vitalune` program. Each command lives in Commands/<Name>.cpp and registers
+// itself with a namespace-scope `const bool registered = Tools::registerCommand({...});`; it declares
+// its options on the subcommand it is given and returns the action that runs once the command line
+// has been parsed.
 
 #include <functional>
 #include <string>
@@ -28,7 +29,10 @@ struct Command {
     std::function<std::function<int()>(CLI::App& app)> setUp;
 };
 
-// Every command of the program, in the order `--help` lists them.
+// Adds a command to the program; returns true so it can initialise a namespace-scope constant.
+bool registerCommand(Command command);
+
+// Every registered command, by name.
 [[nodiscard]] std::vector<Command> allCommands();
 
 } // namespace Tools

@@ -1,13 +1,27 @@
 #include "Command.hpp"
 
-namespace Tools {
+#include <algorithm>
 
-Command measureCommand();
+namespace Tools {
+namespace {
+
+std::vector<Command>& registry() {
+    static std::vector<Command> commands;
+    return commands;
+}
+
+} // namespace
+
+bool registerCommand(Command command) {
+    registry().push_back(std::move(command));
+    return true;
+}
 
 std::vector<Command> allCommands() {
-    return {
-        measureCommand(),
-    };
+    auto commands = registry();
+    std::sort(commands.begin(), commands.end(),
+              [](const Command& a, const Command& b) { return a.name < b.name; });
+    return commands;
 }
 
 } // namespace Tools
