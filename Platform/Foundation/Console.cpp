@@ -3,6 +3,7 @@
 #include "Foundation/Process.hpp"
 
 #include <cstdio>
+#include <string>
 
 namespace Foundation {
 
@@ -16,8 +17,10 @@ void Console::print(std::string_view line) {
         echo = echo_;
     }
     if (echo) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
+        // One write per line, so lines printed from several threads never interleave.
+        std::string text(line);
+        text += '\n';
+        std::fwrite(text.data(), 1, text.size(), stdout);
     }
 }
 

@@ -5,6 +5,10 @@
 #include "Foundation/RunLoop+Impl.hpp"
 
 #include <cassert>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace Foundation {
 namespace {
@@ -37,6 +41,13 @@ DispatchQueue DispatchQueue::global(QualityOfService qos) {
     return DispatchQueue(queue);
 }
 
+DispatchQueue DispatchQueue::current() {
+    const auto* state = currentQueueState();
+    if (state == nullptr) return main();
+    // Every State is made by make_shared and outlives the work it runs.
+    return DispatchQueue(const_cast<State*>(state)->shared_from_this());
+}
+
 void DispatchQueue::async(std::function<void()> work) const {
     auto& impl = loop();
     impl.post(state_, impl.clock.mediaTime(), std::move(work));
@@ -51,9 +62,53 @@ void DispatchQueue::asyncAfter(TimeInterval delay, std::function<void()> work) c
 }
 
 void DispatchQueue::sync(const std::function<void()>& work) const {
-    assert(!isCurrent() && "sync onto the queue the caller runs on never returns");
-    // Simulated: the caller would block until the work is done, so it runs here, as the queue.
-    runAsQueue(state_.get(), work);
+    auto& impl = loop();
+    if (isCurrent()) {
+        assert(!state_->serial && "sync onto the serial queue the caller runs on never returns");
+        work();
+        return;
+    }
+    // Simulated, or the main queue asked from the idle main thread: nothing else can be running on
+    // the queue's behalf at this moment, so the work runs here, as the queue.
+    if (!impl.live || (state_->main && impl.mainThread == std::this_thread::get_id() &&
+                       currentQueueState() == nullptr)) {
+        runAsQueue(state_.get(), work);
+        return;
+    }
+    // Live: queued like any other work; the caller blocks until it has run, or until the loop
+    // shut down and dropped it.
+    struct Completion {
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        std::exception_ptr error;
+    };
+    // Signals the caller when the queued work dies, whether it ran or was dropped.
+    struct Signal {
+        explicit Signal(std::shared_ptr<Completion> completion) : completion(std::move(completion)) {}
+        Signal(const Signal&) = delete;
+        Signal& operator=(const Signal&) = delete;
+        ~Signal() {
+            // Notified under the lock: the caller may free `completion` once it sees `done`.
+            std::lock_guard lock(completion->mutex);
+            completion->done = true;
+            completion->finished.notify_all();
+        }
+        std::shared_ptr<Completion> completion;
+    };
+    auto completion = std::make_shared<Completion>();
+    auto signal = std::make_shared<Signal>(completion);
+    impl.post(state_, impl.clock.mediaTime(), [signal, &work] {
+        try {
+            work();
+        } catch (...) {
+            signal->completion->error = std::current_exception();
+        }
+    });
+    signal.reset();
+    std::unique_lock lock(completion->mutex);
+    completion->finished.wait(lock, [&] { return completion->done; });
+    if (completion->error) std::rethrow_exception(completion->error);
 }
 
 const std::string& DispatchQueue::label() const { return state_->label; }
@@ -63,8 +118,8 @@ bool DispatchQueue::isMain() const { return state_->main; }
 bool DispatchQueue::isCurrent() const { return currentQueueState() == state_.get(); }
 
 bool isMainThread() {
-    const auto* current = currentQueueState();
-    return current == nullptr || current->main;
+    if (const auto* current = currentQueueState()) return current->main;
+    return loop().mainThread == std::this_thread::get_id();
 }
 
 } // namespace Foundation

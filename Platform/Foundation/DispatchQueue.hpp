@@ -33,6 +33,8 @@ public:
 
     [[nodiscard]] static DispatchQueue main();
     [[nodiscard]] static DispatchQueue global(QualityOfService qos = QualityOfService::default_);
+    // The queue whose work the caller runs; outside any queue's work (the driving thread), main.
+    [[nodiscard]] static DispatchQueue current();
 
     // Queues `work` to run after everything already queued for now.
     void async(std::function<void()> work) const;
@@ -40,8 +42,11 @@ public:
     // Work with equal deadlines runs in the order it was queued.
     void asyncAfter(DispatchTime deadline, std::function<void()> work) const;
     void asyncAfter(TimeInterval delay, std::function<void()> work) const;
-    // Runs `work` on this queue and returns when it is done. Calling it from the queue itself is a
-    // programmer's error (it would never return on a serial queue).
+    // Runs `work` on this queue and returns when it is done; what `work` throws comes out here.
+    // Simulated mode runs it at once on the calling thread, as the queue. Live mode queues it and
+    // blocks (the main queue from the idle main thread runs it at once). Calling it from the
+    // serial queue itself is a programmer's error (it would never return); once the process has
+    // shut down it returns without running `work`.
     void sync(const std::function<void()>& work) const;
 
     [[nodiscard]] const std::string& label() const;
@@ -61,8 +66,8 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// Whether the calling code runs on the main thread: main-queue work, or (simulated mode) the driver
-// itself outside any queue's work.
+// Whether the calling code runs on the main thread: main-queue work, or the thread that drives the
+// main run loop outside any other queue's work.
 [[nodiscard]] bool isMainThread();
 
 } // namespace Foundation

@@ -66,12 +66,19 @@ Process& Process::relaunch() {
 }
 
 void Process::terminate() {
-    std::unique_ptr<Process> ending;
+    Process* ending = nullptr;
     {
         std::lock_guard lock(slotMutex());
-        ending = std::move(slot());
+        ending = slot().get();
     }
-    // Destroyed outside the lock: destructors of shared instances may ask for the clock.
+    if (!ending) return;
+    // Torn down while still current: destructors of shared instances may reach the process.
+    ending->tearDown();
+    std::unique_ptr<Process> owned;
+    {
+        std::lock_guard lock(slotMutex());
+        if (slot().get() == ending) owned = std::move(slot());
+    }
 }
 
 Process::Process(ProcessOptions options) : options_(std::move(options)) {
@@ -88,18 +95,30 @@ Process::Process(ProcessOptions options) : options_(std::move(options)) {
 }
 
 Process::~Process() {
-    // Shared instances go newest first, while the clock and the run loop still stand.
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> instances;
-    {
-        std::lock_guard lock(sharedMutex_);
-        instances.swap(shared_);
-    }
-    while (!instances.empty()) instances.pop_back();
-    runLoop_->shutDown();
+    tearDown();
     runLoop_.reset();
     if (ownsSandbox_) {
         std::error_code ignored;
         std::filesystem::remove_all(sandboxRoot_, ignored);
+    }
+}
+
+void Process::tearDown() {
+    {
+        std::lock_guard lock(sharedMutex_);
+        if (std::exchange(tornDown_, true)) return;
+    }
+    runLoop_->shutDown();
+    // Newest first, one at a time: a destructor may still ask for an older instance (or even make
+    // a new one, which then goes too).
+    for (;;) {
+        std::shared_ptr<void> instance;
+        {
+            std::lock_guard lock(sharedMutex_);
+            if (shared_.empty()) break;
+            instance = std::move(shared_.back().second);
+            shared_.pop_back();
+        }
     }
 }
 

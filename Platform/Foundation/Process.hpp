@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -25,6 +26,8 @@ struct ProcessOptions {
     ClockMode clockMode = ClockMode::simulated;
     TimeInterval startMediaTime = Clock::defaultStartMediaTime;
     TimeInterval startReferenceTime = Clock::defaultStartReferenceTime;
+    // What `uname` reports as the machine: a phone model identifier, never the host's.
+    std::string machineIdentifier = "iPhone14,2";
 };
 
 class Process {
@@ -36,7 +39,9 @@ public:
     // Ends the current process and launches a new one over the same sandbox, with the clock going
     // on from where it stood.
     static Process& relaunch();
-    // Ends the current process; the next current() launches a fresh one.
+    // Ends the current process; the next current() launches a fresh one. The run loop shuts down
+    // first (no work runs afterwards), then the shared instances go, newest first; while they go,
+    // current() still names the ending process. Not to be called from background-queue work.
     static void terminate();
 
     Process(const Process&) = delete;
@@ -66,6 +71,8 @@ public:
 
 private:
     explicit Process(ProcessOptions options);
+    // Shuts the run loop down and destroys the shared instances; runs once.
+    void tearDown();
 
     std::shared_ptr<void> lookUp(std::type_index type);
     std::shared_ptr<void> store(std::type_index type, std::shared_ptr<void> instance);
@@ -76,8 +83,9 @@ private:
     bool ownsSandbox_ = false;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RunLoop> runLoop_;
-    std::mutex sharedMutex_; // guards shared_
+    std::mutex sharedMutex_; // guards shared_ and tornDown_
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> shared_;
+    bool tornDown_ = false;
 };
 
 } // namespace Foundation

@@ -1,0 +1,144 @@
+#include "HealthMonitor/Analysis/HMHealthVariability.hpp"
+
+#include "HealthMonitor/Analysis/detail/KeyedJson.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+using HMHealthMonitor::DecodingError;
+using HMHealthMonitor::detail::readInteger;
+using HMHealthMonitor::detail::readNumber;
+using HMHealthMonitor::detail::readRecord;
+using HMHealthMonitor::detail::readText;
+
+void to_json(nlohmann::ordered_json& json,
+             const HMHealthVariability::Statistical::HRVScore& value) {
+    json = nlohmann::ordered_json::object();
+    json["elite"] = value.elite;
+    json["ithlete"] = value.ithlete;
+}
+
+void from_json(const nlohmann::ordered_json& json,
+               HMHealthVariability::Statistical::HRVScore& value) {
+    HMHealthVariability::Statistical::HRVScore read;
+    read.elite = readNumber(json, "elite");
+    read.ithlete = readNumber(json, "ithlete");
+    value = read;
+}
+
+void to_json(nlohmann::ordered_json& json, const HMHealthVariability::Statistical& value) {
+    json = nlohmann::ordered_json::object();
+    json["avrr"] = value.avrr;
+    json["rmssd"] = value.rmssd;
+    json["sdnn"] = value.sdnn;
+    json["pnn50"] = value.pnn50;
+    to_json(json["hrvScore"], value.hrvScore);
+    json["cv"] = value.cv;
+    json["respiratoryRate"] = value.respiratoryRate;
+}
+
+void from_json(const nlohmann::ordered_json& json, HMHealthVariability::Statistical& value) {
+    HMHealthVariability::Statistical read;
+    read.avrr = readNumber(json, "avrr");
+    read.rmssd = readNumber(json, "rmssd");
+    read.sdnn = readNumber(json, "sdnn");
+    read.pnn50 = readNumber(json, "pnn50");
+    read.hrvScore = readRecord<HMHealthVariability::Statistical::HRVScore>(json, "hrvScore");
+    read.cv = readNumber(json, "cv");
+    read.respiratoryRate = readNumber(json, "respiratoryRate");
+    value = read;
+}
+
+void to_json(nlohmann::ordered_json& json, const HMHealthVariability::Geometric& value) {
+    json = nlohmann::ordered_json::object();
+    json["stressIndex"] = value.stressIndex;
+}
+
+void from_json(const nlohmann::ordered_json& json, HMHealthVariability::Geometric& value) {
+    value = HMHealthVariability::Geometric{readNumber(json, "stressIndex")};
+}
+
+std::optional<HMHealthVariability::Source::Monitor>
+HMHealthVariability::Source::monitorFromRawValue(std::int64_t rawValue) {
+    if (rawValue == 0) return Monitor::ppg;
+    if (rawValue == 1) return Monitor::healthKit;
+    return std::nullopt;
+}
+
+void to_json(nlohmann::ordered_json& json, const HMHealthVariability::Source& value) {
+    json = nlohmann::ordered_json::object();
+    json["monitor"] = static_cast<int>(value.monitor);
+    json["version"] = value.version;
+}
+
+void from_json(const nlohmann::ordered_json& json, HMHealthVariability::Source& value) {
+    const auto rawMonitor = readInteger(json, "monitor");
+    const auto monitor = HMHealthVariability::Source::monitorFromRawValue(rawMonitor);
+    if (!monitor)
+        throw DecodingError("monitor", "key \"monitor\" holds " + std::to_string(rawMonitor) +
+                                           ", which is no monitor");
+    const auto version = readInteger(json, "version");
+    value = HMHealthVariability::Source{*monitor, version};
+}
+
+const char* HMHealthVariability::Profile::rawValue(Gender gender) {
+    return gender == Gender::female ? "female" : "male";
+}
+
+std::optional<HMHealthVariability::Profile::Gender>
+HMHealthVariability::Profile::genderFromRawValue(const std::string& rawValue) {
+    if (rawValue == "female") return Gender::female;
+    if (rawValue == "male") return Gender::male;
+    return std::nullopt;
+}
+
+void to_json(nlohmann::ordered_json& json, const HMHealthVariability& value) {
+    json = nlohmann::ordered_json::object();
+    json["id"] = value.id;
+    json["date"] = value.date.timeIntervalSinceReferenceDate;
+    to_json(json["bpm"], value.bpm);
+    to_json(json["statistical"], value.statistical);
+    to_json(json["geometric"], value.geometric);
+    to_json(json["spectral"], value.spectral);
+    to_json(json["bio"], value.bio);
+    to_json(json["source"], value.source);
+}
+
+void from_json(const nlohmann::ordered_json& json, HMHealthVariability& value) {
+    HMHealthVariability read;
+    read.id = readText(json, "id");
+    read.date = Foundation::Date{readNumber(json, "date")};
+    read.bpm = readRecord<HMHealthVariability::Bpm>(json, "bpm");
+    read.statistical = readRecord<HMHealthVariability::Statistical>(json, "statistical");
+    read.geometric = readRecord<HMHealthVariability::Geometric>(json, "geometric");
+    read.spectral = readRecord<HMHealthVariability::Spectral>(json, "spectral");
+    read.bio = readRecord<HMHealthVariability::Bio>(json, "bio");
+    read.source = readRecord<HMHealthVariability::Source>(json, "source");
+    value = std::move(read);
+}
+
+std::ostream& operator<<(std::ostream& out, const HMHealthVariability::Bpm::Uniformity& value) {
+    return HMHealthMonitor::detail::printKeyed(out, value);
+}
+std::ostream& operator<<(std::ostream& out, const HMHealthVariability::Bpm& value) {
+    return HMHealthMonitor::detail::printKeyed(out, value);
+}
+std::ostream& operator<<(std::ostream& out, const HMHealthVariability::Statistical& value) {
+    return HMHealthMonitor::detail::printKeyed(out, value);
+}
+std::ostream& operator<<(std::ostream& out, const HMHealthVariability::Geometric& value) {
+    return HMHealthMonitor::detail::printKeyed(out, value);
+}
+std::ostream& operator<<(std::ostream& out, const HMHealthVariability::Spectral& value) {
+    return HMHealthMonitor::detail::printKeyed(out, value);
+}
+std::ostream& operator<<(std::ostream& out, const HMHealthVariability::Bio& value) {
+    return HMHealthMonitor::detail::printKeyed(out, value);
+}
+std::ostream& operator<<(std::ostream& out, const HMHealthVariability::Source& value) {
+    return HMHealthMonitor::detail::printKeyed(out, value);
+}
+std::ostream& operator<<(std::ostream& out, const HMHealthVariability& value) {
+    return HMHealthMonitor::detail::printKeyed(out, value);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The measurement state that a running measurement streams, the answer to a start request and the
+// direction of a trend: the engine's public value types. All are plain values, safe to pass between
+// threads.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace HMHealthMonitor {
+
+// One step of a running measurement. Intervals are milliseconds, rates beats per minute. The type
+// has no equality of its own: code that compares two states compares their cases.
+class MeasureState {
+public:
+    enum class Case { noFinger, calibrating, motion, detecting, progress, finished };
+
+    struct Detecting {
+        double rrBpmInterval = 0; // ms
+        double bpm = 0;
+    };
+    struct Progress {
+        std::vector<double> rrIntervals;    // ms, one per report of the large detector
+        std::vector<double> rrBpmIntervals; // ms, the mean recent period at each report
+        double bpm = 0;
+    };
+
+    [[nodiscard]] static MeasureState noFinger() { return MeasureState(Case::noFinger); }
+    [[nodiscard]] static MeasureState calibrating() { return MeasureState(Case::calibrating); }
+    [[nodiscard]] static MeasureState motion() { return MeasureState(Case::motion); }
+    [[nodiscard]] static MeasureState detecting(double rrBpmInterval, double bpm) {
+        MeasureState state(Case::detecting);
+        state.detecting_ = Detecting{rrBpmInterval, bpm};
+        return state;
+    }
+    [[nodiscard]] static MeasureState progress(Progress payload) {
+        MeasureState state(Case::progress);
+        state.progress_ = std::move(payload);
+        return state;
+    }
+    [[nodiscard]] static MeasureState finished(Progress payload) {
+        MeasureState state(Case::finished);
+        state.progress_ = std::move(payload);
+        return state;
+    }
+
+    [[nodiscard]] Case kind() const { return case_; }
+    [[nodiscard]] bool sameCase(const MeasureState& other) const { return case_ == other.case_; }
+    // The payload of `detecting`; absent for every other case.
+    [[nodiscard]] const std::optional<Detecting>& detectingPayload() const { return detecting_; }
+    // The payload of `progress` and `finished`; absent for every other case.
+    [[nodiscard]] const std::optional<Progress>& progressPayload() const { return progress_; }
+
+private:
+    explicit MeasureState(Case kind) : case_(kind) {}
+
+    Case case_;
+    std::optional<Detecting> detecting_;
+    std::optional<Progress> progress_;
+};
+
+std::ostream& operator<<(std::ostream& out, MeasureState::Case kind);
+std::ostream& operator<<(std::ostream& out, const MeasureState& state);
+
+// The answer to a start request.
+enum class TrackerResponse { permissionDenied, permissionNotDetermined, track };
+
+std::ostream& operator<<(std::ostream& out, TrackerResponse response);
+
+// The direction of a trend, with the raw values stored records use.
+enum class TrendDirection : std::int64_t { noChanged = 0, increased = 1, decreased = 2 };
+
+// The direction of a raw value; absent for anything but 0, 1 and 2.
+[[nodiscard]] std::optional<TrendDirection> trendDirection(std::int64_t rawValue);
+
+std::ostream& operator<<(std::ostream& out, TrendDirection direction);
+
+} // namespace HMHealthMonitor

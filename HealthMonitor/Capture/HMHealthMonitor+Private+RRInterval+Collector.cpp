@@ -1,0 +1,149 @@
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Collector.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace HMHealthMonitor::Private::RRInterval {
+
+std::shared_ptr<Collector> Collector::make(RandomInt random, const HueFilter::Design& design) {
+    auto collector = std::make_shared<Collector>(Passkey{}, std::move(random), design);
+    collector->bind();
+    return collector;
+}
+
+Collector::Collector(Passkey, RandomInt random, const HueFilter::Design& design)
+    : large_(std::make_shared<DetectorService>(DetectorBuffer::large, design)),
+      short_(std::make_shared<DetectorService>(DetectorBuffer::short_, design)),
+      random_(std::move(random)) {
+    if (!random_) {
+        auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+        random_ = [engine](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(*engine);
+        };
+    }
+}
+
+void Collector::bind() {
+    large_->setPeakHandler([weak = weak_from_this()](const DetectorService::Peak& peak) {
+        if (const auto self = weak.lock()) self->largeResult(peak);
+    });
+    short_->setPeakHandler([weak = weak_from_this()](const DetectorService::Peak& peak) {
+        if (const auto self = weak.lock()) self->quickResult(peak);
+    });
+    short_->setProcessingHandler([weak = weak_from_this()] {
+        const auto self = weak.lock();
+        if (!self) return;
+        std::function<void()> handler;
+        {
+            std::lock_guard lock(self->mutex_);
+            handler = self->handlers_.shortProcessing;
+        }
+        if (handler) handler();
+    });
+}
+
+void Collector::setHandlers(Handlers handlers) {
+    std::lock_guard lock(mutex_);
+    handlers_ = std::move(handlers);
+}
+
+double Collector::prepared(double value, bool isHue) {
+    std::lock_guard lock(mutex_);
+    double v = value;
+    if (isHue) {
+        if (lastHue_) {
+            const double step = value - *lastHue_;
+            if (step > 0.5) hueOffset_ -= 1;
+            if (step < -0.5) hueOffset_ += 1;
+        }
+        lastHue_ = value;
+        v = value + hueOffset_;
+    }
+    if (!reference_) reference_ = v;
+    return v - *reference_;
+}
+
+void Collector::feed(double value, bool isHue, double time) {
+    if (!std::isfinite(value)) return;
+    const double v = prepared(value, isHue);
+    large_->processingValue(v, time);
+    if (large_->calculateBPM() > 0) return;
+    const bool ok = short_->processingValue(v, time);
+    if (ok && short_->calculateBPM() > 0) return;
+    std::function<void()> handler;
+    {
+        std::lock_guard lock(mutex_);
+        handler = handlers_.bufferingValidFrame;
+    }
+    if (handler) handler();
+}
+
+void Collector::noFinger() {
+    short_->reset(false);
+    large_->reset(false);
+}
+
+void Collector::motion() {
+    large_->motion();
+    short_->motion();
+}
+
+void Collector::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        peaks_.clear();
+        bpmPeaks_.clear();
+        lastHue_.reset();
+        hueOffset_ = 0;
+        reference_.reset();
+    }
+    short_->reset(true);
+    large_->reset(true);
+}
+
+Collector::Peaks Collector::peaks() const {
+    std::lock_guard lock(mutex_);
+    return Peaks{peaks_, bpmPeaks_, 0};
+}
+
+void Collector::largeResult(const DetectorService::Peak& peak) {
+    short_->reset(true);
+    Peaks record;
+    std::function<void(const Peaks&)> handler;
+    {
+        std::lock_guard lock(mutex_);
+        peaks_.push_back(Propertirs::secondsToMilliseconds * peak.rrInterval);
+        bpmPeaks_.push_back(Propertirs::secondsToMilliseconds * peak.rrBpmInterval);
+        record = Peaks{peaks_, bpmPeaks_, peak.bpm};
+        handler = handlers_.peaks;
+    }
+    if (handler) handler(record);
+}
+
+Collector::Detecting Collector::quickRate(double bpm, std::optional<double> previousBpm,
+                                          const RandomInt& random) {
+    const double g = std::max(bpm, Propertirs::lowestQuickRate);
+    const double h = Propertirs::millisecondsPerMinute / g;
+    if (!previousBpm) return {h, g};
+    const double l =
+        Propertirs::millisecondsPerMinute / std::max(*previousBpm, Propertirs::lowestQuickRate);
+    if (h != l) return {h, g};
+    const int t = random(0, Propertirs::jitter);
+    const int w = random(0, 2);
+    return {w == 0 ? h + t : h - t, g};
+}
+
+void Collector::quickResult(const DetectorService::Peak& peak) {
+    Detecting record;
+    std::function<void(const Detecting&)> handler;
+    {
+        std::lock_guard lock(mutex_);
+        record = quickRate(peak.bpm, previousQuickBpm_, random_);
+        previousQuickBpm_ = peak.bpm;
+        handler = handlers_.detecting;
+    }
+    if (handler) handler(record);
+}
+
+} // namespace HMHealthMonitor::Private::RRInterval

@@ -1,0 +1,108 @@
+#pragma once
+// The beat half of the RR interval service: takes the frame value of every frame that passed the
+// finger and motion checks, feeds the large and the short detector, and turns their periodic
+// results into the interval lists of the measurement (large) and the quick heart rate (short).
+// Owned by the RR interval service. Frames arrive on the frame queue, detector results on the main
+// queue, stop() on the caller's thread; the lists and the pairing are guarded by a mutex and no
+// handler is called while it is held.
+//
+// The hue of a lit fingertip sits near 0/1 and can cross it; it is unwrapped (kept continuous
+// across the wrap) before it reaches the filters, since a jump of one whole turn would ring them.
+// The detectors get each value less the first value of the measurement: the band-pass ignores a
+// constant, but a filter starting from rest would otherwise ring on the step from 0 to a hue near
+// 1 for seconds, hundreds of times the pulse's size.
+
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace HMHealthMonitor::Private::RRInterval {
+
+class Collector : public std::enable_shared_from_this<Collector> {
+public:
+    // The lists of the measurement (ms) and the latest rate (bpm).
+    struct Peaks {
+        std::vector<double> rrIntervals;
+        std::vector<double> rrBpmIntervals;
+        double bpm = 0;
+    };
+    // The quick rate: an interval to animate a beat with (ms) and the rate (bpm).
+    struct Detecting {
+        double rrBpmInterval = 0;
+        double bpm = 0;
+        bool operator==(const Detecting&) const = default;
+    };
+    // A whole number drawn uniformly from lo to hi, both included.
+    using RandomInt = std::function<int(int lo, int hi)>;
+
+    struct Handlers {
+        std::function<void(const Peaks&)> peaks;         // main queue
+        std::function<void(const Detecting&)> detecting; // main queue
+        std::function<void()> bufferingValidFrame;       // frame queue
+        std::function<void()> shortProcessing;           // main queue or frame queue
+    };
+
+    struct Propertirs {
+        static constexpr double lowestQuickRate = 60;      // bpm
+        static constexpr double millisecondsPerMinute = 60000;
+        static constexpr double secondsToMilliseconds = 1000;
+        static constexpr int jitter = 8;                   // ms
+    };
+
+    // Made with make() so that the detectors' handlers can hold the collector weakly.
+    [[nodiscard]] static std::shared_ptr<Collector>
+    make(RandomInt random = {}, const HueFilter::Design& design = HueFilter::heartRateDesign());
+    Collector(const Collector&) = delete;
+    Collector& operator=(const Collector&) = delete;
+
+    void setHandlers(Handlers handlers);
+
+    // Feeds the frame value taken at `time` (media-clock seconds). `isHue` says whether the value
+    // is a hue (unwrapped across 0/1) or a share that does not wrap.
+    void feed(double value, bool isHue, double time);
+    // A frame without a fingertip: both detectors start their warm-up again; the lists stay.
+    void noFinger();
+    // A frame taken while the phone moves fast: the detectors stop reporting, keep their rings.
+    void motion();
+    // The end of a measurement: lists emptied, both detectors and filters cleared.
+    void stop();
+
+    // The quick rate of a short-detector result given the previous one: the rate raised to at
+    // least 60 and its interval; an interval equal to the previous one is moved by up to 8 ms.
+    [[nodiscard]] static Detecting quickRate(double bpm, std::optional<double> previousBpm,
+                                             const RandomInt& random);
+
+    [[nodiscard]] DetectorService& largeDetector() { return *large_; }
+    [[nodiscard]] DetectorService& shortDetector() { return *short_; }
+    [[nodiscard]] Peaks peaks() const;
+
+private:
+    struct Passkey {};
+
+public:
+    Collector(Passkey, RandomInt random, const HueFilter::Design& design);
+
+private:
+    void bind();
+    void largeResult(const DetectorService::Peak& peak);
+    void quickResult(const DetectorService::Peak& peak);
+    double prepared(double value, bool isHue);
+
+    std::shared_ptr<DetectorService> large_;
+    std::shared_ptr<DetectorService> short_;
+    RandomInt random_;
+    mutable std::mutex mutex_; // guards everything below
+    Handlers handlers_;
+    std::vector<double> peaks_;    // ms
+    std::vector<double> bpmPeaks_; // ms
+    std::optional<double> previousQuickBpm_; // kept for the collector's life
+    std::optional<double> lastHue_;          // raw hue of the last fed frame
+    double hueOffset_ = 0;                   // whole turns added to keep the hue continuous
+    std::optional<double> reference_;        // the measurement's first value
+};
+
+} // namespace HMHealthMonitor::Private::RRInterval

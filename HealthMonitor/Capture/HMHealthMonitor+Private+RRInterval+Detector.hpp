@@ -1,0 +1,108 @@
+#pragma once
+// A peak detector: finds heartbeats in the per-frame signal and reports, at a fixed rate, the
+// latest beat-to-beat period, the mean of the recent periods and the heart rate from it. The RR
+// interval service owns two of them (large and short). Values are fed on the frame queue; the
+// periodic report runs on the main queue; every member is guarded by the detector's own mutex and
+// no handler is called while it is held.
+//
+// Phases: warming up (after creation or reset: values only run through the filter), searching
+// (rings fill, beats are counted) and reporting (searching plus the periodic report, from the first
+// accepted period on). motion() goes from reporting back to searching; reset() back to warming up.
+// Times are seconds of the media clock.
+
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector+HueFilter.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace HMHealthMonitor::Private::RRInterval {
+
+enum class DetectorBuffer { large, short_ };
+
+// Length of every ring of the detector (also the most periods it stores).
+[[nodiscard]] long averageSize(DetectorBuffer buffer);
+[[nodiscard]] long maxPeriodsToStore(DetectorBuffer buffer);
+// Values fed after creation or reset before the detector looks for beats.
+[[nodiscard]] long bufferValidFrameCount(DetectorBuffer buffer);
+// Interval of the periodic report, milliseconds.
+[[nodiscard]] long duration(DetectorBuffer buffer);
+
+class DetectorService : public std::enable_shared_from_this<DetectorService> {
+public:
+    using HueFilter = RRInterval::HueFilter;
+
+    struct Properties {
+        static constexpr double emptySlot = -100.0;
+        static constexpr double noResult = -1.0;
+        static constexpr double longestPeriod = 1.5;  // s, exclusive
+        static constexpr double shortestPeriod = 0.1; // s, exclusive
+        static constexpr double recentWindow = 10.0;  // s, exclusive
+        static constexpr long leastRecentPeriods = 3;
+        static constexpr double troughFactor = -0.5;
+        static constexpr double crestFactor = 0.5;
+    };
+
+    // One periodic result: latest and mean recent period (s) and the rate from the mean (bpm).
+    struct Peak {
+        double rrInterval = 0;
+        double rrBpmInterval = 0;
+        double bpm = 0;
+        bool operator==(const Peak&) const = default;
+    };
+
+    explicit DetectorService(DetectorBuffer bufferSize,
+                             const HueFilter::Design& design = HueFilter::heartRateDesign());
+    DetectorService(const DetectorService&) = delete;
+    DetectorService& operator=(const DetectorService&) = delete;
+
+    // Where the periodic results go (main queue), and the signal that there is no result yet
+    // (main queue from the report, or the feeding thread right after a beat).
+    void setPeakHandler(std::function<void(const Peak&)> handler);
+    void setProcessingHandler(std::function<void()> handler);
+
+    // Feeds one frame value taken at `atTime`; false while the detector is warming up.
+    bool processingValue(double value, double atTime);
+    // The mean of the recent periods in seconds, or -1 with fewer than three. A period, not a rate.
+    [[nodiscard]] double calculateBPM();
+    // Stops the periodic report; nothing else changes.
+    void motion();
+    // Clears rings, counters and the report; clears the filter too when asked.
+    void reset(bool withHueFilterReset);
+
+    [[nodiscard]] DetectorBuffer type() const { return type_; }
+    // The latest accepted period (s); kept through a reset.
+    [[nodiscard]] double periodValue() const;
+    [[nodiscard]] bool isReporting() const;
+    // The period ring and the times at which its periods ended, slot by slot.
+    [[nodiscard]] std::vector<double> periods() const;
+    [[nodiscard]] std::vector<double> periodTimes() const;
+
+private:
+    double meanRecentPeriodLocked(double now) const;
+    void startTimerLocked();
+    void fire(std::uint64_t generation, double deadline);
+
+    const DetectorBuffer type_;
+    mutable std::mutex mutex_; // guards everything below
+    HueFilter hueFilter_;
+    std::vector<double> upVals_;
+    std::vector<double> downVals_;
+    std::vector<double> periods_;
+    std::vector<double> periodTimes_;
+    std::int64_t validFrameCounter_ = 0;
+    std::int64_t upValIndex_ = 0;
+    std::int64_t downValIndex_ = 0;
+    std::int64_t periodIndex_ = 0;
+    bool wasDown_ = false;
+    double periodStart_ = 0;
+    bool timerRunning_ = false;
+    std::uint64_t timerGeneration_ = 0; // a firing of an older generation does nothing
+    double period_ = 0;
+    std::function<void(const Peak&)> peakHandler_;
+    std::function<void()> processingHandler_;
+};
+
+} // namespace HMHealthMonitor::Private::RRInterval

@@ -1,0 +1,93 @@
+// The camera and microphone permission of the current process, and the simulated user who answers
+// the system prompt.
+
+#include "AVFoundation/AVCaptureDevice.hpp"
+
+#include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Process.hpp"
+
+#include <map>
+#include <mutex>
+
+namespace {
+
+struct Authorization {
+    std::mutex mutex; // guards everything below
+    std::map<AVMediaType, AVAuthorizationStatus> statuses;
+    AVCaptureDevice::AccessPrompt prompt;
+    std::size_t promptCount = 0;
+    // Handlers waiting for the answer of the prompt on screen, by media type.
+    std::map<AVMediaType, std::vector<std::function<void(bool)>>> waiting;
+};
+
+std::shared_ptr<Authorization> authorization() {
+    return Foundation::Process::current().shared<Authorization>();
+}
+
+AVAuthorizationStatus statusIn(const Authorization& state, AVMediaType mediaType) {
+    const auto found = state.statuses.find(mediaType);
+    return found == state.statuses.end() ? AVAuthorizationStatus::notDetermined : found->second;
+}
+
+} // namespace
+
+AVAuthorizationStatus AVCaptureDevice::authorizationStatus(AVMediaType mediaType) {
+    const auto state = authorization();
+    std::lock_guard lock(state->mutex);
+    return statusIn(*state, mediaType);
+}
+
+void AVCaptureDevice::requestAccess(AVMediaType mediaType,
+                                    std::function<void(bool granted)> completionHandler) {
+    const auto state = authorization();
+    const auto answerQueue = Foundation::DispatchQueue::global();
+    std::unique_lock lock(state->mutex);
+    const auto status = statusIn(*state, mediaType);
+    if (status != AVAuthorizationStatus::notDetermined) {
+        lock.unlock();
+        const bool granted = status == AVAuthorizationStatus::authorized;
+        answerQueue.async([handler = std::move(completionHandler), granted] {
+            if (handler) handler(granted);
+        });
+        return;
+    }
+    auto& waiting = state->waiting[mediaType];
+    waiting.push_back(std::move(completionHandler));
+    if (waiting.size() > 1) return; // the prompt is already on screen
+    ++state->promptCount;
+    const auto prompt = state->prompt;
+    lock.unlock();
+    std::weak_ptr<Authorization> weakState = state;
+    answerQueue.asyncAfter(prompt.answerDelay, [weakState, mediaType, granted = prompt.grants] {
+        const auto state = weakState.lock();
+        if (!state) return;
+        std::vector<std::function<void(bool)>> handlers;
+        {
+            std::lock_guard lock(state->mutex);
+            state->statuses[mediaType] =
+                granted ? AVAuthorizationStatus::authorized : AVAuthorizationStatus::denied;
+            handlers.swap(state->waiting[mediaType]);
+        }
+        for (const auto& handler : handlers) {
+            if (handler) handler(granted);
+        }
+    });
+}
+
+void AVCaptureDevice::setAuthorizationStatus(AVMediaType mediaType, AVAuthorizationStatus status) {
+    const auto state = authorization();
+    std::lock_guard lock(state->mutex);
+    state->statuses[mediaType] = status;
+}
+
+void AVCaptureDevice::setAccessPrompt(AccessPrompt prompt) {
+    const auto state = authorization();
+    std::lock_guard lock(state->mutex);
+    state->prompt = prompt;
+}
+
+std::size_t AVCaptureDevice::accessPromptCount() {
+    const auto state = authorization();
+    std::lock_guard lock(state->mutex);
+    return state->promptCount;
+}

@@ -1,0 +1,82 @@
+#include "Backend/RemoteConfigDocumentSource.hpp"
+
+#include <curl/curl.h>
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace Backend {
+
+namespace {
+
+// Every curl return code goes through here; a failure carries curl's own description.
+void check(CURLcode code, const std::string& what) {
+    if (code != CURLE_OK) {
+        throw RemoteConfigFetchError(what + ": " + curl_easy_strerror(code));
+    }
+}
+
+void initialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+struct CurlHandle {
+    CURL* handle = curl_easy_init();
+    ~CurlHandle() { curl_easy_cleanup(handle); }
+};
+
+} // namespace
+
+std::string RemoteConfigFileSource::fetchDocument(Foundation::TimeInterval) {
+    std::ifstream file(path_, std::ios::binary);
+    if (!file) throw RemoteConfigFetchError("The remote configuration file is not available: " + path_.string());
+    std::stringstream text;
+    text << file.rdbuf();
+    if (file.bad()) throw RemoteConfigFetchError("Cannot read " + path_.string());
+    return text.str();
+}
+
+std::string RemoteConfigHTTPSource::fetchDocument(Foundation::TimeInterval timeout) {
+    initialiseCurlOnce();
+    CurlHandle curl;
+    if (!curl.handle) throw RemoteConfigFetchError("Cannot start an HTTP request");
+    std::string body;
+    const long timeoutMs = timeout > 0 ? static_cast<long>(timeout * 1000.0) : 0L;
+    check(curl_easy_setopt(curl.handle, CURLOPT_URL, url_.c_str()), "Bad address");
+    check(curl_easy_setopt(curl.handle, CURLOPT_TIMEOUT_MS, timeoutMs), "Bad timeout");
+    check(curl_easy_setopt(curl.handle, CURLOPT_NOSIGNAL, 1L), "Bad option");
+    check(curl_easy_setopt(curl.handle, CURLOPT_FOLLOWLOCATION, 0L), "Bad option");
+    check(curl_easy_setopt(curl.handle, CURLOPT_WRITEFUNCTION, appendBody), "Bad option");
+    check(curl_easy_setopt(curl.handle, CURLOPT_WRITEDATA, &body), "Bad option");
+    check(curl_easy_perform(curl.handle), "The remote configuration request failed");
+    long status = 0;
+    check(curl_easy_getinfo(curl.handle, CURLINFO_RESPONSE_CODE, &status), "No HTTP status");
+    if (status < 200 || status >= 300) {
+        throw RemoteConfigFetchError("The remote configuration server answered HTTP " +
+                                         std::to_string(status),
+                                     status);
+    }
+    return body;
+}
+
+std::shared_ptr<RemoteConfigDocumentSource>
+makeRemoteConfigDocumentSource(const std::string& address) {
+    if (address.empty()) return nullptr;
+    if (address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0) {
+        return std::make_shared<RemoteConfigHTTPSource>(address);
+    }
+    const std::string filePrefix = "file://";
+    if (address.rfind(filePrefix, 0) == 0) {
+        return std::make_shared<RemoteConfigFileSource>(address.substr(filePrefix.size()));
+    }
+    return std::make_shared<RemoteConfigFileSource>(address);
+}
+
+} // namespace Backend

@@ -1,0 +1,28 @@
+#pragma once
+// A rational time: value / timescale seconds. A timescale of 0 marks an invalid time. Value type.
+
+#include <cstdint>
+#include <iosfwd>
+
+using CMTimeValue = std::int64_t;
+using CMTimeScale = std::int32_t;
+
+struct CMTime {
+    CMTimeValue value = 0;
+    CMTimeScale timescale = 0;
+
+    [[nodiscard]] bool isValid() const { return timescale > 0; }
+    // Equal when both are invalid, or both valid and the same instant (1/30 equals 2/60).
+    bool operator==(const CMTime& other) const;
+};
+
+inline constexpr CMTime kCMTimeInvalid{};
+inline constexpr CMTime kCMTimeZero{0, 1};
+
+[[nodiscard]] CMTime CMTimeMake(CMTimeValue value, CMTimeScale timescale);
+// `seconds` rounded to the nearest multiple of 1 / preferredTimescale.
+[[nodiscard]] CMTime CMTimeMakeWithSeconds(double seconds, CMTimeScale preferredTimescale);
+// NaN for an invalid time.
+[[nodiscard]] double CMTimeGetSeconds(CMTime time);
+
+std::ostream& operator<<(std::ostream& out, const CMTime& time);

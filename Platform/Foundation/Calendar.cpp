@@ -1,0 +1,187 @@
+#include "Foundation/Calendar.hpp"
+
+#include "Foundation/detail/ICU.hpp"
+
+#include <unicode/gregocal.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+
+namespace Foundation {
+namespace {
+
+UCalendarDateFields fieldOf(Calendar::Component component) {
+    switch (component) {
+    case Calendar::Component::year:
+        return UCAL_YEAR;
+    case Calendar::Component::month:
+        return UCAL_MONTH;
+    case Calendar::Component::day:
+        return UCAL_DATE;
+    case Calendar::Component::hour:
+        return UCAL_HOUR_OF_DAY;
+    case Calendar::Component::minute:
+        return UCAL_MINUTE;
+    case Calendar::Component::second:
+        return UCAL_SECOND;
+    case Calendar::Component::weekday:
+        return UCAL_DAY_OF_WEEK;
+    }
+    return UCAL_DATE;
+}
+
+// ICU counts months from 0; the platform from 1.
+int fromICU(Calendar::Component component, int value) {
+    return component == Calendar::Component::month ? value + 1 : value;
+}
+
+std::optional<int>& slotOf(DateComponents& components, Calendar::Component component) {
+    switch (component) {
+    case Calendar::Component::year:
+        return components.year;
+    case Calendar::Component::month:
+        return components.month;
+    case Calendar::Component::day:
+        return components.day;
+    case Calendar::Component::hour:
+        return components.hour;
+    case Calendar::Component::minute:
+        return components.minute;
+    case Calendar::Component::second:
+        return components.second;
+    case Calendar::Component::weekday:
+        return components.weekday;
+    }
+    return components.day;
+}
+
+// A Gregorian calendar in the zone, not lenient, resolving skipped wall times forward.
+std::unique_ptr<icu::GregorianCalendar> makeCalendar(const Calendar& calendar) {
+    UErrorCode status = U_ZERO_ERROR;
+    auto made = std::make_unique<icu::GregorianCalendar>(
+        detail::icuTimeZone(calendar.timeZone.identifier()).release(),
+        icu::Locale(calendar.locale.identifier().c_str()), status);
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        made = std::make_unique<icu::GregorianCalendar>(
+            detail::icuTimeZone(calendar.timeZone.identifier()).release(), icu::Locale::getRoot(),
+            status);
+    }
+    made->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
+    made->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
+    return made;
+}
+
+std::unique_ptr<icu::GregorianCalendar> calendarAt(const Calendar& calendar, Date date) {
+    auto made = makeCalendar(calendar);
+    UErrorCode status = U_ZERO_ERROR;
+    made->setTime(detail::udate(date), status);
+    return made;
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& out, const DateComponents& c) {
+    const auto field = [&out](const char* name, const std::optional<int>& value) {
+        if (value) out << " " << name << "=" << *value;
+    };
+    out << "DateComponents(";
+    field("year", c.year);
+    field("month", c.month);
+    field("day", c.day);
+    field("hour", c.hour);
+    field("minute", c.minute);
+    field("second", c.second);
+    field("weekday", c.weekday);
+    return out << " )";
+}
+
+Calendar Calendar::current() {
+    return Calendar(TimeZone::current(), Locale::current());
+}
+
+Date Calendar::startOfDay(Date forDate) const {
+    const auto at = calendarAt(*this, forDate);
+    UErrorCode status = U_ZERO_ERROR;
+    const int year = at->get(UCAL_EXTENDED_YEAR, status);
+    const int month = at->get(UCAL_MONTH, status);
+    const int day = at->get(UCAL_DATE, status);
+    at->clear();
+    at->set(UCAL_EXTENDED_YEAR, year);
+    at->set(UCAL_MONTH, month);
+    at->set(UCAL_DATE, day);
+    const auto start = at->getTime(status);
+    if (U_FAILURE(status)) return forDate;
+    return detail::dateFromUDate(start);
+}
+
+std::optional<Date> Calendar::date(Component byAdding, int value, Date to) const {
+    if (byAdding == Component::weekday) return std::nullopt;
+    const auto at = calendarAt(*this, to);
+    UErrorCode status = U_ZERO_ERROR;
+    at->add(fieldOf(byAdding), value, status);
+    const auto result = at->getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return detail::dateFromUDate(result);
+}
+
+std::optional<Date> Calendar::date(const DateComponents& from) const {
+    if (!from.year || !from.month || !from.day) return std::nullopt;
+    auto at = makeCalendar(*this);
+    at->setLenient(false);
+    at->clear();
+    at->set(UCAL_EXTENDED_YEAR, *from.year);
+    at->set(UCAL_MONTH, *from.month - 1);
+    at->set(UCAL_DATE, *from.day);
+    at->set(UCAL_HOUR_OF_DAY, from.hour.value_or(0));
+    at->set(UCAL_MINUTE, from.minute.value_or(0));
+    at->set(UCAL_SECOND, from.second.value_or(0));
+    UErrorCode status = U_ZERO_ERROR;
+    const auto result = at->getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return detail::dateFromUDate(result);
+}
+
+int Calendar::component(Component which, Date from) const {
+    const auto at = calendarAt(*this, from);
+    UErrorCode status = U_ZERO_ERROR;
+    const auto field = which == Component::year ? UCAL_EXTENDED_YEAR : fieldOf(which);
+    return fromICU(which, at->get(field, status));
+}
+
+DateComponents Calendar::dateComponents(std::initializer_list<Component> components,
+                                        Date from) const {
+    DateComponents result;
+    for (const auto which : components)
+        slotOf(result, which) = component(which, from);
+    return result;
+}
+
+DateComponents Calendar::dateComponents(std::initializer_list<Component> components, Date from,
+                                        Date to) const {
+    static constexpr Component order[] = {Component::year, Component::month,  Component::day,
+                                          Component::hour, Component::minute, Component::second};
+    DateComponents result;
+    const auto at = calendarAt(*this, from);
+    const auto target = detail::udate(to);
+    for (const auto which : order) {
+        if (std::find(components.begin(), components.end(), which) == components.end()) continue;
+        UErrorCode status = U_ZERO_ERROR;
+        // fieldDifference moves `at` by the whole units it counts, so the next field counts the
+        // rest.
+        const int difference = at->fieldDifference(target, fieldOf(which), status);
+        if (U_SUCCESS(status)) slotOf(result, which) = difference;
+    }
+    return result;
+}
+
+bool Calendar::isDate(Date date, Date inSameDayAs) const {
+    return startOfDay(date) == startOfDay(inSameDayAs);
+}
+
+bool Calendar::isDateInToday(Date date) const {
+    return isDate(date, Date::now());
+}
+
+} // namespace Foundation

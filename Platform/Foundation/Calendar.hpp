@@ -1,0 +1,67 @@
+#pragma once
+// The Gregorian calendar in a time zone: start of day, calendar arithmetic, date components and
+// day tests, all by wall-clock time in that zone (a day may last 23 or 25 hours). A plain value
+// type; `current()` uses the Process's current time zone and locale.
+
+#include "Foundation/Date.hpp"
+#include "Foundation/Locale.hpp"
+#include "Foundation/TimeZone.hpp"
+
+#include <initializer_list>
+#include <iosfwd>
+#include <optional>
+
+namespace Foundation {
+
+struct DateComponents {
+    std::optional<int> year{};
+    std::optional<int> month{}; // 1 = January
+    std::optional<int> day{};
+    std::optional<int> hour{};
+    std::optional<int> minute{};
+    std::optional<int> second{};
+    std::optional<int> weekday{}; // 1 = Sunday ... 7 = Saturday
+
+    bool operator==(const DateComponents&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DateComponents& components);
+
+class Calendar {
+public:
+    enum class Component { year, month, day, hour, minute, second, weekday };
+
+    Calendar(TimeZone timeZone, Locale locale)
+        : timeZone(std::move(timeZone)), locale(std::move(locale)) {}
+
+    [[nodiscard]] static Calendar current();
+
+    TimeZone timeZone;
+    Locale locale;
+
+    // The first instant of the day holding `date` (midnight, or the first wall time after it
+    // when a zone change skips midnight).
+    [[nodiscard]] Date startOfDay(Date forDate) const;
+    // `value` units of `component` added to `date` by the calendar (a day keeps the wall-clock
+    // time across a daylight-saving change); nullopt when the result is out of range. Adding
+    // weekdays is not supported and gives nullopt.
+    [[nodiscard]] std::optional<Date> date(Component byAdding, int value, Date to) const;
+    // The instant with these components (missing ones take their smallest value); nullopt when
+    // no year, month and day are given or the fields are out of range.
+    [[nodiscard]] std::optional<Date> date(const DateComponents& from) const;
+
+    [[nodiscard]] int component(Component component, Date from) const;
+    [[nodiscard]] DateComponents dateComponents(std::initializer_list<Component> components,
+                                                Date from) const;
+    // Whole units between two instants, largest component first (e.g. {day} from 23:00 to 01:00
+    // the next day is 0); negative when `to` is earlier. Weekday is not a difference component.
+    [[nodiscard]] DateComponents dateComponents(std::initializer_list<Component> components,
+                                                Date from, Date to) const;
+
+    [[nodiscard]] bool isDate(Date date, Date inSameDayAs) const;
+    [[nodiscard]] bool isDateInToday(Date date) const;
+
+    bool operator==(const Calendar&) const = default;
+};
+
+} // namespace Foundation

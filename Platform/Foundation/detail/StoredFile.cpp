@@ -1,0 +1,122 @@
+#include "Foundation/detail/StoredFile.hpp"
+
+#include "Foundation/FileError.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Foundation::detail {
+namespace {
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::filesystem::path temporaryNameBeside(const std::filesystem::path& path) {
+    std::random_device device;
+    auto name = path.filename().string() + ".tmp-" + std::to_string(device());
+    return path.parent_path() / name;
+}
+
+void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+    while (!bytes.empty()) {
+        const auto written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) throw FileError("could not write", path, lastError());
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+} // namespace
+
+void writeAtomically(const std::filesystem::path& path, std::string_view bytes,
+                     std::filesystem::perms mode) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) throw FileError("could not create the directory of", path, error);
+
+    const auto temporary = temporaryNameBeside(path);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                          static_cast<mode_t>(mode));
+    if (fd < 0) throw FileError("could not create", temporary, lastError());
+    try {
+        // The umask may have narrowed the mode; the file gets exactly what was asked.
+        if (::fchmod(fd, static_cast<mode_t>(mode)) != 0)
+            throw FileError("could not set the mode of", temporary, lastError());
+        writeAll(fd, bytes, temporary);
+        if (::fsync(fd) != 0) throw FileError("could not flush", temporary, lastError());
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (::close(fd) != 0) {
+        const auto code = lastError();
+        ::unlink(temporary.c_str());
+        throw FileError("could not close", temporary, code);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const auto code = lastError();
+        ::unlink(temporary.c_str());
+        throw FileError("could not replace", path, code);
+    }
+    // The rename is durable once the directory is flushed; the new file is in place either way.
+    const auto parent =
+        path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    if (const int directory = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        directory >= 0) {
+        ::fsync(directory);
+        ::close(directory);
+    }
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError("could not open", path, lastError());
+    std::string bytes;
+    char buffer[8192];
+    for (;;) {
+        const auto got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const auto code = lastError();
+            ::close(fd);
+            throw FileError("could not read", path, code);
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::filesystem::path setAside(const std::filesystem::path& path) {
+    for (int n = 1;; ++n) {
+        auto aside = path;
+        aside += ".corrupt-" + std::to_string(n);
+        std::error_code error;
+        if (std::filesystem::exists(aside, error) || error) {
+            if (error) throw FileError("could not look at", aside, error);
+            continue;
+        }
+        // link() + unlink() rather than rename(), so an aside file that appeared meanwhile is
+        // never replaced.
+        if (::link(path.c_str(), aside.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            if (errno != EPERM && errno != ENOTSUP && errno != EXDEV)
+                throw FileError("could not set aside", path, lastError());
+            // No hard links on this file system: the free name was checked just above.
+            if (::rename(path.c_str(), aside.c_str()) != 0)
+                throw FileError("could not set aside", path, lastError());
+            return aside;
+        }
+        if (::unlink(path.c_str()) != 0) throw FileError("could not remove", path, lastError());
+        return aside;
+    }
+}
+
+} // namespace Foundation::detail

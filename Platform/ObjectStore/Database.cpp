@@ -1,0 +1,346 @@
+#include "ObjectStore/Database.hpp"
+
+#include "ObjectStore/Detail/DatabaseImpl.hpp"
+#include "ObjectStore/Errors.hpp"
+
+#include "Foundation/Console.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+
+namespace ObjectStore {
+namespace {
+
+using Detail::Connection;
+using Detail::quoted;
+using Detail::Statement;
+
+// Makes the directory (mode 0700) and an empty file (mode 0600) when they are missing, so the
+// database and the side files SQLite creates beside it (which take the file's mode) are private.
+void prepareFile(const std::string& storeName, const std::filesystem::path& file) {
+    const auto fail = [&](const std::string& what) {
+        throw OpenError("cannot open store " + storeName + " at " + file.string() + ": " + what +
+                            ": " + std::strerror(errno),
+                        storeName, file);
+    };
+    const auto directory = file.parent_path();
+    if (!directory.empty()) {
+        std::error_code error;
+        if (!std::filesystem::exists(directory, error)) {
+            std::filesystem::path partial;
+            for (const auto& part : directory) {
+                partial /= part;
+                if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+                    fail("cannot create " + partial.string());
+                }
+            }
+        }
+    }
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    if (errno != EEXIST) fail("cannot create the file");
+}
+
+struct Column {
+    std::string affinity;
+    bool notNull = false;
+    bool primaryKey = false;
+};
+
+// What opening has to do to a file so it holds the declared types.
+struct SchemaPlan {
+    std::vector<std::string> statements; // DDL, in order
+    bool stampVersion = false;
+};
+
+std::map<std::string, Column> columnsOf(Connection& connection, const std::string& table) {
+    std::map<std::string, Column> columns;
+    Statement statement(connection,
+                        "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)");
+    statement.bindText(1, table);
+    while (statement.step()) {
+        columns[statement.columnText(0)] = Column{Detail::affinityOf(statement.columnText(1)),
+                                                  statement.columnInteger(2) != 0,
+                                                  statement.columnInteger(3) != 0};
+    }
+    return columns;
+}
+
+bool indexExists(Connection& connection, const std::string& name) {
+    Statement statement(connection, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
+    statement.bindText(1, name);
+    return statement.step();
+}
+
+std::uint64_t storedVersion(Connection& connection) {
+    Statement statement(connection, "PRAGMA user_version");
+    statement.step();
+    return static_cast<std::uint64_t>(statement.columnInteger(0));
+}
+
+// Compares the file with the configuration without changing it. Throws SchemaError for a file of
+// a newer version and for columns that differ from the declared ones.
+SchemaPlan planSchema(Connection& connection, const Configuration& configuration) {
+    const auto& name = configuration.name;
+    const auto& path = connection.path();
+    const auto version = storedVersion(connection);
+    if (version > configuration.schemaVersion) {
+        throw SchemaError("store " + name + " has schema version " + std::to_string(version) +
+                              ", newer than " + std::to_string(configuration.schemaVersion),
+                          name, path);
+    }
+    SchemaPlan plan;
+    plan.stampVersion = version < configuration.schemaVersion;
+    for (const auto& type : configuration.objectTypes) {
+        const auto table = quoted(type->className());
+        const auto columns = columnsOf(connection, type->className());
+        if (columns.empty()) {
+            std::string create = "CREATE TABLE " + table + " (";
+            for (std::size_t i = 0; i < type->properties().size(); ++i) {
+                const auto& property = type->properties()[i];
+                const bool key = type->hasPrimaryKey() && i == type->primaryKeyIndex();
+                create += (i ? ", " : "") + quoted(property.name) + " " +
+                          Detail::columnDefinition(property, key);
+            }
+            plan.statements.push_back(create + ")");
+        }
+        for (std::size_t i = 0; i < type->properties().size(); ++i) {
+            const auto& property = type->properties()[i];
+            const bool key = type->hasPrimaryKey() && i == type->primaryKeyIndex();
+            if (columns.empty()) break;
+            const auto found = columns.find(property.name);
+            if (found == columns.end()) {
+                if (version >= configuration.schemaVersion || key) {
+                    throw SchemaError("store " + name + ": " + type->className() + " lacks " +
+                                          property.name + " at schema version " +
+                                          std::to_string(version),
+                                      name, path);
+                }
+                plan.statements.push_back("ALTER TABLE " + table + " ADD COLUMN " +
+                                          quoted(property.name) + " " +
+                                          Detail::columnDefinition(property, false));
+                continue;
+            }
+            const auto& column = found->second;
+            if (column.affinity != Detail::affinityOf(property) ||
+                column.notNull != (!property.optional || key) || column.primaryKey != key) {
+                throw SchemaError("store " + name + ": " + type->className() + "." +
+                                      property.name + " is stored with another type",
+                                  name, path);
+            }
+        }
+        for (const auto& property : type->properties()) {
+            if (!property.indexed) continue;
+            const auto index = type->className() + "_" + property.name;
+            if (!columns.empty() && indexExists(connection, index)) continue;
+            plan.statements.push_back("CREATE INDEX " + quoted(index) + " ON " + table + " (" +
+                                      quoted(property.name) + ")");
+        }
+    }
+    return plan;
+}
+
+void ensureSchema(Connection& connection, const Configuration& configuration) {
+    if (const auto plan = planSchema(connection, configuration);
+        plan.statements.empty() && !plan.stampVersion) {
+        return;
+    }
+    connection.execute("BEGIN IMMEDIATE");
+    try {
+        // Planned again inside the lock: another handle may have brought the file up meanwhile.
+        const auto plan = planSchema(connection, configuration);
+        for (const auto& statement : plan.statements) connection.execute(statement);
+        if (plan.stampVersion) {
+            connection.execute("PRAGMA user_version = " +
+                               std::to_string(configuration.schemaVersion));
+        }
+        connection.execute("COMMIT");
+    } catch (...) {
+        if (connection.inTransaction()) {
+            try {
+                connection.execute("ROLLBACK");
+            } catch (const Error&) {
+                // The first failure is the one to report; closing the connection rolls back.
+            }
+        }
+        throw;
+    }
+}
+
+} // namespace
+
+void Database::Impl::checkThread() const {
+    assert(thread == std::this_thread::get_id() && "a store handle is used off its own thread");
+}
+
+const ObjectSchema& Database::Impl::declared(const ObjectSchema& type) const {
+    for (const auto& schema : configuration.objectTypes) {
+        if (schema->className() != type.className()) continue;
+        if (schema.get() == &type) return *schema;
+        const auto& a = schema->properties();
+        const auto& b = type.properties();
+        const bool same = a.size() == b.size() &&
+                          std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+                              return x.name == y.name && x.type == y.type &&
+                                     x.optional == y.optional;
+                          });
+        if (!same) {
+            throw std::invalid_argument("store " + configuration.name + ": " + type.className() +
+                                        " differs from its declared schema");
+        }
+        return *schema;
+    }
+    throw UnknownProperty("store " + configuration.name + " holds no type " + type.className(),
+                          configuration.name, path);
+}
+
+std::vector<Record> Database::Impl::select(const Query& query, bool firstOnly) const {
+    checkThread();
+    declared(query.schema());
+    const auto clause = Detail::clauseFor(query);
+    Statement statement(*connection, "SELECT " + Detail::columnList(query.schema()) + " FROM " +
+                                         quoted(query.schema().className()) + clause.where +
+                                         clause.order + (firstOnly ? " LIMIT 1" : ""));
+    for (std::size_t i = 0; i < clause.parameters.size(); ++i) {
+        statement.bind(static_cast<int>(i + 1), clause.parameters[i].first,
+                       clause.parameters[i].second);
+    }
+    std::vector<Record> records;
+    while (statement.step()) records.push_back(Detail::readRecord(statement, query.schemaPtr()));
+    return records;
+}
+
+std::shared_ptr<Database> Database::open(const Configuration& configuration) {
+    return std::make_shared<Database>(Passkey{}, configuration);
+}
+
+std::shared_ptr<Database> Database::openOrStop(const Configuration& configuration) {
+    try {
+        return open(configuration);
+    } catch (const OpenError& error) {
+        stopProgram(error);
+    }
+}
+
+Database::Database(Passkey, const Configuration& configuration) : impl_(std::make_unique<Impl>()) {
+    impl_->configuration = configuration;
+    const auto& name = configuration.name;
+    if (!configuration.fileURL) {
+        throw OpenError("store " + name + " has no file location", name, {});
+    }
+    const auto& file = *configuration.fileURL;
+    prepareFile(name, file);
+    std::error_code error;
+    impl_->path = std::filesystem::canonical(file, error);
+    if (error) {
+        throw OpenError("cannot open store " + name + " at " + file.string() + ": " +
+                            error.message(),
+                        name, file);
+    }
+    impl_->connection = std::make_unique<Connection>(name, impl_->path);
+    auto& connection = *impl_->connection;
+    // Another handle may hold the write lock for a moment (a commit on another thread).
+    connection.setBusyTimeout(5000);
+    // Checked before anything is written: a damaged or newer file stays as it is.
+    planSchema(connection, configuration);
+    {
+        Statement journal(connection, "PRAGMA journal_mode = WAL");
+        journal.step();
+    }
+    connection.execute("PRAGMA synchronous = FULL");
+    ensureSchema(connection, configuration);
+    connection.finishOpening();
+    impl_->registry = Detail::ChangeRegistry::shared();
+}
+
+Database::~Database() = default;
+
+const std::string& Database::name() const { return impl_->configuration.name; }
+const std::filesystem::path& Database::path() const { return impl_->path; }
+std::uint64_t Database::schemaVersion() const { return impl_->configuration.schemaVersion; }
+
+std::vector<Record> Database::objects(const SchemaPtr& type) const {
+    return impl_->select(Query(type), false);
+}
+
+std::vector<Record> Database::objects(const Query& query) const {
+    return impl_->select(query, false);
+}
+
+std::optional<Record> Database::first(const Query& query) const {
+    auto records = impl_->select(query, true);
+    if (records.empty()) return std::nullopt;
+    return std::move(records.front());
+}
+
+std::optional<Record> Database::object(const SchemaPtr& type, const Value& primaryKey) const {
+    if (!type->hasPrimaryKey()) {
+        throw std::invalid_argument(type->className() + " has no primary key");
+    }
+    return first(Query(type).where(type->primaryKey(), Comparison::equal, primaryKey));
+}
+
+void Database::write(const std::function<void(Transaction&)>& block,
+                     const std::vector<std::uint64_t>& excluding) {
+    impl_->checkThread();
+    assert(!impl_->writing && "a write inside a write on the same handle");
+    if (impl_->writing) throw std::logic_error("store " + name() + ": nested write");
+    auto& connection = *impl_->connection;
+    connection.execute("BEGIN IMMEDIATE");
+    impl_->writing = true;
+    impl_->changedTypes.clear();
+    try {
+        Transaction transaction(*this);
+        block(transaction);
+        connection.execute("COMMIT");
+    } catch (...) {
+        impl_->writing = false;
+        impl_->changedTypes.clear();
+        if (connection.inTransaction()) {
+            try {
+                connection.execute("ROLLBACK");
+            } catch (const Error&) {
+                // The first failure is the one to report; closing the connection rolls back.
+            }
+        }
+        throw;
+    }
+    impl_->writing = false;
+    const auto changed = std::move(impl_->changedTypes);
+    impl_->changedTypes.clear();
+    if (!changed.empty()) impl_->registry->notify(impl_->path, changed, excluding);
+}
+
+ObservationToken Database::observe(const SchemaPtr& type, std::function<void()> observer) {
+    return observe(type, Foundation::DispatchQueue::current(), std::move(observer));
+}
+
+ObservationToken Database::observe(const SchemaPtr& type, Foundation::DispatchQueue queue,
+                                   std::function<void()> observer) {
+    impl_->declared(*type);
+    return impl_->registry->add(impl_->path, name(), type->className(), std::move(queue),
+                                std::move(observer));
+}
+
+void stopProgram(const OpenError& error) {
+    Foundation::print(std::string("[ObjectStore] ") + error.what());
+    const auto message = error.fatalMessage();
+    Foundation::print(message);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+} // namespace ObjectStore

@@ -1,0 +1,55 @@
+#pragma once
+// A query over the objects of one type: predicates on properties, all of which must hold, and an
+// optional sort. Without a sort, objects come in store order (the order they were first added;
+// updating an object keeps its place). Every value is bound as a parameter when the query runs.
+//
+// Comparisons follow the values' own rules: NaN compares unequal to everything and neither less
+// nor greater; an absent optional value matches only `equal` to the absent value (and every
+// `notEqual` to a present one). Sorting puts absent values first and NaN after every number.
+
+#include "ObjectStore/Schema.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ObjectStore {
+
+enum class Comparison { equal, notEqual, less, lessOrEqual, greater, greaterOrEqual };
+
+class Query {
+public:
+    struct Predicate {
+        std::size_t property = 0; // index into the schema's properties
+        Comparison comparison = Comparison::equal;
+        Value value;
+        bool isIn = false;        // a membership test against `values`
+        std::vector<Value> values;
+    };
+
+    // Every object of the type.
+    explicit Query(SchemaPtr schema);
+
+    // Adds `property comparison value`. Throws UnknownProperty for a name the schema lacks and
+    // std::invalid_argument for a value of another kind than the property's, an ordering
+    // comparison with an absent value, or an ordering comparison on a list, data or Boolean.
+    Query& where(std::string_view property, Comparison comparison, Value value);
+    // Adds "property is one of values" (text or integer properties).
+    Query& whereIn(std::string_view property, std::vector<Value> values);
+    // Sorts by `property` (stable: equal values keep store order). Throws as where() does.
+    Query& sorted(std::string_view property, bool ascending = true);
+
+    [[nodiscard]] const ObjectSchema& schema() const { return *schema_; }
+    [[nodiscard]] const SchemaPtr& schemaPtr() const { return schema_; }
+    [[nodiscard]] const std::vector<Predicate>& predicates() const { return predicates_; }
+    [[nodiscard]] const std::optional<std::size_t>& sortProperty() const { return sortProperty_; }
+    [[nodiscard]] bool ascending() const { return ascending_; }
+
+private:
+    SchemaPtr schema_;
+    std::vector<Predicate> predicates_;
+    std::optional<std::size_t> sortProperty_;
+    bool ascending_ = true;
+};
+
+} // namespace ObjectStore

@@ -1,0 +1,372 @@
+#pragma once
+// Operators over several streams: flatMap, flatMapLatest, concat, withLatestFrom, and the free
+// functions combineLatest and zip (two to five sources, with or without a result selector).
+
+#include "Rx/Observable.hpp"
+#include "Rx/SerialDisposable.hpp"
+#include "Rx/detail/Serialized.hpp"
+
+#include <concepts>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <tuple>
+#include <utility>
+
+namespace Rx {
+
+namespace detail {
+
+// Counts the outer stream and every running inner stream; the merged stream completes when the
+// count reaches zero.
+struct MergeCount {
+    std::mutex mutex; // guards active
+    int active = 1;
+
+    bool finishOne() {
+        std::lock_guard lock(mutex);
+        return --active == 0;
+    }
+    void startOne() {
+        std::lock_guard lock(mutex);
+        ++active;
+    }
+};
+
+} // namespace detail
+
+template <class T>
+template <class F>
+Observable<detail::FlatResult<F, T>> Observable<T>::flatMap(F selector) const {
+    using U = detail::FlatResult<F, T>;
+    return Observable<U>::create([source = *this, selector](const AnyObserver<U>& downstream) {
+        auto observer = detail::serialized(downstream);
+        auto count = std::make_shared<detail::MergeCount>();
+        CompositeDisposable group;
+        auto onNext = [observer, selector, count, group](const T& x) {
+            std::optional<Observable<U>> inner;
+            if (!detail::runOrFail(observer, [&] { inner.emplace(selector(x)); })) return;
+            count->startOne();
+            // The inner subscription removes itself from the group when it ends.
+            auto key = std::make_shared<std::atomic<CompositeDisposable::Key>>(0);
+            auto ended = std::make_shared<std::atomic<bool>>(false);
+            auto subscription = inner->subscribe(
+                AnyObserver<U>([observer](const U& y) { observer.onNext(y); },
+                               [observer](std::exception_ptr error) { observer.onError(error); },
+                               [observer, count, group, key, ended] {
+                                   *ended = true;
+                                   if (const auto k = key->load()) group.remove(k);
+                                   if (count->finishOne()) observer.onCompleted();
+                               }));
+            if (*ended) return;
+            key->store(group.add(subscription));
+            if (*ended) group.remove(*key);
+        };
+        group.add(source.subscribe(AnyObserver<T>(
+            onNext, [observer](std::exception_ptr error) { observer.onError(error); },
+            [observer, count] {
+                if (count->finishOne()) observer.onCompleted();
+            })));
+        return group.asDisposable();
+    });
+}
+
+namespace detail {
+
+// flatMapLatest: which inner stream is current, and whether the outer one has completed.
+struct SwitchState {
+    std::mutex mutex; // guards all but inner
+    std::uint64_t generation = 0;
+    bool innerActive = false;
+    bool outerDone = false;
+    SerialDisposable inner;
+};
+
+} // namespace detail
+
+template <class T>
+template <class F>
+Observable<detail::FlatResult<F, T>> Observable<T>::flatMapLatest(F selector) const {
+    using U = detail::FlatResult<F, T>;
+    return Observable<U>::create([source = *this, selector](const AnyObserver<U>& downstream) {
+        auto observer = detail::serialized(downstream);
+        auto state = std::make_shared<detail::SwitchState>();
+        auto onNext = [observer, selector, state](const T& x) {
+            std::optional<Observable<U>> inner;
+            if (!detail::runOrFail(observer, [&] { inner.emplace(selector(x)); })) return;
+            std::uint64_t generation = 0;
+            {
+                std::lock_guard lock(state->mutex);
+                generation = ++state->generation;
+                state->innerActive = true;
+            }
+            state->inner.set(Disposable()); // ends the previous inner stream before the next starts
+            auto isCurrent = [state, generation] { return state->generation == generation; };
+            state->inner.set(inner->subscribe(AnyObserver<U>(
+                [observer, state, isCurrent](const U& y) {
+                    bool current = false;
+                    {
+                        std::lock_guard lock(state->mutex);
+                        current = isCurrent();
+                    }
+                    if (current) observer.onNext(y);
+                },
+                [observer](std::exception_ptr error) { observer.onError(error); },
+                [observer, state, isCurrent] {
+                    bool complete = false;
+                    {
+                        std::lock_guard lock(state->mutex);
+                        if (!isCurrent()) return;
+                        state->innerActive = false;
+                        complete = state->outerDone;
+                    }
+                    if (complete) observer.onCompleted();
+                })));
+        };
+        auto subscription = source.subscribe(AnyObserver<T>(
+            onNext, [observer](std::exception_ptr error) { observer.onError(error); },
+            [observer, state] {
+                bool complete = false;
+                {
+                    std::lock_guard lock(state->mutex);
+                    state->outerDone = true;
+                    complete = !state->innerActive;
+                }
+                if (complete) observer.onCompleted();
+            }));
+        return Disposable([subscription, state] {
+            subscription.dispose();
+            state->inner.dispose();
+        });
+    });
+}
+
+template <class T> Observable<T> Observable<T>::concat(const Observable& next) const {
+    return Observable::concat({*this, next});
+}
+
+template <class T>
+template <class U, class F>
+Observable<detail::ResultOf<F, T, U>> Observable<T>::withLatestFrom(const Observable<U>& other,
+                                                                    F combine) const {
+    using R = detail::ResultOf<F, T, U>;
+    return Observable<R>::create(
+        [source = *this, other, combine](const AnyObserver<R>& downstream) {
+            auto observer = detail::serialized(downstream);
+            struct Latest {
+                std::mutex mutex; // guards value
+                std::optional<U> value;
+            };
+            auto latest = std::make_shared<Latest>();
+            CompositeDisposable group;
+            group.add(other.subscribe(AnyObserver<U>(
+                [latest](const U& y) {
+                    std::lock_guard lock(latest->mutex);
+                    latest->value = y;
+                },
+                [observer](std::exception_ptr error) { observer.onError(error); })));
+            group.add(source.subscribe(
+                detail::forwardingTo<T>(observer, [observer, latest, combine](const T& x) {
+                    std::optional<U> y;
+                    {
+                        std::lock_guard lock(latest->mutex);
+                        y = latest->value;
+                    }
+                    if (!y) return;
+                    detail::sendResult(observer, [&] { return combine(x, *y); });
+                })));
+            return group.asDisposable();
+        });
+}
+
+template <class T>
+template <class U>
+Observable<U> Observable<T>::withLatestFrom(const Observable<U>& other) const {
+    return withLatestFrom(other, [](const T&, const U& y) { return y; });
+}
+
+namespace detail {
+
+// combineLatest: the latest value of each source and how many have completed.
+template <class... Ts> struct CombineState {
+    std::mutex mutex; // guards everything
+    std::tuple<std::optional<Ts>...> latest;
+    std::size_t completed = 0;
+
+    bool allPresent() const {
+        return std::apply([](const auto&... value) { return (value.has_value() && ...); }, latest);
+    }
+    std::tuple<Ts...> values() const {
+        return std::apply([](const auto&... value) { return std::tuple<Ts...>(*value...); },
+                          latest);
+    }
+};
+
+template <class... Ts, std::size_t... I>
+void subscribeCombined(const CompositeDisposable& group,
+                       const std::shared_ptr<CombineState<Ts...>>& state,
+                       const AnyObserver<std::tuple<Ts...>>& observer, std::index_sequence<I...>,
+                       const Observable<Ts>&... sources) {
+    (group.add(sources.subscribe(AnyObserver<Ts>(
+         [state, observer](const Ts& x) {
+             std::optional<std::tuple<Ts...>> values;
+             {
+                 std::lock_guard lock(state->mutex);
+                 std::get<I>(state->latest) = x;
+                 if (state->allPresent()) values = state->values();
+             }
+             if (values) observer.onNext(*values);
+         },
+         [observer](std::exception_ptr error) { observer.onError(error); },
+         [state, observer] {
+             bool complete = false;
+             {
+                 std::lock_guard lock(state->mutex);
+                 // A source that ends without a value means no combination can ever come.
+                 complete = ++state->completed == sizeof...(Ts) || !std::get<I>(state->latest);
+             }
+             if (complete) observer.onCompleted();
+         }))),
+     ...);
+}
+
+// zip: the values of each source not yet paired, and which sources have completed.
+template <class... Ts> struct ZipState {
+    std::mutex mutex; // guards everything
+    std::tuple<std::deque<Ts>...> queued;
+    std::array<bool, sizeof...(Ts)> done{};
+
+    std::optional<std::tuple<Ts...>> popIfReady() {
+        const bool ready =
+            std::apply([](const auto&... queue) { return (!queue.empty() && ...); }, queued);
+        if (!ready) return std::nullopt;
+        return std::apply(
+            [](auto&... queue) {
+                std::tuple<Ts...> values(queue.front()...);
+                (queue.pop_front(), ...);
+                return values;
+            },
+            queued);
+    }
+    // After a source completed: no more tuples when any completed source has nothing left queued.
+    template <std::size_t... I> bool exhausted(std::index_sequence<I...>) const {
+        return ((done[I] && std::get<I>(queued).empty()) || ...);
+    }
+};
+
+template <class... Ts, std::size_t... I>
+void subscribeZipped(const CompositeDisposable& group,
+                     const std::shared_ptr<ZipState<Ts...>>& state,
+                     const AnyObserver<std::tuple<Ts...>>& observer, std::index_sequence<I...>,
+                     const Observable<Ts>&... sources) {
+    (group.add(sources.subscribe(AnyObserver<Ts>(
+         [state, observer](const Ts& x) {
+             std::optional<std::tuple<Ts...>> values;
+             bool complete = false;
+             {
+                 std::lock_guard lock(state->mutex);
+                 std::get<I>(state->queued).push_back(x);
+                 values = state->popIfReady();
+                 complete = state->exhausted(std::index_sequence_for<Ts...>{});
+             }
+             if (values) observer.onNext(*values);
+             if (complete) observer.onCompleted();
+         },
+         [observer](std::exception_ptr error) { observer.onError(error); },
+         [state, observer] {
+             bool complete = false;
+             {
+                 std::lock_guard lock(state->mutex);
+                 state->done[I] = true;
+                 complete = state->exhausted(std::index_sequence_for<Ts...>{});
+             }
+             if (complete) observer.onCompleted();
+         }))),
+     ...);
+}
+
+template <class F, class Tuple> auto applying(F f) {
+    return [f](const Tuple& values) { return std::apply(f, values); };
+}
+
+} // namespace detail
+
+// The latest value of every source, each time one sends, once all have sent.
+template <class... Ts>
+[[nodiscard]] Observable<std::tuple<Ts...>> combineLatest(const Observable<Ts>&... sources) {
+    using Tuple = std::tuple<Ts...>;
+    return Observable<Tuple>::create([sources...](const AnyObserver<Tuple>& downstream) {
+        auto observer = detail::serialized(downstream);
+        auto state = std::make_shared<detail::CombineState<Ts...>>();
+        CompositeDisposable group;
+        detail::subscribeCombined(group, state, observer, std::index_sequence_for<Ts...>{},
+                                  sources...);
+        return group.asDisposable();
+    });
+}
+
+// The n-th value of every source together; completes when a completed source has no value left.
+template <class... Ts>
+[[nodiscard]] Observable<std::tuple<Ts...>> zip(const Observable<Ts>&... sources) {
+    using Tuple = std::tuple<Ts...>;
+    return Observable<Tuple>::create([sources...](const AnyObserver<Tuple>& downstream) {
+        auto observer = detail::serialized(downstream);
+        auto state = std::make_shared<detail::ZipState<Ts...>>();
+        CompositeDisposable group;
+        detail::subscribeZipped(group, state, observer, std::index_sequence_for<Ts...>{},
+                                sources...);
+        return group.asDisposable();
+    });
+}
+
+// With a result selector, called with one value of each source.
+template <class A, class B, class F>
+requires std::invocable<F&, const A&, const B&>
+[[nodiscard]] auto combineLatest(const Observable<A>& a, const Observable<B>& b, F f) {
+    return combineLatest(a, b).map(detail::applying<F, std::tuple<A, B>>(f));
+}
+template <class A, class B, class C, class F>
+requires std::invocable<F&, const A&, const B&, const C&>
+[[nodiscard]] auto combineLatest(const Observable<A>& a, const Observable<B>& b,
+                                 const Observable<C>& c, F f) {
+    return combineLatest(a, b, c).map(detail::applying<F, std::tuple<A, B, C>>(f));
+}
+template <class A, class B, class C, class D, class F>
+requires std::invocable<F&, const A&, const B&, const C&, const D&>
+[[nodiscard]] auto combineLatest(const Observable<A>& a, const Observable<B>& b,
+                                 const Observable<C>& c, const Observable<D>& d, F f) {
+    return combineLatest(a, b, c, d).map(detail::applying<F, std::tuple<A, B, C, D>>(f));
+}
+template <class A, class B, class C, class D, class E, class F>
+requires std::invocable<F&, const A&, const B&, const C&, const D&, const E&>
+[[nodiscard]] auto combineLatest(const Observable<A>& a, const Observable<B>& b,
+                                 const Observable<C>& c, const Observable<D>& d,
+                                 const Observable<E>& e, F f) {
+    return combineLatest(a, b, c, d, e).map(detail::applying<F, std::tuple<A, B, C, D, E>>(f));
+}
+
+template <class A, class B, class F>
+requires std::invocable<F&, const A&, const B&>
+[[nodiscard]] auto zip(const Observable<A>& a, const Observable<B>& b, F f) {
+    return zip(a, b).map(detail::applying<F, std::tuple<A, B>>(f));
+}
+template <class A, class B, class C, class F>
+requires std::invocable<F&, const A&, const B&, const C&>
+[[nodiscard]] auto zip(const Observable<A>& a, const Observable<B>& b, const Observable<C>& c,
+                       F f) {
+    return zip(a, b, c).map(detail::applying<F, std::tuple<A, B, C>>(f));
+}
+template <class A, class B, class C, class D, class F>
+requires std::invocable<F&, const A&, const B&, const C&, const D&>
+[[nodiscard]] auto zip(const Observable<A>& a, const Observable<B>& b, const Observable<C>& c,
+                       const Observable<D>& d, F f) {
+    return zip(a, b, c, d).map(detail::applying<F, std::tuple<A, B, C, D>>(f));
+}
+template <class A, class B, class C, class D, class E, class F>
+requires std::invocable<F&, const A&, const B&, const C&, const D&, const E&>
+[[nodiscard]] auto zip(const Observable<A>& a, const Observable<B>& b, const Observable<C>& c,
+                       const Observable<D>& d, const Observable<E>& e, F f) {
+    return zip(a, b, c, d, e).map(detail::applying<F, std::tuple<A, B, C, D, E>>(f));
+}
+
+} // namespace Rx

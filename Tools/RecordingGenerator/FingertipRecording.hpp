@@ -1,0 +1,100 @@
+#pragma once
+// A synthetic recording of a fingertip on a lit camera lens: BGRA frames of a red field whose green
+// channel follows a pulse wave over a chosen beat-to-beat series, with baseline drift from
+// breathing and sensor noise. Deterministic: the same options give the same frames, bit for bit, in
+// any order of asking.
+//
+// The pulse: each beat's phase runs linearly from 0 to 1 between beat times; the realistic shape
+// has a sharp systolic upstroke, a dicrotic notch and a diastolic wave (second harmonic about half
+// the fundamental), the sine shape is sin(2 pi phase). The green level of a frame is
+//   base green + amplitude * pulse + drift * sin(2 pi driftFrequency t) + noise,
+// spread over the frame's pixels (whole levels in a fixed pattern of rows) so that the frame's mean
+// green matches it to 1/(width * height). Red is 230 and blue 20, so the hue of the mean colour
+// sits just above 0; with crossesHueWrap the base is (230, 25, 25) and the hue crosses 0/1 on every
+// beat.
+//
+// Immutable once made; a cheap copyable handle, usable from any thread.
+
+#include "CoreVideo/CVPixelBuffer.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AVCaptureFrameSource;
+
+namespace RecordingGenerator {
+
+enum class PulseShape { sine, realistic };
+
+// Seconds from the start of the recording, start included, end excluded.
+struct TimeRange {
+    double start = 0;
+    double end = 0;
+
+    bool operator==(const TimeRange&) const = default;
+};
+
+struct Options {
+    double framesPerSecond = 30;
+    std::size_t width = 640;
+    std::size_t height = 480;
+    // Length of the recording in seconds.
+    double seconds = 60;
+    // Beat-to-beat intervals in ms, played from the first and repeated when the recording is
+    // longer. Empty: beats at `bpm`, modulated by `variability` and `jitter`.
+    std::vector<double> rrIntervals;
+    double bpm = 72;
+    // ms: amplitude of a breathing-paced (0.25 Hz) modulation of the intervals.
+    double variability = 0;
+    // ms: standard deviation of a random change of each interval.
+    double jitter = 0;
+    PulseShape shape = PulseShape::realistic;
+    // Green levels (of 255): peak pulse, breathing drift, noise standard deviation per frame.
+    double amplitude = 4;
+    double drift = 2;
+    double driftFrequency = 0.25;
+    double noise = 0.2;
+    bool crossesHueWrap = false;
+    // No finger on the lens: every frame black.
+    bool black = false;
+    // The finger lifted: black frames in these ranges.
+    std::vector<TimeRange> blackSegments;
+    std::uint64_t seed = 1;
+};
+
+class FingertipRecording {
+public:
+    // Throws InvalidOptionError for a frame rate, size, length, rate or interval out of range.
+    explicit FingertipRecording(Options options);
+
+    [[nodiscard]] const Options& options() const;
+    [[nodiscard]] std::size_t frameCount() const;
+    // index / framesPerSecond, in seconds.
+    [[nodiscard]] double frameTime(std::size_t index) const;
+    // The frame at `index` (< frameCount()), alpha 255.
+    [[nodiscard]] std::shared_ptr<CVPixelBuffer> frame(std::size_t index) const;
+    // The mean colour (red, green, blue on the 0..255 scale) that frame `index` is made to have.
+    [[nodiscard]] std::array<double, 3> meanColour(std::size_t index) const;
+
+    // Start times (seconds) of every beat that begins inside the recording.
+    [[nodiscard]] const std::vector<double>& beatTimes() const;
+    // Intervals (ms) of the beats that begin and end inside the recording.
+    [[nodiscard]] std::vector<double> rrIntervals() const;
+    // 60000 / the mean of rrIntervals() (of the first interval when no beat ends inside the
+    // recording); none for a black recording.
+    [[nodiscard]] std::optional<double> trueMeanBpm() const;
+
+    // A frame source that plays the frames at their times, for AVCaptureDevice::setFrameSource.
+    [[nodiscard]] std::shared_ptr<AVCaptureFrameSource> makeFrameSource() const;
+
+    struct Data;
+
+private:
+    std::shared_ptr<const Data> data_;
+};
+
+} // namespace RecordingGenerator

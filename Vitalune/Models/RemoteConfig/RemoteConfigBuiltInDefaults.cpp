@@ -1,0 +1,45 @@
+#include "Vitalune/Models/RemoteConfig/RemoteConfigBuiltInDefaults.hpp"
+
+#include "Vitalune/Models/RemoteConfig/RemoteConfigJSONReader.hpp"
+
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#ifndef VITALUNE_RESOURCES_DIR
+#error "VITALUNE_RESOURCES_DIR must name the resource directory"
+#endif
+
+RemoteConfigBuiltInDefaults& RemoteConfigBuiltInDefaults::shared() {
+    return *Foundation::Process::current().shared<RemoteConfigBuiltInDefaults>([] {
+        try {
+            return std::make_shared<RemoteConfigBuiltInDefaults>(resourcePath());
+        } catch (const std::exception& error) {
+            Foundation::print(std::string("RemoteConfig: built-in defaults unusable: ") +
+                              error.what());
+            std::abort();
+        }
+    });
+}
+
+std::filesystem::path RemoteConfigBuiltInDefaults::resourcePath() {
+    return std::filesystem::path(VITALUNE_RESOURCES_DIR) / "RemoteConfig" /
+           "RemoteConfigDefaults.json";
+}
+
+RemoteConfigBuiltInDefaults::RemoteConfigBuiltInDefaults(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + path.string());
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto document = nlohmann::json::parse(text.str(), nullptr, false);
+    if (document.is_discarded()) throw std::runtime_error(path.string() + " is not JSON");
+    RemoteConfigJSON::requireObject(document, {});
+    mediaSource_ = RemoteConfigJSON::required(document, "organic", {}, MediaSourceSettings::decode);
+    appstoreVersion_ =
+        RemoteConfigJSON::required(document, "appstore_version", {}, AppstoreVersion::decode);
+}

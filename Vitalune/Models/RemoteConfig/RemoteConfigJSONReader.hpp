@@ -1,0 +1,103 @@
+#pragma once
+// Strict member readers shared by the records' decoders. Included only by this library's .cpp
+// files (it brings in nlohmann-json). The rules match a standard JSON decoder: a required member
+// must be present and not null; an optional one may be absent or null; types never convert (a
+// number given as text, a 1 in place of true, 100.5 for a whole number all fail). Keys are
+// case-sensitive and unknown keys are ignored.
+
+#include "Vitalune/Models/RemoteConfig/RemoteConfigDecodingError.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace RemoteConfigJSON {
+
+inline std::string memberPath(const std::string& path, const std::string& key) {
+    return path.empty() ? key : path + "." + key;
+}
+
+inline void requireObject(const nlohmann::json& json, const std::string& path) {
+    if (!json.is_object()) throw RemoteConfigDecodingError(path, "expected an object");
+}
+
+inline bool asBool(const nlohmann::json& json, const std::string& path) {
+    if (!json.is_boolean()) throw RemoteConfigDecodingError(path, "expected a boolean");
+    return json.get<bool>();
+}
+
+inline std::string asString(const nlohmann::json& json, const std::string& path) {
+    if (!json.is_string()) throw RemoteConfigDecodingError(path, "expected a text");
+    return json.get<std::string>();
+}
+
+inline double asDouble(const nlohmann::json& json, const std::string& path) {
+    if (!json.is_number()) throw RemoteConfigDecodingError(path, "expected a number");
+    return json.get<double>();
+}
+
+// A whole number within 64 signed bits; 100.0 passes, 100.5 does not.
+inline std::int64_t asInt64(const nlohmann::json& json, const std::string& path) {
+    if (json.is_number_integer() && !json.is_number_unsigned()) return json.get<std::int64_t>();
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(INT64_MAX)) {
+            throw RemoteConfigDecodingError(path, "whole number out of range");
+        }
+        return static_cast<std::int64_t>(value);
+    }
+    if (json.is_number_float()) {
+        const auto value = json.get<double>();
+        // 2^63 itself is out of range; every double below it converts exactly.
+        if (std::isfinite(value) && std::trunc(value) == value && value >= -9223372036854775808.0 &&
+            value < 9223372036854775808.0) {
+            return static_cast<std::int64_t>(value);
+        }
+        throw RemoteConfigDecodingError(path, "expected a whole number");
+    }
+    throw RemoteConfigDecodingError(path, "expected a whole number");
+}
+
+inline std::vector<std::string> asStringList(const nlohmann::json& json, const std::string& path) {
+    if (!json.is_array()) throw RemoteConfigDecodingError(path, "expected a list of texts");
+    std::vector<std::string> list;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        list.push_back(asString(json[i], path + "[" + std::to_string(i) + "]"));
+    }
+    return list;
+}
+
+// The member under `key`, or nullptr when it is absent or null.
+inline const nlohmann::json* optionalMember(const nlohmann::json& object, const std::string& key) {
+    const auto found = object.find(key);
+    if (found == object.end() || found->is_null()) return nullptr;
+    return &*found;
+}
+
+inline const nlohmann::json& requiredMember(const nlohmann::json& object, const std::string& key,
+                                            const std::string& path) {
+    const auto* member = optionalMember(object, key);
+    if (!member) throw RemoteConfigDecodingError(memberPath(path, key), "required value missing");
+    return *member;
+}
+
+// Reads an optional member through `read(json, path)`.
+template <class Read>
+auto optional(const nlohmann::json& object, const std::string& key, const std::string& path,
+              Read read) -> std::optional<decltype(read(object, path))> {
+    const auto* member = optionalMember(object, key);
+    if (!member) return std::nullopt;
+    return read(*member, memberPath(path, key));
+}
+
+template <class Read>
+auto required(const nlohmann::json& object, const std::string& key, const std::string& path,
+              Read read) -> decltype(read(object, path)) {
+    return read(requiredMember(object, key, path), memberPath(path, key));
+}
+
+} // namespace RemoteConfigJSON

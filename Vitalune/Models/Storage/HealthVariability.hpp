@@ -1,0 +1,61 @@
+#pragma once
+// The app's record of one finished heart measurement: its identity, date, whether the server holds
+// it, and the six result parts of the engine's analysis, held by value. A plain value type, copied
+// freely between threads.
+
+#include "HealthMonitor/Analysis/HMHealthVariability.hpp"
+
+#include "Foundation/Date.hpp"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+struct HealthVariabilityDB;
+
+struct HealthVariability {
+    std::string id;
+    Foundation::Date date;
+    bool isSyncedWithBack = false;
+    HMHealthVariability::Bpm bpm;
+    HMHealthVariability::Statistical statistical;
+    HMHealthVariability::Geometric geometric;
+    HMHealthVariability::Spectral spectral;
+    HMHealthVariability::Bio bio;
+    HMHealthVariability::Source source;
+
+    HealthVariability() = default;
+    HealthVariability(std::string id, Foundation::Date date, bool isSyncedWithBack,
+                      HMHealthVariability::Bpm bpm, HMHealthVariability::Statistical statistical,
+                      HMHealthVariability::Geometric geometric,
+                      HMHealthVariability::Spectral spectral, HMHealthVariability::Bio bio,
+                      HMHealthVariability::Source source);
+    // Rebuilds a record from its stored form: the rate extremes, the mean and the uniformity grade
+    // are derived anew, the balance takes the spectral LF and HF powers and a correlation of -1,
+    // and a monitor index other than 0 or 1 reads as ppg. Defined with the stored object, in the
+    // storage library.
+    explicit HealthVariability(const HealthVariabilityDB& db);
+
+    // All nine fields, in order; numbers by IEEE equality (NaN equals nothing).
+    bool operator==(const HealthVariability&) const = default;
+
+    // The identity used where lists of records are compared item by item.
+    [[nodiscard]] const std::string& identity() const { return id; }
+};
+
+// Keyed form with the keys "id", "date", "isSyncedWithBack", "bpm", "statistical", "geometric",
+// "spectral", "bio", "source", in that order; the date as seconds since the reference date.
+// Reading requires every key and throws HMHealthMonitor::DecodingError naming the key at fault.
+void to_json(nlohmann::ordered_json& json, const HealthVariability& value);
+void from_json(const nlohmann::ordered_json& json, HealthVariability& value);
+std::ostream& operator<<(std::ostream& out, const HealthVariability& value);
+
+// The hash depends on the date alone, so equal records always hash alike.
+template <> struct std::hash<HealthVariability> {
+    std::size_t operator()(const HealthVariability& value) const noexcept {
+        return std::hash<double>()(value.date.timeIntervalSinceReferenceDate);
+    }
+};

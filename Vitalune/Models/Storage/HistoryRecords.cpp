@@ -1,0 +1,106 @@
+#include "Vitalune/Models/Storage/BloodPressureMeasurement.hpp"
+#include "Vitalune/Models/Storage/HealthResponse.hpp"
+#include "Vitalune/Models/Storage/PulseWrist.hpp"
+
+#include "Vitalune/Models/Storage/KeyedRecord.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+namespace {
+template <class T> std::ostream& printKeyed(std::ostream& out, const T& value) {
+    nlohmann::ordered_json json;
+    to_json(json, value);
+    return out << json.dump();
+}
+} // namespace
+
+void to_json(nlohmann::ordered_json& json, const BloodPressureMeasurement& value) {
+    json = nlohmann::ordered_json::object();
+    json["id"] = value.id;
+    json["date"] = value.date.timeIntervalSinceReferenceDate;
+    json["systolic"] = value.systolic;
+    json["diastolic"] = value.diastolic;
+}
+
+void from_json(const nlohmann::ordered_json& json, BloodPressureMeasurement& value) {
+    BloodPressureMeasurement result;
+    result.id = KeyedRecord::readText(json, "id");
+    result.date = KeyedRecord::readDate(json, "date");
+    result.systolic = KeyedRecord::readInteger(json, "systolic");
+    result.diastolic = KeyedRecord::readInteger(json, "diastolic");
+    value = std::move(result);
+}
+
+std::ostream& operator<<(std::ostream& out, const BloodPressureMeasurement& value) {
+    return printKeyed(out, value);
+}
+
+void to_json(nlohmann::ordered_json& json, const PulseWrist& value) {
+    json = nlohmann::ordered_json::object();
+    json["id"] = value.id;
+    json["date"] = value.date.timeIntervalSinceReferenceDate;
+}
+
+void from_json(const nlohmann::ordered_json& json, PulseWrist& value) {
+    PulseWrist result;
+    result.id = KeyedRecord::readText(json, "id");
+    result.date = KeyedRecord::readDate(json, "date");
+    value = std::move(result);
+}
+
+std::ostream& operator<<(std::ostream& out, const PulseWrist& value) {
+    return printKeyed(out, value);
+}
+
+Foundation::Date HealthResponse::date() const {
+    if (healthVariability) return healthVariability->date;
+    if (bloodPressure) return bloodPressure->date;
+    if (pulseWrist) return pulseWrist->date;
+    return Foundation::Date::now();
+}
+
+void to_json(nlohmann::ordered_json& json, const HealthResponse& value) {
+    json = nlohmann::ordered_json::object();
+    if (value.healthVariability) {
+        nlohmann::ordered_json member;
+        to_json(member, *value.healthVariability);
+        json["healthVariability"] = std::move(member);
+    }
+    if (value.bloodPressure) {
+        nlohmann::ordered_json member;
+        to_json(member, *value.bloodPressure);
+        json["bloodPressure"] = std::move(member);
+    }
+    if (value.pulseWrist) {
+        nlohmann::ordered_json member;
+        to_json(member, *value.pulseWrist);
+        json["pulseWrist"] = std::move(member);
+    }
+}
+
+void from_json(const nlohmann::ordered_json& json, HealthResponse& value) {
+    if (!json.is_object()) throw HMHealthMonitor::DecodingError("", "not a keyed record");
+    HealthResponse result;
+    if (const auto found = json.find("healthVariability"); found != json.end()) {
+        HealthVariability member;
+        from_json(*found, member);
+        result.healthVariability = std::move(member);
+    }
+    if (const auto found = json.find("bloodPressure"); found != json.end()) {
+        BloodPressureMeasurement member;
+        from_json(*found, member);
+        result.bloodPressure = std::move(member);
+    }
+    if (const auto found = json.find("pulseWrist"); found != json.end()) {
+        PulseWrist member;
+        from_json(*found, member);
+        result.pulseWrist = std::move(member);
+    }
+    value = std::move(result);
+}
+
+std::ostream& operator<<(std::ostream& out, const HealthResponse& value) {
+    return printKeyed(out, value);
+}

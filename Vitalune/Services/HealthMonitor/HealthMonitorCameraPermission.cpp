@@ -1,0 +1,54 @@
+#include "Vitalune/Services/HealthMonitor/HealthMonitorCameraPermission.hpp"
+
+#include "AVFoundation/AVCaptureDevice.hpp"
+#include "Rx/Rx.hpp"
+
+using HMHealthMonitor::TrackerResponse;
+using HMHealthMonitor::Private::Empty;
+
+HealthMonitorCameraPermission::HealthMonitorCameraPermission()
+    : status_(AVCaptureDevice::authorizationStatus(AVMediaType::video)) {}
+
+TrackerResponse HealthMonitorCameraPermission::response(AVAuthorizationStatus status) {
+    switch (status) {
+    case AVAuthorizationStatus::notDetermined: return TrackerResponse::permissionNotDetermined;
+    case AVAuthorizationStatus::restricted:
+    case AVAuthorizationStatus::denied: return TrackerResponse::permissionDenied;
+    case AVAuthorizationStatus::authorized: return TrackerResponse::track;
+    }
+    return TrackerResponse::permissionNotDetermined;
+}
+
+TrackerResponse HealthMonitorCameraPermission::permission() const {
+    return response(AVCaptureDevice::authorizationStatus(AVMediaType::video));
+}
+
+Rx::Observable<AVAuthorizationStatus> HealthMonitorCameraPermission::isAuthorizedObservable() const {
+    return status_.distinctUntilChanged();
+}
+
+void HealthMonitorCameraPermission::refresh() {
+    status_.onNext(AVCaptureDevice::authorizationStatus(AVMediaType::video));
+}
+
+Rx::Observable<Empty> HealthMonitorCameraPermission::requestAuthorization() {
+    return Rx::Observable<Empty>::create(
+        [weak = weak_from_this()](const Rx::AnyObserver<Empty>& observer) {
+            if (!weak.lock()) return Rx::Disposable();
+            if (AVCaptureDevice::authorizationStatus(AVMediaType::video) ==
+                AVAuthorizationStatus::denied) {
+                observer.onNext(Empty{});
+                observer.onCompleted();
+                return Rx::Disposable();
+            }
+            AVCaptureDevice::requestAccess(AVMediaType::video, [weak, observer](bool granted) {
+                if (const auto self = weak.lock()) {
+                    self->status_.onNext(granted ? AVAuthorizationStatus::authorized
+                                                 : AVAuthorizationStatus::denied);
+                }
+                observer.onNext(Empty{});
+                observer.onCompleted();
+            });
+            return Rx::Disposable();
+        });
+}

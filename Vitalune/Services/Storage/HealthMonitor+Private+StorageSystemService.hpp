@@ -1,0 +1,121 @@
+#pragma once
+// The app's store of measurements and blood-pressure entries. It observes the two stores, keeps
+// their contents in memory as records (with the oldest and newest of each kind) and publishes the
+// merged history, newest first, on its serial queue "healthMonitor-storage_system-background".
+// Made once, on the main thread, by the app-side engine service; the observation and every rebuild
+// run on the thread that made it. The item fields are guarded by the service's mutex, so the
+// accessors and queries (which return copies) and markSynced may run on any thread.
+
+#include "Vitalune/Models/Storage/BloodPressureMeasurement.hpp"
+#include "Vitalune/Models/Storage/HealthResponse.hpp"
+#include "Vitalune/Models/Storage/HealthVariability.hpp"
+#include "Vitalune/Services/Storage/HealthVariabilityDB.hpp"
+#include "Vitalune/Services/Storage/StorageService.hpp"
+#include "Vitalune/Services/Storage/StoredObjects.hpp"
+
+#include "Rx/DisposeBag.hpp"
+#include "Rx/Observable.hpp"
+#include "Rx/ReplaySubject.hpp"
+
+#include "Foundation/Date.hpp"
+#include "Foundation/DispatchQueue.hpp"
+#include "Foundation/UserDefaults.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace HealthMonitor::Private {
+
+class StorageSystemService : public std::enable_shared_from_this<StorageSystemService> {
+    struct Passkey {};
+
+public:
+    static constexpr const char* didMeasurementCountKey = "didMeasurementCount";
+    static constexpr const char* queueLabel = "healthMonitor-storage_system-background";
+
+    // Registers "didMeasurementCount" = 0 and starts the observation: the first rebuild runs before
+    // this returns and its (possibly empty) history is queued for publication.
+    [[nodiscard]] static std::shared_ptr<StorageSystemService> make();
+
+    explicit StorageSystemService(Passkey);
+    StorageSystemService(const StorageSystemService&) = delete;
+    StorageSystemService& operator=(const StorageSystemService&) = delete;
+
+    // The history: each new subscriber first receives the latest list. Lists arrive on the
+    // service's serial queue.
+    [[nodiscard]] Rx::Observable<std::vector<HealthResponse>> observeHealth() const {
+        return _observeHealth;
+    }
+
+    // Copies of the in-memory fields.
+    [[nodiscard]] std::vector<HealthVariability> healthVariabilityItems() const;
+    [[nodiscard]] std::vector<BloodPressureMeasurement> bloodPressureItems() const;
+    [[nodiscard]] std::optional<HealthVariability> lastHealthVariabilityItem() const;
+    [[nodiscard]] std::optional<HealthVariability> firstHealthVariabilityItem() const;
+    [[nodiscard]] std::optional<BloodPressureMeasurement> lastBloodPressureItem() const;
+    [[nodiscard]] std::optional<BloodPressureMeasurement> firstBloodPressureItem() const;
+
+    // Writes. Each opens its store on the calling thread and writes at once; a failed write is
+    // logged and leaves the in-memory fields as they were. The fields follow through the
+    // observation (markSynced excepted). Adds update an object whose id is stored already.
+    void save(const HealthVariability& healthVariability);
+    void save(const std::vector<HealthVariability>& healthVariabilities);
+    // Marks the stored measurements with these ids as synchronised, without a new history list,
+    // then (once the write committed) the in-memory items too; the first and last items are left.
+    void markSynced(const std::vector<std::string>& ids);
+    void deleteHealthVariability(const std::string& id);
+    void saveBloodPressure(Foundation::Date date, std::int64_t systolic, std::int64_t diastolic);
+    void deleteBloodPressure(const std::string& id);
+    // The stream that adds `objects` to the blood-pressure store in one transaction when
+    // subscribed (on this thread); it fails with the write's error.
+    [[nodiscard]] Rx::Observable<StorageService::Done>
+    save(const std::vector<BloodPressureDB>& objects);
+    void incrementDidMeasurementCount();
+
+    // Queries over the in-memory fields.
+    // At most 6 measurements dated strictly before `before`, newest first.
+    [[nodiscard]] std::vector<HealthVariability> healthVariabilityItems(Foundation::Date before) const;
+    // The measurements of the newest one's calendar day and the 7 days before it, newest first.
+    [[nodiscard]] std::vector<HealthVariability> lastWeekHealthVariabilityItems() const;
+    // start <= date <= end.
+    [[nodiscard]] static bool isDateInRange(Foundation::Date date, Foundation::Date start,
+                                            Foundation::Date end);
+
+    // Turns stored objects into history entries, in the same order.
+    [[nodiscard]] static std::vector<HealthResponse>
+    healthResponses(const std::vector<HealthVariabilityDB>& objects);
+    [[nodiscard]] static std::vector<HealthResponse>
+    healthResponses(const std::vector<BloodPressureDB>& objects);
+
+    // Rebuilds the fields from the stores' contents and queues the history for publication.
+    void rebuildItems(const std::vector<HealthVariabilityDB>& healthObjects,
+                      const std::vector<BloodPressureDB>& bloodPressureObjects);
+
+private:
+    void observeStores();
+
+    StorageService readerStorageService;
+    StorageService writerStorageService;
+    Rx::ReplaySubject<std::vector<HealthResponse>> _observeHealth{1};
+    Foundation::DispatchQueue thread{queueLabel};
+    std::shared_ptr<Foundation::UserDefaults> userDefaults;
+    // Ids of the service's own observation tokens on the measurement store, left out of the
+    // notification of markSynced's commit.
+    std::vector<std::uint64_t> healthObservationIds_;
+
+    mutable std::mutex mutex_; // guards the six fields below
+    std::vector<HealthVariability> healthVariabilityItems_;
+    std::vector<BloodPressureMeasurement> bloodPressureItems_;
+    std::optional<HealthVariability> lastHealthVariabilityItem_;
+    std::optional<BloodPressureMeasurement> lastBloodPressureItem_;
+    std::optional<HealthVariability> firstHealthVariabilityItem_;
+    std::optional<BloodPressureMeasurement> firstBloodPressureItem_;
+
+    Rx::DisposeBag disposeBag;
+};
+
+} // namespace HealthMonitor::Private

@@ -1,0 +1,288 @@
+#include "HealthMonitor/Analysis/HMHealthVariability.hpp"
+
+#include "HealthMonitor/Analysis/HMHealthMonitor+DecodingError.hpp"
+#include "HealthMonitor/Analysis/HMLightHealthVariability.hpp"
+#include "HealthMonitor/Analysis/HMMediaSourceSettings.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+using Json = nlohmann::ordered_json;
+using HMHealthMonitor::DecodingError;
+using Uniformity = HMHealthVariability::Bpm::Uniformity;
+using Balance = HMHealthVariability::Bio::Balance;
+
+namespace {
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+HMHealthVariability sampleRecord() {
+    HMHealthVariability record;
+    record.id = "5A0F1C2E-3B4D-4E5F-8A6B-7C8D9E0F1A2B";
+    record.date = Foundation::Date{787654321.25};
+    record.bpm = HMHealthVariability::Bpm(72, Uniformity(96), {830, 840}, {833, 835});
+    record.statistical = {835, 27.5, 32.1, 12.5, {51.0, 66.3}, 3.8, 14.2};
+    record.geometric = {312.5};
+    record.spectral = {2.5, {{1200, 400, 500, 300}, {33.3, 41.7, 25.0}}};
+    record.bio = {60.5, 47.5, 25, Balance::make(80, 90, 50, 500, 400, 300, 72)};
+    record.source = {HMHealthVariability::Source::Monitor::healthKit, 1};
+    return record;
+}
+
+HMLightHealthVariability sampleLight() {
+    const auto full = sampleRecord();
+    return HMLightHealthVariability(full.id, full.date, full.bpm, 4.75, full.statistical, {4.75},
+                                    full.source);
+}
+
+template <class T> T decode(const Json& json) {
+    T value;
+    from_json(json, value);
+    return value;
+}
+
+template <class T> Json encode(const T& value) {
+    Json json;
+    to_json(json, value);
+    return json;
+}
+
+std::vector<std::string> keysOf(const Json& json) {
+    std::vector<std::string> keys;
+    for (const auto& item : json.items())
+        keys.push_back(item.key());
+    return keys;
+}
+
+// Removes the key at the end of `path` inside `json`.
+void erase(Json& json, const std::vector<std::string>& path) {
+    Json* node = &json;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        node = &(*node)[path[i]];
+    node->erase(path.back());
+}
+
+} // namespace
+
+TEST(HealthVariabilityRecordTest, KeysInFieldOrder) {
+    const auto json = encode(sampleRecord());
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(keysOf(json),
+              (Keys{"id", "date", "bpm", "statistical", "geometric", "spectral", "bio", "source"}));
+    EXPECT_EQ(keysOf(json["bpm"]),
+              (Keys{"last", "min", "max", "mean", "uniformity", "rrIntervals", "rrBpmIntervals"}));
+    EXPECT_EQ(keysOf(json["bpm"]["uniformity"]), (Keys{"value", "state"}));
+    EXPECT_EQ(keysOf(json["statistical"]),
+              (Keys{"avrr", "rmssd", "sdnn", "pnn50", "hrvScore", "cv", "respiratoryRate"}));
+    EXPECT_EQ(keysOf(json["statistical"]["hrvScore"]), (Keys{"elite", "ithlete"}));
+    EXPECT_EQ(keysOf(json["geometric"]), (Keys{"stressIndex"}));
+    EXPECT_EQ(keysOf(json["spectral"]), (Keys{"pars", "frequency"}));
+    EXPECT_EQ(keysOf(json["spectral"]["frequency"]), (Keys{"absolute", "relative"}));
+    EXPECT_EQ(keysOf(json["spectral"]["frequency"]["absolute"]),
+              (Keys{"total", "hf", "lf", "vlf"}));
+    EXPECT_EQ(keysOf(json["spectral"]["frequency"]["relative"]),
+              (Keys{"hfPercent", "lfPercent", "vlfPercent"}));
+    EXPECT_EQ(keysOf(json["bio"]), (Keys{"energy", "stress", "tension", "balance"}));
+    EXPECT_EQ(keysOf(json["bio"]["balance"]),
+              (Keys{"correlation", "autonomic", "harmony", "brainBody", "health", "lfhfRatio", "lf",
+                    "hf"}));
+    EXPECT_EQ(keysOf(json["source"]), (Keys{"monitor", "version"}));
+    EXPECT_EQ(json["source"]["monitor"], 1) << "the bare raw value";
+    EXPECT_EQ(json["bpm"]["uniformity"]["state"], 0);
+    EXPECT_EQ(keysOf(encode(sampleLight())),
+              (Keys{"id", "date", "stressIndex", "bpm", "statistical", "geometric", "source"}));
+    EXPECT_EQ(keysOf(encode(HMMediaSourceSettings{15000})), (Keys{"hrvMaxFrequencyAbsoluteTotal"}));
+}
+
+TEST(HealthVariabilityRecordTest, EveryRecordRoundTripsThroughText) {
+    const auto record = sampleRecord();
+    EXPECT_EQ(decode<HMHealthVariability>(Json::parse(encode(record).dump())), record);
+    const auto light = sampleLight();
+    EXPECT_EQ(decode<HMLightHealthVariability>(Json::parse(encode(light).dump())), light);
+    EXPECT_EQ(
+        decode<HMMediaSourceSettings>(Json::parse(encode(HMMediaSourceSettings{15000}).dump())),
+        HMMediaSourceSettings{15000});
+    // Derived figures come back as written, even when the lists would give others.
+    auto json = encode(record);
+    json["bpm"]["mean"] = 99.5;
+    json["bpm"]["uniformity"] = {{"value", 50}, {"state", 0}};
+    json["bio"]["balance"]["harmony"] = -7;
+    const auto read = decode<HMHealthVariability>(json);
+    EXPECT_EQ(read.bpm.mean, 99.5);
+    EXPECT_EQ(read.bpm.uniformity.state, Uniformity::State::normal);
+    EXPECT_EQ(read.bio.balance.harmony, -7);
+}
+
+TEST(HealthVariabilityRecordTest, AnyMissingOrMisspeltKeyFailsTheWholeRead) {
+    using Path = std::vector<std::string>;
+    const Path paths[] = {{"id"},
+                          {"date"},
+                          {"source"},
+                          {"bpm", "rrBpmIntervals"},
+                          {"bpm", "uniformity", "state"},
+                          {"statistical", "respiratoryRate"},
+                          {"statistical", "hrvScore", "ithlete"},
+                          {"geometric", "stressIndex"},
+                          {"spectral", "frequency", "relative"},
+                          {"spectral", "frequency", "absolute", "hf"},
+                          {"bio", "balance", "lf"},
+                          {"bio", "tension"},
+                          {"source", "version"}};
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.back());
+        auto json = encode(sampleRecord());
+        erase(json, path);
+        try {
+            (void)decode<HMHealthVariability>(json);
+            ADD_FAILURE() << "read succeeded";
+        } catch (const DecodingError& error) {
+            EXPECT_EQ(error.key(), path.back());
+        }
+    }
+    auto upper = encode(sampleRecord());
+    auto& absolute = upper["spectral"]["frequency"]["absolute"];
+    absolute["HF"] = absolute["hf"];
+    absolute.erase("hf");
+    EXPECT_THROW((void)decode<HMHealthVariability>(upper), DecodingError);
+
+    auto light = encode(sampleLight());
+    light.erase("stressIndex");
+    EXPECT_THROW((void)decode<HMLightHealthVariability>(light), DecodingError);
+    EXPECT_THROW((void)decode<HMMediaSourceSettings>(Json{{"other", 1}}), DecodingError);
+}
+
+TEST(HealthVariabilityRecordTest, WrongKindsAndUnknownCasesFail) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> path;
+        Json value;
+    };
+    const Case cases[] = {
+        {"text for a number", {"statistical", "avrr"}, "835"},
+        {"boolean for a number", {"geometric", "stressIndex"}, true},
+        {"null for a number", {"spectral", "pars"}, nullptr},
+        {"number for a record", {"bio", "balance"}, 5},
+        {"number for text", {"id"}, 5},
+        {"list with text", {"bpm", "rrIntervals"}, Json::array({800, "x"})},
+        {"fractional state", {"bpm", "uniformity", "state"}, 1.5},
+        {"state 3", {"bpm", "uniformity", "state"}, 3},
+        {"monitor 2", {"source", "monitor"}, 2},
+        {"monitor as a name", {"source", "monitor"}, "ppg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto json = encode(sampleRecord());
+        Json* node = &json;
+        for (std::size_t i = 0; i + 1 < c.path.size(); ++i)
+            node = &(*node)[c.path[i]];
+        (*node)[c.path.back()] = c.value;
+        EXPECT_THROW((void)decode<HMHealthVariability>(json), DecodingError);
+    }
+    const auto source = decode<HMHealthVariability::Source>(Json{{"monitor", 1}, {"version", 7}});
+    EXPECT_EQ(source,
+              (HMHealthVariability::Source{HMHealthVariability::Source::Monitor::healthKit, 7}));
+}
+
+TEST(HealthVariabilityRecordTest, UnknownKeysAreIgnored) {
+    auto json = encode(sampleRecord());
+    json["extra"] = {{"anything", 1}};
+    json["spectral"]["unknown"] = "x";
+    json["bio"]["balance"]["vlf"] = 3;
+    EXPECT_EQ(decode<HMHealthVariability>(json), sampleRecord());
+    auto light = encode(sampleLight());
+    light["spectral"] = encode(sampleRecord().spectral);
+    EXPECT_EQ(decode<HMLightHealthVariability>(light), sampleLight());
+}
+
+TEST(HealthVariabilityRecordTest, EqualityIsFieldWiseWithIEEENumbers) {
+    const auto record = sampleRecord();
+    auto otherId = record;
+    otherId.id = "OTHER";
+    auto otherDate = record;
+    otherDate.date = record.date.addingTimeInterval(1);
+    auto otherVlfPercent = record;
+    otherVlfPercent.spectral.frequency.relative.vlfPercent += 1;
+    auto otherIthlete = record;
+    otherIthlete.statistical.hrvScore.ithlete += 1;
+    for (const auto* other : {&otherId, &otherDate, &otherVlfPercent, &otherIthlete})
+        EXPECT_NE(*other, record);
+
+    auto withNaN = record;
+    withNaN.spectral.frequency.relative.hfPercent = notANumber;
+    EXPECT_NE(withNaN, withNaN) << "NaN equals nothing, its own copy included";
+    auto zero = record, negativeZero = record;
+    zero.spectral.frequency.relative.hfPercent = 0.0;
+    negativeZero.spectral.frequency.relative.hfPercent = -0.0;
+    EXPECT_EQ(zero, negativeZero);
+    EXPECT_NE(HMMediaSourceSettings{notANumber}, HMMediaSourceSettings{notANumber});
+    auto light = sampleLight();
+    light.stressIndex = notANumber;
+    EXPECT_NE(light, light);
+}
+
+TEST(HeartRateRecordTest, RatesFromTheCompanionSeries) {
+    struct Case {
+        const char* name;
+        std::vector<double> rrBpm;
+        double min, max, mean;
+    };
+    const Case cases[] = {{"1000 and 500", {1000, 500}, 60, 120, 80},
+                          {"800 750 850", {800, 750, 850}, 60000.0 / 850, 80, 75},
+                          {"one interval", {1000}, 60, 60, 60},
+                          {"empty gives the last rate", {}, 72, 72, 72}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HMHealthVariability::Bpm bpm(72, Uniformity(100), {1, 2, 3}, c.rrBpm);
+        EXPECT_EQ(bpm.last, 72);
+        EXPECT_DOUBLE_EQ(bpm.min, c.min);
+        EXPECT_DOUBLE_EQ(bpm.max, c.max);
+        EXPECT_DOUBLE_EQ(bpm.mean, c.mean);
+    }
+    using State = Uniformity::State;
+    const std::pair<double, State> grades[] = {{0, State::low},       {75, State::low},
+                                               {75.5, State::medium}, {95, State::medium},
+                                               {95.5, State::normal}, {100, State::normal}};
+    for (const auto& [value, state] : grades)
+        EXPECT_EQ(Uniformity(value).state, state) << value;
+}
+
+TEST(BioRecordTest, BalanceInitialisers) {
+    struct Case {
+        const char* name;
+        double lf, hf, correlation, harmony, ratio;
+    };
+    const Case cases[] = {{"hf short of 300", 600, 200, 0.9, 0.6, 2.0},
+                          {"both short", 250, 150, 0.8, 0.2, 5.0 / 3 * 0.25},
+                          {"ratio capped at 14", 7000, 400, 0.6, 0.6, 14},
+                          {"no hf", 1000, 0, -0.5, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto balance = Balance::make(70, c.correlation, 50, c.lf, c.hf, 999, 72);
+        EXPECT_NEAR(balance.harmony, c.harmony, 1e-12);
+        EXPECT_NEAR(balance.lfhfRatio, c.ratio, 1e-12);
+        EXPECT_EQ(balance.health, 72);
+        EXPECT_EQ(balance, Balance::make(70, c.correlation, 50, c.lf, c.hf, 0, 72))
+            << "vlf enters no field";
+    }
+    const auto placeholder = Balance::make(0, 0, 0, 0, 0, 0, 0);
+    EXPECT_TRUE(std::isnan(placeholder.lfhfRatio));
+    EXPECT_EQ(placeholder.harmony, 0);
+    EXPECT_NE(placeholder, placeholder);
+
+    const auto stored = Balance::fromStoredValues(1, 2, 3, 4, 5, 6, 7);
+    EXPECT_EQ(stored, (Balance{-1, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST(ProfileRecordTest, GenderRawValuesAreCaseSensitive) {
+    using Profile = HMHealthVariability::Profile;
+    EXPECT_EQ(Profile::genderFromRawValue("male"), Profile::Gender::male);
+    EXPECT_EQ(Profile::genderFromRawValue("female"), Profile::Gender::female);
+    EXPECT_FALSE(Profile::genderFromRawValue("Male"));
+    EXPECT_FALSE(Profile::genderFromRawValue("MALE"));
+    EXPECT_STREQ(Profile::rawValue(Profile::allCases[0]), "female");
+    EXPECT_STREQ(Profile::rawValue(Profile::allCases[1]), "male");
+    EXPECT_FALSE(HMHealthVariability::Source::monitorFromRawValue(2));
+}

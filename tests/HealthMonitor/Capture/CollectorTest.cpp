@@ -1,0 +1,167 @@
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Collector.hpp"
+
+#include "PulseSignal.hpp"
+
+#include "Foundation/Clock.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using HMHealthMonitor::Private::RRInterval::Collector;
+
+namespace {
+
+class CollectorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Foundation::Process::launch();
+        collector = Collector::make([this](int lo, int hi) { return drawn(lo, hi); });
+        Collector::Handlers handlers;
+        handlers.peaks = [this](const Collector::Peaks& p) {
+            peaks.push_back(p);
+            peakTimes.push_back(Foundation::currentMediaTime() - start);
+        };
+        handlers.detecting = [this](const Collector::Detecting& d) { detecting.push_back(d); };
+        handlers.bufferingValidFrame = [this] { ++buffering; };
+        handlers.shortProcessing = [this] { ++shortProcessing; };
+        collector->setHandlers(std::move(handlers));
+        start = Foundation::currentMediaTime();
+    }
+    void TearDown() override {
+        collector.reset();
+        Foundation::Process::terminate();
+    }
+
+    // Cycles through 0..hi so that jitter shows up deterministically.
+    int drawn(int lo, int hi) { return lo + (draws++ % (hi - lo + 1)); }
+
+    void feed(const std::vector<double>& values, bool isHue = true) {
+        for (const double v : values) {
+            Foundation::RunLoop::main().advance(1.0 / 30);
+            collector->feed(v, isHue, Foundation::currentMediaTime());
+        }
+    }
+
+    static std::vector<double> sine72(double seconds, double base = 0.5) {
+        PulseSignal::Options options;
+        options.shape = PulseSignal::Shape::sine;
+        options.base = base;
+        options.amplitude = 0.02;
+        options.wrap = false;
+        return PulseSignal::generate({60000.0 / 72}, 30, seconds, options);
+    }
+
+    std::shared_ptr<Collector> collector;
+    std::vector<Collector::Peaks> peaks;
+    std::vector<double> peakTimes;
+    std::vector<Collector::Detecting> detecting;
+    int buffering = 0;
+    int shortProcessing = 0;
+    int draws = 0;
+    double start = 0;
+};
+
+TEST_F(CollectorTest, SineAtSeventyTwoGrowsTheListsOncePerSecond) {
+    collector->stop();
+    feed(sine72(30));
+    ASSERT_GE(peaks.size(), 20u);
+    EXPECT_LT(peakTimes.front(), 9.0);
+    for (std::size_t i = 0; i < peaks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(peaks[i].rrIntervals.size(), i + 1);
+        EXPECT_EQ(peaks[i].rrBpmIntervals.size(), i + 1);
+        if (i > 0) {
+            EXPECT_NEAR(peakTimes[i] - peakTimes[i - 1], 1.0, 1e-9);
+        }
+    }
+    for (const double rr : peaks.back().rrIntervals) EXPECT_NEAR(rr, 833.33, 34.0);
+    EXPECT_NEAR(peaks.back().rrBpmIntervals.back(), 833.33, 3.0);
+    EXPECT_NEAR(peaks.back().bpm, 72.0, 0.3);
+    // The quick rate came first, with its interval jittered only when it repeats.
+    ASSERT_FALSE(detecting.empty());
+    for (const auto& d : detecting) EXPECT_NEAR(d.rrBpmInterval, 60000.0 / d.bpm, 8.0);
+    EXPECT_GT(buffering, 60);
+}
+
+TEST_F(CollectorTest, QuickRateRules) {
+    Collector::RandomInt random = [n = 0](int lo, int hi) mutable {
+        const int values[] = {5, 0, 3, 1, 8, 2};
+        const int v = values[n++ % 6];
+        return std::clamp(v, lo, hi);
+    };
+    // No previous: as it is, but never below 60 bpm.
+    EXPECT_EQ(Collector::quickRate(72, std::nullopt, random), (Collector::Detecting{60000.0 / 72, 72}));
+    EXPECT_EQ(Collector::quickRate(45, std::nullopt, random), (Collector::Detecting{1000, 60}));
+    // A different interval passes unchanged.
+    EXPECT_EQ(Collector::quickRate(80, 72.0, random), (Collector::Detecting{750, 80}));
+    // Below 60 twice: the same 1000 ms interval, so it is jittered (t 5, w 0: raised).
+    EXPECT_EQ(Collector::quickRate(50, 40.0, random), (Collector::Detecting{1005, 60}));
+    // The same rate again (t 3, w 1: lowered); the rate is unchanged.
+    EXPECT_EQ(Collector::quickRate(75, 75.0, random), (Collector::Detecting{797, 75}));
+    EXPECT_EQ(Collector::quickRate(75, 75.0, random), (Collector::Detecting{800 - 8, 75}));
+}
+
+TEST_F(CollectorTest, NoFingerRewarmsDetectorsAndKeepsTheLists) {
+    collector->stop();
+    feed(sine72(20));
+    const auto collected = peaks.back().rrIntervals.size();
+    ASSERT_GT(collected, 5u);
+    collector->noFinger();
+    EXPECT_FALSE(collector->largeDetector().isReporting());
+    EXPECT_EQ(collector->largeDetector().calculateBPM(), -1.0);
+    const auto reports = peaks.size();
+    Foundation::RunLoop::main().advance(3.0);
+    EXPECT_EQ(peaks.size(), reports);
+    feed(sine72(15));
+    ASSERT_GT(peaks.size(), reports);
+    EXPECT_GT(peaks.back().rrIntervals.size(), collected); // appended to the same lists
+    collector->stop();
+    EXPECT_TRUE(collector->peaks().rrIntervals.empty());
+}
+
+TEST_F(CollectorTest, NonFiniteFrameValueDoesNotPoisonTheMeasurement) {
+    collector->stop();
+    auto values = sine72(30);
+    values[300] = std::numeric_limits<double>::quiet_NaN();
+    values[301] = std::numeric_limits<double>::infinity();
+    feed(values);
+    ASSERT_FALSE(peaks.empty());
+    EXPECT_TRUE(std::isfinite(peaks.back().bpm));
+    EXPECT_NEAR(peaks.back().bpm, 72.0, 0.5);
+    EXPECT_GT(peakTimes.back(), 29.0);
+}
+
+TEST_F(CollectorTest, HueCrossingTheWrapReadsLikeTheSamePulseAwayFromIt) {
+    PulseSignal::Options options;
+    options.shape = PulseSignal::Shape::realistic;
+    options.amplitude = 0.004;
+    options.noiseRatio = 0.02;
+    const auto rr = PulseSignal::variableSeries(72, 200, 3);
+    options.base = 0.3; // far from the wrap
+    const auto away = PulseSignal::generate(rr, 30, 40, options);
+    options.base = 0.0; // crossing 0/1 on every beat
+    const auto across = PulseSignal::generate(rr, 30, 40, options);
+    int wraps = 0;
+    for (std::size_t i = 1; i < across.size(); ++i) wraps += std::abs(across[i] - across[i - 1]) > 0.5;
+    ASSERT_GT(wraps, 20);
+
+    const auto run = [&](const std::vector<double>& values, bool isHue) {
+        collector->stop();
+        peaks.clear();
+        Foundation::RunLoop::main().advance(5.0);
+        feed(values, isHue);
+        return peaks;
+    };
+    const auto awayPeaks = run(away, true);
+    const auto acrossPeaks = run(across, true);
+    ASSERT_FALSE(awayPeaks.empty());
+    ASSERT_EQ(acrossPeaks.size(), awayPeaks.size());
+    EXPECT_EQ(acrossPeaks.back().rrIntervals, awayPeaks.back().rrIntervals);
+    EXPECT_EQ(acrossPeaks.back().bpm, awayPeaks.back().bpm);
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
+
+#include "Foundation/Clock.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+using HMHealthMonitor::Private::RRInterval::DetectorBuffer;
+using HMHealthMonitor::Private::RRInterval::DetectorService;
+using HMHealthMonitor::Private::RRInterval::HueFilter;
+
+namespace {
+
+struct Report {
+    double time;
+    DetectorService::Peak peak;
+};
+
+class DetectorTest : public ::testing::Test {
+protected:
+    void SetUp() override { Foundation::Process::launch(); }
+    void TearDown() override { Foundation::Process::terminate(); }
+
+    std::shared_ptr<DetectorService> make(DetectorBuffer buffer,
+                                          const HueFilter::Design& design =
+                                              HueFilter::heartRateDesign()) {
+        auto detector = std::make_shared<DetectorService>(buffer, design);
+        detector->setPeakHandler([this](const DetectorService::Peak& peak) {
+            reports.push_back({Foundation::currentMediaTime(), peak});
+        });
+        detector->setProcessingHandler([this] { ++processing; });
+        return detector;
+    }
+
+    // Feeds 0.5 + 0.01 sin(2 pi f t) at 30 frames a second, the clock following the frames.
+    void feedSine(DetectorService& detector, double hz, double seconds) {
+        const auto frames = static_cast<int>(seconds * 30);
+        for (int k = 0; k < frames; ++k) {
+            Foundation::RunLoop::main().advance(1.0 / 30);
+            const double t = Foundation::currentMediaTime();
+            detector.processingValue(0.5 + 0.01 * std::sin(2 * std::numbers::pi * hz * t), t);
+        }
+    }
+
+    // Feeds a sine of `samplesPerCycle` samples whose samples are `step` seconds apart, with
+    // times of its own (not the clock), from `start`.
+    static void feedTimedSine(DetectorService& detector, int samplesPerCycle, double step,
+                              double start, int samples) {
+        for (int k = 0; k < samples; ++k) {
+            detector.processingValue(0.01 * std::sin(2 * std::numbers::pi * k / samplesPerCycle),
+                                     start + k * step);
+        }
+    }
+
+    static int storedPeriods(const DetectorService& detector) {
+        int count = 0;
+        for (const double p : detector.periods()) count += p != DetectorService::Properties::emptySlot;
+        return count;
+    }
+
+    std::vector<Report> reports;
+    int processing = 0;
+};
+
+TEST_F(DetectorTest, WarmsUpForItsBufferLength) {
+    for (const auto buffer : {DetectorBuffer::large, DetectorBuffer::short_}) {
+        auto detector = make(buffer);
+        const long warmUp = HMHealthMonitor::Private::RRInterval::bufferValidFrameCount(buffer);
+        for (long i = 1; i <= warmUp; ++i) EXPECT_FALSE(detector->processingValue(0.5, 1000.0 + i));
+        EXPECT_TRUE(detector->processingValue(0.5, 2000.0));
+        detector->reset(true);
+        EXPECT_FALSE(detector->processingValue(0.5, 2001.0));
+    }
+}
+
+TEST_F(DetectorTest, SineAtSeventyTwoReportsItsPeriodOnEachTick) {
+    for (const auto* design : {&HueFilter::heartRateDesign(), &HueFilter::wideBandDesign()}) {
+        reports.clear();
+        auto large = make(DetectorBuffer::large, *design);
+        large->reset(true);
+        feedSine(*large, 1.2, 30);
+        ASSERT_GE(reports.size(), 20u);
+        for (std::size_t i = 1; i < reports.size(); ++i) {
+            EXPECT_NEAR(reports[i].time - reports[i - 1].time, 1.0, 1e-9);
+        }
+        const auto& last = reports.back().peak;
+        EXPECT_NEAR(last.rrInterval, 0.8333, 0.034); // one frame either way
+        EXPECT_NEAR(large->calculateBPM(), 0.8333, 0.002);
+        EXPECT_NEAR(last.bpm, 72.0, 0.2);
+        EXPECT_NEAR(last.rrBpmInterval, 60 / last.bpm, 1e-12);
+        large->reset(true);
+    }
+}
+
+TEST_F(DetectorTest, ShortDetectorReportsEveryThreeHundredMilliseconds) {
+    auto detector = make(DetectorBuffer::short_);
+    detector->reset(true);
+    feedSine(*detector, 1.2, 12);
+    ASSERT_GE(reports.size(), 10u);
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+        EXPECT_NEAR(reports[i].time - reports[i - 1].time, 0.3, 1e-9);
+    }
+    EXPECT_NEAR(reports.back().peak.bpm, 72.0, 1.0);
+}
+
+TEST_F(DetectorTest, SineTableReadsTheTrueRate) {
+    for (const double bpm : {45.0, 50.0, 60.0, 90.0, 120.0, 150.0}) {
+        SCOPED_TRACE(bpm);
+        reports.clear();
+        auto large = make(DetectorBuffer::large);
+        large->reset(true);
+        feedSine(*large, bpm / 60, 40);
+        ASSERT_FALSE(reports.empty());
+        EXPECT_NEAR(reports.back().peak.bpm, bpm, 1.0);
+        large->reset(true);
+    }
+}
+
+TEST_F(DetectorTest, PeriodOfExactlyOneAndAHalfSecondsIsRejected) {
+    // 24 samples 1/16 s apart: once settled, every cycle lasts exactly 1.5 s.
+    auto rejected = make(DetectorBuffer::large);
+    rejected->reset(true);
+    feedTimedSine(*rejected, 24, 0.0625, 1000.0, 24 * 30);
+    EXPECT_NE(rejected->periodValue(), 1.5);
+    for (const double p : rejected->periods()) EXPECT_NE(p, 1.5);
+    // 23 samples: 1.4375 s, accepted.
+    auto accepted = make(DetectorBuffer::large);
+    accepted->reset(true);
+    feedTimedSine(*accepted, 23, 0.0625, 1000.0, 23 * 30);
+    EXPECT_TRUE(accepted->isReporting());
+    EXPECT_EQ(accepted->periodValue(), 1.4375);
+}
+
+TEST_F(DetectorTest, PeriodsExactlyTenSecondsOldNoLongerCount) {
+    // 16 samples 1/16 s apart: periods of exactly 1 s, stamped ahead of the clock (1000 s).
+    auto detector = make(DetectorBuffer::large);
+    detector->reset(true);
+    feedTimedSine(*detector, 16, 0.0625, 988.0, 16 * 12);
+    std::vector<double> times;
+    const auto periods = detector->periods();
+    const auto stamps = detector->periodTimes();
+    for (std::size_t i = 0; i < periods.size(); ++i) {
+        if (periods[i] != DetectorService::Properties::emptySlot) times.push_back(stamps[i]);
+    }
+    ASSERT_GE(times.size(), 3u);
+    std::sort(times.begin(), times.end());
+    EXPECT_GT(detector->calculateBPM(), 0);
+    // Move the clock so that the third newest period ended exactly 10 s ago.
+    const double third = times[times.size() - 3];
+    Foundation::RunLoop::main().advance(third + 10 - 0.0625 - Foundation::currentMediaTime());
+    EXPECT_GT(detector->calculateBPM(), 0);
+    Foundation::RunLoop::main().advance(0.0625);
+    ASSERT_EQ(Foundation::currentMediaTime(), third + 10);
+    EXPECT_EQ(detector->calculateBPM(), -1.0);
+}
+
+TEST_F(DetectorTest, ThreePeriodsGiveAResultTwoGiveProcessing) {
+    auto detector = make(DetectorBuffer::large);
+    detector->reset(true);
+    // Period 0.8 s: 16 samples 0.05 s apart, the clock following the samples.
+    bool sawTwo = false;
+    for (int k = 0; k < 16 * 30 && storedPeriods(*detector) < 3; ++k) {
+        Foundation::RunLoop::main().advance(0.05);
+        const double t = Foundation::currentMediaTime();
+        const int before = processing;
+        detector->processingValue(0.01 * std::sin(2 * std::numbers::pi * k / 16.0), t);
+        if (storedPeriods(*detector) == 2 && !sawTwo) {
+            sawTwo = true;
+            EXPECT_EQ(detector->calculateBPM(), -1.0);
+            EXPECT_EQ(processing, before + 1); // the beat itself signals "no result yet"
+        }
+    }
+    ASSERT_TRUE(sawTwo);
+    ASSERT_EQ(storedPeriods(*detector), 3);
+    for (const double p : detector->periods()) {
+        if (p != DetectorService::Properties::emptySlot) {
+            EXPECT_NEAR(p, 0.8, 1e-9);
+        }
+    }
+    EXPECT_NEAR(detector->calculateBPM(), 0.8, 1e-9);
+    reports.clear();
+    Foundation::RunLoop::main().advance(1.0);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NEAR(reports[0].peak.bpm, 75.0, 1e-6);
+    EXPECT_NEAR(reports[0].peak.rrBpmInterval, 0.8, 1e-9);
+}
+
+TEST_F(DetectorTest, MotionStopsReportsUntilTheNextAcceptedPeriod) {
+    auto detector = make(DetectorBuffer::large);
+    detector->reset(true);
+    feedSine(*detector, 1.2, 15);
+    ASSERT_TRUE(detector->isReporting());
+    detector->motion();
+    const auto before = reports.size();
+    Foundation::RunLoop::main().advance(3.0);
+    EXPECT_EQ(reports.size(), before);
+    EXPECT_FALSE(detector->isReporting());
+    feedSine(*detector, 1.2, 5);
+    EXPECT_TRUE(detector->isReporting());
+    EXPECT_GT(reports.size(), before);
+}
+
+TEST_F(DetectorTest, ResetStopsReportsAndKeepsTheLastPeriod) {
+    auto detector = make(DetectorBuffer::large);
+    detector->reset(true);
+    feedSine(*detector, 1.2, 15);
+    const double period = detector->periodValue();
+    detector->reset(false);
+    const auto before = reports.size();
+    Foundation::RunLoop::main().advance(5.0);
+    EXPECT_EQ(reports.size(), before);
+    EXPECT_EQ(detector->periodValue(), period);
+    EXPECT_EQ(detector->calculateBPM(), -1.0);
+}
+
+TEST_F(DetectorTest, ConstantInputCountsNoBeat) {
+    auto detector = make(DetectorBuffer::large);
+    detector->reset(true);
+    for (int k = 0; k < 600; ++k) {
+        Foundation::RunLoop::main().advance(1.0 / 30);
+        detector->processingValue(0.42, Foundation::currentMediaTime());
+    }
+    EXPECT_FALSE(detector->isReporting());
+    EXPECT_EQ(detector->periodValue(), 0.0);
+}
+
+TEST_F(DetectorTest, DestroyedDetectorLeavesPendingReportsHarmless) {
+    auto detector = make(DetectorBuffer::large);
+    detector->reset(true);
+    feedSine(*detector, 1.2, 10);
+    const auto before = reports.size();
+    detector.reset();
+    Foundation::RunLoop::main().advance(3.0);
+    EXPECT_EQ(reports.size(), before);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "HealthMonitor/Capture/Device.hpp"
+
+#include "Foundation/Process.hpp"
+#include "Foundation/ProcessInfo.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+
+using HMHealthMonitor::Device;
+using M = HMHealthMonitor::Device::ModelType;
+using C = HMHealthMonitor::Device::BackCamera;
+
+namespace {
+
+class DeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override { Foundation::Process::launch(); }
+    void TearDown() override { Foundation::Process::terminate(); }
+
+    static void phone(const std::string& identifier,
+                      std::optional<std::string> simulatorModel = std::nullopt) {
+        Foundation::setMachineIdentifier(identifier);
+        Foundation::ProcessInfo::processInfo().setEnvironmentValue("SIMULATOR_MODEL_IDENTIFIER",
+                                                                   std::move(simulatorModel));
+    }
+};
+
+TEST_F(DeviceTest, IdentifierTableMapsEveryListedIdentifier) {
+    struct Case { const char* identifier; M model; };
+    const Case cases[] = {
+        {"iPod5,1", M::iPodTouch5},         {"iPod9,1", M::iPodTouch7},
+        {"iPhone3,3", M::iPhone4},          {"iPhone5,4", M::iPhone5c},
+        {"iPhone6,2", M::iPhone5s},         {"iPhone7,2", M::iPhone6},
+        {"iPhone7,1", M::iPhone6Plus},      {"iPhone8,4", M::iPhoneSE},
+        {"iPhone9,3", M::iPhone7},          {"iPhone9,4", M::iPhone7Plus},
+        {"iPhone10,4", M::iPhone8},         {"iPhone10,6", M::iPhoneX},
+        {"iPhone11,6", M::iPhoneXSMax},     {"iPhone11,8", M::iPhoneXR},
+        {"iPhone12,1", M::iPhone11},        {"iPhone12,8", M::iPhoneSE2},
+        {"iPhone13,1", M::iPhone12Mini},    {"iPhone13,4", M::iPhone12ProMax},
+        {"iPhone14,2", M::iPhone13Pro},     {"iPhone14,5", M::iPhone13},
+        {"iPhone14,8", M::iPhone14Plus},    {"iPhone15,2", M::iPhone14Pro},
+        {"iPhone15,3", M::iPhone14ProMax},  {"iPhone18,1", M::iPhone17Pro},
+        {"iPhone18,2", M::iPhone17ProMax},  {"iPhone18,4", M::iPhoneAir},
+        {"iPad2,4", M::iPad2},              {"iPad6,12", M::iPad5},
+        {"iPad7,12", M::iPad7},             {"iPad2,7", M::iPadMini},
+        {"iPad14,2", M::iPadMini6},         {"iPad8,10", M::iPadPro11Inch2},
+        {"iPad13,11", M::iPadPro12Inch5},   {"AudioAccessory1,1", M::homePod},
+        {"iPhone15,4", M::unknown},         {"iPhone18,3", M::unknown},
+        {"", M::unknown},                   {"iphone14,2", M::unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        EXPECT_EQ(Device::lookupModel(std::string(c.identifier), std::nullopt), c.model);
+    }
+    EXPECT_EQ(Device::lookupModel(std::nullopt, std::nullopt), M::unknown);
+}
+
+TEST_F(DeviceTest, RawValuesAreDistinctAndRoundTrip) {
+    std::set<std::string_view> seen;
+    for (int i = 0; i < Device::modelTypeCount; ++i) {
+        const auto model = static_cast<M>(i);
+        EXPECT_TRUE(seen.insert(Device::rawValue(model)).second);
+        EXPECT_EQ(Device::modelType(Device::rawValue(model)), model);
+    }
+    EXPECT_EQ(Device::modelType("iPhone 13 Pro"), M::iPhone13Pro);
+    EXPECT_EQ(Device::modelType("unknown"), M::unknown);
+    EXPECT_EQ(Device::modelType("iPhone14,2"), std::nullopt);
+    EXPECT_EQ(Device::modelType("iphone 13 pro"), std::nullopt);
+}
+
+TEST_F(DeviceTest, SimulatorIsRedirectedThroughItsEnvironment) {
+    phone("arm64", "iPhone14,2");
+    EXPECT_TRUE(Device::isSimulator());
+    EXPECT_EQ(Device::model(), M::iPhone13Pro);
+    EXPECT_EQ(Device::name(Device::model()), "Simulator iPhone 13 Pro");
+    phone("x86_64");
+    EXPECT_EQ(Device::model(), M::unknown);
+    EXPECT_EQ(Device::name(Device::model()), "Simulator unknown");
+    // A simulator value that is itself a simulator name ends as a case of the table.
+    phone("i386", "x86_64");
+    EXPECT_EQ(Device::model(), M::unknown);
+    phone("iPhone15,2", "iPhone18,1");
+    EXPECT_FALSE(Device::isSimulator());
+    EXPECT_EQ(Device::model(), M::iPhone14Pro);
+    EXPECT_EQ(Device::name(M::iPhone14Pro), "iPhone 14 Pro");
+}
+
+TEST_F(DeviceTest, MachineFieldSkipsZeroBytes) {
+    std::array<char, 256> field{};
+    const char text[] = {'i', 'P', 0, 'h', 'o', 'n', 'e', 0, 0, '1', '5', ',', '2'};
+    std::copy(std::begin(text), std::end(text), field.begin());
+    EXPECT_EQ(Device::machineIdentifier(field), "iPhone15,2");
+    EXPECT_EQ(Device::machineIdentifier(std::array<char, 256>{}), "");
+}
+
+TEST_F(DeviceTest, ModelClasses) {
+    struct Case { M model; bool series17, se, small, regular, xByModel; };
+    const Case cases[] = {
+        {M::iPhone14Pro, false, false, false, false, false},
+        {M::iPhoneAir, true, false, false, false, false},
+        {M::iPhone17Pro, true, false, false, false, false},
+        {M::iPhoneSE2, false, false, true, true, false},
+        {M::iPhone5c, false, true, true, true, false},
+        {M::iPhone8Plus, false, false, false, true, false},
+        {M::iPhone11, false, false, false, false, true},
+        {M::unknown, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(Device::rawValue(c.model)));
+        EXPECT_EQ(Device::isIphone17Series(c.model), c.series17);
+        EXPECT_EQ(Device::isPhoneSE(c.model), c.se);
+        EXPECT_EQ(Device::isPhoneSmall(c.model), c.small);
+        EXPECT_EQ(Device::isPhoneRegularSeries(c.model), c.regular);
+        EXPECT_EQ(Device::isPhoneXSeries(c.model, 0), c.xByModel);
+    }
+    EXPECT_FALSE(Device::isPhoneXSeries(M::iPhone14Pro, 20.0));
+    EXPECT_TRUE(Device::isPhoneXSeries(M::iPhone14Pro, 20.5));
+    phone("iPhone18,4");
+    EXPECT_TRUE(Device::isIphone17Series());
+}
+
+TEST_F(DeviceTest, BackCameraOrderByGroupAndSystem) {
+    struct Case { M model; bool at13; std::vector<C> order; };
+    const Case cases[] = {
+        {M::iPhone14Pro, true, {C::ultraWide, C::wideAngle, C::telephoto}},
+        {M::iPhone11ProMax, false, {C::wideAngle, C::telephoto}},
+        {M::iPhone13Mini, true, {C::wideAngle, C::telephoto, C::ultraWide}},
+        {M::iPhone14Plus, false, {C::wideAngle, C::telephoto}},
+        {M::iPhone11, true, {C::telephoto, C::ultraWide, C::wideAngle}},
+        {M::iPhoneAir, true, {C::telephoto, C::ultraWide, C::wideAngle}},
+        {M::iPhoneSE2, false, {C::telephoto, C::wideAngle}},
+        {M::unknown, true, {C::telephoto, C::ultraWide, C::wideAngle}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(Device::rawValue(c.model)));
+        EXPECT_EQ(Device::bottomCameraCandidates(c.model, c.at13), c.order);
+    }
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "AVFoundation/AVCaptureRecordingSource.hpp"
+#include "AVFoundation/AVFoundationError.hpp"
+#include "Foundation/Process.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+class AVCaptureRecordingSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override { Foundation::Process::launch(); }
+    void TearDown() override { Foundation::Process::terminate(); }
+
+    std::filesystem::path write(const std::string& name, const std::string& bytes) const {
+        const auto path = Foundation::Process::current().sandboxRoot() / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+};
+
+TEST_F(AVCaptureRecordingSourceTest, FilesThatHoldNoVideoGiveATypedErrorNamingThePath) {
+    const auto root = Foundation::Process::current().sandboxRoot();
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        std::vector<AVRecordingError::Reason> reasons;
+    };
+    using Reason = AVRecordingError::Reason;
+    const Case cases[] = {
+        {"missing", root / "nowhere.mkv", {Reason::missing}},
+        {"a directory", root, {Reason::missing}},
+        {"empty", write("empty.mkv", ""), {Reason::unreadable, Reason::noVideo}},
+        {"text",
+         write("notes.mkv", "these are not the frames you are looking for\n"),
+         {Reason::unreadable, Reason::noVideo}},
+        // A Matroska header with nothing after it.
+        {"truncated",
+         write("cut.mkv", std::string("\x1a\x45\xdf\xa3\x9f\x42\x86\x81\x01", 9)),
+         {Reason::unreadable, Reason::noVideo}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            AVCaptureRecordingSource source(c.path);
+            ADD_FAILURE() << "opened " << c.path;
+        } catch (const AVRecordingError& error) {
+            EXPECT_NE(std::find(c.reasons.begin(), c.reasons.end(), error.reason()),
+                      c.reasons.end());
+            EXPECT_EQ(error.path(), c.path);
+            EXPECT_NE(std::string(error.what()).find(c.path.string()), std::string::npos);
+        }
+    }
+}
+
+} // namespace

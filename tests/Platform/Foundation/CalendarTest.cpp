@@ -1,0 +1,105 @@
+#include "Foundation/Calendar.hpp"
+
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+
+#include <gtest/gtest.h>
+
+using Foundation::Calendar;
+using Foundation::Date;
+using Foundation::DateComponents;
+using Foundation::Locale;
+using Foundation::Process;
+using Foundation::TimeZone;
+using Component = Foundation::Calendar::Component;
+
+namespace {
+
+constexpr double hour = 3600;
+
+Calendar calendarIn(const char* zone) {
+    return Calendar(*TimeZone::make(zone), Locale("en_US"));
+}
+
+class CalendarTest : public ::testing::Test {
+protected:
+    void SetUp() override { Process::launch(); }
+    void TearDown() override { Process::terminate(); }
+};
+
+TEST_F(CalendarTest, StartOfDayFollowsTheZonesWallClock) {
+    struct Case {
+        const char* name;
+        const char* zone;
+        double date;
+        double expected;
+    };
+    const Case cases[] = {
+        {"UTC", "UTC", 757382400.0 + 13 * hour, 757382400.0},
+        {"New York, day clocks go forward", "America/New_York", 731779200.0, 731739600.0},
+        {"New York, next day", "America/New_York", 731865600.0, 731822400.0},
+        {"New York, day clocks go back", "America/New_York", 752299200.0 + 20 * hour, 752299200.0},
+        {"Sao Paulo, midnight skipped: the day starts at 01:00", "America/Sao_Paulo", 563032800.0,
+         562993200.0},
+        {"Kolkata, half-hour offset", "Asia/Kolkata", 757382400.0, 757382400.0 - 5.5 * hour},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(calendarIn(c.zone).startOfDay(Date{c.date}), Date{c.expected});
+    }
+}
+
+TEST_F(CalendarTest, DaysAreCountedByWallClockAcrossDaylightSaving) {
+    const auto calendar = calendarIn("America/New_York");
+    const Date noonBefore{731696400.0}; // 2024-03-09 12:00 EST
+    const Date noonAfter{731865600.0};  // 2024-03-11 12:00 EDT, 47 hours later
+
+    EXPECT_EQ(noonAfter.timeIntervalSince(noonBefore), 47 * hour);
+    EXPECT_EQ(calendar.dateComponents({Component::day}, noonBefore, noonAfter).day, 2);
+    EXPECT_EQ(calendar.dateComponents({Component::day}, noonAfter, noonBefore).day, -2);
+    EXPECT_EQ(calendar.dateComponents({Component::day, Component::hour}, noonBefore,
+                                      noonBefore.addingTimeInterval(47 * hour - 1)),
+              (DateComponents{.day = 1, .hour = 23}));
+
+    const auto startOfShortDay = calendar.startOfDay(Date{731779200.0});
+    const auto startOfNextDay =
+        calendar.startOfDay(*calendar.date(Component::day, 1, startOfShortDay));
+    EXPECT_EQ(startOfNextDay.timeIntervalSince(startOfShortDay), 23 * hour);
+
+    EXPECT_EQ(calendar.date(Component::day, 1, noonBefore), Date{731779200.0}) << "noon stays noon";
+    EXPECT_EQ(calendar.date(Component::hour, 24, noonBefore), Date{731779200.0 + hour});
+    EXPECT_EQ(calendar.date(Component::minute, -90, noonBefore),
+              noonBefore.addingTimeInterval(-1.5 * hour));
+}
+
+TEST_F(CalendarTest, ComponentsAndSameDayTests) {
+    const auto calendar = calendarIn("America/New_York");
+    const Date newYearUTC{757382400.0}; // 2024-12-31 19:00 EST
+    EXPECT_EQ(calendar.dateComponents({Component::year, Component::month, Component::day,
+                                       Component::hour, Component::minute, Component::weekday},
+                                      newYearUTC.addingTimeInterval(30 * 60)),
+              (DateComponents{
+                  .year = 2024, .month = 12, .day = 31, .hour = 19, .minute = 30, .weekday = 3}));
+    EXPECT_EQ(calendar.date(DateComponents{.year = 2024, .month = 12, .day = 31, .hour = 19}),
+              newYearUTC);
+    EXPECT_EQ(calendar.date(DateComponents{.year = 2024, .month = 2, .day = 30}), std::nullopt);
+
+    EXPECT_TRUE(calendar.isDate(newYearUTC, newYearUTC.addingTimeInterval(4 * hour)));
+    EXPECT_FALSE(calendar.isDate(newYearUTC, newYearUTC.addingTimeInterval(5 * hour)));
+    EXPECT_TRUE(calendarIn("UTC").isDate(newYearUTC, newYearUTC.addingTimeInterval(5 * hour)));
+}
+
+TEST_F(CalendarTest, TodayComesFromTheProcessClockAndCurrentZone) {
+    const auto now = Date::now();
+    EXPECT_EQ(Calendar::current().timeZone, TimeZone::utc());
+    EXPECT_TRUE(Calendar::current().isDateInToday(now.addingTimeInterval(24 * hour - 1)));
+    EXPECT_FALSE(Calendar::current().isDateInToday(now.addingTimeInterval(-1)));
+
+    TimeZone::setCurrent(*TimeZone::make("America/New_York"));
+    EXPECT_TRUE(Calendar::current().isDateInToday(now.addingTimeInterval(-1)));
+
+    Foundation::RunLoop::main().advance(5 * hour);
+    EXPECT_FALSE(Calendar::current().isDateInToday(now.addingTimeInterval(-1)));
+}
+
+} // namespace

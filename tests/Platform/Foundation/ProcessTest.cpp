@@ -1,0 +1,122 @@
+#include "Foundation/Process.hpp"
+
+#include "Foundation/ProcessInfo.hpp"
+#include "Foundation/RunLoop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using Foundation::Process;
+using Foundation::ProcessInfo;
+using Foundation::ProcessOptions;
+using Foundation::RunLoop;
+
+namespace {
+
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override { Process::launch(); }
+    void TearDown() override { Process::terminate(); }
+};
+
+TEST_F(ProcessTest, RelaunchKeepsTheSandboxFilesAndTheClock) {
+    const auto sandbox = Process::current().sandboxRoot();
+    std::ofstream(sandbox / "kept.txt") << "stored";
+    RunLoop::main().advance(42.0);
+    Process::current().clock().setReferenceTime(800000000.0);
+    const double mediaTime = Foundation::currentMediaTime();
+
+    auto& relaunched = Process::relaunch();
+    EXPECT_EQ(relaunched.sandboxRoot(), sandbox);
+    EXPECT_EQ(relaunched.options().sandboxRoot, sandbox);
+    EXPECT_TRUE(std::filesystem::exists(sandbox / "kept.txt"));
+    EXPECT_DOUBLE_EQ(Foundation::currentMediaTime(), mediaTime);
+    EXPECT_DOUBLE_EQ(Foundation::currentReferenceTime(), 800000000.0);
+    EXPECT_TRUE(relaunched.clock().isSimulated());
+
+    // A sandbox the process made for itself goes when the last process over it ends.
+    Process::terminate();
+    EXPECT_FALSE(std::filesystem::exists(sandbox));
+}
+
+TEST_F(ProcessTest, AGivenSandboxOutlivesTheProcess) {
+    const auto root = Process::current().sandboxRoot() / "given";
+    ProcessOptions options;
+    options.sandboxRoot = root;
+    Process::launch(options);
+    std::ofstream(root / "file") << "x";
+    Process::terminate();
+    EXPECT_TRUE(std::filesystem::exists(root / "file"));
+    std::filesystem::remove_all(root);
+}
+
+struct Recorder {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    ~Recorder() { log->push_back(name); }
+};
+struct Older : Recorder {};
+struct Newer : Recorder {
+    ~Newer() {
+        // An older instance and the ending process are still reachable from a destructor.
+        const auto older = Process::current().shared<Older>();
+        log->push_back("newer saw " + older->name + " in " +
+                       Process::current().sandboxRoot().filename().string());
+    }
+};
+
+TEST_F(ProcessTest, TerminateDestroysSharedInstancesNewestFirst) {
+    std::vector<std::string> log;
+    const auto sandboxName = Process::current().sandboxRoot().filename().string();
+    Process::current().shared<Older>([&] {
+        auto instance = std::make_shared<Older>();
+        instance->log = &log;
+        instance->name = "older";
+        return instance;
+    });
+    Process::current().shared<Newer>([&] {
+        auto instance = std::make_shared<Newer>();
+        instance->log = &log;
+        instance->name = "newer";
+        return instance;
+    });
+    Process::terminate();
+    EXPECT_EQ(log, (std::vector<std::string>{"newer saw older in " + sandboxName, "newer", "older"}));
+}
+
+TEST_F(ProcessTest, MachineIdentifierIsAPhoneModelAndSettablePerProcess) {
+    EXPECT_EQ(Foundation::machineIdentifier(), "iPhone14,2");
+    Foundation::setMachineIdentifier("x86_64");
+    EXPECT_EQ(ProcessInfo::processInfo().machineIdentifier(), "x86_64");
+    Process::launch();
+    EXPECT_EQ(Foundation::machineIdentifier(), "iPhone14,2");
+
+    ProcessOptions options;
+    options.machineIdentifier = "iPhone10,3";
+    Process::launch(options);
+    Process::relaunch();
+    EXPECT_EQ(Foundation::machineIdentifier(), "iPhone10,3");
+}
+
+TEST_F(ProcessTest, EnvironmentStartsFromTheRealOneAndIsSettable) {
+    ::setenv("VITALUNE_PROCESS_TEST", "from host", 1);
+    Process::launch();
+    auto& info = ProcessInfo::processInfo();
+    EXPECT_EQ(info.environment().at("VITALUNE_PROCESS_TEST"), "from host");
+
+    info.setEnvironmentValue("SIMULATOR_MODEL_IDENTIFIER", "iPhone15,2");
+    info.setEnvironmentValue("VITALUNE_PROCESS_TEST", std::nullopt);
+    const auto environment = info.environment();
+    EXPECT_EQ(environment.at("SIMULATOR_MODEL_IDENTIFIER"), "iPhone15,2");
+    EXPECT_EQ(environment.count("VITALUNE_PROCESS_TEST"), 0u);
+    EXPECT_STREQ(std::getenv("VITALUNE_PROCESS_TEST"), "from host") << "the host is untouched";
+    EXPECT_EQ(std::getenv("SIMULATOR_MODEL_IDENTIFIER"), nullptr);
+    ::unsetenv("VITALUNE_PROCESS_TEST");
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+#include "StoreFixture.hpp"
+
+#include "ObjectStore/Errors.hpp"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace ObjectStoreTesting;
+
+namespace {
+
+// Reads one text straight from a store file, bypassing the store.
+std::string rawText(const std::filesystem::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
+    std::string text;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* chars = sqlite3_column_text(statement, 0);
+        text = chars ? reinterpret_cast<const char*>(chars) : "<null>";
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return text;
+}
+
+void rawExecute(const std::filesystem::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+std::vector<std::string> ids(const std::vector<Record>& records) {
+    std::vector<std::string> result;
+    for (const auto& record : records) result.push_back(record["id"].asText());
+    return result;
+}
+
+using DatabaseTest = StoreTest;
+
+TEST_F(DatabaseTest, EveryValueKindReadsBackAsWritten) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* id;
+        double number;
+        NumberList intervals;
+        Value maybeNumber;
+    };
+    const Case cases[] = {
+        {"plain", 72.25, {812, 790.5, 805}, 1.5},
+        {"infinities", infinity, {infinity, -infinity, 0.1}, -infinity},
+        {"empty list", -infinity, {}, Value()},
+        {"single", 1e-300, {5e-324}, 0.0},
+    };
+    auto db = open();
+    db->write([&](Transaction& transaction) {
+        for (const auto& c : cases) {
+            Record record(sample);
+            record.set("id", c.id)
+                .set("date", Foundation::Date{757382400.123456})
+                .set("flag", true)
+                .set("count", std::int64_t{-9007199254740993})
+                .set("number", c.number)
+                .set("single", 0.1)
+                .set("name", "Ünïcode ✓")
+                .set("bytes", Data{0, 1, 255})
+                .set("intervals", c.intervals)
+                .set("tags", TextList{"a", "", "c,d"})
+                .set("maybeNumber", c.maybeNumber)
+                .set("maybeName", c.maybeNumber.isNull() ? Value() : Value(""))
+                .set("maybeCount", c.maybeNumber.isNull() ? Value() : Value(0));
+            transaction.add(record);
+        }
+    });
+    const auto records = db->objects(sample);
+    ASSERT_EQ(records.size(), std::size(cases));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto& c = cases[i];
+        const auto& r = records[i];
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(r["date"], Value(Foundation::Date{757382400.123456}));
+        EXPECT_EQ(r["flag"], Value(true));
+        EXPECT_EQ(r["count"], Value(std::int64_t{-9007199254740993}));
+        EXPECT_EQ(r["number"], Value(c.number));
+        EXPECT_EQ(r["single"], Value(static_cast<double>(0.1f)));
+        EXPECT_EQ(r["name"], Value("Ünïcode ✓"));
+        EXPECT_EQ(r["bytes"], Value(Data{0, 1, 255}));
+        EXPECT_EQ(r["intervals"], Value(c.intervals));
+        EXPECT_EQ(r["tags"], Value(TextList{"a", "", "c,d"}));
+        EXPECT_EQ(r["maybeNumber"], c.maybeNumber);
+        EXPECT_EQ(r["maybeName"], c.maybeNumber.isNull() ? Value() : Value(""));
+    }
+    EXPECT_EQ(rawText(db->path(), "SELECT intervals FROM Sample WHERE id = 'plain'"),
+              "812.0,790.5,805.0");
+    EXPECT_EQ(rawText(db->path(), "SELECT intervals FROM Sample WHERE id = 'empty list'"), "");
+}
+
+TEST_F(DatabaseTest, NaNStaysNaNAndStaysApartFromAbsent) {
+    auto db = open();
+    db->write([&](Transaction& transaction) {
+        auto record = sampleRecord("nan");
+        record.set("number", std::nan("")).set("single", std::nan("")).set("maybeNumber", std::nan(""));
+        record.set("date", Foundation::Date{std::nan("")}).set("intervals", NumberList{std::nan(""), 1});
+        transaction.add(record);
+        transaction.add(sampleRecord("absent"));
+    });
+    const auto stored = db->object(sample, "nan");
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(std::isnan((*stored)["number"].asDouble()));
+    EXPECT_TRUE(std::isnan((*stored)["single"].asDouble()));
+    EXPECT_TRUE(std::isnan((*stored)["maybeNumber"].asDouble()));
+    EXPECT_TRUE(std::isnan((*stored)["date"].asDate().timeIntervalSinceReferenceDate));
+    EXPECT_TRUE(std::isnan((*stored)["intervals"].asNumberList()[0]));
+    EXPECT_TRUE(db->object(sample, "absent")->operator[]("maybeNumber").isNull());
+
+    // Unequal to and unordered against everything, as NaN is.
+    const auto matching = [&](Comparison comparison, Value value) {
+        return ids(db->objects(Query(sample).where("number", comparison, std::move(value))));
+    };
+    EXPECT_EQ(matching(Comparison::greater, -1.0), std::vector<std::string>{"absent"});
+    EXPECT_EQ(matching(Comparison::less, 1.0), std::vector<std::string>{"absent"});
+    EXPECT_EQ(matching(Comparison::equal, std::nan("")), std::vector<std::string>{});
+    EXPECT_EQ(matching(Comparison::notEqual, 0.0), std::vector<std::string>{"nan"});
+}
+
+TEST_F(DatabaseTest, AddingAStoredKeyUpdatesInPlaceAndKeepsStoreOrder) {
+    auto db = open();
+    db->write([&](Transaction& transaction) {
+        for (const auto* id : {"a", "b", "c"}) transaction.add(sampleRecord(id, 1));
+    });
+    db->write([&](Transaction& transaction) { transaction.add(sampleRecord("b", 2)); });
+    const auto records = db->objects(sample);
+    EXPECT_EQ(ids(records), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(records[1]["count"], Value(2));
+}
+
+TEST_F(DatabaseTest, HostileTextsAreStoredAsTheyAreAndNeverRunAsSQL) {
+    const std::vector<std::string> texts = {
+        "Robert'); DROP TABLE Sample; --",
+        "\"quoted\" 'single' ; SELECT * FROM sqlite_master; ",
+        "x' OR '1'='1",
+        "ATTACH DATABASE '/tmp/evil.db' AS evil; PRAGMA user_version = 99;",
+    };
+    auto db = open();
+    db->write([&](Transaction& transaction) {
+        for (const auto& text : texts) {
+            auto record = sampleRecord(text);
+            record.set("name", text).set("tags", TextList{text});
+            transaction.add(record);
+        }
+    });
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        const auto found = db->objects(Query(sample).where("name", Comparison::equal, text));
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0]["id"], Value(text));
+        EXPECT_EQ(found[0]["tags"], Value(TextList{text}));
+    }
+    EXPECT_EQ(db->objects(Query(sample).whereIn("id", {Value(texts[2]), Value("x")})).size(), 1u);
+    db->write([&](Transaction& transaction) { EXPECT_TRUE(transaction.remove(sample, texts[0])); });
+    EXPECT_EQ(db->objects(sample).size(), texts.size() - 1);
+    EXPECT_EQ(rawText(db->path(), "PRAGMA user_version"), "6");
+}
+
+TEST_F(DatabaseTest, QueriesFilterWithAndSortStablyAndFindByKey) {
+    auto db = open();
+    db->write([&](Transaction& transaction) {
+        const std::pair<const char*, int> rows[] = {{"a", 3}, {"b", 1}, {"c", 3}, {"d", 2}, {"e", 5}};
+        for (const auto& [id, count] : rows) {
+            auto record = sampleRecord(id, count);
+            record.set("flag", count % 2 == 1).set("maybeCount", count == 2 ? Value() : Value(count));
+            transaction.add(record);
+        }
+    });
+    using V = std::vector<std::string>;
+    EXPECT_EQ(ids(db->objects(Query(sample).sorted("count"))), (V{"b", "d", "a", "c", "e"}));
+    EXPECT_EQ(ids(db->objects(Query(sample).sorted("count", false))), (V{"e", "a", "c", "d", "b"}));
+    EXPECT_EQ(ids(db->objects(Query(sample)
+                                  .where("count", Comparison::greaterOrEqual, 2)
+                                  .where("flag", Comparison::equal, true))),
+              (V{"a", "c", "e"}));
+    EXPECT_EQ(ids(db->objects(Query(sample).where("count", Comparison::less, 3).sorted("id", false))),
+              (V{"d", "b"}));
+    EXPECT_EQ(ids(db->objects(Query(sample).where("maybeCount", Comparison::equal, Value()))), V{"d"});
+    EXPECT_EQ(ids(db->objects(Query(sample).where("maybeCount", Comparison::notEqual, 3))),
+              (V{"b", "d", "e"}));
+    EXPECT_EQ(ids(db->objects(Query(sample).whereIn("id", {Value("e"), Value("a"), Value("zz")}))),
+              (V{"a", "e"}));
+    EXPECT_EQ(db->object(sample, "c").value()["count"], Value(3));
+    EXPECT_FALSE(db->object(sample, "zz"));
+    EXPECT_EQ(db->first(Query(sample).sorted("count", false)).value()["id"], Value("e"));
+
+    EXPECT_THROW((void)Query(sample).where("missing", Comparison::equal, 1), UnknownProperty);
+    EXPECT_THROW((void)Query(sample).where("count", Comparison::equal, "text"), std::invalid_argument);
+    EXPECT_THROW((void)db->objects(Query(std::make_shared<const ObjectSchema>(
+                     "Undeclared", std::vector<Property>{{"id", PropertyType::text}}, "id"))),
+                 UnknownProperty);
+}
+
+TEST_F(DatabaseTest, DeletesAndUpdatesReportWhatTheyChanged) {
+    auto db = open();
+    db->write([&](Transaction& transaction) {
+        for (const auto* id : {"a", "b", "c", "d"}) transaction.add(sampleRecord(id, 1));
+        transaction.add(Record(other).set("id", "o"));
+    });
+    db->write([&](Transaction& transaction) {
+        EXPECT_EQ(transaction.update(Query(sample).whereIn("id", {Value("a"), Value("b")}), "flag", true), 2u);
+        EXPECT_EQ(transaction.update(Query(sample).whereIn("id", {Value("a"), Value("c")}), "flag", true), 1u);
+        EXPECT_TRUE(transaction.remove(sample, "d"));
+        EXPECT_FALSE(transaction.remove(sample, "d"));
+        EXPECT_EQ(transaction.remove(Query(sample).where("flag", Comparison::equal, false)), 0u);
+    });
+    EXPECT_EQ(ids(db->objects(Query(sample).where("flag", Comparison::equal, true))),
+              (std::vector<std::string>{"a", "b", "c"}));
+    db->write([&](Transaction& transaction) { EXPECT_EQ(transaction.removeAll(sample), 3u); });
+    EXPECT_TRUE(db->objects(sample).empty());
+    EXPECT_EQ(db->objects(other).size(), 1u);
+}
+
+TEST_F(DatabaseTest, AFailingWriteLeavesTheStoreAsItWas) {
+    auto db = open();
+    db->write([&](Transaction& transaction) { transaction.add(sampleRecord("kept", 1)); });
+    EXPECT_THROW(db->write([&](Transaction& transaction) {
+        transaction.add(sampleRecord("kept", 2));
+        transaction.add(sampleRecord("new"));
+        EXPECT_EQ(transaction.objects(Query(sample)).size(), 2u);
+        throw std::runtime_error("block failed");
+    }),
+                 std::runtime_error);
+    Record missingRequired(sample);
+    missingRequired.set("id", "bad").set("name", Value());
+    EXPECT_THROW(db->write([&](Transaction& transaction) {
+        transaction.add(sampleRecord("new"));
+        transaction.add(missingRequired);
+    }),
+                 std::invalid_argument);
+    const auto records = db->objects(sample);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["count"], Value(1));
+    // The handle stays usable after a rollback.
+    db->write([&](Transaction& transaction) { transaction.add(sampleRecord("after")); });
+    EXPECT_EQ(db->objects(sample).size(), 2u);
+}
+
+TEST_F(DatabaseTest, StoreFilesArePrivateAndStampedWithTheVersion) {
+    auto db = open();
+    db->write([&](Transaction& transaction) { transaction.add(sampleRecord("a")); });
+    const auto mode = [](const std::filesystem::path& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 0777;
+    };
+    EXPECT_EQ(mode(db->path()), 0600u);
+    EXPECT_EQ(mode(db->path().string() + "-wal"), 0600u);
+    EXPECT_EQ(mode(db->path().string() + "-shm"), 0600u);
+    EXPECT_EQ(mode(directory), 0700u);
+    EXPECT_EQ(rawText(db->path(), "PRAGMA user_version"), "6");
+    EXPECT_EQ(rawText(db->path(), "PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(DatabaseTest, StoresThatCannotBeOpenedFailWithTheirNameAndKeepTheirBytes) {
+    std::filesystem::create_directories(directory);
+    struct Case {
+        const char* name;
+        std::string contents;
+    };
+    std::string truncatedHeader = "SQLite format 3";
+    truncatedHeader.push_back('\0');
+    truncatedHeader += std::string(40, '\xff');
+    const Case cases[] = {
+        {"Garbage", std::string(8192, 'x')},
+        {"BrokenHeader", truncatedHeader},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = directory / (std::string(c.name) + ".sqlite");
+        std::ofstream(path, std::ios::binary) << c.contents;
+        try {
+            (void)open(c.name);
+            ADD_FAILURE() << "opened a damaged store";
+        } catch (const OpenError& error) {
+            EXPECT_EQ(error.storeName(), c.name);
+            EXPECT_EQ(error.fatalMessage(), "ObjectStore schema " + std::string(c.name) + " changed");
+        }
+        EXPECT_EQ(fileBytes(path), c.contents);
+    }
+    auto noLocation = configuration("Nowhere");
+    noLocation.fileURL.reset();
+    EXPECT_THROW((void)Database::open(noLocation), OpenError);
+}
+
+TEST_F(DatabaseTest, ANewerOrDifferentSchemaIsRefusedAndLeftUntouched) {
+    {
+        auto db = Database::open(configuration("Samples", 7));
+        db->write([&](Transaction& transaction) { transaction.add(sampleRecord("a")); });
+    }
+    const auto path = directory / "Samples.sqlite";
+    const auto before = fileBytes(path);
+    EXPECT_THROW((void)open(), SchemaError);
+    EXPECT_EQ(fileBytes(path), before);
+
+    // Same version, but a column stored with another type.
+    auto changed = configuration("Changed");
+    changed.objectTypes = {std::make_shared<const ObjectSchema>(
+        "Other", std::vector<Property>{{"id", PropertyType::text}, {"value", PropertyType::text}},
+        "id")};
+    { (void)Database::open(changed); }
+    EXPECT_THROW((void)open("Changed"), SchemaError);
+}
+
+TEST_F(DatabaseTest, AnOlderFileGainsTheNewColumnsAndKeepsItsObjects) {
+    auto older = configuration("Samples", 5);
+    older.objectTypes = {std::make_shared<const ObjectSchema>(
+        "Other", std::vector<Property>{{"id", PropertyType::text}}, "id")};
+    {
+        auto db = Database::open(older);
+        db->write([&](Transaction& transaction) {
+            transaction.add(Record(older.objectTypes[0]).set("id", "kept"));
+        });
+    }
+    auto newer = configuration("Samples", 6);
+    newer.objectTypes = {std::make_shared<const ObjectSchema>(
+        "Other",
+        std::vector<Property>{{"id", PropertyType::text},
+                              {"value", PropertyType::integer, false, false, Value(-1)}},
+        "id")};
+    auto db = Database::open(newer);
+    const auto records = db->objects(newer.objectTypes[0]);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["id"], Value("kept"));
+    EXPECT_EQ(records[0]["value"], Value(-1));
+    EXPECT_EQ(rawText(db->path(), "PRAGMA user_version"), "6");
+}
+
+TEST_F(DatabaseTest, AMalformedStoredTextListIsReportedNotGuessed) {
+    auto db = open();
+    db->write([&](Transaction& transaction) { transaction.add(sampleRecord("a")); });
+    rawExecute(db->path(), "UPDATE Sample SET tags = '[1, 2'");
+    EXPECT_THROW((void)db->objects(sample), CorruptValue);
+}
+
+using DatabaseDeathTest = StoreTest;
+
+TEST_F(DatabaseDeathTest, AStoreThatCannotBeOpenedStopsTheProgramNamingIt) {
+    std::filesystem::create_directories(directory);
+    const auto path = directory / "HRVHealthVariability.sqlite";
+    std::ofstream(path, std::ios::binary) << std::string(4096, 'x');
+    EXPECT_DEATH((void)Database::openOrStop(configuration("HRVHealthVariability")),
+                 "ObjectStore schema HRVHealthVariability changed");
+    EXPECT_EQ(fileBytes(path), std::string(4096, 'x'));
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "UIKit/UIColor.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HSB {
+    CGFloat hue = -1, saturation = -1, brightness = -1, alpha = -1;
+};
+
+HSB hsbOf(const UIColor& color) {
+    HSB hsb;
+    EXPECT_TRUE(color.getHue(&hsb.hue, &hsb.saturation, &hsb.brightness, &hsb.alpha));
+    return hsb;
+}
+
+TEST(UIColorTest, HueSaturationBrightnessFollowTheHexcone) {
+    struct Case {
+        const char* name;
+        UIColor color;
+        HSB expected;
+    };
+    const Case cases[] = {
+        {"black", {0, 0, 0, 1}, {0, 0, 0, 1}},
+        {"grey", {0.5, 0.5, 0.5, 0.25}, {0, 0, 0.5, 0.25}},
+        {"red", {1, 0, 0, 1}, {0, 1, 1, 1}},
+        {"green", {0, 1, 0, 1}, {1.0 / 3, 1, 1, 1}},
+        {"blue", {0, 0, 1, 1}, {2.0 / 3, 1, 1, 1}},
+        {"yellow", {1, 1, 0, 1}, {1.0 / 6, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}, {5.0 / 6, 1, 1, 1}},
+        // Lit fingertip: green above blue puts the hue just above 0.
+        {"fingertip",
+         {230 / 255.0, 30 / 255.0, 20 / 255.0, 1},
+         {10.0 / 1260, 210.0 / 230, 230 / 255.0, 1}},
+        // Blue above green puts it just below 1.
+        {"fingertip past the wrap",
+         {230 / 255.0, 20 / 255.0, 30 / 255.0, 1},
+         {1 - 10.0 / 1260, 210.0 / 230, 230 / 255.0, 1}},
+        {"red with equal green and blue",
+         {230 / 255.0, 25 / 255.0, 25 / 255.0, 1},
+         {0, 205.0 / 230, 230 / 255.0, 1}},
+        {"dim red",
+         {115 / 255.0, 64 / 255.0, 63 / 255.0, 1},
+         {1.0 / 312, 52.0 / 115, 115 / 255.0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hsb = hsbOf(c.color);
+        EXPECT_NEAR(hsb.hue, c.expected.hue, 1e-12);
+        EXPECT_NEAR(hsb.saturation, c.expected.saturation, 1e-12);
+        EXPECT_NEAR(hsb.brightness, c.expected.brightness, 1e-12);
+        EXPECT_EQ(hsb.alpha, c.expected.alpha);
+    }
+}
+
+TEST(UIColorTest, HueStaysBelowOneForRedsAHairPastTheWrap) {
+    const UIColor color(0.9, 0.2, 0.2 + 1e-17, 1);
+    const auto hsb = hsbOf(color);
+    EXPECT_GE(hsb.hue, 0.0);
+    EXPECT_LT(hsb.hue, 1.0);
+}
+
+TEST(UIColorTest, HueSaturationBrightnessRoundTrip) {
+    const UIColor colors[] = {
+        {0.9, 0.1, 0.05, 1}, {0.2, 0.7, 0.4, 0.5}, {0.3, 0.3, 0.9, 1}, {0.9, 0.05, 0.1, 1}};
+    for (const auto& color : colors) {
+        SCOPED_TRACE(::testing::PrintToString(color));
+        const auto hsb = hsbOf(color);
+        const auto back = UIColor::colorWithHue(hsb.hue, hsb.saturation, hsb.brightness, hsb.alpha);
+        EXPECT_NEAR(back.red(), color.red(), 1e-12);
+        EXPECT_NEAR(back.green(), color.green(), 1e-12);
+        EXPECT_NEAR(back.blue(), color.blue(), 1e-12);
+        EXPECT_EQ(back.alpha(), color.alpha());
+    }
+}
+
+TEST(UIColorTest, OutParametersMayBeNull) {
+    const UIColor color(0.2, 0.4, 0.6, 0.8);
+    CGFloat brightness = 0;
+    EXPECT_TRUE(color.getHue(nullptr, nullptr, &brightness, nullptr));
+    EXPECT_DOUBLE_EQ(brightness, 0.6);
+    CGFloat green = 0;
+    EXPECT_TRUE(color.getRed(nullptr, &green, nullptr, nullptr));
+    EXPECT_DOUBLE_EQ(green, 0.4);
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+#include "RecordingGenerator/FingertipRecording.hpp"
+#include "RecordingGenerator/GeneratorError.hpp"
+#include "RecordingGenerator/RRSeries.hpp"
+
+#include "AVFoundation/AVCaptureFrameSource.hpp"
+#include "Foundation/Process.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <fstream>
+#include <numbers>
+#include <numeric>
+
+namespace {
+
+using namespace RecordingGenerator;
+
+std::array<double, 3> measuredMean(const CVPixelBuffer& frame) {
+    std::array<double, 3> sums{};
+    for (std::size_t row = 0; row < frame.height(); ++row) {
+        const auto* pixel = frame.baseAddress() + row * frame.bytesPerRow();
+        for (std::size_t column = 0; column < frame.width(); ++column, pixel += 4) {
+            sums[0] += pixel[2];
+            sums[1] += pixel[1];
+            sums[2] += pixel[0];
+        }
+    }
+    const auto count = static_cast<double>(frame.width() * frame.height());
+    return {sums[0] / count, sums[1] / count, sums[2] / count};
+}
+
+// Hue of a mean colour (0..255 channels) with red the largest, in [0, 1).
+double redHue(const std::array<double, 3>& rgb) {
+    const double minimum = std::min(rgb[1], rgb[2]);
+    double hue = (rgb[1] - rgb[2]) / (rgb[0] - minimum) / 6;
+    return hue < 0 ? hue + 1 : hue;
+}
+
+Options small() {
+    Options options;
+    options.width = 32;
+    options.height = 24;
+    options.seconds = 10;
+    return options;
+}
+
+class FingertipRecordingTest : public ::testing::Test {
+protected:
+    void SetUp() override { Foundation::Process::launch(); }
+    void TearDown() override { Foundation::Process::terminate(); }
+};
+
+TEST_F(FingertipRecordingTest, FramesHaveTheirStatedMeanColourAndLitSkinHue) {
+    const FingertipRecording recording(small());
+    ASSERT_EQ(recording.frameCount(), 300u);
+    double lowest = 1, highest = 0;
+    for (std::size_t k = 0; k < recording.frameCount(); ++k) {
+        const auto frame = recording.frame(k);
+        ASSERT_EQ(frame->width(), 32u);
+        const auto stated = recording.meanColour(k);
+        const auto measured = measuredMean(*frame);
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(measured[channel], stated[channel], 1e-9);
+        EXPECT_EQ(frame->bytes()[3], 255);
+        const double hue = redHue(measured);
+        lowest = std::min(lowest, hue);
+        highest = std::max(highest, hue);
+    }
+    // Red 230, blue 20, green 30 +- a few levels: just above 0, never across the wrap.
+    EXPECT_GT(lowest, 0.0);
+    EXPECT_LT(highest, 0.02);
+    EXPECT_GT(highest - lowest, 0.004);
+}
+
+TEST_F(FingertipRecordingTest, WrapModeCrossesTheHueWrapOnEveryBeat) {
+    auto options = small();
+    options.crossesHueWrap = true;
+    options.noise = 0;
+    options.drift = 0;
+    const FingertipRecording recording(options);
+    std::size_t crossings = 0;
+    double previous = redHue(recording.meanColour(0));
+    for (std::size_t k = 1; k < recording.frameCount(); ++k) {
+        const double hue = redHue(recording.meanColour(k));
+        if (std::abs(hue - previous) > 0.5) ++crossings;
+        previous = hue;
+    }
+    // Twice a beat (up through 0 and back), 12 beats in 10 s at 72 bpm.
+    EXPECT_GE(crossings, 2 * (recording.beatTimes().size() - 1));
+}
+
+TEST_F(FingertipRecordingTest, TheSameOptionsGiveTheSameFramesInAnyOrder) {
+    const FingertipRecording first(small());
+    const FingertipRecording second(small());
+    auto reseeded = small();
+    reseeded.seed = 2;
+    const FingertipRecording third(reseeded);
+    const auto bytesOf = [](const FingertipRecording& recording, std::size_t k) {
+        const auto frame = recording.frame(k);
+        return std::vector<std::uint8_t>(frame->bytes().begin(), frame->bytes().end());
+    };
+    EXPECT_EQ(bytesOf(first, 200), bytesOf(second, 200));
+    EXPECT_EQ(bytesOf(first, 3), bytesOf(second, 3));
+    std::size_t differing = 0;
+    for (std::size_t k = 0; k < 30; ++k)
+        differing += bytesOf(first, k) != bytesOf(third, k);
+    EXPECT_GT(differing, 20u);
+}
+
+TEST_F(FingertipRecordingTest, RealisticPulseHasASecondHarmonicAboutHalfTheFundamental) {
+    auto options = small();
+    options.width = options.height = 4;
+    options.seconds = 50;
+    options.bpm = 72;
+    options.noise = 0;
+    options.drift = 0;
+    const FingertipRecording recording(options);
+    const auto amplitudeAt = [&](double hertz) {
+        std::complex<double> sum;
+        for (std::size_t k = 0; k < recording.frameCount(); ++k) {
+            const double t = recording.frameTime(k);
+            sum += recording.meanColour(k)[1] * std::polar(1.0, -2 * std::numbers::pi * hertz * t);
+        }
+        return std::abs(sum);
+    };
+    const double fundamental = amplitudeAt(1.2);
+    const double second = amplitudeAt(2.4);
+    EXPECT_GT(fundamental, 10 * amplitudeAt(1.7));
+    EXPECT_NEAR(second / fundamental, 0.5, 0.2);
+
+    // The upstroke is sharper than the fall: the rise to the peak takes under a third of a beat.
+    std::vector<double> beat;
+    for (std::size_t k = 0; k < 25; ++k)
+        beat.push_back(recording.meanColour(k)[1]);
+    const auto peak = std::max_element(beat.begin(), beat.end()) - beat.begin();
+    const auto trough = std::min_element(beat.begin(), beat.begin() + peak + 1) - beat.begin();
+    EXPECT_LT(peak - trough, 25 / 3);
+}
+
+TEST_F(FingertipRecordingTest, BeatsFollowTheRateOrTheSeries) {
+    auto constant = small();
+    constant.seconds = 60;
+    const FingertipRecording steady(constant);
+    ASSERT_TRUE(steady.trueMeanBpm());
+    EXPECT_NEAR(*steady.trueMeanBpm(), 72, 1e-9);
+    for (const double rr : steady.rrIntervals())
+        EXPECT_NEAR(rr, 60000.0 / 72, 1e-9);
+    EXPECT_EQ(steady.rrIntervals().size(), 72u);
+
+    auto varied = constant;
+    varied.variability = 40;
+    varied.jitter = 15;
+    const auto intervals = FingertipRecording(varied).rrIntervals();
+    const auto [shortest, longest] = std::minmax_element(intervals.begin(), intervals.end());
+    EXPECT_GT(*longest - *shortest, 60);
+
+    auto series = small();
+    series.seconds = 3;
+    series.rrIntervals = {800, 900, 1000};
+    const FingertipRecording fromSeries(series);
+    EXPECT_THAT(
+        fromSeries.beatTimes(),
+        ::testing::Pointwise(::testing::DoubleNear(1e-12), std::vector<double>{0, 0.8, 1.7, 2.7}));
+    EXPECT_EQ(fromSeries.rrIntervals(), (std::vector<double>{800, 900, 1000}));
+    EXPECT_NEAR(*fromSeries.trueMeanBpm(), 60000.0 / 900, 1e-9);
+}
+
+TEST_F(FingertipRecordingTest, BlackModesGiveBlackFrames) {
+    auto options = small();
+    options.blackSegments = {{2, 3}};
+    const FingertipRecording lifted(options);
+    EXPECT_EQ(lifted.meanColour(59)[0], 230);
+    EXPECT_EQ(lifted.meanColour(60), (std::array<double, 3>{0, 0, 0}));
+    EXPECT_EQ(measuredMean(*lifted.frame(89)), (std::array<double, 3>{0, 0, 0}));
+    EXPECT_EQ(lifted.meanColour(90)[0], 230);
+    EXPECT_TRUE(lifted.trueMeanBpm());
+
+    options.black = true;
+    const FingertipRecording black(options);
+    EXPECT_EQ(measuredMean(*black.frame(0)), (std::array<double, 3>{0, 0, 0}));
+    EXPECT_EQ(black.frame(0)->bytes()[3], 255);
+    EXPECT_FALSE(black.trueMeanBpm());
+}
+
+TEST_F(FingertipRecordingTest, FrameSourcePlaysEveryFrameAtItsTime) {
+    auto options = small();
+    options.seconds = 1;
+    const FingertipRecording recording(options);
+    const auto source = recording.makeFrameSource();
+    for (std::size_t k = 0; k < recording.frameCount(); ++k) {
+        EXPECT_EQ(source->nextFrameTime(), k / 30.0);
+        const auto frame = source->takeFrame();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->time, k / 30.0);
+        EXPECT_EQ(measuredMean(*frame->pixelBuffer), measuredMean(*recording.frame(k)));
+    }
+    EXPECT_FALSE(source->takeFrame());
+    EXPECT_DOUBLE_EQ(source->endTime(), 1.0);
+}
+
+TEST_F(FingertipRecordingTest, OptionsOutOfRangeAreRefused) {
+    struct Case {
+        const char* name;
+        void (*change)(Options&);
+    };
+    const Case cases[] = {
+        {"no frames a second", [](Options& o) { o.framesPerSecond = 0; }},
+        {"no width", [](Options& o) { o.width = 0; }},
+        {"negative length", [](Options& o) { o.seconds = -1; }},
+        {"not a rate", [](Options& o) { o.bpm = std::nan(""); }},
+        {"rate too high", [](Options& o) { o.bpm = 400; }},
+        {"variability too large", [](Options& o) { o.variability = 500; }},
+        {"interval too short",
+         [](Options& o) {
+             o.rrIntervals = {800, 20};
+         }},
+        {"negative noise", [](Options& o) { o.noise = -1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto options = small();
+        c.change(options);
+        EXPECT_THROW(FingertipRecording{options}, InvalidOptionError);
+    }
+}
+
+TEST_F(FingertipRecordingTest, RRSeriesFilesAreReadOrRefusedWithTheLine) {
+    const auto root = Foundation::Process::current().sandboxRoot();
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(root / name) << text;
+        return root / name;
+    };
+    EXPECT_EQ(readRRSeries(write("good.txt", "# ms\n664\n781.5\r\n\n828\n")),
+              (std::vector<double>{664, 781.5, 828}));
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        std::size_t line;
+    };
+    const Case cases[] = {
+        {"missing", root / "none.txt", 0},
+        {"empty", write("empty.txt", "\n# nothing\n"), 0},
+        {"text", write("text.txt", "800\nabc\n"), 2},
+        {"negative", write("negative.txt", "800\n900\n-5\n"), 3},
+        {"trailing garbage", write("trailing.txt", "800ms\n"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            (void)readRRSeries(c.path);
+            ADD_FAILURE() << "read " << c.path;
+        } catch (const RRSeriesError& error) {
+            EXPECT_EQ(error.line(), c.line);
+            EXPECT_EQ(error.path(), c.path);
+        }
+    }
+}
+
+} // namespace
