@@ -7,13 +7,23 @@
 #include <opencv2/videoio.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 namespace {
 
 // Half a millisecond: the rounding of containers that keep millisecond times.
 constexpr double gridTolerance = 0.0005 + 1e-9;
+
+// The four characters of a codec tag as the video reader reports it.
+std::string fourCharCode(double tag) {
+    const auto code = static_cast<std::uint32_t>(tag);
+    std::string text(4, ' ');
+    for (std::size_t i = 0; i < 4; ++i) text[i] = static_cast<char>((code >> (8 * i)) & 0xFF);
+    return text;
+}
 
 } // namespace
 
@@ -50,7 +60,10 @@ AVCaptureRecordingSource::AVCaptureRecordingSource(std::filesystem::path path)
     if (!impl_->capture.open(file.string(), cv::CAP_FFMPEG) || !impl_->capture.isOpened()) {
         throw AVRecordingError(AVRecordingError::Reason::unreadable, file);
     }
-    if (!impl_->decodeNext()) throw AVRecordingError(AVRecordingError::Reason::noVideo, file);
+    // The video decoder renders plain text files as "ANSI art" video; text is no recording.
+    if (fourCharCode(impl_->capture.get(cv::CAP_PROP_FOURCC)) == "ansi" || !impl_->decodeNext()) {
+        throw AVRecordingError(AVRecordingError::Reason::noVideo, file);
+    }
     impl_->width = static_cast<std::size_t>(impl_->decoded.cols);
     impl_->height = static_cast<std::size_t>(impl_->decoded.rows);
     const double fps = impl_->capture.get(cv::CAP_PROP_FPS);

@@ -125,8 +125,10 @@ const Bundle::Table& Bundle::tableLocked(const std::string& language, std::strin
     const auto cacheKey = language + "/" + std::string(name);
     if (const auto found = tables_.find(cacheKey); found != tables_.end()) return found->second;
     auto& table = tables_[cacheKey];
-    if (language.empty()) return table;
-    const auto file = resourcePath_ / (language + ".lproj") / (std::string(name) + ".json");
+    // A bundle without localisations (an .lproj folder opened as a bundle) keeps its tables at
+    // its top.
+    const auto directory = language.empty() ? resourcePath_ : resourcePath_ / (language + ".lproj");
+    const auto file = directory / (std::string(name) + ".json");
     if (!isFile(file)) return table;
     try {
         const auto json = nlohmann::json::parse(detail::readFile(file));

@@ -6,8 +6,9 @@
 //
 // Localized strings: a table "<name>" of language <lang> is the JSON object (key to text) in
 // <resources>/<lang>.lproj/<name>.json. The language is the current locale's when the bundle has
-// an .lproj for it, else "en", else "Base". A key the table lacks (or a table that is missing or
-// damaged) gives `value` when it is not empty, else the key itself.
+// an .lproj for it, else "en", else "Base"; a bundle with no .lproj at all (such as one opened on
+// an .lproj folder) reads <resources>/<name>.json. A key the table lacks (or a table that is
+// missing or damaged) gives `value` when it is not empty, else the key itself.
 
 #include "Foundation/PropertyListValue.hpp"
 #include "Foundation/URL.hpp"

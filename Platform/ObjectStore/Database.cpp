@@ -67,19 +67,19 @@ struct SchemaPlan {
 
 std::map<std::string, Column> columnsOf(Connection& connection, const std::string& table) {
     std::map<std::string, Column> columns;
-    Statement statement(connection,
-                        "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)");
+    Statement statement(connection, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)");
     statement.bindText(1, table);
     while (statement.step()) {
-        columns[statement.columnText(0)] = Column{Detail::affinityOf(statement.columnText(1)),
-                                                  statement.columnInteger(2) != 0,
-                                                  statement.columnInteger(3) != 0};
+        columns[statement.columnText(0)] =
+            Column{Detail::affinityOf(statement.columnText(1)), statement.columnInteger(2) != 0,
+                   statement.columnInteger(3) != 0};
     }
     return columns;
 }
 
 bool indexExists(Connection& connection, const std::string& name) {
-    Statement statement(connection, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
+    Statement statement(connection,
+                        "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
     statement.bindText(1, name);
     return statement.step();
 }
@@ -136,8 +136,8 @@ SchemaPlan planSchema(Connection& connection, const Configuration& configuration
             const auto& column = found->second;
             if (column.affinity != Detail::affinityOf(property) ||
                 column.notNull != (!property.optional || key) || column.primaryKey != key) {
-                throw SchemaError("store " + name + ": " + type->className() + "." +
-                                      property.name + " is stored with another type",
+                throw SchemaError("store " + name + ": " + type->className() + "." + property.name +
+                                      " is stored with another type",
                                   name, path);
             }
         }
@@ -161,7 +161,8 @@ void ensureSchema(Connection& connection, const Configuration& configuration) {
     try {
         // Planned again inside the lock: another handle may have brought the file up meanwhile.
         const auto plan = planSchema(connection, configuration);
-        for (const auto& statement : plan.statements) connection.execute(statement);
+        for (const auto& statement : plan.statements)
+            connection.execute(statement);
         if (plan.stampVersion) {
             connection.execute("PRAGMA user_version = " +
                                std::to_string(configuration.schemaVersion));
@@ -191,11 +192,11 @@ const ObjectSchema& Database::Impl::declared(const ObjectSchema& type) const {
         if (schema.get() == &type) return *schema;
         const auto& a = schema->properties();
         const auto& b = type.properties();
-        const bool same = a.size() == b.size() &&
-                          std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
-                              return x.name == y.name && x.type == y.type &&
-                                     x.optional == y.optional;
-                          });
+        const bool same =
+            a.size() == b.size() &&
+            std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+                return x.name == y.name && x.type == y.type && x.optional == y.optional;
+            });
         if (!same) {
             throw std::invalid_argument("store " + configuration.name + ": " + type.className() +
                                         " differs from its declared schema");
@@ -218,7 +219,8 @@ std::vector<Record> Database::Impl::select(const Query& query, bool firstOnly) c
                        clause.parameters[i].second);
     }
     std::vector<Record> records;
-    while (statement.step()) records.push_back(Detail::readRecord(statement, query.schemaPtr()));
+    while (statement.step())
+        records.push_back(Detail::readRecord(statement, query.schemaPtr()));
     return records;
 }
 
@@ -267,9 +269,15 @@ Database::Database(Passkey, const Configuration& configuration) : impl_(std::mak
 
 Database::~Database() = default;
 
-const std::string& Database::name() const { return impl_->configuration.name; }
-const std::filesystem::path& Database::path() const { return impl_->path; }
-std::uint64_t Database::schemaVersion() const { return impl_->configuration.schemaVersion; }
+const std::string& Database::name() const {
+    return impl_->configuration.name;
+}
+const std::filesystem::path& Database::path() const {
+    return impl_->path;
+}
+std::uint64_t Database::schemaVersion() const {
+    return impl_->configuration.schemaVersion;
+}
 
 std::vector<Record> Database::objects(const SchemaPtr& type) const {
     return impl_->select(Query(type), false);

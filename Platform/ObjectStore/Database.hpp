@@ -67,7 +67,8 @@ public:
     // The first object the query gives, or nothing.
     [[nodiscard]] std::optional<Record> first(const Query& query) const;
     // The object with this primary key, or nothing.
-    [[nodiscard]] std::optional<Record> object(const SchemaPtr& type, const Value& primaryKey) const;
+    [[nodiscard]] std::optional<Record> object(const SchemaPtr& type,
+                                               const Value& primaryKey) const;
 
     // Runs `block` in one write transaction and commits it. When the block throws, or a write or
     // the commit fails, everything is rolled back and the exception goes on to the caller (SQLite

@@ -7,6 +7,8 @@ Error::Error(const std::string& message, std::string storeName, std::filesystem:
     : std::runtime_error(message), storeName_(std::move(storeName)), path_(std::move(path)),
       resultCode_(resultCode) {}
 
-std::string OpenError::fatalMessage() const { return "ObjectStore schema " + storeName() + " changed"; }
+std::string OpenError::fatalMessage() const {
+    return "ObjectStore schema " + storeName() + " changed";
+}
 
 } // namespace ObjectStore

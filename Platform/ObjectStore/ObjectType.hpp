@@ -30,42 +30,90 @@ namespace Detail {
 template <class M> struct PropertyTraits;
 template <> struct PropertyTraits<bool> { static constexpr auto type = PropertyType::boolean; };
 template <> struct PropertyTraits<int> { static constexpr auto type = PropertyType::integer; };
-template <> struct PropertyTraits<std::int64_t> { static constexpr auto type = PropertyType::integer; };
+template <> struct PropertyTraits<std::int64_t> {
+    static constexpr auto type = PropertyType::integer;
+};
 template <> struct PropertyTraits<double> { static constexpr auto type = PropertyType::real; };
 template <> struct PropertyTraits<float> { static constexpr auto type = PropertyType::float32; };
 template <> struct PropertyTraits<std::string> { static constexpr auto type = PropertyType::text; };
-template <> struct PropertyTraits<Foundation::Date> { static constexpr auto type = PropertyType::date; };
+template <> struct PropertyTraits<Foundation::Date> {
+    static constexpr auto type = PropertyType::date;
+};
 template <> struct PropertyTraits<Data> { static constexpr auto type = PropertyType::data; };
-template <> struct PropertyTraits<NumberList> { static constexpr auto type = PropertyType::numberList; };
-template <> struct PropertyTraits<TextList> { static constexpr auto type = PropertyType::textList; };
+template <> struct PropertyTraits<NumberList> {
+    static constexpr auto type = PropertyType::numberList;
+};
+template <> struct PropertyTraits<TextList> {
+    static constexpr auto type = PropertyType::textList;
+};
 
 template <class M> struct IsOptional : std::false_type { using Inner = M; };
 template <class M> struct IsOptional<std::optional<M>> : std::true_type { using Inner = M; };
 
-inline Value toValue(bool value) { return value; }
-inline Value toValue(int value) { return value; }
-inline Value toValue(std::int64_t value) { return value; }
-inline Value toValue(double value) { return value; }
-inline Value toValue(float value) { return static_cast<double>(value); }
-inline Value toValue(const std::string& value) { return value; }
-inline Value toValue(Foundation::Date value) { return value; }
-inline Value toValue(const Data& value) { return value; }
-inline Value toValue(const NumberList& value) { return value; }
-inline Value toValue(const TextList& value) { return value; }
+inline Value toValue(bool value) {
+    return value;
+}
+inline Value toValue(int value) {
+    return value;
+}
+inline Value toValue(std::int64_t value) {
+    return value;
+}
+inline Value toValue(double value) {
+    return value;
+}
+inline Value toValue(float value) {
+    return static_cast<double>(value);
+}
+inline Value toValue(const std::string& value) {
+    return value;
+}
+inline Value toValue(Foundation::Date value) {
+    return value;
+}
+inline Value toValue(const Data& value) {
+    return value;
+}
+inline Value toValue(const NumberList& value) {
+    return value;
+}
+inline Value toValue(const TextList& value) {
+    return value;
+}
 template <class M> Value toValue(const std::optional<M>& value) {
     return value ? toValue(*value) : Value();
 }
 
-inline void assign(bool& out, const Value& value) { out = value.asInteger() != 0; }
-inline void assign(int& out, const Value& value) { out = static_cast<int>(value.asInteger()); }
-inline void assign(std::int64_t& out, const Value& value) { out = value.asInteger(); }
-inline void assign(double& out, const Value& value) { out = value.asDouble(); }
-inline void assign(float& out, const Value& value) { out = static_cast<float>(value.asDouble()); }
-inline void assign(std::string& out, const Value& value) { out = value.asText(); }
-inline void assign(Foundation::Date& out, const Value& value) { out = value.asDate(); }
-inline void assign(Data& out, const Value& value) { out = value.asData(); }
-inline void assign(NumberList& out, const Value& value) { out = value.asNumberList(); }
-inline void assign(TextList& out, const Value& value) { out = value.asTextList(); }
+inline void assign(bool& out, const Value& value) {
+    out = value.asInteger() != 0;
+}
+inline void assign(int& out, const Value& value) {
+    out = static_cast<int>(value.asInteger());
+}
+inline void assign(std::int64_t& out, const Value& value) {
+    out = value.asInteger();
+}
+inline void assign(double& out, const Value& value) {
+    out = value.asDouble();
+}
+inline void assign(float& out, const Value& value) {
+    out = static_cast<float>(value.asDouble());
+}
+inline void assign(std::string& out, const Value& value) {
+    out = value.asText();
+}
+inline void assign(Foundation::Date& out, const Value& value) {
+    out = value.asDate();
+}
+inline void assign(Data& out, const Value& value) {
+    out = value.asData();
+}
+inline void assign(NumberList& out, const Value& value) {
+    out = value.asNumberList();
+}
+inline void assign(TextList& out, const Value& value) {
+    out = value.asTextList();
+}
 template <class M> void assign(std::optional<M>& out, const Value& value) {
     if (value.isNull()) {
         out.reset();
@@ -94,13 +142,13 @@ public:
             static_assert(std::is_base_of_v<B, T>, "the member belongs to another class");
             using Traits = Detail::PropertyTraits<typename Detail::IsOptional<M>::Inner>;
             properties_.emplace_back(std::move(name), Traits::type, Detail::IsOptional<M>::value);
-            accessors_.push_back(Accessor{
-                [member](const T& object) {
-                    return Detail::toValue(static_cast<const B&>(object).*member);
-                },
-                [member](T& object, const Value& value) {
-                    Detail::assign(static_cast<B&>(object).*member, value);
-                }});
+            accessors_.push_back(
+                Accessor{[member](const T& object) {
+                             return Detail::toValue(static_cast<const B&>(object).*member);
+                         },
+                         [member](T& object, const Value& value) {
+                             Detail::assign(static_cast<B&>(object).*member, value);
+                         }});
             return *this;
         }
         // Indexes the property declared last.
@@ -145,19 +193,22 @@ public:
     [[nodiscard]] Record toRecord(const T& object) const {
         std::vector<Value> values;
         values.reserve(accessors_.size());
-        for (const auto& accessor : accessors_) values.push_back(accessor.get(object));
+        for (const auto& accessor : accessors_)
+            values.push_back(accessor.get(object));
         return Record(schema_, std::move(values));
     }
     // Starts from a blank T (see Builder::blank) and sets every declared member.
     [[nodiscard]] T fromRecord(const Record& record) const {
         T object = blank_ ? blank_() : T{};
-        for (std::size_t i = 0; i < accessors_.size(); ++i) accessors_[i].set(object, record.at(i));
+        for (std::size_t i = 0; i < accessors_.size(); ++i)
+            accessors_[i].set(object, record.at(i));
         return object;
     }
     [[nodiscard]] std::vector<T> fromRecords(const std::vector<Record>& records) const {
         std::vector<T> objects;
         objects.reserve(records.size());
-        for (const auto& record : records) objects.push_back(fromRecord(record));
+        for (const auto& record : records)
+            objects.push_back(fromRecord(record));
         return objects;
     }
 
@@ -173,11 +224,10 @@ public:
         if (!record) return std::nullopt;
         return fromRecord(*record);
     }
-    void add(Transaction& transaction, const T& object) const {
-        transaction.add(toRecord(object));
-    }
+    void add(Transaction& transaction, const T& object) const { transaction.add(toRecord(object)); }
     void add(Transaction& transaction, const std::vector<T>& objects) const {
-        for (const auto& object : objects) transaction.add(toRecord(object));
+        for (const auto& object : objects)
+            transaction.add(toRecord(object));
     }
 
 private:

@@ -20,7 +20,9 @@ ObservationToken& ObservationToken::operator=(ObservationToken&& other) noexcept
     return *this;
 }
 
-ObservationToken::~ObservationToken() { invalidate(); }
+ObservationToken::~ObservationToken() {
+    invalidate();
+}
 
 void ObservationToken::invalidate() noexcept {
     if (!registration_) return;
@@ -33,6 +35,8 @@ void ObservationToken::invalidate() noexcept {
     registry_.reset();
 }
 
-std::uint64_t ObservationToken::id() const { return registration_ ? registration_->id : 0; }
+std::uint64_t ObservationToken::id() const {
+    return registration_ ? registration_->id : 0;
+}
 
 } // namespace ObjectStore

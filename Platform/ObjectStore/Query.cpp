@@ -16,14 +16,21 @@ bool fits(PropertyType type, Value::Kind kind) {
     using K = Value::Kind;
     switch (type) {
     case PropertyType::boolean:
-    case PropertyType::integer: return kind == K::integer || kind == K::boolean;
+    case PropertyType::integer:
+        return kind == K::integer || kind == K::boolean;
     case PropertyType::real:
-    case PropertyType::float32: return kind == K::real || kind == K::integer;
-    case PropertyType::text: return kind == K::text;
-    case PropertyType::date: return kind == K::date;
-    case PropertyType::data: return kind == K::data;
-    case PropertyType::numberList: return kind == K::numberList;
-    case PropertyType::textList: return kind == K::textList;
+    case PropertyType::float32:
+        return kind == K::real || kind == K::integer;
+    case PropertyType::text:
+        return kind == K::text;
+    case PropertyType::date:
+        return kind == K::date;
+    case PropertyType::data:
+        return kind == K::data;
+    case PropertyType::numberList:
+        return kind == K::numberList;
+    case PropertyType::textList:
+        return kind == K::textList;
     }
     return false;
 }

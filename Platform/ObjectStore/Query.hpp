@@ -5,7 +5,8 @@
 //
 // Comparisons follow the values' own rules: NaN compares unequal to everything and neither less
 // nor greater; an absent optional value matches only `equal` to the absent value (and every
-// `notEqual` to a present one). Sorting puts absent values first and NaN after every number.
+// `notEqual` to a present one). An ascending sort puts absent values first, NaN after every
+// number and texts in the order of their UTF-8 bytes; a descending sort reverses that.
 
 #include "ObjectStore/Schema.hpp"
 
@@ -23,7 +24,7 @@ public:
         std::size_t property = 0; // index into the schema's properties
         Comparison comparison = Comparison::equal;
         Value value;
-        bool isIn = false;        // a membership test against `values`
+        bool isIn = false; // a membership test against `values`
         std::vector<Value> values;
     };
 

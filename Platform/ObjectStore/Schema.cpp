@@ -23,7 +23,8 @@ ObjectSchema::ObjectSchema(std::string className, std::vector<Property> properti
     if (!index) throw std::invalid_argument(className_ + ": no property " + primaryKey_);
     const auto& key = properties_[*index];
     if (key.optional || (key.type != PropertyType::text && key.type != PropertyType::integer)) {
-        throw std::invalid_argument(className_ + ": the primary key must be a required text or integer");
+        throw std::invalid_argument(className_ +
+                                    ": the primary key must be a required text or integer");
     }
     primaryKeyIndex_ = *index;
 }
@@ -38,15 +39,23 @@ std::optional<std::size_t> ObjectSchema::indexOf(std::string_view name) const {
 Value ObjectSchema::zeroValue(const Property& property) {
     if (!property.defaultValue.isNull() || property.optional) return property.defaultValue;
     switch (property.type) {
-    case PropertyType::boolean: return false;
-    case PropertyType::integer: return std::int64_t{0};
+    case PropertyType::boolean:
+        return false;
+    case PropertyType::integer:
+        return std::int64_t{0};
     case PropertyType::real:
-    case PropertyType::float32: return 0.0;
-    case PropertyType::text: return std::string();
-    case PropertyType::date: return Foundation::Date{};
-    case PropertyType::data: return Data{};
-    case PropertyType::numberList: return NumberList{};
-    case PropertyType::textList: return TextList{};
+    case PropertyType::float32:
+        return 0.0;
+    case PropertyType::text:
+        return std::string();
+    case PropertyType::date:
+        return Foundation::Date{};
+    case PropertyType::data:
+        return Data{};
+    case PropertyType::numberList:
+        return NumberList{};
+    case PropertyType::textList:
+        return TextList{};
     }
     return {};
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The description of one stored object type: its class name (the table), its primary key and its
 // typed properties in declared order. Schemas are immutable once built and shared by every record
-// of the type; the service that owns a type declares it once (see ObjectType.hpp for the typed form).
+// of the type; the service that owns a type declares it once (see ObjectType.hpp for the typed
+// form).
 
 #include "ObjectStore/Value.hpp"
 

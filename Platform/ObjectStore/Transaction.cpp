@@ -17,14 +17,21 @@ bool fits(const Property& property, const Value& value) {
     if (value.isNull()) return property.optional;
     switch (property.type) {
     case PropertyType::boolean:
-    case PropertyType::integer: return value.kind() == K::boolean || value.kind() == K::integer;
+    case PropertyType::integer:
+        return value.kind() == K::boolean || value.kind() == K::integer;
     case PropertyType::real:
-    case PropertyType::float32: return value.kind() == K::real || value.kind() == K::integer;
-    case PropertyType::text: return value.kind() == K::text;
-    case PropertyType::date: return value.kind() == K::date;
-    case PropertyType::data: return value.kind() == K::data;
-    case PropertyType::numberList: return value.kind() == K::numberList;
-    case PropertyType::textList: return value.kind() == K::textList;
+    case PropertyType::float32:
+        return value.kind() == K::real || value.kind() == K::integer;
+    case PropertyType::text:
+        return value.kind() == K::text;
+    case PropertyType::date:
+        return value.kind() == K::date;
+    case PropertyType::data:
+        return value.kind() == K::data;
+    case PropertyType::numberList:
+        return value.kind() == K::numberList;
+    case PropertyType::textList:
+        return value.kind() == K::textList;
     }
     return false;
 }
@@ -38,7 +45,8 @@ void checkFits(const ObjectSchema& schema, const Property& property, const Value
 std::string upsertText(const ObjectSchema& schema) {
     const auto table = quoted(schema.className());
     std::string placeholders;
-    for (std::size_t i = 0; i < schema.properties().size(); ++i) placeholders += i ? ", ?" : "?";
+    for (std::size_t i = 0; i < schema.properties().size(); ++i)
+        placeholders += i ? ", ?" : "?";
     std::string sql = "INSERT INTO " + table + " (" + Detail::columnList(schema) + ") VALUES (" +
                       placeholders + ")";
     if (!schema.hasPrimaryKey()) return sql;
@@ -50,8 +58,8 @@ std::string upsertText(const ObjectSchema& schema) {
         if (i == schema.primaryKeyIndex()) continue;
         const auto column = quoted(schema.properties()[i].name);
         set += (set.empty() ? "" : ", ") + column + " = excluded." + column;
-        differs += (differs.empty() ? "" : " OR ") + table + "." + column + " IS NOT excluded." +
-                   column;
+        differs +=
+            (differs.empty() ? "" : " OR ") + table + "." + column + " IS NOT excluded." + column;
     }
     sql += " ON CONFLICT (" + quoted(schema.primaryKey()) + ") DO ";
     if (set.empty()) return sql + "NOTHING";
@@ -91,7 +99,8 @@ void Transaction::add(const Record& record) {
 }
 
 void Transaction::add(const std::vector<Record>& records) {
-    for (const auto& record : records) add(record);
+    for (const auto& record : records)
+        add(record);
 }
 
 bool Transaction::remove(const SchemaPtr& type, const Value& primaryKey) {
@@ -106,15 +115,17 @@ std::size_t Transaction::remove(const Query& query) {
     impl.checkThread();
     const auto& schema = impl.declared(query.schema());
     const auto clause = Detail::clauseFor(query);
-    Statement statement(*impl.connection, "DELETE FROM " + quoted(schema.className()) +
-                                              clause.where);
+    Statement statement(*impl.connection,
+                        "DELETE FROM " + quoted(schema.className()) + clause.where);
     bindAll(statement, clause, 1);
     const auto removed = statement.run();
     if (removed > 0) impl.changedTypes.insert(schema.className());
     return static_cast<std::size_t>(removed);
 }
 
-std::size_t Transaction::removeAll(const SchemaPtr& type) { return remove(Query(type)); }
+std::size_t Transaction::removeAll(const SchemaPtr& type) {
+    return remove(Query(type));
+}
 
 std::size_t Transaction::update(const Query& query, std::string_view name, const Value& value) {
     auto& impl = *database_.impl_;

@@ -52,14 +52,22 @@ const TextList& Value::asTextList() const {
 
 std::ostream& operator<<(std::ostream& out, const Value& value) {
     switch (value.kind()) {
-    case Value::Kind::null: return out << "null";
-    case Value::Kind::boolean: return out << (value.asBool() ? "true" : "false");
-    case Value::Kind::integer: return out << value.asInteger();
-    case Value::Kind::real: return out << numberText(value.asDouble());
-    case Value::Kind::text: return out << std::quoted(value.asText());
-    case Value::Kind::date: return out << value.asDate();
-    case Value::Kind::data: return out << "<" << value.asData().size() << " bytes>";
-    case Value::Kind::numberList: return out << "[" << numberListText(value.asNumberList()) << "]";
+    case Value::Kind::null:
+        return out << "null";
+    case Value::Kind::boolean:
+        return out << (value.asBool() ? "true" : "false");
+    case Value::Kind::integer:
+        return out << value.asInteger();
+    case Value::Kind::real:
+        return out << numberText(value.asDouble());
+    case Value::Kind::text:
+        return out << std::quoted(value.asText());
+    case Value::Kind::date:
+        return out << value.asDate();
+    case Value::Kind::data:
+        return out << "<" << value.asData().size() << " bytes>";
+    case Value::Kind::numberList:
+        return out << "[" << numberListText(value.asNumberList()) << "]";
     case Value::Kind::textList: {
         out << "[";
         const auto& texts = value.asTextList();

@@ -1,19 +1,210 @@
+// `vitalune measure [RECORDING] [--json] [--intervals N] [--model IDENT] [--age A] [--gender G]`:
+// takes a measurement the way the app's measure flow does. The camera permission is granted, the
+// recording's frames reach the back camera on the simulated clock, the measurement finishes when N
+// intervals are in (or the recording ends), and the intervals are analysed and interpreted.
+// Progress goes to standard error; the result to standard output.
+
 #include "Command.hpp"
+#include "ResultTable.hpp"
+
+#include "AVFoundation/AVCaptureDevice.hpp"
+#include "AVFoundation/AVCaptureRecordingSource.hpp"
+#include "AVFoundation/AVFoundationError.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/ProcessInfo.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
+#include "Rx/DisposeBag.hpp"
+#include "Vitalune/Services/HealthMonitor/ColorOpenCVHelper.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitorCameraPermission.hpp"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <iostream>
+#include <map>
+
+#ifndef VITALUNE_SAMPLE_RECORDING
+#define VITALUNE_SAMPLE_RECORDING ""
+#endif
 
 namespace Tools {
 namespace {
 
+using HMHealthMonitor::InterpretationType;
+using HMHealthMonitor::MeasureState;
+using Gender = HMHealthVariability::Profile::Gender;
+
+struct Options {
+    std::string recording;
+    bool json = false;
+    int intervals = 100; // the remote setting's default
+    std::string model = "iPhone14,2";
+    int age = 35;
+    Gender gender = Gender::male;
+};
+
+constexpr const char* interpretationNames[HMHealthMonitor::interpretationTypeCount] = {
+    "summary", "bpm",   "stress", "energy", "tension",         "healthBalance",     "harmony",
+    "brainBodySynthesis", "avrr", "sdnn",   "rmssd",           "pnn50",             "hrv",
+    "cv",      "respiratoryRate", "relativeFrequency", "totalPower", "lf", "hf",  "vlf"};
+
+// "#RRGGBB", with the alpha appended as a fourth pair when the colour is not opaque.
+std::string hexColor(const UIColor& color) {
+    const auto channel = [](double v) { return static_cast<int>(v * 255.0 + 0.5); };
+    char text[16];
+    if (color.alpha() >= 1.0) {
+        std::snprintf(text, sizeof text, "#%02X%02X%02X", channel(color.red()),
+                      channel(color.green()), channel(color.blue()));
+    } else {
+        std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", channel(color.red()),
+                      channel(color.green()), channel(color.blue()), channel(color.alpha()));
+    }
+    return text;
+}
+
+// What the measurement saw while it ran.
+struct Session {
+    std::optional<MeasureState::Progress> finished;
+    bool sawFinger = false;
+    std::size_t lastReported = 0;
+};
+
+int runMeasure(const Options& options) {
+    const std::string path = options.recording.empty() ? VITALUNE_SAMPLE_RECORDING : options.recording;
+    if (path.empty()) {
+        std::cerr << "vitalune measure: no recording given and no sample recording was built\n";
+        return exitBadInput;
+    }
+    Foundation::Process::launch();
+    auto& console = Foundation::Console::shared();
+    console.setEcho(false);
+    Foundation::setMachineIdentifier(options.model);
+
+    std::shared_ptr<AVCaptureRecordingSource> source;
+    try {
+        source = std::make_shared<AVCaptureRecordingSource>(path);
+    } catch (const AVRecordingError& error) {
+        std::cerr << "vitalune measure: " << error.what() << '\n';
+        Foundation::Process::terminate();
+        return exitBadInput;
+    }
+    AVCaptureDevice::setFrameSourceForDevices(source);
+    AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
+
+    HMHealthMonitor::Service service(std::make_shared<ColorOpenCVHelper>(),
+                                     std::make_shared<HealthMonitorCameraPermission>());
+    Session session;
+    Rx::DisposeBag bag;
+    service.trackerStateSubject()
+        .subscribe([&](const MeasureState& state) {
+            const auto kind = state.kind();
+            if (kind != MeasureState::Case::noFinger) session.sawFinger = true;
+            if (kind == MeasureState::Case::finished) {
+                session.finished = state.progressPayload().value_or(MeasureState::Progress{});
+                return;
+            }
+            if (kind != MeasureState::Case::progress || !state.progressPayload()) return;
+            const auto& progress = *state.progressPayload();
+            const auto count = progress.rrIntervals.size();
+            if (count != session.lastReported) {
+                session.lastReported = count;
+                std::fprintf(stderr, "\rintervals %zu/%d, heart rate %.0f bpm", count,
+                             options.intervals, progress.bpm);
+            }
+            if (count >= static_cast<std::size_t>(options.intervals)) service.trackFinish();
+        })
+        .disposed(bag);
+    service.trackStart().subscribe().disposed(bag);
+
+    auto& loop = Foundation::RunLoop::main();
+    // The source reports its end one frame after its last frame; a day of media time bounds a
+    // recording that never ends.
+    loop.runUntil([&] { return session.finished.has_value() || source->isFinished(); }, 86400);
+    if (!session.finished) {
+        service.trackFinish();
+        loop.runUntil([&] { return session.finished.has_value(); }, 1.0);
+    }
+    if (session.lastReported > 0) std::fputc('\n', stderr);
+    for (const auto& line : console.lines()) std::cerr << line << '\n';
+
+    const auto intervals = session.finished ? session.finished->rrIntervals.size() : 0;
+    if (!session.sawFinger) {
+        std::cerr << "vitalune measure: no result: no fingertip was seen on the lens in " << path
+                  << '\n';
+        Foundation::Process::terminate();
+        return exitNoResult;
+    }
+    std::optional<HMHealthVariability> record;
+    if (session.finished && intervals >= 2) {
+        const auto& p = *session.finished;
+        record = service.analyzeItem({p.rrIntervals, p.rrBpmIntervals, p.bpm},
+                                     HMMediaSourceSettings{defaultMaxTotalPower},
+                                     HMHealthVariability::Source::Monitor::ppg, std::nullopt);
+    }
+    if (!record) {
+        std::cerr << "vitalune measure: no result: the recording is too short for a measurement ("
+                  << intervals << (intervals == 1 ? " interval" : " intervals") << " collected)\n";
+        Foundation::Process::terminate();
+        return exitNoResult;
+    }
+
+    const HMHealthVariability::Profile profile{options.age, options.gender};
+    const HMMediaSourceSettings settings{defaultMaxTotalPower};
+    nlohmann::ordered_json interpretations = nlohmann::ordered_json::array();
+    if (!options.json) {
+        printResultTable(*record, intervals);
+        std::cout << '\n';
+    }
+    for (int t = 0; t < HMHealthMonitor::interpretationTypeCount; ++t) {
+        const auto i = service.interpret(static_cast<InterpretationType>(t), *record, profile, settings);
+        const auto color = hexColor(i.range.second);
+        if (options.json) {
+            interpretations.push_back({{"type", interpretationNames[t]},
+                                       {"title", i.title},
+                                       {"standard", i.standard},
+                                       {"range", i.range.first},
+                                       {"color", color},
+                                       {"interpretation", i.interpretation}});
+            continue;
+        }
+        printRow(interpretationNames[t], i.interpretation,
+                 i.range.first.empty() ? "" : "[" + i.range.first + " " + color + "]");
+    }
+    if (options.json) {
+        nlohmann::ordered_json document;
+        nlohmann::ordered_json keyed;
+        to_json(keyed, *record);
+        document["result"] = keyed;
+        document["interpretations"] = interpretations;
+        std::cout << document.dump(2) << '\n';
+    }
+    Foundation::Process::terminate();
+    return exitSuccess;
+}
+
 const bool registered = registerCommand(
     {"measure", "Measure heart rate and HRV from a fingertip recording",
-     [](CLI::App&) -> std::function<int()> {
-         return [] {
-             std::cerr << "vitalune measure: the measurement engine is not built yet\n";
-             return exitNoResult;
-         };
+     [](CLI::App& app) -> std::function<int()> {
+         auto options = std::make_shared<Options>();
+         app.add_option("RECORDING", options->recording,
+                        "Video of a fingertip on the lit lens (default: the bundled sample)");
+         app.add_flag("--json", options->json,
+                      "print the keyed result record and the interpretations as JSON");
+         app.add_option("--intervals", options->intervals,
+                        "finish after this many intervals (default 100)")
+             ->check(CLI::Range(2, 100000));
+         app.add_option("--model", options->model,
+                        "the phone's model identifier (default iPhone14,2)");
+         app.add_option("--age", options->age, "age in years for the interpretation (default 35)")
+             ->check(CLI::Range(0, 130));
+         const std::map<std::string, Gender> genders{{"female", Gender::female},
+                                                     {"male", Gender::male}};
+         app.add_option("--gender", options->gender, "female or male (default male)")
+             ->transform(CLI::CheckedTransformer(genders));
+         return [options] { return runMeasure(*options); };
      }});
 
 } // namespace

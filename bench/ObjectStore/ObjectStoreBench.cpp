@@ -26,7 +26,8 @@ constexpr int objectCount = 10'000;
 SchemaPtr measurementSchema() {
     std::vector<Property> properties{{"id", PropertyType::text},
                                      {"date", PropertyType::date, false, true}};
-    for (int i = 0; i < 30; ++i) properties.emplace_back("value" + std::to_string(i), PropertyType::real);
+    for (int i = 0; i < 30; ++i)
+        properties.emplace_back("value" + std::to_string(i), PropertyType::real);
     properties.emplace_back("rrIntervals", PropertyType::numberList);
     properties.emplace_back("bpmIntervals", PropertyType::numberList);
     properties.emplace_back("isSynced", PropertyType::boolean);
@@ -45,7 +46,8 @@ std::vector<Record> measurements(const SchemaPtr& schema, int count, const std::
         values.reserve(schema->properties().size());
         values.emplace_back(prefix + std::to_string(n));
         values.emplace_back(Foundation::Date{757382400.0 + n * 3600.0});
-        for (int i = 0; i < 30; ++i) values.emplace_back(interval(random) / 7.0);
+        for (int i = 0; i < 30; ++i)
+            values.emplace_back(interval(random) / 7.0);
         NumberList rr(60);
         NumberList bpm(60);
         for (int i = 0; i < 60; ++i) {
@@ -80,9 +82,9 @@ struct Store {
 void perObject(benchmark::State& state, int objectsPerIteration) {
     state.SetItemsProcessed(state.iterations() * objectsPerIteration);
     // Shown as seconds per object (with a prefix: "12.3us").
-    state.counters["per_object"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * objectsPerIteration),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * objectsPerIteration),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_WriteObjectsInOneTransaction(benchmark::State& state) {
@@ -127,9 +129,10 @@ void BM_QueryByDateSorted(benchmark::State& state) {
     Store store;
     const auto records = measurements(store.schema, objectCount, "m");
     store.database->write([&](Transaction& t) { t.add(records); });
-    const auto query = Query(store.schema)
-                           .where("date", Comparison::less, Foundation::Date{757382400.0 + 5000 * 3600.0})
-                           .sorted("date", false);
+    const auto query =
+        Query(store.schema)
+            .where("date", Comparison::less, Foundation::Date{757382400.0 + 5000 * 3600.0})
+            .sorted("date", false);
     for (auto _ : state) {
         auto read = store.database->first(query);
         benchmark::DoNotOptimize(read);
@@ -157,7 +160,8 @@ void BM_CommitToObserverDelay(benchmark::State& state) {
     Store store;
     auto record = measurements(store.schema, 1, "observed")[0];
     std::chrono::steady_clock::time_point called;
-    auto token = store.database->observe(store.schema, [&] { called = std::chrono::steady_clock::now(); });
+    auto token =
+        store.database->observe(store.schema, [&] { called = std::chrono::steady_clock::now(); });
     double value = 0;
     for (auto _ : state) {
         record.at(2) = ++value;

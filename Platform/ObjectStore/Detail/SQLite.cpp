@@ -19,7 +19,9 @@ namespace {
 // number literal as it is.
 constexpr const char* nanText = "nan";
 
-std::string textListText(const TextList& texts) { return nlohmann::json(texts).dump(); }
+std::string textListText(const TextList& texts) {
+    return nlohmann::json(texts).dump();
+}
 
 std::string sqlLiteral(const Value& value, PropertyType type) {
     using K = Value::Kind;
@@ -32,7 +34,8 @@ std::string sqlLiteral(const Value& value, PropertyType type) {
         return literal + "'";
     };
     switch (value.kind()) {
-    case K::null: return "NULL";
+    case K::null:
+        return "NULL";
     case K::boolean:
     case K::integer:
         if (type == PropertyType::real || type == PropertyType::float32) {
@@ -47,7 +50,8 @@ std::string sqlLiteral(const Value& value, PropertyType type) {
         if (std::isinf(number)) return number > 0 ? "9e999" : "-9e999";
         return numberText(number);
     }
-    case K::text: return textLiteral(value.asText());
+    case K::text:
+        return textLiteral(value.asText());
     case K::date: {
         const double seconds = value.asDate().timeIntervalSinceReferenceDate;
         return std::isnan(seconds) ? textLiteral(nanText) : numberText(seconds);
@@ -61,25 +65,32 @@ std::string sqlLiteral(const Value& value, PropertyType type) {
         }
         return literal + "'";
     }
-    case K::numberList: return textLiteral(numberListText(value.asNumberList()));
-    case K::textList: return textLiteral(textListText(value.asTextList()));
+    case K::numberList:
+        return textLiteral(numberListText(value.asNumberList()));
+    case K::textList:
+        return textLiteral(textListText(value.asTextList()));
     }
     return "NULL";
 }
 
 std::string declaredType(const Property& property, bool primaryKey) {
     switch (property.type) {
-    case PropertyType::boolean: return "INTEGER";
+    case PropertyType::boolean:
+        return "INTEGER";
     // "INTEGER PRIMARY KEY" would make the key the rowid and lose store order; "INT" has the
     // same affinity without that.
-    case PropertyType::integer: return primaryKey ? "INT" : "INTEGER";
+    case PropertyType::integer:
+        return primaryKey ? "INT" : "INTEGER";
     case PropertyType::real:
     case PropertyType::float32:
-    case PropertyType::date: return "REAL";
+    case PropertyType::date:
+        return "REAL";
     case PropertyType::text:
     case PropertyType::numberList:
-    case PropertyType::textList: return "TEXT";
-    case PropertyType::data: return "BLOB";
+    case PropertyType::textList:
+        return "TEXT";
+    case PropertyType::data:
+        return "BLOB";
     }
     return "BLOB";
 }
@@ -91,12 +102,18 @@ bool isNumeric(PropertyType type) {
 
 std::string comparisonOperator(Comparison comparison) {
     switch (comparison) {
-    case Comparison::equal: return "=";
-    case Comparison::notEqual: return "IS NOT";
-    case Comparison::less: return "<";
-    case Comparison::lessOrEqual: return "<=";
-    case Comparison::greater: return ">";
-    case Comparison::greaterOrEqual: return ">=";
+    case Comparison::equal:
+        return "=";
+    case Comparison::notEqual:
+        return "IS NOT";
+    case Comparison::less:
+        return "<";
+    case Comparison::lessOrEqual:
+        return "<=";
+    case Comparison::greater:
+        return ">";
+    case Comparison::greaterOrEqual:
+        return ">=";
     }
     return "=";
 }
@@ -146,9 +163,13 @@ void Connection::execute(const std::string& sql) {
     check(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), sql);
 }
 
-std::int64_t Connection::changes() const { return sqlite3_changes64(db_); }
+std::int64_t Connection::changes() const {
+    return sqlite3_changes64(db_);
+}
 
-bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+bool Connection::inTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
 
 Statement::Statement(Connection& connection, const std::string& sql)
     : connection_(connection), sql_(sql) {
@@ -156,7 +177,9 @@ Statement::Statement(Connection& connection, const std::string& sql)
                       "preparing " + sql);
 }
 
-Statement::~Statement() { sqlite3_finalize(statement_); }
+Statement::~Statement() {
+    sqlite3_finalize(statement_);
+}
 
 void Statement::bindText(int index, const std::string& text) {
     connection_.check(sqlite3_bind_text64(statement_, index, text.data(), text.size(),
@@ -182,23 +205,27 @@ void Statement::bind(int index, const Value& value, PropertyType type) {
         connection_.check(sqlite3_bind_int64(statement_, index, value.asInteger()),
                           "binding an integer");
         return;
-    case PropertyType::real: return bindNumber(value.asDouble());
+    case PropertyType::real:
+        return bindNumber(value.asDouble());
     case PropertyType::float32:
         return bindNumber(static_cast<double>(static_cast<float>(value.asDouble())));
-    case PropertyType::date: return bindNumber(value.asDate().timeIntervalSinceReferenceDate);
-    case PropertyType::text: return bindText(index, value.asText());
+    case PropertyType::date:
+        return bindNumber(value.asDate().timeIntervalSinceReferenceDate);
+    case PropertyType::text:
+        return bindText(index, value.asText());
     case PropertyType::data: {
         const auto& bytes = value.asData();
         // A null pointer would bind NULL, not an empty blob.
-        const int resultCode =
-            bytes.empty() ? sqlite3_bind_zeroblob(statement_, index, 0)
-                          : sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(),
-                                                SQLITE_TRANSIENT);
+        const int resultCode = bytes.empty() ? sqlite3_bind_zeroblob(statement_, index, 0)
+                                             : sqlite3_bind_blob64(statement_, index, bytes.data(),
+                                                                   bytes.size(), SQLITE_TRANSIENT);
         connection_.check(resultCode, "binding data");
         return;
     }
-    case PropertyType::numberList: return bindText(index, numberListText(value.asNumberList()));
-    case PropertyType::textList: return bindText(index, textListText(value.asTextList()));
+    case PropertyType::numberList:
+        return bindText(index, numberListText(value.asNumberList()));
+    case PropertyType::textList:
+        return bindText(index, textListText(value.asTextList()));
     }
 }
 
@@ -254,15 +281,20 @@ Value Statement::column(int index, const Property& property) const {
         if (storage == SQLITE_NULL) return std::int64_t{0};
         return static_cast<std::int64_t>(sqlite3_column_int64(statement_, index));
     case PropertyType::real:
-    case PropertyType::float32: return readNumber();
-    case PropertyType::date: return Foundation::Date{readNumber()};
-    case PropertyType::text: return columnText(index);
+    case PropertyType::float32:
+        return readNumber();
+    case PropertyType::date:
+        return Foundation::Date{readNumber()};
+    case PropertyType::text:
+        return columnText(index);
     case PropertyType::data: {
-        const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, index));
+        const auto* bytes =
+            static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, index));
         const int size = sqlite3_column_bytes(statement_, index);
         return bytes ? Data(bytes, bytes + size) : Data();
     }
-    case PropertyType::numberList: return parseNumberList(columnText(index));
+    case PropertyType::numberList:
+        return parseNumberList(columnText(index));
     case PropertyType::textList: {
         const auto text = columnText(index);
         if (storage == SQLITE_NULL || text.empty()) return TextList{};
@@ -279,8 +311,8 @@ Value Statement::column(int index, const Property& property) const {
             }
         }
         if (!wellFormed) {
-            throw CorruptValue("store " + connection_.storeName() + ": property " +
-                                   property.name + " holds a malformed text list",
+            throw CorruptValue("store " + connection_.storeName() + ": property " + property.name +
+                                   " holds a malformed text list",
                                connection_.storeName(), connection_.path());
         }
         return texts;
@@ -307,7 +339,8 @@ std::string columnDefinition(const Property& property, bool primaryKey) {
 
 std::string affinityOf(const std::string& declaredType) {
     std::string upper;
-    for (const char c : declaredType) upper += static_cast<char>(std::toupper(c));
+    for (const char c : declaredType)
+        upper += static_cast<char>(std::toupper(c));
     const auto has = [&](const char* part) { return upper.find(part) != std::string::npos; };
     if (has("INT")) return "INTEGER";
     if (has("CHAR") || has("CLOB") || has("TEXT")) return "TEXT";
@@ -339,8 +372,8 @@ Clause clauseFor(const Query& query) {
             condition = column + " IN (SELECT value FROM json_each(?))";
             clause.parameters.emplace_back(Value(members.dump()), PropertyType::text);
         } else if (predicate.value.isNull()) {
-            condition = column + (predicate.comparison == Comparison::equal ? " IS NULL"
-                                                                            : " IS NOT NULL");
+            condition =
+                column + (predicate.comparison == Comparison::equal ? " IS NULL" : " IS NOT NULL");
         } else if (holdsNaN(predicate.value)) {
             // NaN is unequal to everything and unordered.
             condition = predicate.comparison == Comparison::notEqual ? "1" : "0";

@@ -1,5 +1,7 @@
 #include "Rx/detail/SerialExecutor.hpp"
 
+#include <iterator>
+
 namespace Rx::detail {
 
 bool SerialExecutor::tryEnter() {
@@ -19,7 +21,12 @@ void SerialExecutor::enqueue(std::function<void()> task) {
         // The task that made us busy finished between tryEnter() and here.
         busy_ = true;
     }
-    task();
+    try {
+        task();
+    } catch (...) {
+        leave();
+        throw;
+    }
     drain();
 }
 
@@ -34,9 +41,24 @@ void SerialExecutor::drain() {
             }
             batch.swap(queue_);
         }
-        for (const auto& task : batch)
-            task();
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            try {
+                batch[i]();
+            } catch (...) {
+                // Whatever the failed task left unrun goes back in front, for the next caller.
+                std::lock_guard lock(mutex_);
+                queue_.insert(queue_.begin(), std::make_move_iterator(batch.begin() + i + 1),
+                              std::make_move_iterator(batch.end()));
+                busy_ = false;
+                throw;
+            }
+        }
     }
+}
+
+void SerialExecutor::leave() {
+    std::lock_guard lock(mutex_);
+    busy_ = false;
 }
 
 } // namespace Rx::detail

@@ -19,14 +19,22 @@ public:
             enqueue(std::function<void()>(std::forward<Task>(task)));
             return;
         }
-        task();
+        try {
+            task();
+        } catch (...) {
+            leave();
+            throw;
+        }
         drain();
     }
 
 private:
     bool tryEnter();
     void enqueue(std::function<void()> task);
+    // Runs what was queued meanwhile, then becomes idle. A task that throws makes the executor
+    // idle and the exception goes to the caller; what is still queued runs with the next task.
     void drain();
+    void leave();
 
     std::mutex mutex_; // guards busy_ and queue_
     bool busy_ = false;

@@ -2,6 +2,8 @@
 
 #include "Vitalune/Models/RemoteConfig/RemoteConfigJSONReader.hpp"
 
+#include "Foundation/Locale.hpp"
+
 #include <ostream>
 
 using namespace RemoteConfigJSON;
@@ -44,6 +46,11 @@ const ConfiguratedText& LocalizedText::value(std::optional<std::string_view> lan
         if (languages()[i].fieldName == *languageCode && others[i]) return *others[i];
     }
     return en;
+}
+
+const ConfiguratedText& LocalizedText::currentLanguageValue() const {
+    const auto code = Foundation::Locale::current().languageCode();
+    return value(code ? std::optional<std::string_view>(*code) : std::nullopt);
 }
 
 std::optional<ConfiguratedText> LocalizedText::entry(std::string_view fieldName) const {

@@ -41,6 +41,8 @@ struct LocalizedText {
     // The entry whose field name equals `languageCode` when present; otherwise (and without a
     // language code) the English entry. Chinese codes match no field name and get English.
     [[nodiscard]] const ConfiguratedText& value(std::optional<std::string_view> languageCode) const;
+    // value() for the current locale's language code.
+    [[nodiscard]] const ConfiguratedText& currentLanguageValue() const;
     // The entry by field name ("de", "zhHans"), absent when the text has none.
     [[nodiscard]] std::optional<ConfiguratedText> entry(std::string_view fieldName) const;
 

@@ -3,6 +3,9 @@
 #include "Vitalune/Models/RemoteConfig/RemoteConfigBuiltInDefaults.hpp"
 #include "Vitalune/Models/RemoteConfig/RemoteConfigJSONReader.hpp"
 
+#include "Foundation/Locale.hpp"
+#include "Foundation/URL.hpp"
+
 #include <algorithm>
 #include <ostream>
 
@@ -40,14 +43,13 @@ ChatTestingMode asChatTestingMode(const nlohmann::json& json, const std::string&
     return *value;
 }
 
-// What an address must at least look like: some text without blanks or control characters.
+// Whether the text parses as an address; the empty text does not.
 bool readsAsAddress(std::string_view text) {
-    if (text.empty()) return false;
-    if (std::any_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; })) {
-        return false;
-    }
-    return true;
+    return !text.empty() && Foundation::URL::make(text).has_value();
+}
+
+std::optional<std::string> currentLanguageCode() {
+    return Foundation::Locale::current().languageCode();
 }
 
 } // namespace
@@ -178,6 +180,16 @@ bool MediaSourceSettings::isSurveyEnabled(std::optional<std::string_view> langua
     const auto code = languageCode.value_or("");
     const auto& allowed = _allowedLocalesForSurvey;
     return allowed && std::find(allowed->begin(), allowed->end(), code) != allowed->end();
+}
+
+bool MediaSourceSettings::isAIChatEnabled() const {
+    const auto code = currentLanguageCode();
+    return isAIChatEnabled(code ? std::optional<std::string_view>(*code) : std::nullopt);
+}
+
+bool MediaSourceSettings::isSurveyEnabled() const {
+    const auto code = currentLanguageCode();
+    return isSurveyEnabled(code ? std::optional<std::string_view>(*code) : std::nullopt);
 }
 
 void from_json(const nlohmann::json& json, MediaSourceSettings& settings) {

@@ -94,6 +94,9 @@ struct MediaSourceSettings {
     // Whether the survey is offered: "survey_url" reads as an address and the language code (the
     // empty text when there is none) is one of "allowed_locales_for_survey".
     [[nodiscard]] bool isSurveyEnabled(std::optional<std::string_view> languageCode) const;
+    // The same for the current locale's language code.
+    [[nodiscard]] bool isAIChatEnabled() const;
+    [[nodiscard]] bool isSurveyEnabled() const;
 
     bool operator==(const MediaSourceSettings&) const = default;
 };

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+struct VitaluneUser;
+
 struct UserStorageObject : StorageObject {
     std::optional<std::string> userId;
     std::optional<std::string> email;
@@ -43,6 +45,12 @@ struct UserStorageObject : StorageObject {
     std::vector<std::string> likedListCommentIDs;
     std::vector<std::string> answeredListVoteIDs;
     std::vector<std::string> symptoms;
+
+    // The object a save writes: a new object under `old`'s id, dated now, holding every field of
+    // `old`, with the profile laid over it: the account identity (userId, email, token) always, a
+    // list when the profile has one (an empty list clears), every other field only when present.
+    [[nodiscard]] static UserStorageObject overlay(const UserStorageObject& old,
+                                                   const VitaluneUser& user);
 
     // A number from 1 to 11, each equally likely.
     [[nodiscard]] static std::int64_t randomAvatarIndex();

@@ -2,6 +2,7 @@
 #include "HealthMonitor/Service/HMHealthMonitor+Private+InterpreterService.hpp"
 
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Locale.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/TimeZone.hpp"
 
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -328,6 +330,36 @@ TEST_F(InterpreterServiceTest, EveryCaseHasItsInterpreter) {
               &InterpreterService::VeryLowFrequency::interpretation);
     EXPECT_EQ(service.interpret(InterpretationType::hrv).standardRange,
               &InterpreterService::HRV::standardRange);
+}
+
+} // namespace
+
+namespace {
+
+void writeTable(const std::filesystem::path& folder, const std::string& json) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Localization.json") << json;
+}
+
+TEST_F(InterpreterServiceTest, TextsComeFromTheDeviceLanguageChosenAtTheFirstLookup) {
+    const auto resources = Foundation::Process::current().sandboxRoot() / "resources";
+    writeTable(resources / "en.lproj", R"({"stress_title": "Stress"})");
+    writeTable(resources / "de.lproj", R"({"stress_title": "Belastung"})");
+    Foundation::Bundle::main()->setResourcePath(resources);
+    Foundation::Locale::setCurrent(Foundation::Locale("de_AT"));
+    EXPECT_EQ(localized("stress_title"), "Belastung");
+    EXPECT_EQ(localized("stress_unit"), "stress_unit");
+    // The language holds until the process ends.
+    Foundation::Locale::setCurrent(Foundation::Locale("en_US"));
+    EXPECT_EQ(localized("stress_title"), "Belastung");
+}
+
+TEST_F(InterpreterServiceTest, ALanguageWithoutItsFolderUsesTheMainBundlesChoice) {
+    const auto resources = Foundation::Process::current().sandboxRoot() / "resources";
+    writeTable(resources / "en.lproj", R"({"stress_title": "Stress"})");
+    Foundation::Bundle::main()->setResourcePath(resources);
+    Foundation::Locale::setCurrent(Foundation::Locale("fr_FR"));
+    EXPECT_EQ(localized("stress_title"), "Stress");
 }
 
 } // namespace

@@ -35,6 +35,9 @@ TEST_F(AVCaptureRecordingSourceTest, FilesThatHoldNoVideoGiveATypedErrorNamingTh
         {"text",
          write("notes.mkv", "these are not the frames you are looking for\n"),
          {Reason::unreadable, Reason::noVideo}},
+        // The video reader renders a ".txt" file as text-art video.
+        {"a text file", write("notes.txt", "cmake_minimum_required(VERSION 3.25)\nproject(x)\n"),
+         {Reason::unreadable, Reason::noVideo}},
         // A Matroska header with nothing after it.
         {"truncated",
          write("cut.mkv", std::string("\x1a\x45\xdf\xa3\x9f\x42\x86\x81\x01", 9)),

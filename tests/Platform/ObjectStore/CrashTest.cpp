@@ -80,7 +80,8 @@ TEST_F(CrashTest, AWriterKilledInsideATransactionLeavesTheCommittedObjects) {
             db->write([&](Transaction& t) {
                 t.add(batch(2, rows));
                 signal(out, 'w');
-                for (;;) ::pause(); // killed here, mid-transaction
+                for (;;)
+                    ::pause(); // killed here, mid-transaction
             });
         },
         fd);

@@ -37,7 +37,8 @@ void rawExecute(const std::filesystem::path& path, const std::string& sql) {
 
 std::vector<std::string> ids(const std::vector<Record>& records) {
     std::vector<std::string> result;
-    for (const auto& record : records) result.push_back(record["id"].asText());
+    for (const auto& record : records)
+        result.push_back(record["id"].asText());
     return result;
 }
 
@@ -104,8 +105,11 @@ TEST_F(DatabaseTest, NaNStaysNaNAndStaysApartFromAbsent) {
     auto db = open();
     db->write([&](Transaction& transaction) {
         auto record = sampleRecord("nan");
-        record.set("number", std::nan("")).set("single", std::nan("")).set("maybeNumber", std::nan(""));
-        record.set("date", Foundation::Date{std::nan("")}).set("intervals", NumberList{std::nan(""), 1});
+        record.set("number", std::nan(""))
+            .set("single", std::nan(""))
+            .set("maybeNumber", std::nan(""));
+        record.set("date", Foundation::Date{std::nan("")})
+            .set("intervals", NumberList{std::nan(""), 1});
         transaction.add(record);
         transaction.add(sampleRecord("absent"));
     });
@@ -131,7 +135,8 @@ TEST_F(DatabaseTest, NaNStaysNaNAndStaysApartFromAbsent) {
 TEST_F(DatabaseTest, AddingAStoredKeyUpdatesInPlaceAndKeepsStoreOrder) {
     auto db = open();
     db->write([&](Transaction& transaction) {
-        for (const auto* id : {"a", "b", "c"}) transaction.add(sampleRecord(id, 1));
+        for (const auto* id : {"a", "b", "c"})
+            transaction.add(sampleRecord(id, 1));
     });
     db->write([&](Transaction& transaction) { transaction.add(sampleRecord("b", 2)); });
     const auto records = db->objects(sample);
@@ -170,10 +175,12 @@ TEST_F(DatabaseTest, HostileTextsAreStoredAsTheyAreAndNeverRunAsSQL) {
 TEST_F(DatabaseTest, QueriesFilterWithAndSortStablyAndFindByKey) {
     auto db = open();
     db->write([&](Transaction& transaction) {
-        const std::pair<const char*, int> rows[] = {{"a", 3}, {"b", 1}, {"c", 3}, {"d", 2}, {"e", 5}};
+        const std::pair<const char*, int> rows[] = {
+            {"a", 3}, {"b", 1}, {"c", 3}, {"d", 2}, {"e", 5}};
         for (const auto& [id, count] : rows) {
             auto record = sampleRecord(id, count);
-            record.set("flag", count % 2 == 1).set("maybeCount", count == 2 ? Value() : Value(count));
+            record.set("flag", count % 2 == 1)
+                .set("maybeCount", count == 2 ? Value() : Value(count));
             transaction.add(record);
         }
     });
@@ -184,9 +191,11 @@ TEST_F(DatabaseTest, QueriesFilterWithAndSortStablyAndFindByKey) {
                                   .where("count", Comparison::greaterOrEqual, 2)
                                   .where("flag", Comparison::equal, true))),
               (V{"a", "c", "e"}));
-    EXPECT_EQ(ids(db->objects(Query(sample).where("count", Comparison::less, 3).sorted("id", false))),
-              (V{"d", "b"}));
-    EXPECT_EQ(ids(db->objects(Query(sample).where("maybeCount", Comparison::equal, Value()))), V{"d"});
+    EXPECT_EQ(
+        ids(db->objects(Query(sample).where("count", Comparison::less, 3).sorted("id", false))),
+        (V{"d", "b"}));
+    EXPECT_EQ(ids(db->objects(Query(sample).where("maybeCount", Comparison::equal, Value()))),
+              V{"d"});
     EXPECT_EQ(ids(db->objects(Query(sample).where("maybeCount", Comparison::notEqual, 3))),
               (V{"b", "d", "e"}));
     EXPECT_EQ(ids(db->objects(Query(sample).whereIn("id", {Value("e"), Value("a"), Value("zz")}))),
@@ -196,7 +205,8 @@ TEST_F(DatabaseTest, QueriesFilterWithAndSortStablyAndFindByKey) {
     EXPECT_EQ(db->first(Query(sample).sorted("count", false)).value()["id"], Value("e"));
 
     EXPECT_THROW((void)Query(sample).where("missing", Comparison::equal, 1), UnknownProperty);
-    EXPECT_THROW((void)Query(sample).where("count", Comparison::equal, "text"), std::invalid_argument);
+    EXPECT_THROW((void)Query(sample).where("count", Comparison::equal, "text"),
+                 std::invalid_argument);
     EXPECT_THROW((void)db->objects(Query(std::make_shared<const ObjectSchema>(
                      "Undeclared", std::vector<Property>{{"id", PropertyType::text}}, "id"))),
                  UnknownProperty);
@@ -205,12 +215,17 @@ TEST_F(DatabaseTest, QueriesFilterWithAndSortStablyAndFindByKey) {
 TEST_F(DatabaseTest, DeletesAndUpdatesReportWhatTheyChanged) {
     auto db = open();
     db->write([&](Transaction& transaction) {
-        for (const auto* id : {"a", "b", "c", "d"}) transaction.add(sampleRecord(id, 1));
+        for (const auto* id : {"a", "b", "c", "d"})
+            transaction.add(sampleRecord(id, 1));
         transaction.add(Record(other).set("id", "o"));
     });
     db->write([&](Transaction& transaction) {
-        EXPECT_EQ(transaction.update(Query(sample).whereIn("id", {Value("a"), Value("b")}), "flag", true), 2u);
-        EXPECT_EQ(transaction.update(Query(sample).whereIn("id", {Value("a"), Value("c")}), "flag", true), 1u);
+        EXPECT_EQ(
+            transaction.update(Query(sample).whereIn("id", {Value("a"), Value("b")}), "flag", true),
+            2u);
+        EXPECT_EQ(
+            transaction.update(Query(sample).whereIn("id", {Value("a"), Value("c")}), "flag", true),
+            1u);
         EXPECT_TRUE(transaction.remove(sample, "d"));
         EXPECT_FALSE(transaction.remove(sample, "d"));
         EXPECT_EQ(transaction.remove(Query(sample).where("flag", Comparison::equal, false)), 0u);
@@ -285,7 +300,8 @@ TEST_F(DatabaseTest, StoresThatCannotBeOpenedFailWithTheirNameAndKeepTheirBytes)
             ADD_FAILURE() << "opened a damaged store";
         } catch (const OpenError& error) {
             EXPECT_EQ(error.storeName(), c.name);
-            EXPECT_EQ(error.fatalMessage(), "ObjectStore schema " + std::string(c.name) + " changed");
+            EXPECT_EQ(error.fatalMessage(),
+                      "ObjectStore schema " + std::string(c.name) + " changed");
         }
         EXPECT_EQ(fileBytes(path), c.contents);
     }

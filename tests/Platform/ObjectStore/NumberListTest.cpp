@@ -17,10 +17,11 @@ TEST(NumberListTest, WritesShortestTextsWithAPointForWholeNumbers) {
         const char* text;
     };
     const double infinity = std::numeric_limits<double>::infinity();
-    const Case cases[] = {{812, "812.0"},       {790.5, "790.5"},     {0, "0.0"},
-                          {-3, "-3.0"},         {0.1, "0.1"},         {1.0 / 3, "0.3333333333333333"},
-                          {1e21, "1e+21"},      {5e-324, "5e-324"},   {infinity, "inf"},
-                          {-infinity, "-inf"},  {std::nan(""), "nan"}, {-std::nan(""), "nan"}};
+    const Case cases[] = {
+        {812, "812.0"},      {790.5, "790.5"},      {0, "0.0"},
+        {-3, "-3.0"},        {0.1, "0.1"},          {1.0 / 3, "0.3333333333333333"},
+        {1e21, "1e+21"},     {5e-324, "5e-324"},    {infinity, "inf"},
+        {-infinity, "-inf"}, {std::nan(""), "nan"}, {-std::nan(""), "nan"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(numberText(c.number), c.text);
@@ -44,8 +45,9 @@ TEST(NumberListTest, ReadsEveryPieceAndCountsUnreadablePiecesAsZero) {
         {"letters", "abc,3", {0, 3}},
         {"lone comma", ",", {0, 0}},
         {"sign, exponent and hexadecimal", "+1,2e3,0x1p3", {1, 2000, 8}},
-        {"infinity", "inf,-inf", {std::numeric_limits<double>::infinity(),
-                                  -std::numeric_limits<double>::infinity()}},
+        {"infinity",
+         "inf,-inf",
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,7 +59,8 @@ TEST(NumberListTest, ReadsEveryPieceAndCountsUnreadablePiecesAsZero) {
 }
 
 TEST(NumberListTest, EveryWrittenTextReadsBackExactly) {
-    const std::vector<double> numbers = {0.1, 1.0 / 3, -2.5e-300, 1.7976931348623157e308, 812, 1e16, -0.0};
+    const std::vector<double> numbers = {0.1, 1.0 / 3, -2.5e-300, 1.7976931348623157e308,
+                                         812, 1e16,    -0.0};
     EXPECT_EQ(parseNumberList(numberListText(numbers)), numbers);
 }
 

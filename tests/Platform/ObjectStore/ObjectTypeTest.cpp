@@ -28,7 +28,8 @@ struct Workout : BaseObject {
 ObjectType<Workout> workoutType() {
     return ObjectType<Workout>::Builder("Workout")
         .property("id", &Workout::id)
-        .property("date", &Workout::date).indexed()
+        .property("date", &Workout::date)
+        .indexed()
         .property("energy", &Workout::energy)
         .property("progress", &Workout::progress)
         .property("duration", &Workout::duration)
@@ -56,8 +57,8 @@ TEST_F(ObjectTypeTest, DeclaresTheSchemaFromMembersAndRoundTripsObjects) {
     EXPECT_TRUE(properties[9].optional);
     EXPECT_FALSE(properties[2].optional);
 
-    auto db = Database::open(Configuration{"ActivityWorkout", directory / "ActivityWorkout.sqlite",
-                                           6, {type.schema()}});
+    auto db = Database::open(
+        Configuration{"ActivityWorkout", directory / "ActivityWorkout.sqlite", 6, {type.schema()}});
     Workout full;
     full.id = "W1";
     full.date = Foundation::Date{757382400.5};
@@ -99,8 +100,8 @@ TEST_F(ObjectTypeTest, DeclaresTheSchemaFromMembersAndRoundTripsObjects) {
     const auto found = type.object(*db, "W2");
     ASSERT_TRUE(found);
     EXPECT_EQ(found->date, Foundation::Date{1.0});
-    const auto recent = type.objects(
-        *db, type.query().where("date", Comparison::greater, Foundation::Date{2.0}));
+    const auto recent =
+        type.objects(*db, type.query().where("date", Comparison::greater, Foundation::Date{2.0}));
     ASSERT_EQ(recent.size(), 1u);
     EXPECT_EQ(recent[0].id, "W1");
 }
@@ -116,7 +117,8 @@ TEST_F(ObjectTypeTest, ReadingStartsFromTheBlankObjectItIsGiven) {
                               return blank;
                           })
                           .build();
-    auto db = Database::open(Configuration{"Blank", directory / "Blank.sqlite", 6, {type.schema()}});
+    auto db =
+        Database::open(Configuration{"Blank", directory / "Blank.sqlite", 6, {type.schema()}});
     Workout workout;
     workout.id = "W";
     workout.energy = 1.5;

@@ -57,14 +57,17 @@ TEST_F(ObserverTest, OnlyCommitsThatChangeRowsOfTheTypeNotify) {
         {"another type", [&](Transaction& t) { t.add(Record(other).set("id", "o")); }, 0},
         {"nothing written", [](Transaction&) {}, 0},
         {"delete of a missing key", [&](Transaction& t) { (void)t.remove(sample, "zz"); }, 0},
-        {"update to the same value", [&](Transaction& t) { (void)t.update(Query(sample), "count", 1); }, 0},
+        {"update to the same value",
+         [&](Transaction& t) { (void)t.update(Query(sample), "count", 1); }, 0},
         {"update", [&](Transaction& t) { (void)t.update(Query(sample), "count", 2); }, 1},
         {"delete", [&](Transaction& t) { (void)t.remove(sample, "a"); }, 1},
-        {"several changes", [&](Transaction& t) {
+        {"several changes",
+         [&](Transaction& t) {
              t.add(sampleRecord("x"));
              t.add(sampleRecord("y"));
              (void)t.removeAll(sample);
-         }, 1},
+         },
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

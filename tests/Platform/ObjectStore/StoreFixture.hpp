@@ -17,30 +17,29 @@ namespace ObjectStoreTesting {
 using namespace ObjectStore;
 
 inline SchemaPtr sampleSchema() {
-    return std::make_shared<const ObjectSchema>(
-        "Sample",
-        std::vector<Property>{
-            {"id", PropertyType::text},
-            {"date", PropertyType::date, false, true},
-            {"flag", PropertyType::boolean},
-            {"count", PropertyType::integer},
-            {"number", PropertyType::real},
-            {"single", PropertyType::float32},
-            {"name", PropertyType::text},
-            {"bytes", PropertyType::data},
-            {"intervals", PropertyType::numberList},
-            {"tags", PropertyType::textList},
-            {"maybeNumber", PropertyType::real, true},
-            {"maybeName", PropertyType::text, true},
-            {"maybeCount", PropertyType::integer, true},
-        },
-        "id");
+    return std::make_shared<const ObjectSchema>("Sample",
+                                                std::vector<Property>{
+                                                    {"id", PropertyType::text},
+                                                    {"date", PropertyType::date, false, true},
+                                                    {"flag", PropertyType::boolean},
+                                                    {"count", PropertyType::integer},
+                                                    {"number", PropertyType::real},
+                                                    {"single", PropertyType::float32},
+                                                    {"name", PropertyType::text},
+                                                    {"bytes", PropertyType::data},
+                                                    {"intervals", PropertyType::numberList},
+                                                    {"tags", PropertyType::textList},
+                                                    {"maybeNumber", PropertyType::real, true},
+                                                    {"maybeName", PropertyType::text, true},
+                                                    {"maybeCount", PropertyType::integer, true},
+                                                },
+                                                "id");
 }
 
 inline SchemaPtr otherSchema() {
     return std::make_shared<const ObjectSchema>(
-        "Other", std::vector<Property>{{"id", PropertyType::text}, {"value", PropertyType::integer}},
-        "id");
+        "Other",
+        std::vector<Property>{{"id", PropertyType::text}, {"value", PropertyType::integer}}, "id");
 }
 
 class StoreTest : public ::testing::Test {

@@ -232,3 +232,20 @@ TEST_F(RxSubjectsTest, ConcurrentSubscribersAndSendersDoNotCrashOrLeak) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RxSubjectsTest, ThrowingSubscriberDoesNotJamTheSubject) {
+    PublishSubject<int> subject;
+    int seen = 0;
+    auto s = subject.subscribe([&](int x) {
+        if (x == 1) throw std::runtime_error("handler failed");
+        ++seen;
+    });
+    EXPECT_THROW(subject.onNext(1), std::runtime_error);
+    subject.onNext(2);
+    EXPECT_EQ(seen, 1);
+    s.dispose();
+}
+
+} // namespace

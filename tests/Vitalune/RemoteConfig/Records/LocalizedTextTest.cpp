@@ -2,6 +2,7 @@
 #include "Vitalune/Models/RemoteConfig/LocalizedText.hpp"
 #include "Vitalune/Models/RemoteConfig/RemoteConfigDecodingError.hpp"
 
+#include "Foundation/Locale.hpp"
 #include "Foundation/Process.hpp"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,17 @@ TEST_F(AppstoreVersionTest, DecodesWithOptionalMinimumVersion) {
         change(broken);
         EXPECT_THROW((void)AppstoreVersion::decode(broken), RemoteConfigDecodingError);
     }
+}
+
+TEST_F(AppstoreVersionTest, NoticeTextFollowsTheCurrentLocale) {
+    const auto version = AppstoreVersion::decode(json::parse(R"({"version": "2.5.0",
+        "force_update": false, "title": {"en": {"text": "Update"}, "de": {"text": "Neu"}},
+        "description": {"en": {"text": "Please update"}}})"));
+    Foundation::Locale::setCurrent(Foundation::Locale("de_CH"));
+    EXPECT_EQ(version.title.currentLanguageValue().text, "Neu");
+    EXPECT_EQ(version.description.currentLanguageValue().text, "Please update");
+    Foundation::Locale::setCurrent(Foundation::Locale("is_IS"));
+    EXPECT_EQ(version.title.currentLanguageValue().text, "Update");
 }
 
 TEST_F(AppstoreVersionTest, BuiltInDefaultAsksForNoUpdate) {

@@ -1,6 +1,7 @@
 #include "Vitalune/Models/RemoteConfig/MediaSourceSettings.hpp"
 #include "Vitalune/Models/RemoteConfig/RemoteConfigDecodingError.hpp"
 
+#include "Foundation/Locale.hpp"
 #include "Foundation/Process.hpp"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,12 @@ TEST_F(MediaSourceSettingsTest, DerivedChatAndSurveySwitchesFollowTheLanguage) {
     auto emptyAddress = document;
     emptyAddress["survey_url"] = "";
     EXPECT_FALSE(MediaSourceSettings::decode(emptyAddress).isSurveyEnabled("en"));
+    Foundation::Locale::setCurrent(Foundation::Locale("de_AT"));
+    EXPECT_TRUE(s.isSurveyEnabled());
+    EXPECT_FALSE(s.isAIChatEnabled());
+    Foundation::Locale::setCurrent(Foundation::Locale("en_GB"));
+    EXPECT_TRUE(s.isAIChatEnabled());
+
     auto chatOff = document;
     chatOff["chats_testing"] = "off";
     EXPECT_FALSE(MediaSourceSettings::decode(chatOff).isAIChatEnabled("en"));

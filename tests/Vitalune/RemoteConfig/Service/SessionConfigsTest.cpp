@@ -1,5 +1,6 @@
 #include "RemoteConfigServiceTestSupport.hpp"
 
+#include "Vitalune/Services/RemoteConfig/SessionAppTrackingTransparencyConfig.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
 
 using Foundation::PropertyListValue;
@@ -118,6 +119,71 @@ TEST_F(SessionConfigsTest, OnboardingFlowCredsEmitsOnEveryChange) {
         .subscribe([&](const Flags& flags) { first.push_back(flags); })
         .disposed(bag);
     EXPECT_EQ(first, (std::vector<Flags>{{false, true, false, false, false}}));
+}
+
+} // namespace
+
+namespace {
+
+class FakeTrackingProvider : public TrackingAuthorizationProvider {
+public:
+    TrackingAuthorizationStatus current = TrackingAuthorizationStatus::notDetermined;
+    std::function<void(TrackingAuthorizationStatus)> pending;
+    int prompts = 0;
+
+    TrackingAuthorizationStatus status() const override { return current; }
+    void request(std::function<void(TrackingAuthorizationStatus)> answer) override {
+        ++prompts;
+        pending = std::move(answer);
+    }
+};
+
+TEST_F(SessionConfigsTest, TrackingAnswerIsStoredPublishedAndReportedOnce) {
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> storedBefore;
+        TrackingAuthorizationStatus answer;
+        std::vector<std::string> events;
+        AppTrackingTransparencyState state;
+    };
+    const Case cases[] = {
+        {"first answer allowed", std::nullopt, TrackingAuthorizationStatus::authorized, {"allow"},
+         AppTrackingTransparencyState::receivedApplied},
+        {"first answer denied", 7, TrackingAuthorizationStatus::denied, {"no_tracking"},
+         AppTrackingTransparencyState::receivedNotApplied},
+        {"answer after a stored state", 1, TrackingAuthorizationStatus::authorized, {},
+         AppTrackingTransparencyState::receivedApplied},
+        {"not determined stores nothing", std::nullopt, TrackingAuthorizationStatus::notDetermined,
+         {}, AppTrackingTransparencyState::unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        launch();
+        if (c.storedBefore) defaults()->set(*c.storedBefore, "state");
+        auto provider = std::make_shared<FakeTrackingProvider>();
+        std::vector<std::string> events;
+        auto config = std::make_shared<SessionAppTrackingTransparencyConfig>(
+            provider, [&events](const std::string& tapped) { events.push_back(tapped); });
+        std::vector<AppTrackingTransparencyState> relayed;
+        config->trackingAuthorizationStatusRelay
+            .subscribe([&](AppTrackingTransparencyState state) { relayed.push_back(state); })
+            .disposed(bag);
+        config->requestTrackingAuthorization();
+        ASSERT_EQ(provider->prompts, 1);
+        provider->pending(c.answer);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(config->state(), c.state);
+        EXPECT_EQ(relayed.back(), c.state);
+    }
+
+    launch();
+    auto provider = std::make_shared<FakeTrackingProvider>();
+    provider->current = TrackingAuthorizationStatus::denied;
+    auto config = std::make_shared<SessionAppTrackingTransparencyConfig>(provider);
+    config->requestTrackingAuthorization();
+    EXPECT_EQ(provider->prompts, 0);
+    EXPECT_EQ(defaults()->optionalInt("state"), 0);
+    EXPECT_EQ(config->trackingAuthorizationStatusRelay.value(), AppTrackingTransparencyState::unknown);
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+#include "ResultTable.hpp"
+
+#include <cstdio>
+#include <iostream>
+
+namespace Tools {
+namespace {
+
+using Monitor = HMHealthVariability::Source::Monitor;
+
+const char* gradeName(HMHealthVariability::Bpm::Uniformity::State state) {
+    switch (state) {
+    case HMHealthVariability::Bpm::Uniformity::State::normal:
+        return "normal";
+    case HMHealthVariability::Bpm::Uniformity::State::medium:
+        return "medium";
+    case HMHealthVariability::Bpm::Uniformity::State::low:
+        return "low";
+    }
+    return "?";
+}
+
+} // namespace
+
+std::string fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+void printRow(const std::string& name, const std::string& value, const std::string& unit) {
+    std::string padded = name;
+    padded.resize(20, ' ');
+    std::cout << padded << value << (unit.empty() ? "" : " " + unit) << '\n';
+}
+
+void printResultTable(const HMHealthVariability& r, std::size_t count) {
+    const auto& s = r.statistical;
+    const auto& absolute = r.spectral.frequency.absolute;
+    const auto& relative = r.spectral.frequency.relative;
+    const auto& balance = r.bio.balance;
+    printRow("intervals", std::to_string(count),
+             r.source.monitor == Monitor::ppg ? "(source ppg)" : "(source healthKit)");
+    printRow("heart rate", fixed(r.bpm.mean, 1),
+             "bpm (min " + fixed(r.bpm.min, 1) + ", max " + fixed(r.bpm.max, 1) + ")");
+    printRow("uniformity", fixed(r.bpm.uniformity.value, 2),
+             std::string("% (") + gradeName(r.bpm.uniformity.state) + ")");
+    printRow("AVRR", fixed(s.avrr), "ms");
+    printRow("RMSSD", fixed(s.rmssd), "ms");
+    printRow("SDNN", fixed(s.sdnn), "ms");
+    printRow("pNN50", fixed(s.pnn50), "%");
+    printRow("CV", fixed(s.cv), "%");
+    printRow("respiratory rate", fixed(s.respiratoryRate), "/min");
+    printRow("HRV score", fixed(s.hrvScore.elite),
+             "(elite), " + fixed(s.hrvScore.ithlete) + " (ithlete)");
+    printRow("stress index", fixed(r.geometric.stressIndex));
+    printRow("total power", fixed(absolute.total), "ms²");
+    printRow("VLF power", fixed(absolute.vlf), "ms² (" + fixed(relative.vlfPercent, 1) + " %)");
+    printRow("LF power", fixed(absolute.lf), "ms² (" + fixed(relative.lfPercent, 1) + " %)");
+    printRow("HF power", fixed(absolute.hf), "ms² (" + fixed(relative.hfPercent, 1) + " %)");
+    printRow("PARS", fixed(r.spectral.pars));
+    printRow("energy", fixed(r.bio.energy));
+    printRow("stress", fixed(r.bio.stress));
+    printRow("tension", fixed(r.bio.tension));
+    printRow("balance", fixed(balance.health), "(health)");
+    printRow("  autonomic", fixed(balance.autonomic));
+    printRow("  correlation", fixed(balance.correlation));
+    printRow("  harmony", fixed(balance.harmony));
+    printRow("  brain-body", fixed(balance.brainBody));
+    printRow("  LF/HF ratio", fixed(balance.lfhfRatio));
+}
+
+} // namespace Tools

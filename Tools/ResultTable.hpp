@@ -1,0 +1,21 @@
+#pragma once
+// The readable table of a result record that `analyze` and `measure` print.
+
+#include "HealthMonitor/Analysis/HMHealthVariability.hpp"
+
+#include <cstddef>
+#include <string>
+
+namespace Tools {
+
+// The app's energy breakpoint (ms²) when no remote value is set.
+inline constexpr double defaultMaxTotalPower = 15000;
+
+// `value` with `decimals` digits after the point.
+[[nodiscard]] std::string fixed(double value, int decimals = 3);
+// One "name  value unit" line on standard output, the names in a column of 20.
+void printRow(const std::string& name, const std::string& value, const std::string& unit = "");
+// Heart rate, the HRV indexes and the bio indexes of `record`, from `count` intervals.
+void printResultTable(const HMHealthVariability& record, std::size_t count);
+
+} // namespace Tools

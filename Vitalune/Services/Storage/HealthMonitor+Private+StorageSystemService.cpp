@@ -1,0 +1,335 @@
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+
+#include "ObjectStore/Database.hpp"
+#include "ObjectStore/Transaction.hpp"
+
+#include "Rx/Rx.hpp"
+
+#include "Foundation/Calendar.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/UUID.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+#include <unordered_set>
+
+namespace HealthMonitor::Private {
+
+namespace {
+
+template <class T> using List = std::vector<T>;
+
+// The whole contents of the type's store at subscription, then again after every committed change,
+// on the subscribing thread. The handle and its observation live as long as the subscription.
+// `onToken` receives the observation's id.
+template <class T>
+Rx::Observable<List<T>> liveObjects(std::shared_ptr<ObjectStore::Database> database,
+                                    std::function<void(std::uint64_t)> onToken) {
+    return Rx::Observable<List<T>>::create(
+        [database = std::move(database),
+         onToken = std::move(onToken)](const Rx::AnyObserver<List<T>>& observer) {
+            const auto& type = T::objectType();
+            try {
+                observer.onNext(type.objects(*database));
+            } catch (const std::exception& error) {
+                Foundation::print("[StorageSystemService] reading " + database->name() +
+                                  " failed: " + error.what());
+                observer.onError(std::current_exception());
+                return Rx::Disposable();
+            }
+            auto token = std::make_shared<ObjectStore::ObservationToken>(database->observe(
+                type.schema(), [weakDatabase = std::weak_ptr(database), observer, &type] {
+                    const auto database = weakDatabase.lock();
+                    if (!database) return;
+                    try {
+                        observer.onNext(type.objects(*database));
+                    } catch (const std::exception& error) {
+                        // The observation ends quietly; the history stays as it was.
+                        Foundation::print("[StorageSystemService] reading " + database->name() +
+                                          " failed: " + error.what());
+                        observer.onError(std::current_exception());
+                    }
+                }));
+            if (onToken) onToken(token->id());
+            return Rx::Disposable([token, database] { token->invalidate(); });
+        });
+}
+
+bool sameObjects(const List<HealthVariabilityDB>& a, const List<HealthVariabilityDB>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].id != b[i].id || !hasSameStoredValues(a[i], b[i])) return false;
+    return true;
+}
+
+template <class T, class DateOf> void sortByDate(std::vector<T>& items, bool newestFirst, DateOf dateOf) {
+    std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) {
+        return newestFirst ? dateOf(b) < dateOf(a) : dateOf(a) < dateOf(b);
+    });
+}
+
+} // namespace
+
+StorageSystemService::StorageSystemService(Passkey)
+    : userDefaults(Foundation::UserDefaults::standard()) {}
+
+std::shared_ptr<StorageSystemService> StorageSystemService::make() {
+    auto service = std::make_shared<StorageSystemService>(Passkey{});
+    service->userDefaults->registerDefaults({{didMeasurementCountKey, std::int64_t{0}}});
+    service->observeStores();
+    return service;
+}
+
+void StorageSystemService::observeStores() {
+    const auto weak = weak_from_this();
+    const auto healthStore = readerStorageService.open(StorageService::Kind::hrvHealthVariability);
+    const auto bloodPressureStore =
+        readerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
+
+    // Lists are compared by value: a change of fields alone (a re-saved measurement) goes on.
+    const auto health = liveObjects<HealthVariabilityDB>(healthStore,
+                                                         [weak](std::uint64_t id) {
+                                                             if (const auto self = weak.lock())
+                                                                 self->healthObservationIds_.push_back(id);
+                                                         })
+                            .distinctUntilChanged(sameObjects);
+    const auto bloodPressure =
+        liveObjects<BloodPressureDB>(bloodPressureStore, {}).distinctUntilChanged();
+
+    Rx::combineLatest(health, bloodPressure)
+        .subscribe([weak](const std::tuple<List<HealthVariabilityDB>, List<BloodPressureDB>>& pair) {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->rebuildItems(std::get<0>(pair), std::get<1>(pair));
+        })
+        .disposed(disposeBag);
+}
+
+std::vector<HealthResponse>
+StorageSystemService::healthResponses(const std::vector<HealthVariabilityDB>& objects) {
+    std::vector<HealthResponse> responses;
+    responses.reserve(objects.size());
+    for (const auto& object : objects)
+        responses.push_back(HealthResponse{HealthVariability(object), std::nullopt, std::nullopt});
+    return responses;
+}
+
+std::vector<HealthResponse>
+StorageSystemService::healthResponses(const std::vector<BloodPressureDB>& objects) {
+    std::vector<HealthResponse> responses;
+    responses.reserve(objects.size());
+    for (const auto& object : objects)
+        responses.push_back(HealthResponse{
+            std::nullopt,
+            BloodPressureMeasurement{object.id, object.date, object.systolic, object.diastolic},
+            std::nullopt});
+    return responses;
+}
+
+void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& healthObjects,
+                                        const std::vector<BloodPressureDB>& bloodPressureObjects) {
+    auto healthEntries = healthResponses(healthObjects);
+    auto bloodPressureEntries = healthResponses(bloodPressureObjects);
+
+    std::vector<HealthVariability> measurements;
+    measurements.reserve(healthEntries.size());
+    for (const auto& entry : healthEntries) measurements.push_back(*entry.healthVariability);
+    std::vector<BloodPressureMeasurement> bloodPressures;
+    bloodPressures.reserve(bloodPressureEntries.size());
+    for (const auto& entry : bloodPressureEntries) bloodPressures.push_back(*entry.bloodPressure);
+
+    std::vector<HealthResponse> history = healthEntries;
+    history.insert(history.end(), bloodPressureEntries.begin(), bloodPressureEntries.end());
+    const auto entryDate = [](const HealthResponse& entry) {
+        // Every entry here holds a measurement or a blood-pressure value, so no entry is dated now.
+        return entry.date();
+    };
+    sortByDate(history, true, entryDate);
+
+    auto measurementsByDate = measurements;
+    sortByDate(measurementsByDate, false, [](const HealthVariability& item) { return item.date; });
+    auto bloodPressuresByDate = bloodPressures;
+    sortByDate(bloodPressuresByDate, false,
+               [](const BloodPressureMeasurement& item) { return item.date; });
+
+    {
+        const std::lock_guard lock(mutex_);
+        healthVariabilityItems_ = std::move(measurements);
+        bloodPressureItems_ = std::move(bloodPressures);
+        firstHealthVariabilityItem_.reset();
+        lastHealthVariabilityItem_.reset();
+        if (!measurementsByDate.empty()) {
+            firstHealthVariabilityItem_ = measurementsByDate.front();
+            lastHealthVariabilityItem_ = measurementsByDate.back();
+        }
+        firstBloodPressureItem_.reset();
+        lastBloodPressureItem_.reset();
+        if (!bloodPressuresByDate.empty()) {
+            firstBloodPressureItem_ = bloodPressuresByDate.front();
+            lastBloodPressureItem_ = bloodPressuresByDate.back();
+        }
+    }
+
+    thread.async([subject = _observeHealth, history = std::move(history)] {
+        subject.onNext(history);
+    });
+}
+
+std::vector<HealthVariability> StorageSystemService::healthVariabilityItems() const {
+    const std::lock_guard lock(mutex_);
+    return healthVariabilityItems_;
+}
+
+std::vector<BloodPressureMeasurement> StorageSystemService::bloodPressureItems() const {
+    const std::lock_guard lock(mutex_);
+    return bloodPressureItems_;
+}
+
+std::optional<HealthVariability> StorageSystemService::lastHealthVariabilityItem() const {
+    const std::lock_guard lock(mutex_);
+    return lastHealthVariabilityItem_;
+}
+
+std::optional<HealthVariability> StorageSystemService::firstHealthVariabilityItem() const {
+    const std::lock_guard lock(mutex_);
+    return firstHealthVariabilityItem_;
+}
+
+std::optional<BloodPressureMeasurement> StorageSystemService::lastBloodPressureItem() const {
+    const std::lock_guard lock(mutex_);
+    return lastBloodPressureItem_;
+}
+
+std::optional<BloodPressureMeasurement> StorageSystemService::firstBloodPressureItem() const {
+    const std::lock_guard lock(mutex_);
+    return firstBloodPressureItem_;
+}
+
+void StorageSystemService::save(const HealthVariability& healthVariability) {
+    const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
+    StorageService::writeObject(
+        store, HealthVariabilityDB::objectType().toRecord(HealthVariabilityDB(healthVariability)))
+        .subscribe()
+        .disposed(disposeBag);
+}
+
+void StorageSystemService::save(const std::vector<HealthVariability>& healthVariabilities) {
+    const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
+    std::vector<ObjectStore::Record> records;
+    records.reserve(healthVariabilities.size());
+    const auto& type = HealthVariabilityDB::objectType();
+    for (const auto& item : healthVariabilities)
+        records.push_back(type.toRecord(HealthVariabilityDB(item)));
+    StorageService::writeObjects(store, std::move(records)).subscribe().disposed(disposeBag);
+}
+
+void StorageSystemService::markSynced(const std::vector<std::string>& ids) {
+    if (ids.empty()) return;
+    const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
+    std::vector<ObjectStore::Value> keys(ids.begin(), ids.end());
+    const auto failure = StorageService::performWrite(
+        store,
+        [&](ObjectStore::Transaction& transaction) {
+            transaction.update(HealthVariabilityDB::objectType().query().whereIn("id", keys),
+                               "isSyncedWithBack", true);
+        },
+        healthObservationIds_);
+    if (failure) return;
+    const std::unordered_set<std::string> marked(ids.begin(), ids.end());
+    const std::lock_guard lock(mutex_);
+    for (auto& item : healthVariabilityItems_)
+        if (marked.contains(item.id)) item.isSyncedWithBack = true;
+}
+
+void StorageSystemService::deleteHealthVariability(const std::string& id) {
+    const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
+    StorageService::writeWithoutNotifying(store,
+                                          [id](ObjectStore::Transaction& transaction) {
+                                              transaction.remove(
+                                                  HealthVariabilityDB::objectType().schema(), id);
+                                          })
+        .subscribe()
+        .disposed(disposeBag);
+}
+
+void StorageSystemService::saveBloodPressure(Foundation::Date date, std::int64_t systolic,
+                                             std::int64_t diastolic) {
+    BloodPressureDB object;
+    object.id = Foundation::UUID().uuidString();
+    object.date = date;
+    object.systolic = systolic;
+    object.diastolic = diastolic;
+    const auto store = writerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
+    StorageService::writeObject(store, BloodPressureDB::objectType().toRecord(object))
+        .subscribe()
+        .disposed(disposeBag);
+}
+
+void StorageSystemService::deleteBloodPressure(const std::string& id) {
+    const auto store = writerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
+    StorageService::writeWithoutNotifying(store,
+                                          [id](ObjectStore::Transaction& transaction) {
+                                              transaction.remove(
+                                                  BloodPressureDB::objectType().schema(), id);
+                                          })
+        .subscribe()
+        .disposed(disposeBag);
+}
+
+Rx::Observable<StorageService::Done>
+StorageSystemService::save(const std::vector<BloodPressureDB>& objects) {
+    const auto store = writerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
+    std::vector<ObjectStore::Record> records;
+    records.reserve(objects.size());
+    for (const auto& object : objects) records.push_back(BloodPressureDB::objectType().toRecord(object));
+    return StorageService::writeObjects(store, std::move(records));
+}
+
+void StorageSystemService::incrementDidMeasurementCount() {
+    const auto count = userDefaults->optionalInt(didMeasurementCountKey).value_or(0);
+    userDefaults->set(count + 1, didMeasurementCountKey);
+}
+
+std::vector<HealthVariability>
+StorageSystemService::healthVariabilityItems(Foundation::Date before) const {
+    std::vector<HealthVariability> earlier;
+    {
+        const std::lock_guard lock(mutex_);
+        for (const auto& item : healthVariabilityItems_)
+            if (item.date < before) earlier.push_back(item);
+    }
+    sortByDate(earlier, true, [](const HealthVariability& item) { return item.date; });
+    if (earlier.size() > 6) earlier.resize(6);
+    return earlier;
+}
+
+std::vector<HealthVariability> StorageSystemService::lastWeekHealthVariabilityItems() const {
+    std::vector<HealthVariability> items;
+    std::optional<HealthVariability> newest;
+    {
+        const std::lock_guard lock(mutex_);
+        items = healthVariabilityItems_;
+        newest = lastHealthVariabilityItem_;
+    }
+    if (!newest) return {};
+    const auto calendar = Foundation::Calendar::current();
+    const auto newestDay = calendar.startOfDay(newest->date);
+    std::vector<HealthVariability> recent;
+    for (const auto& item : items) {
+        const auto days = calendar
+                              .dateComponents({Foundation::Calendar::Component::day},
+                                              calendar.startOfDay(item.date), newestDay)
+                              .day.value_or(0);
+        if (std::abs(days) < 8) recent.push_back(item);
+    }
+    sortByDate(recent, true, [](const HealthVariability& item) { return item.date; });
+    return recent;
+}
+
+bool StorageSystemService::isDateInRange(Foundation::Date date, Foundation::Date start,
+                                         Foundation::Date end) {
+    return start <= date && date <= end;
+}
+
+} // namespace HealthMonitor::Private

@@ -1,0 +1,219 @@
+#include "StorageTestSupport.hpp"
+
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+
+#include "Rx/Rx.hpp"
+
+#include "Foundation/Calendar.hpp"
+#include "Foundation/UserDefaults.hpp"
+
+using namespace StorageTesting;
+using HealthMonitor::Private::StorageSystemService;
+using Foundation::Date;
+using Foundation::RunLoop;
+
+namespace {
+
+class StorageSystemServiceTest : public ProcessTest {
+protected:
+    void SetUp() override {
+        ProcessTest::SetUp();
+        service = StorageSystemService::make();
+        service->observeHealth()
+            .subscribe([this](const std::vector<HealthResponse>& history) {
+                histories.push_back(history);
+            })
+            .disposed(bag);
+        RunLoop::main().runUntilIdle();
+    }
+    void TearDown() override {
+        bag = Rx::DisposeBag();
+        service.reset();
+        ProcessTest::TearDown();
+    }
+
+    [[nodiscard]] static std::vector<std::string> ids(const std::vector<HealthResponse>& history) {
+        std::vector<std::string> result;
+        for (const auto& entry : history)
+            result.push_back(entry.healthVariability ? entry.healthVariability->id
+                                                     : "bp:" + entry.bloodPressure->id);
+        return result;
+    }
+    [[nodiscard]] static std::vector<std::string> ids(const std::vector<HealthVariability>& items) {
+        std::vector<std::string> result;
+        for (const auto& item : items) result.push_back(item.id);
+        return result;
+    }
+
+    std::shared_ptr<StorageSystemService> service;
+    std::vector<std::vector<HealthResponse>> histories;
+    Rx::DisposeBag bag;
+};
+
+TEST_F(StorageSystemServiceTest, EmptyStoresPublishOneEmptyHistory) {
+    ASSERT_EQ(histories.size(), 1u);
+    EXPECT_TRUE(histories[0].empty());
+    EXPECT_FALSE(service->lastHealthVariabilityItem());
+    EXPECT_FALSE(service->firstHealthVariabilityItem());
+    EXPECT_FALSE(service->lastBloodPressureItem());
+    EXPECT_FALSE(service->firstBloodPressureItem());
+}
+
+TEST_F(StorageSystemServiceTest, SavesAppearInTheHistoryNewestFirst) {
+    service->save(sampleRecord("middle", Date{2000}));
+    service->save(std::vector<HealthVariability>{sampleRecord("old", Date{1000}),
+                                                 sampleRecord("new", Date{3000})});
+    service->saveBloodPressure(Date{2000}, 120, 80);
+    RunLoop::main().runUntilIdle();
+
+    ASSERT_GE(histories.size(), 2u);
+    const auto& latest = histories.back();
+    const auto order = ids(latest);
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_EQ(order[0], "new");
+    EXPECT_EQ(order[1], "middle") << "a measurement precedes a blood-pressure entry of its instant";
+    EXPECT_EQ(order[2].substr(0, 3), "bp:");
+    EXPECT_EQ(order[3], "old");
+    for (const auto& entry : latest) EXPECT_FALSE(entry.pulseWrist);
+    EXPECT_EQ(service->firstHealthVariabilityItem()->id, "old");
+    EXPECT_EQ(service->lastHealthVariabilityItem()->id, "new");
+    EXPECT_EQ(service->lastBloodPressureItem()->systolic, 120);
+    EXPECT_EQ(service->healthVariabilityItems().size(), 3u);
+
+    // A late subscriber gets the latest list at once.
+    std::vector<HealthResponse> replayed;
+    (void)service->observeHealth().take(1).subscribe(
+        [&](const std::vector<HealthResponse>& history) { replayed = history; });
+    EXPECT_EQ(replayed, latest);
+}
+
+TEST_F(StorageSystemServiceTest, ARestartReadsTheSameRecordsBack) {
+    auto record = sampleRecord("A", Date{1000});
+    record.bpm.rrIntervals = {812, 790.5, 805};
+    service->save(record);
+    RunLoop::main().runUntilIdle();
+    bag = Rx::DisposeBag();
+    service.reset();
+    Foundation::Process::relaunch();
+    const auto restarted = StorageSystemService::make();
+    ASSERT_EQ(restarted->healthVariabilityItems().size(), 1u);
+    EXPECT_EQ(restarted->healthVariabilityItems()[0], record);
+}
+
+TEST_F(StorageSystemServiceTest, ChangedFieldsOfAStoredMeasurementReachTheHistory) {
+    auto record = sampleRecord("A", Date{1000});
+    service->save(record);
+    RunLoop::main().runUntilIdle();
+    const auto before = histories.size();
+    record.statistical.rmssd = 99.5;
+    service->save(record);
+    RunLoop::main().runUntilIdle();
+    ASSERT_EQ(histories.size(), before + 1);
+    EXPECT_EQ(histories.back()[0].healthVariability->statistical.rmssd, 99.5);
+    EXPECT_EQ(service->healthVariabilityItems()[0].statistical.rmssd, 99.5);
+    EXPECT_EQ(service->lastHealthVariabilityItem()->statistical.rmssd, 99.5);
+
+    service->save(record);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(histories.size(), before + 1) << "an unchanged save publishes nothing";
+}
+
+TEST_F(StorageSystemServiceTest, MarkSyncedChangesMemoryAndStoreWithoutANewHistory) {
+    service->save(std::vector<HealthVariability>{sampleRecord("A", Date{1000}),
+                                                 sampleRecord("B", Date{2000})});
+    RunLoop::main().runUntilIdle();
+    const auto before = histories.size();
+    service->markSynced({"B", "not stored"});
+    const auto items = service->healthVariabilityItems();
+    EXPECT_FALSE(items[0].isSyncedWithBack);
+    EXPECT_TRUE(items[1].isSyncedWithBack);
+    EXPECT_FALSE(service->lastHealthVariabilityItem()->isSyncedWithBack);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(histories.size(), before);
+    const auto stored = HealthVariabilityDB::objectType().objects(
+        *StorageService().open(StorageService::Kind::hrvHealthVariability));
+    EXPECT_FALSE(stored[0].isSyncedWithBack);
+    EXPECT_TRUE(stored[1].isSyncedWithBack);
+}
+
+TEST_F(StorageSystemServiceTest, AFailedMarkSyncedLeavesMemoryUnmarked) {
+    service->save(sampleRecord("A", Date{1000}));
+    RunLoop::main().runUntilIdle();
+    makeWritesFail(StorageService(), StorageService::Kind::hrvHealthVariability,
+                   "HealthVariabilityDB");
+    Foundation::Console::shared().clear();
+    service->markSynced({"A"});
+    EXPECT_FALSE(service->healthVariabilityItems()[0].isSyncedWithBack);
+    EXPECT_TRUE(Foundation::Console::shared().contains("write to HRVHealthVariability failed"));
+}
+
+TEST_F(StorageSystemServiceTest, DeletesRemoveOneEntryAndIgnoreUnknownIds) {
+    service->save(std::vector<HealthVariability>{sampleRecord("A", Date{1000}),
+                                                 sampleRecord("B", Date{2000})});
+    service->saveBloodPressure(Date{500}, 120, 80);
+    RunLoop::main().runUntilIdle();
+    service->deleteHealthVariability("A");
+    service->deleteHealthVariability("missing");
+    service->deleteBloodPressure(service->bloodPressureItems().at(0).id);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(ids(histories.back()), std::vector<std::string>{"B"});
+    EXPECT_FALSE(service->lastBloodPressureItem());
+}
+
+TEST_F(StorageSystemServiceTest, SavedObjectsStreamWritesWhenSubscribed) {
+    BloodPressureDB entry;
+    entry.id = "old-entry";
+    entry.systolic = 130;
+    const auto stream = service->save(std::vector<BloodPressureDB>{entry});
+    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(service->bloodPressureItems().empty());
+    int values = 0;
+    (void)stream.subscribe([&](const StorageService::Done&) { ++values; });
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(values, 1);
+    ASSERT_EQ(service->bloodPressureItems().size(), 1u);
+    EXPECT_EQ(service->bloodPressureItems()[0].id, "old-entry");
+}
+
+TEST_F(StorageSystemServiceTest, EarlierItemsAreTheSixNewestStrictlyBefore) {
+    std::vector<HealthVariability> records;
+    for (int i = 0; i < 11; ++i)
+        records.push_back(sampleRecord("m" + std::to_string(i), Date{1000.0 + i}));
+    service->save(records);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(ids(service->healthVariabilityItems(Date{1010})),
+              (std::vector<std::string>{"m9", "m8", "m7", "m6", "m5", "m4"}));
+    EXPECT_TRUE(service->healthVariabilityItems(Date{1000}).empty());
+}
+
+TEST_F(StorageSystemServiceTest, LastWeekKeepsSevenCalendarDaysBeforeTheNewest) {
+    const auto calendar = Foundation::Calendar::current();
+    const auto newestDay = calendar.startOfDay(Date{800'000'000});
+    const auto at = [&](int days, double seconds) {
+        return calendar.date(Foundation::Calendar::Component::day, days, newestDay)
+            ->addingTimeInterval(seconds);
+    };
+    service->save(std::vector<HealthVariability>{
+        sampleRecord("newest", at(0, 60)), sampleRecord("7 days, late", at(-7, 86000)),
+        sampleRecord("7 days, early", at(-7, 1)), sampleRecord("8 days, late", at(-8, 86000))});
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(ids(service->lastWeekHealthVariabilityItems()),
+              (std::vector<std::string>{"newest", "7 days, late", "7 days, early"}));
+}
+
+TEST_F(StorageSystemServiceTest, DateRangeIncludesBothEnds) {
+    EXPECT_TRUE(StorageSystemService::isDateInRange(Date{10}, Date{10}, Date{20}));
+    EXPECT_TRUE(StorageSystemService::isDateInRange(Date{20}, Date{10}, Date{20}));
+    EXPECT_FALSE(StorageSystemService::isDateInRange(Date{20.001}, Date{10}, Date{20}));
+}
+
+TEST_F(StorageSystemServiceTest, CountsAnalysedMeasurements) {
+    const auto defaults = Foundation::UserDefaults::standard();
+    EXPECT_EQ(defaults->optionalInt("didMeasurementCount"), 0) << "registered default";
+    service->incrementDidMeasurementCount();
+    EXPECT_EQ(defaults->optionalInt("didMeasurementCount"), 1);
+    service->incrementDidMeasurementCount();
+    EXPECT_EQ(defaults->optionalInt("didMeasurementCount"), 2);
+}
+
+} // namespace
