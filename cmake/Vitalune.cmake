@@ -17,6 +17,8 @@ endfunction()
 function(vitalune_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    # Shared test helpers are included as "Support/<Header>.hpp".
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} vitalune_warnings GTest::gtest GTest::gmock GTest::gtest_main)
     set(props "")
     if(ARG_LABELS)

@@ -1,6 +1,6 @@
 #include "Backend/RemoteConfig.hpp"
 
-#include "LocalHTTPServer.hpp"
+#include "Support/LocalHTTPServer.hpp"
 
 #include "Foundation/Clock.hpp"
 #include "Foundation/Process.hpp"

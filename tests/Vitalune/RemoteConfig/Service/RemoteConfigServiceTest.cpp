@@ -1,6 +1,6 @@
 #include "RemoteConfigServiceTestSupport.hpp"
 
-#include "LocalHTTPServer.hpp"
+#include "Support/LocalHTTPServer.hpp"
 
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 
