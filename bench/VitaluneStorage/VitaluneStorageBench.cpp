@@ -27,8 +27,10 @@ std::vector<HealthVariability> makeRecords() {
     for (int i = 0; i < recordCount; ++i) {
         std::vector<double> rr(60);
         std::vector<double> rrBpm(60);
-        for (auto& value : rr) value = interval(random);
-        for (auto& value : rrBpm) value = interval(random);
+        for (auto& value : rr)
+            value = interval(random);
+        for (auto& value : rrBpm)
+            value = interval(random);
         HealthVariability record;
         record.id = "M-" + std::to_string(i);
         record.date = Foundation::Date{700'000'000.0 + i * 3600.0};
@@ -60,16 +62,17 @@ void BM_WriteMeasurements(benchmark::State& state) {
             transaction.removeAll(HealthVariabilityDB::objectType().schema());
         });
         state.ResumeTiming();
-        const auto failure = StorageService::performWrite(
-            database, [&](ObjectStore::Transaction& transaction) {
+        const auto failure =
+            StorageService::performWrite(database, [&](ObjectStore::Transaction& transaction) {
                 transaction.add(toRecords(records));
             });
         benchmark::DoNotOptimize(failure);
     }
     state.SetItemsProcessed(state.iterations() * recordCount);
-    state.counters["us_per_record"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * recordCount),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::OneK::kIs1000);
+    state.counters["us_per_record"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * recordCount),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::OneK::kIs1000);
     Foundation::Process::terminate();
 }
 
@@ -83,14 +86,17 @@ void BM_ReadMeasurementsBack(benchmark::State& state) {
         const auto objects = HealthVariabilityDB::objectType().objects(*database);
         std::vector<HealthVariability> read;
         read.reserve(objects.size());
-        for (const auto& object : objects) read.emplace_back(object);
+        for (const auto& object : objects)
+            read.emplace_back(object);
         benchmark::DoNotOptimize(read.data());
-        if (read.size() != static_cast<std::size_t>(recordCount)) state.SkipWithError("lost records");
+        if (read.size() != static_cast<std::size_t>(recordCount))
+            state.SkipWithError("lost records");
     }
     state.SetItemsProcessed(state.iterations() * recordCount);
-    state.counters["us_per_record"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * recordCount),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::OneK::kIs1000);
+    state.counters["us_per_record"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * recordCount),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::OneK::kIs1000);
     Foundation::Process::terminate();
 }
 

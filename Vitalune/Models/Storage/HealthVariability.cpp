@@ -14,8 +14,8 @@ HealthVariability::HealthVariability(std::string id, Foundation::Date date, bool
                                      HMHealthVariability::Bio bio,
                                      HMHealthVariability::Source source)
     : id(std::move(id)), date(date), isSyncedWithBack(isSyncedWithBack), bpm(std::move(bpm)),
-      statistical(statistical), geometric(geometric), spectral(spectral), bio(bio),
-      source(source) {}
+      statistical(statistical), geometric(geometric), spectral(spectral), bio(bio), source(source) {
+}
 
 namespace {
 template <class T> T readPart(const nlohmann::ordered_json& json, const char* key) {

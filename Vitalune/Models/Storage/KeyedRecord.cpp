@@ -4,14 +4,13 @@ namespace KeyedRecord {
 
 namespace {
 [[noreturn]] void fail(const char* key, const char* expected) {
-    throw HMHealthMonitor::DecodingError(key, std::string("key \"") + key + "\" holds no " +
-                                                  expected);
+    throw HMHealthMonitor::DecodingError(key,
+                                         std::string("key \"") + key + "\" holds no " + expected);
 }
 } // namespace
 
 const nlohmann::ordered_json& member(const nlohmann::ordered_json& json, const char* key) {
-    if (!json.is_object())
-        throw HMHealthMonitor::DecodingError(key, "not a keyed record");
+    if (!json.is_object()) throw HMHealthMonitor::DecodingError(key, "not a keyed record");
     const auto found = json.find(key);
     if (found == json.end())
         throw HMHealthMonitor::DecodingError(key, std::string("key \"") + key + "\" is missing");

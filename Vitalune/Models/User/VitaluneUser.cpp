@@ -10,7 +10,8 @@ std::vector<std::string> split(const std::string& text, char separator) {
     std::string::size_type start = 0;
     while (true) {
         const auto end = text.find(separator, start);
-        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        pieces.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) return pieces;
         start = end + 1;
     }
@@ -24,7 +25,8 @@ struct PulseBand {
 
 constexpr std::int64_t rest = INT64_MAX;
 
-constexpr PulseBand malePulse[] = {{36, 49, 81}, {46, 50, 82}, {56, 50, 83}, {66, 51, 81}, {rest, 50, 79}};
+constexpr PulseBand malePulse[] = {
+    {36, 49, 81}, {46, 50, 82}, {56, 50, 83}, {66, 51, 81}, {rest, 50, 79}};
 constexpr PulseBand femalePulse[] = {{26, 54, 84}, {36, 54, 82}, {46, 54, 84},
                                      {56, 54, 83}, {66, 54, 83}, {rest, 54, 84}};
 
@@ -34,8 +36,8 @@ struct HrvBand {
     double female;
 };
 
-constexpr HrvBand hrvNorms[] = {{26, 86.5, 68.7}, {36, 66.0, 55.7}, {46, 50.4, 45.6},
-                                {56, 39.6, 41.7}, {66, 32.1, 32.5}, {76, 30.6, 24.8},
+constexpr HrvBand hrvNorms[] = {{26, 86.5, 68.7},  {36, 66.0, 55.7}, {46, 50.4, 45.6},
+                                {56, 39.6, 41.7},  {66, 32.1, 32.5}, {76, 30.6, 24.8},
                                 {rest, 33.1, 25.5}};
 
 struct AgeGroup {
@@ -62,7 +64,8 @@ void printText(std::ostream& out, const char* name, const std::optional<std::str
 
 std::pair<int, int> VitaluneUser::normalRestingPulseRange() const {
     if (!gender || !age) return {0, 0};
-    const auto& band = *gender == Gender::male ? bandFor(malePulse, *age) : bandFor(femalePulse, *age);
+    const auto& band =
+        *gender == Gender::male ? bandFor(malePulse, *age) : bandFor(femalePulse, *age);
     return {band.low, band.high};
 }
 
@@ -86,7 +89,8 @@ std::pair<int, std::optional<int>> VitaluneUser::ageGroup() const {
 VitaluneUser::TextList VitaluneUser::reportedCommentIDs() const {
     TextList ids;
     if (!reportedPathListCommentIDs) return ids;
-    for (const auto& path : *reportedPathListCommentIDs) ids.push_back(split(path, '.').back());
+    for (const auto& path : *reportedPathListCommentIDs)
+        ids.push_back(split(path, '.').back());
     return ids;
 }
 

@@ -48,7 +48,8 @@ void SessionService::registerDefaults() {
         {appVersionKey, "1.0.0"},
         {installDateKey, Foundation::Date::now()},
     };
-    for (const char* flag : registeredFlags) defaults.emplace(flag, false);
+    for (const char* flag : registeredFlags)
+        defaults.emplace(flag, false);
     userDefaults->registerDefaults(defaults);
 }
 
@@ -56,7 +57,9 @@ Foundation::Date SessionService::installDate() const {
     return userDefaults->optionalDate(installDateKey).value_or(Foundation::Date::now());
 }
 
-void SessionService::checkAppVersion() { checkAppVersion(appVersion()); }
+void SessionService::checkAppVersion() {
+    checkAppVersion(appVersion());
+}
 
 void SessionService::checkAppVersion(const std::string& runningVersion) {
     const bool demoFlagWritten = userDefaults->object(demoDashboardEnabledKey).has_value();

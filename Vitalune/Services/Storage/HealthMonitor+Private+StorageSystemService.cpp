@@ -63,7 +63,8 @@ bool sameObjects(const List<HealthVariabilityDB>& a, const List<HealthVariabilit
     return true;
 }
 
-template <class T, class DateOf> void sortByDate(std::vector<T>& items, bool newestFirst, DateOf dateOf) {
+template <class T, class DateOf>
+void sortByDate(std::vector<T>& items, bool newestFirst, DateOf dateOf) {
     std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) {
         return newestFirst ? dateOf(b) < dateOf(a) : dateOf(a) < dateOf(b);
     });
@@ -88,21 +89,20 @@ void StorageSystemService::observeStores() {
         readerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
 
     // Lists are compared by value: a change of fields alone (a re-saved measurement) goes on.
-    const auto health = liveObjects<HealthVariabilityDB>(healthStore,
-                                                         [weak](std::uint64_t id) {
-                                                             if (const auto self = weak.lock())
-                                                                 self->healthObservationIds_.push_back(id);
-                                                         })
-                            .distinctUntilChanged(sameObjects);
+    const auto health = liveObjects<HealthVariabilityDB>(healthStore, [weak](std::uint64_t id) {
+                            if (const auto self = weak.lock())
+                                self->healthObservationIds_.push_back(id);
+                        }).distinctUntilChanged(sameObjects);
     const auto bloodPressure =
         liveObjects<BloodPressureDB>(bloodPressureStore, {}).distinctUntilChanged();
 
     Rx::combineLatest(health, bloodPressure)
-        .subscribe([weak](const std::tuple<List<HealthVariabilityDB>, List<BloodPressureDB>>& pair) {
-            const auto self = weak.lock();
-            if (!self) return;
-            self->rebuildItems(std::get<0>(pair), std::get<1>(pair));
-        })
+        .subscribe(
+            [weak](const std::tuple<List<HealthVariabilityDB>, List<BloodPressureDB>>& pair) {
+                const auto self = weak.lock();
+                if (!self) return;
+                self->rebuildItems(std::get<0>(pair), std::get<1>(pair));
+            })
         .disposed(disposeBag);
 }
 
@@ -134,10 +134,12 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
 
     std::vector<HealthVariability> measurements;
     measurements.reserve(healthEntries.size());
-    for (const auto& entry : healthEntries) measurements.push_back(*entry.healthVariability);
+    for (const auto& entry : healthEntries)
+        measurements.push_back(*entry.healthVariability);
     std::vector<BloodPressureMeasurement> bloodPressures;
     bloodPressures.reserve(bloodPressureEntries.size());
-    for (const auto& entry : bloodPressureEntries) bloodPressures.push_back(*entry.bloodPressure);
+    for (const auto& entry : bloodPressureEntries)
+        bloodPressures.push_back(*entry.bloodPressure);
 
     std::vector<HealthResponse> history = healthEntries;
     history.insert(history.end(), bloodPressureEntries.begin(), bloodPressureEntries.end());
@@ -171,9 +173,8 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
         }
     }
 
-    thread.async([subject = _observeHealth, history = std::move(history)] {
-        subject.onNext(history);
-    });
+    thread.async(
+        [subject = _observeHealth, history = std::move(history)] { subject.onNext(history); });
 }
 
 std::vector<HealthVariability> StorageSystemService::healthVariabilityItems() const {
@@ -277,12 +278,38 @@ void StorageSystemService::deleteBloodPressure(const std::string& id) {
         .disposed(disposeBag);
 }
 
+void StorageSystemService::deleteActivity(const std::vector<std::string>& sleepItemIds,
+                                          const std::optional<std::string>& workoutId) {
+    if (!sleepItemIds.empty()) {
+        const auto store = writerStorageService.open(StorageService::Kind::activitySleep);
+        StorageService::writeWithoutNotifying(
+            store,
+            [sleepItemIds](ObjectStore::Transaction& transaction) {
+                for (const auto& id : sleepItemIds)
+                    transaction.remove(HKSleepDB::objectType().schema(), id);
+            })
+            .subscribe()
+            .disposed(disposeBag);
+    }
+    if (workoutId) {
+        const auto store = writerStorageService.open(StorageService::Kind::activityWorkout);
+        StorageService::writeWithoutNotifying(
+            store,
+            [id = *workoutId](ObjectStore::Transaction& transaction) {
+                transaction.remove(HKWorkoutItemDB::objectType().schema(), id);
+            })
+            .subscribe()
+            .disposed(disposeBag);
+    }
+}
+
 Rx::Observable<StorageService::Done>
 StorageSystemService::save(const std::vector<BloodPressureDB>& objects) {
     const auto store = writerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
     std::vector<ObjectStore::Record> records;
     records.reserve(objects.size());
-    for (const auto& object : objects) records.push_back(BloodPressureDB::objectType().toRecord(object));
+    for (const auto& object : objects)
+        records.push_back(BloodPressureDB::objectType().toRecord(object));
     return StorageService::writeObjects(store, std::move(records));
 }
 

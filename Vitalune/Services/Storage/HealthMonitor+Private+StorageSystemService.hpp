@@ -70,6 +70,11 @@ public:
     void deleteHealthVariability(const std::string& id);
     void saveBloodPressure(Foundation::Date date, std::int64_t systolic, std::int64_t diastolic);
     void deleteBloodPressure(const std::string& id);
+    // Deletes the imported records of one activity-list entry: the stored sleep periods with the
+    // given ids, and the stored workout with `workoutId` (by the workout's own id, also when the
+    // entry holds a sleep too). The sleep heart rates stay.
+    void deleteActivity(const std::vector<std::string>& sleepItemIds,
+                        const std::optional<std::string>& workoutId);
     // The stream that adds `objects` to the blood-pressure store in one transaction when
     // subscribed (on this thread); it fails with the write's error.
     [[nodiscard]] Rx::Observable<StorageService::Done>
@@ -78,7 +83,8 @@ public:
 
     // Queries over the in-memory fields.
     // At most 6 measurements dated strictly before `before`, newest first.
-    [[nodiscard]] std::vector<HealthVariability> healthVariabilityItems(Foundation::Date before) const;
+    [[nodiscard]] std::vector<HealthVariability>
+    healthVariabilityItems(Foundation::Date before) const;
     // The measurements of the newest one's calendar day and the 7 days before it, newest first.
     [[nodiscard]] std::vector<HealthVariability> lastWeekHealthVariabilityItems() const;
     // start <= date <= end.

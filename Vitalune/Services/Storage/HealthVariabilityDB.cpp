@@ -54,57 +54,49 @@ HealthVariabilityDB::HealthVariabilityDB(const HealthVariability& record) {
 const ObjectStore::ObjectType<HealthVariabilityDB>& HealthVariabilityDB::objectType() {
     using T = HealthVariabilityDB;
     // Immutable once built and shared by every thread; built on first use.
-    static const auto type = ObjectStore::ObjectType<T>::Builder("HealthVariabilityDB")
-                                 .property("id", &T::id)
-                                 .property("date", &T::date)
-                                 .indexed()
-                                 .property("bioBalanceAutonomic", &T::bioBalanceAutonomic)
-                                 .property("bioBalanceHarmony", &T::bioBalanceHarmony)
-                                 .property("bioBalanceBrainBody", &T::bioBalanceBrainBody)
-                                 .property("bioBalanceHealth", &T::bioBalanceHealth)
-                                 .property("bioBalanceLfhfRatio", &T::bioBalanceLfhfRatio)
-                                 .property("bioEnergy", &T::bioEnergy)
-                                 .property("bioStress", &T::bioStress)
-                                 .property("bioTension", &T::bioTension)
-                                 .property("bpmUniformityValue", &T::bpmUniformityValue)
-                                 .property("bpmLast", &T::bpmLast)
-                                 .property("bpmMin", &T::bpmMin)
-                                 .property("bpmMax", &T::bpmMax)
-                                 .property("bpmMean", &T::bpmMean)
-                                 .property("bpmRRIntervals", &T::bpmRRIntervals)
-                                 .property("bpmRRBpmIntervals", &T::bpmRRBpmIntervals)
-                                 .property("geometricStressIndex", &T::geometricStressIndex)
-                                 .property("isSyncedWithBack", &T::isSyncedWithBack)
-                                 .property("spectralPars", &T::spectralPars)
-                                 .property("spectralFrequencyAbsoluteTotal",
-                                           &T::spectralFrequencyAbsoluteTotal)
-                                 .property("spectralFrequencyAbsoluteHf",
-                                           &T::spectralFrequencyAbsoluteHf)
-                                 .property("spectralFrequencyAbsoluteLf",
-                                           &T::spectralFrequencyAbsoluteLf)
-                                 .property("spectralFrequencyAbsoluteVlf",
-                                           &T::spectralFrequencyAbsoluteVlf)
-                                 .property("spectralFrequencyRelativeHfPercent",
-                                           &T::spectralFrequencyRelativeHfPercent)
-                                 .property("spectralFrequencyRelativeLfPercent",
-                                           &T::spectralFrequencyRelativeLfPercent)
-                                 .property("spectralFrequencyRelativeVlfPercent",
-                                           &T::spectralFrequencyRelativeVlfPercent)
-                                 .property("statisticalAvrr", &T::statisticalAvrr)
-                                 .property("statisticalRmssd", &T::statisticalRmssd)
-                                 .property("statisticalSdnn", &T::statisticalSdnn)
-                                 .property("statisticalPnn50", &T::statisticalPnn50)
-                                 .property("statisticalCv", &T::statisticalCv)
-                                 .property("statisticalRespiratoryRate",
-                                           &T::statisticalRespiratoryRate)
-                                 .property("statisticalHrvScoreElite",
-                                           &T::statisticalHrvScoreElite)
-                                 .property("statisticalHrvScoreIthlete",
-                                           &T::statisticalHrvScoreIthlete)
-                                 .property("sourceMonitorIndex", &T::sourceMonitorIndex)
-                                 .property("sourceVersion", &T::sourceVersion)
-                                 .primaryKey("id")
-                                 .build();
+    static const auto type =
+        ObjectStore::ObjectType<T>::Builder("HealthVariabilityDB")
+            .property("id", &T::id)
+            .property("date", &T::date)
+            .indexed()
+            .property("bioBalanceAutonomic", &T::bioBalanceAutonomic)
+            .property("bioBalanceHarmony", &T::bioBalanceHarmony)
+            .property("bioBalanceBrainBody", &T::bioBalanceBrainBody)
+            .property("bioBalanceHealth", &T::bioBalanceHealth)
+            .property("bioBalanceLfhfRatio", &T::bioBalanceLfhfRatio)
+            .property("bioEnergy", &T::bioEnergy)
+            .property("bioStress", &T::bioStress)
+            .property("bioTension", &T::bioTension)
+            .property("bpmUniformityValue", &T::bpmUniformityValue)
+            .property("bpmLast", &T::bpmLast)
+            .property("bpmMin", &T::bpmMin)
+            .property("bpmMax", &T::bpmMax)
+            .property("bpmMean", &T::bpmMean)
+            .property("bpmRRIntervals", &T::bpmRRIntervals)
+            .property("bpmRRBpmIntervals", &T::bpmRRBpmIntervals)
+            .property("geometricStressIndex", &T::geometricStressIndex)
+            .property("isSyncedWithBack", &T::isSyncedWithBack)
+            .property("spectralPars", &T::spectralPars)
+            .property("spectralFrequencyAbsoluteTotal", &T::spectralFrequencyAbsoluteTotal)
+            .property("spectralFrequencyAbsoluteHf", &T::spectralFrequencyAbsoluteHf)
+            .property("spectralFrequencyAbsoluteLf", &T::spectralFrequencyAbsoluteLf)
+            .property("spectralFrequencyAbsoluteVlf", &T::spectralFrequencyAbsoluteVlf)
+            .property("spectralFrequencyRelativeHfPercent", &T::spectralFrequencyRelativeHfPercent)
+            .property("spectralFrequencyRelativeLfPercent", &T::spectralFrequencyRelativeLfPercent)
+            .property("spectralFrequencyRelativeVlfPercent",
+                      &T::spectralFrequencyRelativeVlfPercent)
+            .property("statisticalAvrr", &T::statisticalAvrr)
+            .property("statisticalRmssd", &T::statisticalRmssd)
+            .property("statisticalSdnn", &T::statisticalSdnn)
+            .property("statisticalPnn50", &T::statisticalPnn50)
+            .property("statisticalCv", &T::statisticalCv)
+            .property("statisticalRespiratoryRate", &T::statisticalRespiratoryRate)
+            .property("statisticalHrvScoreElite", &T::statisticalHrvScoreElite)
+            .property("statisticalHrvScoreIthlete", &T::statisticalHrvScoreIthlete)
+            .property("sourceMonitorIndex", &T::sourceMonitorIndex)
+            .property("sourceVersion", &T::sourceVersion)
+            .primaryKey("id")
+            .build();
     return type;
 }
 
@@ -144,8 +136,9 @@ HealthVariability::HealthVariability(const HealthVariabilityDB& db)
     statistical.respiratoryRate = db.statisticalRespiratoryRate;
     geometric.stressIndex = db.geometricStressIndex;
     spectral.pars = db.spectralPars;
-    spectral.frequency.absolute = {db.spectralFrequencyAbsoluteTotal, db.spectralFrequencyAbsoluteHf,
-                                   db.spectralFrequencyAbsoluteLf, db.spectralFrequencyAbsoluteVlf};
+    spectral.frequency.absolute = {db.spectralFrequencyAbsoluteTotal,
+                                   db.spectralFrequencyAbsoluteHf, db.spectralFrequencyAbsoluteLf,
+                                   db.spectralFrequencyAbsoluteVlf};
     spectral.frequency.relative = {db.spectralFrequencyRelativeHfPercent,
                                    db.spectralFrequencyRelativeLfPercent,
                                    db.spectralFrequencyRelativeVlfPercent};

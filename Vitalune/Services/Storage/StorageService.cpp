@@ -14,15 +14,24 @@
 
 std::string StorageService::storeName(Kind kind) {
     switch (kind) {
-    case Kind::hrvHealthVariability: return "HRVHealthVariability";
-    case Kind::bloodPressureMeasurement: return "BloodPressureMeasurement";
-    case Kind::user: return "VitaluneUser";
-    case Kind::lessonReport: return "LessonReport";
-    case Kind::instaFavorites: return "InstaFavorites";
-    case Kind::aiCoach: return "AICoach";
-    case Kind::activitySleep: return "ActivitySleep";
-    case Kind::activitySleepHeartRate: return "ActivitySleepHeartRate";
-    case Kind::activityWorkout: return "ActivityWorkout";
+    case Kind::hrvHealthVariability:
+        return "HRVHealthVariability";
+    case Kind::bloodPressureMeasurement:
+        return "BloodPressureMeasurement";
+    case Kind::user:
+        return "VitaluneUser";
+    case Kind::lessonReport:
+        return "LessonReport";
+    case Kind::instaFavorites:
+        return "InstaFavorites";
+    case Kind::aiCoach:
+        return "AICoach";
+    case Kind::activitySleep:
+        return "ActivitySleep";
+    case Kind::activitySleepHeartRate:
+        return "ActivitySleepHeartRate";
+    case Kind::activityWorkout:
+        return "ActivityWorkout";
     }
     return {};
 }
@@ -33,15 +42,24 @@ std::string StorageService::fatalMessageText(Kind kind) {
 
 ObjectStore::SchemaPtr StorageService::objectType(Kind kind) {
     switch (kind) {
-    case Kind::hrvHealthVariability: return HealthVariabilityDB::objectType().schema();
-    case Kind::bloodPressureMeasurement: return BloodPressureDB::objectType().schema();
-    case Kind::user: return UserStorageObject::objectType().schema();
-    case Kind::lessonReport: return LessonReportDB::objectType().schema();
-    case Kind::instaFavorites: return InstaFavoriteDB::objectType().schema();
-    case Kind::aiCoach: return AICoachChatItemDB::objectType().schema();
-    case Kind::activitySleep: return HKSleepDB::objectType().schema();
-    case Kind::activitySleepHeartRate: return HKHeartRateDB::objectType().schema();
-    case Kind::activityWorkout: return HKWorkoutItemDB::objectType().schema();
+    case Kind::hrvHealthVariability:
+        return HealthVariabilityDB::objectType().schema();
+    case Kind::bloodPressureMeasurement:
+        return BloodPressureDB::objectType().schema();
+    case Kind::user:
+        return UserStorageObject::objectType().schema();
+    case Kind::lessonReport:
+        return LessonReportDB::objectType().schema();
+    case Kind::instaFavorites:
+        return InstaFavoriteDB::objectType().schema();
+    case Kind::aiCoach:
+        return AICoachChatItemDB::objectType().schema();
+    case Kind::activitySleep:
+        return HKSleepDB::objectType().schema();
+    case Kind::activitySleepHeartRate:
+        return HKHeartRateDB::objectType().schema();
+    case Kind::activityWorkout:
+        return HKWorkoutItemDB::objectType().schema();
     }
     return nullptr;
 }
@@ -66,9 +84,9 @@ std::shared_ptr<ObjectStore::Database> StorageService::open(Kind kind) const {
     return ObjectStore::Database::openOrStop(configuration(kind));
 }
 
-std::exception_ptr StorageService::performWrite(const std::shared_ptr<ObjectStore::Database>& database,
-                                                const WriteBlock& block,
-                                                const std::vector<std::uint64_t>& excluding) {
+std::exception_ptr
+StorageService::performWrite(const std::shared_ptr<ObjectStore::Database>& database,
+                             const WriteBlock& block, const std::vector<std::uint64_t>& excluding) {
     try {
         database->write(block, excluding);
         return nullptr;

@@ -92,7 +92,8 @@ VitaluneUser::VitaluneUser(const UserStorageObject& object)
     clinicData = clinic;
 }
 
-UserStorageObject UserStorageObject::overlay(const UserStorageObject& old, const VitaluneUser& user) {
+UserStorageObject UserStorageObject::overlay(const UserStorageObject& old,
+                                             const VitaluneUser& user) {
     UserStorageObject object = old;
     object.date = Foundation::Date::now();
     object.legacyToken.reset();
@@ -112,7 +113,8 @@ UserStorageObject UserStorageObject::overlay(const UserStorageObject& old, const
         if (clinic.systolicBP) object.systolicBP = *clinic.systolicBP;
         if (clinic.isTreatedForHypertension)
             object.isTreatedForHypertension = *clinic.isTreatedForHypertension ? 1 : 0;
-        if (clinic.smokerStatus) object.smokerStatus = static_cast<std::int64_t>(*clinic.smokerStatus);
+        if (clinic.smokerStatus)
+            object.smokerStatus = static_cast<std::int64_t>(*clinic.smokerStatus);
         if (clinic.isDiabetes) object.isDiabetes = *clinic.isDiabetes ? 1 : 0;
     }
     const auto replace = [](std::vector<std::string>& stored,

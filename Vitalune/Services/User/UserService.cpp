@@ -17,7 +17,8 @@ std::optional<std::string> readToken(const std::string& key) {
     try {
         return Foundation::Keychain::shared()->get(key);
     } catch (const std::exception& error) {
-        Foundation::print(std::string(logPrefix) + "reading the account token failed: " + error.what());
+        Foundation::print(std::string(logPrefix) +
+                          "reading the account token failed: " + error.what());
         return std::nullopt;
     }
 }
@@ -34,7 +35,8 @@ bool writeToken(const std::string& key, const std::optional<std::string>& token)
             keychain->remove(key);
         return true;
     } catch (const std::exception& error) {
-        Foundation::print(std::string(logPrefix) + "storing the account token failed: " + error.what());
+        Foundation::print(std::string(logPrefix) +
+                          "storing the account token failed: " + error.what());
         return false;
     }
 }
@@ -70,10 +72,11 @@ std::optional<UserStorageObject> UserService::storedUserObject() const {
             object.legacyToken.reset();
             return object;
         }
-        const auto failure = StorageService::performWrite(
-            database, [&](ObjectStore::Transaction& transaction) {
-                transaction.update(type.query().where("id", ObjectStore::Comparison::equal, object.id),
-                                   "token", ObjectStore::Value());
+        const auto failure =
+            StorageService::performWrite(database, [&](ObjectStore::Transaction& transaction) {
+                transaction.update(
+                    type.query().where("id", ObjectStore::Comparison::equal, object.id), "token",
+                    ObjectStore::Value());
             });
         (void)failure; // logged; the next read tries again
         object.legacyToken.reset();
@@ -88,9 +91,8 @@ bool UserService::save(const VitaluneUser& user) {
     const auto& type = UserStorageObject::objectType();
     const auto database = storageService.open(StorageService::Kind::user);
     const auto record = type.toRecord(object);
-    if (StorageService::performWrite(database, [&](ObjectStore::Transaction& transaction) {
-            transaction.add(record);
-        })) {
+    if (StorageService::performWrite(
+            database, [&](ObjectStore::Transaction& transaction) { transaction.add(record); })) {
         Foundation::print(std::string(logPrefix) + "saving the profile failed");
         return false;
     }

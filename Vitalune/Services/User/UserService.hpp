@@ -34,8 +34,8 @@ public:
     [[nodiscard]] Rx::Observable<VitaluneUser> user() const { return user_; }
 
     // The first stored profile object, its token read from the secure store, or nothing. A token an
-    // earlier version left in the file is moved to the secure store (and then cleared from the file)
-    // on the way.
+    // earlier version left in the file is moved to the secure store (and then cleared from the
+    // file) on the way.
     [[nodiscard]] std::optional<UserStorageObject> storedUserObject() const;
 
     // Lays `user` over the stored profile (or a new default one) and writes the result in one

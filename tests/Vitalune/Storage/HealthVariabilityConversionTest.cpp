@@ -4,6 +4,8 @@
 
 #include "HealthMonitor/Analysis/HMHealthMonitor+DecodingError.hpp"
 
+#include "ObjectStore/Transaction.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -38,8 +40,10 @@ TEST_F(HealthVariabilityConversionTest, NewObjectsGetDistinctUpperCaseUuids) {
     EXPECT_NE(a.id, b.id);
     for (const auto& id : {a.id, b.id}) {
         ASSERT_EQ(id.size(), 36u);
-        for (const std::size_t dash : {8u, 13u, 18u, 23u}) EXPECT_EQ(id[dash], '-');
-        for (const char c : id) EXPECT_FALSE(c >= 'a' && c <= 'z') << id;
+        for (const std::size_t dash : {8u, 13u, 18u, 23u})
+            EXPECT_EQ(id[dash], '-');
+        for (const char c : id)
+            EXPECT_FALSE(c >= 'a' && c <= 'z') << id;
     }
 }
 
@@ -109,7 +113,15 @@ TEST_F(HealthVariabilityConversionTest, NonFiniteNumbersSurviveTheStore) {
     record.geometric.stressIndex = -inf;
     const HealthVariabilityDB db(record);
     EXPECT_EQ(db.bpmRRIntervals, "nan,inf,-inf,5e-324,1.7976931348623157e+308,-0.5");
-    const HealthVariability back(db);
+    const StorageService storage;
+    const auto& type = HealthVariabilityDB::objectType();
+    ASSERT_FALSE(StorageService::performWrite(
+        storage.open(StorageService::Kind::hrvHealthVariability),
+        [&](ObjectStore::Transaction& transaction) { transaction.add(type.toRecord(db)); }));
+    const auto stored = type.objects(*storage.open(StorageService::Kind::hrvHealthVariability));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_TRUE(hasSameStoredValues(stored[0], db));
+    const HealthVariability back(stored[0]);
     ASSERT_EQ(back.bpm.rrIntervals.size(), 6u);
     EXPECT_TRUE(std::isnan(back.bpm.rrIntervals[0]));
     EXPECT_EQ(back.bpm.rrIntervals[1], inf);
@@ -150,10 +162,11 @@ TEST_F(HealthVariabilityConversionTest, EncodesNineKeysInOrderAndRequiresEachOnD
     nlohmann::ordered_json json;
     to_json(json, record);
     std::vector<std::string> keys;
-    for (const auto& [key, value] : json.items()) keys.push_back(key);
-    const std::vector<std::string> expected = {"id",       "date",      "isSyncedWithBack",
+    for (const auto& [key, value] : json.items())
+        keys.push_back(key);
+    const std::vector<std::string> expected = {"id",       "date",        "isSyncedWithBack",
                                                "bpm",      "statistical", "geometric",
-                                               "spectral", "bio",       "source"};
+                                               "spectral", "bio",         "source"};
     EXPECT_EQ(keys, expected);
     HealthVariability decoded;
     from_json(json, decoded);

@@ -56,10 +56,27 @@ TEST_F(StorageServiceTest, ConfigurationsNameTheNineFilesInDocuments) {
         EXPECT_EQ(configuration.fileURL, documents / (std::string(name) + ".sqlite"));
         EXPECT_EQ(configuration.schemaVersion, 6u);
         EXPECT_FALSE(std::filesystem::exists(*configuration.fileURL)) << "touches no file";
-        EXPECT_EQ(StorageService::fatalMessageText(kind), std::string("schema ") + name + " changed");
+        EXPECT_EQ(StorageService::fatalMessageText(kind),
+                  std::string("schema ") + name + " changed");
         const auto store = storage.open(kind);
         EXPECT_TRUE(std::filesystem::exists(*configuration.fileURL));
     }
+}
+
+TEST_F(StorageServiceTest, AStoreThatCannotBeOpenedStopsTheProgramAndKeepsItsFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const StorageService storage;
+    const auto path = *storage.configuration(Kind::activityWorkout).fileURL;
+    std::filesystem::create_directories(path.parent_path());
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << std::string(4096, 'x');
+    }
+    EXPECT_DEATH((void)storage.open(Kind::activityWorkout),
+                 "ObjectStore schema ActivityWorkout changed");
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(bytes, std::string(4096, 'x'));
 }
 
 TEST_F(StorageServiceTest, AddingAStoredIdUpdatesInPlace) {
@@ -71,7 +88,8 @@ TEST_F(StorageServiceTest, AddingAStoredIdUpdatesInPlace) {
     first.systolic = 120;
     BloodPressureDB second;
     second.id = "second";
-    auto events = run(StorageService::writeObjects(store, {type.toRecord(first), type.toRecord(second)}));
+    auto events =
+        run(StorageService::writeObjects(store, {type.toRecord(first), type.toRecord(second)}));
     EXPECT_EQ(events.values, 1);
     EXPECT_EQ(events.completions, 1);
     first.systolic = 135;
@@ -87,9 +105,8 @@ TEST_F(StorageServiceTest, EachSubscriptionWritesOnce) {
     const StorageService storage;
     const auto store = storage.open(Kind::aiCoach);
     int runs = 0;
-    const auto stream = StorageService::writeWithoutNotifying(store, [&](ObjectStore::Transaction&) {
-        ++runs;
-    });
+    const auto stream =
+        StorageService::writeWithoutNotifying(store, [&](ObjectStore::Transaction&) { ++runs; });
     EXPECT_EQ(runs, 0) << "cold until subscribed";
     run(stream);
     run(stream);
@@ -111,11 +128,12 @@ TEST_F(StorageServiceTest, AFailedWriteIsReportedAndLoggedAndKeepsWhatWasStored)
     BloodPressureDB added;
     const std::pair<const char*, Rx::Observable<StorageService::Done>> cases[] = {
         {"update", StorageService::writeObject(store, type.toRecord(changed))},
-        {"batch", StorageService::writeObjects(store, {type.toRecord(added), type.toRecord(changed)})},
+        {"batch",
+         StorageService::writeObjects(store, {type.toRecord(added), type.toRecord(changed)})},
         {"delete all", StorageService::deleteAllObjects(store, type.schema())},
-        {"block", StorageService::writeWithoutNotifying(store, [](ObjectStore::Transaction&) {
-             throw std::runtime_error("block failed");
-         })},
+        {"block",
+         StorageService::writeWithoutNotifying(
+             store, [](ObjectStore::Transaction&) { throw std::runtime_error("block failed"); })},
     };
     for (const auto& [name, stream] : cases) {
         SCOPED_TRACE(name);

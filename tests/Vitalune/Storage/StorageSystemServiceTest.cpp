@@ -8,9 +8,9 @@
 #include "Foundation/UserDefaults.hpp"
 
 using namespace StorageTesting;
-using HealthMonitor::Private::StorageSystemService;
 using Foundation::Date;
 using Foundation::RunLoop;
+using HealthMonitor::Private::StorageSystemService;
 
 namespace {
 
@@ -41,7 +41,8 @@ protected:
     }
     [[nodiscard]] static std::vector<std::string> ids(const std::vector<HealthVariability>& items) {
         std::vector<std::string> result;
-        for (const auto& item : items) result.push_back(item.id);
+        for (const auto& item : items)
+            result.push_back(item.id);
         return result;
     }
 
@@ -74,7 +75,8 @@ TEST_F(StorageSystemServiceTest, SavesAppearInTheHistoryNewestFirst) {
     EXPECT_EQ(order[1], "middle") << "a measurement precedes a blood-pressure entry of its instant";
     EXPECT_EQ(order[2].substr(0, 3), "bp:");
     EXPECT_EQ(order[3], "old");
-    for (const auto& entry : latest) EXPECT_FALSE(entry.pulseWrist);
+    for (const auto& entry : latest)
+        EXPECT_FALSE(entry.pulseWrist);
     EXPECT_EQ(service->firstHealthVariabilityItem()->id, "old");
     EXPECT_EQ(service->lastHealthVariabilityItem()->id, "new");
     EXPECT_EQ(service->lastBloodPressureItem()->systolic, 120);
@@ -214,6 +216,46 @@ TEST_F(StorageSystemServiceTest, CountsAnalysedMeasurements) {
     EXPECT_EQ(defaults->optionalInt("didMeasurementCount"), 1);
     service->incrementDidMeasurementCount();
     EXPECT_EQ(defaults->optionalInt("didMeasurementCount"), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StorageSystemServiceTest, DeletingAnActivityRemovesItsSleepsAndItsWorkoutButNotHeartRates) {
+    const StorageService storage;
+    std::vector<ObjectStore::Record> sleeps;
+    for (const char* id : {"s1", "s2", "s3"}) {
+        HKSleepDB sleep;
+        sleep.id = id;
+        sleeps.push_back(HKSleepDB::objectType().toRecord(sleep));
+    }
+    HKWorkoutItemDB workout;
+    workout.id = "w1";
+    HKHeartRateDB heartRate;
+    heartRate.id = heartRate.parentId = "s1";
+    (void)StorageService::writeObjects(storage.open(StorageService::Kind::activitySleep), sleeps)
+        .subscribe();
+    (void)StorageService::writeObject(storage.open(StorageService::Kind::activityWorkout),
+                                      HKWorkoutItemDB::objectType().toRecord(workout))
+        .subscribe();
+    (void)StorageService::writeObject(storage.open(StorageService::Kind::activitySleepHeartRate),
+                                      HKHeartRateDB::objectType().toRecord(heartRate))
+        .subscribe();
+
+    service->deleteActivity({"s1", "s3"}, std::string("w1"));
+
+    const auto leftSleeps =
+        HKSleepDB::objectType().objects(*storage.open(StorageService::Kind::activitySleep));
+    ASSERT_EQ(leftSleeps.size(), 1u);
+    EXPECT_EQ(leftSleeps[0].id, "s2");
+    EXPECT_TRUE(HKWorkoutItemDB::objectType()
+                    .objects(*storage.open(StorageService::Kind::activityWorkout))
+                    .empty());
+    EXPECT_EQ(HKHeartRateDB::objectType()
+                  .objects(*storage.open(StorageService::Kind::activitySleepHeartRate))
+                  .size(),
+              1u);
 }
 
 } // namespace

@@ -59,7 +59,8 @@ inline void makeWritesFail(const StorageService& storage, StorageService::Kind k
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
         const std::string sql = std::string("CREATE TRIGGER fail_") + event + " BEFORE " + event +
-                                " ON \"" + table + "\" BEGIN SELECT RAISE(ABORT, 'disk full'); END;";
+                                " ON \"" + table +
+                                "\" BEGIN SELECT RAISE(ABORT, 'disk full'); END;";
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(db);
     }

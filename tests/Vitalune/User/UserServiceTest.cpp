@@ -60,7 +60,8 @@ protected:
     }
 
     void runSql(const std::string& sql) const {
-        const auto path = StorageService().configuration(StorageService::Kind::user).fileURL->string();
+        const auto path =
+            StorageService().configuration(StorageService::Kind::user).fileURL->string();
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)

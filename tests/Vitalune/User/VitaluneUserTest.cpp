@@ -50,7 +50,7 @@ TEST(VitaluneUserTest, AgeGroups) {
     using Group = std::pair<int, std::optional<int>>;
     EXPECT_EQ(person(std::nullopt, std::nullopt).ageGroup(), (Group{0, 0}));
     const std::pair<std::int64_t, Group> cases[] = {
-        {19, {13, 19}}, {20, {20, 24}}, {59, {55, 59}}, {60, {60, 69}},
+        {19, {13, 19}}, {20, {20, 24}}, {59, {55, 59}},          {60, {60, 69}},
         {69, {60, 69}}, {79, {70, 79}}, {80, {80, std::nullopt}}};
     for (const auto& [age, group] : cases) {
         SCOPED_TRACE(age);
@@ -62,7 +62,8 @@ TEST(VitaluneUserTest, ReportedCommentPaths) {
     VitaluneUser user;
     EXPECT_TRUE(user.reportedCommentIDs().empty());
     EXPECT_EQ(user.reportedCommentsCount("p1"), 0);
-    user.reportedPathListCommentIDs = std::vector<std::string>{"p1.c7", "lonely", "p1.c8", "", "p2.c7"};
+    user.reportedPathListCommentIDs =
+        std::vector<std::string>{"p1.c7", "lonely", "p1.c8", "", "p2.c7"};
     EXPECT_EQ(user.reportedCommentIDs(),
               (std::vector<std::string>{"c7", "lonely", "c8", "", "c7"}));
     EXPECT_EQ(user.reportedCommentsCount("p1"), 2);
