@@ -1,5 +1,10 @@
 #include "Vitalune/Models/HeartRisk/Race.hpp"
 
+#include "Foundation/Bundle.hpp"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 namespace {
 
 struct RaceRow {
@@ -21,6 +26,16 @@ constexpr std::array<RaceRow, 7> raceRows{{
 
 const RaceRow& row(Race race) { return raceRows[static_cast<std::size_t>(race)]; }
 
+// Unicode default lower-casing, independent of the locale.
+std::string lowerCased(std::string_view text) {
+    auto unicode = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    unicode.toLower(icu::Locale::getRoot());
+    std::string out;
+    unicode.toUTF8String(out);
+    return out;
+}
+
 } // namespace
 
 std::string_view rawValue(Race race) { return row(race).rawValue; }
@@ -33,6 +48,18 @@ std::optional<Race> raceFromRawValue(std::string_view text) {
 }
 
 std::string_view titleKey(Race race) { return row(race).titleKey; }
+
+std::string title(Race race) {
+    return Foundation::Bundle::main()->localizedString(titleKey(race), "", "Localization");
+}
+
+std::optional<Race> raceFromTitle(std::string_view text) {
+    const auto wanted = lowerCased(text);
+    for (const auto race : allRaces) {
+        if (lowerCased(title(race)) == wanted) return race;
+    }
+    return std::nullopt;
+}
 
 std::optional<SmokerStatus> smokerStatusFromRawValue(int value) {
     if (value < 0 || value > 2) return std::nullopt;

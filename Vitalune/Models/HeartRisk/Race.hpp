@@ -19,6 +19,11 @@ inline constexpr std::array<Race, 7> allRaces{Race::black,      Race::eastAsian,
 [[nodiscard]] std::optional<Race> raceFromRawValue(std::string_view rawValue);
 // The key of the case's title in the strings table.
 [[nodiscard]] std::string_view titleKey(Race race);
+// The case's localised title ("Localization" table of the main bundle, empty default).
+[[nodiscard]] std::string title(Race race);
+// The first case (in declaration order) whose lower-cased localised title equals the lower-cased
+// text; nothing when none does.
+[[nodiscard]] std::optional<Race> raceFromTitle(std::string_view title);
 
 enum class SmokerStatus : int { yes = 0, never = 1, former = 2 };
 

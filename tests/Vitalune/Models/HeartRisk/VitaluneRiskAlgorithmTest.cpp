@@ -166,3 +166,27 @@ TEST(StepUserParametersTest, AbsentEqualsOnlyAbsent) {
 }
 
 } // namespace
+
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Process.hpp"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(RaceTest, TitlesReadBackWhateverTheirCase) {
+    Foundation::Process::launch();
+    const auto resources = Foundation::Process::current().sandboxRoot() / "resources";
+    std::filesystem::create_directories(resources / "en.lproj");
+    std::ofstream(resources / "en.lproj" / "Localization.json")
+        << R"({"common_words_white": "White", "common_words_other": "Ärger"})";
+    Foundation::Bundle::main()->setResourcePath(resources);
+    EXPECT_EQ(title(Race::white), "White");
+    EXPECT_EQ(raceFromTitle("WHITE"), Race::white);
+    EXPECT_EQ(raceFromTitle("ärger"), Race::other);
+    EXPECT_EQ(raceFromTitle("Purple"), std::nullopt);
+    Foundation::Process::terminate();
+}
+
+} // namespace
