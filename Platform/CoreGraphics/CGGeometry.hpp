@@ -7,9 +7,15 @@
 
 using CGFloat = double;
 
+struct CGAffineTransform;
+
 struct CGPoint {
     CGFloat x = 0;
     CGFloat y = 0;
+
+    [[nodiscard]] static CGPoint zero() { return {}; }
+    // The point mapped through `transform`.
+    [[nodiscard]] CGPoint applying(const CGAffineTransform& transform) const;
 
     bool operator==(const CGPoint&) const = default;
 };
@@ -17,6 +23,10 @@ struct CGPoint {
 struct CGSize {
     CGFloat width = 0;
     CGFloat height = 0;
+
+    [[nodiscard]] static CGSize zero() { return {}; }
+    // The size mapped through the linear part of `transform` (no translation); may be negative.
+    [[nodiscard]] CGSize applying(const CGAffineTransform& transform) const;
 
     bool operator==(const CGSize&) const = default;
 };
@@ -46,6 +56,18 @@ struct CGRect {
     [[nodiscard]] CGRect intersection(const CGRect& other) const;
     // The smallest rectangle with whole-number edges that contains this one.
     [[nodiscard]] CGRect integral() const;
+    // The same rectangle with its origin at the minimum corner and a non-negative size.
+    [[nodiscard]] CGRect standardized() const;
+    // True when the point lies inside: minimum edges included, maximum edges excluded.
+    [[nodiscard]] bool contains(CGPoint point) const;
+    // Smaller by dx on the left and right and dy on the top and bottom (larger when negative);
+    // an empty zero rectangle when nothing is left.
+    [[nodiscard]] CGRect insetBy(CGFloat dx, CGFloat dy) const;
+    [[nodiscard]] CGRect offsetBy(CGFloat dx, CGFloat dy) const;
+    // The smallest rectangle that contains both; an empty rectangle does not count.
+    [[nodiscard]] CGRect unionWith(const CGRect& other) const;
+    // The bounding box of the four corners mapped through `transform`.
+    [[nodiscard]] CGRect applying(const CGAffineTransform& transform) const;
 
     bool operator==(const CGRect&) const = default;
 };

@@ -3,14 +3,19 @@
 // Made by renderers (Core Image) and by tests; shared as std::shared_ptr<CGImage>; immutable, so
 // usable on any thread.
 
+#include "CoreGraphics/CGColor.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 enum class CGColorSpaceModel { monochrome, rgb };
 
-// Where alpha sits in each pixel, as the bitmap stores it.
+// Where alpha sits in each pixel, as the bitmap stores it. "Last" keeps red, green, blue, alpha in
+// that byte order; "first" keeps alpha (or the skipped byte) before red, green and blue.
 enum class CGImageAlphaInfo {
     none,
     premultipliedLast,
@@ -64,6 +69,17 @@ public:
     [[nodiscard]] const std::shared_ptr<const CGDataProvider>& dataProvider() const {
         return dataProvider_;
     }
+
+    // An image decoded from PNG bytes, as 8-bit premultiplied red, green, blue, alpha; null when
+    // the bytes are not a readable PNG.
+    [[nodiscard]] static std::shared_ptr<CGImage>
+    makeFromPNGData(std::span<const std::uint8_t> data);
+    // The image encoded as PNG; empty when its layout is not one this kit reads (8-bit grey, 8-bit
+    // RGB in 24 or 32 bits per pixel).
+    [[nodiscard]] std::vector<std::uint8_t> pngData() const;
+    // The straight colour of one pixel, counted from the top-left; nothing outside the image or for
+    // a layout this kit does not read.
+    [[nodiscard]] std::optional<CGColor> colorAt(std::size_t x, std::size_t y) const;
 
 private:
     const Layout layout_;

@@ -1,5 +1,8 @@
 #include "UIKit/UIColor.hpp"
 
+#include "CoreGraphics/CGContext.hpp"
+#include "UIKit/UIGraphics.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -59,6 +62,19 @@ bool UIColor::getHue(CGFloat* hue, CGFloat* saturation, CGFloat* brightness, CGF
     if (brightness) *brightness = maximum;
     if (alpha) *alpha = alpha_;
     return true;
+}
+
+void UIColor::setFill() const {
+    if (const auto context = UIGraphicsGetCurrentContext()) context->setFillColor(cgColor());
+}
+
+void UIColor::setStroke() const {
+    if (const auto context = UIGraphicsGetCurrentContext()) context->setStrokeColor(cgColor());
+}
+
+void UIColor::set() const {
+    setFill();
+    setStroke();
 }
 
 std::ostream& operator<<(std::ostream& out, const UIColor& color) {

@@ -6,6 +6,7 @@
 // saturation = (max - min) / max (0 when max is 0), hue in [0, 1) with red at 0, green at 1/3 and
 // blue at 2/3 (0 for greys).
 
+#include "CoreGraphics/CGColor.hpp"
 #include "CoreGraphics/CGGeometry.hpp"
 
 #include <iosfwd>
@@ -14,6 +15,8 @@ class UIColor {
 public:
     UIColor(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha)
         : red_(red), green_(green), blue_(blue), alpha_(alpha) {}
+    explicit UIColor(const CGColor& cgColor)
+        : UIColor(cgColor.red, cgColor.green, cgColor.blue, cgColor.alpha) {}
     [[nodiscard]] static UIColor colorWithRed(CGFloat red, CGFloat green, CGFloat blue,
                                               CGFloat alpha) {
         return {red, green, blue, alpha};
@@ -36,6 +39,16 @@ public:
     [[nodiscard]] CGFloat green() const { return green_; }
     [[nodiscard]] CGFloat blue() const { return blue_; }
     [[nodiscard]] CGFloat alpha() const { return alpha_; }
+    [[nodiscard]] CGColor cgColor() const { return {red_, green_, blue_, alpha_}; }
+    [[nodiscard]] UIColor withAlphaComponent(CGFloat alpha) const {
+        return {red_, green_, blue_, alpha};
+    }
+
+    // Make this the fill colour, the stroke colour, or both, of the current drawing context
+    // (nothing happens without one).
+    void setFill() const;
+    void setStroke() const;
+    void set() const;
 
     bool operator==(const UIColor&) const = default;
 

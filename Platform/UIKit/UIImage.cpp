@@ -1,6 +1,78 @@
 #include "UIKit/UIImage.hpp"
 
+#include "CoreGraphics/CGContext.hpp"
+#include "UIKit/UIGraphics.hpp"
+
+#include <cassert>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+CGFloat scaleFromFileName(const std::filesystem::path& path) {
+    const std::string stem = path.stem().string();
+    if (stem.ends_with("@2x")) return 2;
+    if (stem.ends_with("@3x")) return 3;
+    return 1;
+}
+
+} // namespace
+
+UIImage::UIImage(std::shared_ptr<CGImage> cgImage, CGFloat scale, RenderingMode renderingMode)
+    : cgImage_(std::move(cgImage)), scale_(scale), renderingMode_(renderingMode) {
+    assert(scale_ > 0 && "an image's scale must be positive");
+}
+
+std::shared_ptr<UIImage> UIImage::make(const std::filesystem::path& contentsOfFile) {
+    std::ifstream file(contentsOfFile, std::ios::binary);
+    if (!file) return nullptr;
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
+    return make(bytes, scaleFromFileName(contentsOfFile));
+}
+
+std::shared_ptr<UIImage> UIImage::make(std::span<const std::uint8_t> data, CGFloat scale) {
+    auto cgImage = CGImage::makeFromPNGData(data);
+    if (!cgImage) return nullptr;
+    return std::make_shared<UIImage>(std::move(cgImage), scale);
+}
+
 CGSize UIImage::size() const {
     if (!cgImage_) return {};
-    return {static_cast<CGFloat>(cgImage_->width()), static_cast<CGFloat>(cgImage_->height())};
+    return {static_cast<CGFloat>(cgImage_->width()) / scale_,
+            static_cast<CGFloat>(cgImage_->height()) / scale_};
+}
+
+std::shared_ptr<UIImage> UIImage::withRenderingMode(RenderingMode renderingMode) const {
+    return std::make_shared<UIImage>(cgImage_, scale_, renderingMode);
+}
+
+std::optional<std::vector<std::uint8_t>> UIImage::pngData() const {
+    if (!cgImage_) return std::nullopt;
+    auto bytes = cgImage_->pngData();
+    if (bytes.empty()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<UIColor> UIImage::pixelColor(CGPoint at) const {
+    if (!cgImage_) return std::nullopt;
+    const CGFloat x = std::floor(at.x * scale_);
+    const CGFloat y = std::floor(at.y * scale_);
+    const bool inside = x >= 0 && y >= 0 && x < static_cast<CGFloat>(cgImage_->width()) &&
+                        y < static_cast<CGFloat>(cgImage_->height());
+    if (!inside) return std::nullopt;
+    const auto color = cgImage_->colorAt(static_cast<std::size_t>(x), static_cast<std::size_t>(y));
+    if (!color) return std::nullopt;
+    return UIColor(*color);
+}
+
+void UIImage::draw(CGRect in) const {
+    const auto context = UIGraphicsGetCurrentContext();
+    if (!context || !cgImage_) return;
+    context->draw(*cgImage_, in);
+}
+
+void UIImage::draw(CGPoint at) const {
+    draw(CGRect(at, size()));
 }

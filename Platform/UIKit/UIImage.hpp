@@ -1,24 +1,61 @@
 #pragma once
-// An image for UIKit, over a bitmap (CGImage) at scale 1. Reference type, shared as
-// std::shared_ptr<UIImage>; immutable, so usable on any thread.
+// An image for UIKit: a bitmap (CGImage) with a scale (pixels per point) and a rendering mode.
+// Reference type, shared as std::shared_ptr<UIImage>; immutable, so usable on any thread.
+//
+// The rendering mode is recorded for whoever draws the image: a template image is drawn as a
+// silhouette in its view's tint colour, an original one as it is.
 
 #include "CoreGraphics/CGGeometry.hpp"
 #include "CoreGraphics/CGImage.hpp"
+#include "UIKit/UIColor.hpp"
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 class UIImage {
 public:
+    enum class RenderingMode { automatic, alwaysOriginal, alwaysTemplate };
+
     explicit UIImage(std::shared_ptr<CGImage> cgImage) : cgImage_(std::move(cgImage)) {}
+    // `scale` must be positive (asserted).
+    UIImage(std::shared_ptr<CGImage> cgImage, CGFloat scale,
+            RenderingMode renderingMode = RenderingMode::automatic);
     UIImage(const UIImage&) = delete;
     UIImage& operator=(const UIImage&) = delete;
 
+    // The PNG file decoded, at the scale its name gives ("icon@2x.png" is scale 2, otherwise 1);
+    // null when the file cannot be read or is not a PNG.
+    [[nodiscard]] static std::shared_ptr<UIImage> make(const std::filesystem::path& contentsOfFile);
+    // PNG bytes decoded at `scale`; null when they are not a PNG.
+    [[nodiscard]] static std::shared_ptr<UIImage> make(std::span<const std::uint8_t> data,
+                                                       CGFloat scale = 1);
+
     // The bitmap; null for an image without one.
     [[nodiscard]] const std::shared_ptr<CGImage>& cgImage() const { return cgImage_; }
-    // Size in points: the bitmap's pixels at scale 1.
+    // Size in points: the bitmap's pixels divided by the scale.
     [[nodiscard]] CGSize size() const;
-    [[nodiscard]] CGFloat scale() const { return 1; }
+    [[nodiscard]] CGFloat scale() const { return scale_; }
+    [[nodiscard]] RenderingMode renderingMode() const { return renderingMode_; }
+    // The same bitmap and scale with another rendering mode.
+    [[nodiscard]] std::shared_ptr<UIImage> withRenderingMode(RenderingMode renderingMode) const;
+
+    // The image encoded as PNG; nothing without a bitmap in a layout that can be encoded.
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> pngData() const;
+    // The straight colour of the pixel under a point (in points from the top-left); nothing outside
+    // the image.
+    [[nodiscard]] std::optional<UIColor> pixelColor(CGPoint at) const;
+
+    // Draws into the current context (nothing happens without one), scaled into `rect` in points.
+    void draw(CGRect in) const;
+    // Draws at its own size with its top-left corner at the point.
+    void draw(CGPoint at) const;
 
 private:
     const std::shared_ptr<CGImage> cgImage_;
+    const CGFloat scale_ = 1;
+    const RenderingMode renderingMode_ = RenderingMode::automatic;
 };

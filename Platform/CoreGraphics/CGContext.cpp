@@ -1,0 +1,515 @@
+#include "CoreGraphics/CGContext.hpp"
+
+#include "CoreGraphics/CGImage.hpp"
+#include "CoreGraphics/detail/CairoImage.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+namespace {
+
+// The part of the graphics state that cairo does not keep for us.
+struct State {
+    CGColor fill = CGColor::black();
+    CGColor stroke = CGColor::black();
+    CGFloat alpha = 1;
+};
+
+cairo_operator_t cairoOperator(CGBlendMode mode) {
+    switch (mode) {
+    case CGBlendMode::normal:
+        return CAIRO_OPERATOR_OVER;
+    case CGBlendMode::multiply:
+        return CAIRO_OPERATOR_MULTIPLY;
+    case CGBlendMode::screen:
+        return CAIRO_OPERATOR_SCREEN;
+    case CGBlendMode::clear:
+        return CAIRO_OPERATOR_CLEAR;
+    case CGBlendMode::copy:
+        return CAIRO_OPERATOR_SOURCE;
+    case CGBlendMode::sourceIn:
+        return CAIRO_OPERATOR_IN;
+    case CGBlendMode::sourceAtop:
+        return CAIRO_OPERATOR_ATOP;
+    case CGBlendMode::destinationIn:
+        return CAIRO_OPERATOR_DEST_IN;
+    case CGBlendMode::destinationOut:
+        return CAIRO_OPERATOR_DEST_OUT;
+    }
+    return CAIRO_OPERATOR_OVER;
+}
+
+cairo_fill_rule_t cairoFillRule(CGPathFillRule rule) {
+    return rule == CGPathFillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
+}
+
+void appendPath(cairo_t* cr, const CGPath& path) {
+    for (const auto& e : path.elements()) {
+        const auto& p = e.points;
+        switch (e.type) {
+        case CGPathElementType::moveToPoint:
+            cairo_move_to(cr, p[0].x, p[0].y);
+            break;
+        case CGPathElementType::addLineToPoint:
+            cairo_line_to(cr, p[0].x, p[0].y);
+            break;
+        case CGPathElementType::addQuadCurveToPoint: {
+            double x0 = p[1].x, y0 = p[1].y;
+            cairo_get_current_point(cr, &x0, &y0);
+            cairo_curve_to(cr, x0 + 2.0 / 3 * (p[0].x - x0), y0 + 2.0 / 3 * (p[0].y - y0),
+                           p[1].x + 2.0 / 3 * (p[0].x - p[1].x),
+                           p[1].y + 2.0 / 3 * (p[0].y - p[1].y), p[1].x, p[1].y);
+            break;
+        }
+        case CGPathElementType::addCurveToPoint:
+            cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+            break;
+        case CGPathElementType::closeSubpath:
+            cairo_close_path(cr);
+            break;
+        }
+    }
+}
+
+// Keeps the caller's current path aside while a convenience call draws with its own.
+class PathAside {
+public:
+    explicit PathAside(cairo_t* cr) : cr_(cr), saved_(cairo_copy_path(cr)) { cairo_new_path(cr); }
+    ~PathAside() {
+        cairo_new_path(cr_);
+        if (saved_->status == CAIRO_STATUS_SUCCESS) cairo_append_path(cr_, saved_);
+        cairo_path_destroy(saved_);
+    }
+    PathAside(const PathAside&) = delete;
+    PathAside& operator=(const PathAside&) = delete;
+
+private:
+    cairo_t* cr_;
+    cairo_path_t* saved_;
+};
+
+CGRect pathExtents(cairo_t* cr) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+CGRect clipExtents(cairo_t* cr) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+constexpr const char* kindNames[] = {
+    "saveGState", "restoreGState", "fillPath",           "strokePath",        "clip",
+    "clear",      "drawImage",     "drawLinearGradient", "drawRadialGradient"};
+
+void addStops(cairo_pattern_t* pattern, const CGGradient& gradient) {
+    for (std::size_t i = 0; i < gradient.colors().size(); ++i) {
+        const auto& c = gradient.colors()[i];
+        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(gradient.locations()[i], 0.0, 1.0),
+                                          c.red, c.green, c.blue, c.alpha);
+    }
+}
+
+} // namespace
+
+struct CGContext::Impl {
+    detail::SurfacePtr surface;
+    cairo_t* cr = nullptr;
+    std::vector<State> states{State{}};
+    bool recordsCalls = false;
+    std::vector<CGDrawingCall> calls;
+
+    ~Impl() {
+        if (cr) cairo_destroy(cr);
+    }
+    State& state() { return states.back(); }
+    void source(const CGColor& c) {
+        cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha * state().alpha);
+    }
+};
+
+std::shared_ptr<CGContext> CGContext::makeBitmap(std::size_t width, std::size_t height) {
+    constexpr std::size_t limit = 32767; // cairo's largest image side
+    if (width > limit || height > limit) {
+        throw CGContextError("bitmap context of " + std::to_string(width) + " x " +
+                             std::to_string(height) + " pixels is too large");
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
+                                                   static_cast<int>(height)));
+    detail::check(cairo_surface_status(impl->surface.get()), "bitmap context");
+    impl->cr = cairo_create(impl->surface.get());
+    detail::check(cairo_status(impl->cr), "bitmap context");
+    cairo_set_line_width(impl->cr, 1);
+    return std::make_shared<CGContext>(Passkey{}, std::move(impl));
+}
+
+CGContext::CGContext(Passkey, std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+CGContext::~CGContext() = default;
+
+std::size_t CGContext::width() const {
+    return static_cast<std::size_t>(cairo_image_surface_get_width(impl_->surface.get()));
+}
+
+std::size_t CGContext::height() const {
+    return static_cast<std::size_t>(cairo_image_surface_get_height(impl_->surface.get()));
+}
+
+void CGContext::saveGState() {
+    record(CGDrawingCall::Kind::saveGState, {});
+    cairo_save(impl_->cr);
+    impl_->states.push_back(impl_->state());
+}
+
+void CGContext::restoreGState() {
+    if (impl_->states.size() < 2) return;
+    impl_->states.pop_back();
+    cairo_restore(impl_->cr);
+    record(CGDrawingCall::Kind::restoreGState, {});
+}
+
+void CGContext::record(CGDrawingCall::Kind kind, CGRect userBounds, CGColor color,
+                       std::vector<CGColor> colors, CGFloat lineWidth) {
+    if (!impl_->recordsCalls) return;
+    const bool hasBounds =
+        kind != CGDrawingCall::Kind::saveGState && kind != CGDrawingCall::Kind::restoreGState;
+    impl_->calls.push_back({kind, hasBounds ? userBounds.applying(ctm()) : CGRect{}, color,
+                            std::move(colors), lineWidth, impl_->state().alpha});
+}
+
+void CGContext::setRecordsCalls(bool records) {
+    impl_->recordsCalls = records;
+}
+
+const std::vector<CGDrawingCall>& CGContext::recordedCalls() const {
+    return impl_->calls;
+}
+
+void CGContext::clearRecordedCalls() {
+    impl_->calls.clear();
+}
+
+void CGContext::translateBy(CGFloat x, CGFloat y) {
+    cairo_translate(impl_->cr, x, y);
+}
+
+void CGContext::scaleBy(CGFloat x, CGFloat y) {
+    cairo_scale(impl_->cr, x, y);
+}
+
+void CGContext::rotate(CGFloat angle) {
+    cairo_rotate(impl_->cr, angle);
+}
+
+void CGContext::concatenate(const CGAffineTransform& t) {
+    const cairo_matrix_t m{t.a, t.b, t.c, t.d, t.tx, t.ty};
+    cairo_transform(impl_->cr, &m);
+}
+
+CGAffineTransform CGContext::ctm() const {
+    cairo_matrix_t m;
+    cairo_get_matrix(impl_->cr, &m);
+    return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+
+void CGContext::setFillColor(const CGColor& color) {
+    impl_->state().fill = color;
+}
+
+void CGContext::setStrokeColor(const CGColor& color) {
+    impl_->state().stroke = color;
+}
+
+CGColor CGContext::fillColor() const {
+    return impl_->state().fill;
+}
+
+CGColor CGContext::strokeColor() const {
+    return impl_->state().stroke;
+}
+
+void CGContext::setLineWidth(CGFloat width) {
+    cairo_set_line_width(impl_->cr, std::max(0.0, width));
+}
+
+CGFloat CGContext::lineWidth() const {
+    return cairo_get_line_width(impl_->cr);
+}
+
+void CGContext::setLineCap(CGLineCap cap) {
+    constexpr cairo_line_cap_t caps[] = {CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_ROUND,
+                                         CAIRO_LINE_CAP_SQUARE};
+    cairo_set_line_cap(impl_->cr, caps[static_cast<int>(cap)]);
+}
+
+void CGContext::setLineJoin(CGLineJoin join) {
+    constexpr cairo_line_join_t joins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND,
+                                           CAIRO_LINE_JOIN_BEVEL};
+    cairo_set_line_join(impl_->cr, joins[static_cast<int>(join)]);
+}
+
+void CGContext::setMiterLimit(CGFloat limit) {
+    cairo_set_miter_limit(impl_->cr, limit);
+}
+
+void CGContext::setLineDash(CGFloat phase, const std::vector<CGFloat>& lengths) {
+    // Cairo refuses (and stays broken after) a pattern with a negative length or nothing on.
+    const bool usable =
+        std::none_of(lengths.begin(), lengths.end(), [](CGFloat v) { return !(v >= 0); }) &&
+        std::any_of(lengths.begin(), lengths.end(), [](CGFloat v) { return v > 0; });
+    if (!usable) {
+        cairo_set_dash(impl_->cr, nullptr, 0, 0);
+        return;
+    }
+    cairo_set_dash(impl_->cr, lengths.data(), static_cast<int>(lengths.size()), phase);
+}
+
+void CGContext::setAlpha(CGFloat alpha) {
+    impl_->state().alpha = std::clamp(alpha, 0.0, 1.0);
+}
+
+CGFloat CGContext::alpha() const {
+    return impl_->state().alpha;
+}
+
+void CGContext::setBlendMode(CGBlendMode mode) {
+    cairo_set_operator(impl_->cr, cairoOperator(mode));
+}
+
+void CGContext::setShouldAntialias(bool antialias) {
+    cairo_set_antialias(impl_->cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+}
+
+void CGContext::beginPath() {
+    cairo_new_path(impl_->cr);
+}
+
+void CGContext::addPath(const CGPath& path) {
+    appendPath(impl_->cr, path);
+}
+
+void CGContext::move(CGPoint to) {
+    cairo_move_to(impl_->cr, to.x, to.y);
+}
+
+void CGContext::addLine(CGPoint to) {
+    if (!cairo_has_current_point(impl_->cr)) {
+        cairo_move_to(impl_->cr, to.x, to.y);
+        return;
+    }
+    cairo_line_to(impl_->cr, to.x, to.y);
+}
+
+void CGContext::addCurve(CGPoint to, CGPoint control1, CGPoint control2) {
+    if (!cairo_has_current_point(impl_->cr)) cairo_move_to(impl_->cr, to.x, to.y);
+    cairo_curve_to(impl_->cr, control1.x, control1.y, control2.x, control2.y, to.x, to.y);
+}
+
+void CGContext::addRect(CGRect rect) {
+    appendPath(impl_->cr, CGPath::make(rect));
+}
+
+void CGContext::addEllipse(CGRect rect) {
+    appendPath(impl_->cr, CGPath::makeEllipse(rect));
+}
+
+void CGContext::closePath() {
+    cairo_close_path(impl_->cr);
+}
+
+bool CGContext::isPathEmpty() const {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_path_extents(impl_->cr, &x0, &y0, &x1, &y1);
+    return !cairo_has_current_point(impl_->cr) && x0 == x1 && y0 == y1;
+}
+
+void CGContext::fillPath(CGPathFillRule rule) {
+    drawPath(rule == CGPathFillRule::evenOdd ? CGPathDrawingMode::eoFill : CGPathDrawingMode::fill);
+}
+
+void CGContext::strokePath() {
+    drawPath(CGPathDrawingMode::stroke);
+}
+
+void CGContext::drawPath(CGPathDrawingMode mode) {
+    cairo_t* cr = impl_->cr;
+    const bool fills = mode != CGPathDrawingMode::stroke;
+    const bool strokes = mode == CGPathDrawingMode::stroke ||
+                         mode == CGPathDrawingMode::fillStroke ||
+                         mode == CGPathDrawingMode::eoFillStroke;
+    if (fills) {
+        const bool evenOdd =
+            mode == CGPathDrawingMode::eoFill || mode == CGPathDrawingMode::eoFillStroke;
+        cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        impl_->source(impl_->state().fill);
+        if (impl_->recordsCalls)
+            record(CGDrawingCall::Kind::fillPath, pathExtents(cr), impl_->state().fill);
+        cairo_fill_preserve(cr);
+    }
+    if (strokes) {
+        impl_->source(impl_->state().stroke);
+        if (impl_->recordsCalls) {
+            record(CGDrawingCall::Kind::strokePath, pathExtents(cr), impl_->state().stroke, {},
+                   lineWidth());
+        }
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
+}
+
+void CGContext::clip(CGPathFillRule rule) {
+    if (impl_->recordsCalls) record(CGDrawingCall::Kind::clip, pathExtents(impl_->cr));
+    cairo_set_fill_rule(impl_->cr, cairoFillRule(rule));
+    cairo_clip(impl_->cr);
+}
+
+void CGContext::clip(CGRect rect) {
+    const PathAside aside(impl_->cr);
+    addRect(rect);
+    record(CGDrawingCall::Kind::clip, rect.standardized());
+    cairo_set_fill_rule(impl_->cr, CAIRO_FILL_RULE_WINDING);
+    cairo_clip(impl_->cr);
+}
+
+void CGContext::withPath(const CGPath& path, CGPathDrawingMode mode) {
+    const PathAside aside(impl_->cr);
+    appendPath(impl_->cr, path);
+    drawPath(mode);
+}
+
+void CGContext::fill(CGRect rect) {
+    withPath(CGPath::make(rect), CGPathDrawingMode::fill);
+}
+
+void CGContext::stroke(CGRect rect) {
+    withPath(CGPath::make(rect), CGPathDrawingMode::stroke);
+}
+
+void CGContext::fillEllipse(CGRect rect) {
+    withPath(CGPath::makeEllipse(rect), CGPathDrawingMode::fill);
+}
+
+void CGContext::strokeEllipse(CGRect rect) {
+    withPath(CGPath::makeEllipse(rect), CGPathDrawingMode::stroke);
+}
+
+void CGContext::clear(CGRect rect) {
+    cairo_t* cr = impl_->cr;
+    record(CGDrawingCall::Kind::clear, rect.standardized());
+    const PathAside aside(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    appendPath(cr, CGPath::make(rect));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void CGContext::draw(const CGImage& image, CGRect rect) {
+    if (rect.isEmpty() || image.width() == 0 || image.height() == 0) return;
+    const detail::SurfacePtr surface = detail::surfaceFromImage(image);
+    if (!surface) return;
+    cairo_t* cr = impl_->cr;
+    const PathAside aside(cr);
+    const CGRect r = rect.standardized();
+    record(CGDrawingCall::Kind::drawImage, r);
+    cairo_save(cr);
+    appendPath(cr, CGPath::make(r));
+    cairo_clip(cr);
+    cairo_translate(cr, r.minX(), r.minY());
+    cairo_scale(cr, r.width() / static_cast<double>(image.width()),
+                r.height() / static_cast<double>(image.height()));
+    cairo_set_source_surface(cr, surface.get(), 0, 0);
+    // Padding keeps scaled edges from fading into the transparent outside.
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint_with_alpha(cr, impl_->state().alpha);
+    cairo_restore(cr);
+}
+
+void CGContext::drawLinearGradient(const CGGradient& gradient, CGPoint start, CGPoint end,
+                                   CGGradientDrawingOptions options) {
+    const CGFloat length = std::hypot(end.x - start.x, end.y - start.y);
+    if (gradient.colors().empty() || length == 0) return;
+    cairo_t* cr = impl_->cr;
+    const bool before = contains(options, CGGradientDrawingOptions::drawsBeforeStartLocation);
+    const bool after = contains(options, CGGradientDrawingOptions::drawsAfterEndLocation);
+    const PathAside aside(cr);
+    cairo_save(cr);
+    if (before != after) {
+        // Padding goes both ways: clip away the half-plane past the end that must stay bare.
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+        const CGFloat reach = std::hypot(x1 - x0, y1 - y0) +
+                              std::hypot(start.x - x0, start.y - y0) +
+                              std::hypot(end.x - x0, end.y - y0);
+        const CGPoint u{(end.x - start.x) / length, (end.y - start.y) / length};
+        const CGPoint n{-u.y, u.x};
+        const CGPoint edge = before ? end : start;
+        const CGFloat toward = before ? -reach : reach;
+        CGMutablePath half;
+        half.addLines({{edge.x + n.x * reach, edge.y + n.y * reach},
+                       {edge.x + n.x * reach + u.x * toward, edge.y + n.y * reach + u.y * toward},
+                       {edge.x - n.x * reach + u.x * toward, edge.y - n.y * reach + u.y * toward},
+                       {edge.x - n.x * reach, edge.y - n.y * reach}});
+        half.closeSubpath();
+        appendPath(cr, half);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_clip(cr);
+    }
+    if (impl_->recordsCalls)
+        record(CGDrawingCall::Kind::drawLinearGradient, clipExtents(cr), CGColor::clear(),
+               gradient.colors());
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
+    addStops(pattern, gradient);
+    cairo_pattern_set_extend(pattern, before || after ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
+    cairo_set_source(cr, pattern);
+    cairo_paint_with_alpha(cr, impl_->state().alpha);
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr);
+}
+
+void CGContext::drawRadialGradient(const CGGradient& gradient, CGPoint startCenter,
+                                   CGFloat startRadius, CGPoint endCenter, CGFloat endRadius,
+                                   CGGradientDrawingOptions options) {
+    if (gradient.colors().empty()) return;
+    cairo_t* cr = impl_->cr;
+    if (impl_->recordsCalls)
+        record(CGDrawingCall::Kind::drawRadialGradient, clipExtents(cr), CGColor::clear(),
+               gradient.colors());
+    cairo_save(cr);
+    cairo_pattern_t* pattern =
+        cairo_pattern_create_radial(startCenter.x, startCenter.y, std::max(0.0, startRadius),
+                                    endCenter.x, endCenter.y, std::max(0.0, endRadius));
+    addStops(pattern, gradient);
+    // A radial ramp pads both ways or neither: either option pads.
+    const bool pads = options != CGGradientDrawingOptions::none;
+    cairo_pattern_set_extend(pattern, pads ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
+    cairo_set_source(cr, pattern);
+    cairo_paint_with_alpha(cr, impl_->state().alpha);
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr);
+}
+
+std::shared_ptr<CGImage> CGContext::makeImage() const {
+    return detail::imageFromSurface(impl_->surface.get());
+}
+
+std::ostream& operator<<(std::ostream& out, const CGDrawingCall& call) {
+    out << kindNames[static_cast<int>(call.kind)];
+    if (call.kind == CGDrawingCall::Kind::saveGState ||
+        call.kind == CGDrawingCall::Kind::restoreGState)
+        return out;
+    out << " " << call.bounds;
+    if (call.color != CGColor::clear()) out << " " << call.color;
+    for (const auto& color : call.colors)
+        out << " " << color;
+    if (call.lineWidth != 0) out << " width " << call.lineWidth;
+    if (call.alpha != 1) out << " alpha " << call.alpha;
+    return out;
+}

@@ -1,0 +1,140 @@
+#include "CoreGraphics/detail/CairoImage.hpp"
+
+#include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/CGImage.hpp"
+
+#include <cairo.h>
+
+#include <cstring>
+#include <string>
+
+namespace detail {
+
+namespace {
+
+// Cairo keeps ARGB32 as native-endian 32-bit words: alpha in the top byte.
+std::uint32_t packArgb(const std::uint8_t rgba[4]) {
+    return (std::uint32_t{rgba[3]} << 24) | (std::uint32_t{rgba[0]} << 16) |
+           (std::uint32_t{rgba[1]} << 8) | std::uint32_t{rgba[2]};
+}
+
+std::uint8_t premultiply(std::uint8_t value, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((value * alpha + 127) / 255);
+}
+
+} // namespace
+
+void SurfaceDeleter::operator()(cairo_surface_t* surface) const noexcept {
+    cairo_surface_destroy(surface);
+}
+
+bool holdsEveryPixel(const CGImage& image) {
+    return image.bytesPerRow() * 8 >= image.width() * image.bitsPerPixel() &&
+           image.dataProvider()->bytes().size() >= image.bytesPerRow() * image.height();
+}
+
+bool premultipliedPixel(const CGImage& image, std::size_t x, std::size_t y, std::uint8_t rgba[4]) {
+    const auto& bytes = image.dataProvider()->bytes();
+    const std::uint8_t* row = bytes.data() + y * image.bytesPerRow();
+    if (image.bitsPerComponent() != 8) return false;
+    if (image.colorSpaceModel() == CGColorSpaceModel::monochrome) {
+        if (image.bitsPerPixel() != 8) return false;
+        rgba[0] = rgba[1] = rgba[2] = row[x];
+        rgba[3] = 255;
+        return true;
+    }
+    if (image.bitsPerPixel() == 24) {
+        std::memcpy(rgba, row + x * 3, 3);
+        rgba[3] = 255;
+        return true;
+    }
+    if (image.bitsPerPixel() != 32) return false;
+    const std::uint8_t* p = row + x * 4;
+    bool alphaFirst = false, hasAlpha = true, premultiplied = true;
+    switch (image.alphaInfo()) {
+    case CGImageAlphaInfo::premultipliedLast:
+        break;
+    case CGImageAlphaInfo::premultipliedFirst:
+        alphaFirst = true;
+        break;
+    case CGImageAlphaInfo::last:
+        premultiplied = false;
+        break;
+    case CGImageAlphaInfo::first:
+        alphaFirst = true;
+        premultiplied = false;
+        break;
+    case CGImageAlphaInfo::none:
+    case CGImageAlphaInfo::noneSkipLast:
+        hasAlpha = false;
+        break;
+    case CGImageAlphaInfo::noneSkipFirst:
+        alphaFirst = true;
+        hasAlpha = false;
+        break;
+    }
+    const std::uint8_t* colour = alphaFirst ? p + 1 : p;
+    const std::uint8_t alpha = hasAlpha ? (alphaFirst ? p[0] : p[3]) : 255;
+    for (int i = 0; i < 3; ++i)
+        rgba[i] = premultiplied ? colour[i] : premultiply(colour[i], alpha);
+    rgba[3] = alpha;
+    return true;
+}
+
+SurfacePtr surfaceFromImage(const CGImage& image) {
+    if (!holdsEveryPixel(image)) return nullptr;
+    const int width = static_cast<int>(image.width());
+    const int height = static_cast<int>(image.height());
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_surface_flush(surface.get());
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    std::uint8_t rgba[4];
+    for (std::size_t y = 0; y < image.height(); ++y) {
+        auto* out =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (std::size_t x = 0; x < image.width(); ++x) {
+            if (!premultipliedPixel(image, x, y, rgba)) return nullptr;
+            out[x] = packArgb(rgba);
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+std::shared_ptr<CGImage> imageFromSurface(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(surface));
+    const auto height = static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const bool opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+    CGImage::Layout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bytesPerRow = width * 4;
+    std::vector<std::uint8_t> bytes(layout.bytesPerRow * height);
+    for (std::size_t y = 0; y < height; ++y) {
+        const auto* in =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        std::uint8_t* out = bytes.data() + y * layout.bytesPerRow;
+        const std::uint32_t alphaMask = opaque ? 0xff000000u : 0;
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint32_t argb = in[x] | alphaMask;
+            const std::uint8_t rgba[4] = {
+                static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+            std::memcpy(out + 4 * x, rgba, 4);
+        }
+    }
+    return std::make_shared<CGImage>(layout, std::move(bytes));
+}
+
+void check(int status, const char* what) {
+    if (status == CAIRO_STATUS_SUCCESS) return;
+    throw CGContextError(std::string(what) + ": " +
+                         cairo_status_to_string(static_cast<cairo_status_t>(status)));
+}
+
+} // namespace detail

@@ -1,0 +1,34 @@
+#pragma once
+// Moving pixels between CGImage and cairo image surfaces, for this kit's sources only.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class CGImage;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace detail {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* surface) const noexcept;
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+// True when the bytes hold every row of every pixel the layout describes.
+[[nodiscard]] bool holdsEveryPixel(const CGImage& image);
+
+// The pixel as 8-bit premultiplied red, green, blue, alpha; false for layouts this kit does not
+// read. The caller keeps x and y inside the image.
+bool premultipliedPixel(const CGImage& image, std::size_t x, std::size_t y, std::uint8_t rgba[4]);
+
+// A new ARGB32 surface holding the image's pixels; null for layouts this kit does not read.
+[[nodiscard]] SurfacePtr surfaceFromImage(const CGImage& image);
+
+// The surface's pixels as a premultiplied red, green, blue, alpha image (the surface is flushed).
+[[nodiscard]] std::shared_ptr<CGImage> imageFromSurface(cairo_surface_t* surface);
+
+// Throws CGContextError naming `what` when a cairo status is not success.
+void check(int status, const char* what);
+
+} // namespace detail

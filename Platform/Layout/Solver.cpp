@@ -1,0 +1,48 @@
+#include "Layout/Solver.hpp"
+
+#include "Layout/detail/SolverImpl.hpp"
+
+namespace Layout {
+
+Solver::Solver() : impl_(std::make_unique<detail::SolverImpl>()) {}
+Solver::~Solver() = default;
+Solver::Solver(Solver&&) noexcept = default;
+Solver& Solver::operator=(Solver&&) noexcept = default;
+
+void Solver::addConstraint(const Constraint& constraint) {
+    impl_->addConstraint(constraint);
+}
+
+void Solver::removeConstraint(const Constraint& constraint) {
+    impl_->removeConstraint(constraint);
+}
+
+bool Solver::hasConstraint(const Constraint& constraint) const noexcept {
+    return impl_->hasConstraint(constraint);
+}
+
+void Solver::addEditVariable(const Variable& variable, double strength) {
+    impl_->addEditVariable(variable, strength);
+}
+
+void Solver::removeEditVariable(const Variable& variable) {
+    impl_->removeEditVariable(variable);
+}
+
+bool Solver::hasEditVariable(const Variable& variable) const noexcept {
+    return impl_->hasEditVariable(variable);
+}
+
+void Solver::suggestValue(const Variable& variable, double value) {
+    impl_->suggestValue(variable, value);
+}
+
+void Solver::updateVariables() noexcept {
+    impl_->updateVariables();
+}
+
+void Solver::reset() noexcept {
+    impl_->reset();
+}
+
+} // namespace Layout

@@ -1,0 +1,69 @@
+#pragma once
+// Solver keeps a set of linear constraints and edit variables and finds values that satisfy every
+// required constraint while minimising the weighted violation of the others. It works
+// incrementally: each add, remove and suggestion re-optimises from the previous solution instead
+// of starting over. One solver belongs to one thread (the main queue for view layout). Values are
+// written back to the variables only by updateVariables(). A moved-from solver may only be
+// assigned to or destroyed.
+
+#include "Layout/Constraint.hpp"
+#include "Layout/Strength.hpp"
+#include "Layout/Variable.hpp"
+
+#include <memory>
+
+namespace Layout {
+
+namespace detail {
+class SolverImpl;
+}
+
+class Solver {
+public:
+    Solver();
+    ~Solver();
+    Solver(Solver&&) noexcept;
+    Solver& operator=(Solver&&) noexcept;
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
+
+    // Adds `constraint` and re-optimises.
+    // Throws DuplicateConstraint if it is already in the solver, and UnsatisfiableConstraint if it
+    // is required and contradicts the required constraints present (the solver is then unchanged).
+    void addConstraint(const Constraint& constraint);
+
+    // Removes `constraint` and re-optimises; the others then hold as if it had never been added.
+    // Throws UnknownConstraint if it is not in the solver.
+    void removeConstraint(const Constraint& constraint);
+
+    // Whether `constraint` is in the solver. Throws nothing.
+    [[nodiscard]] bool hasConstraint(const Constraint& constraint) const noexcept;
+
+    // Makes `variable` editable with `strength` (clipped to 0..required); its suggested value then
+    // holds as strongly as that. The variable starts suggested at 0 until suggestValue().
+    // Throws DuplicateEditVariable if it is already an edit variable, and BadRequiredStrength if
+    // the strength is required.
+    void addEditVariable(const Variable& variable, double strength);
+
+    // Stops editing `variable` and drops its suggestion.
+    // Throws UnknownEditVariable if it is not an edit variable.
+    void removeEditVariable(const Variable& variable);
+
+    // Whether `variable` is an edit variable. Throws nothing.
+    [[nodiscard]] bool hasEditVariable(const Variable& variable) const noexcept;
+
+    // Suggests `value` for the edit variable and re-optimises from the current solution.
+    // Throws UnknownEditVariable if it is not an edit variable.
+    void suggestValue(const Variable& variable, double value);
+
+    // Writes the current solution into every variable the solver knows. Throws nothing.
+    void updateVariables() noexcept;
+
+    // Drops every constraint and edit variable. Throws nothing.
+    void reset() noexcept;
+
+private:
+    std::unique_ptr<detail::SolverImpl> impl_;
+};
+
+} // namespace Layout

@@ -1,0 +1,418 @@
+#include "Layout/detail/SolverImpl.hpp"
+
+#include "Layout/Errors.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace Layout::detail {
+
+void SolverImpl::addConstraint(const Constraint& constraint) {
+    if (constraints_.count(constraint) != 0) throw DuplicateConstraint(constraint);
+    Tag tag;
+    Row row = createRow(constraint, tag);
+    Symbol subject = chooseSubject(row, tag);
+    // A row of dummies alone is either redundant (constant 0) or a contradiction between required
+    // equalities; a redundant row is still kept, under its own marker, so it can be removed.
+    if (!subject.isValid() && allDummies(row)) {
+        if (!nearZero(row.constant())) {
+            releaseVariables(constraint);
+            throw UnsatisfiableConstraint(constraint);
+        }
+        subject = tag.marker;
+    }
+    if (!subject.isValid()) {
+        if (!addWithArtificialVariable(row)) {
+            releaseVariables(constraint);
+            throw UnsatisfiableConstraint(constraint);
+        }
+    } else {
+        row.solveFor(subject);
+        substitute(subject, row);
+        t_.rows.emplace(subject, std::move(row));
+    }
+    constraints_.emplace(constraint, tag);
+    // Re-optimising after every addition keeps the tableau optimal, so the next change starts
+    // from a solution and stays small.
+    optimize(t_.objective);
+}
+
+void SolverImpl::removeConstraint(const Constraint& constraint) {
+    const auto found = constraints_.find(constraint);
+    if (found == constraints_.end()) throw UnknownConstraint(constraint);
+    const Tag tag = found->second;
+    constraints_.erase(found);
+
+    if (tag.marker.type == Symbol::Type::error)
+        removeMarkerEffects(tag.marker, constraint.strength());
+    if (tag.other.type == Symbol::Type::error)
+        removeMarkerEffects(tag.other, constraint.strength());
+
+    // The constraint is gone once its marker is basic and that row is dropped. A parametric
+    // marker is first pivoted into the basis through the row that restricts it most tightly, so
+    // the remaining rows stay feasible.
+    if (t_.rows.erase(tag.marker) == 0) {
+        const Symbol leaving = markerLeavingSymbol(tag.marker);
+        if (leaving.isValid()) {
+            Row row = std::move(t_.rows.at(leaving));
+            t_.rows.erase(leaving);
+            row.solveFor(leaving, tag.marker);
+            substitute(tag.marker, row);
+        }
+    }
+    releaseVariables(constraint);
+    optimize(t_.objective);
+}
+
+bool SolverImpl::hasConstraint(const Constraint& constraint) const noexcept {
+    return constraints_.count(constraint) != 0;
+}
+
+void SolverImpl::addEditVariable(const Variable& variable, double strength) {
+    if (edits_.count(variable) != 0) throw DuplicateEditVariable(variable);
+    strength = strength::clip(strength);
+    if (strength >= strength::required) throw BadRequiredStrength(variable);
+    const Constraint constraint(Expression(variable), RelationalOperator::equal, strength);
+    addConstraint(constraint);
+    edits_.emplace(variable, EditInfo{constraints_.at(constraint), constraint, 0.0});
+}
+
+void SolverImpl::removeEditVariable(const Variable& variable) {
+    const auto found = edits_.find(variable);
+    if (found == edits_.end()) throw UnknownEditVariable(variable);
+    const Constraint constraint = found->second.constraint;
+    edits_.erase(found);
+    removeConstraint(constraint);
+}
+
+bool SolverImpl::hasEditVariable(const Variable& variable) const noexcept {
+    return edits_.count(variable) != 0;
+}
+
+void SolverImpl::suggestValue(const Variable& variable, double value) {
+    const auto found = edits_.find(variable);
+    if (found == edits_.end()) throw UnknownEditVariable(variable);
+    EditInfo& info = found->second;
+    const double delta = value - info.constant;
+    info.constant = value;
+
+    // A new suggestion moves only the edit row's constant. Where the edit's error symbols are
+    // basic, one row changes; otherwise every row that mentions the positive error shifts.
+    if (const auto it = t_.rows.find(info.tag.marker); it != t_.rows.end()) {
+        if (it->second.add(-delta) < 0.0) infeasibleRows_.push_back(it->first);
+        dualOptimize();
+        return;
+    }
+    if (const auto it = t_.rows.find(info.tag.other); it != t_.rows.end()) {
+        if (it->second.add(delta) < 0.0) infeasibleRows_.push_back(it->first);
+        dualOptimize();
+        return;
+    }
+    for (auto& [symbol, row] : t_.rows) {
+        const double coefficient = row.coefficientFor(info.tag.marker);
+        if (coefficient == 0.0) continue;
+        if (row.add(delta * coefficient) < 0.0 && !symbol.isExternal())
+            infeasibleRows_.push_back(symbol);
+    }
+    dualOptimize();
+}
+
+void SolverImpl::updateVariables() noexcept {
+    for (const auto& [key, info] : t_.variables) {
+        const auto row = t_.rows.find(info.symbol);
+        Variable variable = key;
+        variable.setValue(row == t_.rows.end() ? 0.0 : row->second.constant());
+    }
+}
+
+void SolverImpl::reset() noexcept {
+    t_ = Tableau{};
+    constraints_.clear();
+    edits_.clear();
+    infeasibleRows_.clear();
+    artificial_.reset();
+}
+
+Symbol SolverImpl::symbolFor(const Variable& variable) {
+    auto [it, inserted] = t_.variables.try_emplace(variable);
+    if (inserted) it->second.symbol = makeSymbol(Symbol::Type::external);
+    ++it->second.useCount;
+    return it->second.symbol;
+}
+
+void SolverImpl::releaseVariables(const Constraint& constraint) {
+    for (const auto& term : constraint.expression().terms) {
+        const auto it = t_.variables.find(term.variable);
+        if (it == t_.variables.end() || --it->second.useCount > 0) continue;
+        // No constraint mentions the variable any more, so its column is free: drop its row if it
+        // is basic (no other row refers to a basic symbol) and forget it.
+        t_.rows.erase(it->second.symbol);
+        t_.variables.erase(it);
+    }
+}
+
+Row SolverImpl::createRow(const Constraint& constraint, Tag& tag) {
+    const Expression& expression = constraint.expression();
+    Row row(expression.constant);
+    // Basic variables are replaced by their rows, so the new row mentions parametric symbols only.
+    for (const auto& term : expression.terms) {
+        const Symbol symbol = symbolFor(term.variable);
+        if (const auto basic = t_.rows.find(symbol); basic != t_.rows.end())
+            row.insert(basic->second, term.coefficient);
+        else
+            row.insert(symbol, term.coefficient);
+    }
+
+    const double strength = constraint.strength();
+    const bool required = constraint.isRequired();
+    switch (constraint.op()) {
+    case RelationalOperator::lessOrEqual:
+    case RelationalOperator::greaterOrEqual: {
+        // expression + slack = 0 with slack >= 0 (sign flipped for >=); a weaker inequality also
+        // gets an error symbol that lets it give way at a cost.
+        const double coefficient = constraint.op() == RelationalOperator::lessOrEqual ? 1.0 : -1.0;
+        tag.marker = makeSymbol(Symbol::Type::slack);
+        row.insert(tag.marker, coefficient);
+        if (!required) {
+            tag.other = makeSymbol(Symbol::Type::error);
+            row.insert(tag.other, -coefficient);
+            t_.objective.insert(tag.other, strength);
+        }
+        break;
+    }
+    case RelationalOperator::equal:
+        if (!required) {
+            // expression = plus - minus, both non-negative and both paid for in the objective.
+            tag.marker = makeSymbol(Symbol::Type::error);
+            tag.other = makeSymbol(Symbol::Type::error);
+            row.insert(tag.marker, -1.0);
+            row.insert(tag.other, 1.0);
+            t_.objective.insert(tag.marker, strength);
+            t_.objective.insert(tag.other, strength);
+        } else {
+            tag.marker = makeSymbol(Symbol::Type::dummy);
+            row.insert(tag.marker);
+        }
+        break;
+    }
+    if (row.constant() < 0.0) row.reverseSign();
+    return row;
+}
+
+Symbol SolverImpl::chooseSubject(const Row& row, const Tag& tag) noexcept {
+    for (const auto& [symbol, coefficient] : row.cells()) {
+        if (symbol.isExternal()) return symbol;
+    }
+    // With a non-negative constant, solving for a restricted symbol with a negative coefficient
+    // gives it a non-negative value, so the tableau stays feasible.
+    if (tag.marker.isPivotable() && row.coefficientFor(tag.marker) < 0.0) return tag.marker;
+    if (tag.other.isPivotable() && row.coefficientFor(tag.other) < 0.0) return tag.other;
+    return Symbol{};
+}
+
+bool SolverImpl::allDummies(const Row& row) noexcept {
+    for (const auto& [symbol, coefficient] : row.cells()) {
+        if (!symbol.isDummy()) return false;
+    }
+    return true;
+}
+
+bool SolverImpl::addWithArtificialVariable(const Row& row) {
+    // Phase one: the row enters under an artificial symbol, which is then minimised. If it cannot
+    // reach zero the constraint contradicts the required ones; the pivots made on the way are
+    // undone by restoring the tableau as it was.
+    Tableau saved = t_;
+    const Symbol art = makeSymbol(Symbol::Type::slack);
+    t_.rows.emplace(art, row);
+    artificial_ = std::make_unique<Row>(row);
+    optimize(*artificial_);
+    const bool success = nearZero(artificial_->constant());
+    artificial_.reset();
+    if (!success) {
+        t_ = std::move(saved);
+        infeasibleRows_.clear();
+        return false;
+    }
+
+    // The artificial symbol is 0 now; if it is still basic, pivot it out (or drop its empty row).
+    if (const auto it = t_.rows.find(art); it != t_.rows.end()) {
+        Row artRow = std::move(it->second);
+        t_.rows.erase(it);
+        if (!artRow.cells().empty()) {
+            Symbol entering;
+            for (const auto& [symbol, coefficient] : artRow.cells()) {
+                if (symbol.isPivotable()) {
+                    entering = symbol;
+                    break;
+                }
+            }
+            if (!entering.isValid()) {
+                t_ = std::move(saved);
+                return false;
+            }
+            artRow.solveFor(art, entering);
+            substitute(entering, artRow);
+            t_.rows.emplace(entering, std::move(artRow));
+        }
+    }
+    for (auto& [symbol, r] : t_.rows)
+        r.remove(art);
+    t_.objective.remove(art);
+    return true;
+}
+
+void SolverImpl::substitute(Symbol symbol, const Row& row) {
+    for (auto& [basic, r] : t_.rows) {
+        if (r.substitute(symbol, row) && !basic.isExternal() && r.constant() < 0.0)
+            infeasibleRows_.push_back(basic);
+    }
+    t_.objective.substitute(symbol, row);
+    if (artificial_) artificial_->substitute(symbol, row);
+}
+
+void SolverImpl::pivot(Symbol leaving, Symbol entering) {
+    Row row = std::move(t_.rows.at(leaving));
+    t_.rows.erase(leaving);
+    row.solveFor(leaving, entering);
+    substitute(entering, row);
+    t_.rows.emplace(entering, std::move(row));
+}
+
+void SolverImpl::optimize(Row& objective) {
+    // The steepest coefficient usually reaches the optimum in far fewer pivots than the lowest
+    // id, but it can cycle on degenerate rows (many here: equal widths, chained tops). After a run
+    // of pivots that did not lower the objective, or once the pivots outnumber the rows (rounding
+    // can fake a decrease), the lowest-id rule, which cannot cycle, takes over for the rest of
+    // this call.
+    constexpr int stallLimit = 32;
+    int stalled = 0;
+    std::size_t budget = 2 * t_.rows.size() + 64;
+    for (;;) {
+        const double before = objective.constant();
+        if (budget > 0 && --budget == 0) stalled = stallLimit;
+        const Symbol entering = enteringSymbol(objective, stalled >= stallLimit);
+        if (!entering.isValid()) return;
+        const Symbol leaving = leavingSymbol(entering);
+        if (leaving.isValid()) {
+            pivot(leaving, entering);
+            if (stalled < stallLimit) stalled = objective.constant() < before ? 0 : stalled + 1;
+            continue;
+        }
+        // Both objectives are sums of non-negative symbols, so no direction lowers them without
+        // bound. A negative coefficient with nothing to stop it is rounding left over from
+        // strengths around 1e6..1e9 and is dropped; a large one means a broken tableau.
+        if (!isRoundingNoise(objective, objective.coefficientFor(entering)))
+            throw InternalSolverError("the objective is unbounded");
+        objective.remove(entering);
+    }
+}
+
+bool SolverImpl::isRoundingNoise(const Row& objective, double coefficient) noexcept {
+    double scale = 1.0;
+    for (const auto& [symbol, c] : objective.cells())
+        scale = std::max(scale, c < 0.0 ? -c : c);
+    return (coefficient < 0.0 ? -coefficient : coefficient) < 1.0e-9 * scale;
+}
+
+void SolverImpl::dualOptimize() {
+    while (!infeasibleRows_.empty()) {
+        const Symbol leaving = infeasibleRows_.back();
+        infeasibleRows_.pop_back();
+        const auto it = t_.rows.find(leaving);
+        if (it == t_.rows.end() || it->second.constant() >= 0.0) continue;
+        const Symbol entering = dualEnteringSymbol(it->second);
+        if (!entering.isValid()) {
+            infeasibleRows_.clear();
+            throw InternalSolverError("the dual simplex found no entering symbol");
+        }
+        pivot(leaving, entering);
+    }
+}
+
+Symbol SolverImpl::enteringSymbol(const Row& objective, bool lowestId) const noexcept {
+    Symbol entering;
+    double best = 0.0;
+    for (const auto& [symbol, coefficient] : objective.cells()) {
+        if (symbol.isDummy() || coefficient >= 0.0) continue;
+        if (lowestId) return symbol;
+        if (coefficient < best) {
+            best = coefficient;
+            entering = symbol;
+        }
+    }
+    return entering;
+}
+
+Symbol SolverImpl::dualEnteringSymbol(const Row& row) const noexcept {
+    Symbol entering;
+    double best = std::numeric_limits<double>::max();
+    for (const auto& [symbol, coefficient] : row.cells()) {
+        if (coefficient <= 0.0 || symbol.isDummy()) continue;
+        const double ratio = t_.objective.coefficientFor(symbol) / coefficient;
+        if (ratio < best) {
+            best = ratio;
+            entering = symbol;
+        }
+    }
+    return entering;
+}
+
+Symbol SolverImpl::leavingSymbol(Symbol entering) const noexcept {
+    Symbol leaving;
+    double best = std::numeric_limits<double>::max();
+    for (const auto& [symbol, row] : t_.rows) {
+        if (symbol.isExternal()) continue;
+        const double coefficient = row.coefficientFor(entering);
+        if (coefficient >= 0.0) continue;
+        const double ratio = -row.constant() / coefficient;
+        // Ties go to the lowest id, so the choice does not depend on hash order.
+        if (ratio < best || (ratio == best && symbol < leaving)) {
+            best = ratio;
+            leaving = symbol;
+        }
+    }
+    return leaving;
+}
+
+Symbol SolverImpl::markerLeavingSymbol(Symbol marker) const noexcept {
+    const double max = std::numeric_limits<double>::max();
+    double firstRatio = max;
+    double secondRatio = max;
+    Symbol first;
+    Symbol second;
+    Symbol third;
+    for (const auto& [symbol, row] : t_.rows) {
+        const double coefficient = row.coefficientFor(marker);
+        if (coefficient == 0.0) continue;
+        if (symbol.isExternal()) {
+            if (!third.isValid() || symbol < third) third = symbol;
+            continue;
+        }
+        if (coefficient < 0.0) {
+            const double ratio = -row.constant() / coefficient;
+            if (ratio < firstRatio || (ratio == firstRatio && symbol < first)) {
+                firstRatio = ratio;
+                first = symbol;
+            }
+            continue;
+        }
+        const double ratio = row.constant() / coefficient;
+        if (ratio < secondRatio || (ratio == secondRatio && symbol < second)) {
+            secondRatio = ratio;
+            second = symbol;
+        }
+    }
+    if (first.isValid()) return first;
+    if (second.isValid()) return second;
+    return third;
+}
+
+void SolverImpl::removeMarkerEffects(Symbol marker, double strength) {
+    if (const auto it = t_.rows.find(marker); it != t_.rows.end())
+        t_.objective.insert(it->second, -strength);
+    else
+        t_.objective.insert(marker, -strength);
+}
+
+} // namespace Layout::detail

@@ -1,0 +1,97 @@
+#pragma once
+// SolverImpl is the incremental simplex behind Solver. The tableau keeps every constraint as a row
+// solved for one basic symbol, in a form that is always feasible for the required constraints
+// (every restricted basic symbol has a non-negative constant) and optimal for the objective (the
+// weighted sum of error symbols).
+//
+// Invariants between public calls:
+//  1. Each basic symbol has exactly one row and appears in no other row or in the objective.
+//  2. Every row whose basic symbol is not external has constant >= 0 (primal feasibility).
+//  3. No non-dummy symbol has a negative coefficient in the objective (optimality).
+// Adding a constraint keeps 1-3 by choosing a subject (or pivoting in an artificial symbol) and
+// then re-running the primal simplex. A suggestion only moves constants, which can break 2 but
+// never 3, so the dual simplex repairs it from the current basis; that is why a resize costs a few
+// pivots rather than a full solve.
+
+#include "Layout/Constraint.hpp"
+#include "Layout/Variable.hpp"
+#include "Layout/detail/Row.hpp"
+#include "Layout/detail/Symbol.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Layout::detail {
+
+class SolverImpl {
+public:
+    void addConstraint(const Constraint& constraint);
+    void removeConstraint(const Constraint& constraint);
+    [[nodiscard]] bool hasConstraint(const Constraint& constraint) const noexcept;
+
+    void addEditVariable(const Variable& variable, double strength);
+    void removeEditVariable(const Variable& variable);
+    [[nodiscard]] bool hasEditVariable(const Variable& variable) const noexcept;
+    void suggestValue(const Variable& variable, double value);
+
+    void updateVariables() noexcept;
+    void reset() noexcept;
+
+private:
+    // The symbols a constraint added: `marker` identifies its row (slack, dummy or positive
+    // error); `other` is its second error symbol, if any.
+    struct Tag {
+        Symbol marker;
+        Symbol other;
+    };
+    struct EditInfo {
+        Tag tag;
+        Constraint constraint;
+        double constant = 0.0;
+    };
+    // A variable's column and how many constraints in the solver mention it; at zero the column
+    // is dropped so that views that come and go do not grow the tableau.
+    struct VariableInfo {
+        Symbol symbol;
+        int useCount = 0;
+    };
+    using RowMap = std::unordered_map<Symbol, Row, SymbolHash>;
+    using VariableMap = std::unordered_map<Variable, VariableInfo, VariableHash, VariableEqual>;
+    // The part of the state a failed addition must put back.
+    struct Tableau {
+        RowMap rows;
+        VariableMap variables;
+        Row objective;
+    };
+
+    Symbol makeSymbol(Symbol::Type type) noexcept { return Symbol{++lastId_, type}; }
+    Symbol symbolFor(const Variable& variable);
+    void releaseVariables(const Constraint& constraint);
+    [[nodiscard]] Row createRow(const Constraint& constraint, Tag& tag);
+    [[nodiscard]] static Symbol chooseSubject(const Row& row, const Tag& tag) noexcept;
+    [[nodiscard]] static bool allDummies(const Row& row) noexcept;
+    [[nodiscard]] bool addWithArtificialVariable(const Row& row);
+    void substitute(Symbol symbol, const Row& row);
+    void pivot(Symbol leaving, Symbol entering);
+    void optimize(Row& objective);
+    [[nodiscard]] static bool isRoundingNoise(const Row& objective, double coefficient) noexcept;
+    void dualOptimize();
+    // The entering symbol for the primal simplex: the most negative objective coefficient, or
+    // with `lowestId` the first negative one.
+    [[nodiscard]] Symbol enteringSymbol(const Row& objective, bool lowestId) const noexcept;
+    [[nodiscard]] Symbol dualEnteringSymbol(const Row& row) const noexcept;
+    [[nodiscard]] Symbol leavingSymbol(Symbol entering) const noexcept;
+    [[nodiscard]] Symbol markerLeavingSymbol(Symbol marker) const noexcept;
+    void removeMarkerEffects(Symbol marker, double strength);
+
+    Tableau t_;
+    std::unordered_map<Constraint, Tag, ConstraintHash, ConstraintEqual> constraints_;
+    std::unordered_map<Variable, EditInfo, VariableHash, VariableEqual> edits_;
+    std::vector<Symbol> infeasibleRows_;
+    std::unique_ptr<Row> artificial_;
+    std::uint64_t lastId_ = 0;
+};
+
+} // namespace Layout::detail

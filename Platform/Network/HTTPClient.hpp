@@ -1,0 +1,55 @@
+#pragma once
+// HTTPClient: sends Requests over HTTP(S) and hands back Responses, off the caller's thread. The
+// transfer runs on the client's background queue; the result comes back on the queue the caller
+// names, or as an Rx stream. The process's client is `HTTPClient::shared()`; it keeps no state of
+// its own beyond its queue, so it may be used from any thread.
+//
+// Every status the server answers with, 3xx, 4xx and 5xx included, is a Response with its body;
+// redirects are never followed, only http and https are spoken and TLS is verified. Time-outs are
+// measured by the transport on the wall clock, also in simulated mode. In simulated mode the
+// background queue runs on the driving thread, so a transfer blocks that thread (runUntilIdle()
+// and friends) for as long as it takes; fine for a server on 127.0.0.1.
+
+#include "Foundation/DispatchQueue.hpp"
+#include "Network/Request.hpp"
+#include "Network/Response.hpp"
+#include "Network/Result.hpp"
+#include "Rx/Disposable.hpp"
+#include "Rx/Observable.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace Network {
+
+class HTTPClient {
+public:
+    // A client with a background queue of its own.
+    HTTPClient();
+    // A client whose transfers run on `queue`.
+    explicit HTTPClient(Foundation::DispatchQueue queue);
+    HTTPClient(const HTTPClient&) = delete;
+    HTTPClient& operator=(const HTTPClient&) = delete;
+
+    // The process's shared client.
+    [[nodiscard]] static std::shared_ptr<HTTPClient> shared();
+
+    using Completion = std::function<void(const Result<Response>&)>;
+
+    // Sends `request` and calls `completion` once on `completionQueue` with the response or the
+    // error: UnsupportedURLError or InvalidRequestError (nothing sent), TransportError,
+    // TimedOutError, or CancelledError after the returned handle was disposed. Disposing cancels
+    // the transfer at once, wherever it is.
+    Rx::Disposable perform(Request request, Foundation::DispatchQueue completionQueue,
+                           Completion completion) const;
+
+    // A cold stream that sends `request` anew for each subscription and delivers one Response and
+    // completion, or one of the errors above, on the client's background queue (observeOn to move
+    // them). Disposing the subscription cancels the transfer.
+    [[nodiscard]] Rx::Observable<Response> response(Request request) const;
+
+private:
+    Foundation::DispatchQueue queue_;
+};
+
+} // namespace Network

@@ -1,0 +1,39 @@
+#pragma once
+// Request: one HTTP request as a value (address, method, header fields, body bytes and time-out).
+// The client sends it exactly as it stands; it adds no header fields of its own beyond those the
+// transport needs (Host, Content-Length).
+
+#include "Foundation/Data.hpp"
+#include "Foundation/TimeInterval.hpp"
+#include "Foundation/URL.hpp"
+#include "Network/HTTPHeaders.hpp"
+#include "Network/HTTPMethod.hpp"
+
+#include <iosfwd>
+#include <string>
+
+namespace Network {
+
+struct Request {
+    explicit Request(Foundation::URL url) : url(std::move(url)) {}
+
+    Foundation::URL url;
+    HTTPMethod method = HTTPMethod::get;
+    HTTPHeaders headers;
+    Foundation::Data body;
+    // Idle time-out (seconds): the connection must be made, and then bytes must keep moving,
+    // within this long. Measured on the wall clock by the transport, also in simulated mode.
+    Foundation::TimeInterval timeoutInterval = 60;
+
+    bool operator==(const Request&) const = default;
+};
+
+// A one-line description for logs: method, address, header names with their values and the body
+// size. The Authorization (and Proxy-Authorization) value is replaced with "<redacted>" and the
+// body bytes are never shown, so the line is safe to log.
+[[nodiscard]] std::string redactedDescription(const Request& request);
+
+// Prints redactedDescription(request).
+std::ostream& operator<<(std::ostream& out, const Request& request);
+
+} // namespace Network

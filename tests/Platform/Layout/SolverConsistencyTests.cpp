@@ -1,0 +1,144 @@
+// Long random sequences of additions, removals and suggestions, checked against the two things an
+// incremental solver must never lose: every required constraint holds, and the weighted violation
+// of the others is as small as a solver built from scratch with the same constraints finds.
+
+#include "Layout/Layout.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+using namespace Layout;
+
+namespace {
+
+class RandomConstraints {
+public:
+    explicit RandomConstraints(std::uint32_t seed) : random_(seed) {
+        for (int i = 0; i < 10; ++i)
+            variables.emplace_back("v" + std::to_string(i));
+    }
+
+    [[nodiscard]] int below(int n) {
+        return static_cast<int>(random_() % static_cast<unsigned>(n));
+    }
+    [[nodiscard]] const Variable& anyVariable() { return variables[below(10)]; }
+
+    [[nodiscard]] Constraint next() {
+        const Variable& a = anyVariable();
+        const Variable& b = anyVariable();
+        const double c = below(200) - 100;
+        switch (below(6)) {
+        case 0:
+            return a + c <= b;
+        case 1:
+            return a == b + c;
+        case 2:
+            return a * (1 + below(3)) >= b * 0.5 + c;
+        case 3:
+            return (a == c + 300) | strength::create(0, 0, 1 + below(999));
+        case 4:
+            return (a + b == 2 * c + 500) | strength::create(0, 1 + below(999), 0);
+        default:
+            return (a <= c + 200) | strength::create(1 + below(3), 0, 0);
+        }
+    }
+
+    std::vector<Variable> variables;
+
+private:
+    std::mt19937 random_;
+};
+
+double weightedViolation(const std::vector<Constraint>& constraints) {
+    double total = 0.0;
+    for (const auto& c : constraints) {
+        if (!c.isRequired()) total += c.strength() * c.violation();
+    }
+    return total;
+}
+
+TEST(SolverConsistencyTest, IncrementalSolutionsStayFeasibleAndOptimal) {
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        RandomConstraints random(seed);
+        Solver solver;
+        std::vector<Constraint> present;
+        for (const auto& v : random.variables) {
+            present.push_back(v >= 0);
+            present.push_back(v <= 1000);
+            solver.addConstraint(present[present.size() - 2]);
+            solver.addConstraint(present.back());
+        }
+        const Variable edited = random.variables[0];
+        const double editStrength = strength::create(0, 500, 0);
+        solver.addEditVariable(edited, editStrength);
+        double suggestion = 0.0;
+
+        for (int step = 0; step < 300; ++step) {
+            const int action = random.below(10);
+            if (action < 6) {
+                const Constraint c = random.next();
+                try {
+                    solver.addConstraint(c);
+                    present.push_back(c);
+                } catch (const UnsatisfiableConstraint& e) {
+                    EXPECT_TRUE(e.constraint().equals(c));
+                }
+            } else if (action < 8 && present.size() > 20) {
+                const auto index = 20 + random.below(static_cast<int>(present.size()) - 20);
+                solver.removeConstraint(present[index]);
+                present.erase(present.begin() + index);
+            } else {
+                suggestion = random.below(1200) - 100;
+                solver.suggestValue(edited, suggestion);
+            }
+            solver.updateVariables();
+            for (const auto& c : present) {
+                if (!c.isRequired()) continue;
+                ASSERT_LT(c.violation(), 1e-6) << "step " << step << ": " << c;
+            }
+            if (step % 15 != 14) continue;
+
+            std::vector<Constraint> withEdit = present;
+            withEdit.push_back((edited == suggestion) | editStrength);
+            const double incremental = weightedViolation(withEdit);
+            Solver fresh;
+            for (const auto& c : withEdit)
+                fresh.addConstraint(c);
+            fresh.updateVariables();
+            const double scratch = weightedViolation(withEdit);
+            EXPECT_NEAR(incremental, scratch, 1e-6 * std::max(1.0, scratch)) << "step " << step;
+            solver.updateVariables();
+        }
+    }
+}
+
+TEST(SolverConsistencyTest, VariablesNoLongerMentionedLeaveTheSolver) {
+    Solver solver;
+    Variable kept("kept");
+    solver.addConstraint(kept == 5);
+    for (int round = 0; round < 50; ++round) {
+        Variable transient("transient");
+        const Constraint a = transient == kept + round;
+        const Constraint b = (transient >= 0) | strength::weak;
+        solver.addConstraint(a);
+        solver.addConstraint(b);
+        solver.updateVariables();
+        ASSERT_NEAR(transient.value(), 5.0 + round, 1e-9);
+        solver.removeConstraint(a);
+        solver.removeConstraint(b);
+        // A later update no longer writes the forgotten variable.
+        transient.setValue(-1);
+        solver.updateVariables();
+        ASSERT_EQ(transient.value(), -1);
+    }
+    solver.updateVariables();
+    EXPECT_NEAR(kept.value(), 5.0, 1e-9);
+}
+
+} // namespace

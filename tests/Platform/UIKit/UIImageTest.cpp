@@ -1,0 +1,112 @@
+#include "UIKit/UIImage.hpp"
+
+#include "UIKit/UIGraphicsImageRenderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class UIImageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("uiimage-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // A 4 × 2 point image at scale 2: the left half red, the right half half-transparent blue.
+    static std::shared_ptr<UIImage> twoTone() {
+        const UIGraphicsImageRenderer renderer({4, 2}, {.scale = 2});
+        return renderer.image([](UIGraphicsImageRendererContext& context) {
+            UIColor::redColor().setFill();
+            context.fill({0, 0, 2, 2});
+            UIColor(0, 0, 1, 0.5).setFill();
+            context.fill({2, 0, 2, 2});
+        });
+    }
+
+    std::filesystem::path dir_;
+};
+
+void expectColor(const std::optional<UIColor>& actual, const UIColor& expected) {
+    ASSERT_TRUE(actual);
+    EXPECT_NEAR(actual->red(), expected.red(), 0.01) << *actual;
+    EXPECT_NEAR(actual->green(), expected.green(), 0.01) << *actual;
+    EXPECT_NEAR(actual->blue(), expected.blue(), 0.01) << *actual;
+    EXPECT_NEAR(actual->alpha(), expected.alpha(), 0.01) << *actual;
+}
+
+TEST_F(UIImageTest, PixelColorReadsThePointAtTheImagesScale) {
+    const auto image = twoTone();
+    EXPECT_EQ(image->size(), (CGSize{4, 2}));
+    EXPECT_EQ(image->scale(), 2);
+    expectColor(image->pixelColor({1.9, 1.9}), UIColor::redColor());
+    expectColor(image->pixelColor({2.0, 0}), UIColor(0, 0, 1, 0.5));
+    EXPECT_FALSE(image->pixelColor({4, 0}));
+    EXPECT_FALSE(image->pixelColor({-0.1, 0}));
+    EXPECT_FALSE(image->pixelColor({1e300, 0}));
+}
+
+TEST_F(UIImageTest, PNGFileRoundTripKeepsPixelsAndTakesTheScaleFromTheName) {
+    const auto image = twoTone();
+    const auto png = image->pngData();
+    ASSERT_TRUE(png);
+    const auto path = dir_ / "two-tone@2x.png";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()),
+               static_cast<std::streamsize>(png->size()));
+    const auto loaded = UIImage::make(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->scale(), 2);
+    EXPECT_EQ(loaded->size(), image->size());
+    EXPECT_EQ(loaded->cgImage()->dataProvider()->bytes(),
+              image->cgImage()->dataProvider()->bytes());
+
+    const auto fromData = UIImage::make(*png, 3);
+    ASSERT_TRUE(fromData);
+    EXPECT_EQ(fromData->size(), (CGSize{8.0 / 3, 4.0 / 3}));
+}
+
+TEST_F(UIImageTest, UnreadableSourcesGiveNoImage) {
+    EXPECT_EQ(UIImage::make(dir_ / "missing.png"), nullptr);
+    const auto notPNG = dir_ / "notes.png";
+    std::ofstream(notPNG) << "not a picture";
+    EXPECT_EQ(UIImage::make(notPNG), nullptr);
+    EXPECT_EQ(UIImage::make(std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}), nullptr);
+    const UIImage empty(nullptr);
+    EXPECT_FALSE(empty.pngData());
+    EXPECT_FALSE(empty.pixelColor({0, 0}));
+    EXPECT_EQ(empty.size(), CGSize::zero());
+}
+
+TEST_F(UIImageTest, RenderingModeIsRecordedOnACopySharingTheBitmap) {
+    const auto image = twoTone();
+    EXPECT_EQ(image->renderingMode(), UIImage::RenderingMode::automatic);
+    const auto glyph = image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate);
+    EXPECT_EQ(glyph->renderingMode(), UIImage::RenderingMode::alwaysTemplate);
+    EXPECT_EQ(glyph->cgImage(), image->cgImage());
+    EXPECT_EQ(glyph->scale(), image->scale());
+    EXPECT_EQ(image->renderingMode(), UIImage::RenderingMode::automatic);
+}
+
+TEST_F(UIImageTest, DrawsIntoTheCurrentContextInPoints) {
+    const auto image = twoTone();
+    const UIGraphicsImageRenderer renderer({8, 4}, {.scale = 1});
+    const auto drawn = renderer.image([&](UIGraphicsImageRendererContext&) {
+        image->draw(CGPoint{4, 2});
+    });
+    // A 4 × 2 point image lands on points 4..7 × 2..3.
+    expectColor(drawn->pixelColor({4, 2}), UIColor::redColor());
+    expectColor(drawn->pixelColor({7, 3}), UIColor(0, 0, 1, 0.5));
+    expectColor(drawn->pixelColor({3, 2}), UIColor::clearColor());
+    // Without a current context nothing happens.
+    image->draw(CGRect(0, 0, 4, 2));
+}
+
+} // namespace
