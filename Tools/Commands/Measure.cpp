@@ -72,13 +72,8 @@ struct Session {
     std::size_t lastReported = 0;
 };
 
-int runMeasure(const Options& options) {
-    const std::string path = options.recording.empty() ? VITALUNE_SAMPLE_RECORDING : options.recording;
-    if (path.empty()) {
-        std::cerr << "vitalune measure: no recording given and no sample recording was built\n";
-        return exitBadInput;
-    }
-    Foundation::Process::launch();
+// The measurement inside a launched process; everything it makes is gone when it returns.
+int measureInProcess(const Options& options, const std::string& path) {
     auto& console = Foundation::Console::shared();
     console.setEcho(false);
     Foundation::setMachineIdentifier(options.model);
@@ -88,7 +83,6 @@ int runMeasure(const Options& options) {
         source = std::make_shared<AVCaptureRecordingSource>(path);
     } catch (const AVRecordingError& error) {
         std::cerr << "vitalune measure: " << error.what() << '\n';
-        Foundation::Process::terminate();
         return exitBadInput;
     }
     AVCaptureDevice::setFrameSourceForDevices(source);
@@ -134,7 +128,6 @@ int runMeasure(const Options& options) {
     if (!session.sawFinger) {
         std::cerr << "vitalune measure: no result: no fingertip was seen on the lens in " << path
                   << '\n';
-        Foundation::Process::terminate();
         return exitNoResult;
     }
     std::optional<HMHealthVariability> record;
@@ -147,7 +140,6 @@ int runMeasure(const Options& options) {
     if (!record) {
         std::cerr << "vitalune measure: no result: the recording is too short for a measurement ("
                   << intervals << (intervals == 1 ? " interval" : " intervals") << " collected)\n";
-        Foundation::Process::terminate();
         return exitNoResult;
     }
 
@@ -181,8 +173,19 @@ int runMeasure(const Options& options) {
         document["interpretations"] = interpretations;
         std::cout << document.dump(2) << '\n';
     }
-    Foundation::Process::terminate();
     return exitSuccess;
+}
+
+int runMeasure(const Options& options) {
+    const std::string path = options.recording.empty() ? VITALUNE_SAMPLE_RECORDING : options.recording;
+    if (path.empty()) {
+        std::cerr << "vitalune measure: no recording given and no sample recording was built\n";
+        return exitBadInput;
+    }
+    Foundation::Process::launch();
+    const int status = measureInProcess(options, path);
+    Foundation::Process::terminate();
+    return status;
 }
 
 const bool registered = registerCommand(
