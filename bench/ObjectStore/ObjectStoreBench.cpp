@@ -171,6 +171,8 @@ void BM_CommitToObserverDelay(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(called - committed).count());
     }
 }
-BENCHMARK(BM_CommitToObserverDelay)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Manual time counts only the delay, so a fixed number of commits bounds the run (each commit
+// waits for the disk).
+BENCHMARK(BM_CommitToObserverDelay)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
