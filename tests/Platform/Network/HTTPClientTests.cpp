@@ -114,8 +114,9 @@ TEST_F(HTTPClientTest, SendsOnlyTheFieldsTheCallerSet) {
 
     (void)send(request).get();
 
-    ASSERT_EQ(server.received().size(), 1u);
-    const auto& headers = server.received()[0].headers;
+    const auto received = server.received();
+    ASSERT_EQ(received.size(), 1u);
+    const auto& headers = received[0].headers;
     EXPECT_EQ(headers.count("Content-Type"), 0u) << "no form content type of the transport's";
     EXPECT_EQ(headers.count("Expect"), 0u);
 }
