@@ -8,6 +8,8 @@
 #include "AVFoundation/AVCaptureSession.hpp"
 #include "AVFoundation/AVFoundationError.hpp"
 #include "Foundation/Console.hpp"
+#include "Foundation/DispatchQueue.hpp"
+#include "UIKit/UIApplication.hpp"
 
 namespace HMHealthMonitor::Private {
 
@@ -76,6 +78,7 @@ void CameraCaptureService::start() {
         self->captureSession_->commitConfiguration();
         self->captureSession_->startRunning();
     });
+    setIdleTimerDisabled(true);
 }
 
 void CameraCaptureService::stop() {
@@ -84,6 +87,13 @@ void CameraCaptureService::stop() {
     ++runGeneration_;
     captureSession_->commitConfiguration();
     captureSession_->stopRunning();
+    setIdleTimerDisabled(false);
+}
+
+void CameraCaptureService::setIdleTimerDisabled(bool disabled) {
+    // The screen stays awake while the camera runs.
+    Foundation::DispatchQueue::main().async(
+        [disabled] { UIApplication::shared()->setIdleTimerDisabled(disabled); });
 }
 
 void CameraCaptureService::captureOutput(const std::shared_ptr<AVCaptureOutput>&,

@@ -63,6 +63,8 @@ public:
 private:
     void setUp(const CameraFormatSpecification& formatSpecification);
     void torchStep();
+    // On the main queue, later: the application's idle timer off while the camera runs.
+    static void setIdleTimerDisabled(bool disabled);
 
     std::mutex delegateMutex_; // guards delegate_
     std::weak_ptr<CameraCaptureDelegate> delegate_;

@@ -18,6 +18,8 @@
 #include "Foundation/RunLoop.hpp"
 #include "Rx/Rx.hpp"
 
+#include "UIKit/UIApplication.hpp"
+
 #include <gtest/gtest.h>
 
 using HMHealthMonitor::MeasureState;
@@ -249,6 +251,17 @@ TEST_F(TrackerTest, StopRightAfterStartLeavesTheCameraStopped) {
     Foundation::RunLoop::main().advance(1.0);
     EXPECT_FALSE(tracker->isTracking());
     EXPECT_EQ(count(MeasureState::Case::noFinger), 0);
+    EXPECT_FALSE(UIApplication::shared()->isIdleTimerDisabled());
+}
+
+TEST_F(TrackerTest, TheScreenStaysAwakeWhileTheCameraRuns) {
+    makeTracker();
+    ASSERT_EQ(startAndAnswer(), TrackerResponse::track);
+    EXPECT_TRUE(UIApplication::shared()->isIdleTimerDisabled());
+    tracker->finish();
+    EXPECT_TRUE(UIApplication::shared()->isIdleTimerDisabled()); // changed in a later turn
+    Foundation::RunLoop::main().runUntilIdle();
+    EXPECT_FALSE(UIApplication::shared()->isIdleTimerDisabled());
 }
 
 } // namespace
