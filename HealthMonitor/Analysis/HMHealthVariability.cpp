@@ -7,6 +7,7 @@
 #include <ostream>
 
 using HMHealthMonitor::DecodingError;
+using HMHealthMonitor::detail::readDate;
 using HMHealthMonitor::detail::readInteger;
 using HMHealthMonitor::detail::readNumber;
 using HMHealthMonitor::detail::readRecord;
@@ -108,7 +109,7 @@ void to_json(nlohmann::ordered_json& json, const HMHealthVariability& value) {
 void from_json(const nlohmann::ordered_json& json, HMHealthVariability& value) {
     HMHealthVariability read;
     read.id = readText(json, "id");
-    read.date = Foundation::Date{readNumber(json, "date")};
+    read.date = readDate(json, "date");
     read.bpm = readRecord<HMHealthVariability::Bpm>(json, "bpm");
     read.statistical = readRecord<HMHealthVariability::Statistical>(json, "statistical");
     read.geometric = readRecord<HMHealthVariability::Geometric>(json, "geometric");

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+using HMHealthMonitor::detail::readDate;
 using HMHealthMonitor::detail::readNumber;
 using HMHealthMonitor::detail::readRecord;
 using HMHealthMonitor::detail::readText;
@@ -22,7 +23,7 @@ void to_json(nlohmann::ordered_json& json, const HMLightHealthVariability& value
 void from_json(const nlohmann::ordered_json& json, HMLightHealthVariability& value) {
     HMLightHealthVariability read;
     read.id = readText(json, "id");
-    read.date = Foundation::Date{readNumber(json, "date")};
+    read.date = readDate(json, "date");
     read.stressIndex = readNumber(json, "stressIndex");
     read.bpm = readRecord<HMHealthVariability::Bpm>(json, "bpm");
     read.statistical = readRecord<HMHealthVariability::Statistical>(json, "statistical");

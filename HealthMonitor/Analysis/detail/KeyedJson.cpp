@@ -34,6 +34,17 @@ std::string readText(const Json& json, const char* key) {
     return value.get<std::string>();
 }
 
+bool readBool(const Json& json, const char* key) {
+    const auto& value = member(json, key);
+    if (!value.is_boolean())
+        throw DecodingError(key, std::string("key \"") + key + "\" holds no Boolean");
+    return value.get<bool>();
+}
+
+Foundation::Date readDate(const Json& json, const char* key) {
+    return Foundation::Date{readNumber(json, key)};
+}
+
 std::vector<double> readNumbers(const Json& json, const char* key) {
     const auto& value = member(json, key);
     if (!value.is_array())

@@ -1,8 +1,10 @@
 #pragma once
-// Strict readers for keyed records: every key required, values of exactly the expected kind.
-// Private to the analysis library; included only from .cpp files.
+// Strict readers for keyed records: every key required, values of exactly the expected kind. Used
+// by the engine's records and by the app's records built on them; included only from .cpp files.
 
 #include "HealthMonitor/Analysis/HMHealthMonitor+DecodingError.hpp"
+
+#include "Foundation/Date.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +26,9 @@ double readNumber(const Json& json, const char* key);
 // A whole number.
 std::int64_t readInteger(const Json& json, const char* key);
 std::string readText(const Json& json, const char* key);
+bool readBool(const Json& json, const char* key);
+// A date written as seconds since the reference date.
+Foundation::Date readDate(const Json& json, const char* key);
 std::vector<double> readNumbers(const Json& json, const char* key);
 
 // A nested keyed record, read by its own from_json.

@@ -1,6 +1,6 @@
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 
-#include "Vitalune/Models/Storage/KeyedRecord.hpp"
+#include "HealthMonitor/Analysis/detail/KeyedJson.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +19,7 @@ HealthVariability::HealthVariability(std::string id, Foundation::Date date, bool
 
 namespace {
 template <class T> T readPart(const nlohmann::ordered_json& json, const char* key) {
-    const auto& value = KeyedRecord::member(json, key);
+    const auto& value = HMHealthMonitor::detail::member(json, key);
     if (!value.is_object())
         throw HMHealthMonitor::DecodingError(key, std::string("key \"") + key +
                                                       "\" holds no keyed record");
@@ -50,9 +50,9 @@ void to_json(nlohmann::ordered_json& json, const HealthVariability& value) {
 
 void from_json(const nlohmann::ordered_json& json, HealthVariability& value) {
     HealthVariability result;
-    result.id = KeyedRecord::readText(json, "id");
-    result.date = KeyedRecord::readDate(json, "date");
-    result.isSyncedWithBack = KeyedRecord::readBool(json, "isSyncedWithBack");
+    result.id = HMHealthMonitor::detail::readText(json, "id");
+    result.date = HMHealthMonitor::detail::readDate(json, "date");
+    result.isSyncedWithBack = HMHealthMonitor::detail::readBool(json, "isSyncedWithBack");
     result.bpm = readPart<HMHealthVariability::Bpm>(json, "bpm");
     result.statistical = readPart<HMHealthVariability::Statistical>(json, "statistical");
     result.geometric = readPart<HMHealthVariability::Geometric>(json, "geometric");

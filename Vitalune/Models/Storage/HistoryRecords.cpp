@@ -2,7 +2,7 @@
 #include "Vitalune/Models/Storage/HealthResponse.hpp"
 #include "Vitalune/Models/Storage/PulseWrist.hpp"
 
-#include "Vitalune/Models/Storage/KeyedRecord.hpp"
+#include "HealthMonitor/Analysis/detail/KeyedJson.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -26,10 +26,10 @@ void to_json(nlohmann::ordered_json& json, const BloodPressureMeasurement& value
 
 void from_json(const nlohmann::ordered_json& json, BloodPressureMeasurement& value) {
     BloodPressureMeasurement result;
-    result.id = KeyedRecord::readText(json, "id");
-    result.date = KeyedRecord::readDate(json, "date");
-    result.systolic = KeyedRecord::readInteger(json, "systolic");
-    result.diastolic = KeyedRecord::readInteger(json, "diastolic");
+    result.id = HMHealthMonitor::detail::readText(json, "id");
+    result.date = HMHealthMonitor::detail::readDate(json, "date");
+    result.systolic = HMHealthMonitor::detail::readInteger(json, "systolic");
+    result.diastolic = HMHealthMonitor::detail::readInteger(json, "diastolic");
     value = std::move(result);
 }
 
@@ -45,8 +45,8 @@ void to_json(nlohmann::ordered_json& json, const PulseWrist& value) {
 
 void from_json(const nlohmann::ordered_json& json, PulseWrist& value) {
     PulseWrist result;
-    result.id = KeyedRecord::readText(json, "id");
-    result.date = KeyedRecord::readDate(json, "date");
+    result.id = HMHealthMonitor::detail::readText(json, "id");
+    result.date = HMHealthMonitor::detail::readDate(json, "date");
     value = std::move(result);
 }
 
