@@ -107,27 +107,6 @@ BENCHMARK(ColourChecks)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-class ListSource : public AVCaptureFrameSource {
-public:
-    explicit ListSource(const std::vector<std::shared_ptr<CVPixelBuffer>>& frames)
-        : frames_(frames) {}
-
-protected:
-    std::optional<AVCaptureFrame> readFrame() override {
-        if (next_ >= frames_.size()) return std::nullopt;
-        AVCaptureFrame frame{frames_[next_], static_cast<double>(next_) / 30};
-        ++next_;
-        return frame;
-    }
-    std::optional<Foundation::TimeInterval> nominalFrameDuration() const override {
-        return 1.0 / 30;
-    }
-
-private:
-    const std::vector<std::shared_ptr<CVPixelBuffer>>& frames_;
-    std::size_t next_ = 0;
-};
-
 // A 3,600-frame (two-minute) 72 bpm recording through the tracking session, camera, throttle,
 // colour checks, beat detection and state stream, on the simulated clock; frame size from the
 // benchmark's argument. Frames are built once, outside the timed loop.
@@ -158,7 +137,12 @@ void WholeCapturePath(benchmark::State& state) {
                 progress += s.kind() == HMHealthMonitor::MeasureState::Case::progress;
             })
             .disposed(bag);
-        auto source = std::make_shared<ListSource>(frames);
+        auto source = std::make_shared<AVCaptureGeneratorSource>(
+            [&frames](std::size_t index) -> std::optional<AVCaptureFrame> {
+                if (index >= frames.size()) return std::nullopt;
+                return AVCaptureFrame{frames[index], static_cast<double>(index) / 30};
+            },
+            1.0 / 30);
         AVCaptureDevice::setFrameSourceForDevices(source);
         tracker->start(nullptr, std::nullopt).take(1).subscribe().disposed(bag);
         Foundation::RunLoop::main().runUntil([&] { return source->isFinished(); }, 1000);

@@ -29,27 +29,6 @@ using HMHealthMonitor::Private::TrackerService;
 
 namespace {
 
-class ListSource : public AVCaptureFrameSource {
-public:
-    explicit ListSource(std::vector<std::shared_ptr<CVPixelBuffer>> frames)
-        : frames_(std::move(frames)) {}
-
-protected:
-    std::optional<AVCaptureFrame> readFrame() override {
-        if (next_ >= frames_.size()) return std::nullopt;
-        AVCaptureFrame frame{frames_[next_], static_cast<double>(next_) / 30};
-        ++next_;
-        return frame;
-    }
-    std::optional<Foundation::TimeInterval> nominalFrameDuration() const override {
-        return 1.0 / 30;
-    }
-
-private:
-    std::vector<std::shared_ptr<CVPixelBuffer>> frames_;
-    std::size_t next_ = 0;
-};
-
 std::vector<std::shared_ptr<CVPixelBuffer>> pulse(double bpm, double seconds) {
     PulseSignal::Options options;
     options.base = 30;
@@ -95,7 +74,12 @@ protected:
     }
 
     void playSource(std::vector<std::shared_ptr<CVPixelBuffer>> frames) {
-        auto source = std::make_shared<ListSource>(std::move(frames));
+        auto source = std::make_shared<AVCaptureGeneratorSource>(
+            [frames = std::move(frames)](std::size_t index) -> std::optional<AVCaptureFrame> {
+                if (index >= frames.size()) return std::nullopt;
+                return AVCaptureFrame{frames[index], static_cast<double>(index) / 30};
+            },
+            1.0 / 30);
         AVCaptureDevice::setFrameSourceForDevices(source);
         if (tracker->cameraCaptureService()->captureSession()->isRunning()) {
             // A running session picks the new source up when restarted.
