@@ -151,6 +151,8 @@ std::shared_ptr<CGContext> CGContext::makeBitmap(std::size_t width, std::size_t 
 
 CGContext::CGContext(Passkey, std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
+cairo_t* detail::cairoContext(CGContext& context) { return context.impl_->cr; }
+
 CGContext::~CGContext() = default;
 
 std::size_t CGContext::width() const {

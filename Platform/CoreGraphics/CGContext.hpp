@@ -19,6 +19,15 @@
 #include <vector>
 
 class CGImage;
+class CGContext;
+typedef struct _cairo cairo_t;
+
+namespace detail {
+// The cairo context behind a CGContext, for other kits that draw with cairo or pango directly
+// (text, layer trees). Its state is the context's: a drawing made through it is clipped and
+// transformed like any other, but the context's alpha is not applied and nothing is recorded.
+[[nodiscard]] cairo_t* cairoContext(CGContext& context);
+} // namespace detail
 
 enum class CGLineCap { butt, round, square };
 enum class CGLineJoin { miter, round, bevel };
@@ -160,6 +169,7 @@ public:
     void clearRecordedCalls();
 
 private:
+    friend cairo_t* detail::cairoContext(CGContext& context);
     struct Impl;
     struct Passkey {};
 
