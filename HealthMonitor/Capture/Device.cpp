@@ -1,11 +1,16 @@
 #include "HealthMonitor/Capture/Device.hpp"
 
 #include "AVFoundation/AVCaptureDevice.hpp"
+#include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
+#include "UIKit/UIDevice.hpp"
+#include "UIKit/UIScreen.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <initializer_list>
+#include <mutex>
 
 namespace HMHealthMonitor {
 namespace {
@@ -250,6 +255,71 @@ bool Device::isWideCameraActive(bool systemAtLeast13) {
     return requstBottomCamera(systemAtLeast13) ==
            AVCaptureDevice::defaultDevice(AVCaptureDeviceType::builtInWideAngleCamera,
                                           AVMediaType::video, AVCaptureDevicePosition::back);
+}
+
+} // namespace HMHealthMonitor
+
+namespace HMHealthMonitor {
+
+bool Device::isIPad() {
+    if (UIScreen::mainScreen()->traitCollection().userInterfaceIdiom == UIUserInterfaceIdiom::pad) {
+        return true;
+    }
+    auto model = UIDevice::current()->model();
+    std::transform(model.begin(), model.end(), model.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return model.find("ipad") != std::string::npos;
+}
+
+std::string Device::deviceVersion() { return UIDevice::current()->systemVersion(); }
+
+std::optional<std::string> Device::deviceVendor() {
+    if (auto identifier = UIDevice::current()->identifierForVendor()) {
+        return identifier->uuidString();
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The screen values of one process, each taken at its own first use.
+struct KeptScreenValues {
+    std::once_flag widthOnce, heightOnce, sizeOnce, boundsOnce;
+    double width = 0;
+    double height = 0;
+    CGSize size;
+    CGRect bounds;
+};
+
+KeptScreenValues& keptScreenValues() {
+    return *Foundation::Process::current().shared<KeptScreenValues>();
+}
+
+} // namespace
+
+double Device::Screen::width() {
+    auto& kept = keptScreenValues();
+    std::call_once(kept.widthOnce, [&] { kept.width = UIScreen::mainScreen()->bounds().size.width; });
+    return kept.width;
+}
+
+double Device::Screen::height() {
+    auto& kept = keptScreenValues();
+    std::call_once(kept.heightOnce,
+                   [&] { kept.height = UIScreen::mainScreen()->bounds().size.height; });
+    return kept.height;
+}
+
+CGSize Device::Screen::size() {
+    auto& kept = keptScreenValues();
+    std::call_once(kept.sizeOnce, [&] { kept.size = UIScreen::mainScreen()->bounds().size; });
+    return kept.size;
+}
+
+CGRect Device::Screen::bounds() {
+    auto& kept = keptScreenValues();
+    std::call_once(kept.boundsOnce, [&] { kept.bounds = UIScreen::mainScreen()->bounds(); });
+    return kept.bounds;
 }
 
 } // namespace HMHealthMonitor

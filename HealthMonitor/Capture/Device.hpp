@@ -4,6 +4,8 @@
 // for a fingertip measurement. Type-level only; the machine identifier and the environment come
 // from the process (Foundation::ProcessInfo), so tests can stand in for any phone. Thread-safe.
 
+#include "CoreGraphics/CGGeometry.hpp"
+
 #include <memory>
 #include <optional>
 #include <span>
@@ -59,6 +61,22 @@ public:
     [[nodiscard]] static bool isPhoneRegularSeries();
     // X-series model, or a key window whose top safe-area inset (points) is above 20.
     [[nodiscard]] static bool isPhoneXSeries(double topSafeAreaInset);
+
+    // Pad idiom on the main screen, or a device model text that names an iPad.
+    [[nodiscard]] static bool isIPad();
+    // The current device's system version text, read on each call.
+    [[nodiscard]] static std::string deviceVersion();
+    // The current device's vendor identifier as upper-case UUID text; none when it has none.
+    [[nodiscard]] static std::optional<std::string> deviceVendor();
+
+    // The main screen's bounds in points, each value read at its first use in the process and
+    // kept from then on (also after a rotation).
+    struct Screen {
+        [[nodiscard]] static double width();
+        [[nodiscard]] static double height();
+        [[nodiscard]] static CGSize size();
+        [[nodiscard]] static CGRect bounds();
+    };
 
     // Model-class answers for a given model.
     [[nodiscard]] static bool isIphone17Series(ModelType model);

@@ -2,6 +2,7 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
+#include "UIKit/UIDevice.hpp"
 
 #include <gtest/gtest.h>
 
@@ -140,3 +141,53 @@ TEST_F(DeviceTest, BackCameraOrderByGroupAndSystem) {
 }
 
 } // namespace
+
+TEST_F(DeviceTest, TabletAndSystemAnswersFollowTheDeviceProfile) {
+    struct Case {
+        const char* name;
+        UIUserInterfaceIdiom idiom;
+        const char* model;
+        bool isIPad;
+    };
+    const Case cases[] = {
+        {"phone", UIUserInterfaceIdiom::phone, "iPhone", false},
+        {"pad idiom", UIUserInterfaceIdiom::pad, "iPhone", true},
+        {"model names a tablet", UIUserInterfaceIdiom::phone, "Some IPAD mini", true},
+        {"unspecified idiom", UIUserInterfaceIdiom::unspecified, "iPod touch", false},
+    };
+    for (const auto& c : cases) {
+        auto profile = UIDeviceProfile::iPhone13Pro();
+        profile.idiom = c.idiom;
+        profile.model = c.model;
+        profile.systemVersion = "16.4.1";
+        UIDevice::current()->setProfile(profile);
+        EXPECT_EQ(Device::isIPad(), c.isIPad) << c.name;
+        EXPECT_EQ(Device::deviceVersion(), "16.4.1") << c.name;
+    }
+}
+
+TEST_F(DeviceTest, VendorIdentifierIsKeptPerInstallationAndMayBeMissing) {
+    const auto first = Device::deviceVendor();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_TRUE(Foundation::UUID::make(*first).has_value());
+    EXPECT_EQ(Device::deviceVendor(), first);
+    Foundation::Process::relaunch();
+    EXPECT_EQ(Device::deviceVendor(), first);
+
+    auto profile = UIDeviceProfile::iPhone13Pro();
+    profile.hasVendorIdentifier = false;
+    UIDevice::current()->setProfile(profile);
+    EXPECT_EQ(Device::deviceVendor(), std::nullopt);
+}
+
+TEST_F(DeviceTest, ScreenValuesAreKeptFromTheirFirstUse) {
+    EXPECT_EQ(Device::Screen::width(), 390);
+    UIDevice::current()->setProfile(UIDeviceProfile::iPhoneSE2());
+    // Width was read before the change and is kept; the others are read now, from the new screen.
+    EXPECT_EQ(Device::Screen::width(), 390);
+    EXPECT_EQ(Device::Screen::height(), 667);
+    EXPECT_EQ(Device::Screen::bounds(), CGRect(0, 0, 375, 667));
+    UIDevice::current()->setProfile(UIDeviceProfile::iPad9());
+    EXPECT_EQ(Device::Screen::bounds(), CGRect(0, 0, 375, 667));
+    EXPECT_EQ(Device::Screen::size(), (CGSize{810, 1080}));
+}

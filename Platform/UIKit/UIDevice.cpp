@@ -1,0 +1,61 @@
+#include "UIKit/UIDevice.hpp"
+
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/ProcessInfo.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+UIDeviceProfile UIDeviceProfile::iPhoneSE2() {
+    UIDeviceProfile profile;
+    profile.machineIdentifier = "iPhone12,8";
+    profile.screenSize = {375, 667};
+    profile.scale = 2;
+    profile.safeAreaInsets = {20, 0, 0, 0};
+    return profile;
+}
+
+UIDeviceProfile UIDeviceProfile::iPad9() {
+    UIDeviceProfile profile;
+    profile.model = "iPad";
+    profile.machineIdentifier = "iPad12,1";
+    profile.idiom = UIUserInterfaceIdiom::pad;
+    profile.screenSize = {810, 1080};
+    profile.scale = 2;
+    profile.safeAreaInsets = {20, 0, 20, 0};
+    return profile;
+}
+
+std::shared_ptr<UIDevice> UIDevice::current() {
+    return Foundation::Process::current().shared<UIDevice>();
+}
+
+void UIDevice::setProfile(UIDeviceProfile profile) {
+    profile_ = std::move(profile);
+    Foundation::setMachineIdentifier(profile_.machineIdentifier);
+}
+
+std::optional<Foundation::UUID> UIDevice::identifierForVendor() const {
+    if (!profile_.hasVendorIdentifier) return std::nullopt;
+    const auto directory = Foundation::Process::current().sandboxRoot() / "Library";
+    const auto path = directory / ".vendor-identifier";
+    {
+        std::ifstream in(path);
+        std::string text;
+        if (in && std::getline(in, text)) {
+            if (auto stored = Foundation::UUID::make(text)) return stored;
+        }
+    }
+    Foundation::UUID made;
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    std::ofstream out(path, std::ios::trunc);
+    out << made.uuidString() << '\n';
+    if (!out) {
+        Foundation::print("UIDevice: could not keep the vendor identifier in " + path.string());
+    }
+    return made;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The device the app runs on, described by a profile: model texts, system version, interface idiom,
+// screen size and scale, and the safe-area insets of a full-screen window. The profile is the
+// Process's (a relaunch starts over from the default); tests and the command-line tool set another
+// one before building windows. Touched on the main queue only.
+
+#include "CoreGraphics/CGGeometry.hpp"
+#include "Foundation/UUID.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+enum class UIUserInterfaceIdiom { unspecified = -1, phone = 0, pad = 1 };
+
+struct UIDeviceProfile {
+    // Insets of a full-screen window from the screen's edges, in points.
+    struct Insets {
+        CGFloat top = 0;
+        CGFloat left = 0;
+        CGFloat bottom = 0;
+        CGFloat right = 0;
+        bool operator==(const Insets&) const = default;
+    };
+
+    std::string model = "iPhone";
+    // The hardware identifier (ProcessInfo's machine identifier follows it when the profile is set).
+    std::string machineIdentifier = "iPhone14,2";
+    std::string systemName = "iOS";
+    std::string systemVersion = "17.0";
+    UIUserInterfaceIdiom idiom = UIUserInterfaceIdiom::phone;
+    // Portrait, in points.
+    CGSize screenSize{390, 844};
+    CGFloat scale = 3;
+    Insets safeAreaInsets{47, 0, 34, 0};
+    // Some devices give no vendor identifier (before the first unlock, say).
+    bool hasVendorIdentifier = true;
+
+    // A 6.1-inch phone with a notch: 390 × 844 at 3×. The default.
+    [[nodiscard]] static UIDeviceProfile iPhone13Pro() { return {}; }
+    // A 4.7-inch phone with a home button: 375 × 667 at 2×.
+    [[nodiscard]] static UIDeviceProfile iPhoneSE2();
+    // A 10.2-inch tablet: 810 × 1080 at 2×.
+    [[nodiscard]] static UIDeviceProfile iPad9();
+
+    bool operator==(const UIDeviceProfile&) const = default;
+};
+
+class UIDevice {
+public:
+    // `UIDevice.current`.
+    [[nodiscard]] static std::shared_ptr<UIDevice> current();
+
+    [[nodiscard]] const UIDeviceProfile& profile() const { return profile_; }
+    // Also sets the process's machine identifier, so model look-ups agree with the profile.
+    void setProfile(UIDeviceProfile profile);
+
+    [[nodiscard]] const std::string& model() const { return profile_.model; }
+    [[nodiscard]] const std::string& systemName() const { return profile_.systemName; }
+    [[nodiscard]] const std::string& systemVersion() const { return profile_.systemVersion; }
+    [[nodiscard]] UIUserInterfaceIdiom userInterfaceIdiom() const { return profile_.idiom; }
+    // One identifier per installation: made on first use and kept in the sandbox, so a relaunch
+    // reads the same one. None when the profile gives none.
+    [[nodiscard]] std::optional<Foundation::UUID> identifierForVendor() const;
+
+private:
+    UIDeviceProfile profile_;
+};
