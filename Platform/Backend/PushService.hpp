@@ -29,10 +29,10 @@ enum class PushLogLevel { none, fatal, error, warn, info, debug, verbose };
 enum class PushPermissionState { notDetermined, denied, authorized, provisional, ephemeral };
 
 struct PushNotification {
-    std::optional<std::string> notificationId;
-    std::optional<std::string> title;
-    std::optional<std::string> subtitle;
-    std::optional<std::string> body;
+    std::optional<std::string> notificationId{};
+    std::optional<std::string> title{};
+    std::optional<std::string> subtitle{};
+    std::optional<std::string> body{};
     bool operator==(const PushNotification&) const = default;
 };
 

@@ -112,4 +112,25 @@ TEST_F(PushServiceTest, RedactedTokenHidesAllButTheLastFourCharacters) {
     EXPECT_EQ(PushService::redacted(""), "<redacted 0>");
 }
 
+TEST_F(PushServiceTest, VerboseLogNamesNeitherTheAppIdNorThePushToken) {
+    const std::string appId = "6f1c2d3e-4a5b-4c6d-8e7f-90a1b2c3d4e5";
+    const std::string token = "a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4";
+    kit->setLogLevel(Backend::PushLogLevel::verbose);
+    kit->initialize(appId, std::nullopt);
+    kit->setPushToken(token);
+    kit->login("user-1");
+    kit->sendTag("points", "3");
+    request();
+
+    const auto lines = Foundation::Console::shared().lines();
+    EXPECT_TRUE(Foundation::Console::shared().contains("PushService: initialized"));
+    EXPECT_TRUE(
+        Foundation::Console::shared().contains("PushService: push token <redacted 40 …c3d4>"));
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find(appId), std::string::npos) << line;
+        EXPECT_EQ(line.find(token.substr(0, 8)), std::string::npos) << line;
+    }
+    EXPECT_EQ(kit->pushToken(), token) << "the kit itself keeps the token";
+}
+
 } // namespace
