@@ -4,7 +4,6 @@
 #include "Foundation/Locale.hpp"
 #include "Foundation/Process.hpp"
 
-#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -29,13 +28,6 @@ public:
     std::shared_ptr<Foundation::Bundle> bundle;
 };
 
-std::string_view trimmed(std::string_view text) {
-    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 std::string localized(std::string_view key, std::string_view table) {
@@ -43,22 +35,7 @@ std::string localized(std::string_view key, std::string_view table) {
 }
 
 std::optional<UIColor> colorFromHexString(std::string_view hexString) {
-    std::string text(trimmed(hexString));
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (!text.empty() && text.front() == '#') text.erase(0, 1);
-    if (text.size() != 6) return std::nullopt;
-
-    std::string_view digits(text);
-    if (digits.substr(0, 2) == "0X") digits.remove_prefix(2);
-    unsigned value = 0;
-    for (const char c : digits) {
-        if (!std::isxdigit(static_cast<unsigned char>(c))) break;
-        value = value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c))
-                                                       ? c - '0'
-                                                       : c - 'A' + 10);
-    }
-    return UIColor(((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0,
-                   (value & 0xFF) / 255.0, 1.0);
+    return UIColor::make(hexString, 1);
 }
 
 } // namespace HMHealthMonitor

@@ -1,11 +1,107 @@
 #include "UIKit/UIColor.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
 #include "UIKit/UIGraphics.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <mutex>
 #include <ostream>
+#include <string>
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The catalogues read so far in this process, by resource directory.
+class ColorCatalogs {
+public:
+    std::optional<UIColor> color(const Foundation::Bundle& bundle, std::string_view name) {
+        const std::lock_guard lock(mutex_);
+        const auto directory = bundle.resourcePath().string();
+        auto found = catalogs_.find(directory);
+        if (found == catalogs_.end()) found = catalogs_.emplace(directory, read(bundle)).first;
+        const auto color = found->second.find(name);
+        if (color == found->second.end()) return std::nullopt;
+        return color->second;
+    }
+
+private:
+    using Catalog = std::map<std::string, UIColor, std::less<>>;
+
+    static Catalog read(const Foundation::Bundle& bundle) {
+        const auto path = bundle.path("Colors", "json");
+        if (!path) return {};
+        Catalog catalog;
+        try {
+            std::ifstream file(*path);
+            const auto document = nlohmann::json::parse(file);
+            for (const auto& [name, entry] : document.items()) {
+                const bool plain = entry.is_string();
+                const auto text =
+                    plain ? entry.get<std::string>() : entry.at("color").get<std::string>();
+                const double alpha = plain ? 1.0 : entry.value("alpha", 1.0);
+                const auto color = UIColor::make(text, alpha);
+                if (!color) throw std::runtime_error("\"" + name + "\" is not a colour: " + text);
+                catalog.insert_or_assign(name, *color);
+            }
+        } catch (const std::exception& error) {
+            Foundation::print("UIColor: the colour catalogue " + *path +
+                              " cannot be read: " + error.what());
+            return {};
+        }
+        return catalog;
+    }
+
+    std::mutex mutex_; // guards catalogs_
+    std::map<std::string, Catalog, std::less<>> catalogs_;
+};
+
+} // namespace
+
+std::optional<UIColor> UIColor::make(std::string_view hexString, CGFloat alpha) {
+    std::string text(trimmed(hexString));
+    for (auto& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!text.empty() && text.front() == '#') text.erase(0, 1);
+    if (text.size() != 6) return std::nullopt;
+
+    std::string_view digits(text);
+    if (digits.substr(0, 2) == "0X") digits.remove_prefix(2);
+    std::uint64_t value = 0;
+    for (const char c : digits) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) break;
+        const auto digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'A' + 10;
+        value = value * 16 + static_cast<std::uint64_t>(digit);
+    }
+    return UIColor(static_cast<CGFloat>((value >> 16) & 0xFF) / 255.0,
+                   static_cast<CGFloat>((value >> 8) & 0xFF) / 255.0,
+                   static_cast<CGFloat>(value & 0xFF) / 255.0, alpha);
+}
+
+std::optional<UIColor> UIColor::named(std::string_view name) {
+    return named(name, *Foundation::Bundle::main());
+}
+
+std::optional<UIColor> UIColor::named(std::string_view name, const Foundation::Bundle& in) {
+    return Foundation::Process::current().shared<ColorCatalogs>()->color(in, name);
+}
 
 UIColor UIColor::colorWithHue(CGFloat hue, CGFloat saturation, CGFloat brightness, CGFloat alpha) {
     const CGFloat h = (hue - std::floor(hue)) * 6.0;

@@ -2,6 +2,12 @@
 // A colour: red, green, blue and alpha in 0..1 (sRGB), readable as RGB or as hue, saturation and
 // brightness. Value type, usable on any thread.
 //
+// Named colours come from the colour catalogue of a bundle: the JSON object in
+// <resources>/Colors.json, each name giving a hexadecimal text or an object with one and an alpha:
+//     { "primary_gray": "#7C848A", "overlay": { "color": "#031B30", "alpha": 0.6 } }
+// A catalogue is read once per bundle directory and process; a damaged one is logged and names
+// nothing.
+//
 // Hue, saturation and brightness follow the hexcone model: brightness = max(r, g, b),
 // saturation = (max - min) / max (0 when max is 0), hue in [0, 1) with red at 0, green at 1/3 and
 // blue at 2/3 (0 for greys).
@@ -10,6 +16,12 @@
 #include "CoreGraphics/CGGeometry.hpp"
 
 #include <iosfwd>
+#include <optional>
+#include <string_view>
+
+namespace Foundation {
+class Bundle;
+}
 
 class UIColor {
 public:
@@ -24,11 +36,41 @@ public:
     [[nodiscard]] static UIColor colorWithHue(CGFloat hue, CGFloat saturation, CGFloat brightness,
                                               CGFloat alpha);
 
-    // The toolkit's named system colours.
+    // `UIColor.init(hexString:alpha:)`: the text trimmed of white space and line breaks,
+    // upper-cased and rid of one leading "#" must be exactly six characters, read as one
+    // hexadecimal number (an optional "0X" first) up to the first character that is not a
+    // hexadecimal digit (none at all reads as 0); red, green and blue are its three bytes from the
+    // top. Nothing for any other length.
+    [[nodiscard]] static std::optional<UIColor> make(std::string_view hexString, CGFloat alpha = 1);
+    // `UIColor(named:)`: the colour of that name in the main bundle's catalogue, or in `bundle`'s;
+    // nothing when the catalogue has no such name.
+    [[nodiscard]] static std::optional<UIColor> named(std::string_view name);
+    [[nodiscard]] static std::optional<UIColor> named(std::string_view name,
+                                                      const Foundation::Bundle& in);
+
+    // The toolkit's named system colours (their light-appearance values).
     [[nodiscard]] static UIColor redColor() { return {1, 0, 0, 1}; }
     [[nodiscard]] static UIColor greenColor() { return {0, 1, 0, 1}; }
+    [[nodiscard]] static UIColor blueColor() { return {0, 0, 1, 1}; }
     [[nodiscard]] static UIColor yellowColor() { return {1, 1, 0, 1}; }
+    [[nodiscard]] static UIColor orangeColor() { return {1, 0.5, 0, 1}; }
+    [[nodiscard]] static UIColor whiteColor() { return {1, 1, 1, 1}; }
+    [[nodiscard]] static UIColor blackColor() { return {0, 0, 0, 1}; }
+    [[nodiscard]] static UIColor grayColor() { return {0.5, 0.5, 0.5, 1}; }
+    [[nodiscard]] static UIColor lightGrayColor() { return {2.0 / 3, 2.0 / 3, 2.0 / 3, 1}; }
+    [[nodiscard]] static UIColor darkGrayColor() { return {1.0 / 3, 1.0 / 3, 1.0 / 3, 1}; }
     [[nodiscard]] static UIColor clearColor() { return {0, 0, 0, 0}; }
+    [[nodiscard]] static UIColor systemRedColor() { return {1, 59 / 255.0, 48 / 255.0, 1}; }
+    [[nodiscard]] static UIColor systemBlueColor() { return {0, 122 / 255.0, 1, 1}; }
+    [[nodiscard]] static UIColor systemGrayColor() {
+        return {142 / 255.0, 142 / 255.0, 147 / 255.0, 1};
+    }
+    [[nodiscard]] static UIColor systemGray3Color() {
+        return {199 / 255.0, 199 / 255.0, 204 / 255.0, 1};
+    }
+    [[nodiscard]] static UIColor systemGray5Color() {
+        return {229 / 255.0, 229 / 255.0, 234 / 255.0, 1};
+    }
 
     // Each out-parameter may be null. True: the colour is expressible in this model (always, for
     // the RGB colours made here).

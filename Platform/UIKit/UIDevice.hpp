@@ -6,6 +6,7 @@
 
 #include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/UUID.hpp"
+#include "UIKit/UIGeometry.hpp"
 
 #include <memory>
 #include <optional>
@@ -14,15 +15,6 @@
 enum class UIUserInterfaceIdiom { unspecified = -1, phone = 0, pad = 1 };
 
 struct UIDeviceProfile {
-    // Insets of a full-screen window from the screen's edges, in points.
-    struct Insets {
-        CGFloat top = 0;
-        CGFloat left = 0;
-        CGFloat bottom = 0;
-        CGFloat right = 0;
-        bool operator==(const Insets&) const = default;
-    };
-
     std::string model = "iPhone";
     // The hardware identifier (ProcessInfo's machine identifier follows it when the profile is set).
     std::string machineIdentifier = "iPhone14,2";
@@ -32,7 +24,8 @@ struct UIDeviceProfile {
     // Portrait, in points.
     CGSize screenSize{390, 844};
     CGFloat scale = 3;
-    Insets safeAreaInsets{47, 0, 34, 0};
+    // Insets of a full-screen window from the screen's edges, in points.
+    UIEdgeInsets safeAreaInsets{47, 0, 34, 0};
     // Some devices give no vendor identifier (before the first unlock, say).
     bool hasVendorIdentifier = true;
 

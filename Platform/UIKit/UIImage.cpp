@@ -1,6 +1,7 @@
 #include "UIKit/UIImage.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "Foundation/Bundle.hpp"
 #include "UIKit/UIGraphics.hpp"
 
 #include <cassert>
@@ -32,6 +33,20 @@ std::shared_ptr<UIImage> UIImage::make(const std::filesystem::path& contentsOfFi
     return make(bytes, scaleFromFileName(contentsOfFile));
 }
 
+std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
+    return named(name, *Foundation::Bundle::main());
+}
+
+std::shared_ptr<UIImage> UIImage::named(std::string_view name, const Foundation::Bundle& in) {
+    if (name.empty()) return nullptr;
+    for (const char* suffix : {"", "@2x", "@3x"}) {
+        const auto path = in.path(std::string(name) + suffix, "png");
+        if (!path) continue;
+        if (auto image = make(std::filesystem::path(*path))) return image;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<UIImage> UIImage::make(std::span<const std::uint8_t> data, CGFloat scale) {
     auto cgImage = CGImage::makeFromPNGData(data);
     if (!cgImage) return nullptr;
@@ -46,6 +61,19 @@ CGSize UIImage::size() const {
 
 std::shared_ptr<UIImage> UIImage::withRenderingMode(RenderingMode renderingMode) const {
     return std::make_shared<UIImage>(cgImage_, scale_, renderingMode);
+}
+
+std::shared_ptr<UIImage> UIImage::withTintColor(const UIColor& color) const {
+    if (!cgImage_)
+        return std::make_shared<UIImage>(cgImage_, scale_, RenderingMode::alwaysOriginal);
+    const auto context = CGContext::makeBitmap(cgImage_->width(), cgImage_->height());
+    const CGRect all(0, 0, static_cast<CGFloat>(cgImage_->width()),
+                     static_cast<CGFloat>(cgImage_->height()));
+    context->setFillColor(color.cgColor());
+    context->fill(all);
+    context->setBlendMode(CGBlendMode::destinationIn);
+    context->draw(*cgImage_, all);
+    return std::make_shared<UIImage>(context->makeImage(), scale_, RenderingMode::alwaysOriginal);
 }
 
 std::optional<std::vector<std::uint8_t>> UIImage::pngData() const {

@@ -3,7 +3,10 @@
 // Reference type, shared as std::shared_ptr<UIImage>; immutable, so usable on any thread.
 //
 // The rendering mode is recorded for whoever draws the image: a template image is drawn as a
-// silhouette in its view's tint colour, an original one as it is.
+// silhouette in its view's tint colour (`withTintColor`), an original one as it is.
+//
+// Named images are PNG files of a bundle: "<name>.png", else "<name>@2x.png" or "<name>@3x.png"
+// (at scale 2 or 3), where the name may hold folders ("Measure/EKG/Peak/img_peak_12").
 
 #include "CoreGraphics/CGGeometry.hpp"
 #include "CoreGraphics/CGImage.hpp"
@@ -14,7 +17,12 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
+
+namespace Foundation {
+class Bundle;
+}
 
 class UIImage {
 public:
@@ -30,6 +38,10 @@ public:
     // The PNG file decoded, at the scale its name gives ("icon@2x.png" is scale 2, otherwise 1);
     // null when the file cannot be read or is not a PNG.
     [[nodiscard]] static std::shared_ptr<UIImage> make(const std::filesystem::path& contentsOfFile);
+    // `UIImage(named:)`: from the main bundle or from `in`; null when no such file decodes.
+    [[nodiscard]] static std::shared_ptr<UIImage> named(std::string_view name);
+    [[nodiscard]] static std::shared_ptr<UIImage> named(std::string_view name,
+                                                        const Foundation::Bundle& in);
     // PNG bytes decoded at `scale`; null when they are not a PNG.
     [[nodiscard]] static std::shared_ptr<UIImage> make(std::span<const std::uint8_t> data,
                                                        CGFloat scale = 1);
@@ -42,6 +54,10 @@ public:
     [[nodiscard]] RenderingMode renderingMode() const { return renderingMode_; }
     // The same bitmap and scale with another rendering mode.
     [[nodiscard]] std::shared_ptr<UIImage> withRenderingMode(RenderingMode renderingMode) const;
+
+    // The silhouette: every pixel the colour, at the colour's alpha times the pixel's; rendered
+    // as it is (alwaysOriginal). An image without a bitmap stays as it is.
+    [[nodiscard]] std::shared_ptr<UIImage> withTintColor(const UIColor& color) const;
 
     // The image encoded as PNG; nothing without a bitmap in a layout that can be encoded.
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> pngData() const;

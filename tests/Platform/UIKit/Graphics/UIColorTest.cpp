@@ -1,6 +1,10 @@
 #include "UIKit/UIColor.hpp"
 
+#include "GraphicsTestSupport.hpp"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -82,6 +86,62 @@ TEST(UIColorTest, OutParametersMayBeNull) {
     CGFloat green = 0;
     EXPECT_TRUE(color.getRed(nullptr, &green, nullptr, nullptr));
     EXPECT_DOUBLE_EQ(green, 0.4);
+}
+
+TEST(UIColorTest, HexTextGivesTheColourOrNothing) {
+    struct Case {
+        const char* text;
+        std::optional<UIColor> color;
+    };
+    const UIColor orange(1, 136 / 255.0, 0, 0.5);
+    const Case cases[] = {
+        {"#FF8800", orange},
+        {"FF8800", orange},
+        {"#ff8800", orange},
+        {" \t#Ff8800\n", orange},
+        {"#F80", std::nullopt},
+        {"#FF880080", std::nullopt},
+        {"##FF8800", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"#", std::nullopt},
+        // Six characters are read up to the first one that is not a digit.
+        {"GGGGGG", UIColor(0, 0, 0, 0.5)},
+        {"12ZZZZ", UIColor(0, 0, 18 / 255.0, 0.5)},
+        {"0X1234", UIColor(0, 18 / 255.0, 52 / 255.0, 0.5)},
+        {"#FFFFFF", UIColor(1, 1, 1, 0.5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(UIColor::make(c.text, 0.5), c.color);
+    }
+    EXPECT_EQ(UIColor::make("#214852")->alpha(), 1) << "alpha defaults to 1";
+}
+
+using UIColorCatalogTest = GraphicsTest;
+
+TEST_F(UIColorCatalogTest, NamedColoursComeFromTheBundlesCatalogue) {
+    write("Colors.json", R"({
+        "primary_gray": "#7C848A",
+        "overlay": { "color": "031B30", "alpha": 0.6 }
+    })");
+    EXPECT_EQ(UIColor::named("primary_gray"), UIColor(124 / 255.0, 132 / 255.0, 138 / 255.0, 1));
+    EXPECT_EQ(UIColor::named("overlay"), UIColor(3 / 255.0, 27 / 255.0, 48 / 255.0, 0.6));
+    EXPECT_FALSE(UIColor::named("secondary_red"));
+
+    const auto other = Foundation::Bundle::make(bundleDir_ / "Other");
+    EXPECT_FALSE(other) << "not a directory yet";
+    write("Other/Colors.json", R"({"secondary_red": "#F25568"})");
+    const auto otherBundle = Foundation::Bundle::make(bundleDir_ / "Other");
+    ASSERT_TRUE(otherBundle);
+    EXPECT_TRUE(UIColor::named("secondary_red", *otherBundle));
+    EXPECT_FALSE(UIColor::named("primary_gray", *otherBundle));
+}
+
+TEST_F(UIColorCatalogTest, ADamagedCatalogueIsLoggedAndNamesNothing) {
+    write("Colors.json", R"({"good": "#FFFFFF", "bad": "#12"})");
+    EXPECT_FALSE(UIColor::named("good"));
+    EXPECT_TRUE(Foundation::Console::shared().contains("Colors.json"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "UIKit/UIImage.hpp"
 
+#include "GraphicsTestSupport.hpp"
 #include "UIKit/UIGraphicsImageRenderer.hpp"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,41 @@ TEST_F(UIImageTest, DrawsIntoTheCurrentContextInPoints) {
     expectColor(drawn->pixelColor({3, 2}), UIColor::clearColor());
     // Without a current context nothing happens.
     image->draw(CGRect(0, 0, 4, 2));
+}
+
+TEST_F(UIImageTest, TintColorMakesASilhouetteOfTheImagesAlpha) {
+    const auto tinted = twoTone()->withTintColor(UIColor(0, 1, 0, 1));
+    EXPECT_EQ(tinted->renderingMode(), UIImage::RenderingMode::alwaysOriginal);
+    EXPECT_EQ(tinted->scale(), 2);
+    expectColor(tinted->pixelColor({0.5, 0.5}), UIColor(0, 1, 0, 1));
+    expectColor(tinted->pixelColor({3.5, 1.5}), UIColor(0, 1, 0, 0.5));
+}
+
+class UIImageNamedTest : public GraphicsTest {};
+
+TEST_F(UIImageNamedTest, NamedImagesComeFromTheBundleWithTheirScale) {
+    // 8 × 4 pixels.
+    const auto png =
+        UIGraphicsImageRenderer({8, 4}).pngData([](UIGraphicsImageRendererContext& context) {
+            UIColor::redColor().setFill();
+            context.fill({0, 0, 8, 4});
+        });
+    write("Measure/EKG/img_peak_0.png", std::string(png.begin(), png.end()));
+    write("Icons/ico_back@2x.png", std::string(png.begin(), png.end()));
+    write("Icons/broken.png", "not a png");
+
+    const auto peak = UIImage::named("Measure/EKG/img_peak_0");
+    ASSERT_TRUE(peak);
+    EXPECT_EQ(peak->scale(), 1);
+    EXPECT_EQ(peak->size(), CGSize(8, 4));
+    const auto back = UIImage::named("Icons/ico_back");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->scale(), 2);
+    EXPECT_EQ(back->size(), CGSize(4, 2));
+
+    EXPECT_FALSE(UIImage::named("Icons/broken"));
+    EXPECT_FALSE(UIImage::named("Icons/missing"));
+    EXPECT_FALSE(UIImage::named(""));
 }
 
 } // namespace

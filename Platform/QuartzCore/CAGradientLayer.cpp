@@ -1,0 +1,98 @@
+#include "QuartzCore/CAGradientLayer.hpp"
+
+#include "QuartzCore/detail/LayerPaths.hpp"
+
+#include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/CGGradient.hpp"
+
+namespace {
+
+template <class T> bool assign(T& field, const CAValue& value) {
+    const auto* v = std::get_if<T>(&value);
+    if (!v) return false;
+    field = *v;
+    return true;
+}
+
+} // namespace
+
+void CAGradientLayer::setColors(std::vector<CGColor> colors) {
+    const auto old = valueBeforeChange("colors");
+    gradient_.colors = std::move(colors);
+    didChange("colors", old);
+}
+
+void CAGradientLayer::setLocations(std::optional<std::vector<CGFloat>> locations) {
+    const auto old = valueBeforeChange("locations");
+    gradient_.locations = std::move(locations);
+    didChange("locations", old);
+}
+
+void CAGradientLayer::setStartPoint(CGPoint point) {
+    const auto old = valueBeforeChange("startPoint");
+    gradient_.startPoint = point;
+    didChange("startPoint", old);
+}
+
+void CAGradientLayer::setEndPoint(CGPoint point) {
+    const auto old = valueBeforeChange("endPoint");
+    gradient_.endPoint = point;
+    didChange("endPoint", old);
+}
+
+std::shared_ptr<CALayer> CAGradientLayer::makeCopy() const {
+    auto copy = std::make_shared<CAGradientLayer>();
+    copy->copyStateFrom(*this);
+    copy->gradient_ = gradient_;
+    return copy;
+}
+
+std::optional<CAValue> CAGradientLayer::ownValue(std::string_view k) const {
+    if (k == "colors") return gradient_.colors;
+    // Read as a list; no locations reads as an empty one.
+    if (k == "locations") return gradient_.locations.value_or(std::vector<CGFloat>{});
+    if (k == "startPoint") return gradient_.startPoint;
+    if (k == "endPoint") return gradient_.endPoint;
+    return CALayer::ownValue(k);
+}
+
+bool CAGradientLayer::applyValue(std::string_view k, const CAValue& v) {
+    if (k == "colors") return assign(gradient_.colors, v);
+    if (k == "locations") {
+        const auto* list = std::get_if<std::vector<CGFloat>>(&v);
+        if (!list) return false;
+        gradient_.locations = list->empty() ? std::nullopt : std::optional(*list);
+        return true;
+    }
+    if (k == "startPoint") return assign(gradient_.startPoint, v);
+    if (k == "endPoint") return assign(gradient_.endPoint, v);
+    return CALayer::applyValue(k, v);
+}
+
+void CAGradientLayer::drawOwnContent(CGContext& context) const {
+    const auto& colors = gradient_.colors;
+    if (colors.empty()) return;
+    const CGRect b = bounds();
+    if (b.isEmpty()) return;
+    context.beginPath();
+    context.addPath(detail::roundedRectPath(b, cornerRadius(), maskedCorners()));
+    context.clip();
+    if (colors.size() == 1) {
+        context.setFillColor(colors.front());
+        context.fill(b);
+        return;
+    }
+    std::vector<CGFloat> locations;
+    if (gradient_.locations && gradient_.locations->size() == colors.size())
+        locations = *gradient_.locations;
+    const CGGradient gradient(colors, locations);
+    const auto at = [&](CGPoint unit) {
+        return CGPoint{b.minX() + unit.x * b.width(), b.minY() + unit.y * b.height()};
+    };
+    CGPoint start = at(gradient_.startPoint);
+    CGPoint end = at(gradient_.endPoint);
+    if (start == end) end.y += 1e-6;
+    context.drawLinearGradient(gradient, start, end,
+                               CGGradientDrawingOptions::drawsBeforeStartLocation |
+                                   CGGradientDrawingOptions::drawsAfterEndLocation);
+}

@@ -1,0 +1,123 @@
+#include "QuartzCore/CAShapeLayer.hpp"
+
+#include "QuartzCore/detail/LayerPaths.hpp"
+
+#include "CoreGraphics/CGContext.hpp"
+
+#include <algorithm>
+
+namespace {
+
+template <class T> bool assign(T& field, const CAValue& value) {
+    const auto* v = std::get_if<T>(&value);
+    if (!v) return false;
+    field = *v;
+    return true;
+}
+
+} // namespace
+
+void CAShapeLayer::setPath(std::optional<CGPath> path) {
+    const auto old = valueBeforeChange("path");
+    shape_.path = std::move(path);
+    didChange("path", old);
+}
+
+void CAShapeLayer::setFillColor(std::optional<CGColor> color) {
+    const auto old = valueBeforeChange("fillColor");
+    shape_.fillColor = color;
+    didChange("fillColor", old);
+}
+
+void CAShapeLayer::setStrokeColor(std::optional<CGColor> color) {
+    const auto old = valueBeforeChange("strokeColor");
+    shape_.strokeColor = color;
+    didChange("strokeColor", old);
+}
+
+void CAShapeLayer::setLineWidth(CGFloat width) {
+    const auto old = valueBeforeChange("lineWidth");
+    shape_.lineWidth = width;
+    didChange("lineWidth", old);
+}
+
+void CAShapeLayer::setLineDashPattern(std::vector<CGFloat> pattern) {
+    const auto old = valueBeforeChange("lineDashPattern");
+    shape_.lineDashPattern = std::move(pattern);
+    didChange("lineDashPattern", old);
+}
+
+void CAShapeLayer::setLineDashPhase(CGFloat phase) {
+    const auto old = valueBeforeChange("lineDashPhase");
+    shape_.lineDashPhase = phase;
+    didChange("lineDashPhase", old);
+}
+
+void CAShapeLayer::setStrokeStart(CGFloat start) {
+    const auto old = valueBeforeChange("strokeStart");
+    shape_.strokeStart = start;
+    didChange("strokeStart", old);
+}
+
+void CAShapeLayer::setStrokeEnd(CGFloat end) {
+    const auto old = valueBeforeChange("strokeEnd");
+    shape_.strokeEnd = end;
+    didChange("strokeEnd", old);
+}
+
+std::shared_ptr<CALayer> CAShapeLayer::makeCopy() const {
+    auto copy = std::make_shared<CAShapeLayer>();
+    copy->copyStateFrom(*this);
+    copy->shape_ = shape_;
+    return copy;
+}
+
+std::optional<CAValue> CAShapeLayer::ownValue(std::string_view k) const {
+    if (k == "path") return shape_.path;
+    if (k == "fillColor") return shape_.fillColor;
+    if (k == "strokeColor") return shape_.strokeColor;
+    if (k == "lineWidth") return shape_.lineWidth;
+    if (k == "lineDashPattern") return shape_.lineDashPattern;
+    if (k == "lineDashPhase") return shape_.lineDashPhase;
+    if (k == "strokeStart") return shape_.strokeStart;
+    if (k == "strokeEnd") return shape_.strokeEnd;
+    return CALayer::ownValue(k);
+}
+
+bool CAShapeLayer::applyValue(std::string_view k, const CAValue& v) {
+    if (k == "path") return assign(shape_.path, v);
+    if (k == "fillColor") return assign(shape_.fillColor, v);
+    if (k == "strokeColor") return assign(shape_.strokeColor, v);
+    if (k == "lineWidth") return assign(shape_.lineWidth, v);
+    if (k == "lineDashPattern") return assign(shape_.lineDashPattern, v);
+    if (k == "lineDashPhase") return assign(shape_.lineDashPhase, v);
+    if (k == "strokeStart") return assign(shape_.strokeStart, v);
+    if (k == "strokeEnd") return assign(shape_.strokeEnd, v);
+    return CALayer::applyValue(k, v);
+}
+
+void CAShapeLayer::drawOwnContent(CGContext& context) const {
+    if (!shape_.path || shape_.path->isEmpty()) return;
+    const CGPath& path = *shape_.path;
+    if (shape_.fillColor && shape_.fillColor->alpha > 0) {
+        context.setFillColor(*shape_.fillColor);
+        context.beginPath();
+        context.addPath(path);
+        context.fillPath(shape_.fillRule == CAShapeLayerFillRule::evenOdd
+                             ? CGPathFillRule::evenOdd
+                             : CGPathFillRule::winding);
+    }
+    if (!shape_.strokeColor || shape_.strokeColor->alpha <= 0 || shape_.lineWidth <= 0) return;
+    const CGFloat start = std::clamp(shape_.strokeStart, 0.0, 1.0);
+    const CGFloat end = std::clamp(shape_.strokeEnd, 0.0, 1.0);
+    if (end <= start) return;
+    context.setStrokeColor(*shape_.strokeColor);
+    context.setLineWidth(shape_.lineWidth);
+    context.setLineCap(static_cast<CGLineCap>(shape_.lineCap));
+    context.setLineJoin(static_cast<CGLineJoin>(shape_.lineJoin));
+    context.setMiterLimit(shape_.miterLimit);
+    context.setLineDash(shape_.lineDashPhase, shape_.lineDashPattern);
+    context.beginPath();
+    context.addPath(detail::trimmedPath(path, start, end));
+    context.strokePath();
+}

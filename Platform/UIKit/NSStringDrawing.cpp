@@ -1,0 +1,561 @@
+#include "UIKit/NSStringDrawing.hpp"
+
+#include "CoreGraphics/CGContext.hpp"
+#include "UIKit/UIGraphics.hpp"
+#include "UIKit/detail/TextFonts.hpp"
+#include "UIKit/detail/TextUTF16.hpp"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+using Key = NSAttributedString::Key;
+using Attributes = NSAttributedString::Attributes;
+
+struct GObjectDeleter {
+    void operator()(gpointer object) const noexcept { g_object_unref(object); }
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, GObjectDeleter>;
+
+// Comparisons of laid-out extents allow for rounding in pango units.
+constexpr CGFloat tolerance = 1e-3;
+
+CGFloat points(int pangoUnits) {
+    return static_cast<CGFloat>(pangoUnits) / PANGO_SCALE;
+}
+
+int pangoUnits(CGFloat points) {
+    return static_cast<int>(std::lround(points * PANGO_SCALE));
+}
+
+guint16 channel(CGFloat component) {
+    return static_cast<guint16>(std::lround(std::clamp(component, 0.0, 1.0) * 65535));
+}
+
+// Pango reads an alpha of 0 as "opaque", so a clear colour keeps the faintest alpha it has.
+guint16 alphaChannel(CGFloat alpha) {
+    return std::max<guint16>(1, channel(alpha));
+}
+
+template <class T> const T* find(const Attributes& attributes, const Key& key) {
+    const auto found = attributes.find(key);
+    if (found == attributes.end()) return nullptr;
+    return std::get_if<T>(&found->second);
+}
+
+bool isParagraphBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+bool isTruncating(NSLineBreakMode mode) {
+    return mode == NSLineBreakMode::byTruncatingHead || mode == NSLineBreakMode::byTruncatingTail ||
+           mode == NSLineBreakMode::byTruncatingMiddle;
+}
+
+PangoEllipsizeMode ellipsizeMode(NSLineBreakMode mode) {
+    switch (mode) {
+    case NSLineBreakMode::byTruncatingHead:
+        return PANGO_ELLIPSIZE_START;
+    case NSLineBreakMode::byTruncatingMiddle:
+        return PANGO_ELLIPSIZE_MIDDLE;
+    case NSLineBreakMode::byTruncatingTail:
+        return PANGO_ELLIPSIZE_END;
+    default:
+        return PANGO_ELLIPSIZE_NONE;
+    }
+}
+
+class TextSettings {
+public:
+    TextSettings(const NSAttributedString& string, const NSTextLayoutOptions& options)
+        : options_(options), defaultFont_(options.font ? *options.font : UIFont::systemFont(12)) {
+        if (string.length() > 0) {
+            const auto style =
+                string.attribute<std::shared_ptr<NSParagraphStyle>>(Key::paragraphStyle, 0);
+            if (style && *style) firstStyle_ = *style;
+        }
+    }
+
+    [[nodiscard]] const NSTextLayoutOptions& options() const { return options_; }
+    [[nodiscard]] const UIFont& defaultFont() const { return defaultFont_; }
+    [[nodiscard]] NSLineBreakMode lineBreakMode() const {
+        if (options_.lineBreakMode) return *options_.lineBreakMode;
+        return firstStyle_ ? firstStyle_->lineBreakMode() : NSLineBreakMode::byWordWrapping;
+    }
+    [[nodiscard]] NSTextAlignment alignment() const {
+        if (firstStyle_) return firstStyle_->alignment();
+        return options_.alignment.value_or(NSTextAlignment::natural);
+    }
+    [[nodiscard]] CGFloat firstLineHeadIndent() const {
+        return firstStyle_ ? firstStyle_->firstLineHeadIndent() : 0;
+    }
+    [[nodiscard]] bool hasBoundedWidth() const {
+        return options_.size.width < NSTextLayoutOptions::unbounded;
+    }
+    [[nodiscard]] bool hasBoundedHeight() const {
+        return options_.size.height < NSTextLayoutOptions::unbounded;
+    }
+
+private:
+    const NSTextLayoutOptions& options_;
+    UIFont defaultFont_;
+    std::shared_ptr<NSParagraphStyle> firstStyle_;
+};
+
+void addColor(PangoAttrList* list, const UIColor& color, bool background, guint begin, guint end) {
+    const auto put = [&](PangoAttribute* attribute) {
+        attribute->start_index = begin;
+        attribute->end_index = end;
+        pango_attr_list_insert(list, attribute);
+    };
+    if (background) {
+        put(pango_attr_background_new(channel(color.red()), channel(color.green()),
+                                      channel(color.blue())));
+        put(pango_attr_background_alpha_new(alphaChannel(color.alpha())));
+        return;
+    }
+    put(pango_attr_foreground_new(channel(color.red()), channel(color.green()),
+                                  channel(color.blue())));
+    put(pango_attr_foreground_alpha_new(alphaChannel(color.alpha())));
+}
+
+// A pango layout of the whole string, with its attributes and the layout-wide settings.
+LayoutPtr makeLayout(const NSAttributedString& string, const TextSettings& settings, CGFloat scale,
+                     bool firstLineIndented) {
+    LayoutPtr layout(pango_layout_new(detail::TextFonts::shared().context()));
+    const std::string& text = string.string();
+    pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
+
+    PangoAttrList* list = pango_attr_list_new();
+    string.enumerateAttributes({0, string.length()}, [&](const Attributes& attributes,
+                                                         NSRange range) {
+        const auto begin = static_cast<guint>(string.byteOffset(range.location));
+        const auto end = static_cast<guint>(string.byteOffset(range.upperBound()));
+        const auto put = [&](PangoAttribute* attribute) {
+            attribute->start_index = begin;
+            attribute->end_index = end;
+            pango_attr_list_insert(list, attribute);
+        };
+        const UIFont* font = find<UIFont>(attributes, Key::font);
+        const auto description =
+            detail::TextFonts::description(font ? *font : settings.defaultFont(), scale);
+        put(pango_attr_font_desc_new(description.get()));
+
+        const UIColor* color = find<UIColor>(attributes, Key::foregroundColor);
+        addColor(list, color ? *color : settings.options().textColor.value_or(UIColor(0, 0, 0, 1)),
+                 false, begin, end);
+        if (const auto* background = find<UIColor>(attributes, Key::backgroundColor))
+            addColor(list, *background, true, begin, end);
+
+        if (const int* underline = find<int>(attributes, Key::underlineStyle);
+            underline && *underline) {
+            put(pango_attr_underline_new(*underline == NSUnderlineStyle::double_
+                                             ? PANGO_UNDERLINE_DOUBLE
+                                             : PANGO_UNDERLINE_SINGLE));
+            if (const auto* underlineColor = find<UIColor>(attributes, Key::underlineColor))
+                put(pango_attr_underline_color_new(channel(underlineColor->red()),
+                                                   channel(underlineColor->green()),
+                                                   channel(underlineColor->blue())));
+        }
+        if (const int* strike = find<int>(attributes, Key::strikethroughStyle); strike && *strike) {
+            put(pango_attr_strikethrough_new(TRUE));
+            if (const auto* strikeColor = find<UIColor>(attributes, Key::strikethroughColor))
+                put(pango_attr_strikethrough_color_new(channel(strikeColor->red()),
+                                                       channel(strikeColor->green()),
+                                                       channel(strikeColor->blue())));
+        }
+        if (const auto* kern = find<CGFloat>(attributes, Key::kern); kern && *kern != 0)
+            put(pango_attr_letter_spacing_new(pangoUnits(*kern)));
+        if (const auto* offset = find<CGFloat>(attributes, Key::baselineOffset);
+            offset && *offset != 0)
+            put(pango_attr_rise_new(pangoUnits(*offset)));
+    });
+    pango_layout_set_attributes(layout.get(), list);
+    pango_attr_list_unref(list);
+
+    const auto& options = settings.options();
+    const NSLineBreakMode mode = settings.lineBreakMode();
+    pango_layout_set_wrap(layout.get(), mode == NSLineBreakMode::byCharWrapping
+                                            ? PANGO_WRAP_CHAR
+                                            : PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(layout.get(), options.wraps && settings.hasBoundedWidth()
+                                             ? pangoUnits(options.size.width)
+                                             : -1);
+    if (firstLineIndented)
+        pango_layout_set_indent(layout.get(), pangoUnits(settings.firstLineHeadIndent()));
+    switch (settings.alignment()) {
+    case NSTextAlignment::center:
+        pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+        break;
+    case NSTextAlignment::right:
+        pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT);
+        break;
+    case NSTextAlignment::justified:
+        pango_layout_set_justify(layout.get(), TRUE);
+        pango_layout_set_alignment(layout.get(), PANGO_ALIGN_LEFT);
+        break;
+    default:
+        pango_layout_set_alignment(layout.get(), PANGO_ALIGN_LEFT);
+        break;
+    }
+    return layout;
+}
+
+struct LineMetrics {
+    CGFloat x = 0;
+    CGFloat width = 0;
+    CGFloat height = 0;
+    CGFloat baseline = 0; // from the line's top
+    int startByte = 0;
+    int lengthBytes = 0;
+    CGFloat spacingAfter = 0;
+};
+
+// The line's height and baseline under its paragraph's style.
+LineMetrics measureLine(PangoLayoutIter* iter, const NSAttributedString& string,
+                        std::size_t byteBase, const TextSettings& settings, CGFloat scale) {
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+    LineMetrics metrics;
+    metrics.x = points(logical.x);
+    metrics.width = points(logical.width);
+    metrics.startByte = line->start_index;
+    metrics.lengthBytes = line->length;
+
+    CGFloat ascent = 0;
+    CGFloat descent = 0;
+    for (GSList* item = line->runs; item; item = item->next) {
+        const auto* run = static_cast<PangoGlyphItem*>(item->data);
+        PangoFontMetrics* fontMetrics = pango_font_get_metrics(run->item->analysis.font, nullptr);
+        const CGFloat runAscent = points(pango_font_metrics_get_ascent(fontMetrics));
+        const CGFloat runHeight = points(pango_font_metrics_get_height(fontMetrics));
+        pango_font_metrics_unref(fontMetrics);
+        ascent = std::max(ascent, runAscent);
+        descent = std::max(descent, runHeight - runAscent);
+    }
+    const std::size_t position =
+        string.utf16Offset(byteBase + static_cast<std::size_t>(line->start_index));
+    if (!line->runs) {
+        const std::size_t at = position < string.length() ? position
+                               : string.length() > 0      ? string.length() - 1
+                                                          : 0;
+        const auto font =
+            string.length() > 0 ? string.attribute<UIFont>(Key::font, at) : std::optional<UIFont>{};
+        const UIFont used =
+            (font ? *font : settings.defaultFont())
+                .withSize((font ? *font : settings.defaultFont()).pointSize() * scale);
+        ascent = used.ascender();
+        descent = used.lineHeight() - used.ascender();
+    }
+
+    CGFloat height = ascent + descent;
+    if (string.length() > 0) {
+        const std::size_t at = std::min(position, string.length() - 1);
+        const auto style =
+            string.attribute<std::shared_ptr<NSParagraphStyle>>(Key::paragraphStyle, at);
+        if (style && *style) {
+            if ((*style)->minimumLineHeight() > 0)
+                height = std::max(height, (*style)->minimumLineHeight());
+            if ((*style)->maximumLineHeight() > 0)
+                height = std::min(height, (*style)->maximumLineHeight());
+            metrics.spacingAfter = (*style)->lineSpacing();
+        }
+    }
+    metrics.height = height;
+    metrics.baseline = height - descent;
+    return metrics;
+}
+
+std::vector<LineMetrics> measureLines(PangoLayout* layout, const NSAttributedString& string,
+                                      std::size_t byteBase, const TextSettings& settings,
+                                      CGFloat scale) {
+    std::vector<LineMetrics> lines;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+        lines.push_back(measureLine(iter, string, byteBase, settings, scale));
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+    return lines;
+}
+
+} // namespace
+
+struct NSTextLayout::Impl {
+    struct Drawn {
+        PangoLayout* layout = nullptr;
+        int lineIndex = 0;
+        bool clipped = false;
+        std::size_t byteBase = 0;
+    };
+
+    std::vector<LayoutPtr> layouts;
+    std::vector<Drawn> drawn;
+    std::vector<Line> lines;
+    CGSize usedSize;
+    bool truncated = false;
+    CGFloat scale = 1;
+    CGFloat clipWidth = NSTextLayoutOptions::unbounded;
+    std::shared_ptr<NSAttributedString> string;
+};
+
+std::unique_ptr<NSTextLayout::Impl> NSTextLayout::layOut(const NSAttributedString& string,
+                                                         const NSTextLayoutOptions& options,
+                                                         CGFloat scale) {
+    auto impl = std::make_unique<Impl>();
+    impl->scale = scale;
+    impl->string = string.copy();
+    if (string.length() == 0) return impl;
+
+    const TextSettings settings(string, options);
+    LayoutPtr main = makeLayout(string, settings, scale, true);
+    auto metrics = measureLines(main.get(), string, 0, settings, scale);
+
+    std::size_t visible = metrics.size();
+    if (options.numberOfLines > 0) visible = std::min(visible, options.numberOfLines);
+    if (settings.hasBoundedHeight()) {
+        const auto bottom = [&](std::size_t count) {
+            CGFloat y = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                y += metrics[i].height;
+                if (i + 1 < count) y += metrics[i].spacingAfter;
+            }
+            return y;
+        };
+        while (visible > 1 && bottom(visible) > options.size.height + tolerance)
+            --visible;
+    }
+    impl->truncated = visible < metrics.size();
+
+    std::vector<std::pair<LineMetrics, Impl::Drawn>> shown;
+    for (std::size_t i = 0; i < visible; ++i)
+        shown.push_back({metrics[i], {main.get(), static_cast<int>(i), false, 0}});
+
+    const NSLineBreakMode mode = settings.lineBreakMode();
+    if (impl->truncated && (isTruncating(mode) || mode == NSLineBreakMode::byClipping)) {
+        // The last line shown holds the rest of its paragraph on one line, cut or ellipsised.
+        const std::string& text = string.string();
+        const auto start = static_cast<std::size_t>(metrics[visible - 1].startByte);
+        std::size_t end = start;
+        while (end < text.size() && !isParagraphBreak(text[end]))
+            ++end;
+        const std::size_t from = string.utf16Offset(start);
+        const auto rest = string.attributedSubstring({from, string.utf16Offset(end) - from});
+        NSTextLayoutOptions restOptions = options;
+        restOptions.wraps = isTruncating(mode);
+        const TextSettings restSettings(*rest, restOptions);
+        const bool startsParagraph = start == 0 || isParagraphBreak(text[start - 1]);
+        LayoutPtr last = makeLayout(*rest, restSettings, scale, startsParagraph);
+        pango_layout_set_ellipsize(last.get(), ellipsizeMode(mode));
+        pango_layout_set_height(last.get(), 0);
+        if (rest->length() > 0) {
+            PangoLayoutIter* iter = pango_layout_get_iter(last.get());
+            LineMetrics lastMetrics = measureLine(iter, *rest, 0, restSettings, scale);
+            pango_layout_iter_free(iter);
+            lastMetrics.startByte = static_cast<int>(start);
+            lastMetrics.lengthBytes = static_cast<int>(end - start);
+            lastMetrics.spacingAfter = shown.back().first.spacingAfter;
+            shown.back() = {lastMetrics,
+                            {last.get(), 0, mode == NSLineBreakMode::byClipping, start}};
+            impl->layouts.push_back(std::move(last));
+        }
+        if (mode == NSLineBreakMode::byClipping && settings.hasBoundedWidth())
+            impl->clipWidth = options.size.width;
+    }
+    impl->layouts.push_back(std::move(main));
+
+    CGFloat top = 0;
+    CGFloat width = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto& [line, drawn] = shown[i];
+        if (i > 0) top += shown[i - 1].first.spacingAfter;
+        const std::size_t begin = string.utf16Offset(static_cast<std::size_t>(line.startByte));
+        const std::size_t end =
+            string.utf16Offset(static_cast<std::size_t>(line.startByte + line.lengthBytes));
+        impl->lines.push_back({CGRect(line.x, top, line.width, line.height), top + line.baseline,
+                               NSRange{begin, end - begin}});
+        impl->drawn.push_back(drawn);
+        CGFloat lineWidth = line.width;
+        if (drawn.clipped && impl->clipWidth < NSTextLayoutOptions::unbounded) {
+            if (lineWidth > impl->clipWidth + tolerance) impl->truncated = true;
+            lineWidth = std::min(lineWidth, impl->clipWidth);
+        }
+        width = std::max(width, lineWidth);
+        top += line.height;
+    }
+    impl->usedSize = {width, top};
+    return impl;
+}
+
+NSTextLayout::NSTextLayout(const NSAttributedString& string, const NSTextLayoutOptions& options) {
+    impl_ = layOut(string, options, 1);
+    const CGFloat minimum = std::clamp(options.minimumScaleFactor, 0.01, 1.0);
+    if (!impl_->truncated || minimum >= 1) return;
+
+    CGFloat fits = minimum;
+    CGFloat fails = 1;
+    std::unique_ptr<Impl> best;
+    if (options.numberOfLines == 1 && options.size.width < NSTextLayoutOptions::unbounded) {
+        // One line's width is nearly proportional to the font size, so the ratio of the box to the
+        // unwrapped width is close to the answer; a few small steps down settle it.
+        NSTextLayoutOptions unwrapped = options;
+        unwrapped.wraps = false;
+        unwrapped.size = {NSTextLayoutOptions::unbounded, NSTextLayoutOptions::unbounded};
+        unwrapped.numberOfLines = 0;
+        const CGFloat natural = layOut(string, unwrapped, 1)->usedSize.width;
+        CGFloat guess = natural > 0 ? std::clamp(options.size.width / natural, minimum, 1.0) : 1;
+        for (int step = 0; step < 3 && guess > minimum; ++step) {
+            auto attempt = layOut(string, options, guess);
+            if (!attempt->truncated) {
+                impl_ = std::move(attempt);
+                return;
+            }
+            fails = guess;
+            guess = std::max(minimum, guess * 0.995);
+        }
+    }
+    best = layOut(string, options, minimum);
+    if (best->truncated) {
+        impl_ = std::move(best);
+        return;
+    }
+    while (fails - fits > 1e-3) {
+        const CGFloat middle = (fits + fails) / 2;
+        auto attempt = layOut(string, options, middle);
+        if (attempt->truncated) {
+            fails = middle;
+        } else {
+            fits = middle;
+            best = std::move(attempt);
+        }
+    }
+    impl_ = std::move(best);
+}
+
+NSTextLayout::~NSTextLayout() = default;
+NSTextLayout::NSTextLayout(NSTextLayout&&) noexcept = default;
+NSTextLayout& NSTextLayout::operator=(NSTextLayout&&) noexcept = default;
+
+CGSize NSTextLayout::usedSize() const {
+    return impl_->usedSize;
+}
+
+std::size_t NSTextLayout::numberOfLines() const {
+    return impl_->lines.size();
+}
+
+const std::vector<NSTextLayout::Line>& NSTextLayout::lines() const {
+    return impl_->lines;
+}
+
+bool NSTextLayout::isTruncated() const {
+    return impl_->truncated;
+}
+
+CGFloat NSTextLayout::actualScaleFactor() const {
+    return impl_->scale;
+}
+
+std::optional<std::size_t> NSTextLayout::characterIndex(CGPoint at) const {
+    if (impl_->lines.empty()) return std::nullopt;
+    std::size_t index = impl_->lines.size() - 1;
+    for (std::size_t i = 0; i < impl_->lines.size(); ++i) {
+        if (at.y < impl_->lines[i].frame.maxY()) {
+            index = i;
+            break;
+        }
+    }
+    const auto& drawn = impl_->drawn[index];
+    PangoLayoutLine* line = pango_layout_get_line_readonly(drawn.layout, drawn.lineIndex);
+    int byte = 0;
+    int trailing = 0;
+    pango_layout_line_x_to_index(line, pangoUnits(at.x - impl_->lines[index].frame.minX()), &byte,
+                                 &trailing);
+    const std::size_t position =
+        impl_->string->utf16Offset(drawn.byteBase + static_cast<std::size_t>(byte));
+    return std::min(position, impl_->string->length() - 1);
+}
+
+void NSTextLayout::draw(CGContext& context, CGPoint origin) const {
+    cairo_t* cr = detail::cairoContext(context);
+    for (std::size_t i = 0; i < impl_->lines.size(); ++i) {
+        const auto& line = impl_->lines[i];
+        const auto& drawn = impl_->drawn[i];
+        PangoLayoutLine* pangoLine = pango_layout_get_line_readonly(drawn.layout, drawn.lineIndex);
+        if (!pangoLine) continue;
+        cairo_save(cr);
+        if (drawn.clipped && impl_->clipWidth < NSTextLayoutOptions::unbounded) {
+            cairo_rectangle(cr, origin.x, origin.y + line.frame.minY(), impl_->clipWidth,
+                            line.frame.height());
+            cairo_clip(cr);
+        }
+        cairo_move_to(cr, origin.x + line.frame.minX(), origin.y + line.baseline);
+        pango_cairo_show_layout_line(cr, pangoLine);
+        cairo_restore(cr);
+    }
+}
+
+CGRect NSAttributedString::boundingRect(CGSize with, NSStringDrawingOptions options) const {
+    NSTextLayoutOptions layoutOptions;
+    if (contains(options, NSStringDrawingOptions::usesLineFragmentOrigin)) {
+        layoutOptions.size.width = with.width > 0 ? with.width : NSTextLayoutOptions::unbounded;
+        if (contains(options, NSStringDrawingOptions::truncatesLastVisibleLine) && with.height > 0)
+            layoutOptions.size.height = with.height;
+        const NSTextLayout layout(*this, layoutOptions);
+        return {CGPoint(), layout.usedSize()};
+    }
+    layoutOptions.wraps = false;
+    const NSTextLayout layout(*this, layoutOptions);
+    const CGFloat baseline = layout.lines().empty() ? 0 : layout.lines().front().baseline;
+    return {CGPoint(0, -baseline), layout.usedSize()};
+}
+
+void NSAttributedString::draw(CGRect in, CGContext& context) const {
+    NSTextLayoutOptions options;
+    options.size = in.size;
+    const NSTextLayout layout(*this, options);
+    layout.draw(context, in.origin);
+}
+
+void NSAttributedString::draw(CGRect in) const {
+    if (const auto context = UIGraphicsGetCurrentContext()) draw(in, *context);
+}
+
+void NSAttributedString::draw(CGPoint at) const {
+    const auto context = UIGraphicsGetCurrentContext();
+    if (!context) return;
+    NSTextLayoutOptions options;
+    options.wraps = false;
+    const NSTextLayout layout(*this, options);
+    layout.draw(*context, at);
+}
+
+namespace NSString {
+
+std::size_t length(std::string_view text) {
+    return detail::utf16Length(text, text.size());
+}
+
+std::size_t utf16Offset(std::string_view text, std::size_t byteOffset) {
+    return detail::utf16Length(text, byteOffset);
+}
+
+std::size_t byteOffset(std::string_view text, std::size_t utf16Offset) {
+    const auto offsets = detail::utf16ByteOffsets(text);
+    return offsets[std::min(utf16Offset, offsets.size() - 1)];
+}
+
+CGRect boundingRect(std::string_view text, CGSize with, NSStringDrawingOptions options,
+                    const NSAttributedString::Attributes& attributes) {
+    return NSAttributedString::make(std::string(text), attributes)->boundingRect(with, options);
+}
+
+void draw(std::string_view text, CGRect in, const NSAttributedString::Attributes& attributes) {
+    NSAttributedString::make(std::string(text), attributes)->draw(in);
+}
+
+} // namespace NSString

@@ -1,0 +1,104 @@
+#pragma once
+// Laying out, measuring and drawing attributed text with pango: the engine behind labels, text
+// measuring and drawing. A layout is made for one string and one set of options and is then
+// read-only; make and use it on the main thread.
+//
+// Lines: the text wraps at the box's width (at word boundaries, or at characters with
+// character wrapping); each line is as tall as its paragraph style lets it be (see
+// NSParagraphStyle) and lines are `lineSpacing` apart. Lines past `numberOfLines` or below the
+// box's height are left out; with a truncating line-break mode the last line shown ends (or begins,
+// or breaks in the middle) with an ellipsis, with clipping it is cut at the box's edge.
+// Alignment, line breaking and the first-line indent come from the first paragraph's style (or
+// `lineBreakMode` of the options); line heights and spacing from each line's own paragraph.
+//
+// Shrinking: with a minimum scale factor below 1, text that would be truncated is laid out with
+// every font scaled down by the largest factor down to the minimum at which it fits (or the
+// minimum, where nothing fits).
+
+#include "CoreGraphics/CGGeometry.hpp"
+#include "UIKit/NSAttributedString.hpp"
+
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CGContext;
+
+struct NSTextLayoutOptions {
+    // A width or height at or above this is unbounded.
+    static constexpr CGFloat unbounded = 1e7;
+
+    // The box the text is laid out in, in points.
+    CGSize size{unbounded, unbounded};
+    // Lines shown at most; 0 for as many as the box holds.
+    std::size_t numberOfLines = 0;
+    // False: each paragraph is one line, however wide.
+    bool wraps = true;
+    // Replaces the paragraph styles' line-break mode (a label's own mode).
+    std::optional<NSLineBreakMode> lineBreakMode;
+    // What characters without an attribute of their own use: a label's font, text colour and
+    // alignment. Without a font, the system font at 12 points; without a colour, black.
+    std::optional<UIFont> font;
+    std::optional<UIColor> textColor;
+    std::optional<NSTextAlignment> alignment;
+    // Smallest factor fonts may be scaled by to make the text fit (1: never scaled).
+    CGFloat minimumScaleFactor = 1;
+};
+
+class NSTextLayout {
+public:
+    struct Line {
+        // The line's box relative to the layout's top-left: the line's full height, the glyphs'
+        // horizontal extent (alignment included).
+        CGRect frame;
+        // Distance from the layout's top to the line's baseline.
+        CGFloat baseline = 0;
+        // The characters it shows (UTF-16); a truncated line covers the rest of its paragraph.
+        NSRange range;
+    };
+
+    NSTextLayout(const NSAttributedString& string, const NSTextLayoutOptions& options);
+    ~NSTextLayout();
+    NSTextLayout(NSTextLayout&&) noexcept;
+    NSTextLayout& operator=(NSTextLayout&&) noexcept;
+
+    // Width of the widest line shown and height of the lines shown (with their spacing).
+    [[nodiscard]] CGSize usedSize() const;
+    [[nodiscard]] std::size_t numberOfLines() const;
+    [[nodiscard]] const std::vector<Line>& lines() const;
+    // True when text was left out, ellipsised or clipped.
+    [[nodiscard]] bool isTruncated() const;
+    // The factor the fonts were scaled by (1 unless shrinking was needed).
+    [[nodiscard]] CGFloat actualScaleFactor() const;
+    // The character under a point relative to the layout's top-left (the nearest line, the
+    // nearest character in it); nothing for an empty layout.
+    [[nodiscard]] std::optional<std::size_t> characterIndex(CGPoint at) const;
+
+    // Draws the lines with the layout's top-left at `origin` (in the context's user space). Lines
+    // are aligned within the box's width, or within the widest line when the width is unbounded.
+    void draw(CGContext& context, CGPoint origin) const;
+
+private:
+    struct Impl;
+    [[nodiscard]] static std::unique_ptr<Impl>
+    layOut(const NSAttributedString& string, const NSTextLayoutOptions& options, CGFloat scale);
+    std::unique_ptr<Impl> impl_;
+};
+
+// Plain text measured and drawn with one set of attributes.
+namespace NSString {
+
+// UTF-16 code units in UTF-8 text.
+[[nodiscard]] std::size_t length(std::string_view text);
+// Positions between UTF-16 units and UTF-8 bytes of `text`. Past the end is the end.
+[[nodiscard]] std::size_t utf16Offset(std::string_view text, std::size_t byteOffset);
+[[nodiscard]] std::size_t byteOffset(std::string_view text, std::size_t utf16Offset);
+
+[[nodiscard]] CGRect boundingRect(std::string_view text, CGSize with,
+                                  NSStringDrawingOptions options,
+                                  const NSAttributedString::Attributes& attributes);
+void draw(std::string_view text, CGRect in, const NSAttributedString::Attributes& attributes);
+
+} // namespace NSString

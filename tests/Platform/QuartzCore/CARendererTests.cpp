@@ -1,0 +1,362 @@
+#include "QuartzCore/CARenderer.hpp"
+
+#include "LayerTestSupport.hpp"
+#include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CAGradientLayer.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "QuartzCore/CAShapeLayer.hpp"
+#include "QuartzCore/CATextLayer.hpp"
+
+#include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/CGImage.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+namespace {
+
+const CGColor white{1, 1, 1, 1};
+const CGColor black{0, 0, 0, 1};
+const CGColor red{1, 0, 0, 1};
+const CGColor green{0, 1, 0, 1};
+const CGColor blue{0, 0, 1, 1};
+const CGColor yellow{1, 1, 0, 1};
+
+std::shared_ptr<CALayer> box(CGRect frame, std::optional<CGColor> color) {
+    auto layer = std::make_shared<CALayer>();
+    layer->setFrame(frame);
+    layer->setBackgroundColor(color);
+    return layer;
+}
+
+// Eight slots of 100 × 100 points, one feature each.
+struct Scene {
+    std::shared_ptr<CALayer> root;
+    std::shared_ptr<CAGradientLayer> gradient;
+    std::shared_ptr<CAShapeLayer> shape;
+    std::shared_ptr<CALayer> rotated;
+};
+
+Scene makeScene(CGFloat strokeEnd, CGFloat angle) {
+    Scene s;
+    s.root = box({0, 0, 400, 200}, white);
+
+    s.gradient = std::make_shared<CAGradientLayer>();
+    s.gradient->setFrame({10, 10, 80, 80});
+    s.gradient->setCornerRadius(20);
+    s.gradient->setColors({red, blue});
+    s.gradient->setStartPoint({0, 0.5});
+    s.gradient->setEndPoint({1, 0.5});
+    s.root->addSublayer(s.gradient);
+
+    s.shape = std::make_shared<CAShapeLayer>();
+    s.shape->setFrame({110, 10, 80, 80});
+    CGMutablePath line;
+    line.move({0, 40});
+    line.addLine({80, 40});
+    s.shape->setPath(line);
+    s.shape->setFillColor(std::nullopt);
+    s.shape->setStrokeColor(green);
+    s.shape->setLineWidth(10);
+    s.shape->setStrokeEnd(strokeEnd);
+    s.root->addSublayer(s.shape);
+
+    const auto bordered = box({210, 10, 80, 80}, std::nullopt);
+    bordered->setBorderWidth(6);
+    s.root->addSublayer(bordered);
+
+    const auto shadowed = box({310, 10, 40, 40}, yellow);
+    shadowed->setShadowOpacity(1);
+    shadowed->setShadowOffset({10, 10});
+    shadowed->setShadowRadius(0);
+    s.root->addSublayer(shadowed);
+
+    const auto clipping = box({10, 110, 80, 80}, blue);
+    clipping->setMasksToBounds(true);
+    clipping->addSublayer(box({40, 40, 80, 80}, red));
+    s.root->addSublayer(clipping);
+
+    const auto masked = box({110, 110, 80, 80}, green);
+    masked->setMask(box({0, 0, 40, 80}, black));
+    s.root->addSublayer(masked);
+
+    const auto faint = box({210, 110, 80, 80}, black);
+    faint->setOpacity(0.5);
+    s.root->addSublayer(faint);
+
+    s.rotated = box({330, 130, 40, 40}, red);
+    s.rotated->setAffineTransform(CGAffineTransform::rotation(angle));
+    s.root->addSublayer(s.rotated);
+    return s;
+}
+
+struct Probe {
+    const char* what;
+    CGPoint at; // points
+    CGColor expected;
+};
+
+const Probe sceneProbes[] = {
+    {"gradient middle", {50, 50}, {0.5, 0, 0.5, 1}},
+    {"gradient left", {12, 50}, {0.975, 0, 0.025, 1}},
+    {"gradient rounded corner", {12, 12}, white},
+    {"stroke drawn half", {125, 50}, green},
+    {"stroke beyond its end", {175, 50}, white},
+    {"stroke width", {125, 57}, white},
+    {"border", {212, 50}, black},
+    {"inside the border", {250, 50}, white},
+    {"shadowed layer", {330, 30}, yellow},
+    {"hard shadow", {355, 55}, black},
+    {"past the shadow", {365, 65}, white},
+    {"clipping layer", {20, 120}, blue},
+    {"clipped child", {80, 180}, red},
+    {"child outside the clip", {95, 180}, white},
+    {"mask shows", {130, 150}, green},
+    {"mask hides", {170, 150}, white},
+    {"half opacity", {250, 150}, {0.5, 0.5, 0.5, 1}},
+    {"rotated centre", {350, 150}, red},
+    {"rotated tip", {375, 150}, red},
+    {"rotated away corner", {367, 167}, white},
+};
+
+void expectColor(const CGImage& image, CGFloat scale, const Probe& p, double tolerance = 0.03) {
+    const auto color = image.colorAt(static_cast<std::size_t>(p.at.x * scale),
+                                     static_cast<std::size_t>(p.at.y * scale));
+    ASSERT_TRUE(color.has_value());
+    EXPECT_NEAR(color->red, p.expected.red, tolerance) << p.what;
+    EXPECT_NEAR(color->green, p.expected.green, tolerance) << p.what;
+    EXPECT_NEAR(color->blue, p.expected.blue, tolerance) << p.what;
+    EXPECT_NEAR(color->alpha, p.expected.alpha, tolerance) << p.what;
+}
+
+class CARendererTest : public LayerTest {};
+
+TEST_F(CARendererTest, RenderedTreeHasTheExpectedPixels) {
+    const auto scene = makeScene(0.5, std::numbers::pi / 4);
+    const CGFloat scale = 2;
+    const auto image = CARenderer::makeImage(*scene.root, scale);
+    ASSERT_EQ(image->width(), 800u);
+    ASSERT_EQ(image->height(), 400u);
+    for (const auto& probe : sceneProbes)
+        expectColor(*image, scale, probe);
+}
+
+TEST_F(CARendererTest, TreeMidAnimationRendersThePresentedValues) {
+    // The model is the end state; half way through, the animations show the same look as the
+    // static scene above.
+    const auto scene = makeScene(1, std::numbers::pi / 2);
+    auto draw = std::make_shared<CABasicAnimation>("strokeEnd");
+    draw->setFromValue(CGFloat(0));
+    draw->setDuration(1);
+    scene.shape->add(draw, "draw");
+    auto turn = std::make_shared<CABasicAnimation>("transform.rotation.z");
+    turn->setFromValue(CGFloat(0));
+    turn->setDuration(1);
+    scene.rotated->add(turn, "turn");
+    auto appear = std::make_shared<CABasicAnimation>("opacity");
+    appear->setFromValue(CGFloat(0));
+    appear->setDuration(1);
+    scene.gradient->add(appear, "appear");
+    advance(0.5);
+    const auto image = CARenderer::makeImage(*scene.root, 1);
+    for (const auto& probe : sceneProbes) {
+        const std::string what = probe.what;
+        if (what == "gradient middle" || what == "gradient left") continue;
+        expectColor(*image, 1, probe, 0.05);
+    }
+    expectColor(*image, 1, {"gradient half faded", {50, 50}, {0.75, 0.5, 0.75, 1}}, 0.05);
+
+    advance(0.6);
+    const auto after = CARenderer::makeImage(*scene.root, 1);
+    expectColor(*after, 1, {"stroke complete", {175, 50}, green});
+    expectColor(*after, 1, {"square back upright", {367, 167}, red});
+}
+
+TEST_F(CARendererTest, ShadowRadiusBlursTheEdge) {
+    const auto root = box({0, 0, 100, 100}, white);
+    const auto layer = box({20, 20, 40, 40}, white);
+    layer->setShadowOpacity(1);
+    layer->setShadowOffset({0, 0});
+    layer->setShadowRadius(8);
+    root->addSublayer(layer);
+    const auto image = CARenderer::makeImage(*root, 1);
+    const auto near = image->colorAt(62, 40)->red;
+    const auto far = image->colorAt(85, 40)->red;
+    EXPECT_GT(near, 0.2);
+    EXPECT_LT(near, 0.9);
+    EXPECT_GT(far, 0.98);
+    EXPECT_GT(image->colorAt(40, 40)->red, 0.98) << "the layer covers its own shadow";
+
+    layer->setShadowPath(CGPath::make({0, 50, 10, 10}));
+    layer->setShadowRadius(0);
+    const auto pathShadow = CARenderer::makeImage(*root, 1);
+    EXPECT_LT(pathShadow->colorAt(25, 75)->red, 0.05) << "the path's shape, not the layer's";
+    EXPECT_GT(pathShadow->colorAt(62, 40)->red, 0.98);
+}
+
+TEST_F(CARendererTest, FadeTransitionCrossFadesOldAndNewLook) {
+    const auto root = box({0, 0, 20, 20}, std::nullopt);
+    const auto layer = box({0, 0, 20, 20}, red);
+    root->addSublayer(layer);
+    auto fade = std::make_shared<CATransition>();
+    fade->setDuration(1);
+    layer->add(fade, "fade");
+    layer->setBackgroundColor(blue);
+    advance(0.5);
+    expectColor(*CARenderer::makeImage(*root, 1), 1, {"half way", {10, 10}, {0.5, 0, 0.5, 1}},
+                0.02);
+    advance(0.6);
+    expectColor(*CARenderer::makeImage(*root, 1), 1, {"done", {10, 10}, blue});
+}
+
+TEST_F(CARendererTest, ContentsFollowTheirRectAndGravity) {
+    // 20 × 10 pixels: red on the left half, blue on the right.
+    const auto source = CGContext::makeBitmap(20, 10);
+    source->setFillColor(red);
+    source->fill({0, 0, 10, 10});
+    source->setFillColor(blue);
+    source->fill({10, 0, 10, 10});
+    const auto root = box({0, 0, 60, 20}, white);
+    const auto picture = box({0, 0, 60, 20}, std::nullopt);
+    picture->setContents(source->makeImage());
+    root->addSublayer(picture);
+    auto image = CARenderer::makeImage(*root, 1);
+    expectColor(*image, 1, {"stretched left", {5, 10}, red});
+    expectColor(*image, 1, {"stretched right", {55, 10}, blue});
+
+    picture->setContentsRect({0.5, 0, 0.5, 1});
+    image = CARenderer::makeImage(*root, 1);
+    expectColor(*image, 1, {"right half only", {5, 10}, blue});
+
+    picture->setContentsRect({0, 0, 1, 1});
+    picture->setContentsGravity("resizeAspect");
+    image = CARenderer::makeImage(*root, 1);
+    expectColor(*image, 1, {"aspect fit leaves the sides", {5, 10}, white});
+    expectColor(*image, 1, {"aspect fit", {15, 10}, red});
+    expectColor(*image, 1, {"aspect fit", {45, 10}, blue});
+}
+
+TEST_F(CARendererTest, DelegateDrawingShowsAfterTheDisplayPass) {
+    // Draws a green block through the context's calls and black text straight through pango,
+    // which the context does not record.
+    struct Painter : CALayerDelegate {
+        int draws = 0;
+        bool block = true;
+        std::shared_ptr<CATextLayer> text = std::make_shared<CATextLayer>();
+        void draw(CALayer&, CGContext& context) override {
+            ++draws;
+            if (block) {
+                context.setFillColor(green);
+                context.fill({0, 0, 10, 20});
+            }
+            text->drawOwnContent(context);
+        }
+    };
+    const auto painter = std::make_shared<Painter>();
+    const auto root = box({0, 0, 20, 20}, white);
+    const auto drawn = box({0, 0, 20, 20}, std::nullopt);
+    drawn->setDelegate(painter);
+    drawn->setContentsScale(2);
+    drawn->setNeedsDisplay();
+    root->addSublayer(drawn);
+    auto image = CARenderer::makeImage(*root, 2);
+    expectColor(*image, 2, {"drawn", {5, 10}, green});
+    expectColor(*image, 2, {"not drawn", {15, 10}, white});
+    image = CARenderer::makeImage(*root, 2);
+    EXPECT_EQ(painter->draws, 1) << "kept until marked again";
+
+    // Text alone still counts as drawn content.
+    const auto textOnly = std::make_shared<Painter>();
+    textOnly->block = false;
+    textOnly->text->setFrame({0, 0, 20, 20});
+    textOnly->text->setString("W");
+    textOnly->text->setFontSize(18);
+    textOnly->text->setForegroundColor(black);
+    const auto label = box({0, 0, 20, 20}, std::nullopt);
+    label->setDelegate(textOnly);
+    label->setNeedsDisplay();
+    label->displayIfNeeded();
+    EXPECT_NE(label->drawnContent(), nullptr);
+}
+
+TEST_F(CARendererTest, TextLayerDrawsInItsColourAndAlignment) {
+    const auto root = box({0, 0, 200, 40}, white);
+    const auto text = std::make_shared<CATextLayer>();
+    text->setFrame({0, 0, 200, 40});
+    text->setString("HHHH");
+    text->setFontSize(20);
+    text->setForegroundColor(black);
+    root->addSublayer(text);
+    const auto inkRange = [&] {
+        const auto image = CARenderer::makeImage(*root, 1);
+        int first = 1000, last = -1;
+        for (int x = 0; x < 200; ++x)
+            for (int y = 0; y < 40; ++y)
+                if (image->colorAt(x, y)->red < 0.5) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    const auto left = inkRange();
+    ASSERT_GE(left.second, 0) << "some text drawn";
+    EXPECT_LT(left.first, 10);
+    text->setAlignmentMode(CATextLayerAlignmentMode::center);
+    const auto centred = inkRange();
+    EXPECT_NEAR((centred.first + centred.second) / 2.0, 100, 4);
+}
+
+TEST_F(CARendererTest, SublayerGeometryOrderAndVisibility) {
+    const auto root = box({0, 0, 200, 100}, white);
+    // Drawn later but lower in z: the green one stays on top.
+    const auto top = box({10, 10, 40, 40}, green);
+    top->setZPosition(1);
+    root->addSublayer(top);
+    root->addSublayer(box({30, 30, 40, 40}, red));
+    const auto hidden = box({120, 10, 20, 20}, black);
+    hidden->setHidden(true);
+    root->addSublayer(hidden);
+    // Only the top corners rounded.
+    const auto tab = box({150, 50, 40, 40}, blue);
+    tab->setCornerRadius(15);
+    tab->setMaskedCorners(CACornerMask::layerMinXMinYCorner | CACornerMask::layerMaxXMinYCorner);
+    root->addSublayer(tab);
+    // Turned 60° about the vertical axis in perspective: seen narrower than it is.
+    const auto card = box({80, 50, 40, 40}, black);
+    CATransform3D perspective = CATransform3DIdentity;
+    perspective.m34 = -1.0 / 300;
+    card->setTransform(CATransform3DRotate(perspective, std::numbers::pi / 3, 0, 1, 0));
+    root->addSublayer(card);
+    const auto image = CARenderer::makeImage(*root, 1);
+    const Probe probes[] = {
+        {"overlap shows the higher z", {45, 45}, green},
+        {"lower layer elsewhere", {65, 65}, red},
+        {"hidden", {130, 20}, white},
+        {"rounded top corner", {151, 51}, white},
+        {"square bottom corner", {151, 89}, blue},
+        {"perspective centre", {100, 70}, black},
+        {"perspective narrows", {84, 70}, white},
+    };
+    for (const auto& probe : probes)
+        expectColor(*image, 1, probe);
+}
+
+TEST_F(CARendererTest, WritesAPNGAndReportsAPathItCannotWrite) {
+    const auto scene = makeScene(0.5, std::numbers::pi / 4);
+    const auto path = Foundation::Process::current().sandboxRoot() / "scene.png";
+    CARenderer::writePNG(*scene.root, path, 1);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto decoded = CGImage::makeFromPNGData(bytes);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->width(), 400u);
+
+    const auto missing = Foundation::Process::current().sandboxRoot() / "no" / "such" / "x.png";
+    EXPECT_THROW(CARenderer::writePNG(*scene.root, missing, 1), CARenderError);
+    EXPECT_THROW((void)CARenderer::makeImage(*std::make_shared<CALayer>(), 1), CARenderError);
+}
+
+} // namespace
