@@ -1,0 +1,41 @@
+#pragma once
+// UIResponder: an object that can take part in event handling. Each responder names the next one
+// up the chain (a view's next responder is its superview); unhandled touches travel along it.
+// Responders live on the main queue and are shared as std::shared_ptr.
+
+#include <memory>
+#include <vector>
+
+class UITouch;
+class UIEvent;
+
+// The touches of one phase of an event, in the order they were delivered.
+using UITouchSet = std::vector<std::shared_ptr<UITouch>>;
+
+class UIResponder : public std::enable_shared_from_this<UIResponder> {
+public:
+    UIResponder() = default;
+    UIResponder(const UIResponder&) = delete;
+    UIResponder& operator=(const UIResponder&) = delete;
+    virtual ~UIResponder();
+
+    // The responder that gets what this one does not handle; null at the end of the chain.
+    [[nodiscard]] virtual std::shared_ptr<UIResponder> next() const { return nullptr; }
+
+    // The first responder of the process receives typing; at most one responder is it at a time.
+    [[nodiscard]] virtual bool canBecomeFirstResponder() const { return false; }
+    [[nodiscard]] virtual bool canResignFirstResponder() const { return true; }
+    // True when this responder is the first responder afterwards.
+    virtual bool becomeFirstResponder();
+    // True when this responder is not the first responder afterwards.
+    virtual bool resignFirstResponder();
+    [[nodiscard]] bool isFirstResponder() const;
+    // The current first responder of the process, if any.
+    [[nodiscard]] static std::shared_ptr<UIResponder> currentFirstResponder();
+
+    // Touch phases. The defaults pass the touches to the next responder.
+    virtual void touchesBegan(const UITouchSet& touches, const UIEvent* event);
+    virtual void touchesMoved(const UITouchSet& touches, const UIEvent* event);
+    virtual void touchesEnded(const UITouchSet& touches, const UIEvent* event);
+    virtual void touchesCancelled(const UITouchSet& touches, const UIEvent* event);
+};

@@ -1,0 +1,11 @@
+#pragma once
+// A text picture of a view tree for tests and tools: one line per view, indented by depth, with
+// its class, frame, visibility and alpha, and a label's text. Main queue only.
+
+#include <string>
+
+class UIView;
+
+// Lines like `  UILabel (10, 20, 100, 17) alpha=0.5 text="Heart rate"`; "hidden" marks hidden
+// views, and alpha is shown when it is not 1.
+[[nodiscard]] std::string viewTreeDescription(const UIView& root);

@@ -1,0 +1,236 @@
+// The constraint side of UIView: anchors, the constraint maker, content sizes and priorities,
+// and the layout pass.
+
+#include "UIKit/UIView.hpp"
+
+#include "Foundation/DispatchQueue.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UILayoutGuide.hpp"
+#include "UIKit/UIWindow.hpp"
+#include "UIKit/detail/LayoutEngine.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+std::weak_ptr<detail::LayoutItem> UIView::weakLayoutItem() {
+    auto self = weak_from_this().lock();
+    if (!self) return {};
+    return std::shared_ptr<detail::LayoutItem>(self, static_cast<detail::LayoutItem*>(this));
+}
+
+NSLayoutAnchor UIView::anchor(NSLayoutAttribute attribute) {
+    return NSLayoutAnchor(weakLayoutItem(), attribute);
+}
+
+NSLayoutXAxisAnchor UIView::leftAnchor() {
+    return anchor(NSLayoutAttribute::left);
+}
+NSLayoutXAxisAnchor UIView::rightAnchor() {
+    return anchor(NSLayoutAttribute::right);
+}
+NSLayoutXAxisAnchor UIView::leadingAnchor() {
+    return anchor(NSLayoutAttribute::leading);
+}
+NSLayoutXAxisAnchor UIView::trailingAnchor() {
+    return anchor(NSLayoutAttribute::trailing);
+}
+NSLayoutXAxisAnchor UIView::centerXAnchor() {
+    return anchor(NSLayoutAttribute::centerX);
+}
+NSLayoutYAxisAnchor UIView::topAnchor() {
+    return anchor(NSLayoutAttribute::top);
+}
+NSLayoutYAxisAnchor UIView::bottomAnchor() {
+    return anchor(NSLayoutAttribute::bottom);
+}
+NSLayoutYAxisAnchor UIView::centerYAnchor() {
+    return anchor(NSLayoutAttribute::centerY);
+}
+NSLayoutDimension UIView::widthAnchor() {
+    return anchor(NSLayoutAttribute::width);
+}
+NSLayoutDimension UIView::heightAnchor() {
+    return anchor(NSLayoutAttribute::height);
+}
+
+void UIView::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
+    if (translates == autoresizing_) return;
+    autoresizing_ = translates;
+    setNeedsUpdateConstraints();
+}
+
+// ---- The constraint maker
+
+void UIView::makeConstraints(const ConstraintBlock& block) {
+    ConstraintMaker maker;
+    block(maker);
+    setTranslatesAutoresizingMaskIntoConstraints(false);
+    for (const auto& description : maker.descriptions())
+        for (auto& c : description.makeConstraints(*this)) {
+            c->setActive(true);
+            makerConstraints_.push_back(std::move(c));
+        }
+}
+
+void UIView::remakeConstraints(const ConstraintBlock& block) {
+    removeConstraints();
+    makeConstraints(block);
+}
+
+namespace {
+
+bool sameShape(const NSLayoutConstraint& a, const NSLayoutConstraint& b) {
+    return a.firstAttribute() == b.firstAttribute() && a.relation() == b.relation() &&
+           a.secondItemPointer() == b.secondItemPointer() &&
+           a.secondAttribute() == b.secondAttribute() && a.multiplier() == b.multiplier();
+}
+
+} // namespace
+
+void UIView::updateConstraints(const ConstraintBlock& block) {
+    ConstraintMaker maker;
+    block(maker);
+    setTranslatesAutoresizingMaskIntoConstraints(false);
+    for (const auto& description : maker.descriptions())
+        for (auto& c : description.makeConstraints(*this)) {
+            const auto existing =
+                std::find_if(makerConstraints_.begin(), makerConstraints_.end(),
+                             [&](const auto& old) { return sameShape(*old, *c); });
+            if (existing != makerConstraints_.end()) {
+                (*existing)->setConstant(c->constant());
+                (*existing)->setPriority(c->priority());
+                continue;
+            }
+            c->setActive(true);
+            makerConstraints_.push_back(std::move(c));
+        }
+}
+
+void UIView::removeConstraints() {
+    const auto made = std::move(makerConstraints_);
+    makerConstraints_.clear();
+    for (const auto& c : made)
+        c->setActive(false);
+}
+
+// ---- Content size
+
+CGSize UIView::intrinsicContentSize() const {
+    return {UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric};
+}
+
+CGSize UIView::intrinsicContentSize(CGFloat layoutWidth) const {
+    (void)layoutWidth;
+    return intrinsicContentSize();
+}
+
+void UIView::invalidateIntrinsicContentSize() {
+    intrinsicSizeInvalid_ = true;
+    setNeedsLayout();
+}
+
+CGSize UIView::sizeThatFits(const CGSize& size) const {
+    (void)size;
+    return bounds().size;
+}
+
+void UIView::sizeToFit() {
+    const CGRect old = frame();
+    const CGSize fitted = sizeThatFits(bounds().size);
+    setFrame(CGRect(old.origin, fitted));
+}
+
+CGSize UIView::systemLayoutSizeFitting(const CGSize& target) {
+    // Lay the subtree out on its own with the view's size free, held as weakly as possible near
+    // `target`; constraints to views outside the subtree do not take part. The view's frame and
+    // its tree's layout are left as they were.
+    const auto keep = weak_from_this().lock();
+    const CGRect savedBounds = bounds();
+    const CGPoint savedCenter = center();
+    auto w = widthAnchor().constraintEqualToConstant(target.width);
+    auto h = heightAnchor().constraintEqualToConstant(target.height);
+    w->setPriority(UILayoutPriorityLevel::fittingSizeLevel);
+    h->setPriority(UILayoutPriorityLevel::fittingSizeLevel);
+    NSLayoutConstraint::activate({w, h});
+    CGSize result;
+    {
+        detail::LayoutEngine engine(detail::LayoutEngine::RootSize::free);
+        engine.update(*this);
+        result = engine.solvedRootSize();
+    }
+    NSLayoutConstraint::deactivate({w, h});
+    setBounds(savedBounds);
+    setCenter(savedCenter);
+    setNeedsUpdateConstraints();
+    return result;
+}
+
+UILayoutPriority UIView::contentHuggingPriority(UILayoutConstraintAxis axis) const {
+    return axis == UILayoutConstraintAxis::horizontal ? huggingH_ : huggingV_;
+}
+
+void UIView::setContentHuggingPriority(UILayoutPriority priority, UILayoutConstraintAxis axis) {
+    (axis == UILayoutConstraintAxis::horizontal ? huggingH_ : huggingV_) = priority;
+    setNeedsUpdateConstraints();
+}
+
+UILayoutPriority UIView::contentCompressionResistancePriority(UILayoutConstraintAxis axis) const {
+    return axis == UILayoutConstraintAxis::horizontal ? compressionH_ : compressionV_;
+}
+
+void UIView::setContentCompressionResistancePriority(UILayoutPriority priority,
+                                                     UILayoutConstraintAxis axis) {
+    (axis == UILayoutConstraintAxis::horizontal ? compressionH_ : compressionV_) = priority;
+    setNeedsUpdateConstraints();
+}
+
+// ---- Layout passes
+
+detail::LayoutEngine& UIView::layoutEngine() {
+    if (!engine_) engine_ = std::make_unique<detail::LayoutEngine>();
+    return *engine_;
+}
+
+void UIView::setNeedsLayout() {
+    if (dying_) return;
+    if (!needsLayout_) {
+        needsLayout_ = true;
+    }
+    scheduleWindowPass();
+}
+
+void UIView::setNeedsUpdateConstraints() {
+    if (dying_) return;
+    treeRoot()->layoutEngine().setNeedsRebuild();
+    setNeedsLayout();
+}
+
+void UIView::scheduleWindowPass() {
+    if (const auto w = window()) w->schedulePasses();
+}
+
+void UIView::layoutSubtreeIfNeeded() {
+    if (needsLayout_) {
+        needsLayout_ = false;
+        layoutSubviews();
+    }
+    for (const auto& subview : std::vector(subviews_))
+        subview->layoutSubtreeIfNeeded();
+}
+
+void UIView::layoutIfNeeded() {
+    assert(Foundation::isMainThread() && "layout runs on the main queue");
+    // Keep the tree alive while its hooks run.
+    const auto keep = weak_from_this().lock();
+    // A layoutSubviews() that changes constraints gets its changes solved in the same pass, a
+    // few times at most.
+    for (int round = 0; round < 3; ++round) {
+        UIView* root = treeRoot();
+        root->layoutEngine().update(*root);
+        UIView* top = nullptr;
+        for (UIView* v = this; v; v = v->superviewRaw_)
+            if (v->needsLayout_) top = v;
+        (top ? top : this)->layoutSubtreeIfNeeded();
+        if (!treeRoot()->layoutEngine().needsRebuild()) break;
+    }
+}

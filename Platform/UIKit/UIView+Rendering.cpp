@@ -1,0 +1,21 @@
+#include "UIKit/UIView+Rendering.hpp"
+
+#include "QuartzCore/CARenderer.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UIView.hpp"
+
+namespace UIViewRendering {
+
+std::shared_ptr<UIImage> image(UIView& view, CGFloat scale) {
+    view.layoutIfNeeded();
+    view.displayIfNeeded();
+    return std::make_shared<UIImage>(CARenderer::makeImage(*view.layer(), scale), scale);
+}
+
+void writePNG(UIView& view, const std::filesystem::path& path, CGFloat scale) {
+    view.layoutIfNeeded();
+    view.displayIfNeeded();
+    CARenderer::writePNG(*view.layer(), path, scale);
+}
+
+} // namespace UIViewRendering

@@ -1,0 +1,160 @@
+#include "UIKit/UIWindow.hpp"
+
+#include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/CGImage.hpp"
+#include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Process.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "QuartzCore/CARenderer.hpp"
+#include "UIKit/UIDevice.hpp"
+#include "UIKit/UIScreen.hpp"
+#include "UIKit/UIViewController+Window.hpp"
+#include "UIKit/UIViewController.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+// The process's key window, held weakly: a window that goes away stops being key.
+struct KeyWindowSlot {
+    std::weak_ptr<UIWindow> window;
+};
+
+// The windows that joined windows(), in joining order; gone ones are dropped on each read.
+struct WindowList {
+    std::vector<std::weak_ptr<UIWindow>> windows;
+};
+
+WindowList& windowList() {
+    return *Foundation::Process::current().shared<WindowList>();
+}
+
+KeyWindowSlot& keySlot() {
+    return *Foundation::Process::current().shared<KeyWindowSlot>();
+}
+
+UIEdgeInsets deviceInsets() {
+    const auto& insets = UIDevice::current()->profile().safeAreaInsets;
+    return {insets.top, insets.left, insets.bottom, insets.right};
+}
+
+} // namespace
+
+UIWindow::UIWindow() : UIWindow(UIScreen::mainScreen()->bounds()) {
+    windowInsets_ = deviceInsets();
+}
+
+UIWindow::UIWindow(const CGRect& frame) : UIView(frame) {}
+
+UIWindow::~UIWindow() = default;
+
+void UIWindow::setRootView(std::shared_ptr<UIView> view) {
+    if (view == rootView_) return;
+    if (rootView_) rootView_->removeFromSuperview();
+    rootView_ = std::move(view);
+    if (!rootView_) return;
+    rootView_->setFrame(bounds());
+    insertSubview(rootView_, 0);
+}
+
+void UIWindow::setWindowSafeAreaInsets(const UIEdgeInsets& insets) {
+    if (insets == windowInsets_) return;
+    windowInsets_ = insets;
+    propagateSafeAreaChange();
+}
+
+void UIWindow::makeKeyAndVisible() {
+    keySlot().window = std::static_pointer_cast<UIWindow>(shared_from_this());
+    setHidden(false);
+    if (!rootView_) setRootView(std::make_shared<UIView>());
+    schedulePasses();
+    joinWindows();
+    UIViewControllerWindowRoot::windowDidBecomeVisible(*this);
+}
+
+void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
+    joinWindows();
+    UIViewControllerWindowRoot::setRootViewController(*this, std::move(controller));
+}
+
+void UIWindow::setWindowLevel(CGFloat level) {
+    windowLevel_ = level;
+}
+
+void UIWindow::joinWindows() {
+    auto& list = windowList().windows;
+    const bool joined = std::any_of(list.begin(), list.end(),
+                                    [this](const auto& weak) { return weak.lock().get() == this; });
+    if (!joined) list.push_back(std::static_pointer_cast<UIWindow>(shared_from_this()));
+}
+
+std::vector<std::shared_ptr<UIWindow>> UIWindow::windows() {
+    auto& list = windowList().windows;
+    std::erase_if(list, [](const auto& weak) { return weak.expired(); });
+    std::vector<std::shared_ptr<UIWindow>> result;
+    for (const auto& weak : list)
+        result.push_back(weak.lock());
+    std::stable_sort(result.begin(), result.end(), [](const auto& a, const auto& b) {
+        return a->windowLevel() < b->windowLevel();
+    });
+    return result;
+}
+
+std::shared_ptr<CGImage> UIWindow::screenImage(CGFloat scale) {
+    const auto screen = UIScreen::mainScreen()->bounds();
+    const auto context =
+        CGContext::makeBitmap(static_cast<std::size_t>(std::ceil(screen.size.width * scale)),
+                              static_cast<std::size_t>(std::ceil(screen.size.height * scale)));
+    for (const auto& window : windows()) {
+        if (window->isHidden()) continue;
+        window->runPasses();
+        const auto image = CARenderer::makeImage(*window->layer(), scale);
+        const auto frame = window->frame();
+        context->draw(*image, {(frame.origin.x - screen.origin.x) * scale,
+                               (frame.origin.y - screen.origin.y) * scale, frame.size.width * scale,
+                               frame.size.height * scale});
+    }
+    return context->makeImage();
+}
+
+void UIWindow::writeScreenPNG(const std::filesystem::path& path, CGFloat scale) {
+    const auto png = screenImage(scale)->pngData();
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!file) throw CARenderError("cannot write " + path.string());
+}
+
+bool UIWindow::isKeyWindow() const {
+    return keySlot().window.lock().get() == this;
+}
+
+std::shared_ptr<UIWindow> UIWindow::keyWindow() {
+    return keySlot().window.lock();
+}
+
+void UIWindow::layoutSubviews() {
+    // The root view follows the window's size unless constraints place it.
+    if (rootView_ && rootView_->translatesAutoresizingMaskIntoConstraints())
+        rootView_->setFrame(bounds());
+}
+
+void UIWindow::runPasses() {
+    passesScheduled_ = false;
+    layoutIfNeeded();
+    displayIfNeeded();
+}
+
+void UIWindow::schedulePasses() {
+    if (passesScheduled_) return;
+    passesScheduled_ = true;
+    std::weak_ptr<UIWindow> weak = std::static_pointer_cast<UIWindow>(weak_from_this().lock());
+    if (weak.expired()) {
+        passesScheduled_ = false;
+        return;
+    }
+    Foundation::DispatchQueue::main().async([weak] {
+        if (auto window = weak.lock()) window->runPasses();
+    });
+}

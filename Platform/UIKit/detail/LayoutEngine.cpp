@@ -1,0 +1,533 @@
+#include "UIKit/detail/LayoutEngine.hpp"
+
+#include "Foundation/Console.hpp"
+#include "Layout/Errors.hpp"
+#include "Layout/Strength.hpp"
+#include "Layout/Symbolics.hpp"
+#include "UIKit/NSLayoutConstraint.hpp"
+#include "UIKit/UILayoutGuide.hpp"
+#include "UIKit/UIView.hpp"
+#include "UIKit/detail/LayoutItem.hpp"
+
+#include <cmath>
+#include <sstream>
+#include <unordered_set>
+#include <utility>
+
+namespace detail {
+
+namespace {
+
+// Held frames, guide insets and intrinsic sizes hold just below required: stronger than any
+// priority a constraint can have short of required.
+constexpr double heldStrength = Layout::strength::create(1000.0, 0.0, 0.0);
+// More solves than this per pass (for text re-measured at its solved width, or guides whose
+// insets follow their owner's new frame) stop with what the last one gave.
+constexpr int maxSolvesPerPass = 4;
+
+// Marks views seen by a rebuild. Unique across engines, so a view moved between trees is never
+// mistaken for a member of the wrong one.
+unsigned nextStamp() {
+    static unsigned stamp = 0;
+    return ++stamp;
+}
+
+// Priorities below required share the solver's middle band, a thousand times weaker per point
+// than a held frame: many constraints that pull a little together cannot move a frame code set.
+double strengthOf(UILayoutPriority priority) {
+    if (priority >= UILayoutPriorityLevel::required) return Layout::strength::required;
+    return Layout::strength::create(0.0, static_cast<double>(priority), 0.0);
+}
+
+// Solver output carries rounding noise; frames are kept to a millionth of a point.
+double snapped(double value) {
+    return std::round(value * 1e6) / 1e6;
+}
+
+bool differs(double a, double b) {
+    return std::isnan(a) || std::isnan(b) || std::abs(a - b) > 1e-9;
+}
+
+} // namespace
+
+struct LayoutEngine::Participant {
+    LayoutItem* item = nullptr;
+    // Tells whether `item` is still alive before it is looked at again.
+    std::weak_ptr<LayoutItem> weak;
+    // The container the item had when it joined.
+    const UIView* container = nullptr;
+    UIView* view = nullptr;
+    UILayoutGuide* guide = nullptr;
+    Role role = Role::fixed;
+    Layout::Expression absX;
+    Layout::Expression absY;
+    Layout::Expression width;
+    Layout::Expression height;
+    // The values fixed views, the root and inset guides hold their four unknowns at: edit
+    // variables just below required, or required constraints once a required constraint was
+    // found pulling against one (so that it is the one reported and dropped).
+    double held[4] = {NAN, NAN, NAN, NAN};
+    std::optional<Layout::Constraint> holds[4];
+    bool editing[4] = {false, false, false, false};
+    // Intrinsic size of a solved view, per axis.
+    bool hasIntrinsicWidth = false;
+    bool hasIntrinsicHeight = false;
+    bool dependsOnWidth = false;
+    Layout::Variable intrinsicWidth{"intrinsicWidth"};
+    Layout::Variable intrinsicHeight{"intrinsicHeight"};
+    double suggestedWidth = NAN;
+    double suggestedHeight = NAN;
+};
+
+struct LayoutEngine::Entry {
+    std::shared_ptr<NSLayoutConstraint> source;
+    unsigned version = 0;
+    std::optional<Layout::Constraint> built;
+};
+
+LayoutEngine::LayoutEngine(RootSize rootSize) : rootSize_(rootSize) {}
+LayoutEngine::~LayoutEngine() = default;
+
+void LayoutEngine::collect(UIView& view, std::vector<NSLayoutConstraint*>& out) {
+    view.layoutStamp_ = stamp_;
+    for (const auto& c : view.heldConstraints())
+        out.push_back(c.get());
+    for (const auto& guide : view.layoutGuides())
+        for (const auto& c : guide->heldConstraints())
+            out.push_back(c.get());
+    for (const auto* guide : {view.safeAreaGuide_.get(), view.marginsGuide_.get()})
+        if (guide)
+            for (const auto& c : guide->heldConstraints())
+                out.push_back(c.get());
+    for (const auto& subview : view.subviews())
+        collect(*subview, out);
+}
+
+void LayoutEngine::rebuild(UIView& root, bool full) {
+    stamp_ = nextStamp();
+    rebuildNeeded_ = false;
+
+    std::vector<NSLayoutConstraint*> all;
+    collect(root, all);
+
+    const auto inTree = [&](const LayoutItem* item) {
+        const UIView* owner = item ? item->layoutOwnerView() : nullptr;
+        return owner && owner->layoutStamp_ == stamp_;
+    };
+    std::unordered_set<const LayoutItem*> named;
+    std::vector<NSLayoutConstraint*> used;
+    for (auto* c : all) {
+        if (!c->isActive() || !inTree(c->firstItemPointer())) continue;
+        if (c->secondAttribute() != NSLayoutAttribute::notAnAttribute &&
+            !inTree(c->secondItemPointer()))
+            continue;
+        used.push_back(c);
+        named.insert(c->firstItemPointer());
+        if (c->secondItemPointer()) named.insert(c->secondItemPointer());
+    }
+
+    const auto roleOf = [&](const LayoutItem* item) {
+        if (item == &root) return Role::root;
+        if (const auto* view = dynamic_cast<const UIView*>(item))
+            return (!view->translatesAutoresizingMaskIntoConstraints() && named.count(item))
+                       ? Role::solved
+                       : Role::fixed;
+        const auto* guide = static_cast<const UILayoutGuide*>(item);
+        return guide->kind() == UILayoutGuide::Kind::free ? Role::freeGuide : Role::insetGuide;
+    };
+
+    // Constraints come and go far more often than views change how they are placed: when every
+    // item the solver knows is still in the tree in the same place and role, only the changed
+    // constraints are taken out and put in.
+    const auto stillValid = [&] {
+        if (participants_.empty() || participants_.front()->item != &root) return false;
+        for (std::size_t i = 1; i < participants_.size(); ++i) {
+            const Participant& p = *participants_[i];
+            if (p.weak.expired() || !inTree(p.item) || roleOf(p.item) != p.role ||
+                p.item->layoutContainer() != p.container)
+                return false;
+        }
+        return true;
+    };
+    const bool incremental = !full && stillValid();
+    if (!incremental) {
+        ++rebuilds_;
+        solver_.reset();
+        participants_.clear();
+        index_.clear();
+        entries_.clear();
+        // The root first, then every item named, each after its containers.
+        index_.emplace(&root, participants_.size());
+        auto p = std::make_unique<Participant>();
+        p->item = &root;
+        p->view = &root;
+        p->role = Role::root;
+        auto& vars = root.variables();
+        p->width = vars.width;
+        p->height = vars.height;
+        participants_.push_back(std::move(p));
+    }
+    const std::size_t known = incremental ? participants_.size() : 0;
+
+    std::function<std::size_t(LayoutItem*)> make = [&](LayoutItem* item) -> std::size_t {
+        if (const auto found = index_.find(item); found != index_.end()) return found->second;
+        const std::size_t container = make(item->layoutContainer());
+        const Participant& parent = *participants_[container];
+        auto p = std::make_unique<Participant>();
+        p->item = item;
+        p->weak = item->weakLayoutItem();
+        p->container = item->layoutContainer();
+        p->view = dynamic_cast<UIView*>(item);
+        p->guide = p->view ? nullptr : static_cast<UILayoutGuide*>(item);
+        p->role = roleOf(item);
+        auto& vars = item->variables();
+        if (p->role == Role::insetGuide) {
+            // x, y, width and height hold the left, top, right and bottom insets.
+            p->absX = parent.absX + vars.x;
+            p->absY = parent.absY + vars.y;
+            p->width = parent.width - vars.x - vars.width;
+            p->height = parent.height - vars.y - vars.height;
+        } else {
+            p->absX = parent.absX + vars.x;
+            p->absY = parent.absY + vars.y;
+            p->width = vars.width;
+            p->height = vars.height;
+        }
+        index_.emplace(item, participants_.size());
+        participants_.push_back(std::move(p));
+        return participants_.size() - 1;
+    };
+
+    // Entries that are no longer used leave the solver; new ones join it.
+    std::unordered_set<const NSLayoutConstraint*> usedSet(used.begin(), used.end());
+    std::unordered_set<const NSLayoutConstraint*> present;
+    std::erase_if(entries_, [&](Entry& entry) {
+        if (usedSet.count(entry.source.get())) {
+            present.insert(entry.source.get());
+            return false;
+        }
+        if (entry.built) solver_.removeConstraint(*entry.built);
+        return true;
+    });
+    const std::size_t firstNew = entries_.size();
+    for (auto* c : used) {
+        if (present.count(c)) continue;
+        make(c->firstItemPointer());
+        if (c->secondItemPointer()) make(c->secondItemPointer());
+        Entry entry;
+        entry.source = c->shared_from_this();
+        entries_.push_back(std::move(entry));
+    }
+
+    for (std::size_t i = known; i < participants_.size(); ++i) {
+        auto& p = participants_[i];
+        if (p->role == Role::solved || (p->role == Role::root && rootSize_ == RootSize::free))
+            addIntrinsic(*p);
+    }
+    (void)suggestInputs();
+    for (std::size_t i = firstNew; i < entries_.size(); ++i)
+        addConstraint(entries_[i]);
+}
+
+void LayoutEngine::addIntrinsic(Participant& p) {
+    UIView& view = *p.view;
+    view.intrinsicSizeInvalid_ = false;
+    p.dependsOnWidth = view.intrinsicSizeDependsOnWidth();
+    const CGSize size = view.intrinsicContentSize();
+    p.hasIntrinsicWidth = size.width != UIViewNoIntrinsicMetric;
+    p.hasIntrinsicHeight = size.height != UIViewNoIntrinsicMetric;
+    p.suggestedWidth = size.width;
+    p.suggestedHeight = size.height;
+    const auto add = [&](bool has, const Layout::Variable& measure, const Layout::Expression& dim,
+                         double value, UILayoutConstraintAxis axis) {
+        if (!has) return;
+        solver_.addEditVariable(measure, heldStrength);
+        solver_.suggestValue(measure, value);
+        const double hug = strengthOf(view.contentHuggingPriority(axis));
+        const double resist = strengthOf(view.contentCompressionResistancePriority(axis));
+        try {
+            solver_.addConstraint((dim <= measure) | hug);
+            solver_.addConstraint((dim >= measure) | resist);
+        } catch (const Layout::LayoutError&) {
+            // A content priority of 1000 against required constraints: the content gives way.
+        }
+    };
+    add(p.hasIntrinsicWidth, p.intrinsicWidth, p.width, size.width,
+        UILayoutConstraintAxis::horizontal);
+    add(p.hasIntrinsicHeight, p.intrinsicHeight, p.height, size.height,
+        UILayoutConstraintAxis::vertical);
+}
+
+namespace {
+
+Layout::Expression attributeOf(const Layout::Expression& x, const Layout::Expression& y,
+                               const Layout::Expression& w, const Layout::Expression& h,
+                               NSLayoutAttribute attribute) {
+    using A = NSLayoutAttribute;
+    switch (attribute) {
+    case A::left:
+    case A::leading:
+        return x;
+    case A::right:
+    case A::trailing:
+        return x + w;
+    case A::centerX:
+        return x + w * 0.5;
+    case A::top:
+        return y;
+    case A::bottom:
+        return y + h;
+    case A::centerY:
+        return y + h * 0.5;
+    case A::width:
+        return w;
+    case A::height:
+        return h;
+    case A::notAnAttribute:
+        break;
+    }
+    return Layout::Expression(0.0);
+}
+
+} // namespace
+
+void LayoutEngine::addConstraint(Entry& entry) {
+    const NSLayoutConstraint& c = *entry.source;
+    entry.version = c.version();
+    entry.built.reset();
+    const Participant& first = *participants_[index_.at(c.firstItemPointer())];
+    Layout::Expression lhs =
+        attributeOf(first.absX, first.absY, first.width, first.height, c.firstAttribute());
+    Layout::Expression rhs(c.constant());
+    if (c.secondAttribute() != NSLayoutAttribute::notAnAttribute) {
+        const Participant& second = *participants_[index_.at(c.secondItemPointer())];
+        rhs = attributeOf(second.absX, second.absY, second.width, second.height,
+                          c.secondAttribute()) *
+                  c.multiplier() +
+              Layout::Expression(c.constant());
+    }
+    const double strength = strengthOf(c.priority());
+    std::optional<Layout::Constraint> built;
+    switch (c.relation()) {
+    case NSLayoutRelation::equal:
+        built = (lhs == rhs) | strength;
+        break;
+    case NSLayoutRelation::lessThanOrEqual:
+        built = (lhs <= rhs) | strength;
+        break;
+    case NSLayoutRelation::greaterThanOrEqual:
+        built = (lhs >= rhs) | strength;
+        break;
+    }
+    try {
+        solver_.addConstraint(*built);
+        entry.built = std::move(built);
+    } catch (const Layout::LayoutError& error) {
+        if (entry.source->conflictReported()) return;
+        entry.source->setConflictReported();
+        std::ostringstream line;
+        const auto* second = c.secondItemPointer();
+        line << "Unable to satisfy constraint " << c << " between " << first.item->layoutClassName()
+             << " and " << (second ? second->layoutClassName() : first.item->layoutClassName())
+             << "; dropping it";
+        Foundation::print(line.str());
+    }
+}
+
+bool LayoutEngine::suggestInputs() {
+    bool changed = false;
+    const auto hold = [&](Participant& p, int slot, const Layout::Variable& v, double value) {
+        if (!differs(p.held[slot], value)) return;
+        p.held[slot] = value;
+        changed = true;
+        if (!strictHolds_) {
+            // Fast path: an edit variable just below required, so a new frame is a suggestion.
+            if (!p.editing[slot]) {
+                solver_.addEditVariable(v, heldStrength);
+                p.editing[slot] = true;
+            }
+            solver_.suggestValue(v, value);
+            return;
+        }
+        if (p.holds[slot]) solver_.removeConstraint(*p.holds[slot]);
+        p.holds[slot].reset();
+        Layout::Constraint held = Layout::Expression(v) == Layout::Expression(value);
+        try {
+            solver_.addConstraint(held);
+            p.holds[slot] = std::move(held);
+        } catch (const Layout::UnsatisfiableConstraint&) {
+            // A required constraint contradicts the new frame: start over with the frames
+            // first, so that the constraint is the one reported and dropped.
+            rebuildNeeded_ = true;
+        }
+    };
+    for (auto& pp : participants_) {
+        Participant& p = *pp;
+        switch (p.role) {
+        case Role::root: {
+            if (rootSize_ == RootSize::free) break;
+            auto& vars = p.item->variables();
+            const CGSize size = p.view->bounds().size;
+            hold(p, 2, vars.width, size.width);
+            hold(p, 3, vars.height, size.height);
+            break;
+        }
+        case Role::fixed: {
+            auto& vars = p.item->variables();
+            const CGSize size = p.view->bounds().size;
+            const CGPoint center = p.view->center();
+            hold(p, 0, vars.x, center.x - size.width / 2);
+            hold(p, 1, vars.y, center.y - size.height / 2);
+            hold(p, 2, vars.width, size.width);
+            hold(p, 3, vars.height, size.height);
+            break;
+        }
+        case Role::insetGuide: {
+            auto& vars = p.item->variables();
+            const UIView* owner = p.guide->layoutOwnerView();
+            const UIEdgeInsets insets = p.guide->kind() == UILayoutGuide::Kind::safeArea
+                                            ? owner->safeAreaInsets()
+                                            : owner->layoutMargins();
+            hold(p, 0, vars.x, insets.left);
+            hold(p, 1, vars.y, insets.top);
+            hold(p, 2, vars.width, insets.right);
+            hold(p, 3, vars.height, insets.bottom);
+            break;
+        }
+        case Role::solved: {
+            UIView& view = *p.view;
+            if (!view.intrinsicSizeInvalid_) break;
+            view.intrinsicSizeInvalid_ = false;
+            CGSize size = view.intrinsicContentSize();
+            if (p.dependsOnWidth && p.item->hasVariables() && p.hasIntrinsicHeight) {
+                const double solvedWidth = p.item->variables().width.value();
+                if (solvedWidth > 0) size.height = view.intrinsicContentSize(solvedWidth).height;
+            }
+            if ((size.width != UIViewNoIntrinsicMetric) != p.hasIntrinsicWidth ||
+                (size.height != UIViewNoIntrinsicMetric) != p.hasIntrinsicHeight) {
+                rebuildNeeded_ = true;
+                return true;
+            }
+            if (p.hasIntrinsicWidth && differs(p.suggestedWidth, size.width)) {
+                p.suggestedWidth = size.width;
+                solver_.suggestValue(p.intrinsicWidth, size.width);
+                changed = true;
+            }
+            if (p.hasIntrinsicHeight && differs(p.suggestedHeight, size.height)) {
+                p.suggestedHeight = size.height;
+                solver_.suggestValue(p.intrinsicHeight, size.height);
+                changed = true;
+            }
+            break;
+        }
+        case Role::freeGuide:
+            break;
+        }
+    }
+    for (auto& entry : entries_) {
+        if (entry.version == entry.source->version()) continue;
+        if (entry.built) solver_.removeConstraint(*entry.built);
+        addConstraint(entry);
+        changed = true;
+    }
+    return changed;
+}
+
+bool LayoutEngine::refreshAfterSolve() {
+    // Text that wraps is as tall as it is at the width it was given.
+    bool changed = false;
+    for (auto& pp : participants_) {
+        Participant& p = *pp;
+        if (p.role != Role::solved || !p.dependsOnWidth || !p.hasIntrinsicHeight) continue;
+        const double width = p.item->variables().width.value();
+        const double height = p.view->intrinsicContentSize(width).height;
+        if (!differs(p.suggestedHeight, height)) continue;
+        p.suggestedHeight = height;
+        solver_.suggestValue(p.intrinsicHeight, height);
+        changed = true;
+    }
+    return changed;
+}
+
+void LayoutEngine::apply() {
+    for (auto& pp : participants_) {
+        Participant& p = *pp;
+        if (p.role != Role::solved && p.role != Role::freeGuide) continue;
+        const auto& vars = p.item->variables();
+        const double x = snapped(vars.x.value());
+        const double y = snapped(vars.y.value());
+        const double w = std::max(0.0, snapped(vars.width.value()));
+        const double h = std::max(0.0, snapped(vars.height.value()));
+        if (p.guide) {
+            p.guide->setSolvedFrame(CGRect(x, y, w, h));
+            continue;
+        }
+        UIView& view = *p.view;
+        const CGRect bounds = view.bounds();
+        if (bounds.size != CGSize{w, h}) view.setBounds(CGRect(bounds.origin, CGSize{w, h}));
+        const CGPoint center{x + w / 2, y + h / 2};
+        if (view.center() != center) view.setCenter(center);
+    }
+}
+
+bool LayoutEngine::holdsGiveWay() const {
+    for (const auto& pp : participants_) {
+        const Participant& p = *pp;
+        if (p.role == Role::solved || p.role == Role::freeGuide) continue;
+        const auto& vars = p.item->variables();
+        const Layout::Variable* slots[4] = {&vars.x, &vars.y, &vars.width, &vars.height};
+        for (int slot = 0; slot < 4; ++slot)
+            if (p.editing[slot] && std::abs(slots[slot]->value() - p.held[slot]) > 1e-6) {
+                return true;
+            }
+    }
+    return false;
+}
+
+CGSize LayoutEngine::solvedRootSize() const {
+    if (participants_.empty()) return {};
+    const auto& vars = participants_.front()->item->variables();
+    return {std::max(0.0, snapped(vars.width.value())),
+            std::max(0.0, snapped(vars.height.value()))};
+}
+
+void LayoutEngine::update(UIView& root) {
+    ++passes_;
+    // Views may bring their own constraints up to date first (stack views).
+    std::function<void(UIView&)> prepare = [&](UIView& view) {
+        view.updateGeneratedConstraints();
+        for (const auto& subview : std::vector(view.subviews()))
+            prepare(*subview);
+    };
+    prepare(root);
+
+    bool changed = false;
+    if (rebuildNeeded_) {
+        // After a change of constraints, frames are held softly again until a conflict shows.
+        const bool wasStrict = std::exchange(strictHolds_, false);
+        rebuild(root, wasStrict);
+        changed = true;
+    }
+    if (suggestInputs()) changed = true;
+    if (rebuildNeeded_) {
+        rebuild(root, true);
+        changed = true;
+    }
+    if (!changed) return;
+    for (int solve = 0; solve < maxSolvesPerPass; ++solve) {
+        solver_.updateVariables();
+        if (!strictHolds_ && holdsGiveWay()) {
+            strictHolds_ = true;
+            rebuild(root, true);
+            solver_.updateVariables();
+        }
+        if (solve + 1 < maxSolvesPerPass && refreshAfterSolve()) continue;
+        apply();
+        // Inset guides follow the frames just written (a safe area depends on where its view
+        // ended up); another solve settles them.
+        if (solve + 1 < maxSolvesPerPass && suggestInputs() && !rebuildNeeded_) continue;
+        break;
+    }
+}
+
+} // namespace detail

@@ -1,0 +1,87 @@
+#pragma once
+// The constraint layout of one view tree, owned by the tree's root view. It keeps one solver
+// across passes: constraints that come or go (or change constant or priority) are taken out and
+// put in one by one; it starts over only when views join, leave or change how they are placed.
+// Frames of views the solver does not move, intrinsic sizes and inset guides are edit variables,
+// so a pass where only they changed is a few suggestions. Should a required constraint pull a
+// held frame away, the frames are held by required constraints instead until the constraints
+// change again, so that the contradicting constraint is the one reported and dropped. Main queue
+// only.
+//
+// Unknowns are relative: each item's x and y are measured in its container's bounds space, so an
+// attribute in the root's space is the sum of the x (or y) of the item and of its containers.
+// Views that keep their frames (translatesAutoresizingMaskIntoConstraints, or no constraint names
+// them directly) hold their four unknowns at the frame; a built-in guide's unknowns are its
+// insets from its owner's bounds.
+
+#include "CoreGraphics/CGGeometry.hpp"
+#include "Layout/Constraint.hpp"
+#include "Layout/Solver.hpp"
+#include "Layout/Variable.hpp"
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class NSLayoutConstraint;
+class UIView;
+
+namespace detail {
+
+class LayoutItem;
+
+class LayoutEngine {
+public:
+    // Whether the root keeps its size (a tree's own layout) or is sized by its content (fitting).
+    enum class RootSize { held, free };
+
+    explicit LayoutEngine(RootSize rootSize = RootSize::held);
+    ~LayoutEngine();
+    LayoutEngine(const LayoutEngine&) = delete;
+    LayoutEngine& operator=(const LayoutEngine&) = delete;
+
+    void setNeedsRebuild() { rebuildNeeded_ = true; }
+    [[nodiscard]] bool needsRebuild() const { return rebuildNeeded_; }
+
+    // Solves the tree under `root` and writes the frames of the views it places. Writes only
+    // frames that changed.
+    void update(UIView& root);
+
+    // The root's size from the last solve (for a free root).
+    [[nodiscard]] CGSize solvedRootSize() const;
+
+    // How many full solver rebuilds and passes ran (for tests of the incremental paths).
+    [[nodiscard]] unsigned rebuildCount() const { return rebuilds_; }
+    [[nodiscard]] unsigned passCount() const { return passes_; }
+
+private:
+    enum class Role { root, fixed, solved, freeGuide, insetGuide };
+    struct Participant;
+    struct Entry;
+
+    // Brings the solver up to date with the tree's constraints: only the changes, or (`full`, or
+    // when items moved, went or changed roles) everything from scratch.
+    void rebuild(UIView& root, bool full);
+    void collect(UIView& view, std::vector<NSLayoutConstraint*>& out);
+    void addConstraint(Entry& entry);
+    void addIntrinsic(Participant& p);
+    [[nodiscard]] bool suggestInputs();
+    [[nodiscard]] bool refreshAfterSolve();
+    void apply();
+    // Whether a held frame or inset was moved by the solver: a required constraint contradicts it.
+    [[nodiscard]] bool holdsGiveWay() const;
+
+    Layout::Solver solver_;
+    std::vector<std::unique_ptr<Participant>> participants_;
+    std::unordered_map<const LayoutItem*, std::size_t> index_;
+    std::vector<Entry> entries_;
+    unsigned stamp_ = 0;
+    unsigned rebuilds_ = 0;
+    unsigned passes_ = 0;
+    RootSize rootSize_;
+    bool strictHolds_ = false;
+    bool rebuildNeeded_ = true;
+};
+
+} // namespace detail

@@ -1,0 +1,385 @@
+// Frames from the constraint layout: a table of miniature screens, then the maker's remake and
+// update, conflicts, guides and the incremental passes.
+
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UILayoutGuide.hpp"
+#include "UIKit/UIStackView.hpp"
+#include "UIKit/UIView.hpp"
+#include "UIKit/UIWindow.hpp"
+#include "UIKit/detail/LayoutEngine.hpp"
+
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Foundation::Process::launch();
+        Foundation::Console::shared().setEcho(false);
+    }
+    void TearDown() override { Foundation::Process::terminate(); }
+};
+
+using ViewPtr = std::shared_ptr<UIView>;
+
+struct Expectation {
+    ViewPtr view;
+    CGRect frame;
+};
+
+// A view with a fixed intrinsic size, standing in for content.
+class SizedView : public UIView {
+public:
+    explicit SizedView(CGSize size) : size_(size) {}
+    [[nodiscard]] CGSize intrinsicContentSize() const override { return size_; }
+
+private:
+    CGSize size_;
+};
+
+struct Screen {
+    const char* name;
+    // Builds the views under a 375 × 812 root and says where they must end up.
+    std::function<std::vector<Expectation>(const ViewPtr& root)> build;
+};
+
+void expectFrame(const CGRect& actual, const CGRect& expected) {
+    EXPECT_NEAR(actual.origin.x, expected.origin.x, 1e-6) << actual;
+    EXPECT_NEAR(actual.origin.y, expected.origin.y, 1e-6) << actual;
+    EXPECT_NEAR(actual.size.width, expected.size.width, 1e-6) << actual;
+    EXPECT_NEAR(actual.size.height, expected.size.height, 1e-6) << actual;
+}
+
+TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
+    const Screen screens[] = {
+        {"edges with insets",
+         [](const ViewPtr& root) -> std::vector<Expectation> {
+             auto child = std::make_shared<UIView>();
+             root->addSubview(child);
+             child->makeConstraints([&](ConstraintMaker& make) {
+                 make.edges().equalToSuperview().inset(UIEdgeInsets{10, 20, 30, 40});
+             });
+             return {{child, CGRect(20, 10, 315, 772)}};
+         }},
+        {"centring with offsets",
+         [](const ViewPtr& root) -> std::vector<Expectation> {
+             auto child = std::make_shared<UIView>();
+             root->addSubview(child);
+             child->makeConstraints([&](ConstraintMaker& make) {
+                 make.size().equalTo(CGSize{100, 50});
+                 make.centerX().equalToSuperview().offset(20);
+                 make.centerY().equalToSuperview().offset(-10);
+             });
+             return {{child, CGRect(157.5, 371, 100, 50)}};
+         }},
+        {"multiplied widths and a sibling below",
+         [](const ViewPtr& root) -> std::vector<Expectation> {
+             auto a = std::make_shared<UIView>();
+             auto b = std::make_shared<UIView>();
+             root->addSubview(a);
+             root->addSubview(b);
+             a->makeConstraints([&](ConstraintMaker& make) {
+                 make.left().top().equalTo(0);
+                 make.width().equalToSuperview().multipliedBy(0.25);
+                 make.height().equalTo(a->widthAnchor()).dividedBy(2);
+             });
+             b->makeConstraints([&](ConstraintMaker& make) {
+                 make.top().equalTo(a->bottomAnchor()).offset(15);
+                 make.left().equalTo(a);
+                 make.width().equalTo(a).multipliedBy(2);
+                 make.height().equalTo(10);
+             });
+             return {{a, CGRect(0, 0, 93.75, 46.875)}, {b, CGRect(0, 61.875, 187.5, 10)}};
+         }},
+        {"priority 750 wins over 500",
+         [](const ViewPtr& root) -> std::vector<Expectation> {
+             auto child = std::make_shared<UIView>();
+             root->addSubview(child);
+             child->makeConstraints([&](ConstraintMaker& make) {
+                 make.left().top().equalTo(0);
+                 make.height().equalTo(20);
+                 make.width().equalTo(110).priority(500);
+                 make.width().greaterThanOrEqualToSuperview().multipliedBy(0.5).priority(750);
+             });
+             return {{child, CGRect(0, 0, 187.5, 20)}};
+         }},
+        {"inequalities bound a view that wants more",
+         [](const ViewPtr& root) -> std::vector<Expectation> {
+             auto child = std::make_shared<UIView>();
+             root->addSubview(child);
+             child->makeConstraints([&](ConstraintMaker& make) {
+                 make.left().greaterThanOrEqualToSuperview().offset(20);
+                 make.right().lessThanOrEqualToSuperview().offset(-20);
+                 make.centerX().equalToSuperview();
+                 make.width().equalTo(1000).priority(250);
+                 make.top().equalTo(5);
+                 make.height().greaterThanOrEqualTo(1);
+             });
+             return {{child, CGRect(20, 5, 335, 1)}};
+         }},
+        {"content hugging and compression",
+         [](const ViewPtr& root) -> std::vector<Expectation> {
+             auto hugging = std::make_shared<SizedView>(CGSize{60, 20});
+             auto stretching = std::make_shared<SizedView>(CGSize{80, 20});
+             stretching->setContentHuggingPriority(200, UILayoutConstraintAxis::horizontal);
+             root->addSubview(hugging);
+             root->addSubview(stretching);
+             hugging->makeConstraints(
+                 [&](ConstraintMaker& make) { make.left().top().equalToSuperview(); });
+             stretching->makeConstraints([&](ConstraintMaker& make) {
+                 make.left().equalTo(hugging->rightAnchor());
+                 make.right().top().equalToSuperview();
+             });
+             return {{hugging, CGRect(0, 0, 60, 20)}, {stretching, CGRect(60, 0, 315, 20)}};
+         }},
+        {"stack view with spacing and a hidden arranged view",
+         [](const ViewPtr& root) -> std::vector<Expectation> {
+             auto a = std::make_shared<SizedView>(CGSize{50, 30});
+             auto hidden = std::make_shared<SizedView>(CGSize{70, 30});
+             auto c = std::make_shared<SizedView>(CGSize{40, 10});
+             hidden->setHidden(true);
+             auto stack = std::make_shared<UIStackView>();
+             stack->setSpacing(8);
+             stack->setAlignment(UIStackView::Alignment::center);
+             for (const auto& v : {ViewPtr(a), ViewPtr(hidden), ViewPtr(c)})
+                 stack->addArrangedSubview(v);
+             root->addSubview(stack);
+             stack->makeConstraints([&](ConstraintMaker& make) {
+                 make.left().equalTo(10);
+                 make.top().equalTo(20);
+             });
+             return {{stack, CGRect(10, 20, 98, 30)},
+                     {a, CGRect(0, 0, 50, 30)},
+                     {c, CGRect(58, 10, 40, 10)}};
+         }},
+        {"vertical stack with custom spacing and margins",
+         [](const ViewPtr& root) -> std::vector<Expectation> {
+             auto a = std::make_shared<SizedView>(CGSize{50, 30});
+             auto b = std::make_shared<SizedView>(CGSize{70, 20});
+             auto stack = std::make_shared<UIStackView>(std::vector<ViewPtr>{a, b});
+             stack->setAxis(UILayoutConstraintAxis::vertical);
+             stack->setSpacing(4);
+             stack->setCustomSpacing(12, a);
+             stack->setLayoutMargins(UIEdgeInsets{1, 2, 3, 4});
+             stack->setLayoutMarginsRelativeArrangement(true);
+             root->addSubview(stack);
+             stack->makeConstraints([&](ConstraintMaker& make) {
+                 make.left().top().equalToSuperview();
+                 make.width().equalTo(100);
+             });
+             return {{stack, CGRect(0, 0, 100, 66)},
+                     {a, CGRect(2, 1, 94, 30)},
+                     {b, CGRect(2, 43, 94, 20)}};
+         }},
+        {"fill-equally row",
+         [](const ViewPtr& root) -> std::vector<Expectation> {
+             auto a = std::make_shared<UIView>();
+             auto b = std::make_shared<UIView>();
+             auto c = std::make_shared<UIView>();
+             auto stack = std::make_shared<UIStackView>(std::vector<ViewPtr>{a, b, c});
+             stack->setDistribution(UIStackView::Distribution::fillEqually);
+             stack->setSpacing(10);
+             root->addSubview(stack);
+             stack->makeConstraints([&](ConstraintMaker& make) {
+                 make.left().right().top().equalToSuperview();
+                 make.height().equalTo(40);
+             });
+             return {{a, CGRect(0, 0, 118.333333, 40)},
+                     {b, CGRect(128.333333, 0, 118.333333, 40)},
+                     {c, CGRect(256.666667, 0, 118.333333, 40)}};
+         }},
+        {"safe-area guide of the window",
+         [](const ViewPtr& root) -> std::vector<Expectation> {
+             auto child = std::make_shared<UIView>();
+             root->addSubview(child);
+             root->setAdditionalSafeAreaInsets({44, 0, 34, 0});
+             child->makeConstraints([&](ConstraintMaker& make) {
+                 make.top().equalTo(root->safeAreaLayoutGuide()->topAnchor());
+                 make.bottom().equalTo(root->safeAreaLayoutGuide());
+                 make.left().right().equalToSuperview();
+             });
+             return {{child, CGRect(0, 44, 375, 734)}};
+         }},
+        {"views without constraints keep their frames",
+         [](const ViewPtr& root) -> std::vector<Expectation> {
+             auto placed = std::make_shared<UIView>(CGRect(30, 40, 50, 60));
+             auto inner = std::make_shared<UIView>();
+             root->addSubview(placed);
+             placed->addSubview(inner);
+             inner->makeConstraints(
+                 [&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(5); });
+             auto follower = std::make_shared<UIView>();
+             root->addSubview(follower);
+             follower->makeConstraints([&](ConstraintMaker& make) {
+                 make.top().equalTo(inner->bottomAnchor());
+                 make.left().equalTo(inner->rightAnchor());
+                 make.size().equalTo(10);
+             });
+             return {{placed, CGRect(30, 40, 50, 60)},
+                     {inner, CGRect(5, 5, 40, 50)},
+                     {follower, CGRect(75, 95, 10, 10)}};
+         }},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        auto root = std::make_shared<UIView>(CGRect(0, 0, 375, 812));
+        const auto expectations = screen.build(root);
+        root->layoutIfNeeded();
+        for (const auto& e : expectations)
+            expectFrame(e.view->frame(), e.frame);
+    }
+}
+
+TEST_F(LayoutTest, LabelTakesItsIntrinsicSizeAndWrapsAtItsSolvedWidth) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 375, 812));
+    auto single = std::make_shared<UILabel>();
+    single->setText("Heart rate");
+    auto wrapped = std::make_shared<UILabel>();
+    wrapped->setNumberOfLines(0);
+    wrapped->setText("A longer description that cannot fit on a single line of this width");
+    root->addSubview(single);
+    root->addSubview(wrapped);
+    single->makeConstraints([&](ConstraintMaker& make) { make.left().top().equalTo(10); });
+    wrapped->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(single->bottomAnchor());
+        make.left().equalTo(10);
+        make.width().equalTo(120);
+    });
+    root->layoutIfNeeded();
+
+    const CGSize natural = single->intrinsicContentSize();
+    EXPECT_GT(natural.width, 0);
+    EXPECT_GT(natural.height, 0);
+    expectFrame(single->frame(), CGRect(10, 10, natural.width, natural.height));
+    EXPECT_EQ(wrapped->frame().width(), 120);
+    EXPECT_EQ(wrapped->frame().height(), wrapped->sizeThatFits({120, 0}).height);
+    EXPECT_GT(wrapped->frame().height(), 2 * natural.height);
+}
+
+TEST_F(LayoutTest, RemakeReplacesAndUpdateChangesConstants) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
+    auto child = std::make_shared<UIView>();
+    root->addSubview(child);
+    child->makeConstraints([&](ConstraintMaker& make) {
+        make.left().top().equalTo(10);
+        make.size().equalTo(50);
+    });
+    root->layoutIfNeeded();
+    expectFrame(child->frame(), CGRect(10, 10, 50, 50));
+
+    child->updateConstraints([&](ConstraintMaker& make) { make.left().equalTo(30); });
+    root->layoutIfNeeded();
+    expectFrame(child->frame(), CGRect(30, 10, 50, 50));
+    EXPECT_EQ(child->makerConstraints().size(), 4u);
+
+    for (int i = 0; i < 3; ++i)
+        child->remakeConstraints(
+            [&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(20); });
+    root->layoutIfNeeded();
+    expectFrame(child->frame(), CGRect(20, 20, 260, 260));
+    EXPECT_EQ(child->makerConstraints().size(), 4u);
+    EXPECT_EQ(child->constraints().size(), 4u);
+
+    child->removeConstraints();
+    EXPECT_TRUE(child->constraints().empty());
+}
+
+TEST_F(LayoutTest, UnsatisfiableRequiredConstraintIsLoggedOnceAndDropped) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
+    auto label = std::make_shared<UILabel>();
+    root->addSubview(label);
+    label->makeConstraints([&](ConstraintMaker& make) {
+        make.left().top().equalToSuperview();
+        make.width().equalTo(100);
+        make.height().equalTo(20);
+    });
+    auto conflicting = label->widthAnchor().constraintEqualTo(root->widthAnchor(), 0.5, 0);
+    conflicting->setActive(true);
+    root->layoutIfNeeded();
+    expectFrame(label->frame(), CGRect(0, 0, 100, 20));
+
+    // Later passes and rebuilds do not report it again.
+    label->setNeedsUpdateConstraints();
+    root->layoutIfNeeded();
+    root->setBounds(CGRect(0, 0, 400, 400));
+    root->layoutIfNeeded();
+
+    std::size_t reports = 0;
+    for (const auto& line : Foundation::Console::shared().lines())
+        if (line.find("Unable to satisfy constraint") != std::string::npos) {
+            ++reports;
+            EXPECT_NE(line.find("UILabel"), std::string::npos) << line;
+            EXPECT_NE(line.find("UIView"), std::string::npos) << line;
+        }
+    EXPECT_EQ(reports, 1u);
+}
+
+TEST_F(LayoutTest, ConstraintsOfADestroyedViewGoAway) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
+    auto anchorView = std::make_shared<UIView>();
+    auto follower = std::make_shared<UIView>();
+    root->addSubview(anchorView);
+    root->addSubview(follower);
+    anchorView->makeConstraints([&](ConstraintMaker& make) {
+        make.left().top().equalTo(0);
+        make.size().equalTo(40);
+    });
+    follower->makeConstraints([&](ConstraintMaker& make) {
+        make.left().equalTo(anchorView->rightAnchor());
+        make.top().equalTo(0);
+        make.size().equalTo(10);
+    });
+    root->layoutIfNeeded();
+    EXPECT_EQ(follower->frame().minX(), 40);
+
+    std::weak_ptr<UIView> weak = anchorView;
+    anchorView->removeFromSuperview();
+    anchorView.reset();
+    EXPECT_TRUE(weak.expired());
+    for (const auto& c : follower->constraints())
+        EXPECT_NE(c->firstAttribute(), NSLayoutAttribute::left) << *c;
+    root->layoutIfNeeded();
+}
+
+TEST_F(LayoutTest, PassesOnlyRebuildWhenConstraintsChange) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
+    auto child = std::make_shared<UIView>();
+    root->addSubview(child);
+    child->makeConstraints([&](ConstraintMaker& make) {
+        make.left().top().equalTo(0);
+        make.width().equalToSuperview().multipliedBy(0.5);
+        make.height().equalTo(10);
+    });
+    root->layoutIfNeeded();
+    const auto& engine = *root->layoutEngineForTesting();
+    const unsigned rebuilds = engine.rebuildCount();
+
+    root->setBounds(CGRect(0, 0, 200, 300));
+    root->layoutIfNeeded();
+    EXPECT_EQ(child->frame().width(), 100);
+    EXPECT_EQ(engine.rebuildCount(), rebuilds);
+    child->makerConstraints().back()->setConstant(30);
+    root->layoutIfNeeded();
+    EXPECT_EQ(child->frame().height(), 30);
+    EXPECT_EQ(engine.rebuildCount(), rebuilds);
+}
+
+TEST_F(LayoutTest, FittingSizeComesFromContent) {
+    auto container = std::make_shared<UIView>();
+    auto content = std::make_shared<SizedView>(CGSize{80, 30});
+    container->addSubview(content);
+    content->makeConstraints([&](ConstraintMaker& make) {
+        make.edges().equalToSuperview().inset(UIEdgeInsets{5, 10, 5, 10});
+    });
+    EXPECT_EQ(container->systemLayoutSizeFitting({0, 0}), (CGSize{100, 40}));
+}
+
+} // namespace

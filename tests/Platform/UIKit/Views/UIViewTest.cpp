@@ -1,0 +1,251 @@
+// The view tree: order, hooks, hit-testing, coordinates, safe area, tags and the window's passes.
+
+#include "UIKit/UIView.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "QuartzCore/CALayer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class UIViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { Foundation::Process::launch(); }
+    void TearDown() override { Foundation::Process::terminate(); }
+};
+
+using ViewPtr = std::shared_ptr<UIView>;
+
+// Records its hooks, layout and drawing.
+class RecordingView : public UIView {
+public:
+    using UIView::UIView;
+    std::vector<std::string>* log = nullptr;
+    void didMoveToSuperview() override { note("superview"); }
+    void didMoveToWindow() override { note(window() ? "window" : "no window"); }
+    void layoutSubviews() override { note("layout"); }
+    void draw(const CGRect& rect) override {
+        (void)rect;
+        note("draw");
+    }
+
+private:
+    void note(const char* what) {
+        if (log) log->push_back(what);
+    }
+};
+
+TEST_F(UIViewTest, SubviewOrderFollowsInsertionAndMatchesTheLayers) {
+    auto parent = std::make_shared<UIView>();
+    auto a = std::make_shared<UIView>();
+    auto b = std::make_shared<UIView>();
+    auto c = std::make_shared<UIView>();
+    parent->addSubview(a);
+    parent->addSubview(b);
+    parent->insertSubview(c, 0);
+    parent->insertSubviewAbove(a, b);
+    EXPECT_EQ(parent->subviews(), (std::vector<ViewPtr>{c, b, a}));
+    parent->bringSubviewToFront(c);
+    parent->sendSubviewToBack(a);
+    EXPECT_EQ(parent->subviews(), (std::vector<ViewPtr>{a, b, c}));
+    const auto& layers = parent->layer()->sublayers();
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_EQ(layers[0], a->layer());
+    EXPECT_EQ(layers[2], c->layer());
+
+    // Moving to another superview leaves the old one.
+    auto other = std::make_shared<UIView>();
+    other->addSubview(b);
+    EXPECT_EQ(parent->subviews(), (std::vector<ViewPtr>{a, c}));
+    EXPECT_EQ(b->superview(), other);
+    EXPECT_EQ(b->layer()->superlayer(), other->layer());
+    b->removeFromSuperview();
+    EXPECT_EQ(b->superview(), nullptr);
+    EXPECT_TRUE(other->subviews().empty());
+}
+
+TEST_F(UIViewTest, HooksRunWhenViewsMoveInAndOutOfAWindow) {
+    std::vector<std::string> log;
+    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 100, 100));
+    auto container = std::make_shared<UIView>();
+    auto child = std::make_shared<RecordingView>();
+    child->log = &log;
+    container->addSubview(child);
+    window->addSubview(container);
+    container->removeFromSuperview();
+    EXPECT_EQ(log, (std::vector<std::string>{"superview", "window", "no window"}));
+}
+
+TEST_F(UIViewTest, HitTestingSkipsWhatCannotTakeTouches) {
+    struct Case {
+        const char* name;
+        std::function<void(UIView& top)> change;
+        CGPoint point;
+        bool hitsTop;
+    };
+    const Case cases[] = {
+        {"visible", [](UIView&) {}, {15, 15}, true},
+        {"hidden", [](UIView& v) { v.setHidden(true); }, {15, 15}, false},
+        {"alpha below 0.01", [](UIView& v) { v.setAlpha(0.005); }, {15, 15}, false},
+        {"alpha at 0.01", [](UIView& v) { v.setAlpha(0.01); }, {15, 15}, true},
+        {"interaction off", [](UIView& v) { v.setUserInteractionEnabled(false); }, {15, 15}, false},
+        {"outside its bounds", [](UIView&) {}, {45, 45}, false},
+        // The top view sticks out of its superview: that part takes no touches, clipped or not.
+        {"outside the superview",
+         [](UIView& v) { v.setFrame(CGRect(40, 40, 30, 30)); },
+         {65, 65},
+         false},
+        {"scaled down",
+         [](UIView& v) { v.setTransform(CGAffineTransform::scale(0.5, 0.5)); },
+         {12, 12},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<UIView>(CGRect(0, 0, 100, 100));
+        auto parent = std::make_shared<UIView>(CGRect(0, 0, 50, 50));
+        auto top = std::make_shared<UIView>(CGRect(10, 10, 30, 30));
+        root->addSubview(parent);
+        parent->addSubview(top);
+        c.change(*top);
+        const auto hit = root->hitTest(c.point, nullptr);
+        EXPECT_EQ(hit == top, c.hitsTop);
+        // What the top view does not take falls to the view underneath.
+        if (!c.hitsTop && parent->frame().contains(c.point)) {
+            EXPECT_EQ(hit, parent);
+        }
+    }
+}
+
+TEST_F(UIViewTest, ConvertsPointsThroughTransformsBothWays) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
+    auto a = std::make_shared<UIView>(CGRect(100, 50, 100, 100));
+    auto b = std::make_shared<UIView>(CGRect(10, 20, 40, 40));
+    root->addSubview(a);
+    a->addSubview(b);
+    a->setTransform(CGAffineTransform::scale(2, 2));
+    const CGPoint inRoot = b->convert(CGPoint{0, 0}, root.get());
+    // a's bounds centre (50, 50) stays at its center (150, 100); (10, 20) lies 40, 30 before it.
+    EXPECT_NEAR(inRoot.x, 150 - 80, 1e-9);
+    EXPECT_NEAR(inRoot.y, 100 - 60, 1e-9);
+    const CGPoint back = b->convertFrom(inRoot, root.get());
+    EXPECT_NEAR(back.x, 0, 1e-9);
+    EXPECT_NEAR(back.y, 0, 1e-9);
+    const CGRect rect = b->convert(b->bounds(), nullptr);
+    EXPECT_NEAR(rect.width(), 80, 1e-9);
+}
+
+TEST_F(UIViewTest, SafeAreaComesFromTheWindowWhereAViewOverlapsIt) {
+    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 390, 844));
+    window->setWindowSafeAreaInsets({47, 0, 34, 0});
+    auto top = std::make_shared<UIView>(CGRect(0, 0, 390, 100));
+    auto middle = std::make_shared<UIView>(CGRect(0, 200, 390, 100));
+    auto bottom = std::make_shared<UIView>(CGRect(10, 800, 100, 44));
+    for (const auto& v : {top, middle, bottom})
+        window->addSubview(v);
+    middle->setAdditionalSafeAreaInsets({5, 6, 7, 8});
+    EXPECT_EQ(window->safeAreaInsets(), (UIEdgeInsets{47, 0, 34, 0}));
+    EXPECT_EQ(top->safeAreaInsets(), (UIEdgeInsets{47, 0, 0, 0}));
+    EXPECT_EQ(middle->safeAreaInsets(), (UIEdgeInsets{5, 6, 7, 8}));
+    EXPECT_EQ(bottom->safeAreaInsets(), (UIEdgeInsets{0, 0, 34, 0}));
+}
+
+TEST_F(UIViewTest, TagsTintAndClassNames) {
+    auto root = std::make_shared<UIView>();
+    auto child = std::make_shared<RecordingView>();
+    auto grandchild = std::make_shared<UIView>();
+    root->addSubview(child);
+    child->addSubview(grandchild);
+    grandchild->setTag(7);
+    EXPECT_EQ(root->viewWithTag(7), grandchild);
+    EXPECT_EQ(root->viewWithTag(8), nullptr);
+    root->setTintColor(UIColor::redColor());
+    EXPECT_EQ(grandchild->tintColor(), UIColor::redColor());
+    EXPECT_EQ(child->className(), "RecordingView");
+    EXPECT_EQ(child->next(), root);
+}
+
+TEST_F(UIViewTest, WindowRunsLayoutAndDisplayOnTheMainQueue) {
+    std::vector<std::string> log;
+    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 100, 100));
+    auto view = std::make_shared<RecordingView>(CGRect(0, 0, 10, 10));
+    view->log = &log;
+    window->addSubview(view);
+    Foundation::RunLoop::main().runUntilIdle();
+    // Shown for the first time: laid out and drawn once; a later pass with nothing new draws
+    // nothing.
+    EXPECT_EQ(log, (std::vector<std::string>{"superview", "window", "layout", "draw"}));
+    log.clear();
+    window->setNeedsLayout();
+    Foundation::RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(log.empty());
+
+    view->setNeedsLayout();
+    view->setNeedsDisplay();
+    EXPECT_TRUE(log.empty());
+    Foundation::RunLoop::main().runUntilIdle();
+    EXPECT_EQ(log, (std::vector<std::string>{"layout", "draw"}));
+
+    // A view without a size is not drawn.
+    log.clear();
+    view->setBounds(CGRect(0, 0, 0, 0));
+    view->setNeedsDisplay();
+    Foundation::RunLoop::main().runUntilIdle();
+    EXPECT_EQ(log, (std::vector<std::string>{"layout"}));
+}
+
+TEST_F(UIViewTest, WindowRootViewFillsItAndOneWindowIsKey) {
+    auto first = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
+    auto second = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
+    first->makeKeyAndVisible();
+    ASSERT_NE(first->rootView(), nullptr);
+    EXPECT_EQ(first->rootView()->frame(), first->bounds());
+    EXPECT_TRUE(first->isKeyWindow());
+    second->makeKeyAndVisible();
+    EXPECT_FALSE(first->isKeyWindow());
+    EXPECT_EQ(UIWindow::keyWindow(), second);
+
+    first->setBounds(CGRect(0, 0, 480, 320));
+    first->runPasses();
+    EXPECT_EQ(first->rootView()->frame(), CGRect(0, 0, 480, 320));
+    EXPECT_EQ(first->rootView()->window(), first);
+}
+
+class Field : public UIView {
+public:
+    [[nodiscard]] bool canBecomeFirstResponder() const override { return true; }
+};
+
+TEST_F(UIViewTest, OneFirstResponderAtATime) {
+    auto plain = std::make_shared<UIView>();
+    auto a = std::make_shared<Field>();
+    auto b = std::make_shared<Field>();
+    EXPECT_FALSE(plain->becomeFirstResponder());
+    EXPECT_TRUE(a->becomeFirstResponder());
+    EXPECT_TRUE(b->becomeFirstResponder());
+    EXPECT_FALSE(a->isFirstResponder());
+    EXPECT_EQ(UIResponder::currentFirstResponder(), b);
+    EXPECT_TRUE(b->resignFirstResponder());
+    EXPECT_EQ(UIResponder::currentFirstResponder(), nullptr);
+}
+
+TEST_F(UIViewTest, ADestroyedTreeIsReleased) {
+    std::weak_ptr<UIView> weakChild;
+    {
+        auto window = std::make_shared<UIWindow>(CGRect(0, 0, 10, 10));
+        auto child = std::make_shared<UIView>();
+        window->addSubview(child);
+        child->setNeedsLayout();
+        weakChild = child;
+    }
+    Foundation::RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(weakChild.expired());
+}
+
+} // namespace
