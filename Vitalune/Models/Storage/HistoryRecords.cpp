@@ -83,17 +83,19 @@ void to_json(nlohmann::ordered_json& json, const HealthResponse& value) {
 void from_json(const nlohmann::ordered_json& json, HealthResponse& value) {
     if (!json.is_object()) throw HMHealthMonitor::DecodingError("", "not a keyed record");
     HealthResponse result;
-    if (const auto found = json.find("healthVariability"); found != json.end()) {
+    // A member written as null reads as absent, like a missing one.
+    if (const auto found = json.find("healthVariability");
+        found != json.end() && !found->is_null()) {
         HealthVariability member;
         from_json(*found, member);
         result.healthVariability = std::move(member);
     }
-    if (const auto found = json.find("bloodPressure"); found != json.end()) {
+    if (const auto found = json.find("bloodPressure"); found != json.end() && !found->is_null()) {
         BloodPressureMeasurement member;
         from_json(*found, member);
         result.bloodPressure = std::move(member);
     }
-    if (const auto found = json.find("pulseWrist"); found != json.end()) {
+    if (const auto found = json.find("pulseWrist"); found != json.end() && !found->is_null()) {
         PulseWrist member;
         from_json(*found, member);
         result.pulseWrist = std::move(member);

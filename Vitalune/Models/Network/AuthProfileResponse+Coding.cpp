@@ -1,0 +1,74 @@
+#include "Vitalune/Models/Network/AuthProfileResponse+Coding.hpp"
+
+#include "Vitalune/Models/Network/detail/ServerJSON.hpp"
+
+#include <ostream>
+
+using namespace ServerJSON;
+
+namespace {
+
+template <class T> void put(Json& out, const char* key, const std::optional<T>& value) {
+    if (value) out[key] = *value;
+}
+
+} // namespace
+
+void to_json(nlohmann::ordered_json& json, const AuthProfileResponse::User& value) {
+    if (value.weight) requireFinite(*value.weight, "weight");
+    if (value.height) requireFinite(*value.height, "height");
+    Json out = Json::object();
+    out["id"] = value.id;
+    out["email"] = value.email;
+    put(out, "name", value.name);
+    put(out, "age", value.age);
+    put(out, "gender", value.gender);
+    put(out, "weight", value.weight);
+    put(out, "height", value.height);
+    put(out, "race", value.race);
+    put(out, "symptoms", value.symptoms);
+    put(out, "birth_date", value.birth_date);
+    put(out, "consent", value.consent);
+    json = std::move(out);
+}
+
+void from_json(const nlohmann::ordered_json& json, AuthProfileResponse::User& value) {
+    AuthProfileResponse::User user;
+    user.id = required(json, "id", text);
+    user.email = required(json, "email", text);
+    user.name = optional(json, "name", text);
+    user.age = optional(json, "age", integer);
+    user.gender = optional(json, "gender", text);
+    user.weight = optional(json, "weight", number);
+    user.height = optional(json, "height", number);
+    user.race = optional(json, "race", text);
+    user.symptoms = optional(json, "symptoms", texts);
+    user.birth_date = optional(json, "birth_date", text);
+    user.consent = optional(json, "consent", text);
+    value = std::move(user);
+}
+
+void to_json(nlohmann::ordered_json& json, const AuthProfileResponse& value) {
+    Json out = Json::object();
+    out["data"] = value.data;
+    out["token"] = value.token;
+    json = std::move(out);
+}
+
+void from_json(const nlohmann::ordered_json& json, AuthProfileResponse& value) {
+    AuthProfileResponse response;
+    const auto& data = requiredMember(json, "data");
+    if (!data.is_object())
+        throw HMHealthMonitor::DecodingError("data", "key \"data\" holds no object");
+    response.data = data.get<AuthProfileResponse::User>();
+    response.token = required(json, "token", text);
+    value = std::move(response);
+}
+
+std::ostream& operator<<(std::ostream& out, const AuthProfileResponse::User& value) {
+    return out << "User(" << value.id << ", " << value.email << ")";
+}
+
+std::ostream& operator<<(std::ostream& out, const AuthProfileResponse& value) {
+    return out << "AuthProfileResponse(" << value.data << ", token <redacted>)";
+}

@@ -1,0 +1,112 @@
+#include "Vitalune/Models/Network/UpdateUserRequestData.hpp"
+
+#include "Vitalune/Models/Network/detail/ServerJSON.hpp"
+
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Locale.hpp"
+#include "Foundation/Process.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+using namespace ServerJSON;
+
+UpdateUserRequestData::Environment UpdateUserRequestData::Environment::current() {
+    const auto source = Foundation::Process::current().shared<EnvironmentSource>();
+    if (source->read) return source->read();
+    Environment environment;
+    const auto locale = Foundation::Locale::current();
+    environment.country = locale.regionCode();
+    environment.lang = locale.languageCode();
+    const auto version =
+        Foundation::Bundle::main()->object(std::string_view("CFBundleShortVersionString"));
+    if (version)
+        if (const auto* text = version->getIf<std::string>()) environment.appVersion = *text;
+    return environment;
+}
+
+std::optional<double> strictDouble(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+UpdateUserRequestData::UpdateUserRequestData(const std::optional<VitaluneUser>& user,
+                                             const Environment& environment)
+    : country(environment.country), device(environment.device), iosVersion(environment.iosVersion),
+      appVersion(environment.appVersion), lang(environment.lang),
+      pushAccess(environment.pushAccess), idfa(environment.idfa),
+      ampliudeId(environment.ampliudeId), appsflyerId(environment.appsflyerId) {
+    if (!user) return;
+    age = user->age;
+    if (user->gender) gender = *user->gender == Gender::female ? "female" : "male";
+    if (user->weight) weight = strictDouble(*user->weight);
+    if (user->height) height = strictDouble(*user->height);
+    if (user->race) race = std::string(rawValue(*user->race));
+    iosUserId = user->id;
+    symptoms = user->symptoms;
+}
+
+namespace {
+
+template <class T> void put(Json& out, const char* key, const std::optional<T>& value) {
+    if (value) out[key] = *value;
+}
+
+} // namespace
+
+void to_json(nlohmann::ordered_json& json, const UpdateUserRequestData& value) {
+    if (value.weight) requireFinite(*value.weight, "weight");
+    if (value.height) requireFinite(*value.height, "height");
+    Json out = Json::object();
+    put(out, "country", value.country);
+    put(out, "age", value.age);
+    put(out, "gender", value.gender);
+    put(out, "weight", value.weight);
+    put(out, "height", value.height);
+    put(out, "race", value.race);
+    put(out, "device", value.device);
+    put(out, "iosVersion", value.iosVersion);
+    put(out, "appVersion", value.appVersion);
+    put(out, "lang", value.lang);
+    put(out, "pushAccess", value.pushAccess);
+    put(out, "idfa", value.idfa);
+    put(out, "iosUserId", value.iosUserId);
+    put(out, "ampliudeId", value.ampliudeId);
+    put(out, "appsflyerId", value.appsflyerId);
+    put(out, "symptoms", value.symptoms);
+    json = std::move(out);
+}
+
+void from_json(const nlohmann::ordered_json& json, UpdateUserRequestData& value) {
+    if (!json.is_object())
+        throw HMHealthMonitor::DecodingError("", "the profile update is no object");
+    UpdateUserRequestData r;
+    r.country = optional(json, "country", text);
+    r.age = optional(json, "age", integer);
+    r.gender = optional(json, "gender", text);
+    r.weight = optional(json, "weight", number);
+    r.height = optional(json, "height", number);
+    r.race = optional(json, "race", text);
+    r.device = optional(json, "device", text);
+    r.iosVersion = optional(json, "iosVersion", text);
+    r.appVersion = optional(json, "appVersion", text);
+    r.lang = optional(json, "lang", text);
+    r.pushAccess = optional(json, "pushAccess", boolean);
+    r.idfa = optional(json, "idfa", boolean);
+    r.iosUserId = optional(json, "iosUserId", text);
+    r.ampliudeId = optional(json, "ampliudeId", text);
+    r.appsflyerId = optional(json, "appsflyerId", text);
+    r.symptoms = optional(json, "symptoms", texts);
+    value = std::move(r);
+}
+
+std::ostream& operator<<(std::ostream& out, const UpdateUserRequestData& value) {
+    Json json;
+    to_json(json, value);
+    return out << "UpdateUserRequestData" << json.dump();
+}

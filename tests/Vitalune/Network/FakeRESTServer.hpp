@@ -1,0 +1,365 @@
+#pragma once
+// An in-memory stand-in of the maker's REST server on 127.0.0.1 and a port the system picks,
+// below "/api/v1/". It keeps accounts by e-mail, their profiles, tokens and measurements, records
+// every request (method, raw target, header fields, body) and can be told to answer one path
+// with a fault instead. Runs on its own threads from construction to destruction.
+//
+//   POST auth/signup | auth/login {"email","password"}   200 {"data": user, "token"}; 409 / 401
+//   POST auth/google | auth/apple {"access_token"}       200 for a seeded token; 401 otherwise
+//   GET  auth/password?email=&source=                    200 for a known e-mail; 404 otherwise
+//   GET | PATCH | DELETE users/{id}                      the user; keeps the body; deactivates
+//   POST | GET | DELETE users/{id}/measurement           upsert by "id"; a page; removes {"data"}
+// Every users/ route answers 401 {"message"} without the account's own "Bearer <token>".
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+class FakeRESTServer {
+public:
+    using Json = nlohmann::ordered_json;
+
+    struct Received {
+        std::string method;
+        std::string target; // raw, escapes kept
+        httplib::Headers headers;
+        std::string body;
+
+        [[nodiscard]] Json json() const { return Json::parse(body); }
+        [[nodiscard]] std::optional<std::string> header(const std::string& name) const {
+            const auto found = headers.find(name);
+            if (found == headers.end()) return std::nullopt;
+            return found->second;
+        }
+    };
+
+    // What to answer instead of the route: a status and body, a connection dropped mid-reply,
+    // nothing until the server goes (for time-outs), or a byte every 20 ms until the client hangs
+    // up (for cancellation).
+    struct Fault {
+        enum class Kind { reply, drop, stall, trickle } kind = Kind::reply;
+        int status = 200;
+        std::string body;
+        std::string contentType = "application/json";
+
+        [[nodiscard]] static Fault reply(int status, std::string body,
+                                         std::string contentType = "application/json") {
+            return {Kind::reply, status, std::move(body), std::move(contentType)};
+        }
+        [[nodiscard]] static Fault of(Kind kind) { return {kind, 0, "", ""}; }
+    };
+
+    FakeRESTServer() {
+        std::signal(SIGPIPE, SIG_IGN);
+        const auto any = R"(/.*)";
+        const auto handler = [this](const httplib::Request& q, httplib::Response& r) {
+            handle(q, r);
+        };
+        server_.Get(any, handler);
+        server_.Post(any, handler);
+        server_.Patch(any, handler);
+        server_.Delete(any, handler);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::yield();
+    }
+    ~FakeRESTServer() {
+        release();
+        server_.stop();
+        thread_.join();
+    }
+
+    [[nodiscard]] std::string baseURL() const {
+        return "http://127.0.0.1:" + std::to_string(port_) + "/api/v1/";
+    }
+
+    // Adds an account; its profile is {"id","email"} plus `profile`'s members.
+    void addAccount(const std::string& id, const std::string& email, const std::string& password,
+                    const std::string& token, Json profile = Json::object()) {
+        std::lock_guard lock(mutex_);
+        profile["id"] = id;
+        profile["email"] = email;
+        accounts_[email] = {id, password};
+        users_[id] = profile;
+        tokens_[id] = token;
+        if (!measurements_.count(id)) measurements_[id] = {};
+    }
+    // The id and token the next sign-up creates.
+    void setNextSignUp(std::string id, std::string token) {
+        std::lock_guard lock(mutex_);
+        nextId_ = std::move(id);
+        nextToken_ = std::move(token);
+    }
+    // A provider token that signs in as the account of `email`.
+    void seedProviderToken(const std::string& providerToken, const std::string& email) {
+        std::lock_guard lock(mutex_);
+        providerTokens_[providerToken] = email;
+    }
+    // Puts a raw measurement object on the server, as if uploaded earlier.
+    void seedMeasurement(const std::string& userId, Json measurement) {
+        std::lock_guard lock(mutex_);
+        measurements_[userId].push_back(std::move(measurement));
+    }
+    // Answers every request whose path below "/api/v1/" is `path` with `fault`.
+    void setFault(const std::string& path, Fault fault) {
+        std::lock_guard lock(mutex_);
+        if (fault.kind == Fault::Kind::stall || fault.kind == Fault::Kind::trickle)
+            released_ = false;
+        faults_[path] = std::move(fault);
+    }
+    void clearFaults() {
+        std::lock_guard lock(mutex_);
+        faults_.clear();
+    }
+
+    [[nodiscard]] std::vector<Received> received() const {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
+    [[nodiscard]] std::vector<Json> measurements(const std::string& userId) const {
+        std::lock_guard lock(mutex_);
+        const auto found = measurements_.find(userId);
+        return found == measurements_.end() ? std::vector<Json>{} : found->second;
+    }
+    [[nodiscard]] std::optional<Json> lastPatch(const std::string& userId) const {
+        std::lock_guard lock(mutex_);
+        const auto found = patches_.find(userId);
+        if (found == patches_.end()) return std::nullopt;
+        return found->second;
+    }
+    [[nodiscard]] bool isDeactivated(const std::string& userId) const {
+        std::lock_guard lock(mutex_);
+        return deactivated_.count(userId) > 0;
+    }
+    [[nodiscard]] bool isHolding() const {
+        std::lock_guard lock(mutex_);
+        return holding_ > 0;
+    }
+    [[nodiscard]] bool clientHungUp() const {
+        std::lock_guard lock(mutex_);
+        return clientHungUp_;
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    static std::string decoded(const std::string& text) {
+        return httplib::detail::decode_url(text, false);
+    }
+
+    static void message(httplib::Response& response, int status, const std::string& text) {
+        response.status = status;
+        response.set_content(Json{{"message", text}}.dump(), "application/json");
+    }
+
+    Json authReply(const std::string& id) const {
+        return Json{{"data", users_.at(id)}, {"token", tokens_.at(id)}};
+    }
+
+    void handle(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex_);
+        received_.push_back({request.method, request.target, request.headers, request.body});
+        const std::string prefix = "/api/v1/";
+        std::string raw = request.target.substr(0, request.target.find('?'));
+        if (raw.rfind(prefix, 0) != 0) return message(response, 404, "Not found");
+        raw = raw.substr(prefix.size());
+        // Segments split before decoding, so an escaped "/" stays inside its segment.
+        std::vector<std::string> segments;
+        for (std::size_t start = 0;;) {
+            const auto slash = raw.find('/', start);
+            segments.push_back(decoded(raw.substr(start, slash - start)));
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        if (const auto fault = faults_.find(raw); fault != faults_.end()) {
+            const Fault f = fault->second;
+            if (f.kind == Fault::Kind::stall) {
+                ++holding_;
+                changed_.wait(lock, [this] { return released_; });
+                --holding_;
+                return;
+            }
+            if (f.kind == Fault::Kind::trickle) {
+                response.set_chunked_content_provider(
+                    "application/json",
+                    [this](std::size_t, httplib::DataSink& sink) { return trickle(sink); });
+                return;
+            }
+            if (f.kind == Fault::Kind::drop) {
+                response.set_content_provider(
+                    100, "application/json",
+                    [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+                return;
+            }
+            response.status = f.status;
+            if (!f.body.empty()) response.set_content(f.body, f.contentType.c_str());
+            return;
+        }
+        const Json body = Json::parse(request.body, nullptr, false);
+        const std::string& method = request.method;
+        if (segments.size() == 2 && segments[0] == "auth")
+            return handleAuth(segments[1], method, request, body, response);
+        if (segments.size() >= 2 && segments[0] == "users")
+            return handleUser(segments, method, request, body, response);
+        message(response, 404, "Not found");
+    }
+
+    void handleAuth(const std::string& what, const std::string& method,
+                    const httplib::Request& request, const Json& body,
+                    httplib::Response& response) {
+        if (what == "password" && method == "GET") {
+            const auto email = request.get_param_value("email");
+            if (!accounts_.count(email)) return message(response, 404, "Unknown e-mail");
+            response.status = 200;
+            return;
+        }
+        if (method != "POST" || !body.is_object()) return message(response, 400, "Bad request");
+        if (what == "signup") {
+            const auto email = body.value("email", "");
+            if (accounts_.count(email)) return message(response, 409, "E-mail already in use");
+            const auto id = nextId_.empty() ? "u" + std::to_string(users_.size() + 1) : nextId_;
+            const auto token = nextToken_.empty() ? "token-" + id : nextToken_;
+            accounts_[email] = {id, body.value("password", "")};
+            users_[id] = Json{{"id", id}, {"email", email}};
+            tokens_[id] = token;
+            measurements_[id] = {};
+            return reply(response, authReply(id));
+        }
+        if (what == "login") {
+            const auto found = accounts_.find(body.value("email", ""));
+            if (found == accounts_.end() || found->second.password != body.value("password", "") ||
+                deactivated_.count(found->second.id))
+                return message(response, 401, "Wrong e-mail or password");
+            return reply(response, authReply(found->second.id));
+        }
+        if (what == "google" || what == "apple") {
+            const auto found = providerTokens_.find(body.value("access_token", ""));
+            if (found == providerTokens_.end()) return message(response, 401, "Unknown token");
+            return reply(response, authReply(accounts_.at(found->second).id));
+        }
+        message(response, 404, "Not found");
+    }
+
+    void handleUser(const std::vector<std::string>& segments, const std::string& method,
+                    const httplib::Request& request, const Json& body,
+                    httplib::Response& response) {
+        const std::string& id = segments[1];
+        const auto token = tokens_.find(id);
+        if (token == tokens_.end() ||
+            request.get_header_value("Authorization") != "Bearer " + token->second ||
+            deactivated_.count(id))
+            return message(response, 401, "Unauthorized");
+        if (segments.size() == 2) {
+            if (method == "GET") return reply(response, users_.at(id));
+            if (method == "PATCH") {
+                patches_[id] = body;
+                response.status = 200;
+                return;
+            }
+            if (method == "DELETE") {
+                deactivated_.insert({id, true});
+                response.status = 204;
+                return;
+            }
+        }
+        if (segments.size() == 3 && segments[2] == "measurement") {
+            auto& stored = measurements_[id];
+            if (method == "POST") {
+                if (!body.is_array()) return message(response, 400, "Expected a list");
+                for (auto item : body) {
+                    item["userId"] = id;
+                    bool replaced = false;
+                    for (auto& old : stored)
+                        if (old.value("id", "") == item.value("id", "")) {
+                            old = item;
+                            replaced = true;
+                        }
+                    if (!replaced) stored.push_back(item);
+                }
+                response.status = 201;
+                return;
+            }
+            if (method == "GET") {
+                const auto page = std::stoll(request.get_param_value("page"));
+                const auto limit = std::stoll(request.get_param_value("limit"));
+                const auto total = static_cast<long long>(stored.size());
+                Json data = Json::array();
+                for (long long i = (page - 1) * limit; i < std::min(total, page * limit); ++i)
+                    data.push_back(stored[static_cast<std::size_t>(i)]);
+                return reply(response, Json{{"data", data},
+                                            {"pagination",
+                                             {{"limit", limit},
+                                              {"total", total},
+                                              {"page", page},
+                                              {"pages", (total + limit - 1) / limit}}}});
+            }
+            if (method == "DELETE") {
+                if (!body.is_object() || !body.contains("data"))
+                    return message(response, 400, "Expected {\"data\"}");
+                for (const auto& gone : body["data"])
+                    std::erase_if(stored, [&](const Json& m) { return m.value("id", "") == gone; });
+                response.status = 200;
+                return;
+            }
+        }
+        message(response, 404, "Not found");
+    }
+
+    bool trickle(httplib::DataSink& sink) {
+        {
+            std::unique_lock lock(mutex_);
+            ++holding_;
+            const bool released = changed_.wait_for(lock, std::chrono::milliseconds(20),
+                                                    [this] { return released_; });
+            --holding_;
+            if (released) return false;
+        }
+        if (sink.write(" ", 1)) return true;
+        std::lock_guard lock(mutex_);
+        clientHungUp_ = true;
+        return false;
+    }
+
+    static void reply(httplib::Response& response, const Json& json) {
+        response.status = 200;
+        response.set_content(json.dump(), "application/json");
+    }
+
+    struct Account {
+        std::string id;
+        std::string password;
+    };
+
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    mutable std::mutex mutex_; // guards everything below
+    std::condition_variable changed_;
+    std::vector<Received> received_;
+    std::map<std::string, Account> accounts_;   // by e-mail
+    std::map<std::string, Json> users_;         // by id
+    std::map<std::string, std::string> tokens_; // by id
+    std::map<std::string, std::string> providerTokens_;
+    std::map<std::string, std::vector<Json>> measurements_;
+    std::map<std::string, Json> patches_;
+    std::map<std::string, bool> deactivated_;
+    std::map<std::string, Fault> faults_;
+    std::string nextId_;
+    std::string nextToken_;
+    int holding_ = 0;
+    bool released_ = false;
+    bool clientHungUp_ = false;
+};
