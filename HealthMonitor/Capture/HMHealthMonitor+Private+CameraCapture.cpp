@@ -6,6 +6,7 @@
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "AVFoundation/AVCaptureInput.hpp"
 #include "AVFoundation/AVCaptureSession.hpp"
+#include "AVFoundation/AVCaptureVideoPreviewLayer.hpp"
 #include "AVFoundation/AVFoundationError.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/DispatchQueue.hpp"
@@ -47,6 +48,13 @@ void CameraCaptureService::setUp(const CameraFormatSpecification& formatSpecific
         return;
     }
     if (captureSession_->canAddInput(input)) captureSession_->addInput(input);
+    if (previewContainer_) {
+        previewLayer_ = std::make_shared<AVCaptureVideoPreviewLayer>(captureSession_);
+        previewLayer_->setFrame(previewContainer_->bounds());
+        previewLayer_->setVideoGravity(AVLayerVideoGravity::resizeAspectFill);
+        previewLayer_->setContentsGravity("resizeAspectFill");
+        previewContainer_->insertSublayer(previewLayer_, std::size_t{0});
+    }
     auto output = std::make_shared<AVCaptureVideoDataOutput>();
     output->setVideoSettings({{kCVPixelBufferPixelFormatTypeKey, kCVPixelFormatType_32BGRA}});
     output->setAlwaysDiscardsLateVideoFrames(true);

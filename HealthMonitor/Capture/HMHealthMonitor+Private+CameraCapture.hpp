@@ -19,6 +19,7 @@
 
 class AVCaptureDevice;
 class AVCaptureSession;
+class AVCaptureVideoPreviewLayer;
 class CALayer;
 
 namespace HMHealthMonitor::Private {
@@ -48,6 +49,10 @@ public:
     [[nodiscard]] const std::shared_ptr<AVCaptureSession>& captureSession() const {
         return captureSession_;
     }
+    // Null without a preview container (or when no camera could be set up).
+    [[nodiscard]] const std::shared_ptr<AVCaptureVideoPreviewLayer>& previewLayer() const {
+        return previewLayer_;
+    }
 
     // The platform's frame callback, on the capture queue.
     void captureOutput(const std::shared_ptr<AVCaptureOutput>& output,
@@ -72,6 +77,8 @@ private:
     std::shared_ptr<AVCaptureConnection> videoConnection_;
     std::shared_ptr<AVCaptureSession> captureSession_;
     std::shared_ptr<CALayer> previewContainer_;
+    // Shown at the bottom of the container; stays there while the service lives.
+    std::shared_ptr<AVCaptureVideoPreviewLayer> previewLayer_;
     std::atomic<bool> isRunning_{false};
     // Orders the queued start against stop(): a start runs only if no stop came after it.
     std::mutex runMutex_;

@@ -1,35 +1,30 @@
 #pragma once
-// The camera preview of a capture session, as recorded state: the session it shows, its frame and
-// how the video fills it. It is drawn by nobody; main queue only, like every layer.
+// The camera preview of a capture session: a layer in the caller's tree that shows the session's
+// video. This stand-in draws nothing of the video (the layer's own background, border and
+// sublayers still draw); it keeps the session and how the video would fill the layer. Main queue
+// only, like every layer.
 
-#include "CoreGraphics/CGGeometry.hpp"
+#include "QuartzCore/CALayer.hpp"
 
 #include <memory>
-#include <string>
 
 class AVCaptureSession;
 
 enum class AVLayerVideoGravity { resize, resizeAspect, resizeAspectFill };
 
-class AVCaptureVideoPreviewLayer {
+class AVCaptureVideoPreviewLayer : public CALayer {
 public:
     explicit AVCaptureVideoPreviewLayer(std::shared_ptr<AVCaptureSession> session)
         : session_(std::move(session)) {}
-    AVCaptureVideoPreviewLayer(const AVCaptureVideoPreviewLayer&) = delete;
-    AVCaptureVideoPreviewLayer& operator=(const AVCaptureVideoPreviewLayer&) = delete;
 
     [[nodiscard]] const std::shared_ptr<AVCaptureSession>& session() const { return session_; }
-    [[nodiscard]] CGRect frame() const { return frame_; }
-    void setFrame(const CGRect& frame) { frame_ = frame; }
     [[nodiscard]] AVLayerVideoGravity videoGravity() const { return videoGravity_; }
     void setVideoGravity(AVLayerVideoGravity gravity) { videoGravity_ = gravity; }
-    // The layer's contents gravity by its name ("resize", "resizeAspect", "resizeAspectFill", ...).
-    [[nodiscard]] const std::string& contentsGravity() const { return contentsGravity_; }
-    void setContentsGravity(std::string gravity) { contentsGravity_ = std::move(gravity); }
+
+protected:
+    [[nodiscard]] std::shared_ptr<CALayer> makeCopy() const override;
 
 private:
-    const std::shared_ptr<AVCaptureSession> session_;
-    CGRect frame_;
+    std::shared_ptr<AVCaptureSession> session_;
     AVLayerVideoGravity videoGravity_ = AVLayerVideoGravity::resizeAspect;
-    std::string contentsGravity_ = "resize";
 };

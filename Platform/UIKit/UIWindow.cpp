@@ -8,8 +8,6 @@
 #include "QuartzCore/CARenderer.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIScreen.hpp"
-#include "UIKit/UIViewController+Window.hpp"
-#include "UIKit/UIViewController.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -71,12 +69,11 @@ void UIWindow::makeKeyAndVisible() {
     if (!rootView_) setRootView(std::make_shared<UIView>());
     schedulePasses();
     joinWindows();
-    UIViewControllerWindowRoot::windowDidBecomeVisible(*this);
 }
 
 void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
     joinWindows();
-    UIViewControllerWindowRoot::setRootViewController(*this, std::move(controller));
+    rootViewController_ = std::move(controller);
 }
 
 void UIWindow::setWindowLevel(CGFloat level) {

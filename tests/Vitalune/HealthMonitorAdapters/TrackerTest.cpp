@@ -13,9 +13,11 @@
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "AVFoundation/AVCaptureFrameSource.hpp"
 #include "AVFoundation/AVCaptureSession.hpp"
+#include "AVFoundation/AVCaptureVideoPreviewLayer.hpp"
 #include "CoreMotion/CMMotionManager.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "Rx/Rx.hpp"
 
 #include "UIKit/UIApplication.hpp"
@@ -246,6 +248,40 @@ TEST_F(TrackerTest, TheScreenStaysAwakeWhileTheCameraRuns) {
     EXPECT_TRUE(UIApplication::shared()->isIdleTimerDisabled()); // changed in a later turn
     Foundation::RunLoop::main().runUntilIdle();
     EXPECT_FALSE(UIApplication::shared()->isIdleTimerDisabled());
+}
+
+TEST_F(TrackerTest, PreviewGoesBelowTheContainersLayersWithItsBounds) {
+    makeTracker();
+    auto container = std::make_shared<CALayer>();
+    container->setFrame({20, 40, 300, 200});
+    const auto label = std::make_shared<CALayer>();
+    container->addSublayer(label);
+
+    tracker->start(container, std::nullopt).take(1).subscribe([](const TrackerResponse&) {})
+        .disposed(bag);
+    const auto preview = tracker->cameraCaptureService()->previewLayer();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(container->sublayers().size(), 2u);
+    EXPECT_EQ(container->sublayers().front(), preview);
+    EXPECT_EQ(container->sublayers().back(), label);
+    EXPECT_EQ(preview->frame(), CGRect(0, 0, 300, 200));
+    EXPECT_EQ(preview->videoGravity(), AVLayerVideoGravity::resizeAspectFill);
+    EXPECT_EQ(preview->contentsGravity(), "resizeAspectFill");
+    EXPECT_EQ(preview->session(), tracker->cameraCaptureService()->captureSession());
+
+    // A later request keeps the first camera and its preview; its container gets nothing.
+    tracker->stop();
+    auto other = std::make_shared<CALayer>();
+    tracker->start(other, std::nullopt).take(1).subscribe([](const TrackerResponse&) {})
+        .disposed(bag);
+    EXPECT_TRUE(other->sublayers().empty());
+    EXPECT_EQ(tracker->cameraCaptureService()->previewLayer(), preview);
+}
+
+TEST_F(TrackerTest, WithoutAContainerThereIsNoPreview) {
+    makeTracker();
+    EXPECT_EQ(startAndAnswer(), TrackerResponse::track);
+    EXPECT_EQ(tracker->cameraCaptureService()->previewLayer(), nullptr);
 }
 
 } // namespace
