@@ -16,7 +16,8 @@ endfunction()
 # One GoogleTest executable; its tests are listed for CTest when ctest runs.
 function(vitalune_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    # Every test program carries the leak checker's suppressions (used by sanitizer builds only).
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/Support/LeakSuppressions.cpp)
     # Shared test helpers are included as "Support/<Header>.hpp".
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} vitalune_warnings GTest::gtest GTest::gmock GTest::gtest_main)
