@@ -17,27 +17,19 @@ template <class T> bool assign(T& field, const CAValue& value) {
 } // namespace
 
 void CAGradientLayer::setColors(std::vector<CGColor> colors) {
-    const auto old = valueBeforeChange("colors");
-    gradient_.colors = std::move(colors);
-    didChange("colors", old);
+    changeValue("colors", gradient_.colors, std::move(colors));
 }
 
 void CAGradientLayer::setLocations(std::optional<std::vector<CGFloat>> locations) {
-    const auto old = valueBeforeChange("locations");
-    gradient_.locations = std::move(locations);
-    didChange("locations", old);
+    changeValue("locations", gradient_.locations, std::move(locations));
 }
 
 void CAGradientLayer::setStartPoint(CGPoint point) {
-    const auto old = valueBeforeChange("startPoint");
-    gradient_.startPoint = point;
-    didChange("startPoint", old);
+    changeValue("startPoint", gradient_.startPoint, point);
 }
 
 void CAGradientLayer::setEndPoint(CGPoint point) {
-    const auto old = valueBeforeChange("endPoint");
-    gradient_.endPoint = point;
-    didChange("endPoint", old);
+    changeValue("endPoint", gradient_.endPoint, point);
 }
 
 std::shared_ptr<CALayer> CAGradientLayer::makeCopy() const {

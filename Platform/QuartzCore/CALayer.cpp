@@ -126,15 +126,11 @@ void CALayer::setBounds(CGRect bounds) {
 }
 
 void CALayer::setPosition(CGPoint position) {
-    const auto old = valueBeforeChange("position");
-    state_.position = position;
-    didChange("position", old);
+    changeValue("position", state_.position, position);
 }
 
 void CALayer::setAnchorPoint(CGPoint anchorPoint) {
-    const auto old = valueBeforeChange("anchorPoint");
-    state_.anchorPoint = anchorPoint;
-    didChange("anchorPoint", old);
+    changeValue("anchorPoint", state_.anchorPoint, anchorPoint);
 }
 
 CGRect CALayer::frame() const {
@@ -149,15 +145,11 @@ void CALayer::setFrame(CGRect frame) {
 }
 
 void CALayer::setZPosition(CGFloat zPosition) {
-    const auto old = valueBeforeChange("zPosition");
-    state_.zPosition = zPosition;
-    didChange("zPosition", old);
+    changeValue("zPosition", state_.zPosition, zPosition);
 }
 
 void CALayer::setTransform(const CATransform3D& transform) {
-    const auto old = valueBeforeChange("transform");
-    state_.transform = transform;
-    didChange("transform", old);
+    changeValue("transform", state_.transform, transform);
 }
 
 CGAffineTransform CALayer::affineTransform() const {
@@ -169,27 +161,19 @@ void CALayer::setAffineTransform(const CGAffineTransform& transform) {
 }
 
 void CALayer::setOpacity(CGFloat opacity) {
-    const auto old = valueBeforeChange("opacity");
-    state_.opacity = opacity;
-    didChange("opacity", old);
+    changeValue("opacity", state_.opacity, opacity);
 }
 
 void CALayer::setHidden(bool hidden) {
-    const auto old = valueBeforeChange("hidden");
-    state_.hidden = hidden;
-    didChange("hidden", old);
+    changeValue("hidden", state_.hidden, hidden);
 }
 
 void CALayer::setBackgroundColor(std::optional<CGColor> color) {
-    const auto old = valueBeforeChange("backgroundColor");
-    state_.backgroundColor = color;
-    didChange("backgroundColor", old);
+    changeValue("backgroundColor", state_.backgroundColor, color);
 }
 
 void CALayer::setCornerRadius(CGFloat radius) {
-    const auto old = valueBeforeChange("cornerRadius");
-    state_.cornerRadius = radius;
-    didChange("cornerRadius", old);
+    changeValue("cornerRadius", state_.cornerRadius, radius);
 }
 
 void CALayer::setMaskedCorners(CACornerMask corners) {
@@ -197,51 +181,35 @@ void CALayer::setMaskedCorners(CACornerMask corners) {
 }
 
 void CALayer::setBorderWidth(CGFloat width) {
-    const auto old = valueBeforeChange("borderWidth");
-    state_.borderWidth = width;
-    didChange("borderWidth", old);
+    changeValue("borderWidth", state_.borderWidth, width);
 }
 
 void CALayer::setBorderColor(std::optional<CGColor> color) {
-    const auto old = valueBeforeChange("borderColor");
-    state_.borderColor = color;
-    didChange("borderColor", old);
+    changeValue("borderColor", state_.borderColor, color);
 }
 
 void CALayer::setShadowColor(std::optional<CGColor> color) {
-    const auto old = valueBeforeChange("shadowColor");
-    state_.shadowColor = color;
-    didChange("shadowColor", old);
+    changeValue("shadowColor", state_.shadowColor, color);
 }
 
 void CALayer::setShadowOpacity(CGFloat opacity) {
-    const auto old = valueBeforeChange("shadowOpacity");
-    state_.shadowOpacity = opacity;
-    didChange("shadowOpacity", old);
+    changeValue("shadowOpacity", state_.shadowOpacity, opacity);
 }
 
 void CALayer::setShadowOffset(CGSize offset) {
-    const auto old = valueBeforeChange("shadowOffset");
-    state_.shadowOffset = offset;
-    didChange("shadowOffset", old);
+    changeValue("shadowOffset", state_.shadowOffset, offset);
 }
 
 void CALayer::setShadowRadius(CGFloat radius) {
-    const auto old = valueBeforeChange("shadowRadius");
-    state_.shadowRadius = radius;
-    didChange("shadowRadius", old);
+    changeValue("shadowRadius", state_.shadowRadius, radius);
 }
 
 void CALayer::setShadowPath(std::optional<CGPath> path) {
-    const auto old = valueBeforeChange("shadowPath");
-    state_.shadowPath = std::move(path);
-    didChange("shadowPath", old);
+    changeValue("shadowPath", state_.shadowPath, std::move(path));
 }
 
 void CALayer::setMasksToBounds(bool masks) {
-    const auto old = valueBeforeChange("masksToBounds");
-    state_.masksToBounds = masks;
-    didChange("masksToBounds", old);
+    changeValue("masksToBounds", state_.masksToBounds, masks);
 }
 
 void CALayer::setMask(std::shared_ptr<CALayer> mask) {
@@ -266,15 +234,11 @@ void CALayer::setContentsGravity(std::string gravity) {
 }
 
 void CALayer::setContentsRect(CGRect rect) {
-    const auto old = valueBeforeChange("contentsRect");
-    state_.contentsRect = rect;
-    didChange("contentsRect", old);
+    changeValue("contentsRect", state_.contentsRect, rect);
 }
 
 void CALayer::setContentsScale(CGFloat scale) {
-    const auto old = valueBeforeChange("contentsScale");
-    state_.contentsScale = scale;
-    didChange("contentsScale", old);
+    changeValue("contentsScale", state_.contentsScale, scale);
 }
 
 // MARK: The tree

@@ -308,6 +308,13 @@ protected:
     [[nodiscard]] std::optional<CAValue> valueBeforeChange(const char* key) const;
     // Runs the action for a change of `key` away from `old`, as valueBeforeChange gave it.
     void didChange(const char* key, const std::optional<CAValue>& old);
+    // A setter's whole work: store `value` in `field` and run the action for `key`.
+    template <class Field, class Value>
+    void changeValue(const char* key, Field& field, Value&& value) {
+        const auto old = valueBeforeChange(key);
+        field = std::forward<Value>(value);
+        didChange(key, old);
+    }
 
 private:
     struct AnimationEntry;

@@ -18,51 +18,35 @@ template <class T> bool assign(T& field, const CAValue& value) {
 } // namespace
 
 void CAShapeLayer::setPath(std::optional<CGPath> path) {
-    const auto old = valueBeforeChange("path");
-    shape_.path = std::move(path);
-    didChange("path", old);
+    changeValue("path", shape_.path, std::move(path));
 }
 
 void CAShapeLayer::setFillColor(std::optional<CGColor> color) {
-    const auto old = valueBeforeChange("fillColor");
-    shape_.fillColor = color;
-    didChange("fillColor", old);
+    changeValue("fillColor", shape_.fillColor, color);
 }
 
 void CAShapeLayer::setStrokeColor(std::optional<CGColor> color) {
-    const auto old = valueBeforeChange("strokeColor");
-    shape_.strokeColor = color;
-    didChange("strokeColor", old);
+    changeValue("strokeColor", shape_.strokeColor, color);
 }
 
 void CAShapeLayer::setLineWidth(CGFloat width) {
-    const auto old = valueBeforeChange("lineWidth");
-    shape_.lineWidth = width;
-    didChange("lineWidth", old);
+    changeValue("lineWidth", shape_.lineWidth, width);
 }
 
 void CAShapeLayer::setLineDashPattern(std::vector<CGFloat> pattern) {
-    const auto old = valueBeforeChange("lineDashPattern");
-    shape_.lineDashPattern = std::move(pattern);
-    didChange("lineDashPattern", old);
+    changeValue("lineDashPattern", shape_.lineDashPattern, std::move(pattern));
 }
 
 void CAShapeLayer::setLineDashPhase(CGFloat phase) {
-    const auto old = valueBeforeChange("lineDashPhase");
-    shape_.lineDashPhase = phase;
-    didChange("lineDashPhase", old);
+    changeValue("lineDashPhase", shape_.lineDashPhase, phase);
 }
 
 void CAShapeLayer::setStrokeStart(CGFloat start) {
-    const auto old = valueBeforeChange("strokeStart");
-    shape_.strokeStart = start;
-    didChange("strokeStart", old);
+    changeValue("strokeStart", shape_.strokeStart, start);
 }
 
 void CAShapeLayer::setStrokeEnd(CGFloat end) {
-    const auto old = valueBeforeChange("strokeEnd");
-    shape_.strokeEnd = end;
-    didChange("strokeEnd", old);
+    changeValue("strokeEnd", shape_.strokeEnd, end);
 }
 
 std::shared_ptr<CALayer> CAShapeLayer::makeCopy() const {

@@ -52,15 +52,11 @@ void CATextLayer::setFontName(std::string name) {
 }
 
 void CATextLayer::setFontSize(CGFloat size) {
-    const auto old = valueBeforeChange("fontSize");
-    text_.fontSize = size;
-    didChange("fontSize", old);
+    changeValue("fontSize", text_.fontSize, size);
 }
 
 void CATextLayer::setForegroundColor(std::optional<CGColor> color) {
-    const auto old = valueBeforeChange("foregroundColor");
-    text_.foregroundColor = color;
-    didChange("foregroundColor", old);
+    changeValue("foregroundColor", text_.foregroundColor, color);
 }
 
 void CATextLayer::setAlignmentMode(CATextLayerAlignmentMode mode) {

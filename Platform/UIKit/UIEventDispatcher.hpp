@@ -1,0 +1,71 @@
+#pragma once
+// Routes a touch sequence to the gesture recognisers of the touched view and its ancestors and to
+// the touched view itself, and arbitrates between the recognisers. A shared instance of the
+// Process; main queue only. One sequence (one finger) runs at a time.
+//
+// Rules, applied when a recogniser asks to leave possible (to began, or straight to recognised):
+// - it fails when it is disabled, when its delegate's gestureRecognizerShouldBegin says no, or
+//   when it yields to controls (a single tap) and an enabled control lies between the touched view
+//   and the recogniser's view (the control keeps its own taps);
+// - it fails when another recogniser of the sequence has already begun or been recognised and
+//   neither delegate allows the two together;
+// - once it begins, every recogniser still possible that may not recognise with it fails, and when
+//   it cancels touches in the view, the touched view gets touchesCancelled and nothing more.
+// A recogniser that delays touch-down keeps the view's touches back until it fails; the view then
+// gets what it missed. A scroll view's pan cancelling its content's touches, a long press with
+// duration 0 that recognises beside others, and a card's tap giving way to a button inside it all
+// follow from these rules.
+
+#include "UIKit/UIGestureRecognizer.hpp"
+#include "UIKit/UITouch.hpp"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class UIView;
+
+class UIEventDispatcher {
+public:
+    [[nodiscard]] static std::shared_ptr<UIEventDispatcher> shared();
+
+    // Starts a sequence on `hitView` (what the window's hit test gave; nullptr: nothing happens).
+    // A sequence still running is cancelled first.
+    void touchBegan(const std::shared_ptr<UITouch>& touch, const std::shared_ptr<UIView>& hitView);
+    // The touch has been updated (location, time) by the driver before each of these.
+    void touchMoved(const std::shared_ptr<UITouch>& touch);
+    void touchEnded(const std::shared_ptr<UITouch>& touch);
+    void touchCancelled(const std::shared_ptr<UITouch>& touch);
+
+    [[nodiscard]] bool isTracking() const { return sequence_.has_value(); }
+    // The recognisers that follow the running sequence, in delivery order (touched view first).
+    [[nodiscard]] std::vector<std::shared_ptr<UIGestureRecognizer>> activeRecognizers() const;
+
+    // A recogniser's request to change state: applies what the rules allow.
+    void requestState(UIGestureRecognizer& recognizer, UIGestureRecognizer::State state);
+
+private:
+    enum class Delivery { delayed, delivering, cancelled };
+    struct Sequence {
+        std::shared_ptr<UITouch> touch;
+        std::shared_ptr<UIView> view;
+        std::vector<std::shared_ptr<UIGestureRecognizer>> recognizers;
+        Delivery delivery = Delivery::delivering;
+        bool viewGotBegan = false;
+        bool viewGotEnd = false;
+        bool ended = false;
+    };
+
+    [[nodiscard]] bool contains(const UIGestureRecognizer& recognizer) const;
+    [[nodiscard]] bool mayBegin(UIGestureRecognizer& recognizer) const;
+    [[nodiscard]] bool controlBetween(const UIGestureRecognizer& recognizer) const;
+    void cancelViewTouches();
+    void releaseDelayedTouchesIfFree();
+    void deliverToView(UITouch::Phase phase);
+    void finish();
+
+    std::optional<Sequence> sequence_;
+};
+
+// Whether either recogniser's delegate lets the two recognise at the same time.
+[[nodiscard]] bool canRecognizeSimultaneously(UIGestureRecognizer& a, UIGestureRecognizer& b);

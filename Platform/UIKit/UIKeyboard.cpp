@@ -1,0 +1,109 @@
+#include "UIKit/UIKeyboard.hpp"
+
+#include "Foundation/Process.hpp"
+#include "UIKit/UIScreen.hpp"
+
+namespace UIKeyboard {
+
+namespace {
+struct KeyboardState {
+    bool shown = false;
+};
+
+KeyboardState& state() {
+    return *Foundation::Process::current().shared<KeyboardState>();
+}
+
+std::optional<double> number(const Foundation::PropertyListValue& value) {
+    if (const auto* d = value.getIf<double>()) return *d;
+    if (const auto* i = value.getIf<std::int64_t>()) return static_cast<double>(*i);
+    return std::nullopt;
+}
+
+const Foundation::PropertyListValue* entry(const Foundation::Notification::UserInfo& info,
+                                           const char* key) {
+    const auto found = info.find(key);
+    return found == info.end() ? nullptr : &found->second;
+}
+} // namespace
+
+CGRect shownFrame() {
+    const auto screen = UIScreen::mainScreen()->bounds();
+    return {0, screen.height() - height, screen.width(), height};
+}
+
+CGRect hiddenFrame() {
+    const auto screen = UIScreen::mainScreen()->bounds();
+    return {0, screen.height(), screen.width(), height};
+}
+
+Foundation::PropertyListValue encode(const CGRect& rect) {
+    return Foundation::PropertyListValue::Dictionary{{"x", rect.origin.x},
+                                                     {"y", rect.origin.y},
+                                                     {"width", rect.size.width},
+                                                     {"height", rect.size.height}};
+}
+
+std::optional<CGRect> decodeRect(const Foundation::PropertyListValue& value) {
+    const auto* dictionary = value.getIf<Foundation::PropertyListValue::Dictionary>();
+    if (!dictionary) return std::nullopt;
+    double parts[4];
+    const char* const names[4] = {"x", "y", "width", "height"};
+    for (int i = 0; i < 4; ++i) {
+        const auto found = dictionary->find(names[i]);
+        if (found == dictionary->end()) return std::nullopt;
+        const auto n = number(found->second);
+        if (!n) return std::nullopt;
+        parts[i] = *n;
+    }
+    return CGRect{parts[0], parts[1], parts[2], parts[3]};
+}
+
+Foundation::Notification::UserInfo userInfo(const CGRect& begin, const CGRect& end) {
+    return {{frameBeginUserInfoKey, encode(begin)},
+            {frameEndUserInfoKey, encode(end)},
+            {animationDurationUserInfoKey, animationDuration},
+            {animationCurveUserInfoKey, animationCurve}};
+}
+
+std::optional<CGRect> frameEnd(const Foundation::Notification::UserInfo& info) {
+    const auto* value = entry(info, frameEndUserInfoKey);
+    return value ? decodeRect(*value) : std::nullopt;
+}
+
+std::optional<double> duration(const Foundation::Notification::UserInfo& info) {
+    const auto* value = entry(info, animationDurationUserInfoKey);
+    return value ? number(*value) : std::nullopt;
+}
+
+std::optional<int> curve(const Foundation::Notification::UserInfo& info) {
+    const auto* value = entry(info, animationCurveUserInfoKey);
+    if (!value) return std::nullopt;
+    const auto* i = value->getIf<std::int64_t>();
+    if (!i) return std::nullopt;
+    return static_cast<int>(*i);
+}
+
+bool isShown() {
+    return state().shown;
+}
+
+void show() {
+    if (state().shown) return;
+    state().shown = true;
+    const auto center = Foundation::NotificationCenter::defaultCenter();
+    const auto info = userInfo(hiddenFrame(), shownFrame());
+    center->post(willShowNotification, nullptr, info);
+    center->post(didShowNotification, nullptr, info);
+}
+
+void hide() {
+    if (!state().shown) return;
+    state().shown = false;
+    const auto center = Foundation::NotificationCenter::defaultCenter();
+    const auto info = userInfo(shownFrame(), hiddenFrame());
+    center->post(willHideNotification, nullptr, info);
+    center->post(didHideNotification, nullptr, info);
+}
+
+} // namespace UIKeyboard

@@ -1,0 +1,56 @@
+#pragma once
+// The on-screen keyboard: the notifications posted as it shows and hides, their user-info entries,
+// and the keyboard's frame for the current device. A text field or text view that becomes first
+// responder shows it; resigning hides it. Main queue only.
+//
+// User info of both notifications: the frame at the end (a dictionary of "x", "y", "width" and
+// "height" doubles, in screen points), the animation duration (a double, seconds) and the curve
+// (an integer; 7 is the keyboard's own curve).
+
+#include "CoreGraphics/CGGeometry.hpp"
+#include "Foundation/NotificationCenter.hpp"
+
+#include <optional>
+
+namespace UIKeyboard {
+
+inline const Foundation::Notification::Name willShowNotification = "UIKeyboardWillShowNotification";
+inline const Foundation::Notification::Name didShowNotification = "UIKeyboardDidShowNotification";
+inline const Foundation::Notification::Name willHideNotification = "UIKeyboardWillHideNotification";
+inline const Foundation::Notification::Name didHideNotification = "UIKeyboardDidHideNotification";
+
+inline const char* const frameBeginUserInfoKey = "UIKeyboardFrameBeginUserInfoKey";
+inline const char* const frameEndUserInfoKey = "UIKeyboardFrameEndUserInfoKey";
+inline const char* const animationDurationUserInfoKey = "UIKeyboardAnimationDurationUserInfoKey";
+inline const char* const animationCurveUserInfoKey = "UIKeyboardAnimationCurveUserInfoKey";
+
+// Seconds and curve of the keyboard's slide.
+inline constexpr double animationDuration = 0.25;
+inline constexpr int animationCurve = 7;
+// Points; the keyboard is as wide as the screen.
+inline constexpr CGFloat height = 336;
+
+// The frame of the shown keyboard on the current device's screen: along its bottom edge.
+[[nodiscard]] CGRect shownFrame();
+// Just below the screen.
+[[nodiscard]] CGRect hiddenFrame();
+
+[[nodiscard]] Foundation::PropertyListValue encode(const CGRect& rect);
+// Nothing when `value` is not a dictionary of four numbers.
+[[nodiscard]] std::optional<CGRect> decodeRect(const Foundation::PropertyListValue& value);
+
+// The user info of a show or hide notification.
+[[nodiscard]] Foundation::Notification::UserInfo userInfo(const CGRect& begin, const CGRect& end);
+
+// The entries of a notification's user info; nothing when missing or of another type.
+[[nodiscard]] std::optional<CGRect> frameEnd(const Foundation::Notification::UserInfo& userInfo);
+[[nodiscard]] std::optional<double> duration(const Foundation::Notification::UserInfo& userInfo);
+[[nodiscard]] std::optional<int> curve(const Foundation::Notification::UserInfo& userInfo);
+
+// Whether the keyboard is up, and posting the will/did pair when that changes. Showing while shown
+// posts nothing, as does hiding while hidden.
+[[nodiscard]] bool isShown();
+void show();
+void hide();
+
+} // namespace UIKeyboard

@@ -1,0 +1,77 @@
+#include "UIKit/UIPanGestureRecognizer.hpp"
+
+#include "UIKit/UITouch.hpp"
+
+#include <cmath>
+
+CGPoint UIPanGestureRecognizer::translation(const UIView*) const {
+    return {last_.x - origin_.x, last_.y - origin_.y};
+}
+
+void UIPanGestureRecognizer::setTranslation(CGPoint translation, const UIView*) {
+    origin_ = {last_.x - translation.x, last_.y - translation.y};
+}
+
+CGPoint UIPanGestureRecognizer::velocity(const UIView*) const {
+    return velocity_;
+}
+
+void UIPanGestureRecognizer::sample(CGPoint location, double time) {
+    const auto dt = time - lastTime_;
+    velocity_ =
+        dt > 0 ? CGPoint{(location.x - last_.x) / dt, (location.y - last_.y) / dt} : CGPoint{};
+    last_ = location;
+    lastTime_ = time;
+}
+
+void UIPanGestureRecognizer::touchesBegan(const std::vector<std::shared_ptr<UITouch>>& touches,
+                                          const UIEvent& event) {
+    UIGestureRecognizer::touchesBegan(touches, event);
+    if (touches.empty() || state() != State::possible) return;
+    const auto count = static_cast<int>(numberOfTouches());
+    if (count > maximumTouches_) {
+        setState(State::failed);
+        return;
+    }
+    origin_ = last_ = touches.front()->locationInWindow();
+    lastTime_ = touches.front()->timestamp();
+    velocity_ = {};
+}
+
+void UIPanGestureRecognizer::touchesMoved(const std::vector<std::shared_ptr<UITouch>>& touches,
+                                          const UIEvent& event) {
+    UIGestureRecognizer::touchesMoved(touches, event);
+    if (touches.empty()) return;
+    sample(touches.front()->locationInWindow(), touches.front()->timestamp());
+    if (state() == State::possible) {
+        if (static_cast<int>(numberOfTouches()) < minimumTouches_) return;
+        if (std::hypot(last_.x - origin_.x, last_.y - origin_.y) >= threshold)
+            setState(State::began);
+        return;
+    }
+    if (state() == State::began || state() == State::changed) setState(State::changed);
+}
+
+void UIPanGestureRecognizer::touchesEnded(const std::vector<std::shared_ptr<UITouch>>& touches,
+                                          const UIEvent& event) {
+    UIGestureRecognizer::touchesEnded(touches, event);
+    if (touches.empty()) return;
+    const auto& touch = touches.front();
+    if (touch->locationInWindow() != last_ || touch->timestamp() != lastTime_)
+        sample(touch->locationInWindow(), touch->timestamp());
+    if (state() == State::began || state() == State::changed)
+        setState(State::ended);
+    else if (state() == State::possible)
+        setState(State::failed);
+}
+
+void UIPanGestureRecognizer::touchesCancelled(const std::vector<std::shared_ptr<UITouch>>& touches,
+                                              const UIEvent& event) {
+    UIGestureRecognizer::touchesCancelled(touches, event);
+}
+
+void UIPanGestureRecognizer::reset() {
+    origin_ = last_ = {};
+    velocity_ = {};
+    lastTime_ = 0;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Wheels of rows: the data source gives the components and their row counts, the delegate the row
+// titles and hears of the rows a person picks. selectRow in code moves a wheel without telling
+// the delegate; a pick by a person (the input driver's pick) tells it. Selections stay within the
+// rows there are, also after a reload. Main queue only.
+
+#include "UIKit/UIView.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class UIPickerView;
+
+class UIPickerViewDataSource {
+public:
+    virtual ~UIPickerViewDataSource() = default;
+    virtual int numberOfComponents(UIPickerView& picker) = 0;
+    virtual int numberOfRowsInComponent(UIPickerView& picker, int component) = 0;
+};
+
+class UIPickerViewDelegate {
+public:
+    virtual ~UIPickerViewDelegate() = default;
+    virtual std::optional<std::string> titleForRow(UIPickerView&, int row, int component) {
+        (void)row;
+        (void)component;
+        return std::nullopt;
+    }
+    virtual void didSelectRow(UIPickerView&, int row, int component) {
+        (void)row;
+        (void)component;
+    }
+    // Points.
+    virtual CGFloat rowHeightForComponent(UIPickerView&, int component) {
+        (void)component;
+        return 32;
+    }
+};
+
+class UIPickerView : public UIView {
+public:
+    UIPickerView();
+    explicit UIPickerView(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "UIPickerView"; }
+
+    // Both held weakly; setting the data source reloads.
+    void setDataSource(std::weak_ptr<UIPickerViewDataSource> dataSource);
+    void setDelegate(std::weak_ptr<UIPickerViewDelegate> delegate) {
+        delegate_ = std::move(delegate);
+    }
+    [[nodiscard]] std::shared_ptr<UIPickerViewDelegate> delegate() const {
+        return delegate_.lock();
+    }
+
+    [[nodiscard]] int numberOfComponents() const { return static_cast<int>(rows_.size()); }
+    // 0 for a component that does not exist.
+    [[nodiscard]] int numberOfRows(int component) const;
+    // -1 for a component without rows or one that does not exist.
+    [[nodiscard]] int selectedRow(int component) const;
+    // Clamped to the component's rows; the delegate is not told.
+    void selectRow(int row, int component, bool animated = false);
+    // What a person's spin of a wheel does: selects the row and tells the delegate.
+    void pick(int row, int component);
+    [[nodiscard]] std::optional<std::string> title(int row, int component);
+
+    void reloadAllComponents();
+    void reloadComponent(int component);
+
+    [[nodiscard]] CGSize intrinsicContentSize() const override { return {320, 216}; }
+
+private:
+    std::weak_ptr<UIPickerViewDataSource> dataSource_;
+    std::weak_ptr<UIPickerViewDelegate> delegate_;
+    std::vector<int> rows_;
+    std::vector<int> selected_;
+};

@@ -1,0 +1,265 @@
+#include "UIKit/UIScrollView.hpp"
+
+#include "Foundation/Clock.hpp"
+#include "Foundation/DispatchQueue.hpp"
+#include "UIKit/UIPanGestureRecognizer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double frameInterval = 1.0 / 60.0;
+// Finger speed (points/s) above which a paging drag moves on to the next page.
+constexpr CGFloat pageFlickSpeed = 200;
+
+double easeOut(double p) {
+    return 1 - std::pow(1 - p, 3);
+}
+double easeInOut(double p) {
+    return p < 0.5 ? 4 * p * p * p : 1 - std::pow(-2 * p + 2, 3) / 2;
+}
+
+std::shared_ptr<UIScrollView> owner(UIGestureRecognizer& recognizer) {
+    return std::dynamic_pointer_cast<UIScrollView>(recognizer.view());
+}
+} // namespace
+
+class UIScrollView::PanDelegate : public UIGestureRecognizerDelegate {
+public:
+    bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) override {
+        const auto scrollView = owner(recognizer);
+        return scrollView && scrollView->isScrollEnabled();
+    }
+};
+
+class UIScrollView::Pan : public UIPanGestureRecognizer {
+public:
+    void touchesBegan(const std::vector<std::shared_ptr<UITouch>>& touches,
+                      const UIEvent& event) override {
+        if (const auto scrollView = owner(*this)) scrollView->stopMotion();
+        UIPanGestureRecognizer::touchesBegan(touches, event);
+    }
+};
+
+UIScrollView::UIScrollView() : UIScrollView(CGRect::zero()) {}
+
+UIScrollView::UIScrollView(const CGRect& frame)
+    : UIView(frame), pan_(std::make_shared<Pan>()), panDelegate_(std::make_shared<PanDelegate>()) {
+    setClipsToBounds(true);
+    pan_->setDelegate(panDelegate_);
+    pan_->addTarget([](UIGestureRecognizer& recognizer) {
+        if (const auto scrollView = owner(recognizer)) scrollView->handlePan();
+    });
+    addGestureRecognizer(pan_);
+}
+
+UIScrollView::~UIScrollView() = default;
+
+void UIScrollView::setContentOffset(CGPoint offset, bool animated) {
+    if (animated) {
+        moveTo(offset, snapDuration, Motion::animating);
+        return;
+    }
+    stopMotion();
+    auto rect = bounds();
+    if (rect.origin == offset) return;
+    rect.origin = offset;
+    setBounds(rect);
+    didScroll();
+}
+
+void UIScrollView::setContentSize(CGSize size) {
+    contentSize_ = size;
+    setNeedsLayout();
+}
+
+void UIScrollView::setContentInset(const UIEdgeInsets& insets) {
+    contentInset_ = insets;
+    setNeedsLayout();
+}
+
+UIEdgeInsets UIScrollView::adjustedContentInset() const {
+    using Behavior = UIScrollViewContentInsetAdjustmentBehavior;
+    if (adjustment_ == Behavior::never) return contentInset_;
+    const auto safe = safeAreaInsets();
+    if (adjustment_ == Behavior::always) return contentInset_ + safe;
+    UIEdgeInsets added;
+    if (scrollsVertically()) {
+        added.top = safe.top;
+        added.bottom = safe.bottom;
+    }
+    if (scrollsHorizontally()) {
+        added.left = safe.left;
+        added.right = safe.right;
+    }
+    return contentInset_ + added;
+}
+
+CGPoint UIScrollView::minimumContentOffset() const {
+    const auto adjusted = adjustedContentInset();
+    return {-adjusted.left, -adjusted.top};
+}
+
+CGPoint UIScrollView::maximumContentOffset() const {
+    const auto adjusted = adjustedContentInset();
+    const auto size = bounds().size;
+    const auto minimum = minimumContentOffset();
+    return {std::max(minimum.x, contentSize_.width + adjusted.right - size.width),
+            std::max(minimum.y, contentSize_.height + adjusted.bottom - size.height)};
+}
+
+bool UIScrollView::scrollsVertically() const {
+    const auto& inset = contentInset_;
+    return alwaysBounceVertical_ ||
+           contentSize_.height + inset.top + inset.bottom > bounds().size.height;
+}
+
+bool UIScrollView::scrollsHorizontally() const {
+    const auto& inset = contentInset_;
+    return alwaysBounceHorizontal_ ||
+           contentSize_.width + inset.left + inset.right > bounds().size.width;
+}
+
+CGPoint UIScrollView::clamped(CGPoint offset) const {
+    const auto low = minimumContentOffset();
+    const auto high = maximumContentOffset();
+    return {std::clamp(offset.x, low.x, high.x), std::clamp(offset.y, low.y, high.y)};
+}
+
+CGPoint UIScrollView::rubberBanded(CGPoint offset) const {
+    const auto limit = clamped(offset);
+    if (!bounces_) return limit;
+    // Past an edge the content follows the finger at half speed.
+    return {limit.x + (offset.x - limit.x) / 2, limit.y + (offset.y - limit.y) / 2};
+}
+
+void UIScrollView::didScroll() {
+    if (const auto delegate = delegate_.lock()) delegate->scrollViewDidScroll(*this);
+}
+
+void UIScrollView::handlePan() {
+    using State = UIGestureRecognizer::State;
+    switch (pan_->state()) {
+    case State::began: {
+        stopMotion();
+        dragging_ = true;
+        dragStartOffset_ = contentOffset();
+        if (const auto delegate = delegate_.lock()) delegate->scrollViewWillBeginDragging(*this);
+        [[fallthrough]];
+    }
+    case State::changed: {
+        const auto t = pan_->translation(this);
+        CGPoint proposed = dragStartOffset_;
+        if (scrollsHorizontally()) proposed.x -= t.x;
+        if (scrollsVertically()) proposed.y -= t.y;
+        const auto target = rubberBanded(proposed);
+        if (target != contentOffset()) {
+            auto rect = bounds();
+            rect.origin = target;
+            setBounds(rect);
+            didScroll();
+        }
+        break;
+    }
+    case State::ended:
+        panEnded(pan_->velocity(this));
+        break;
+    case State::cancelled:
+        panEnded({});
+        break;
+    default:
+        break;
+    }
+}
+
+CGPoint UIScrollView::pageTarget(CGPoint fingerVelocity) const {
+    const auto size = bounds().size;
+    const auto offset = contentOffset();
+    auto page = [](CGFloat position, CGFloat length, CGFloat speed) {
+        if (length <= 0) return position;
+        const auto p = position / length;
+        if (speed < -pageFlickSpeed) return std::ceil(p) * length; // finger moves back: forward
+        if (speed > pageFlickSpeed) return std::floor(p) * length;
+        return std::round(p) * length;
+    };
+    CGPoint target = offset;
+    if (scrollsHorizontally()) target.x = page(offset.x, size.width, fingerVelocity.x);
+    if (scrollsVertically()) target.y = page(offset.y, size.height, fingerVelocity.y);
+    return clamped(target);
+}
+
+void UIScrollView::panEnded(CGPoint fingerVelocity) {
+    CGPoint target;
+    if (paging_) {
+        target = pageTarget(fingerVelocity);
+    } else {
+        // The distance a flick coasts at this deceleration rate, per millisecond frames.
+        const auto coast = decelerationRate_ / (1 - decelerationRate_) / 1000;
+        CGPoint projected = contentOffset();
+        if (scrollsHorizontally()) projected.x -= fingerVelocity.x * coast;
+        if (scrollsVertically()) projected.y -= fingerVelocity.y * coast;
+        target = clamped(projected);
+    }
+    if (const auto delegate = delegate_.lock())
+        delegate->scrollViewWillEndDragging(
+            *this, {-fingerVelocity.x / 1000, -fingerVelocity.y / 1000}, target);
+    dragging_ = false;
+    const bool decelerate = target != contentOffset();
+    if (const auto delegate = delegate_.lock())
+        delegate->scrollViewDidEndDragging(*this, decelerate);
+    if (!decelerate) return;
+    decelerating_ = true;
+    if (const auto delegate = delegate_.lock()) delegate->scrollViewWillBeginDecelerating(*this);
+    moveTo(target, snapDuration, Motion::decelerating);
+}
+
+void UIScrollView::moveTo(CGPoint target, double duration, Motion motion) {
+    const auto generation = ++motionGeneration_;
+    motion_ = motion;
+    motionFrom_ = contentOffset();
+    motionTo_ = target;
+    motionStart_ = Foundation::currentMediaTime();
+    motionDuration_ = duration;
+    Foundation::DispatchQueue::main().asyncAfter(
+        frameInterval, [weak = weak_from_this(), generation] {
+            if (const auto self = std::static_pointer_cast<UIScrollView>(weak.lock()))
+                self->step(generation);
+        });
+}
+
+void UIScrollView::stopMotion() {
+    ++motionGeneration_;
+    motion_ = Motion::none;
+    decelerating_ = false;
+}
+
+void UIScrollView::step(std::uint64_t generation) {
+    if (generation != motionGeneration_ || motion_ == Motion::none) return;
+    const auto elapsed = Foundation::currentMediaTime() - motionStart_;
+    const auto p = motionDuration_ <= 0 ? 1.0 : std::min(1.0, elapsed / motionDuration_);
+    const auto eased = motion_ == Motion::decelerating ? easeOut(p) : easeInOut(p);
+    auto rect = bounds();
+    rect.origin = {motionFrom_.x + (motionTo_.x - motionFrom_.x) * eased,
+                   motionFrom_.y + (motionTo_.y - motionFrom_.y) * eased};
+    if (p >= 1) rect.origin = motionTo_;
+    setBounds(rect);
+    didScroll();
+    if (generation != motionGeneration_) return; // a delegate started something else
+    if (p < 1) {
+        Foundation::DispatchQueue::main().asyncAfter(
+            frameInterval, [weak = weak_from_this(), generation] {
+                if (const auto self = std::static_pointer_cast<UIScrollView>(weak.lock()))
+                    self->step(generation);
+            });
+        return;
+    }
+    const auto finished = motion_;
+    motion_ = Motion::none;
+    decelerating_ = false;
+    const auto delegate = delegate_.lock();
+    if (!delegate) return;
+    if (finished == Motion::decelerating)
+        delegate->scrollViewDidEndDecelerating(*this);
+    else
+        delegate->scrollViewDidEndScrollingAnimation(*this);
+}

@@ -1,0 +1,157 @@
+#pragma once
+// A view whose bounds origin is the content offset: dragging its pan recogniser scrolls the
+// content, with rubber-banding at the edges when it bounces, paging to whole pages when paging is
+// on, and deceleration after a flick; setContentOffset can also animate. All motion runs on the
+// clock in frames of 1/60 s. Main queue only.
+//
+// Delegate order for a drag: willBeginDragging, didScroll for each move, willEndDragging (which
+// may move the target), didEndDragging(decelerate); then, when the content still moves,
+// willBeginDecelerating, didScroll per frame and didEndDecelerating. An animated setContentOffset
+// sends didScroll per frame and then didEndScrollingAnimation. A finger that touches down while
+// the content moves stops it where it stands. The scroll view's pan cancels the
+// touches of the content under the finger once it begins.
+
+#include "UIKit/UIView.hpp"
+
+#include <cstdint>
+#include <memory>
+
+class UIPanGestureRecognizer;
+class UIScrollView;
+
+class UIScrollViewDelegate {
+public:
+    virtual ~UIScrollViewDelegate() = default;
+    virtual void scrollViewDidScroll(UIScrollView&) {}
+    virtual void scrollViewWillBeginDragging(UIScrollView&) {}
+    // `velocity` in points per millisecond; `targetContentOffset` may be changed.
+    virtual void scrollViewWillEndDragging(UIScrollView&, CGPoint velocity,
+                                           CGPoint& targetContentOffset) {
+        (void)velocity;
+        (void)targetContentOffset;
+    }
+    virtual void scrollViewDidEndDragging(UIScrollView&, bool willDecelerate) {
+        (void)willDecelerate;
+    }
+    virtual void scrollViewWillBeginDecelerating(UIScrollView&) {}
+    virtual void scrollViewDidEndDecelerating(UIScrollView&) {}
+    virtual void scrollViewDidEndScrollingAnimation(UIScrollView&) {}
+};
+
+enum class UIScrollViewContentInsetAdjustmentBehavior { automatic, scrollableAxes, never, always };
+
+class UIScrollView : public UIView {
+public:
+    // Deceleration rates per millisecond.
+    static constexpr CGFloat decelerationRateNormal = 0.998;
+    static constexpr CGFloat decelerationRateFast = 0.99;
+    // Seconds a page snap, a bounce back and an animated offset change take.
+    static constexpr double snapDuration = 0.3;
+
+    UIScrollView();
+    explicit UIScrollView(const CGRect& frame);
+    ~UIScrollView() override;
+
+    [[nodiscard]] std::string className() const override { return "UIScrollView"; }
+
+    [[nodiscard]] CGPoint contentOffset() const { return bounds().origin; }
+    // Not clamped; an animated change moves on the clock (see above).
+    void setContentOffset(CGPoint offset, bool animated = false);
+    [[nodiscard]] CGSize contentSize() const { return contentSize_; }
+    void setContentSize(CGSize size);
+    [[nodiscard]] UIEdgeInsets contentInset() const { return contentInset_; }
+    void setContentInset(const UIEdgeInsets& insets);
+    // The content inset plus the safe-area insets the adjustment behaviour adds.
+    [[nodiscard]] UIEdgeInsets adjustedContentInset() const;
+    [[nodiscard]] UIScrollViewContentInsetAdjustmentBehavior
+    contentInsetAdjustmentBehavior() const {
+        return adjustment_;
+    }
+    void setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior behavior) {
+        adjustment_ = behavior;
+    }
+
+    [[nodiscard]] bool bounces() const { return bounces_; }
+    void setBounces(bool bounces) { bounces_ = bounces; }
+    [[nodiscard]] bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
+    void setAlwaysBounceVertical(bool bounce) { alwaysBounceVertical_ = bounce; }
+    [[nodiscard]] bool alwaysBounceHorizontal() const { return alwaysBounceHorizontal_; }
+    void setAlwaysBounceHorizontal(bool bounce) { alwaysBounceHorizontal_ = bounce; }
+    [[nodiscard]] bool isPagingEnabled() const { return paging_; }
+    void setPagingEnabled(bool paging) { paging_ = paging; }
+    // A scroll view that does not scroll lets its pan fail, so touches reach the content.
+    [[nodiscard]] bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    [[nodiscard]] bool showsVerticalScrollIndicator() const { return showsVertical_; }
+    void setShowsVerticalScrollIndicator(bool shows) { showsVertical_ = shows; }
+    [[nodiscard]] bool showsHorizontalScrollIndicator() const { return showsHorizontal_; }
+    void setShowsHorizontalScrollIndicator(bool shows) { showsHorizontal_ = shows; }
+    [[nodiscard]] CGFloat decelerationRate() const { return decelerationRate_; }
+    void setDecelerationRate(CGFloat rate) { decelerationRate_ = rate; }
+
+    [[nodiscard]] bool isDragging() const { return dragging_; }
+    [[nodiscard]] bool isDecelerating() const { return decelerating_; }
+    [[nodiscard]] bool isTracking() const { return dragging_; }
+
+    [[nodiscard]] std::shared_ptr<UIScrollViewDelegate> delegate() const {
+        return delegate_.lock();
+    }
+    // Held weakly.
+    void setDelegate(std::weak_ptr<UIScrollViewDelegate> delegate) {
+        delegate_ = std::move(delegate);
+    }
+
+    [[nodiscard]] const std::shared_ptr<UIPanGestureRecognizer>& panGestureRecognizer() const {
+        return pan_;
+    }
+
+    // The smallest and largest offsets that keep the content (with its adjusted insets) in view.
+    [[nodiscard]] CGPoint minimumContentOffset() const;
+    [[nodiscard]] CGPoint maximumContentOffset() const;
+
+protected:
+    // Override points for subclasses (paging layouts snap to their own targets).
+    virtual void didScroll();
+
+private:
+    class PanDelegate;
+    class Pan;
+    enum class Motion { none, decelerating, animating };
+
+    void handlePan();
+    void panEnded(CGPoint fingerVelocity);
+    void moveTo(CGPoint target, double duration, Motion motion);
+    void stopMotion();
+    void step(std::uint64_t generation);
+    [[nodiscard]] bool scrollsVertically() const;
+    [[nodiscard]] bool scrollsHorizontally() const;
+    [[nodiscard]] CGPoint clamped(CGPoint offset) const;
+    [[nodiscard]] CGPoint rubberBanded(CGPoint offset) const;
+    [[nodiscard]] CGPoint pageTarget(CGPoint fingerVelocity) const;
+
+    std::shared_ptr<UIPanGestureRecognizer> pan_;
+    std::shared_ptr<PanDelegate> panDelegate_;
+    std::weak_ptr<UIScrollViewDelegate> delegate_;
+    CGSize contentSize_;
+    UIEdgeInsets contentInset_;
+    UIScrollViewContentInsetAdjustmentBehavior adjustment_ =
+        UIScrollViewContentInsetAdjustmentBehavior::automatic;
+    CGFloat decelerationRate_ = decelerationRateNormal;
+    CGPoint dragStartOffset_;
+    // The running motion: from, to, start time and duration, and which delegate call ends it.
+    CGPoint motionFrom_;
+    CGPoint motionTo_;
+    double motionStart_ = 0;
+    double motionDuration_ = 0;
+    Motion motion_ = Motion::none;
+    std::uint64_t motionGeneration_ = 0;
+    bool bounces_ = true;
+    bool alwaysBounceVertical_ = false;
+    bool alwaysBounceHorizontal_ = false;
+    bool paging_ = false;
+    bool scrollEnabled_ = true;
+    bool showsVertical_ = true;
+    bool showsHorizontal_ = true;
+    bool dragging_ = false;
+    bool decelerating_ = false;
+};

@@ -1,0 +1,202 @@
+#include "UIKit/UITextField.hpp"
+
+#include "Foundation/NotificationCenter.hpp"
+#include "UIKit/NSStringDrawing.hpp"
+#include "UIKit/UIKeyboard.hpp"
+#include "UIKit/UITouch.hpp"
+
+#include <cmath>
+
+namespace {
+UIColor placeholderGray() {
+    return {0.24, 0.24, 0.26, 0.3};
+}
+
+// Bytes of the last UTF-8 character of a non-empty text.
+std::size_t lastCharacterStart(const std::string& text) {
+    std::size_t start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+        --start;
+    return start;
+}
+
+// Whether some text input other than `except` is first responder: the keyboard then stays up.
+bool otherTextInputIsFirstResponder(const UIResponder* except) {
+    const auto current = UIResponder::currentFirstResponder();
+    return current && current.get() != except && std::dynamic_pointer_cast<UIKeyInput>(current);
+}
+} // namespace
+
+UITextField::UITextField() : UITextField(CGRect::zero()) {}
+
+UITextField::UITextField(const CGRect& frame) : UIControl(frame) {
+    setContentVerticalAlignment(UIControlContentVerticalAlignment::center);
+}
+
+void UITextField::setText(std::string text) {
+    text_ = std::move(text);
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+std::optional<std::string> UITextField::placeholder() const {
+    if (!attributedPlaceholder_) return std::nullopt;
+    return attributedPlaceholder_->string();
+}
+
+void UITextField::setPlaceholder(std::optional<std::string> placeholder) {
+    if (!placeholder) {
+        setAttributedPlaceholder(nullptr);
+        return;
+    }
+    setAttributedPlaceholder(NSAttributedString::make(
+        std::move(*placeholder), {{NSAttributedString::Key::font, font()},
+                                  {NSAttributedString::Key::foregroundColor, placeholderGray()}}));
+}
+
+void UITextField::setAttributedPlaceholder(std::shared_ptr<NSAttributedString> placeholder) {
+    attributedPlaceholder_ = std::move(placeholder);
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+UIFont UITextField::font() const {
+    return font_ ? *font_ : UIFont::systemFont(UIFont::systemFontSize());
+}
+
+void UITextField::setFont(std::optional<UIFont> font) {
+    font_ = std::move(font);
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+UIColor UITextField::textColor() const {
+    return textColor_ ? *textColor_ : UIColor(0, 0, 0, 1);
+}
+
+void UITextField::setTextColor(std::optional<UIColor> color) {
+    textColor_ = color;
+    setNeedsDisplay();
+}
+
+void UITextField::setTextAlignment(NSTextAlignment alignment) {
+    alignment_ = alignment;
+    setNeedsDisplay();
+}
+
+void UITextField::setDefaultTextAttributes(NSAttributedString::Attributes attributes) {
+    defaultAttributes_ = std::move(attributes);
+    setNeedsDisplay();
+}
+
+void UITextField::setSecureTextEntry(bool secure) {
+    secure_ = secure;
+    setNeedsDisplay();
+}
+
+bool UITextField::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    const auto delegate = delegate_.lock();
+    if (delegate && !delegate->textFieldShouldBeginEditing(*this)) return false;
+    if (!UIControl::becomeFirstResponder()) return false;
+    editing_ = true;
+    UIKeyboard::show();
+    if (const auto d = delegate_.lock()) d->textFieldDidBeginEditing(*this);
+    sendActions(Event::editingDidBegin);
+    setNeedsDisplay();
+    return true;
+}
+
+bool UITextField::resignFirstResponder() {
+    if (!isFirstResponder()) return true;
+    const auto delegate = delegate_.lock();
+    if (!forcingEnd_ && delegate && !delegate->textFieldShouldEndEditing(*this)) return false;
+    if (!UIControl::resignFirstResponder()) return false;
+    editing_ = false;
+    if (const auto d = delegate_.lock()) d->textFieldDidEndEditing(*this);
+    sendActions(Event::editingDidEnd);
+    if (!otherTextInputIsFirstResponder(this)) UIKeyboard::hide();
+    setNeedsDisplay();
+    return true;
+}
+
+void UITextField::forceResignFirstResponder() {
+    forcingEnd_ = true;
+    resignFirstResponder();
+    forcingEnd_ = false;
+}
+
+void UITextField::replace(NSRange range, std::size_t byteStart, std::size_t byteEnd,
+                          const std::string& replacement) {
+    if (const auto delegate = delegate_.lock();
+        delegate && !delegate->shouldChangeCharactersIn(*this, range, replacement))
+        return;
+    text_.replace(byteStart, byteEnd - byteStart, replacement);
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+    sendActions(Event::editingChanged);
+    Foundation::NotificationCenter::defaultCenter()->post(textDidChangeNotification,
+                                                          weak_from_this().lock());
+}
+
+void UITextField::insertText(const std::string& text) {
+    if (!editing_) return;
+    replace({utf16Length(text_), 0}, text_.size(), text_.size(), text);
+}
+
+void UITextField::deleteBackward() {
+    if (!editing_ || text_.empty()) return;
+    const auto start = lastCharacterStart(text_);
+    const auto location = utf16Length(text_.substr(0, start));
+    replace({location, utf16Length(text_) - location}, start, text_.size(), "");
+}
+
+void UITextField::returnKeyPressed() {
+    if (!editing_) return;
+    const auto delegate = delegate_.lock();
+    if (delegate && !delegate->textFieldShouldReturn(*this)) return;
+    sendActions(Event::editingDidEndOnExit);
+}
+
+std::shared_ptr<NSAttributedString> UITextField::displayedText() const {
+    if (text_.empty()) return attributedPlaceholder_;
+    std::string shown = text_;
+    if (secure_) {
+        shown.clear();
+        for (std::size_t i = 0; i < utf16Length(text_); ++i)
+            shown += "\u2022";
+    }
+    auto attributes = defaultAttributes_;
+    attributes.insert_or_assign(NSAttributedString::Key::font, font());
+    attributes.insert_or_assign(NSAttributedString::Key::foregroundColor, textColor());
+    auto style = NSMutableParagraphStyle::make();
+    style->setAlignment(alignment_);
+    attributes.insert_or_assign(NSAttributedString::Key::paragraphStyle,
+                                std::static_pointer_cast<NSParagraphStyle>(style));
+    return NSAttributedString::make(std::move(shown), std::move(attributes));
+}
+
+CGSize UITextField::intrinsicContentSize() const {
+    const auto shown = displayedText();
+    CGFloat width = 0;
+    if (shown)
+        width = std::ceil(
+            shown->boundingRect({1e6, 1e6}, NSStringDrawingOptions::usesLineFragmentOrigin)
+                .width());
+    return {width, std::ceil(font().lineHeight())};
+}
+
+void UITextField::draw(const CGRect&) {
+    const auto shown = displayedText();
+    if (!shown) return;
+    const auto size = bounds().size;
+    const auto height = std::ceil(font().lineHeight());
+    shown->draw(CGRect{0, (size.height - height) / 2, size.width, height});
+}
+
+void UITextField::touchesEnded(const UITouchSet& touches, const UIEvent* event) {
+    const bool inside = !touches.empty() && isEnabled() && isInside(*touches.front());
+    UIControl::touchesEnded(touches, event);
+    if (inside) becomeFirstResponder();
+}

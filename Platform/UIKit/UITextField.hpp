@@ -1,0 +1,143 @@
+#pragma once
+// A one-line text field: its text, placeholder, font and colour, the keyboard's kind and traits,
+// secure entry, and editing through the key input. Becoming first responder (by a tap, or in
+// code) begins editing and shows the keyboard; resigning ends it and hides the keyboard. Each
+// typed change is first offered to the delegate and, when accepted, sends editingChanged. Text
+// set in code sends nothing. Main queue only.
+
+#include "UIKit/NSAttributedString.hpp"
+#include "UIKit/NSParagraphStyle.hpp"
+#include "UIKit/UIControl.hpp"
+#include "UIKit/UIFont.hpp"
+#include "UIKit/UITextInput.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class UITextField;
+
+class UITextFieldDelegate {
+public:
+    virtual ~UITextFieldDelegate() = default;
+    virtual bool textFieldShouldBeginEditing(UITextField&) { return true; }
+    virtual void textFieldDidBeginEditing(UITextField&) {}
+    virtual bool textFieldShouldEndEditing(UITextField&) { return true; }
+    virtual void textFieldDidEndEditing(UITextField&) {}
+    // `range` in UTF-16 code units of the current text; `replacement` empty for a deletion.
+    virtual bool shouldChangeCharactersIn(UITextField&, NSRange range,
+                                          const std::string& replacement) {
+        (void)range;
+        (void)replacement;
+        return true;
+    }
+    virtual bool textFieldShouldReturn(UITextField&) { return true; }
+};
+
+class UITextField : public UIControl, public UIKeyInput {
+public:
+    // Posted with the field as object after each accepted typed change.
+    static inline const std::string textDidChangeNotification =
+        "UITextFieldTextDidChangeNotification";
+
+    UITextField();
+    explicit UITextField(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "UITextField"; }
+
+    [[nodiscard]] const std::string& text() const { return text_; }
+    void setText(std::string text);
+    [[nodiscard]] std::optional<std::string> placeholder() const;
+    void setPlaceholder(std::optional<std::string> placeholder);
+    [[nodiscard]] const std::shared_ptr<NSAttributedString>& attributedPlaceholder() const {
+        return attributedPlaceholder_;
+    }
+    void setAttributedPlaceholder(std::shared_ptr<NSAttributedString> placeholder);
+    // The system font of 17 points unless set.
+    [[nodiscard]] UIFont font() const;
+    void setFont(std::optional<UIFont> font);
+    // Black unless set.
+    [[nodiscard]] UIColor textColor() const;
+    void setTextColor(std::optional<UIColor> color);
+    [[nodiscard]] NSTextAlignment textAlignment() const { return alignment_; }
+    void setTextAlignment(NSTextAlignment alignment);
+    [[nodiscard]] const NSAttributedString::Attributes& defaultTextAttributes() const {
+        return defaultAttributes_;
+    }
+    void setDefaultTextAttributes(NSAttributedString::Attributes attributes);
+    [[nodiscard]] const std::optional<NSAttributedString::Attributes>& typingAttributes() const {
+        return typingAttributes_;
+    }
+    void setTypingAttributes(std::optional<NSAttributedString::Attributes> attributes) {
+        typingAttributes_ = std::move(attributes);
+    }
+    [[nodiscard]] bool allowsEditingTextAttributes() const { return allowsEditingAttributes_; }
+    void setAllowsEditingTextAttributes(bool allows) { allowsEditingAttributes_ = allows; }
+
+    [[nodiscard]] UIKeyboardType keyboardType() const { return keyboardType_; }
+    void setKeyboardType(UIKeyboardType type) { keyboardType_ = type; }
+    [[nodiscard]] bool isSecureTextEntry() const { return secure_; }
+    void setSecureTextEntry(bool secure);
+    [[nodiscard]] const std::optional<std::string>& textContentType() const { return contentType_; }
+    void setTextContentType(std::optional<std::string> type) { contentType_ = std::move(type); }
+    [[nodiscard]] UITextAutocorrectionType autocorrectionType() const { return autocorrection_; }
+    void setAutocorrectionType(UITextAutocorrectionType type) { autocorrection_ = type; }
+    [[nodiscard]] UITextAutocapitalizationType autocapitalizationType() const {
+        return autocapitalization_;
+    }
+    void setAutocapitalizationType(UITextAutocapitalizationType type) {
+        autocapitalization_ = type;
+    }
+    [[nodiscard]] UIReturnKeyType returnKeyType() const { return returnKeyType_; }
+    void setReturnKeyType(UIReturnKeyType type) { returnKeyType_ = type; }
+
+    [[nodiscard]] std::shared_ptr<UITextFieldDelegate> delegate() const { return delegate_.lock(); }
+    // Held weakly.
+    void setDelegate(std::weak_ptr<UITextFieldDelegate> delegate) {
+        delegate_ = std::move(delegate);
+    }
+
+    [[nodiscard]] bool isEditing() const { return editing_; }
+
+    // ---- Responder: editing begins and ends here.
+    [[nodiscard]] bool canBecomeFirstResponder() const override { return isEnabled(); }
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    void forceResignFirstResponder() override;
+
+    // ---- Key input.
+    [[nodiscard]] bool hasText() const override { return !text_.empty(); }
+    void insertText(const std::string& text) override;
+    // Removes the last character (a whole UTF-8 sequence); nothing on an empty field.
+    void deleteBackward() override;
+    void returnKeyPressed() override;
+
+    [[nodiscard]] CGSize intrinsicContentSize() const override;
+    void draw(const CGRect& rect) override;
+
+    void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
+
+private:
+    // Offers the change to the delegate, applies it and reports it.
+    void replace(NSRange range, std::size_t byteStart, std::size_t byteEnd,
+                 const std::string& replacement);
+    [[nodiscard]] std::shared_ptr<NSAttributedString> displayedText() const;
+
+    std::string text_;
+    std::shared_ptr<NSAttributedString> attributedPlaceholder_;
+    std::optional<UIFont> font_;
+    std::optional<UIColor> textColor_;
+    NSTextAlignment alignment_ = NSTextAlignment::natural;
+    NSAttributedString::Attributes defaultAttributes_;
+    std::optional<NSAttributedString::Attributes> typingAttributes_;
+    std::optional<std::string> contentType_;
+    std::weak_ptr<UITextFieldDelegate> delegate_;
+    UIKeyboardType keyboardType_ = UIKeyboardType::default_;
+    UITextAutocorrectionType autocorrection_ = UITextAutocorrectionType::default_;
+    UITextAutocapitalizationType autocapitalization_ = UITextAutocapitalizationType::sentences;
+    UIReturnKeyType returnKeyType_ = UIReturnKeyType::default_;
+    bool secure_ = false;
+    bool allowsEditingAttributes_ = false;
+    bool editing_ = false;
+    bool forcingEnd_ = false;
+};

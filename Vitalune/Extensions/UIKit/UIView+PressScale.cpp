@@ -1,0 +1,57 @@
+#include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
+
+#include "UIKit/UILongPressGestureRecognizer.hpp"
+#include "UIKit/UIView.hpp"
+
+namespace {
+constexpr double duration = 0.15;
+constexpr CGFloat pressedScale = 0.95;
+
+struct AlongsideEveryone : UIGestureRecognizerDelegate {
+    bool shouldRecognizeSimultaneously(UIGestureRecognizer&, UIGestureRecognizer&) override {
+        return true;
+    }
+};
+
+void animatePressed(UIView& view, bool pressed) {
+    const auto curve =
+        pressed ? UIViewAnimationOptions::curveEaseOut : UIViewAnimationOptions::curveEaseIn;
+    UIView::animate(duration, 0, curve, [&view, pressed] {
+        view.setTransform(pressed ? CGAffineTransform::scale(pressedScale, pressedScale)
+                                  : CGAffineTransform::identity());
+    });
+}
+} // namespace
+
+Rx::Observable<std::monostate> addPressScaleAnimation(const std::shared_ptr<UIView>& view) {
+    std::weak_ptr<UIView> weakView = view;
+    return Rx::Observable<std::monostate>::create(
+        [weakView](const Rx::AnyObserver<std::monostate>& observer) {
+            const auto view = weakView.lock();
+            if (!view) return Rx::Disposable();
+            auto recognizer = std::make_shared<UILongPressGestureRecognizer>();
+            auto delegate = std::make_shared<AlongsideEveryone>();
+            recognizer->setMinimumPressDuration(0);
+            recognizer->setCancelsTouchesInView(false);
+            recognizer->setDelegate(delegate);
+            // The recogniser keeps its delegate through its own target.
+            recognizer->addTarget([weakView, observer, delegate](UIGestureRecognizer& r) {
+                using State = UIGestureRecognizer::State;
+                const auto state = r.state();
+                if (state != State::began && state != State::ended && state != State::failed &&
+                    state != State::cancelled)
+                    return;
+                const auto target = weakView.lock();
+                if (!target) return;
+                animatePressed(*target, state == State::began);
+                observer.onNext(std::monostate{});
+            });
+            view->addGestureRecognizer(recognizer);
+            std::weak_ptr<UILongPressGestureRecognizer> weakRecognizer = recognizer;
+            return Rx::Disposable([weakView, weakRecognizer] {
+                const auto view = weakView.lock();
+                const auto recognizer = weakRecognizer.lock();
+                if (view && recognizer) view->removeGestureRecognizer(recognizer);
+            });
+        });
+}

@@ -1,0 +1,169 @@
+#include "ControlsFixture.hpp"
+
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIScrollView.hpp"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Logs the delegate calls, collapsing runs of didScroll.
+struct Recorder : UIScrollViewDelegate {
+    void scrollViewDidScroll(UIScrollView&) override {
+        if (log.empty() || log.back() != "scroll") log.push_back("scroll");
+    }
+    void scrollViewWillBeginDragging(UIScrollView&) override { log.push_back("willBeginDragging"); }
+    void scrollViewWillEndDragging(UIScrollView&, CGPoint, CGPoint& target) override {
+        log.push_back("willEndDragging");
+        targets.push_back(target);
+    }
+    void scrollViewDidEndDragging(UIScrollView&, bool decelerate) override {
+        log.push_back(decelerate ? "didEndDragging decelerate" : "didEndDragging");
+    }
+    void scrollViewWillBeginDecelerating(UIScrollView&) override {
+        log.push_back("willBeginDecelerating");
+    }
+    void scrollViewDidEndDecelerating(UIScrollView& view) override {
+        log.push_back("didEndDecelerating");
+        endTimes.push_back(view.contentOffset().x);
+    }
+    void scrollViewDidEndScrollingAnimation(UIScrollView&) override {
+        log.push_back("didEndScrollingAnimation");
+    }
+    std::vector<std::string> log;
+    std::vector<CGPoint> targets;
+    std::vector<CGFloat> endTimes;
+};
+
+class UIScrollViewTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        scroll = add<UIScrollView>(CGRect{45, 200, 300, 400});
+        scroll->setContentInsetAdjustmentBehavior(
+            UIScrollViewContentInsetAdjustmentBehavior::never);
+        scroll->setContentSize({900, 400});
+        scroll->setPagingEnabled(true);
+        scroll->setDelegate(recorder);
+    }
+    std::shared_ptr<UIScrollView> scroll;
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+};
+
+TEST_F(UIScrollViewTest, PagingSnapsToTheNearestPageOverAFractionOfASecond) {
+    struct Case {
+        const char* name;
+        CGFloat drag;
+        bool decelerate;
+        CGFloat page;
+    };
+    const Case cases[] = {
+        {"past half a page", 180, false, 300},
+        {"short of half a page", 100, false, 0},
+        {"a flick moves on even a short way", 100, true, 300},
+        {"never past the last page", 900, false, 600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->setContentOffset({0, 0});
+        recorder->log.clear();
+
+        UIInput::scroll(scroll, CGPoint{c.drag, 0}, {.decelerate = c.decelerate});
+
+        EXPECT_EQ(scroll->contentOffset(), (CGPoint{c.page, 0}));
+        EXPECT_FALSE(scroll->isDecelerating());
+        const std::vector<std::string> expected = {
+            "willBeginDragging",     "scroll", "willEndDragging",   "didEndDragging decelerate",
+            "willBeginDecelerating", "scroll", "didEndDecelerating"};
+        EXPECT_EQ(recorder->log, expected);
+        EXPECT_EQ(recorder->targets.back(), (CGPoint{c.page, 0}));
+    }
+}
+
+TEST_F(UIScrollViewTest, ADragThatStopsOnAPageDoesNotDecelerate) {
+    UIInput::scroll(scroll, CGPoint{300, 0}, {.decelerate = false});
+    EXPECT_EQ(scroll->contentOffset(), (CGPoint{300, 0}));
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"willBeginDragging", "scroll",
+                                                       "willEndDragging", "didEndDragging"}));
+}
+
+TEST_F(UIScrollViewTest, SnapTakesThreeTenthsOfASecondOnTheClock) {
+    auto finger = UIInput::touchDown(scroll);
+    finger.drag({-180, 0}, 0.3, 10);
+    finger.hold(0.1);
+    finger.lift();
+    advance(0.25);
+    EXPECT_TRUE(scroll->isDecelerating());
+    EXPECT_GT(scroll->contentOffset().x, 180);
+    EXPECT_LT(scroll->contentOffset().x, 300);
+    advance(0.1);
+    EXPECT_FALSE(scroll->isDecelerating());
+    EXPECT_EQ(recorder->log.back(), "didEndDecelerating");
+}
+
+TEST_F(UIScrollViewTest, AnimatedOffsetEndsWithTheScrollingAnimationEvent) {
+    scroll->setContentOffset({600, 0}, true);
+    advance(0.2);
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"scroll"}));
+    advance(0.15);
+    EXPECT_EQ(scroll->contentOffset(), (CGPoint{600, 0}));
+    EXPECT_EQ(recorder->log, (std::vector<std::string>{"scroll", "didEndScrollingAnimation"}));
+
+    // A new drag stops a running animation where it stands.
+    scroll->setContentOffset({0, 0}, true);
+    advance(0.1);
+    auto finger = UIInput::touchDown(scroll);
+    const auto stoppedAt = scroll->contentOffset();
+    EXPECT_GT(stoppedAt.x, 0);
+    finger.hold(0.5);
+    EXPECT_EQ(scroll->contentOffset(), stoppedAt);
+    finger.drag({-20, 0}, 0.1, 2);
+    EXPECT_EQ(scroll->contentOffset().x, stoppedAt.x + 20);
+    finger.cancel();
+}
+
+TEST_F(UIScrollViewTest, BouncesPastTheEdgesAtHalfSpeedOrNotAtAll) {
+    scroll->setPagingEnabled(false);
+    auto finger = UIInput::touchDown(scroll);
+    finger.drag({40, 0}, 0.2, 4); // pulls the content right, past its left edge
+    EXPECT_EQ(scroll->contentOffset().x, -20);
+    finger.cancel();
+    advance(1);
+    EXPECT_EQ(scroll->contentOffset().x, 0) << "bounced back";
+
+    scroll->setBounces(false);
+    auto second = UIInput::touchDown(scroll);
+    second.drag({40, 0}, 0.2, 4);
+    EXPECT_EQ(scroll->contentOffset().x, 0);
+    second.cancel();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UIScrollViewTest, AdjustedInsetAddsTheSafeAreaAlongTheScrollingAxis) {
+    using B = UIScrollViewContentInsetAdjustmentBehavior;
+    window->setWindowSafeAreaInsets({47, 0, 34, 0});
+    auto full = add<UIScrollView>(CGRect{0, 0, 390, 844});
+    full->setContentSize({390, 2000});
+    full->setContentInset({10, 0, 0, 0});
+    const auto safe = full->safeAreaInsets();
+    ASSERT_EQ(safe, (UIEdgeInsets{47, 0, 34, 0}));
+    struct Case {
+        B behavior;
+        UIEdgeInsets adjusted;
+    };
+    const Case cases[] = {{B::never, {10, 0, 0, 0}},
+                          {B::automatic, {10 + safe.top, 0, safe.bottom, 0}},
+                          {B::always, UIEdgeInsets{10, 0, 0, 0} + safe}};
+    for (const auto& c : cases) {
+        full->setContentInsetAdjustmentBehavior(c.behavior);
+        EXPECT_EQ(full->adjustedContentInset(), c.adjusted);
+        EXPECT_EQ(full->minimumContentOffset(), (CGPoint{-c.adjusted.left, -c.adjusted.top}));
+        EXPECT_EQ(full->maximumContentOffset().y, 2000 + c.adjusted.bottom - 844);
+    }
+}
+
+} // namespace

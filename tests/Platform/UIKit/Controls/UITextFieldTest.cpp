@@ -1,0 +1,161 @@
+#include "ControlsFixture.hpp"
+
+#include "Foundation/NotificationCenter.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIKeyboard.hpp"
+#include "UIKit/UITextField.hpp"
+#include "UIKit/UITextView.hpp"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Accepts digits only, at most three of them, and logs what it is asked.
+struct DigitsDelegate : UITextFieldDelegate {
+    bool shouldChangeCharactersIn(UITextField& field, NSRange range,
+                                  const std::string& replacement) override {
+        asked.push_back(range);
+        if (replacement.empty()) return true;
+        return replacement.find_first_not_of("0123456789") == std::string::npos &&
+               field.text().size() < 3;
+    }
+    void textFieldDidBeginEditing(UITextField&) override { log.push_back("didBegin"); }
+    void textFieldDidEndEditing(UITextField&) override { log.push_back("didEnd"); }
+    bool textFieldShouldReturn(UITextField&) override {
+        log.push_back("shouldReturn");
+        return allowReturn;
+    }
+    std::vector<NSRange> asked;
+    std::vector<std::string> log;
+    bool allowReturn = true;
+};
+
+class UITextFieldTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        field = add<UITextField>(CGRect{20, 100, 350, 44});
+        field->setDelegate(delegate);
+        field->addTarget(UIControlEvents::editingChanged, [this] { ++changes; });
+        field->addTarget(UIControlEvents::editingDidEndOnExit, [this] { ++exits; });
+        for (const auto& name :
+             {UIKeyboard::willShowNotification, UIKeyboard::willHideNotification})
+            tokens.push_back(Foundation::NotificationCenter::defaultCenter()->addObserver(
+                name, std::nullopt,
+                [this](const Foundation::Notification& n) { keyboard.push_back(n); }));
+    }
+    std::shared_ptr<UITextField> field;
+    std::shared_ptr<DigitsDelegate> delegate = std::make_shared<DigitsDelegate>();
+    std::vector<Foundation::ObservationToken> tokens;
+    std::vector<Foundation::Notification> keyboard;
+    int changes = 0;
+    int exits = 0;
+};
+
+TEST_F(UITextFieldTest, TypingOffersEachCharacterAndKeepsOnlyWhatTheDelegateAccepts) {
+    UIInput::type(field, "12x34");
+
+    EXPECT_EQ(field->text(), "123");
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(delegate->asked, (std::vector<NSRange>{{0, 0}, {1, 0}, {2, 0}, {2, 0}, {3, 0}}));
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_EQ(delegate->log, (std::vector<std::string>{"didBegin"}));
+
+    UIInput::backspace(field, 2);
+    EXPECT_EQ(field->text(), "1");
+    EXPECT_EQ(delegate->asked.back(), (NSRange{1, 1}));
+    EXPECT_EQ(changes, 5);
+}
+
+TEST_F(UITextFieldTest, BackspaceRemovesAWholeCharacterCountedInUTF16) {
+    field->setDelegate(std::weak_ptr<UITextFieldDelegate>());
+    field->setText("a\xC3\xA9\xF0\x9F\x98\x80"); // "aé😀": 1 + 1 + 2 UTF-16 units
+    ASSERT_TRUE(field->becomeFirstResponder());
+    auto recorder = std::make_shared<DigitsDelegate>();
+    field->setDelegate(recorder);
+    UIInput::backspace(field, 3);
+    EXPECT_EQ(recorder->asked, (std::vector<NSRange>{{2, 2}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(field->text(), "");
+    UIInput::backspace(field);
+    EXPECT_EQ(recorder->asked.size(), 3u) << "an empty field asks nothing";
+}
+
+TEST_F(UITextFieldTest, EditingShowsAndHidesTheKeyboardWithItsFrameDurationAndCurve) {
+    UIInput::tap(field);
+    ASSERT_TRUE(field->isEditing());
+    ASSERT_EQ(keyboard.size(), 1u);
+    EXPECT_EQ(keyboard[0].name, UIKeyboard::willShowNotification);
+    EXPECT_EQ(UIKeyboard::frameEnd(keyboard[0].userInfo), (CGRect{0, 844 - 336, 390, 336}));
+    EXPECT_EQ(UIKeyboard::duration(keyboard[0].userInfo), 0.25);
+    EXPECT_EQ(UIKeyboard::curve(keyboard[0].userInfo), 7);
+
+    UIInput::type(field, "5");
+    EXPECT_EQ(keyboard.size(), 1u) << "typing into the editing field shows nothing again";
+
+    EXPECT_TRUE(endEditing(*window, false));
+    EXPECT_FALSE(field->isFirstResponder());
+    ASSERT_EQ(keyboard.size(), 2u);
+    EXPECT_EQ(keyboard[1].name, UIKeyboard::willHideNotification);
+    EXPECT_EQ(UIKeyboard::frameEnd(keyboard[1].userInfo), (CGRect{0, 844, 390, 336}));
+    EXPECT_EQ(delegate->log, (std::vector<std::string>{"didBegin", "didEnd"}));
+}
+
+TEST_F(UITextFieldTest, KeyboardEntriesOfAnotherTypeReadAsMissing) {
+    using Info = Foundation::Notification::UserInfo;
+    const Info wrong = {{UIKeyboard::frameEndUserInfoKey, "0 0 390 336"},
+                        {UIKeyboard::animationDurationUserInfoKey, "0.25"},
+                        {UIKeyboard::animationCurveUserInfoKey, 7.0}};
+    EXPECT_EQ(UIKeyboard::frameEnd(wrong), std::nullopt);
+    EXPECT_EQ(UIKeyboard::duration(wrong), std::nullopt);
+    EXPECT_EQ(UIKeyboard::curve(wrong), std::nullopt);
+    EXPECT_EQ(UIKeyboard::frameEnd(Info{}), std::nullopt);
+}
+
+TEST_F(UITextFieldTest, ReturnAsksTheDelegateAndEndEditingCanBeRefusedUnlessForced) {
+    struct Stubborn : DigitsDelegate {
+        bool textFieldShouldEndEditing(UITextField&) override { return false; }
+    };
+    auto stubborn = std::make_shared<Stubborn>();
+    field->setDelegate(stubborn);
+    UIInput::type(field, "1");
+
+    stubborn->allowReturn = false;
+    UIInput::pressReturn(field);
+    EXPECT_EQ(exits, 0);
+    stubborn->allowReturn = true;
+    UIInput::pressReturn(field);
+    EXPECT_EQ(exits, 1);
+
+    EXPECT_FALSE(endEditing(*window, false));
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_TRUE(endEditing(*window, true));
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_EQ(keyboard.back().name, UIKeyboard::willHideNotification);
+}
+
+TEST_F(UITextFieldTest, TextViewTypesLineBreaksAndHonoursItsDelegate) {
+    struct NoSpaces : UITextViewDelegate {
+        bool shouldChangeTextIn(UITextView&, NSRange, const std::string& text) override {
+            return text != " ";
+        }
+        void textViewDidChange(UITextView&) override { ++changes; }
+        int changes = 0;
+    };
+    auto textView = add<UITextView>(CGRect{20, 200, 350, 100});
+    auto noSpaces = std::make_shared<NoSpaces>();
+    textView->setDelegate(noSpaces);
+    UIInput::type(textView, "a b");
+    UIInput::pressReturn(textView);
+    EXPECT_EQ(textView->text(), "ab\n");
+    EXPECT_EQ(noSpaces->changes, 3);
+    EXPECT_EQ(keyboard.size(), 1u);
+
+    // Moving from the text view to the field keeps the keyboard up for the field.
+    UIInput::type(field, "7");
+    EXPECT_FALSE(textView->isFirstResponder());
+    EXPECT_TRUE(UIKeyboard::isShown());
+    EXPECT_EQ(field->text(), "7");
+}
+
+} // namespace
