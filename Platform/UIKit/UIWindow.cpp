@@ -8,6 +8,8 @@
 #include "QuartzCore/CARenderer.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIScreen.hpp"
+#include "UIKit/UIViewController+Window.hpp"
+#include "UIKit/UIViewController.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -69,11 +71,12 @@ void UIWindow::makeKeyAndVisible() {
     if (!rootView_) setRootView(std::make_shared<UIView>());
     schedulePasses();
     joinWindows();
+    UIViewControllerWindowRoot::windowDidBecomeVisible(*this);
 }
 
 void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
     joinWindows();
-    rootViewController_ = std::move(controller);
+    UIViewControllerWindowRoot::setRootViewController(*this, std::move(controller));
 }
 
 void UIWindow::setWindowLevel(CGFloat level) {

@@ -1,4 +1,4 @@
-#include "Core/Async.hpp"
+#include "Vitalune/Core/Async.hpp"
 
 #include "Foundation/DispatchQueue.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/EnvironmentValue.hpp"
+#include "Vitalune/Core/EnvironmentValue.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,47 @@
+#pragma once
+// UIAlertController: an alert or action sheet with a title, a message and buttons. Presented like
+// any controller (over the presenter, which keeps its view and hears no appearance callbacks).
+// Tests and tools pick a button with tapAction(), which dismisses the alert and then runs the
+// action's handler. Main queue only.
+
+#include "UIKit/UIAlertAction.hpp"
+#include "UIKit/UIViewController.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class UIAlertControllerStyle { actionSheet, alert };
+
+class UIAlertController : public UIViewController {
+public:
+    UIAlertController(std::optional<std::string> title, std::optional<std::string> message,
+                      UIAlertControllerStyle preferredStyle);
+
+    [[nodiscard]] const std::optional<std::string>& message() const { return message_; }
+    void setMessage(std::optional<std::string> message) { message_ = std::move(message); }
+    [[nodiscard]] UIAlertControllerStyle preferredStyle() const { return preferredStyle_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<UIAlertAction>>& actions() const {
+        return actions_;
+    }
+    void addAction(std::shared_ptr<UIAlertAction> action);
+    [[nodiscard]] const std::shared_ptr<UIAlertAction>& preferredAction() const {
+        return preferredAction_;
+    }
+    void setPreferredAction(std::shared_ptr<UIAlertAction> action);
+
+    // The user taps the first enabled button with this title: the alert is dismissed (animated)
+    // and the handler runs once it has gone. False when no such button is enabled or the alert
+    // is not on screen.
+    bool tapAction(const std::string& title);
+
+    void loadView() override;
+
+private:
+    std::optional<std::string> message_;
+    std::vector<std::shared_ptr<UIAlertAction>> actions_;
+    std::shared_ptr<UIAlertAction> preferredAction_;
+    UIAlertControllerStyle preferredStyle_;
+    bool tapped_ = false;
+};

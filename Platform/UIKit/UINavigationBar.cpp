@@ -1,0 +1,331 @@
+#include "UIKit/UINavigationBar.hpp"
+
+#include "UIKit/NSLayoutAnchor.hpp"
+#include "UIKit/NSLayoutConstraint.hpp"
+#include "UIKit/UIBarButtonItem.hpp"
+#include "UIKit/UIFont.hpp"
+#include "UIKit/UIGraphics.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UINavigationItem.hpp"
+
+#include "CoreGraphics/CGContext.hpp"
+
+#include <algorithm>
+
+namespace {
+
+constexpr CGFloat sideInset = 8;
+constexpr CGFloat itemSpacing = 8;
+
+std::size_t metricsIndex(UIBarMetrics metrics) {
+    return static_cast<std::size_t>(metrics);
+}
+
+CGSize itemViewSize(UIView& view) {
+    if (view.translatesAutoresizingMaskIntoConstraints()) return view.bounds().size;
+    return view.systemLayoutSizeFitting({0, 0});
+}
+
+NSAttributedString::Attributes withDefaults(NSAttributedString::Attributes attributes,
+                                            const UIColor& color, const UIFont& font) {
+    attributes.emplace(NSAttributedString::Key::foregroundColor, color);
+    attributes.emplace(NSAttributedString::Key::font, font);
+    return attributes;
+}
+
+} // namespace
+
+void UINavigationBarAppearance::configureWithDefaultBackground() {
+    backgroundColor.reset();
+    backgroundEffect = UIBlurEffect{};
+    backgroundImage.reset();
+    shadowImage.reset();
+    shadowColor = UIColor(0, 0, 0, 0.3);
+}
+
+void UINavigationBarAppearance::configureWithOpaqueBackground() {
+    backgroundColor = UIColor(1, 1, 1, 1);
+    backgroundEffect.reset();
+    backgroundImage.reset();
+    shadowImage.reset();
+    shadowColor = UIColor(0, 0, 0, 0.3);
+}
+
+void UINavigationBarAppearance::configureWithTransparentBackground() {
+    backgroundColor = UIColor::clearColor();
+    backgroundEffect.reset();
+    backgroundImage.reset();
+    shadowImage.reset();
+    shadowColor = UIColor::clearColor();
+}
+
+UINavigationBar::UINavigationBar() : UINavigationBar(CGRect::zero()) {}
+
+UINavigationBar::UINavigationBar(const CGRect& frame) : UIView(frame) {
+    setNeedsDisplay();
+}
+
+UINavigationBar::~UINavigationBar() {
+    for (const auto& item : items_)
+        item->setChangeHandler({});
+}
+
+void UINavigationBar::watch(const std::shared_ptr<UINavigationItem>& item) {
+    std::weak_ptr<UINavigationBar> weak =
+        std::static_pointer_cast<UINavigationBar>(weak_from_this().lock());
+    item->setChangeHandler([weak] {
+        if (auto bar = weak.lock()) bar->itemsChanged();
+    });
+}
+
+void UINavigationBar::setItems(std::vector<std::shared_ptr<UINavigationItem>> items,
+                               bool animated) {
+    (void)animated;
+    for (const auto& item : items_)
+        item->setChangeHandler({});
+    items_ = std::move(items);
+    itemsChanged();
+}
+
+void UINavigationBar::pushItem(std::shared_ptr<UINavigationItem> item, bool animated) {
+    (void)animated;
+    items_.push_back(std::move(item));
+    itemsChanged();
+}
+
+std::shared_ptr<UINavigationItem> UINavigationBar::popItem(bool animated) {
+    (void)animated;
+    if (items_.empty()) return nullptr;
+    auto item = items_.back();
+    items_.pop_back();
+    item->setChangeHandler({});
+    itemsChanged();
+    return item;
+}
+
+std::shared_ptr<UINavigationItem> UINavigationBar::topItem() const {
+    return items_.empty() ? nullptr : items_.back();
+}
+
+std::shared_ptr<UINavigationItem> UINavigationBar::backItem() const {
+    return items_.size() < 2 ? nullptr : items_[items_.size() - 2];
+}
+
+bool UINavigationBar::showsBackControl() const {
+    const auto top = topItem();
+    return top && backItem() && !top->hidesBackButton() && top->leftBarButtonItems().empty();
+}
+
+void UINavigationBar::tapBackControl() {
+    if (showsBackControl() && isUserInteractionEnabled() && backAction_) backAction_();
+}
+
+void UINavigationBar::itemsChanged() {
+    // Only the top item is watched, so a change below it cannot reorder the views on screen.
+    for (const auto& item : items_)
+        item->setChangeHandler({});
+    if (const auto top = topItem()) watch(top);
+
+    for (const auto& view : itemViews_) {
+        if (view->superviewPointer() == this) view->removeFromSuperview();
+    }
+    itemViews_.clear();
+    if (const auto top = topItem()) {
+        CGFloat leading = sideInset;
+        CGFloat trailing = sideInset;
+        const auto place = [&](const std::shared_ptr<UIView>& view, bool left) {
+            addSubview(view);
+            itemViews_.push_back(view);
+            if (view->translatesAutoresizingMaskIntoConstraints()) return;
+            const CGFloat width = itemViewSize(*view).width;
+            std::vector<std::shared_ptr<NSLayoutConstraint>> constraints{
+                view->centerYAnchor().constraintEqualTo(bottomAnchor(), -contentHeight / 2)};
+            if (left)
+                constraints.push_back(
+                    view->leadingAnchor().constraintEqualTo(leadingAnchor(), leading));
+            else
+                constraints.push_back(
+                    view->trailingAnchor().constraintEqualTo(trailingAnchor(), -trailing));
+            NSLayoutConstraint::activate(constraints);
+            (left ? leading : trailing) += width + itemSpacing;
+        };
+        for (const auto& item : top->leftBarButtonItems()) {
+            if (item->customView()) place(item->customView(), true);
+        }
+        for (const auto& item : top->rightBarButtonItems()) {
+            if (item->customView()) place(item->customView(), false);
+        }
+        if (const auto& titleView = top->titleView()) {
+            addSubview(titleView);
+            itemViews_.push_back(titleView);
+            if (!titleView->translatesAutoresizingMaskIntoConstraints()) {
+                NSLayoutConstraint::activate(
+                    {titleView->centerXAnchor().constraintEqualTo(centerXAnchor()),
+                     titleView->centerYAnchor().constraintEqualTo(bottomAnchor(),
+                                                                  -contentHeight / 2)});
+            }
+        }
+    }
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+CGRect UINavigationBar::contentStrip() const {
+    const auto b = bounds();
+    return {b.origin.x, b.origin.y + std::max<CGFloat>(0, b.size.height - contentHeight),
+            b.size.width, std::min(contentHeight, b.size.height)};
+}
+
+CGSize UINavigationBar::sizeThatFits(const CGSize& size) const {
+    return {size.width, safeAreaInsets().top + contentHeight};
+}
+
+void UINavigationBar::layoutSubviews() {
+    // Views that keep their frames are placed here; constrained ones by their constraints.
+    const auto strip = contentStrip();
+    const auto top = topItem();
+    if (!top) return;
+    CGFloat leading = strip.origin.x + sideInset;
+    for (const auto& item : top->leftBarButtonItems()) {
+        const auto& view = item->customView();
+        if (!view || !view->translatesAutoresizingMaskIntoConstraints()) continue;
+        const auto size = view->bounds().size;
+        view->setFrame({leading, strip.midY() - size.height / 2, size.width, size.height});
+        leading += size.width + itemSpacing;
+    }
+    CGFloat trailing = strip.maxX() - sideInset;
+    for (const auto& item : top->rightBarButtonItems()) {
+        const auto& view = item->customView();
+        if (!view || !view->translatesAutoresizingMaskIntoConstraints()) continue;
+        const auto size = view->bounds().size;
+        trailing -= size.width;
+        view->setFrame({trailing, strip.midY() - size.height / 2, size.width, size.height});
+        trailing -= itemSpacing;
+    }
+    if (const auto& titleView = top->titleView();
+        titleView && titleView->translatesAutoresizingMaskIntoConstraints()) {
+        const auto size = titleView->bounds().size;
+        titleView->setFrame({strip.midX() - size.width / 2, strip.midY() - size.height / 2,
+                             size.width, size.height});
+    }
+}
+
+void UINavigationBar::draw(const CGRect& rect) {
+    (void)rect;
+    const auto context = UIGraphicsGetCurrentContext();
+    if (!context) return;
+    const auto bounds = this->bounds();
+    std::optional<UIColor> background = standardAppearance_.backgroundColor;
+    if (!background) background = barTintColor_;
+    if (!background && !translucent_) background = UIColor(1, 1, 1, 1);
+    if (!background && standardAppearance_.backgroundEffect)
+        background = UIColor(0.97, 0.97, 0.97, 1);
+    if (background) {
+        context->setFillColor(background->cgColor());
+        context->fill(bounds);
+    }
+    if (standardAppearance_.shadowColor && !shadowImage_) {
+        context->setFillColor(standardAppearance_.shadowColor->cgColor());
+        context->fill({bounds.origin.x, bounds.maxY() - 0.5, bounds.size.width, 0.5});
+    }
+
+    const auto top = topItem();
+    if (!top) return;
+    const auto strip = contentStrip();
+    const UIColor tint = tintColor();
+    auto titleAttributes = standardAppearance_.titleTextAttributes;
+    for (const auto& [key, value] : titleAttributes_)
+        titleAttributes.insert_or_assign(key, value);
+    titleAttributes = withDefaults(std::move(titleAttributes), UIColor(0, 0, 0, 1),
+                                   UIFont::systemFont(17, UIFont::Weight::semibold));
+    if (!top->titleView() && top->title() && !top->title()->empty()) {
+        const auto title = NSAttributedString::make(*top->title(), titleAttributes);
+        const auto size = title
+                              ->boundingRect({strip.size.width, strip.size.height},
+                                             NSStringDrawingOptions::usesLineFragmentOrigin)
+                              .size;
+        title->draw(CGRect{strip.midX() - size.width / 2, strip.midY() - size.height / 2,
+                           size.width, size.height},
+                    *context);
+    }
+    const auto drawItemTitle = [&](const std::optional<std::string>& text, CGFloat x,
+                                   bool alignRight) {
+        if (!text || text->empty()) return CGFloat(0);
+        const auto string =
+            NSAttributedString::make(*text, withDefaults({}, tint, UIFont::systemFont(17)));
+        const auto size = string
+                              ->boundingRect({strip.size.width, strip.size.height},
+                                             NSStringDrawingOptions::usesLineFragmentOrigin)
+                              .size;
+        const CGFloat left = alignRight ? x - size.width : x;
+        string->draw(CGRect{left, strip.midY() - size.height / 2, size.width, size.height},
+                     *context);
+        return size.width;
+    };
+    if (showsBackControl()) {
+        const auto back = backItem();
+        std::optional<std::string> backTitle = back->title();
+        if (back->backBarButtonItem()) backTitle = back->backBarButtonItem()->title();
+        drawItemTitle("\u2039 " + backTitle.value_or(""), strip.origin.x + sideInset, false);
+    }
+    CGFloat leading = strip.origin.x + sideInset;
+    for (const auto& item : top->leftBarButtonItems()) {
+        if (item->customView()) continue;
+        leading += drawItemTitle(item->title(), leading, false) + itemSpacing;
+    }
+    CGFloat trailing = strip.maxX() - sideInset;
+    for (const auto& item : top->rightBarButtonItems()) {
+        if (item->customView()) continue;
+        trailing -= drawItemTitle(item->title(), trailing, true) + itemSpacing;
+    }
+}
+
+void UINavigationBar::setStandardAppearance(UINavigationBarAppearance appearance) {
+    standardAppearance_ = std::move(appearance);
+    setNeedsDisplay();
+}
+
+void UINavigationBar::setCompactAppearance(std::optional<UINavigationBarAppearance> appearance) {
+    compactAppearance_ = std::move(appearance);
+}
+
+void UINavigationBar::setScrollEdgeAppearance(std::optional<UINavigationBarAppearance> appearance) {
+    scrollEdgeAppearance_ = std::move(appearance);
+}
+
+void UINavigationBar::setBarTintColor(std::optional<UIColor> color) {
+    barTintColor_ = std::move(color);
+    setNeedsDisplay();
+}
+
+void UINavigationBar::setTitleTextAttributes(NSAttributedString::Attributes attributes) {
+    titleAttributes_ = std::move(attributes);
+    setNeedsDisplay();
+}
+
+void UINavigationBar::setLargeTitleTextAttributes(NSAttributedString::Attributes attributes) {
+    largeTitleAttributes_ = std::move(attributes);
+}
+
+void UINavigationBar::setPrefersLargeTitles(bool prefers) {
+    prefersLargeTitles_ = prefers;
+}
+
+void UINavigationBar::setTranslucent(bool translucent) {
+    translucent_ = translucent;
+    setNeedsDisplay();
+}
+
+std::shared_ptr<UIImage> UINavigationBar::backgroundImage(UIBarMetrics metrics) const {
+    return backgroundImages_[metricsIndex(metrics)];
+}
+
+void UINavigationBar::setBackgroundImage(std::shared_ptr<UIImage> image, UIBarMetrics metrics) {
+    backgroundImages_[metricsIndex(metrics)] = std::move(image);
+    setNeedsDisplay();
+}
+
+void UINavigationBar::setShadowImage(std::shared_ptr<UIImage> image) {
+    shadowImage_ = std::move(image);
+    setNeedsDisplay();
+}

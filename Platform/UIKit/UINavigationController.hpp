@@ -1,0 +1,94 @@
+#pragma once
+// UINavigationController: a stack of view controllers with a navigation bar. The stack owns its
+// controllers (they are its children); only the top one's view is on screen, under the bar, and
+// only it hears the container's appearance callbacks. Make it with make<UINavigationController>()
+// so the root controller is installed once construction is over. Main queue only.
+//
+// Push and pop change the stack at once and run the transition on a later turn: the leaving
+// controller disappears and the arriving one appears; an animated transition lasts
+// defaultTransitionDuration. A popped controller hears didMove(toParent: none) after the
+// transition has ended. Stack changes asked for during a transition wait for it to end. A stack
+// that is not on screen changes at once, without appearance callbacks.
+
+#include "UIKit/UIViewController.hpp"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class UIGestureRecognizer;
+class UINavigationBar;
+
+class UINavigationController : public UIViewController {
+public:
+    UINavigationController();
+    explicit UINavigationController(std::shared_ptr<UIViewController> rootViewController);
+    ~UINavigationController() override;
+
+    [[nodiscard]] const std::vector<std::shared_ptr<UIViewController>>& viewControllers() const {
+        return stack_;
+    }
+    void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers,
+                            bool animated);
+    // Refused with a console line for a controller that is already in a stack or contained, and
+    // for a navigation controller.
+    void pushViewController(const std::shared_ptr<UIViewController>& controller, bool animated);
+    // Null when only the root is left.
+    std::shared_ptr<UIViewController> popViewController(bool animated);
+    std::vector<std::shared_ptr<UIViewController>> popToRootViewController(bool animated);
+    // Empty when `controller` is not in the stack.
+    std::vector<std::shared_ptr<UIViewController>>
+    popToViewController(const std::shared_ptr<UIViewController>& controller, bool animated);
+
+    [[nodiscard]] std::shared_ptr<UIViewController> topViewController() const;
+    // What this stack presents, or the top controller.
+    [[nodiscard]] std::shared_ptr<UIViewController> visibleViewController() const;
+
+    [[nodiscard]] const std::shared_ptr<UINavigationBar>& navigationBar();
+    [[nodiscard]] bool isNavigationBarHidden() const { return barHidden_; }
+    void setNavigationBarHidden(bool hidden, bool animated = false);
+    [[nodiscard]] bool hidesBarsOnSwipe() const { return hidesBarsOnSwipe_; }
+    void setHidesBarsOnSwipe(bool hides) { hidesBarsOnSwipe_ = hides; }
+
+    // The swipe back from the screen's left edge. Its enabled flag and its delegate decide
+    // whether a swipe pops; it is not attached to a view, so it sees no touches of its own.
+    [[nodiscard]] const std::shared_ptr<UIGestureRecognizer>& interactivePopGestureRecognizer() {
+        return interactivePop_;
+    }
+    // The user swipes back: pops the top controller, animated, when the gesture is enabled, its
+    // delegate lets it begin, a controller lies below the top one and no transition is running.
+    // Returns whether it pops.
+    bool swipeBack();
+
+    // Whether a controller in the stack asks for the bottom bar to be hidden.
+    [[nodiscard]] bool hidesBottomBar() const;
+    [[nodiscard]] bool isTransitioning() const { return transitioning_; }
+
+    void loadView() override;
+
+protected:
+    void didConstruct() override;
+    [[nodiscard]] std::vector<std::shared_ptr<UIViewController>>
+    childrenForAppearance() const override;
+
+private:
+    // Moves the stack to `next`: `next`'s new controllers join as children, the ones that left
+    // go when the transition has ended.
+    void changeStack(std::vector<std::shared_ptr<UIViewController>> next, bool animated);
+    void finishChange(const std::shared_ptr<UIViewController>& from,
+                      const std::shared_ptr<UIViewController>& to,
+                      const std::vector<std::shared_ptr<UIViewController>>& removed);
+    void installTopView();
+    void layoutContent();
+    void updateBarItems();
+    void whenIdle(std::function<void()> work);
+
+    std::vector<std::shared_ptr<UIViewController>> stack_;
+    std::shared_ptr<UIViewController> pendingRoot_;
+    std::shared_ptr<UINavigationBar> bar_;
+    std::shared_ptr<UIGestureRecognizer> interactivePop_;
+    std::vector<std::function<void()>> queued_;
+    bool barHidden_ = false;
+    bool hidesBarsOnSwipe_ = false;
+    bool transitioning_ = false;
+};

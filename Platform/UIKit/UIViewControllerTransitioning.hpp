@@ -1,0 +1,61 @@
+#pragma once
+// The seams of custom presentation animations. A view controller's transitioning delegate may
+// answer an animator for a presentation or a dismissal; the animator gets a transition context
+// with the container view and both controllers, animates, and calls completeTransition() once
+// when it is done. Without an animator the controller's default animation runs. Main queue only.
+
+#include "Foundation/TimeInterval.hpp"
+
+#include <functional>
+#include <memory>
+
+class UIView;
+class UIViewController;
+
+enum class UITransitionContextViewControllerKey { from, to };
+enum class UITransitionContextViewKey { from, to };
+
+class UIViewControllerContextTransitioning {
+public:
+    virtual ~UIViewControllerContextTransitioning() = default;
+
+    // The view the transition takes place in; the "to" view of a presentation must be added to it.
+    [[nodiscard]] virtual std::shared_ptr<UIView> containerView() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<UIViewController>
+    viewController(UITransitionContextViewControllerKey key) const = 0;
+    // The controllers' views that take part (null for the presenter's view when it stays).
+    [[nodiscard]] virtual std::shared_ptr<UIView> view(UITransitionContextViewKey key) const = 0;
+    [[nodiscard]] virtual bool isAnimated() const = 0;
+    [[nodiscard]] virtual bool transitionWasCancelled() const = 0;
+    // Ends the transition; calls after the first are ignored.
+    virtual void completeTransition(bool didComplete) = 0;
+};
+
+class UIViewControllerAnimatedTransitioning {
+public:
+    virtual ~UIViewControllerAnimatedTransitioning() = default;
+
+    [[nodiscard]] virtual Foundation::TimeInterval
+    transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>& context) = 0;
+    virtual void
+    animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) = 0;
+};
+
+class UIViewControllerTransitioningDelegate {
+public:
+    virtual ~UIViewControllerTransitioningDelegate() = default;
+
+    // Null: the default animation.
+    [[nodiscard]] virtual std::shared_ptr<UIViewControllerAnimatedTransitioning>
+    animationController(const std::shared_ptr<UIViewController>& forPresented,
+                        const std::shared_ptr<UIViewController>& presenting,
+                        const std::shared_ptr<UIViewController>& source) {
+        (void)forPresented, (void)presenting, (void)source;
+        return nullptr;
+    }
+    [[nodiscard]] virtual std::shared_ptr<UIViewControllerAnimatedTransitioning>
+    animationController(const std::shared_ptr<UIViewController>& forDismissed) {
+        (void)forDismissed;
+        return nullptr;
+    }
+};

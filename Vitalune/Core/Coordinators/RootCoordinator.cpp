@@ -1,0 +1,19 @@
+#include "Vitalune/Core/Coordinators/RootCoordinator.hpp"
+
+#include "Rx/MainScheduler.hpp"
+#include "UIKit/UIView.hpp"
+#include "UIKit/UIViewController.hpp"
+#include "UIKit/UIWindow.hpp"
+
+Rx::Observable<BaseCoordinator::Event> RootCoordinator::start() {
+    const auto screen = controller();
+    if (const auto window = window_.lock()) {
+        window->setRootViewController(screen);
+        UIView::transition(window, 0.3, UIViewAnimationOptions::transitionCrossDissolve, {}, {});
+    }
+    const auto appeared = screen->viewDidAppearInvoked()
+                              .take(1)
+                              .observeOn(Rx::MainScheduler::instance())
+                              .map([](bool) { return Event{}; });
+    return Rx::Observable<Event>::merge({appeared, dismissSubject.asObservable()});
+}

@@ -1,0 +1,36 @@
+#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarBackItem.hpp"
+
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UIView.hpp"
+
+namespace {
+
+constexpr const char* backImageName = "NavigationItem/ico_back";
+
+} // namespace
+
+AppBarBackItem::AppBarBackItem() {
+    // The view keeps its size and the button fills it by frames, so the item needs no
+    // constraints of its own wherever a bar places it.
+    auto view = std::make_shared<UIView>(CGRect{0, 0, side, side});
+    setCustomView(view);
+    view->addSubview(backButton());
+    backButton()->setFrame(view->bounds());
+}
+
+const std::shared_ptr<UIButton>& AppBarBackItem::backButton() {
+    if (!backButton_) {
+        backButton_ = std::make_shared<UIButton>(UIButton::ButtonType::system);
+        backButton_->setImage(UIImage::named(backImageName), UIControlState::normal);
+    }
+    return backButton_;
+}
+
+void AppBarBackItem::configure(const UIColor& tint) {
+    const auto image = UIImage::named(backImageName);
+    backButton()->setImage(image ? image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate)
+                                 : nullptr,
+                           UIControlState::normal);
+    backButton()->setTintColor(tint);
+}

@@ -1,0 +1,329 @@
+#include "RecordingViewController.hpp"
+
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "QuartzCore/CARenderer.hpp"
+#include "SafariServices/SFSafariViewController.hpp"
+#include "UIKit/UIActivityViewController.hpp"
+#include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIGestureRecognizer.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UINavigationBar.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "UIKit/UINavigationItem.hpp"
+#include "UIKit/UITabBar.hpp"
+#include "UIKit/UITabBarController.hpp"
+#include "UIKit/UITabBarItem.hpp"
+#include "UIKit/UIView.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using Foundation::Console;
+using Foundation::Process;
+using Foundation::RunLoop;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class ContainerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Process::launch();
+        Console::shared().setEcho(false);
+        log = std::make_shared<CallLog>();
+        window = std::make_shared<UIWindow>();
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        window.reset();
+        Process::terminate();
+    }
+
+    std::shared_ptr<RecordingViewController> screen(const std::string& name) {
+        return make<RecordingViewController>(name, log);
+    }
+    void show(const std::shared_ptr<UIViewController>& root) {
+        window->setRootViewController(root);
+        RunLoop::main().runUntilIdle();
+        log->take();
+    }
+
+    std::shared_ptr<CallLog> log;
+    std::shared_ptr<UIWindow> window;
+};
+
+TEST_F(ContainerTest, PushAndPopMoveAppearanceAndPopTellsTheChildAfterItsAnimation) {
+    const auto first = screen("first");
+    const auto navigation = make<UINavigationController>(first);
+    show(navigation);
+    auto second = screen("second");
+    navigation->pushViewController(second, true);
+    EXPECT_EQ(navigation->topViewController(), second) << "the stack changes at once";
+    RunLoop::main().advance(1);
+    EXPECT_EQ(log->take(), (Strings{"first willDisappear", "second didLoad", "second willAppear",
+                                    "first didDisappear", "second didAppear",
+                                    "second didMove UINavigationController"}));
+    EXPECT_EQ(navigation->navigationBar()->backItem(), first->navigationItem());
+
+    std::weak_ptr<UIViewController> weakSecond = second;
+    std::vector<double> didMoveTimes;
+    const auto start = log->elapsed();
+    const auto subscription = second->didMoveToParentInvoked().subscribe(
+        [&](const std::weak_ptr<UIViewController>& parent) {
+            if (!parent.lock()) didMoveTimes.push_back(log->elapsed() - start);
+        });
+    EXPECT_EQ(navigation->popViewController(true), second);
+    RunLoop::main().advance(UIViewController::defaultTransitionDuration / 2);
+    EXPECT_TRUE(didMoveTimes.empty()) << "not before the animation has ended";
+    RunLoop::main().advance(1);
+    ASSERT_EQ(didMoveTimes.size(), 1u);
+    EXPECT_NEAR(didMoveTimes[0], UIViewController::defaultTransitionDuration, 0.02);
+    EXPECT_EQ(log->take(),
+              (Strings{"second willDisappear", "first willAppear", "second didDisappear",
+                       "first didAppear", "second didMove none"}));
+    subscription.dispose();
+    second.reset();
+    EXPECT_TRUE(weakSecond.expired()) << "nothing keeps a popped controller";
+    EXPECT_EQ(navigation->popViewController(true), nullptr) << "the root stays";
+}
+
+TEST_F(ContainerTest, SwipeBackFollowsTheGestureAndItsDelegate) {
+    struct Refusing : UIGestureRecognizerDelegate {
+        bool gestureRecognizerShouldBegin(UIGestureRecognizer&) override { return false; }
+    };
+    const auto navigation = make<UINavigationController>(screen("first"));
+    show(navigation);
+    navigation->pushViewController(screen("second"), false);
+    RunLoop::main().runUntilIdle();
+
+    navigation->interactivePopGestureRecognizer()->setEnabled(false);
+    EXPECT_FALSE(navigation->swipeBack());
+    navigation->interactivePopGestureRecognizer()->setEnabled(true);
+    const auto refusing = std::make_shared<Refusing>();
+    navigation->interactivePopGestureRecognizer()->setDelegate(refusing);
+    EXPECT_FALSE(navigation->swipeBack());
+    navigation->interactivePopGestureRecognizer()->setDelegate({});
+    EXPECT_TRUE(navigation->swipeBack());
+    RunLoop::main().advance(1);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    EXPECT_FALSE(navigation->swipeBack()) << "nothing below the root";
+}
+
+TEST_F(ContainerTest, StackChangesDuringATransitionWaitForIt) {
+    const auto navigation = make<UINavigationController>(screen("first"));
+    show(navigation);
+    const auto second = screen("second");
+    const auto third = screen("third");
+    navigation->pushViewController(second, true);
+    navigation->pushViewController(third, true);
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(navigation->viewControllers(), (std::vector<std::shared_ptr<UIViewController>>{
+                                                 navigation->viewControllers()[0], second, third}));
+    EXPECT_EQ(third->appearanceState(), UIViewController::AppearanceState::appeared);
+    EXPECT_EQ(second->appearanceState(), UIViewController::AppearanceState::disappeared);
+
+    // Pushing what is already on screen is refused.
+    navigation->pushViewController(second, false);
+    EXPECT_TRUE(Console::shared().contains("Push refused"));
+    EXPECT_EQ(navigation->viewControllers().size(), 3u);
+}
+
+TEST_F(ContainerTest, TabsAppearWhenSelectedAndTheBarHidesForAPushThatAsksForIt) {
+    const auto feed = screen("feed");
+    const auto home = make<UINavigationController>(feed);
+    const auto profile = screen("profile");
+    const auto tabs = make<UITabBarController>();
+    tabs->setViewControllers({home, profile});
+    show(tabs);
+    EXPECT_EQ(feed->appearanceState(), UIViewController::AppearanceState::appeared);
+    EXPECT_FALSE(profile->isViewLoaded());
+
+    tabs->setSelectedIndex(1);
+    EXPECT_EQ(log->take(), (Strings{"feed willDisappear", "profile didLoad", "profile willAppear",
+                                    "feed didDisappear", "profile didAppear"}));
+    EXPECT_EQ(tabs->tabBar()->selectedItem(), profile->tabBarItem());
+
+    struct Refuse : UITabBarControllerDelegate {
+        bool shouldSelect(UITabBarController&, const std::shared_ptr<UIViewController>&) override {
+            return false;
+        }
+    };
+    const auto refuse = std::make_shared<Refuse>();
+    tabs->setDelegate(refuse);
+    EXPECT_TRUE(tabs->tapTab(0));
+    EXPECT_EQ(tabs->selectedIndex(), 1u) << "the delegate refused";
+    tabs->setDelegate(nullptr);
+    tabs->tapTab(0);
+    EXPECT_EQ(tabs->selectedIndex(), 0u);
+
+    const auto detail = screen("detail");
+    detail->setHidesBottomBarWhenPushed(true);
+    home->pushViewController(detail, false);
+    RunLoop::main().runUntilIdle();
+    window->layoutIfNeeded();
+    EXPECT_TRUE(tabs->tabBar()->isHidden());
+    home->popViewController(false);
+    RunLoop::main().runUntilIdle();
+    window->layoutIfNeeded();
+    EXPECT_FALSE(tabs->tabBar()->isHidden());
+}
+
+TEST_F(ContainerTest, ATabBarControllerSubclassSuppliesItsOwnBar) {
+    class TallBar : public UITabBar {
+    public:
+        CGSize sizeThatFits(const CGSize& size) const override { return {size.width, 85}; }
+    };
+    class CustomTabs : public UITabBarController {
+    protected:
+        std::shared_ptr<UITabBar> makeTabBar() override { return std::make_shared<TallBar>(); }
+    };
+    const auto tabs = make<CustomTabs>();
+    tabs->setViewControllers({screen("only")});
+    show(tabs);
+    window->layoutIfNeeded();
+    ASSERT_TRUE(std::dynamic_pointer_cast<TallBar>(tabs->tabBar()));
+    EXPECT_EQ(tabs->tabBar()->frame().size.height, 85);
+    EXPECT_EQ(tabs->tabBar()->frame().maxY(), window->bounds().maxY());
+}
+
+TEST_F(ContainerTest, AnEmbeddedChildAppearsWithItsParentAndLeavesWithDidMoveToNone) {
+    const auto parent = screen("parent");
+    show(parent);
+    const auto child = screen("child");
+    parent->addChild(child);
+    parent->view()->addSubview(child->view());
+    child->didMove(parent);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(log->take(), (Strings{"child didLoad", "child didMove RecordingViewController",
+                                    "child willAppear", "child didAppear"}));
+    child->view()->removeFromSuperview();
+    child->removeFromParent();
+    EXPECT_EQ(log->take(),
+              (Strings{"child willDisappear", "child didDisappear", "child didMove none"}));
+    EXPECT_TRUE(parent->children().empty());
+}
+
+TEST_F(ContainerTest, AnAlertActionRunsItsHandlerOnceTheAlertHasGone) {
+    const auto root = screen("root");
+    show(root);
+    const auto alert = make<UIAlertController>(
+        "Login Error", "Something is wrong. Please try again.", UIAlertControllerStyle::alert);
+    int handled = 0;
+    bool goneWhenHandled = false;
+    alert->addAction(
+        std::make_shared<UIAlertAction>("Ok", UIAlertActionStyle::default_, [&](UIAlertAction&) {
+            ++handled;
+            goneWhenHandled = root->presentedViewController() == nullptr;
+        }));
+    EXPECT_FALSE(alert->tapAction("Ok")) << "not on screen yet";
+    root->present(alert, true);
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(log->take().empty()) << "the presenter hears nothing";
+    EXPECT_FALSE(alert->tapAction("Cancel"));
+    EXPECT_TRUE(alert->tapAction("Ok"));
+    EXPECT_FALSE(alert->tapAction("Ok")) << "one tap per showing";
+    RunLoop::main().advance(1);
+    EXPECT_EQ(handled, 1);
+    EXPECT_TRUE(goneWhenHandled);
+}
+
+TEST_F(ContainerTest, TheShareSheetAndTheBrowserRecordWhatTheyWereGiven) {
+    const auto root = screen("root");
+    show(root);
+    const auto url = Foundation::URL::make("https://example.com/terms");
+    ASSERT_TRUE(url);
+    const auto share = make<UIActivityViewController>(
+        std::vector<UIActivityViewController::Item>{std::string("report"), *url});
+    std::optional<std::string> chosen;
+    int calls = 0;
+    share->setCompletionWithItemsHandler(
+        [&](std::optional<std::string> type, bool completed, const auto&, std::exception_ptr) {
+            ++calls;
+            chosen = type;
+            EXPECT_TRUE(completed);
+        });
+    root->present(share, true);
+    RunLoop::main().advance(1);
+    ASSERT_EQ(share->activityItems().size(), 2u);
+    EXPECT_EQ(std::get<std::string>(share->activityItems()[0]), "report");
+    EXPECT_TRUE(share->complete("mail"));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(chosen, "mail");
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    struct Finished : SFSafariViewControllerDelegate {
+        void safariViewControllerDidFinish(SFSafariViewController&) override { ++count; }
+        int count = 0;
+    };
+    const auto delegate = std::make_shared<Finished>();
+    const auto browser = make<SFSafariViewController>(*url);
+    browser->setDelegate(delegate);
+    root->present(browser, true);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(browser->url(), *url);
+    EXPECT_TRUE(browser->finish());
+    RunLoop::main().advance(1);
+    EXPECT_EQ(delegate->count, 1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(ContainerTest, AWindowWithATabBarOverANavigationStackRendersToAPNG) {
+    const auto feed = screen("feed");
+    feed->setTitle("Dashboard");
+    const auto home = make<UINavigationController>(feed);
+    home->setTabBarItem(std::make_shared<UITabBarItem>("Home", nullptr, nullptr));
+    const auto profile = screen("profile");
+    profile->setTabBarItem(std::make_shared<UITabBarItem>("Profile", nullptr, nullptr));
+    const auto tabs = make<UITabBarController>();
+    tabs->setViewControllers({home, profile});
+    show(tabs);
+    feed->view()->setBackgroundColor(UIColor(0.93, 0.95, 1, 1));
+    window->runPasses();
+
+    const auto& bar = home->navigationBar();
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_EQ(bar->topItem()->title(), "Dashboard");
+    EXPECT_EQ(bar->frame().origin.y, 0);
+    EXPECT_EQ(bar->frame().size.height, window->windowSafeAreaInsets().top + 44);
+    const auto tabFrame = tabs->tabBar()->frame();
+    EXPECT_EQ(tabFrame.maxY(), window->bounds().maxY());
+    EXPECT_EQ(tabFrame.size.height, 49 + window->windowSafeAreaInsets().bottom);
+    ASSERT_EQ(tabs->tabBar()->items().size(), 2u);
+    EXPECT_EQ(tabs->tabBar()->items()[1]->title(), "Profile");
+
+    // Written beside the test program for people to look at.
+    const auto path = std::filesystem::current_path() / "tab-bar-over-navigation-stack.png";
+    CARenderer::writePNG(*window->layer(), path, 2);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
+
+TEST_F(ContainerTest, WindowsAreListedAndDrawnByLevel) {
+    const auto base = screen("base");
+    show(base);
+    base->view()->setBackgroundColor(UIColor(0, 0, 1, 1));
+    const auto notice = std::make_shared<UIWindow>(CGRect{20, 100, 200, 100});
+    notice->setWindowLevel(UIWindowLevel::statusBar + 1);
+    const auto alertRoot = screen("notice");
+    notice->setRootViewController(alertRoot);
+    alertRoot->view()->setBackgroundColor(UIColor(1, 0, 0, 1));
+    const auto later = std::make_shared<UIWindow>(CGRect{0, 0, 10, 10});
+    later->makeKeyAndVisible();
+    later->setHidden(true);
+    RunLoop::main().runUntilIdle();
+
+    EXPECT_EQ(UIWindow::windows(), (std::vector<std::shared_ptr<UIWindow>>{window, later, notice}));
+    EXPECT_EQ(UIWindow::keyWindow(), later) << "one key window: the last made key";
+    const auto image = std::make_shared<UIImage>(UIWindow::screenImage(1));
+    EXPECT_EQ(image->pixelColor({50, 150}), UIColor(1, 0, 0, 1)) << "the higher window on top";
+    EXPECT_EQ(image->pixelColor({5, 5}), UIColor(0, 0, 1, 1)) << "a hidden window is not drawn";
+    UIWindow::writeScreenPNG(std::filesystem::current_path() / "windows-by-level.png", 1);
+}
+
+} // namespace

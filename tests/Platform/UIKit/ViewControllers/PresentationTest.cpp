@@ -1,0 +1,312 @@
+#include "RecordingViewController.hpp"
+
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "UIKit/UIPresentationController.hpp"
+#include "UIKit/UIView.hpp"
+#include "UIKit/UIViewControllerTransitioning.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+using Foundation::Console;
+using Foundation::Process;
+using Foundation::RunLoop;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class PresentationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Process::launch();
+        Console::shared().setEcho(false);
+        log = std::make_shared<CallLog>();
+        window = std::make_shared<UIWindow>();
+        root = make<RecordingViewController>("root", log);
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        RunLoop::main().runUntilIdle();
+        log->take();
+    }
+    void TearDown() override {
+        root.reset();
+        window.reset();
+        Process::terminate();
+    }
+
+    std::shared_ptr<RecordingViewController> screen(const std::string& name) {
+        return make<RecordingViewController>(name, log);
+    }
+
+    std::shared_ptr<CallLog> log;
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<RecordingViewController> root;
+};
+
+TEST_F(PresentationTest, StylesDecideWhetherThePresenterDisappears) {
+    struct Case {
+        const char* name;
+        UIModalPresentationStyle style;
+        bool presenterDisappears;
+    };
+    const Case cases[] = {
+        {"full screen", UIModalPresentationStyle::fullScreen, true},
+        {"over full screen", UIModalPresentationStyle::overFullScreen, false},
+        {"over current context", UIModalPresentationStyle::overCurrentContext, false},
+        {"page sheet", UIModalPresentationStyle::pageSheet, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sheet = screen("sheet");
+        sheet->setModalPresentationStyle(c.style);
+        root->present(sheet, false);
+        RunLoop::main().runUntilIdle();
+        const Strings covered = {"sheet didLoad", "root willDisappear", "sheet willAppear",
+                                 "sheet didAppear", "root didDisappear"};
+        const Strings over = {"sheet didLoad", "sheet willAppear", "sheet didAppear"};
+        EXPECT_EQ(log->take(), c.presenterDisappears ? covered : over);
+        // The presenter's view stays in the window under the presented one.
+        EXPECT_TRUE(root->view()->isDescendant(*window));
+        EXPECT_TRUE(sheet->view()->isDescendant(*window));
+
+        root->dismiss(false);
+        RunLoop::main().runUntilIdle();
+        const Strings back = c.presenterDisappears
+                                 ? Strings{"root willAppear", "sheet willDisappear",
+                                           "sheet didDisappear", "root didAppear"}
+                                 : Strings{"sheet willDisappear", "sheet didDisappear"};
+        EXPECT_EQ(log->take(), back);
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+        EXPECT_FALSE(sheet->view()->isDescendant(*window));
+    }
+}
+
+TEST_F(PresentationTest, PresentingWhilePresentingIsRefusedWithALogLine) {
+    const auto first = screen("first");
+    const auto second = screen("second");
+    int completions = 0;
+    root->present(first, true, [&] { ++completions; });
+    root->present(second, true, [&] { ++completions; });
+    RunLoop::main().advance(1);
+    EXPECT_EQ(root->presentedViewController(), first);
+    EXPECT_EQ(second->presentingViewController(), nullptr);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(Console::shared().contains("Presentation refused: RecordingViewController already "
+                                           "presents RecordingViewController"));
+    EXPECT_FALSE(second->isViewLoaded());
+
+    // A child asks its root to present, so it is refused as well; the presented one can present.
+    first->present(second, false);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(first->presentedViewController(), second);
+}
+
+TEST_F(PresentationTest, TransitionsRunOnTheClock) {
+    const auto sheet = screen("sheet");
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    bool presented = false;
+    root->present(sheet, false, [&] { presented = true; });
+    EXPECT_TRUE(log->take().empty()) << "nothing happens inside present";
+    EXPECT_FALSE(presented);
+    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(presented);
+
+    bool dismissed = false;
+    sheet->dismiss(true, [&] { dismissed = true; });
+    RunLoop::main().advance(UIViewController::defaultTransitionDuration - 0.01);
+    EXPECT_FALSE(dismissed);
+    EXPECT_TRUE(sheet->isBeingDismissed());
+    RunLoop::main().advance(0.02);
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(PresentationTest, DismissingTheBottomOfAChainTakesDownEverythingAboveIt) {
+    const auto a = screen("a");
+    const auto b = screen("b");
+    root->present(a, false);
+    RunLoop::main().runUntilIdle();
+    a->present(b, false);
+    RunLoop::main().runUntilIdle();
+    log->take();
+    std::weak_ptr<UIViewController> weakA = a;
+    std::weak_ptr<UIViewController> weakB = b;
+
+    int completions = 0;
+    root->dismiss(true, [&] { ++completions; });
+    RunLoop::main().advance(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(log->take(),
+              (Strings{"b willDisappear", "b didDisappear", "a willDisappear", "a didDisappear"}));
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(a->presentedViewController(), nullptr);
+}
+
+TEST_F(PresentationTest, ADismissedControllerIsReleased) {
+    std::weak_ptr<UIViewController> weak;
+    {
+        const auto sheet = screen("sheet");
+        weak = sheet;
+        root->present(sheet, true);
+    }
+    RunLoop::main().advance(1);
+    ASSERT_FALSE(weak.expired());
+    weak.lock()->dismiss(true);
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(PresentationTest, DismissWithNothingPresentedStillCompletesOnTheNextTurn) {
+    bool completed = false;
+    root->dismiss(true, [&] { completed = true; });
+    EXPECT_FALSE(completed);
+    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(completed);
+}
+
+// Fades over a fixed time and records what the context gave it.
+class RecordingAnimator : public UIViewControllerAnimatedTransitioning {
+public:
+    Foundation::TimeInterval
+    transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>&) override {
+        return 0.6;
+    }
+    void animateTransition(
+        const std::shared_ptr<UIViewControllerContextTransitioning>& context) override {
+        ++runs;
+        from = context->viewController(UITransitionContextViewControllerKey::from);
+        to = context->viewController(UITransitionContextViewControllerKey::to);
+        pending = context;
+    }
+    int runs = 0;
+    std::shared_ptr<UIViewController> from, to;
+    std::shared_ptr<UIViewControllerContextTransitioning> pending;
+};
+
+class AnimatorDelegate : public UIViewControllerTransitioningDelegate {
+public:
+    std::shared_ptr<UIViewControllerAnimatedTransitioning>
+    animationController(const std::shared_ptr<UIViewController>&,
+                        const std::shared_ptr<UIViewController>&,
+                        const std::shared_ptr<UIViewController>&) override {
+        return animator;
+    }
+    std::shared_ptr<UIViewControllerAnimatedTransitioning>
+    animationController(const std::shared_ptr<UIViewController>&) override {
+        return animator;
+    }
+    std::shared_ptr<RecordingAnimator> animator = std::make_shared<RecordingAnimator>();
+};
+
+TEST_F(PresentationTest, ATransitioningDelegatesAnimatorDecidesWhenTheTransitionEnds) {
+    const auto delegate = std::make_shared<AnimatorDelegate>();
+    const auto sheet = screen("sheet");
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    sheet->setTransitioningDelegate(delegate);
+    bool presented = false;
+    root->present(sheet, true, [&] { presented = true; });
+    RunLoop::main().advance(5);
+    EXPECT_FALSE(presented) << "the animator has not completed yet";
+    ASSERT_EQ(delegate->animator->runs, 1);
+    EXPECT_EQ(delegate->animator->from, root);
+    EXPECT_EQ(delegate->animator->to, sheet);
+    delegate->animator->pending->completeTransition(true);
+    EXPECT_TRUE(presented);
+
+    bool dismissed = false;
+    sheet->dismiss(true, [&] { dismissed = true; });
+    RunLoop::main().runUntilIdle();
+    ASSERT_EQ(delegate->animator->runs, 2);
+    EXPECT_EQ(delegate->animator->from, sheet);
+    EXPECT_EQ(delegate->animator->to, root);
+    delegate->animator->pending->completeTransition(true);
+    EXPECT_TRUE(dismissed);
+
+    // Not animated: the animator is not asked.
+    root->present(sheet, false);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(delegate->animator->runs, 2);
+    EXPECT_EQ(root->presentedViewController(), sheet);
+}
+
+class SheetDelegate : public UIAdaptivePresentationControllerDelegate {
+public:
+    bool presentationControllerShouldDismiss(UIPresentationController&) override { return allow; }
+    void presentationControllerDidDismiss(UIPresentationController&) override { ++dismissed; }
+    void presentationControllerDidAttemptToDismiss(UIPresentationController&) override {
+        ++attempts;
+    }
+    bool allow = true;
+    int dismissed = 0;
+    int attempts = 0;
+};
+
+TEST_F(PresentationTest, APageSheetIsSwipedAwayUnlessModalInPresentation) {
+    const auto delegate = std::make_shared<SheetDelegate>();
+    const auto sheet = screen("sheet");
+    sheet->presentationController()->setDelegate(delegate);
+    root->present(sheet, true);
+    RunLoop::main().advance(1);
+    EXPECT_GT(sheet->view()->frame().origin.y, 0) << "a sheet leaves the top of the presenter";
+
+    sheet->setModalInPresentation(true);
+    EXPECT_FALSE(sheet->presentationController()->swipeToDismiss());
+    delegate->allow = false;
+    sheet->setModalInPresentation(false);
+    EXPECT_FALSE(sheet->presentationController()->swipeToDismiss());
+    EXPECT_EQ(delegate->attempts, 2);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(root->presentedViewController(), sheet);
+
+    delegate->allow = true;
+    EXPECT_TRUE(sheet->presentationController()->swipeToDismiss());
+    EXPECT_EQ(delegate->dismissed, 0);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(delegate->dismissed, 1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    // A dismissal made in code is not reported as the user's.
+    root->present(sheet, false);
+    RunLoop::main().runUntilIdle();
+    root->dismiss(false);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(delegate->dismissed, 1);
+}
+
+TEST_F(PresentationTest, ReplacingTheRootTakesDownWhatTheOldRootPresented) {
+    const auto sheet = screen("sheet");
+    root->present(sheet, false);
+    RunLoop::main().runUntilIdle();
+    log->take();
+    const auto next = screen("next");
+    window->setRootViewController(next);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(log->take(),
+              (Strings{"sheet willDisappear", "sheet didDisappear", "root willDisappear",
+                       "root didDisappear", "next didLoad", "next willAppear", "next didAppear"}));
+    EXPECT_FALSE(sheet->view()->isDescendant(*window));
+    EXPECT_EQ(window->rootViewController(), next);
+}
+
+TEST_F(PresentationTest, AWindowsRootAppearsOnceTheWindowIsVisibleAndGoesWithIt) {
+    auto hidden = std::make_shared<UIWindow>();
+    hidden->setHidden(true);
+    std::weak_ptr<UIViewController> weak;
+    {
+        const auto other = screen("other");
+        weak = other;
+        hidden->setRootViewController(other);
+    }
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(log->take(), (Strings{"other didLoad"}));
+    EXPECT_EQ(hidden->rootView(), weak.lock()->view());
+    hidden->makeKeyAndVisible();
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(log->take(), (Strings{"other willAppear", "other didAppear"}));
+    hidden.reset();
+    EXPECT_TRUE(weak.expired()) << "the window kept its root";
+}
+
+} // namespace
