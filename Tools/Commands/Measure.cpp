@@ -89,7 +89,7 @@ int measureInProcess(const Options& options, const std::string& path) {
     AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
 
     HMHealthMonitor::Service service(std::make_shared<ColorOpenCVHelper>(),
-                                     std::make_shared<HealthMonitorCameraPermission>());
+                                     HealthMonitorCameraPermission::make());
     Session session;
     Rx::DisposeBag bag;
     service.trackerStateSubject()

@@ -130,7 +130,7 @@ void WholeCapturePath(benchmark::State& state) {
         AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
         auto tracker = HMHealthMonitor::Private::TrackerService::make(
             std::make_shared<ColorOpenCVHelper>(),
-            std::make_shared<HealthMonitorCameraPermission>());
+            HealthMonitorCameraPermission::make());
         Rx::DisposeBag bag;
         tracker->stateSubject()
             .subscribe([&](const HMHealthMonitor::MeasureState& s) {

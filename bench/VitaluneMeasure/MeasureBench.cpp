@@ -38,7 +38,7 @@ void WholeMeasurement(benchmark::State& state) {
         AVCaptureDevice::setFrameSourceForDevices(recording.makeFrameSource());
         AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
         HMHealthMonitor::Service service(std::make_shared<ColorOpenCVHelper>(),
-                                         std::make_shared<HealthMonitorCameraPermission>());
+                                         HealthMonitorCameraPermission::make());
         std::optional<MeasureState::Progress> finished;
         Rx::DisposeBag bag;
         service.trackerStateSubject()

@@ -1,13 +1,30 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitorCameraPermission.hpp"
 
+#include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+
 #include "AVFoundation/AVCaptureDevice.hpp"
+#include "Foundation/NotificationCenter.hpp"
+#include "Rx/Foundation+Rx.hpp"
 #include "Rx/Rx.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
 
 using HMHealthMonitor::TrackerResponse;
 using HMHealthMonitor::Private::Empty;
 
-HealthMonitorCameraPermission::HealthMonitorCameraPermission()
+HealthMonitorCameraPermission::HealthMonitorCameraPermission(Passkey)
     : status_(AVCaptureDevice::authorizationStatus(AVMediaType::video)) {}
+
+std::shared_ptr<HealthMonitorCameraPermission> HealthMonitorCameraPermission::make() {
+    auto permission = std::make_shared<HealthMonitorCameraPermission>(Passkey{});
+    Rx::notification(Foundation::NotificationCenter::defaultCenter(),
+                     UIApplicationLifecycle::willEnterForegroundNotification)
+        .subscribe([weak = std::weak_ptr(permission)](const Foundation::Notification&) {
+            if (const auto self = weak.lock()) self->refreshAuthorizationStatus();
+        })
+        .disposed(permission->disposeBag_);
+    return permission;
+}
 
 TrackerResponse HealthMonitorCameraPermission::response(AVAuthorizationStatus status) {
     switch (status) {
@@ -27,7 +44,7 @@ Rx::Observable<AVAuthorizationStatus> HealthMonitorCameraPermission::isAuthorize
     return status_.distinctUntilChanged();
 }
 
-void HealthMonitorCameraPermission::refresh() {
+void HealthMonitorCameraPermission::refreshAuthorizationStatus() {
     status_.onNext(AVCaptureDevice::authorizationStatus(AVMediaType::video));
 }
 
@@ -42,6 +59,8 @@ Rx::Observable<Empty> HealthMonitorCameraPermission::requestAuthorization() {
                 return Rx::Disposable();
             }
             AVCaptureDevice::requestAccess(AVMediaType::video, [weak, observer](bool granted) {
+                AnalyticsService::shared()->track(
+                    AnalyticsEvent::camera(AnalyticsCameraEvent::permissionNativePopupTapped(granted)));
                 if (const auto self = weak.lock()) {
                     self->status_.onNext(granted ? AVAuthorizationStatus::authorized
                                                  : AVAuthorizationStatus::denied);

@@ -39,7 +39,7 @@ Result measure(const RecordingGenerator::Options& options) {
         const auto source = recording.makeFrameSource();
         AVCaptureDevice::setFrameSourceForDevices(source);
         auto tracker = TrackerService::make(std::make_shared<ColorOpenCVHelper>(),
-                                            std::make_shared<HealthMonitorCameraPermission>(),
+                                            HealthMonitorCameraPermission::make(),
                                             [](int lo, int) { return lo; });
         Rx::DisposeBag bag;
         tracker->stateSubject()

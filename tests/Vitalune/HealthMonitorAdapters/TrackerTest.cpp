@@ -15,11 +15,14 @@
 #include "AVFoundation/AVCaptureSession.hpp"
 #include "AVFoundation/AVCaptureVideoPreviewLayer.hpp"
 #include "CoreMotion/CMMotionManager.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/NotificationCenter.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/Rx.hpp"
 
+#include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIApplication.hpp"
 
 #include <gtest/gtest.h>
@@ -58,7 +61,7 @@ protected:
     }
 
     void makeTracker() {
-        permission = std::make_shared<HealthMonitorCameraPermission>();
+        permission = HealthMonitorCameraPermission::make();
         tracker = TrackerService::make(std::make_shared<ColorOpenCVHelper>(), permission,
                                        [](int lo, int) { return lo; });
         tracker->stateSubject().subscribe([this](const MeasureState& s) { states.push_back(s); })
@@ -149,6 +152,14 @@ TEST_F(TrackerTest, PermissionFlows) {
         EXPECT_EQ(AVCaptureDevice::accessPromptCount(), c.prompts);
         EXPECT_EQ(tracker->cameraCaptureService()->captureSession()->isRunning(), c.running);
         EXPECT_EQ(notDetermined, c.status == AVAuthorizationStatus::notDetermined ? 1 : 0);
+        // Each answer to the prompt is reported once, with the answer.
+        std::size_t reported = 0;
+        for (const auto& line : Foundation::Console::shared().lines()) {
+            if (line.find("Camera_permission_native_popup_tapped") == std::string::npos) continue;
+            ++reported;
+            EXPECT_NE(line.find(c.grants ? "true" : "false"), std::string::npos) << line;
+        }
+        EXPECT_EQ(reported, c.prompts);
         // stop() while not permitted touches nothing.
         tracker->stop();
         EXPECT_FALSE(tracker->isTracking());
@@ -282,6 +293,28 @@ TEST_F(TrackerTest, WithoutAContainerThereIsNoPreview) {
     makeTracker();
     EXPECT_EQ(startAndAnswer(), TrackerResponse::track);
     EXPECT_EQ(tracker->cameraCaptureService()->previewLayer(), nullptr);
+}
+
+TEST_F(TrackerTest, ReturningToTheForegroundRereadsThePermission) {
+    std::vector<AVAuthorizationStatus> seen;
+    auto permission = HealthMonitorCameraPermission::make();
+    permission->isAuthorizedObservable()
+        .subscribe([&](AVAuthorizationStatus s) { seen.push_back(s); })
+        .disposed(bag);
+    const auto enterForeground = [] {
+        Foundation::NotificationCenter::defaultCenter()->post(
+            UIApplicationLifecycle::willEnterForegroundNotification);
+    };
+    enterForeground(); // unchanged: nothing new
+    AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::denied);
+    enterForeground();
+    EXPECT_EQ(seen, (std::vector{AVAuthorizationStatus::authorized, AVAuthorizationStatus::denied}));
+
+    // A released permission no longer listens.
+    permission.reset();
+    AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
+    enterForeground();
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 } // namespace
