@@ -3,8 +3,10 @@
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIScreen.hpp"
+#include "UIKit/UIWindow.hpp"
 
 #include <algorithm>
 #include <array>
@@ -260,6 +262,14 @@ bool Device::isWideCameraActive(bool systemAtLeast13) {
 } // namespace HMHealthMonitor
 
 namespace HMHealthMonitor {
+
+bool Device::isPhoneXSeries() {
+    double topInset = 0;
+    if (const auto delegate = UIApplicationLifecycle::delegate()) {
+        if (const auto window = delegate->window()) topInset = window->safeAreaInsets().top;
+    }
+    return isPhoneXSeries(topInset);
+}
 
 bool Device::isIPad() {
     if (UIScreen::mainScreen()->traitCollection().userInterfaceIdiom == UIUserInterfaceIdiom::pad) {

@@ -59,7 +59,10 @@ public:
     [[nodiscard]] static bool isPhoneSE();
     [[nodiscard]] static bool isPhoneSmall();
     [[nodiscard]] static bool isPhoneRegularSeries();
-    // X-series model, or a key window whose top safe-area inset (points) is above 20.
+    // X-series model, or an application delegate's window whose top safe-area inset is above 20
+    // points (no delegate, or no window, counts as 0).
+    [[nodiscard]] static bool isPhoneXSeries();
+    // The same with the window's top inset given.
     [[nodiscard]] static bool isPhoneXSeries(double topSafeAreaInset);
 
     // Pad idiom on the main screen, or a device model text that names an iPad.

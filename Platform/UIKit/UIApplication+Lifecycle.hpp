@@ -31,6 +31,8 @@ struct NSUserActivity {
     std::optional<Foundation::URL> webpageURL;
 };
 
+class UIWindow;
+
 class UIApplicationDelegate {
 public:
     using UserInfo = Foundation::Notification::UserInfo;
@@ -39,6 +41,9 @@ public:
     using Options = Foundation::Notification::UserInfo;
 
     virtual ~UIApplicationDelegate() = default;
+
+    // The app's main window, for delegates that keep one; none by default.
+    [[nodiscard]] virtual std::shared_ptr<UIWindow> window() const { return nullptr; }
 
     virtual bool didFinishLaunching(UIApplication& application, const Options& options) {
         (void)application, (void)options;

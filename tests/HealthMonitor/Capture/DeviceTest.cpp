@@ -2,7 +2,9 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIDevice.hpp"
+#include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -190,4 +192,46 @@ TEST_F(DeviceTest, ScreenValuesAreKeptFromTheirFirstUse) {
     UIDevice::current()->setProfile(UIDeviceProfile::iPad9());
     EXPECT_EQ(Device::Screen::bounds(), CGRect(0, 0, 375, 667));
     EXPECT_EQ(Device::Screen::size(), (CGSize{810, 1080}));
+}
+
+namespace {
+
+class WindowDelegate : public UIApplicationDelegate {
+public:
+    explicit WindowDelegate(std::shared_ptr<UIWindow> window) : window_(std::move(window)) {}
+    [[nodiscard]] std::shared_ptr<UIWindow> window() const override { return window_; }
+
+private:
+    std::shared_ptr<UIWindow> window_;
+};
+
+} // namespace
+
+TEST_F(DeviceTest, XSeriesAlsoFollowsTheDelegatesWindowInset) {
+    struct Case {
+        const char* name;
+        const char* machine;
+        bool delegate;
+        std::optional<double> topInset; // none: the delegate has no window
+        bool expected;
+    };
+    const Case cases[] = {
+        {"X-series model, no delegate", "iPhone14,2", false, std::nullopt, true},
+        {"other model, no delegate", "iPhone12,8", false, std::nullopt, false},
+        {"other model, delegate without window", "iPhone12,8", true, std::nullopt, false},
+        {"other model, notched window", "iPhone12,8", true, 47.0, true},
+        {"other model, inset of exactly 20", "iPhone12,8", true, 20.0, false},
+    };
+    for (const auto& c : cases) {
+        Foundation::setMachineIdentifier(c.machine);
+        std::shared_ptr<UIWindow> window;
+        if (c.topInset) {
+            window = std::make_shared<UIWindow>(CGRect(0, 0, 375, 667));
+            window->setWindowSafeAreaInsets({*c.topInset, 0, 0, 0});
+        }
+        UIApplicationLifecycle::setDelegate(c.delegate ? std::make_shared<WindowDelegate>(window)
+                                                       : nullptr);
+        EXPECT_EQ(Device::isPhoneXSeries(), c.expected) << c.name;
+    }
+    UIApplicationLifecycle::setDelegate(nullptr);
 }
