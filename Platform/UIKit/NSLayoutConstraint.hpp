@@ -56,9 +56,14 @@ public:
     // The items; null once they are gone.
     [[nodiscard]] std::shared_ptr<detail::LayoutItem> firstItem() const;
     [[nodiscard]] std::shared_ptr<detail::LayoutItem> secondItem() const;
-    // The items without taking ownership, for the layout engine; null once they are gone.
-    [[nodiscard]] detail::LayoutItem* firstItemPointer() const { return first_; }
-    [[nodiscard]] detail::LayoutItem* secondItemPointer() const { return second_; }
+    // The items without taking ownership, for the layout engine; null once they are gone (an
+    // active constraint hears of it from the item, an inactive one sees its handle expire).
+    [[nodiscard]] detail::LayoutItem* firstItemPointer() const {
+        return first_ && !firstWeak_.expired() ? first_ : nullptr;
+    }
+    [[nodiscard]] detail::LayoutItem* secondItemPointer() const {
+        return second_ && !secondWeak_.expired() ? second_ : nullptr;
+    }
     [[nodiscard]] NSLayoutAttribute firstAttribute() const { return firstAttribute_; }
     [[nodiscard]] NSLayoutAttribute secondAttribute() const { return secondAttribute_; }
     [[nodiscard]] NSLayoutRelation relation() const { return relation_; }

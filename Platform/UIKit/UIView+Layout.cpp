@@ -201,7 +201,8 @@ void UIView::setNeedsLayout() {
 
 void UIView::setNeedsUpdateConstraints() {
     if (dying_) return;
-    treeRoot()->layoutEngine().setNeedsRebuild();
+    // A tree whose root is being destroyed is never laid out again: no engine is made for it.
+    if (UIView* root = treeRoot(); !root->dying_) root->layoutEngine().setNeedsRebuild();
     setNeedsLayout();
 }
 

@@ -51,17 +51,21 @@ UIView::UIView(const CGRect& frame, std::shared_ptr<CALayer> layer)
 }
 
 UIView::~UIView() {
-    // Constraints go first, while this view can still be named; notifications that reach a dying
-    // view are dropped.
+    // This view's constraints go first, while it can still be named; the notifications they send
+    // stop at this dying view (a tree whose root is going gets no new layout).
     dying_ = true;
     deactivateAllConstraints();
     layerDelegate_->detach();
-    for (const auto& guide : guides_)
-        guide->setOwningView(nullptr);
+    // Subviews and guides may outlive this view (held elsewhere) with constraints of their own:
+    // they forget it now, so that nothing they do later, their own teardown included, reaches it.
     for (const auto& subview : subviews_) {
         subview->superviewRaw_ = nullptr;
         subview->superview_.reset();
     }
+    for (const auto& guide : guides_)
+        guide->setOwningView(nullptr);
+    for (const auto* guide : {&safeAreaGuide_, &marginsGuide_})
+        if (*guide) (*guide)->setOwningView(nullptr);
 }
 
 std::string UIView::className() const {
