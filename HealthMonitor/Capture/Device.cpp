@@ -305,31 +305,32 @@ KeptScreenValues& keptScreenValues() {
     return *Foundation::Process::current().shared<KeptScreenValues>();
 }
 
+// `value`, read from the main screen's bounds the first time it is asked for.
+template <class T, class Read> T keptOnce(std::once_flag& once, T& value, Read read) {
+    std::call_once(once, [&] { value = read(UIScreen::mainScreen()->bounds()); });
+    return value;
+}
+
 } // namespace
 
 double Device::Screen::width() {
     auto& kept = keptScreenValues();
-    std::call_once(kept.widthOnce, [&] { kept.width = UIScreen::mainScreen()->bounds().size.width; });
-    return kept.width;
+    return keptOnce(kept.widthOnce, kept.width, [](const CGRect& b) { return b.size.width; });
 }
 
 double Device::Screen::height() {
     auto& kept = keptScreenValues();
-    std::call_once(kept.heightOnce,
-                   [&] { kept.height = UIScreen::mainScreen()->bounds().size.height; });
-    return kept.height;
+    return keptOnce(kept.heightOnce, kept.height, [](const CGRect& b) { return b.size.height; });
 }
 
 CGSize Device::Screen::size() {
     auto& kept = keptScreenValues();
-    std::call_once(kept.sizeOnce, [&] { kept.size = UIScreen::mainScreen()->bounds().size; });
-    return kept.size;
+    return keptOnce(kept.sizeOnce, kept.size, [](const CGRect& b) { return b.size; });
 }
 
 CGRect Device::Screen::bounds() {
     auto& kept = keptScreenValues();
-    std::call_once(kept.boundsOnce, [&] { kept.bounds = UIScreen::mainScreen()->bounds(); });
-    return kept.bounds;
+    return keptOnce(kept.boundsOnce, kept.bounds, [](const CGRect& b) { return b; });
 }
 
 } // namespace HMHealthMonitor
