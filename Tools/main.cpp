@@ -1,10 +1,12 @@
 // The `vitalune` program: parses the command line and runs one command.
 
 #include "Command.hpp"
+#include "DataFolder.hpp"
 
 #include <CLI/CLI.hpp>
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #ifndef VITALUNE_VERSION
@@ -15,6 +17,14 @@ int main(int argc, char** argv) {
     CLI::App app{"Vitalune: camera heart-rate and HRV measurement", "vitalune"};
     app.set_version_flag("--version", std::string("vitalune ") + VITALUNE_VERSION);
     app.require_subcommand(1);
+    app.fallthrough();
+    std::string sandbox;
+    app.add_option("--sandbox", sandbox,
+                   "keep what the program stores in DIR instead of its data folder")
+        ->type_name("DIR");
+    const auto folder = Tools::defaultDataFolder();
+    app.footer("Data folder: " + (folder.empty() ? std::string("none (HOME is not set)") : folder.string()) +
+               " (change it with --sandbox DIR)");
 
     std::function<int()> action;
     for (const auto& command : Tools::allCommands()) {
@@ -36,6 +46,7 @@ int main(int argc, char** argv) {
         return Tools::exitBadInput;
     }
 
+    if (!sandbox.empty()) Tools::setDataFolder(std::filesystem::absolute(sandbox));
     try {
         return action ? action() : Tools::exitBadInput;
     } catch (const std::exception& e) {

@@ -1,7 +1,44 @@
 # Helpers shared by every library, test and benchmark directory.
 
+# Precompiled headers: three sets (standard library; plus JSON; plus GoogleTest for tests), each
+# compiled once by an anchor target and reused by every target whose compile flags match. Warnings
+# and sanitizer flags are the same for every target, and every target has threads (Foundation links
+# them), so every target can reuse them: a set compiled with other macros would be ignored.
+option(VITALUNE_PCH "Reuse precompiled standard, JSON and GoogleTest headers" ON)
+set(VITALUNE_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
+
+# vitalune_precompiled_headers(): makes the anchors; called once all packages are found.
+function(vitalune_precompiled_headers)
+    if(NOT VITALUNE_PCH)
+        return()
+    endif()
+    add_library(vitalune_pch_std STATIC ${VITALUNE_PCH_DIR}/Empty.cpp)
+    target_link_libraries(vitalune_pch_std PRIVATE vitalune_warnings Threads::Threads)
+    target_precompile_headers(vitalune_pch_std PRIVATE ${VITALUNE_PCH_DIR}/Standard.hpp)
+
+    add_library(vitalune_pch_json STATIC ${VITALUNE_PCH_DIR}/Empty.cpp)
+    target_link_libraries(vitalune_pch_json PRIVATE vitalune_warnings Threads::Threads
+        nlohmann_json::nlohmann_json)
+    target_precompile_headers(vitalune_pch_json PRIVATE ${VITALUNE_PCH_DIR}/Json.hpp)
+
+    if(TARGET GTest::gtest)
+        add_library(vitalune_pch_tests STATIC ${VITALUNE_PCH_DIR}/Empty.cpp)
+        target_link_libraries(vitalune_pch_tests PRIVATE vitalune_warnings Threads::Threads
+            nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+        target_precompile_headers(vitalune_pch_tests PRIVATE ${VITALUNE_PCH_DIR}/Tests.hpp)
+    endif()
+endfunction()
+
+# vitalune_reuse_pch(TARGET ANCHOR): TARGET compiles with ANCHOR's precompiled headers.
+function(vitalune_reuse_pch target anchor)
+    if(VITALUNE_PCH AND TARGET ${anchor})
+        target_precompile_headers(${target} REUSE_FROM ${anchor})
+    endif()
+endfunction()
+
 # vitalune_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library whose headers are included as "<Dir>/<Header>.hpp" from its parent directory.
+# A library that links the JSON library reuses the precompiled headers that hold it.
 function(vitalune_library name)
     cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
@@ -10,17 +47,28 @@ function(vitalune_library name)
     endif()
     target_include_directories(${name} PUBLIC ${ARG_INCLUDE_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE vitalune_warnings ${ARG_PRIVATE_LIBS})
+    if("nlohmann_json::nlohmann_json" IN_LIST ARG_PUBLIC_LIBS OR
+       "nlohmann_json::nlohmann_json" IN_LIST ARG_PRIVATE_LIBS)
+        vitalune_reuse_pch(${name} vitalune_pch_json)
+    else()
+        vitalune_reuse_pch(${name} vitalune_pch_std)
+    endif()
 endfunction()
 
 # vitalune_test(NAME SOURCES ... LIBS ... [LABELS ...])
-# One GoogleTest executable; its tests are listed for CTest when ctest runs.
+# One GoogleTest executable; its tests are listed for CTest when ctest runs. Its sources compile as a
+# unity build in batches of a few files, so a failing file is still named by the compiler.
 function(vitalune_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     # Every test program carries the leak checker's suppressions (used by sanitizer builds only).
     add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/Support/LeakSuppressions.cpp)
     # Shared test helpers are included as "Support/<Header>.hpp".
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vitalune_warnings GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vitalune_warnings nlohmann_json::nlohmann_json
+        GTest::gtest GTest::gmock GTest::gtest_main)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ${VITALUNE_UNITY_TESTS}
+                                             UNITY_BUILD_BATCH_SIZE 6)
+    vitalune_reuse_pch(${name} vitalune_pch_tests)
     set(props "")
     if(ARG_LABELS)
         set(props PROPERTIES LABELS "${ARG_LABELS}")
@@ -28,10 +76,21 @@ function(vitalune_test name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${props})
 endfunction()
+option(VITALUNE_UNITY_TESTS "Compile each test program as a unity build" ON)
+
+# vitalune_source_path(VAR PATH): PATH as seen from this directory's build folder (the working folder
+# of its tests), so that no absolute path of the checkout is compiled in and another clone of the
+# same commit compiles to the same objects.
+function(vitalune_source_path var path)
+    file(RELATIVE_PATH relative ${CMAKE_CURRENT_BINARY_DIR} ${path})
+    set(${var} ${relative} PARENT_SCOPE)
+endfunction()
 
 # vitalune_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program, built but not run by tests.
 function(vitalune_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vitalune_warnings benchmark::benchmark benchmark::benchmark_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vitalune_warnings nlohmann_json::nlohmann_json
+        benchmark::benchmark benchmark::benchmark_main)
+    vitalune_reuse_pch(${name} vitalune_pch_json)
 endfunction()

@@ -11,9 +11,6 @@
 #include <system_error>
 #include <vector>
 
-#ifndef VITALUNE_RESOURCES_DIR
-#define VITALUNE_RESOURCES_DIR ""
-#endif
 #ifndef VITALUNE_VERSION
 #define VITALUNE_VERSION "0.0.0"
 #endif
@@ -21,16 +18,22 @@
 namespace Foundation {
 namespace {
 
-std::filesystem::path defaultResourcePath() {
-    const auto environment = ProcessInfo::processInfo().environment();
-    const auto found = environment.find("VITALUNE_RESOURCES");
-    if (found != environment.end() && !found->second.empty()) return found->second;
-    return VITALUNE_RESOURCES_DIR;
-}
-
 bool isDirectory(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_directory(path, error);
+}
+
+// The nearest <folder>/share/vitalune above the running program's own folder.
+std::filesystem::path resourcesBesideProgram() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    for (auto folder = program.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        const auto candidate = folder / "share" / "vitalune";
+        if (isDirectory(candidate)) return candidate;
+        if (folder == folder.root_path()) break;
+    }
+    return {};
 }
 
 bool isFile(const std::filesystem::path& path) {
@@ -47,7 +50,14 @@ std::string fileName(std::string_view name, std::string_view type) {
 
 std::shared_ptr<Bundle> Bundle::main() {
     return Process::current().shared<Bundle>(
-        [] { return std::make_shared<Bundle>(defaultResourcePath()); });
+        [] { return std::make_shared<Bundle>(mainResourcePath()); });
+}
+
+std::filesystem::path Bundle::mainResourcePath() {
+    const auto environment = ProcessInfo::processInfo().environment();
+    const auto found = environment.find("VITALUNE_RESOURCES");
+    if (found != environment.end() && !found->second.empty()) return found->second;
+    return resourcesBesideProgram();
 }
 
 std::shared_ptr<Bundle> Bundle::make(const std::filesystem::path& path) {

@@ -1,8 +1,9 @@
 #pragma once
 // The app's bundle: its resource directory, its info dictionary and its localized strings.
 // `main()` is a shared instance of the Process whose resources are the directory named by the
-// environment variable VITALUNE_RESOURCES, else the app's resource directory of this build.
-// Thread-safe.
+// environment variable VITALUNE_RESOURCES, else the nearest "share/vitalune" folder above the
+// running program: <prefix>/share/vitalune for an installed program, <build>/share/vitalune (the
+// build's copy of the resources) for one in the build tree. Thread-safe.
 //
 // Localized strings: a table "<name>" of language <lang> is the JSON object (key to text) in
 // <resources>/<lang>.lproj/<name>.json. The language is the current locale's when the bundle has
@@ -27,6 +28,8 @@ class Bundle {
 public:
     // `Bundle.main`.
     [[nodiscard]] static std::shared_ptr<Bundle> main();
+    // The resource directory `main()` starts with; empty when none is found.
+    [[nodiscard]] static std::filesystem::path mainResourcePath();
     // The bundle whose resources are in `path`; nullptr when it is not a directory.
     [[nodiscard]] static std::shared_ptr<Bundle> make(const std::filesystem::path& path);
 

@@ -4,6 +4,7 @@
 // keyed result record.
 
 #include "Command.hpp"
+#include "DataFolder.hpp"
 #include "ResultTable.hpp"
 
 #include "Foundation/Console.hpp"
@@ -89,6 +90,7 @@ int runAnalyze(const std::string& path, Monitor source, bool json) {
     // that standard output holds only the result.
     Foundation::ProcessOptions processOptions;
     processOptions.clockMode = Foundation::ClockMode::live;
+    processOptions.sandboxRoot = dataFolder();
     Foundation::Process::launch(processOptions);
     auto& console = Foundation::Console::shared();
     console.setEcho(false);

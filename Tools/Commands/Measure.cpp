@@ -5,11 +5,13 @@
 // Progress goes to standard error; the result to standard output.
 
 #include "Command.hpp"
+#include "DataFolder.hpp"
 #include "ResultTable.hpp"
 
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "AVFoundation/AVCaptureRecordingSource.hpp"
 #include "AVFoundation/AVFoundationError.hpp"
+#include "Foundation/Bundle.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
@@ -25,10 +27,6 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
-
-#ifndef VITALUNE_SAMPLE_RECORDING
-#define VITALUNE_SAMPLE_RECORDING ""
-#endif
 
 namespace Tools {
 namespace {
@@ -177,12 +175,21 @@ int measureInProcess(const Options& options, const std::string& path) {
 }
 
 int runMeasure(const Options& options) {
-    const std::string path = options.recording.empty() ? VITALUNE_SAMPLE_RECORDING : options.recording;
+    Foundation::ProcessOptions processOptions;
+    processOptions.sandboxRoot = dataFolder();
+    Foundation::Process::launch(processOptions);
+    std::string path = options.recording;
     if (path.empty()) {
-        std::cerr << "vitalune measure: no recording given and no sample recording was built\n";
-        return exitBadInput;
+        const auto sample = Foundation::Bundle::mainResourcePath() / "sample-recording.mkv";
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(sample, error)) {
+            std::cerr << "vitalune measure: no recording given and no sample recording at "
+                      << sample << '\n';
+            Foundation::Process::terminate();
+            return exitBadInput;
+        }
+        path = sample.string();
     }
-    Foundation::Process::launch();
     const int status = measureInProcess(options, path);
     Foundation::Process::terminate();
     return status;

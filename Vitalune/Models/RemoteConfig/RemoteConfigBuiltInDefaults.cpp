@@ -2,6 +2,7 @@
 
 #include "Vitalune/Models/RemoteConfig/RemoteConfigJSONReader.hpp"
 
+#include "Foundation/Bundle.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 
@@ -9,10 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-
-#ifndef VITALUNE_RESOURCES_DIR
-#error "VITALUNE_RESOURCES_DIR must name the resource directory"
-#endif
 
 RemoteConfigBuiltInDefaults& RemoteConfigBuiltInDefaults::shared() {
     return *Foundation::Process::current().shared<RemoteConfigBuiltInDefaults>([] {
@@ -27,7 +24,7 @@ RemoteConfigBuiltInDefaults& RemoteConfigBuiltInDefaults::shared() {
 }
 
 std::filesystem::path RemoteConfigBuiltInDefaults::resourcePath() {
-    return std::filesystem::path(VITALUNE_RESOURCES_DIR) / "RemoteConfig" /
+    return Foundation::Bundle::main()->resourcePath() / "RemoteConfig" /
            "RemoteConfigDefaults.json";
 }
 

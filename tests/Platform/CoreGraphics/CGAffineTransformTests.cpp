@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr CGFloat pi = std::numbers::pi;
 
 void expectNear(CGPoint actual, CGPoint expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-9) << actual << " vs " << expected;
@@ -25,8 +24,8 @@ TEST(CGAffineTransformTest, MapsPointsAsEachTransformSays) {
         {"translation", CGAffineTransform::translation(10, -2), {3, 4}, {13, 2}},
         {"scale", CGAffineTransform::scale(2, 3), {3, 4}, {6, 12}},
         // Positive angles turn x towards y: clockwise on a y-down screen.
-        {"quarter turn", CGAffineTransform::rotation(pi / 2), {1, 0}, {0, 1}},
-        {"half turn", CGAffineTransform::rotation(pi), {3, 4}, {-3, -4}},
+        {"quarter turn", CGAffineTransform::rotation(std::numbers::pi / 2), {1, 0}, {0, 1}},
+        {"half turn", CGAffineTransform::rotation(std::numbers::pi), {3, 4}, {-3, -4}},
         // Scale first, then translate.
         {"scale then translation",
          CGAffineTransform::scale(2, 2).concatenating(CGAffineTransform::translation(5, 0)),
@@ -39,7 +38,7 @@ TEST(CGAffineTransformTest, MapsPointsAsEachTransformSays) {
         // The ...By forms act before the receiver.
         {"translatedBy", CGAffineTransform::scale(2, 2).translatedBy(5, 0), {1, 1}, {12, 2}},
         {"scaledBy", CGAffineTransform::translation(5, 0).scaledBy(2, 2), {1, 1}, {7, 2}},
-        {"rotated", CGAffineTransform::translation(5, 0).rotated(pi / 2), {1, 0}, {5, 1}},
+        {"rotated", CGAffineTransform::translation(5, 0).rotated(std::numbers::pi / 2), {1, 0}, {5, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,7 +67,7 @@ TEST(CGAffineTransformTest, RectsMapToTheBoundsOfTheirCorners) {
     const CGRect rect(10, 20, 30, 40);
     EXPECT_EQ(rect.applying(CGAffineTransform::translation(5, 5)), CGRect(15, 25, 30, 40));
     EXPECT_EQ(rect.applying(CGAffineTransform::scale(-1, 2)), CGRect(-40, 40, 30, 80));
-    const CGRect turned = rect.applying(CGAffineTransform::rotation(pi / 2));
+    const CGRect turned = rect.applying(CGAffineTransform::rotation(std::numbers::pi / 2));
     EXPECT_NEAR(turned.minX(), -60, 1e-9);
     EXPECT_NEAR(turned.minY(), 10, 1e-9);
     EXPECT_NEAR(turned.width(), 40, 1e-9);

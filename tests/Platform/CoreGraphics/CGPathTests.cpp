@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr CGFloat pi = std::numbers::pi;
 
 void expectRectNear(CGRect actual, CGRect expected, CGFloat tolerance = 1e-9) {
     SCOPED_TRACE(::testing::PrintToString(actual));
@@ -48,8 +47,8 @@ TEST(CGPathTest, BoundingBoxOfPathHugsTheOutline) {
         {"cubic", curve, {0, 0, 100, 75}},
         {"quadratic", quad, {0, 0, 100, 50}},
         // Decreasing angles from the top to the left: the upper-left quarter.
-        {"quarter arc", arc({0, 0}, 10, -pi / 2, -pi, true), {-10, -10, 10, 10}},
-        {"half arc", arc({0, 0}, 10, 0, pi, false), {-10, 0, 20, 10}},
+        {"quarter arc", arc({0, 0}, 10, -std::numbers::pi / 2, -std::numbers::pi, true), {-10, -10, 10, 10}},
+        {"half arc", arc({0, 0}, 10, 0, std::numbers::pi, false), {-10, 0, 20, 10}},
         {"two subpaths", twoSubpaths, {0, 0, 70, 70}},
     };
     for (const auto& c : cases) {
@@ -125,22 +124,22 @@ TEST(CGPathTest, ContainsAppliesTheGivenTransformToThePath) {
 }
 
 TEST(CGPathTest, ArcsRunInTheAskedDirectionAndJoinTheCurrentPoint) {
-    // Counter-clockwise in angle terms (increasing): from 0 to pi/2 passes through +y.
-    const auto increasing = arc({0, 0}, 10, 0, pi / 2, false);
+    // Counter-clockwise in angle terms (increasing): from 0 to std::numbers::pi/2 passes through +y.
+    const auto increasing = arc({0, 0}, 10, 0, std::numbers::pi / 2, false);
     EXPECT_NEAR(increasing.boundingBoxOfPath().maxY(), 10, 1e-9);
     EXPECT_NEAR(increasing.boundingBoxOfPath().minY(), 0, 1e-9);
     // The same angles the other way go three quarters round, through -y.
-    const auto decreasing = arc({0, 0}, 10, 0, pi / 2, true);
+    const auto decreasing = arc({0, 0}, 10, 0, std::numbers::pi / 2, true);
     expectRectNear(decreasing.boundingBoxOfPath(), {-10, -10, 20, 20}, 1e-6);
     // A full turn or more is one whole circle.
-    expectRectNear(arc({0, 0}, 5, 0, 7 * pi, false).boundingBoxOfPath(), {-5, -5, 10, 10}, 1e-6);
+    expectRectNear(arc({0, 0}, 5, 0, 7 * std::numbers::pi, false).boundingBoxOfPath(), {-5, -5, 10, 10}, 1e-6);
 
     // Angles that are not numbers add nothing.
     EXPECT_TRUE(arc({0, 0}, 5, 0, std::nan(""), false).isEmpty());
 
     CGMutablePath joined;
     joined.move({-20, 0});
-    joined.addArc({0, 0}, 10, pi, 0, false);
+    joined.addArc({0, 0}, 10, std::numbers::pi, 0, false);
     ASSERT_GE(joined.elements().size(), 2u);
     EXPECT_EQ(joined.elements()[1].type, CGPathElementType::addLineToPoint);
     EXPECT_NEAR(joined.currentPoint().x, 10, 1e-9);

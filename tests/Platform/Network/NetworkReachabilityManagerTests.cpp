@@ -11,7 +11,7 @@ using Foundation::DispatchQueue;
 using Foundation::Process;
 using Foundation::RunLoop;
 using Network::NetworkReachabilityManager;
-using Status = NetworkReachabilityManager::NetworkReachabilityStatus;
+using ReachabilityStatus = NetworkReachabilityManager::NetworkReachabilityStatus;
 
 namespace {
 
@@ -26,44 +26,44 @@ TEST_F(NetworkReachabilityManagerTest, NeedsAHostAndStartsNotReachable) {
     const auto manager = NetworkReachabilityManager::make("example.com");
     ASSERT_TRUE(manager);
     EXPECT_EQ(manager->host(), "example.com");
-    EXPECT_EQ(manager->status(), Status::notReachable);
+    EXPECT_EQ(manager->status(), ReachabilityStatus::notReachable);
     EXPECT_FALSE(manager->isReachable());
-    manager->setStatus(Status::reachableCellular);
+    manager->setStatus(ReachabilityStatus::reachableCellular);
     EXPECT_TRUE(manager->isReachable());
 }
 
 TEST_F(NetworkReachabilityManagerTest, ListenerHearsTheStatusLaterThenEachChangeUntilStopped) {
     const auto manager = NetworkReachabilityManager::make("example.com");
-    std::vector<Status> heard;
-    manager->startListening(DispatchQueue::main(), [&](Status status) {
+    std::vector<ReachabilityStatus> heard;
+    manager->startListening(DispatchQueue::main(), [&](ReachabilityStatus status) {
         EXPECT_TRUE(DispatchQueue::main().isCurrent());
         heard.push_back(status);
     });
     EXPECT_TRUE(heard.empty()) << "never from inside startListening";
     RunLoop::main().runUntilIdle();
 
-    manager->setStatus(Status::reachableCellular);
-    manager->setStatus(Status::reachableCellular); // no change, no report
-    manager->setStatus(Status::reachableEthernetOrWiFi);
-    manager->setStatus(Status::unknown);
+    manager->setStatus(ReachabilityStatus::reachableCellular);
+    manager->setStatus(ReachabilityStatus::reachableCellular); // no change, no report
+    manager->setStatus(ReachabilityStatus::reachableEthernetOrWiFi);
+    manager->setStatus(ReachabilityStatus::unknown);
     RunLoop::main().runUntilIdle();
-    manager->setStatus(Status::notReachable);
+    manager->setStatus(ReachabilityStatus::notReachable);
     manager->stopListening();
-    manager->setStatus(Status::reachableCellular);
+    manager->setStatus(ReachabilityStatus::reachableCellular);
     RunLoop::main().runUntilIdle();
 
-    EXPECT_EQ(heard, (std::vector<Status>{Status::notReachable, Status::reachableCellular,
-                                          Status::reachableEthernetOrWiFi, Status::unknown}))
+    EXPECT_EQ(heard, (std::vector<ReachabilityStatus>{ReachabilityStatus::notReachable, ReachabilityStatus::reachableCellular,
+                                          ReachabilityStatus::reachableEthernetOrWiFi, ReachabilityStatus::unknown}))
         << "a report queued before stopListening is dropped too";
 }
 
 TEST_F(NetworkReachabilityManagerTest, ANewListenerReplacesTheOldOne) {
     const auto manager = NetworkReachabilityManager::make("example.com");
     std::vector<int> heard;
-    manager->startListening(DispatchQueue::main(), [&](Status) { heard.push_back(1); });
-    manager->startListening(DispatchQueue::main(), [&](Status) { heard.push_back(2); });
+    manager->startListening(DispatchQueue::main(), [&](ReachabilityStatus) { heard.push_back(1); });
+    manager->startListening(DispatchQueue::main(), [&](ReachabilityStatus) { heard.push_back(2); });
     RunLoop::main().runUntilIdle();
-    manager->setStatus(Status::reachableCellular);
+    manager->setStatus(ReachabilityStatus::reachableCellular);
     RunLoop::main().runUntilIdle();
 
     EXPECT_EQ(heard, (std::vector<int>{2, 2}));

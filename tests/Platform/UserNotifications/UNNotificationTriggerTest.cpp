@@ -1,5 +1,7 @@
 #include "UserNotifications/UNNotificationTrigger.hpp"
 
+#include "BerlinSpringDates.hpp"
+
 #include "Foundation/Process.hpp"
 
 #include <gtest/gtest.h>
@@ -21,9 +23,6 @@ protected:
 };
 
 // Reference-date seconds of a UTC wall time, written out so a test reads like a calendar.
-constexpr double spring29Noon = 764938800;   // 2025-03-29 11:00 UTC (12:00 CET)
-constexpr double spring30At0830 = 765009000; // 2025-03-30 06:30 UTC (08:30 CEST)
-constexpr double spring31At0830 = 765095400; // 2025-03-31 06:30 UTC
 constexpr double autumn25Noon = 783086400;   // 2025-10-25 12:00 UTC (14:00 CEST)
 constexpr double autumn26At0830 = 783156600; // 2025-10-26 07:30 UTC (08:30 CET)
 constexpr double autumn27At0830 = 783243000; // 2025-10-27 07:30 UTC

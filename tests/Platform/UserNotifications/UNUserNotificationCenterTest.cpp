@@ -1,5 +1,7 @@
 #include "UserNotifications/UNUserNotificationCenter.hpp"
 
+#include "BerlinSpringDates.hpp"
+
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
@@ -16,8 +18,6 @@ using Foundation::RunLoop;
 
 namespace {
 
-constexpr double spring29Noon = 764938800;   // 2025-03-29 11:00 UTC (12:00 in Berlin)
-constexpr double spring30At0830 = 765009000; // 2025-03-30 06:30 UTC (08:30 CEST)
 
 class RecordingDelegate : public UNUserNotificationCenterDelegate {
 public:

@@ -72,8 +72,8 @@ bool isNotRed(const CGColor& c) {
     return !isRed(c);
 }
 
-const UIColor red(1, 0, 0, 1);
-const UIColor blue(0, 0, 1, 1);
+const UIColor inkRed(1, 0, 0, 1);
+const UIColor inkBlue(0, 0, 1, 1);
 
 TEST_F(NSTextLayoutTest, LinesAreAsTallAsTheirParagraphStyleLetsThem) {
     const UIFont f = font();
@@ -163,8 +163,8 @@ TEST_F(NSTextLayoutTest, WordWrappingBreaksBetweenWordsCharacterWrappingAnywhere
 
 TEST_F(NSTextLayoutTest, TruncationKeepsTheEndTheModeAsksFor) {
     const auto string = text("AAAAAAAAAA BBBBBBBBBB");
-    string->addAttribute(Key::foregroundColor, red, {0, 10});
-    string->addAttribute(Key::foregroundColor, blue, {11, 10});
+    string->addAttribute(Key::foregroundColor, inkRed, {0, 10});
+    string->addAttribute(Key::foregroundColor, inkBlue, {11, 10});
     // Which words show: more than an ellipsis' width of red (the first) or blue (the second).
     struct Case {
         const char* name;
@@ -239,8 +239,8 @@ TEST_F(NSTextLayoutTest, ShrinksTheFontsUntilTheTextFits) {
 
 TEST_F(NSTextLayoutTest, DrawsEachRunInItsColourWithUnderlineAndAlignment) {
     const auto string = text("HHHHHH");
-    string->addAttribute(Key::foregroundColor, red, {0, 3});
-    string->addAttribute(Key::foregroundColor, blue, {3, 3});
+    string->addAttribute(Key::foregroundColor, inkRed, {0, 3});
+    string->addAttribute(Key::foregroundColor, inkBlue, {3, 3});
     const auto plain = render(NSTextLayout(*string, {}), 200, 40);
     const Ink redInk = inkOf(*plain, isRed);
     const Ink blueInk = inkOf(*plain, isBlue);
@@ -305,7 +305,7 @@ TEST_F(NSTextLayoutTest, KernIndentAndStrikethroughChangeWhereInkGoes) {
 TEST_F(NSTextLayoutTest, UTF16RangesStyleTheRightCharactersOfNonASCIIText) {
     // "é", "ü" one unit each, "😀" two: the final "ab" is at 4 and 5.
     const auto string = text("éü😀ab");
-    string->addAttribute(Key::foregroundColor, red, {4, 2});
+    string->addAttribute(Key::foregroundColor, inkRed, {4, 2});
     const NSTextLayout layout(*string, {});
     EXPECT_EQ(layout.lines().front().range, (NSRange{0, 6}));
     const auto context = render(layout, 200, 40);

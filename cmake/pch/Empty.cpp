@@ -1,0 +1,1 @@
+// The precompiled-header targets compile this file only to own their precompiled headers.

@@ -1,0 +1,6 @@
+// The standard headers and the JSON library, for libraries that read or write JSON in most files.
+#pragma once
+
+#include "Standard.hpp"
+
+#include <nlohmann/json.hpp>
