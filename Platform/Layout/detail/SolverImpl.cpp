@@ -234,10 +234,22 @@ Row SolverImpl::createRow(const Constraint& constraint, Tag& tag) {
     return row;
 }
 
-Symbol SolverImpl::chooseSubject(const Row& row, const Tag& tag) noexcept {
+Symbol SolverImpl::chooseSubject(const Row& row, const Tag& tag) const noexcept {
+    // Any external symbol will do; the one the fewest rows mention makes the substitution that
+    // follows the cheapest (a fresh variable costs none), which keeps rows short on screens
+    // where every view is placed relative to the one before.
+    Symbol best;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
     for (const auto& [symbol, coefficient] : row.cells()) {
-        if (symbol.isExternal()) return symbol;
+        if (!symbol.isExternal()) continue;
+        const std::size_t uses = rows_.mayHave(symbol).size();
+        if (uses < fewest) {
+            fewest = uses;
+            best = symbol;
+        }
+        if (uses == 0) break;
     }
+    if (best.isValid()) return best;
     // With a non-negative constant, solving for a restricted symbol with a negative coefficient
     // gives it a non-negative value, so the tableau stays feasible.
     if (tag.marker.isPivotable() && row.coefficientFor(tag.marker) < 0.0) return tag.marker;

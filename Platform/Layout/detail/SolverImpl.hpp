@@ -76,7 +76,7 @@ private:
     Symbol symbolFor(const Variable& variable);
     void releaseVariables(const Constraint& constraint);
     [[nodiscard]] Row createRow(const Constraint& constraint, Tag& tag);
-    [[nodiscard]] static Symbol chooseSubject(const Row& row, const Tag& tag) noexcept;
+    [[nodiscard]] Symbol chooseSubject(const Row& row, const Tag& tag) const noexcept;
     [[nodiscard]] static bool allDummies(const Row& row) noexcept;
     [[nodiscard]] bool addWithArtificialVariable(const Row& row);
     // Takes back the pivots of a failed phase one, newest first.
