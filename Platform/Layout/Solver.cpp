@@ -21,8 +21,8 @@ bool Solver::hasConstraint(const Constraint& constraint) const noexcept {
     return impl_->hasConstraint(constraint);
 }
 
-void Solver::addEditVariable(const Variable& variable, double strength) {
-    impl_->addEditVariable(variable, strength);
+void Solver::addEditVariable(const Variable& variable, double strength, double value) {
+    impl_->addEditVariable(variable, strength, value);
 }
 
 void Solver::removeEditVariable(const Variable& variable) {
@@ -39,6 +39,14 @@ void Solver::suggestValue(const Variable& variable, double value) {
 
 void Solver::updateVariables() noexcept {
     impl_->updateVariables();
+}
+
+void Solver::beginBatch() noexcept {
+    impl_->beginBatch();
+}
+
+void Solver::endBatch() {
+    impl_->endBatch();
 }
 
 void Solver::reset() noexcept {

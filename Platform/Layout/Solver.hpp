@@ -40,10 +40,10 @@ public:
     [[nodiscard]] bool hasConstraint(const Constraint& constraint) const noexcept;
 
     // Makes `variable` editable with `strength` (clipped to 0..required); its suggested value then
-    // holds as strongly as that. The variable starts suggested at 0 until suggestValue().
+    // holds as strongly as that. The variable starts suggested at `value` until suggestValue().
     // Throws DuplicateEditVariable if it is already an edit variable, and BadRequiredStrength if
     // the strength is required.
-    void addEditVariable(const Variable& variable, double strength);
+    void addEditVariable(const Variable& variable, double strength, double value = 0.0);
 
     // Stops editing `variable` and drops its suggestion.
     // Throws UnknownEditVariable if it is not an edit variable.
@@ -56,8 +56,18 @@ public:
     // Throws UnknownEditVariable if it is not an edit variable.
     void suggestValue(const Variable& variable, double value);
 
-    // Writes the current solution into every variable the solver knows. Throws nothing.
+    // Writes the current solution into every variable the solver knows; not inside a batch.
+    // Throws nothing.
     void updateVariables() noexcept;
+
+    // Between beginBatch() and endBatch(), additions and removals skip the re-optimisation each
+    // would make and endBatch() makes one for them all, which is far cheaper when many change at
+    // once (a whole screen). Each call still throws exactly what it would alone, and the
+    // solution after endBatch() is as good as one-by-one calls give. A suggestion inside a batch
+    // re-optimises first. Batches nest; only the outermost end optimises. Throws nothing.
+    void beginBatch() noexcept;
+    // Ends a batch (see beginBatch()). Throws InternalSolverError only for a broken tableau.
+    void endBatch();
 
     // Drops every constraint and edit variable. Throws nothing.
     void reset() noexcept;

@@ -4,11 +4,15 @@
 // "build" adds all ~330 constraints to a fresh solver and solves; "resize" suggests 100 root
 // widths (320..1024 pt) in turn through an edit variable; "remakeRow" removes and re-adds one
 // row's constraints. "per_solve" is the time of one such change plus the write-back.
+// "screenOfRows" builds the same kind of screen at 20, 80 and 320 rows (the root as tall as the
+// rows nearly need, so the first column is squeezed as before) and then moves the root width
+// once: "per_constraint" shows whether the cost of a constraint grows with the screen.
 
 #include "Layout/Layout.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,8 +26,9 @@ struct Screen {
     std::vector<Variable> left, width, top, height;
     std::vector<Constraint> constraints;
 
-    Screen() {
-        for (int i = 0; i < 60; ++i) {
+    explicit Screen(int rows = 20) {
+        const int views = rows * 3;
+        for (int i = 0; i < views; ++i) {
             const std::string name = "view" + std::to_string(i);
             left.emplace_back(name + ".left");
             width.emplace_back(name + ".width");
@@ -31,8 +36,8 @@ struct Screen {
             height.emplace_back(name + ".height");
         }
         auto add = [this](const Constraint& c) { constraints.push_back(c); };
-        add(rootHeight == 1000);
-        for (int row = 0; row < 20; ++row) {
+        add(rootHeight == 50.0 * rows);
+        for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < 3; ++column) {
                 const int i = row * 3 + column;
                 if (column == 0)
@@ -48,7 +53,7 @@ struct Screen {
             }
             add(left[row * 3 + 2] + width[row * 3 + 2] + 16 == rootWidth);
         }
-        add(top[57] + height[57] <= rootHeight - 34);
+        add(top[views - 3] + height[views - 3] <= rootHeight - 34);
     }
 
     void addTo(Solver& solver) const {
@@ -117,5 +122,39 @@ void remakeRow(benchmark::State& state) {
     setPerSolve(state);
 }
 BENCHMARK(remakeRow);
+
+// The whole screen added to a fresh solver with the root width as an edit variable, then one new
+// root width, at 20, 80 and 320 rows (383, 1,523 and 6,083 constraints).
+void screenOfRows(benchmark::State& state, bool batched) {
+    const Screen screen(static_cast<int>(state.range(0)));
+    double width = 375;
+    for (auto _ : state) {
+        Solver solver;
+        if (batched) solver.beginBatch();
+        solver.addEditVariable(screen.rootWidth, strength::strong, width);
+        screen.addTo(solver);
+        if (batched) solver.endBatch();
+        width = width == 375 ? 414 : 375;
+        solver.suggestValue(screen.rootWidth, width);
+        solver.updateVariables();
+        benchmark::DoNotOptimize(screen.width.back().value());
+    }
+    const auto constraints = static_cast<double>(screen.constraints.size() + 1);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(constraints));
+    state.counters["constraints"] = constraints;
+    state.counters["per_constraint"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * constraints,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(screenOfRows, oneByOne, false)
+    ->Arg(20)
+    ->Arg(80)
+    ->Arg(320)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(screenOfRows, batched, true)
+    ->Arg(20)
+    ->Arg(80)
+    ->Arg(320)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

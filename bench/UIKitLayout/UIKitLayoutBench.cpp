@@ -1,7 +1,8 @@
 // Constraint layout of a 200-view screen (40 rows of a card, an icon, a title, a value and a
 // divider, under a safe-area-pinned column): the first solve of the whole screen, a pass after
-// one row's constraints are remade, a pass where only the screen size changes, and a pass where
-// nothing changed. Reported per pass, with items as views laid out.
+// one row's constraints are remade, a pass where only the screen size changes, a pass where
+// nothing changed, and passes after one card (five constrained views) is removed from the
+// screen and after it is added back. Reported per pass, with items as views laid out.
 
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UILabel.hpp"
@@ -144,5 +145,35 @@ void BM_PassWithNothingChanged(benchmark::State& state) {
     Foundation::Process::terminate();
 }
 BENCHMARK(BM_PassWithNothingChanged)->Unit(benchmark::kMicrosecond);
+
+// One card taken out (removed, then laid out) and put back (added, then laid out) in turn; the
+// two halves are timed apart.
+void cardRemovedOrAdded(benchmark::State& state, bool timeRemoval) {
+    Foundation::Process::launch();
+    const Screen s = makeScreen();
+    const auto card = s.column->subviews()[20];
+    const auto previous = s.column->subviews()[19];
+    for (auto _ : state) {
+        if (!timeRemoval) state.PauseTiming();
+        card->removeFromSuperview();
+        s.window->layoutIfNeeded();
+        if (timeRemoval) state.PauseTiming();
+        if (!timeRemoval) state.ResumeTiming();
+        s.column->insertSubview(card, 20);
+        card->remakeConstraints([&](ConstraintMaker& make) {
+            make.left().right().equalToSuperview();
+            make.top().equalTo(previous->bottomAnchor()).offset(8);
+        });
+        s.window->layoutIfNeeded();
+        if (timeRemoval) state.ResumeTiming();
+        benchmark::DoNotOptimize(card->frame());
+    }
+    state.SetItemsProcessed(state.iterations() * 5);
+    Foundation::Process::terminate();
+}
+BENCHMARK_CAPTURE(cardRemovedOrAdded, BM_PassAfterACardIsRemoved, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(cardRemovedOrAdded, BM_PassAfterACardIsAdded, false)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

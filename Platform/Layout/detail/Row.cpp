@@ -28,19 +28,20 @@ double Row::add(double value) noexcept {
     return constant_ += value;
 }
 
-void Row::insert(Symbol symbol, double coefficient) {
+bool Row::insert(Symbol symbol, double coefficient) {
     const auto it = std::lower_bound(cells_.begin(), cells_.end(), symbol, lessById);
     if (it != cells_.end() && it->first == symbol) {
         it->second += coefficient;
         if (nearZero(it->second)) cells_.erase(it);
-        return;
+        return false;
     }
-    if (nearZero(coefficient)) return;
+    if (nearZero(coefficient)) return false;
     cells_.insert(it, Cell{symbol, coefficient});
     mask_ |= bit(symbol);
+    return true;
 }
 
-void Row::insert(const Row& row, double coefficient) {
+void Row::insert(const Row& row, double coefficient, std::vector<Symbol>* gained) {
     constant_ += row.constant_ * coefficient;
     // Merging into a reused buffer and swapping keeps pivots free of allocations once the
     // buffers have grown to the tableau's row sizes.
@@ -56,7 +57,10 @@ void Row::insert(const Row& row, double coefficient) {
         }
         const double added = b->second * coefficient;
         if (a == cells_.end() || b->first < a->first) {
-            if (!nearZero(added)) merged.emplace_back(b->first, added);
+            if (!nearZero(added)) {
+                merged.emplace_back(b->first, added);
+                if (gained) gained->push_back(b->first);
+            }
             ++b;
             continue;
         }
@@ -98,13 +102,13 @@ void Row::solveFor(Symbol lhs, Symbol rhs) {
     solveFor(rhs);
 }
 
-bool Row::substitute(Symbol symbol, const Row& row) {
+bool Row::substitute(Symbol symbol, const Row& row, std::vector<Symbol>* gained) {
     if (!mayContain(symbol)) return false;
     const auto it = find(symbol);
     if (it == cells_.end()) return false;
     const double coefficient = it->second;
     cells_.erase(it);
-    insert(row, coefficient);
+    insert(row, coefficient, gained);
     return true;
 }
 

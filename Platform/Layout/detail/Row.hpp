@@ -31,18 +31,21 @@ public:
 
     // Adds `value` to the constant and returns the new constant.
     double add(double value) noexcept;
-    // Adds `coefficient * symbol`; a coefficient that sums to about zero removes the cell.
-    void insert(Symbol symbol, double coefficient = 1.0);
-    // Adds `coefficient * row` (its constant and each of its cells).
-    void insert(const Row& row, double coefficient = 1.0);
+    // Adds `coefficient * symbol`; a coefficient that sums to about zero removes the cell. Returns
+    // whether the row gained a cell.
+    bool insert(Symbol symbol, double coefficient = 1.0);
+    // Adds `coefficient * row` (its constant and each of its cells); symbols the row did not
+    // mention before are appended to `gained`, if given.
+    void insert(const Row& row, double coefficient = 1.0, std::vector<Symbol>* gained = nullptr);
     void remove(Symbol symbol) noexcept;
     void reverseSign() noexcept;
     // Rewrites `0 = ... + c*symbol + ...` as `symbol = ...`; `symbol` must be in the row.
     void solveFor(Symbol symbol);
-    // For a row solved for `lhs`, makes it a row solved for `rhs` instead.
+    // For a row solved for `lhs`, makes it a row solved for `rhs` instead (`lhs` joins the cells).
     void solveFor(Symbol lhs, Symbol rhs);
     // Replaces `symbol` by the right-hand side of `row`; returns whether the symbol was present.
-    bool substitute(Symbol symbol, const Row& row);
+    // Symbols the row gains are appended to `gained`, if given.
+    bool substitute(Symbol symbol, const Row& row, std::vector<Symbol>* gained = nullptr);
 
 private:
     [[nodiscard]] static std::uint64_t bit(Symbol symbol) noexcept {

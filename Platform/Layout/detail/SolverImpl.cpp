@@ -3,6 +3,7 @@
 #include "Layout/Errors.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 #include <utility>
 
@@ -10,6 +11,7 @@ namespace Layout::detail {
 
 void SolverImpl::addConstraint(const Constraint& constraint) {
     if (constraints_.count(constraint) != 0) throw DuplicateConstraint(constraint);
+
     Tag tag;
     Row row = createRow(constraint, tag);
     Symbol subject = chooseSubject(row, tag);
@@ -30,12 +32,12 @@ void SolverImpl::addConstraint(const Constraint& constraint) {
     } else {
         row.solveFor(subject);
         substitute(subject, row);
-        t_.rows.emplace(subject, std::move(row));
+        rows_.insert(subject, std::move(row));
     }
     constraints_.emplace(constraint, tag);
     // Re-optimising after every addition keeps the tableau optimal, so the next change starts
     // from a solution and stays small.
-    optimize(t_.objective);
+    optimizeUnlessBatched();
 }
 
 void SolverImpl::removeConstraint(const Constraint& constraint) {
@@ -52,30 +54,30 @@ void SolverImpl::removeConstraint(const Constraint& constraint) {
     // The constraint is gone once its marker is basic and that row is dropped. A parametric
     // marker is first pivoted into the basis through the row that restricts it most tightly, so
     // the remaining rows stay feasible.
-    if (t_.rows.erase(tag.marker) == 0) {
+    if (!rows_.erase(tag.marker)) {
         const Symbol leaving = markerLeavingSymbol(tag.marker);
         if (leaving.isValid()) {
-            Row row = std::move(t_.rows.at(leaving));
-            t_.rows.erase(leaving);
+            Row row = rows_.take(leaving);
             row.solveFor(leaving, tag.marker);
             substitute(tag.marker, row);
         }
     }
     releaseVariables(constraint);
-    optimize(t_.objective);
+    optimizeUnlessBatched();
 }
 
 bool SolverImpl::hasConstraint(const Constraint& constraint) const noexcept {
     return constraints_.count(constraint) != 0;
 }
 
-void SolverImpl::addEditVariable(const Variable& variable, double strength) {
+void SolverImpl::addEditVariable(const Variable& variable, double strength, double value) {
     if (edits_.count(variable) != 0) throw DuplicateEditVariable(variable);
     strength = strength::clip(strength);
     if (strength >= strength::required) throw BadRequiredStrength(variable);
-    const Constraint constraint(Expression(variable), RelationalOperator::equal, strength);
+    const Constraint constraint(Expression({Term(variable)}, -value), RelationalOperator::equal,
+                                strength);
     addConstraint(constraint);
-    edits_.emplace(variable, EditInfo{constraints_.at(constraint), constraint, 0.0});
+    edits_.emplace(variable, EditInfo{constraints_.at(constraint), constraint, value});
 }
 
 void SolverImpl::removeEditVariable(const Variable& variable) {
@@ -93,49 +95,81 @@ bool SolverImpl::hasEditVariable(const Variable& variable) const noexcept {
 void SolverImpl::suggestValue(const Variable& variable, double value) {
     const auto found = edits_.find(variable);
     if (found == edits_.end()) throw UnknownEditVariable(variable);
+    // The dual simplex below starts from an optimal basis.
+    flushBatch();
     EditInfo& info = found->second;
     const double delta = value - info.constant;
     info.constant = value;
 
     // A new suggestion moves only the edit row's constant. Where the edit's error symbols are
     // basic, one row changes; otherwise every row that mentions the positive error shifts.
-    if (const auto it = t_.rows.find(info.tag.marker); it != t_.rows.end()) {
-        if (it->second.add(-delta) < 0.0) infeasibleRows_.push_back(it->first);
+    if (rows_.contains(info.tag.marker)) {
+        if (rows_.addToConstant(info.tag.marker, -delta) < 0.0)
+            infeasibleRows_.push_back(info.tag.marker);
         dualOptimize();
         return;
     }
-    if (const auto it = t_.rows.find(info.tag.other); it != t_.rows.end()) {
-        if (it->second.add(delta) < 0.0) infeasibleRows_.push_back(it->first);
+    if (rows_.contains(info.tag.other)) {
+        if (rows_.addToConstant(info.tag.other, delta) < 0.0)
+            infeasibleRows_.push_back(info.tag.other);
         dualOptimize();
         return;
     }
-    for (auto& [symbol, row] : t_.rows) {
-        const double coefficient = row.coefficientFor(info.tag.marker);
-        if (coefficient == 0.0) continue;
-        if (row.add(delta * coefficient) < 0.0 && !symbol.isExternal())
+    for (const Tableau::Slot slot : rows_.rowsWith(info.tag.marker)) {
+        Row& row = rows_.rowAt(slot);
+        const Symbol symbol = rows_.basicAt(slot);
+        if (row.add(delta * row.coefficientFor(info.tag.marker)) < 0.0 && !symbol.isExternal())
             infeasibleRows_.push_back(symbol);
     }
     dualOptimize();
 }
 
 void SolverImpl::updateVariables() noexcept {
-    for (const auto& [key, info] : t_.variables) {
-        const auto row = t_.rows.find(info.symbol);
+    assert(batches_ == 0 && "writing values back inside a batch");
+    for (const auto& [key, info] : variables_) {
+        const Row* row = rows_.find(info.symbol);
         Variable variable = key;
-        variable.setValue(row == t_.rows.end() ? 0.0 : row->second.constant());
+        variable.setValue(row ? row->constant() : 0.0);
     }
 }
 
 void SolverImpl::reset() noexcept {
-    t_ = Tableau{};
+    rows_.clear();
+    objective_ = Row{};
+    variables_.clear();
     constraints_.clear();
     edits_.clear();
     infeasibleRows_.clear();
     artificial_.reset();
+    journal_.clear();
+    journaling_ = false;
+    // Nothing refers to an old symbol any more, so ids (and the column table) start over.
+    lastId_ = 0;
+    batches_ = 0;
+    pending_ = false;
+}
+
+void SolverImpl::endBatch() {
+    assert(batches_ > 0 && "ending a batch that was not begun");
+    if (--batches_ == 0) flushBatch();
+}
+
+void SolverImpl::optimizeUnlessBatched() {
+    if (batches_ > 0) {
+        pending_ = true;
+        return;
+    }
+    optimize(objective_);
+}
+
+void SolverImpl::flushBatch() {
+    if (!pending_) return;
+    pending_ = false;
+    optimize(objective_);
 }
 
 Symbol SolverImpl::symbolFor(const Variable& variable) {
-    auto [it, inserted] = t_.variables.try_emplace(variable);
+    auto [it, inserted] = variables_.try_emplace(variable);
     if (inserted) it->second.symbol = makeSymbol(Symbol::Type::external);
     ++it->second.useCount;
     return it->second.symbol;
@@ -143,12 +177,12 @@ Symbol SolverImpl::symbolFor(const Variable& variable) {
 
 void SolverImpl::releaseVariables(const Constraint& constraint) {
     for (const auto& term : constraint.expression().terms) {
-        const auto it = t_.variables.find(term.variable);
-        if (it == t_.variables.end() || --it->second.useCount > 0) continue;
+        const auto it = variables_.find(term.variable);
+        if (it == variables_.end() || --it->second.useCount > 0) continue;
         // No constraint mentions the variable any more, so its column is free: drop its row if it
         // is basic (no other row refers to a basic symbol) and forget it.
-        t_.rows.erase(it->second.symbol);
-        t_.variables.erase(it);
+        rows_.erase(it->second.symbol);
+        variables_.erase(it);
     }
 }
 
@@ -158,8 +192,8 @@ Row SolverImpl::createRow(const Constraint& constraint, Tag& tag) {
     // Basic variables are replaced by their rows, so the new row mentions parametric symbols only.
     for (const auto& term : expression.terms) {
         const Symbol symbol = symbolFor(term.variable);
-        if (const auto basic = t_.rows.find(symbol); basic != t_.rows.end())
-            row.insert(basic->second, term.coefficient);
+        if (const Row* basic = rows_.find(symbol))
+            row.insert(*basic, term.coefficient);
         else
             row.insert(symbol, term.coefficient);
     }
@@ -177,7 +211,7 @@ Row SolverImpl::createRow(const Constraint& constraint, Tag& tag) {
         if (!required) {
             tag.other = makeSymbol(Symbol::Type::error);
             row.insert(tag.other, -coefficient);
-            t_.objective.insert(tag.other, strength);
+            objective_.insert(tag.other, strength);
         }
         break;
     }
@@ -188,8 +222,8 @@ Row SolverImpl::createRow(const Constraint& constraint, Tag& tag) {
             tag.other = makeSymbol(Symbol::Type::error);
             row.insert(tag.marker, -1.0);
             row.insert(tag.other, 1.0);
-            t_.objective.insert(tag.marker, strength);
-            t_.objective.insert(tag.other, strength);
+            objective_.insert(tag.marker, strength);
+            objective_.insert(tag.other, strength);
         } else {
             tag.marker = makeSymbol(Symbol::Type::dummy);
             row.insert(tag.marker);
@@ -200,10 +234,22 @@ Row SolverImpl::createRow(const Constraint& constraint, Tag& tag) {
     return row;
 }
 
-Symbol SolverImpl::chooseSubject(const Row& row, const Tag& tag) noexcept {
+Symbol SolverImpl::chooseSubject(const Row& row, const Tag& tag) const noexcept {
+    // Any external symbol will do; the one the fewest rows mention makes the substitution that
+    // follows the cheapest (a fresh variable costs none), which keeps rows short on screens
+    // where every view is placed relative to the one before.
+    Symbol best;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
     for (const auto& [symbol, coefficient] : row.cells()) {
-        if (symbol.isExternal()) return symbol;
+        if (!symbol.isExternal()) continue;
+        const std::size_t uses = rows_.mayHave(symbol).size();
+        if (uses < fewest) {
+            fewest = uses;
+            best = symbol;
+        }
+        if (uses == 0) break;
     }
+    if (best.isValid()) return best;
     // With a non-negative constant, solving for a restricted symbol with a negative coefficient
     // gives it a non-negative value, so the tableau stays feasible.
     if (tag.marker.isPivotable() && row.coefficientFor(tag.marker) < 0.0) return tag.marker;
@@ -219,26 +265,31 @@ bool SolverImpl::allDummies(const Row& row) noexcept {
 }
 
 bool SolverImpl::addWithArtificialVariable(const Row& row) {
-    // Phase one: the row enters under an artificial symbol, which is then minimised. If it cannot
-    // reach zero the constraint contradicts the required ones; the pivots made on the way are
-    // undone by restoring the tableau as it was.
-    Tableau saved = t_;
+    // Phase one: the row enters under an artificial symbol, which is then minimised. Pivots only
+    // rewrite the system into an equivalent one, so if the artificial symbol cannot reach zero
+    // (the constraint contradicts the required ones), dropping its row leaves the constraints
+    // as they were; taking the pivots back in reverse also restores the basis, and with it the
+    // very solution the caller had.
     const Symbol art = makeSymbol(Symbol::Type::slack);
-    t_.rows.emplace(art, row);
+    rows_.insert(art, row);
     artificial_ = std::make_unique<Row>(row);
+    journal_.clear();
+    journaling_ = true;
     optimize(*artificial_);
+    journaling_ = false;
     const bool success = nearZero(artificial_->constant());
     artificial_.reset();
     if (!success) {
-        t_ = std::move(saved);
-        infeasibleRows_.clear();
+        // The artificial symbol never left the basis (it would be zero then), so no other row
+        // mentions it.
+        rows_.erase(art);
+        undoPivots();
         return false;
     }
 
     // The artificial symbol is 0 now; if it is still basic, pivot it out (or drop its empty row).
-    if (const auto it = t_.rows.find(art); it != t_.rows.end()) {
-        Row artRow = std::move(it->second);
-        t_.rows.erase(it);
+    if (rows_.contains(art)) {
+        Row artRow = rows_.take(art);
         if (!artRow.cells().empty()) {
             Symbol entering;
             for (const auto& [symbol, coefficient] : artRow.cells()) {
@@ -248,35 +299,52 @@ bool SolverImpl::addWithArtificialVariable(const Row& row) {
                 }
             }
             if (!entering.isValid()) {
-                t_ = std::move(saved);
+                // Dummies alone are left: a contradiction between required equalities.
+                undoPivots();
                 return false;
             }
             artRow.solveFor(art, entering);
             substitute(entering, artRow);
-            t_.rows.emplace(entering, std::move(artRow));
+            rows_.insert(entering, std::move(artRow));
         }
     }
-    for (auto& [symbol, r] : t_.rows)
-        r.remove(art);
-    t_.objective.remove(art);
+    journal_.clear();
+    rows_.removeSymbol(art);
+    objective_.remove(art);
     return true;
 }
 
-void SolverImpl::substitute(Symbol symbol, const Row& row) {
-    for (auto& [basic, r] : t_.rows) {
-        if (r.substitute(symbol, row) && !basic.isExternal() && r.constant() < 0.0)
-            infeasibleRows_.push_back(basic);
+void SolverImpl::undoPivots() {
+    // Each pivot left its leaving symbol in the row of its entering one, so the reverse pivot is
+    // possible unless rounding dropped that cell. From there on the pivots stand, and the
+    // objective is optimised again instead: the same optimum, if perhaps another vertex of it.
+    bool restored = true;
+    while (!journal_.empty()) {
+        const Pivot p = journal_.back();
+        journal_.pop_back();
+        const Row* row = rows_.find(p.entering);
+        if (!row || row->coefficientFor(p.leaving) == 0.0) {
+            restored = false;
+            break;
+        }
+        pivot(p.entering, p.leaving);
     }
-    t_.objective.substitute(symbol, row);
+    journal_.clear();
+    infeasibleRows_.clear();
+    if (!restored) optimizeUnlessBatched();
+}
+
+void SolverImpl::substitute(Symbol symbol, const Row& row) {
+    rows_.substitute(symbol, row, infeasibleRows_);
+    objective_.substitute(symbol, row);
     if (artificial_) artificial_->substitute(symbol, row);
 }
 
 void SolverImpl::pivot(Symbol leaving, Symbol entering) {
-    Row row = std::move(t_.rows.at(leaving));
-    t_.rows.erase(leaving);
-    row.solveFor(leaving, entering);
-    substitute(entering, row);
-    t_.rows.emplace(entering, std::move(row));
+    const Row& row = rows_.pivot(leaving, entering, infeasibleRows_);
+    objective_.substitute(entering, row);
+    if (artificial_) artificial_->substitute(entering, row);
+    if (journaling_) journal_.push_back({leaving, entering});
 }
 
 void SolverImpl::optimize(Row& objective) {
@@ -287,7 +355,7 @@ void SolverImpl::optimize(Row& objective) {
     // this call.
     constexpr int stallLimit = 32;
     int stalled = 0;
-    std::size_t budget = 2 * t_.rows.size() + 64;
+    std::size_t budget = 2 * rows_.size() + 64;
     for (;;) {
         const double before = objective.constant();
         if (budget > 0 && --budget == 0) stalled = stallLimit;
@@ -319,9 +387,9 @@ void SolverImpl::dualOptimize() {
     while (!infeasibleRows_.empty()) {
         const Symbol leaving = infeasibleRows_.back();
         infeasibleRows_.pop_back();
-        const auto it = t_.rows.find(leaving);
-        if (it == t_.rows.end() || it->second.constant() >= 0.0) continue;
-        const Symbol entering = dualEnteringSymbol(it->second);
+        const Row* row = rows_.find(leaving);
+        if (!row || row->constant() >= 0.0) continue;
+        const Symbol entering = dualEnteringSymbol(*row);
         if (!entering.isValid()) {
             infeasibleRows_.clear();
             throw InternalSolverError("the dual simplex found no entering symbol");
@@ -349,7 +417,7 @@ Symbol SolverImpl::dualEnteringSymbol(const Row& row) const noexcept {
     double best = std::numeric_limits<double>::max();
     for (const auto& [symbol, coefficient] : row.cells()) {
         if (coefficient <= 0.0 || symbol.isDummy()) continue;
-        const double ratio = t_.objective.coefficientFor(symbol) / coefficient;
+        const double ratio = objective_.coefficientFor(symbol) / coefficient;
         if (ratio < best) {
             best = ratio;
             entering = symbol;
@@ -358,11 +426,13 @@ Symbol SolverImpl::dualEnteringSymbol(const Row& row) const noexcept {
     return entering;
 }
 
-Symbol SolverImpl::leavingSymbol(Symbol entering) const noexcept {
+Symbol SolverImpl::leavingSymbol(Symbol entering) {
     Symbol leaving;
     double best = std::numeric_limits<double>::max();
-    for (const auto& [symbol, row] : t_.rows) {
-        if (symbol.isExternal()) continue;
+    for (const Tableau::Slot slot : rows_.mayHave(entering)) {
+        const Symbol symbol = rows_.basicAt(slot);
+        const Row& row = rows_.rowAt(slot);
+        if (!symbol.isValid() || symbol.isExternal()) continue;
         const double coefficient = row.coefficientFor(entering);
         if (coefficient >= 0.0) continue;
         const double ratio = -row.constant() / coefficient;
@@ -375,16 +445,17 @@ Symbol SolverImpl::leavingSymbol(Symbol entering) const noexcept {
     return leaving;
 }
 
-Symbol SolverImpl::markerLeavingSymbol(Symbol marker) const noexcept {
+Symbol SolverImpl::markerLeavingSymbol(Symbol marker) {
     const double max = std::numeric_limits<double>::max();
     double firstRatio = max;
     double secondRatio = max;
     Symbol first;
     Symbol second;
     Symbol third;
-    for (const auto& [symbol, row] : t_.rows) {
+    for (const Tableau::Slot slot : rows_.rowsWith(marker)) {
+        const Symbol symbol = rows_.basicAt(slot);
+        const Row& row = rows_.rowAt(slot);
         const double coefficient = row.coefficientFor(marker);
-        if (coefficient == 0.0) continue;
         if (symbol.isExternal()) {
             if (!third.isValid() || symbol < third) third = symbol;
             continue;
@@ -409,10 +480,10 @@ Symbol SolverImpl::markerLeavingSymbol(Symbol marker) const noexcept {
 }
 
 void SolverImpl::removeMarkerEffects(Symbol marker, double strength) {
-    if (const auto it = t_.rows.find(marker); it != t_.rows.end())
-        t_.objective.insert(it->second, -strength);
+    if (const Row* row = rows_.find(marker))
+        objective_.insert(*row, -strength);
     else
-        t_.objective.insert(marker, -strength);
+        objective_.insert(marker, -strength);
 }
 
 } // namespace Layout::detail

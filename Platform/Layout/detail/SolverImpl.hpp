@@ -12,11 +12,17 @@
 // then re-running the primal simplex. A suggestion only moves constants, which can break 2 but
 // never 3, so the dual simplex repairs it from the current basis; that is why a resize costs a few
 // pivots rather than a full solve.
+//
+// Inside a batch, additions and removals keep 1 and 2 but leave 3 to one optimisation at the
+// batch's end (or at the first suggestion, which needs 3 for the dual simplex). Whether a required
+// constraint can be added depends only on the required rows, never on the objective, so a batch
+// rejects exactly the constraints that one-by-one additions would.
 
 #include "Layout/Constraint.hpp"
 #include "Layout/Variable.hpp"
 #include "Layout/detail/Row.hpp"
 #include "Layout/detail/Symbol.hpp"
+#include "Layout/detail/Tableau.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -31,13 +37,16 @@ public:
     void removeConstraint(const Constraint& constraint);
     [[nodiscard]] bool hasConstraint(const Constraint& constraint) const noexcept;
 
-    void addEditVariable(const Variable& variable, double strength);
+    void addEditVariable(const Variable& variable, double strength, double value);
     void removeEditVariable(const Variable& variable);
     [[nodiscard]] bool hasEditVariable(const Variable& variable) const noexcept;
     void suggestValue(const Variable& variable, double value);
 
     void updateVariables() noexcept;
     void reset() noexcept;
+
+    void beginBatch() noexcept { ++batches_; }
+    void endBatch();
 
 private:
     // The symbols a constraint added: `marker` identifies its row (slack, dummy or positive
@@ -57,41 +66,51 @@ private:
         Symbol symbol;
         int useCount = 0;
     };
-    using RowMap = std::unordered_map<Symbol, Row, SymbolHash>;
-    using VariableMap = std::unordered_map<Variable, VariableInfo, VariableHash, VariableEqual>;
-    // The part of the state a failed addition must put back.
-    struct Tableau {
-        RowMap rows;
-        VariableMap variables;
-        Row objective;
+    // One pivot of phase one, kept so that a rejected constraint can take its pivots back.
+    struct Pivot {
+        Symbol leaving;
+        Symbol entering;
     };
 
     Symbol makeSymbol(Symbol::Type type) noexcept { return Symbol{++lastId_, type}; }
     Symbol symbolFor(const Variable& variable);
     void releaseVariables(const Constraint& constraint);
     [[nodiscard]] Row createRow(const Constraint& constraint, Tag& tag);
-    [[nodiscard]] static Symbol chooseSubject(const Row& row, const Tag& tag) noexcept;
+    [[nodiscard]] Symbol chooseSubject(const Row& row, const Tag& tag) const noexcept;
     [[nodiscard]] static bool allDummies(const Row& row) noexcept;
     [[nodiscard]] bool addWithArtificialVariable(const Row& row);
+    // Takes back the pivots of a failed phase one, newest first.
+    void undoPivots();
     void substitute(Symbol symbol, const Row& row);
     void pivot(Symbol leaving, Symbol entering);
     void optimize(Row& objective);
+    // Optimises now unless a batch is open, where the batch's end does it once.
+    void optimizeUnlessBatched();
+    void flushBatch();
     [[nodiscard]] static bool isRoundingNoise(const Row& objective, double coefficient) noexcept;
     void dualOptimize();
     // The entering symbol for the primal simplex: the most negative objective coefficient, or
     // with `lowestId` the first negative one.
     [[nodiscard]] Symbol enteringSymbol(const Row& objective, bool lowestId) const noexcept;
     [[nodiscard]] Symbol dualEnteringSymbol(const Row& row) const noexcept;
-    [[nodiscard]] Symbol leavingSymbol(Symbol entering) const noexcept;
-    [[nodiscard]] Symbol markerLeavingSymbol(Symbol marker) const noexcept;
+    [[nodiscard]] Symbol leavingSymbol(Symbol entering);
+    [[nodiscard]] Symbol markerLeavingSymbol(Symbol marker);
     void removeMarkerEffects(Symbol marker, double strength);
 
-    Tableau t_;
+    Tableau rows_;
+    Row objective_;
+    std::unordered_map<Variable, VariableInfo, VariableHash, VariableEqual> variables_;
     std::unordered_map<Constraint, Tag, ConstraintHash, ConstraintEqual> constraints_;
     std::unordered_map<Variable, EditInfo, VariableHash, VariableEqual> edits_;
     std::vector<Symbol> infeasibleRows_;
     std::unique_ptr<Row> artificial_;
+    // The pivots of the running phase one.
+    std::vector<Pivot> journal_;
+    bool journaling_ = false;
     std::uint64_t lastId_ = 0;
+    int batches_ = 0;
+    // Whether something changed in a batch since the objective was last optimised.
+    bool pending_ = false;
 };
 
 } // namespace Layout::detail

@@ -92,17 +92,61 @@ CGRect contentsDestination(const CALayer& p) {
     return {x, y, sw, sh};
 }
 
-// Three passes of a box blur over an A8 surface approximate a Gaussian of `sigma` pixels. Both
-// directions walk the rows in memory order; the vertical pass keeps one running sum per column.
-void blur(cairo_surface_t* surface, CGFloat sigma) {
-    if (sigma < 0.5) return;
+// A rectangle of pixels of an A8 surface.
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The smallest box holding every pixel of the A8 surface that is not fully transparent, grown by
+// `margin` and kept inside the surface; empty when nothing was drawn.
+PixelBox inkBox(cairo_surface_t* surface, int margin) {
     cairo_surface_flush(surface);
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int box = std::clamp(int(std::lround(std::sqrt(4 * sigma * sigma + 1))), 1, 255);
-    const int radius = box / 2;
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int x0 = width, x1 = -1, y0 = height, y1 = -1;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = data + static_cast<std::size_t>(y) * stride;
+        int first = 0;
+        while (first < width && row[first] == 0)
+            ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (row[last] == 0)
+            --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) return {};
+    x0 = std::max(0, x0 - margin);
+    y0 = std::max(0, y0 - margin);
+    x1 = std::min(width - 1, x1 + margin);
+    y1 = std::min(height - 1, y1 + margin);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// The box blur's span for `sigma` pixels: three passes of a box this wide approximate a
+// Gaussian of that sigma.
+int boxRadius(CGFloat sigma) {
+    return std::clamp(int(std::lround(std::sqrt(4 * sigma * sigma + 1))), 1, 255) / 2;
+}
+
+// Three passes of a box blur over `box` of an A8 surface approximate a Gaussian of `sigma`
+// pixels; pixels outside the box count as transparent and are left alone. The blur is
+// separable: each pass runs along the rows (in place, through one row buffer), then down the
+// columns, walking rows in memory order with one running sum per column.
+void blur(cairo_surface_t* surface, PixelBox box, CGFloat sigma) {
+    if (sigma < 0.5 || box.width <= 0 || box.height <= 0) return;
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
+    unsigned char* data = cairo_image_surface_get_data(surface) +
+                          static_cast<std::size_t>(box.y) * stride +
+                          static_cast<std::size_t>(box.x);
+    const int width = box.width;
+    const int height = box.height;
+    const int radius = boxRadius(sigma);
     const auto span = static_cast<unsigned>(2 * radius + 1);
     // Division by the span as a multiplication (sums stay below 2^16 for spans under 257).
     const unsigned scale = (1u << 16) / span + 1;
@@ -110,16 +154,17 @@ void blur(cairo_surface_t* surface, CGFloat sigma) {
         return static_cast<unsigned char>(std::min(255u, (sum * scale) >> 16));
     };
     const auto w = static_cast<std::size_t>(width);
+    const auto rowAt = [&](unsigned char* base, int y) {
+        return base + static_cast<std::size_t>(y) * stride;
+    };
+    std::vector<unsigned char> line(w);
     std::vector<unsigned char> source(stride * static_cast<std::size_t>(height));
     std::vector<unsigned> sums(w);
-    const auto row = [&](std::vector<unsigned char>& buffer, int y) {
-        return buffer.data() + static_cast<std::size_t>(y) * stride;
-    };
     for (int round = 0; round < 3; ++round) {
-        std::copy(data, data + source.size(), source.begin());
         for (int y = 0; y < height; ++y) {
-            const unsigned char* in = row(source, y);
-            unsigned char* out = data + static_cast<std::size_t>(y) * stride;
+            unsigned char* out = rowAt(data, y);
+            std::copy(out, out + w, line.begin());
+            const unsigned char* in = line.data();
             unsigned sum = 0;
             for (int x = 0; x <= radius && x < width; ++x)
                 sum += in[x];
@@ -129,24 +174,25 @@ void blur(cairo_surface_t* surface, CGFloat sigma) {
                 if (x + radius + 1 < width) sum += in[x + radius + 1];
             }
         }
-        std::copy(data, data + source.size(), source.begin());
+        for (int y = 0; y < height; ++y)
+            std::copy(rowAt(data, y), rowAt(data, y) + w, rowAt(source.data(), y));
         std::fill(sums.begin(), sums.end(), 0u);
         for (int y = 0; y <= radius && y < height; ++y) {
-            const unsigned char* in = row(source, y);
+            const unsigned char* in = rowAt(source.data(), y);
             for (std::size_t x = 0; x < w; ++x)
                 sums[x] += in[x];
         }
         for (int y = 0; y < height; ++y) {
-            unsigned char* out = data + static_cast<std::size_t>(y) * stride;
+            unsigned char* out = rowAt(data, y);
             for (std::size_t x = 0; x < w; ++x)
                 out[x] = average(sums[x]);
             if (y - radius >= 0) {
-                const unsigned char* leaving = row(source, y - radius);
+                const unsigned char* leaving = rowAt(source.data(), y - radius);
                 for (std::size_t x = 0; x < w; ++x)
                     sums[x] -= leaving[x];
             }
             if (y + radius + 1 < height) {
-                const unsigned char* entering = row(source, y + radius + 1);
+                const unsigned char* entering = rowAt(source.data(), y + radius + 1);
                 for (std::size_t x = 0; x < w; ++x)
                     sums[x] += entering[x];
             }
@@ -390,7 +436,7 @@ private:
                                 .integral();
         if (area.isEmpty() || area.width() > 16384 || area.height() > 16384) return;
         // Wide blurs run on a coarser mask; the smoothing hides the coarser grid.
-        const int step = sigma >= 12 ? 4 : sigma >= 5 ? 2 : 1;
+        const int step = sigma >= 24 ? 4 : sigma >= 12 ? 2 : 1;
         const int width = static_cast<int>(std::ceil(area.width() / step));
         const int height = static_cast<int>(std::ceil(area.height() / step));
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
@@ -404,14 +450,28 @@ private:
         cairo_set_matrix(target, &shifted);
         shape(target);
         cairo_destroy(target);
-        blur(surface, sigma / step);
+        // The blur and the compositing cover what the shape drew (the layer's extent is only an
+        // upper bound of it) and the blur's reach around it.
+        const CGFloat coarseSigma = sigma / step;
+        const PixelBox ink =
+            inkBox(surface, coarseSigma < 0.5 ? 1 : 3 * boxRadius(coarseSigma) + 1);
+        if (ink.width == 0) {
+            cairo_surface_destroy(surface);
+            return;
+        }
+        blur(surface, ink, coarseSigma);
         cairo_save(cr_);
         cairo_identity_matrix(cr_);
+        cairo_rectangle(cr_, area.minX() + ink.x * step, area.minY() + ink.y * step,
+                        ink.width * step, ink.height * step);
+        cairo_clip(cr_);
         cairo_translate(cr_, area.minX(), area.minY());
         cairo_scale(cr_, step, step);
         setSource(cr_, *p.shadowColor(), p.shadowOpacity());
         cairo_pattern_t* mask = cairo_pattern_create_for_surface(surface);
-        cairo_pattern_set_filter(mask, CAIRO_FILTER_GOOD);
+        // The mask is already smooth: at full size it maps pixel to pixel, and a coarse one
+        // only needs bilinear upscaling (the better filters cost many times more per pixel).
+        cairo_pattern_set_filter(mask, step == 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
         cairo_mask(cr_, mask);
         cairo_pattern_destroy(mask);
         cairo_restore(cr_);

@@ -9,6 +9,7 @@
 #include "UIKit/UIView.hpp"
 #include "UIKit/detail/LayoutItem.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <unordered_set>
@@ -48,6 +49,32 @@ bool differs(double a, double b) {
     return std::isnan(a) || std::isnan(b) || std::abs(a - b) > 1e-9;
 }
 
+// Changes to the solver inside one rebuild are optimised once, when the rebuild ends (or leaves
+// by an exception).
+class SolverBatch {
+public:
+    explicit SolverBatch(Layout::Solver& solver) : solver_(solver) { solver_.beginBatch(); }
+    ~SolverBatch() {
+        if (!open_) return;
+        try {
+            solver_.endBatch();
+        } catch (const Layout::LayoutError&) {
+            // Already leaving by an exception; the solver is rebuilt on the next pass.
+        }
+    }
+    SolverBatch(const SolverBatch&) = delete;
+    SolverBatch& operator=(const SolverBatch&) = delete;
+
+    void end() {
+        open_ = false;
+        solver_.endBatch();
+    }
+
+private:
+    Layout::Solver& solver_;
+    bool open_ = true;
+};
+
 } // namespace
 
 struct LayoutEngine::Participant {
@@ -63,6 +90,11 @@ struct LayoutEngine::Participant {
     Layout::Expression absY;
     Layout::Expression width;
     Layout::Expression height;
+    // The item's x, y, width and height unknowns, kept so that they can leave the solver after
+    // the item is gone.
+    Layout::Variable unknowns[4];
+    // The content hugging and compression constraints the solver accepted.
+    std::vector<Layout::Constraint> contentConstraints;
     // The values fixed views, the root and inset guides hold their four unknowns at: edit
     // variables just below required, or required constraints once a required constraint was
     // found pulling against one (so that it is the one reported and dropped).
@@ -139,12 +171,15 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
     // Constraints come and go far more often than views change how they are placed: when every
     // item the solver knows is still in the tree in the same place and role, only the changed
     // constraints are taken out and put in.
+    // Items that left the tree (or were destroyed) leave the solver with their constraints, one by
+    // one, so a pop or a dismissal costs what its views added.
+    const auto gone = [&](const Participant& p) { return p.weak.expired() || !inTree(p.item); };
     const auto stillValid = [&] {
         if (participants_.empty() || participants_.front()->item != &root) return false;
         for (std::size_t i = 1; i < participants_.size(); ++i) {
             const Participant& p = *participants_[i];
-            if (p.weak.expired() || !inTree(p.item) || roleOf(p.item) != p.role ||
-                p.item->layoutContainer() != p.container)
+            if (gone(p)) continue;
+            if (roleOf(p.item) != p.role || p.item->layoutContainer() != p.container)
                 return false;
         }
         return true;
@@ -165,9 +200,13 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
         auto& vars = root.variables();
         p->width = vars.width;
         p->height = vars.height;
+        p->unknowns[0] = vars.x;
+        p->unknowns[1] = vars.y;
+        p->unknowns[2] = vars.width;
+        p->unknowns[3] = vars.height;
         participants_.push_back(std::move(p));
     }
-    const std::size_t known = incremental ? participants_.size() : 0;
+    SolverBatch batch(solver_);
 
     std::function<std::size_t(LayoutItem*)> make = [&](LayoutItem* item) -> std::size_t {
         if (const auto found = index_.find(item); found != index_.end()) return found->second;
@@ -181,6 +220,10 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
         p->guide = p->view ? nullptr : static_cast<UILayoutGuide*>(item);
         p->role = roleOf(item);
         auto& vars = item->variables();
+        p->unknowns[0] = vars.x;
+        p->unknowns[1] = vars.y;
+        p->unknowns[2] = vars.width;
+        p->unknowns[3] = vars.height;
         if (p->role == Role::insetGuide) {
             // x, y, width and height hold the left, top, right and bottom insets.
             p->absX = parent.absX + vars.x;
@@ -209,6 +252,21 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
         if (entry.built) solver_.removeConstraint(*entry.built);
         return true;
     });
+    if (incremental) {
+        const bool anyGone = std::any_of(participants_.begin() + 1, participants_.end(),
+                                         [&](const auto& p) { return gone(*p); });
+        if (anyGone) {
+            std::erase_if(participants_, [&](const std::unique_ptr<Participant>& p) {
+                if (p->role == Role::root || !gone(*p)) return false;
+                release(*p);
+                return true;
+            });
+            index_.clear();
+            for (std::size_t i = 0; i < participants_.size(); ++i)
+                index_.emplace(participants_[i]->item, i);
+        }
+    }
+    const std::size_t known = incremental ? participants_.size() : 0;
     const std::size_t firstNew = entries_.size();
     for (auto* c : used) {
         if (present.count(c)) continue;
@@ -227,6 +285,20 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
     (void)suggestInputs();
     for (std::size_t i = firstNew; i < entries_.size(); ++i)
         addConstraint(entries_[i]);
+    batch.end();
+}
+
+void LayoutEngine::release(Participant& p) {
+    // Only what the participant itself holds: the constraints naming it are entries, and those
+    // left already.
+    for (int slot = 0; slot < 4; ++slot) {
+        if (p.editing[slot]) solver_.removeEditVariable(p.unknowns[slot]);
+        if (p.holds[slot]) solver_.removeConstraint(*p.holds[slot]);
+    }
+    for (const auto& c : p.contentConstraints)
+        solver_.removeConstraint(c);
+    if (p.hasIntrinsicWidth) solver_.removeEditVariable(p.intrinsicWidth);
+    if (p.hasIntrinsicHeight) solver_.removeEditVariable(p.intrinsicHeight);
 }
 
 void LayoutEngine::addIntrinsic(Participant& p) {
@@ -241,15 +313,17 @@ void LayoutEngine::addIntrinsic(Participant& p) {
     const auto add = [&](bool has, const Layout::Variable& measure, const Layout::Expression& dim,
                          double value, UILayoutConstraintAxis axis) {
         if (!has) return;
-        solver_.addEditVariable(measure, heldStrength);
-        solver_.suggestValue(measure, value);
+        solver_.addEditVariable(measure, heldStrength, value);
         const double hug = strengthOf(view.contentHuggingPriority(axis));
         const double resist = strengthOf(view.contentCompressionResistancePriority(axis));
-        try {
-            solver_.addConstraint((dim <= measure) | hug);
-            solver_.addConstraint((dim >= measure) | resist);
-        } catch (const Layout::LayoutError&) {
-            // A content priority of 1000 against required constraints: the content gives way.
+        for (const auto& c : {(dim <= measure) | hug, (dim >= measure) | resist}) {
+            try {
+                solver_.addConstraint(c);
+                p.contentConstraints.push_back(c);
+            } catch (const Layout::LayoutError&) {
+                // A content priority of 1000 against required constraints: the content gives
+                // way.
+            }
         }
     };
     add(p.hasIntrinsicWidth, p.intrinsicWidth, p.width, size.width,
@@ -343,8 +417,9 @@ bool LayoutEngine::suggestInputs() {
         if (!strictHolds_) {
             // Fast path: an edit variable just below required, so a new frame is a suggestion.
             if (!p.editing[slot]) {
-                solver_.addEditVariable(v, heldStrength);
+                solver_.addEditVariable(v, heldStrength, value);
                 p.editing[slot] = true;
+                return;
             }
             solver_.suggestValue(v, value);
             return;

@@ -1,7 +1,8 @@
 #pragma once
 // The constraint layout of one view tree, owned by the tree's root view. It keeps one solver
-// across passes: constraints that come or go (or change constant or priority) are taken out and
-// put in one by one; it starts over only when views join, leave or change how they are placed.
+// across passes: constraints that come or go (or change constant or priority), views that join
+// and views that leave are taken out and put in one by one, each pass's changes optimised once;
+// it starts over only when a view moves to another container or changes how it is placed.
 // Frames of views the solver does not move, intrinsic sizes and inset guides are edit variables,
 // so a pass where only they changed is a few suggestions. Should a required constraint pull a
 // held frame away, the frames are held by required constraints instead until the constraints
@@ -66,6 +67,8 @@ private:
     void collect(UIView& view, std::vector<NSLayoutConstraint*>& out);
     void addConstraint(Entry& entry);
     void addIntrinsic(Participant& p);
+    // Takes out of the solver what a participant that left holds there.
+    void release(Participant& p);
     [[nodiscard]] bool suggestInputs();
     [[nodiscard]] bool refreshAfterSolve();
     void apply();

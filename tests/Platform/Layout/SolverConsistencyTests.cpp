@@ -118,6 +118,109 @@ TEST(SolverConsistencyTest, IncrementalSolutionsStayFeasibleAndOptimal) {
     }
 }
 
+// The weighted violation a new solver given `constraints` finds (values are written back).
+double violationFromScratch(const std::vector<Constraint>& constraints) {
+    Solver fresh;
+    for (const auto& c : constraints)
+        fresh.addConstraint(c);
+    fresh.updateVariables();
+    return weightedViolation(constraints);
+}
+
+// Runs of additions and removals inside batches reject exactly what the same calls one by one
+// reject, a rejected constraint leaves every value as it was, and each batch ends at an optimum
+// as good as a solver built from scratch finds.
+TEST(SolverConsistencyTest, BatchesRejectTheSameAndEndOptimal) {
+    for (const std::uint32_t seed : {11u, 12u, 13u}) {
+        SCOPED_TRACE(seed);
+        RandomConstraints random(seed);
+        Solver batched;
+        Solver single;
+        std::vector<Constraint> present;
+        for (const auto& v : random.variables) {
+            for (const Constraint& c : {v >= 0, v <= 1000}) {
+                present.push_back(c);
+                batched.addConstraint(c);
+                single.addConstraint(c);
+            }
+        }
+        for (int round = 0; round < 30; ++round) {
+            batched.beginBatch();
+            for (int step = 0; step < 12; ++step) {
+                if (random.below(4) == 0 && present.size() > 20) {
+                    const auto index = 20 + random.below(static_cast<int>(present.size()) - 20);
+                    batched.removeConstraint(present[index]);
+                    single.removeConstraint(present[index]);
+                    present.erase(present.begin() + index);
+                    continue;
+                }
+                const Constraint c = random.next();
+                bool rejectedAlone = false;
+                try {
+                    single.addConstraint(c);
+                } catch (const UnsatisfiableConstraint&) {
+                    rejectedAlone = true;
+                }
+                bool rejectedInBatch = false;
+                try {
+                    batched.addConstraint(c);
+                } catch (const UnsatisfiableConstraint& e) {
+                    EXPECT_TRUE(e.constraint().equals(c));
+                    rejectedInBatch = true;
+                }
+                ASSERT_EQ(rejectedInBatch, rejectedAlone) << "round " << round << ": " << c;
+                if (!rejectedAlone) present.push_back(c);
+            }
+            batched.endBatch();
+            batched.updateVariables();
+            for (const auto& c : present) {
+                if (!c.isRequired()) continue;
+                ASSERT_LT(c.violation(), 1e-6) << "round " << round << ": " << c;
+            }
+            const double incremental = weightedViolation(present);
+            std::vector<double> before;
+            for (const auto& v : random.variables)
+                before.push_back(v.value());
+
+            // A contradiction of a required bound is rejected and changes no value.
+            const Variable& v = random.variables[random.below(10)];
+            EXPECT_THROW(batched.addConstraint(v >= 2000), UnsatisfiableConstraint);
+            EXPECT_THROW(batched.addConstraint(v == -5), UnsatisfiableConstraint);
+            batched.updateVariables();
+            for (std::size_t i = 0; i < before.size(); ++i)
+                ASSERT_NEAR(random.variables[i].value(), before[i], 1e-9) << "round " << round;
+
+            const double scratch = violationFromScratch(present);
+            EXPECT_NEAR(incremental, scratch, 1e-6 * std::max(1.0, scratch)) << "round " << round;
+        }
+    }
+}
+
+// A constraint that can only enter through phase one and is then rejected takes its pivots
+// back: the solution, including which of several optima was chosen, is the one from before.
+TEST(SolverConsistencyTest, RejectedConstraintKeepsTheChosenOptimum) {
+    Solver solver;
+    Variable a("a");
+    Variable b("b");
+    Variable c("c");
+    solver.addConstraint(a >= 0);
+    solver.addConstraint(b >= 0);
+    solver.addConstraint(c >= 0);
+    solver.addConstraint(a + b + c <= 90);
+    // Any split of the total between a and b is optimal.
+    solver.addConstraint((a + b == 60) | strength::weak);
+    solver.addConstraint((c == 20) | strength::weak);
+    solver.updateVariables();
+    const double values[3] = {a.value(), b.value(), c.value()};
+    EXPECT_THROW(solver.addConstraint(a + b + c >= 100), UnsatisfiableConstraint);
+    EXPECT_THROW(solver.addConstraint(a + c <= -1), UnsatisfiableConstraint);
+    solver.updateVariables();
+    EXPECT_NEAR(a.value(), values[0], 1e-9);
+    EXPECT_NEAR(b.value(), values[1], 1e-9);
+    EXPECT_NEAR(c.value(), values[2], 1e-9);
+    EXPECT_NEAR(a.value() + b.value(), 60, 1e-9);
+}
+
 TEST(SolverConsistencyTest, VariablesNoLongerMentionedLeaveTheSolver) {
     Solver solver;
     Variable kept("kept");

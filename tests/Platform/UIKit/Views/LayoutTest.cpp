@@ -372,6 +372,61 @@ TEST_F(LayoutTest, PassesOnlyRebuildWhenConstraintsChange) {
     EXPECT_EQ(engine.rebuildCount(), rebuilds);
 }
 
+// Views that leave (removed, or removed and destroyed, with subviews and intrinsic sizes) take
+// their constraints out of the window's solver without a rebuild, and the views left lay out as
+// a tree that never had them would.
+TEST_F(LayoutTest, RemovedViewsLeaveWithoutARebuild) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 600));
+    std::vector<std::shared_ptr<UIView>> rows;
+    for (int i = 0; i < 4; ++i) {
+        auto row = std::make_shared<UIView>();
+        auto badge = std::make_shared<SizedView>(CGSize{20, 12});
+        row->addSubview(badge);
+        root->addSubview(row);
+        row->makeConstraints([&](ConstraintMaker& make) {
+            make.left().right().equalToSuperview().inset(10);
+            make.top().equalTo(root->topAnchor()).offset(10 + 50 * i);
+            make.height().equalTo(40);
+        });
+        badge->makeConstraints([&](ConstraintMaker& make) {
+            make.right().equalToSuperview().offset(-5);
+            make.centerY().equalToSuperview();
+        });
+        rows.push_back(row);
+    }
+    auto footer = std::make_shared<UIView>();
+    root->addSubview(footer);
+    footer->makeConstraints([&](ConstraintMaker& make) {
+        make.left().right().equalToSuperview();
+        make.bottom().equalToSuperview().offset(-20);
+        make.top().equalTo(rows[3]->bottomAnchor()).offset(8).priority(750);
+        make.height().equalTo(100).priority(250);
+    });
+    root->layoutIfNeeded();
+    EXPECT_EQ(footer->frame(), CGRect(0, 208, 300, 372));
+    const auto& engine = *root->layoutEngineForTesting();
+    const unsigned rebuilds = engine.rebuildCount();
+
+    std::weak_ptr<UIView> destroyed = rows[3];
+    rows[3]->removeFromSuperview();
+    rows.pop_back();
+    EXPECT_TRUE(destroyed.expired());
+    rows[1]->removeFromSuperview();
+    root->layoutIfNeeded();
+    EXPECT_EQ(engine.rebuildCount(), rebuilds);
+    // Without the last row the footer keeps its own height.
+    EXPECT_EQ(footer->frame(), CGRect(0, 480, 300, 100));
+    EXPECT_EQ(rows[2]->frame(), CGRect(10, 110, 280, 40));
+    EXPECT_EQ(rows[2]->subviews()[0]->frame(), CGRect(255, 14, 20, 12));
+
+    // A removed view comes back as a new one would.
+    root->addSubview(rows[1]);
+    root->setBounds(CGRect(0, 0, 320, 600));
+    root->layoutIfNeeded();
+    EXPECT_EQ(rows[1]->frame(), CGRect(10, 60, 300, 40));
+    EXPECT_EQ(rows[1]->subviews()[0]->frame(), CGRect(275, 14, 20, 12));
+}
+
 TEST_F(LayoutTest, FittingSizeComesFromContent) {
     auto container = std::make_shared<UIView>();
     auto content = std::make_shared<SizedView>(CGSize{80, 30});

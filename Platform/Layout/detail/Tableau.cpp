@@ -1,0 +1,133 @@
+#include "Layout/detail/Tableau.hpp"
+
+#include <cassert>
+#include <utility>
+
+namespace Layout::detail {
+
+const Row* Tableau::find(Symbol basic) const noexcept {
+    const auto it = rowOf_.find(basic);
+    return it == rowOf_.end() ? nullptr : &rows_[it->second];
+}
+
+void Tableau::insert(Symbol basic, Row row) {
+    Slot slot = 0;
+    if (freeSlots_.empty()) {
+        slot = static_cast<Slot>(rows_.size());
+        rows_.push_back(std::move(row));
+        basics_.push_back(basic);
+        seen_.push_back(0);
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        rows_[slot] = std::move(row);
+        basics_[slot] = basic;
+    }
+    const bool inserted = rowOf_.emplace(basic, slot).second;
+    assert(inserted && "a symbol is basic in two rows");
+    (void)inserted;
+    for (const auto& [symbol, coefficient] : rows_[slot].cells())
+        index(symbol, slot);
+}
+
+Row Tableau::take(Symbol basic) {
+    const auto it = rowOf_.find(basic);
+    assert(it != rowOf_.end() && "taking the row of a parametric symbol");
+    const Slot slot = it->second;
+    rowOf_.erase(it);
+    basics_[slot] = Symbol{};
+    freeSlots_.push_back(slot);
+    return std::exchange(rows_[slot], Row{});
+}
+
+bool Tableau::erase(Symbol basic) {
+    if (!contains(basic)) return false;
+    (void)take(basic);
+    return true;
+}
+
+double Tableau::addToConstant(Symbol basic, double delta) {
+    return rows_[rowOf_.at(basic)].add(delta);
+}
+
+void Tableau::index(Symbol symbol, Slot slot) {
+    if (symbol.id >= columns_.size()) columns_.resize(symbol.id + symbol.id / 2 + 16);
+    Column& column = columns_[symbol.id];
+    column.slots.push_back(slot);
+    if (column.slots.size() > column.limit) compact(symbol, column, false);
+}
+
+void Tableau::compact(Symbol symbol, Column& column, bool exact) {
+    ++reads_;
+    std::size_t kept = 0;
+    for (const Slot slot : column.slots) {
+        if (seen_[slot] == reads_ || (exact && !mentions(slot, symbol))) continue;
+        seen_[slot] = reads_;
+        column.slots[kept++] = slot;
+    }
+    column.slots.resize(kept);
+    column.limit = 2 * kept + 16;
+    if (column.slots.empty()) std::vector<Slot>().swap(column.slots);
+}
+
+std::span<const Tableau::Slot> Tableau::rowsWith(Symbol symbol) {
+    if (symbol.id >= columns_.size()) return {};
+    Column& column = columns_[symbol.id];
+    compact(symbol, column, true);
+    return column.slots;
+}
+
+void Tableau::substitute(Symbol symbol, const Row& row, std::vector<Symbol>& infeasible) {
+    if (symbol.id >= columns_.size()) return;
+    // Afterwards no row mentions the symbol, so its column empties as a whole. The column's
+    // buffer and the scratch one trade places, so substitutions allocate nothing.
+    std::vector<Slot> slots;
+    slots.swap(scratch_);
+    slots.swap(columns_[symbol.id].slots);
+    columns_[symbol.id].limit = 16;
+    for (const Slot slot : slots) {
+        const Symbol basic = basics_[slot];
+        if (!basic.isValid()) continue;
+        gained_.clear();
+        if (!rows_[slot].substitute(symbol, row, &gained_)) continue;
+        for (const Symbol gained : gained_)
+            index(gained, slot);
+        if (!basic.isExternal() && rows_[slot].constant() < 0.0) infeasible.push_back(basic);
+    }
+    slots.clear();
+    scratch_.swap(slots);
+}
+
+const Row& Tableau::pivot(Symbol leaving, Symbol entering, std::vector<Symbol>& infeasible) {
+    const auto it = rowOf_.find(leaving);
+    assert(it != rowOf_.end() && "pivoting on a parametric symbol");
+    const Slot slot = it->second;
+    rowOf_.erase(it);
+    rows_[slot].solveFor(leaving, entering);
+    index(leaving, slot);
+    basics_[slot] = entering;
+    rowOf_.emplace(entering, slot);
+    // The slot's row no longer mentions `entering`, so substitution skips it; rows_ does not
+    // grow during the call, so the reference stays valid.
+    substitute(entering, rows_[slot], infeasible);
+    return rows_[slot];
+}
+
+void Tableau::removeSymbol(Symbol symbol) {
+    for (const Slot slot : rowsWith(symbol))
+        rows_[slot].remove(symbol);
+    if (symbol.id < columns_.size()) columns_[symbol.id] = Column{};
+}
+
+void Tableau::clear() noexcept {
+    rows_.clear();
+    basics_.clear();
+    freeSlots_.clear();
+    rowOf_.clear();
+    columns_.clear();
+    scratch_.clear();
+    seen_.clear();
+    reads_ = 0;
+}
+
+} // namespace Layout::detail

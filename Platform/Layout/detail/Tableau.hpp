@@ -1,0 +1,95 @@
+#pragma once
+// The rows of the solver's tableau, indexed both ways: by basic symbol, and by the symbols each
+// row mentions (its columns), so that a substitution or a ratio test visits only the rows that
+// hold the symbol instead of every row. Owned by SolverImpl; single-threaded.
+//
+// Rows live in slots that keep their place when a pivot renames their basic symbol, so a pivot
+// touches the column index only for the two symbols that swap. A column lists the slots that
+// may mention its symbol: a slot stays listed after its row drops the symbol (or after the slot
+// is freed and reused) until the column is next read, so every read checks the row again. That
+// keeps merges free of index removals; rowsWith() compacts the list as it reads it.
+
+#include "Layout/detail/Row.hpp"
+#include "Layout/detail/Symbol.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace Layout::detail {
+
+class Tableau {
+public:
+    using Slot = std::uint32_t;
+
+    [[nodiscard]] std::size_t size() const noexcept { return rowOf_.size(); }
+    [[nodiscard]] bool contains(Symbol basic) const noexcept { return rowOf_.count(basic) != 0; }
+    // The row solved for `basic`, or null when `basic` is parametric.
+    [[nodiscard]] const Row* find(Symbol basic) const noexcept;
+
+    // Adds `row` solved for `basic`, which must not be basic already.
+    void insert(Symbol basic, Row row);
+    // Removes the row of `basic` and returns it; `basic` must be basic.
+    [[nodiscard]] Row take(Symbol basic);
+    // Drops the row of `basic` if there is one; returns whether there was.
+    bool erase(Symbol basic);
+    // Adds `delta` to the constant of the row of `basic` and returns the new constant.
+    double addToConstant(Symbol basic, double delta);
+
+    // The slots of the rows that mention `symbol`, each once; valid until the tableau changes.
+    [[nodiscard]] std::span<const Slot> rowsWith(Symbol symbol);
+    // The same without compacting first: a superset that may name a slot twice, or a slot whose
+    // row no longer mentions `symbol` (or a free slot, whose basic symbol is invalid). For
+    // readers that look at the coefficient anyway and do not mind a repeat.
+    [[nodiscard]] std::span<const Slot> mayHave(Symbol symbol) const noexcept {
+        if (symbol.id >= columns_.size()) return {};
+        return columns_[symbol.id].slots;
+    }
+    [[nodiscard]] Symbol basicAt(Slot slot) const noexcept { return basics_[slot]; }
+    [[nodiscard]] const Row& rowAt(Slot slot) const noexcept { return rows_[slot]; }
+    [[nodiscard]] Row& rowAt(Slot slot) noexcept { return rows_[slot]; }
+
+    // Replaces `symbol` by `row` in every row that mentions it. Basic symbols of restricted rows
+    // whose constant turned negative are appended to `infeasible`.
+    void substitute(Symbol symbol, const Row& row, std::vector<Symbol>& infeasible);
+    // Makes `entering` (in the row of `leaving`) basic in its place and substitutes it in every
+    // other row; returns the new row. Infeasible rows as for substitute().
+    const Row& pivot(Symbol leaving, Symbol entering, std::vector<Symbol>& infeasible);
+    // Removes `symbol` from every row (a symbol known to be zero).
+    void removeSymbol(Symbol symbol);
+
+    void clear() noexcept;
+
+private:
+    struct Column {
+        std::vector<Slot> slots;
+        // Past this length the column is compacted, so that a row that keeps losing and
+        // regaining the symbol cannot grow it without bound.
+        std::size_t limit = 16;
+    };
+    void index(Symbol symbol, Slot slot);
+    // Drops repeated slots and, with `exact`, the slots that no longer mention `symbol`. Without
+    // it the pass costs no row look-up, and the column still stays shorter than the slot count.
+    void compact(Symbol symbol, Column& column, bool exact);
+    [[nodiscard]] bool mentions(Slot slot, Symbol symbol) const noexcept {
+        return basics_[slot].isValid() && rows_[slot].coefficientFor(symbol) != 0.0;
+    }
+
+    std::vector<Row> rows_;
+    // The basic symbol of each slot; invalid for a free slot.
+    std::vector<Symbol> basics_;
+    std::vector<Slot> freeSlots_;
+    std::unordered_map<Symbol, Slot, SymbolHash> rowOf_;
+    // Indexed by symbol id: ids are dense, and a flat table keeps the index updates of a merge
+    // (one per cell a row gains) free of hashing. An emptied column gives back its memory.
+    std::vector<Column> columns_;
+    std::vector<Slot> scratch_;
+    // Per slot, the read that last listed it, so that rowsWith() lists each slot once.
+    std::vector<std::uint64_t> seen_;
+    std::uint64_t reads_ = 0;
+    std::vector<Symbol> gained_;
+};
+
+} // namespace Layout::detail
