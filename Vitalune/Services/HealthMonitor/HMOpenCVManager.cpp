@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -86,24 +87,33 @@ bool inRedBand(int red, int green, int blue, const std::array<int, 256>& table) 
     return s >= 133 && s <= 173;
 }
 
+// Whether a run of 4-byte pixels may hold one in the band: a value of at most 127 needs the top
+// bit of all three colour bytes clear, which rules out every pixel of a lit fingertip at once.
+bool mayHoldBandPixel(const std::uint8_t* pixels, std::size_t count, std::uint32_t topBits) {
+    std::uint32_t candidates = 0;
+    for (std::size_t x = 0; x < count; ++x) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, pixels + 4 * x, 4);
+        candidates |= (word & topBits) == 0 ? 1u : 0u;
+    }
+    return candidates != 0;
+}
+
 // Whether any pixel of an 8-bit RGB bitmap (24 or 32 bits a pixel, red at byte `redOffset` of
 // each) lies in the red band. One pass over the rows, ending at the first such pixel; runs of
-// pixels are screened by their value alone first, which rules out most pixels of a lit fingertip.
+// pixels are screened first, which rules out most pixels of a lit fingertip.
 bool anyPixelInRedBand(const std::uint8_t* data, std::size_t width, std::size_t height,
                        std::size_t bytesPerRow, std::size_t pixelBytes, std::size_t redOffset) {
     const auto& table = saturationTable();
-    constexpr std::size_t run = 32;
+    constexpr std::size_t run = 64;
+    const std::uint32_t topBits = 0x808080u << (8 * redOffset);
     for (std::size_t row = 0; row < height; ++row) {
-        const std::uint8_t* line = data + row * bytesPerRow + redOffset;
+        const std::uint8_t* pixels = data + row * bytesPerRow;
+        const std::uint8_t* line = pixels + redOffset;
         for (std::size_t start = 0; start < width; start += run) {
             const std::size_t end = std::min(width, start + run);
-            bool candidate = false;
-            for (std::size_t x = start; x < end; ++x) {
-                const std::uint8_t* p = line + x * pixelBytes;
-                const std::uint8_t v = std::max(std::max(p[0], p[1]), p[2]);
-                candidate |= static_cast<std::uint8_t>(v - 77) <= 50;
-            }
-            if (!candidate) continue;
+            if (pixelBytes == 4 && !mayHoldBandPixel(pixels + 4 * start, end - start, topBits))
+                continue;
             for (std::size_t x = start; x < end; ++x) {
                 const std::uint8_t* p = line + x * pixelBytes;
                 if (inRedBand(p[0], p[1], p[2], table)) return true;
