@@ -17,20 +17,14 @@ bool fitsInt64(double value) {
     return std::isfinite(value) && value >= -9223372036854775808.0 && value < 9223372036854775808.0;
 }
 
-// Index of the nearest class centre; halfway values go to the lower centre.
+// Index of the nearest class centre; halfway values go to the lower centre. Centre c + 1 lies
+// 50 ms above centre c, so the nearest is the one below unless the value is more than 25 ms past it.
 std::size_t classIndex(std::int64_t interval) {
-    std::size_t chosen = 0;
-    // Distances as unsigned 64-bit so intervals near the integer limits cannot overflow.
-    auto distance = [interval](std::size_t index) {
-        const std::int64_t centre = classWidth * static_cast<std::int64_t>(index + 1);
-        return interval >= centre
-                   ? static_cast<std::uint64_t>(interval) - static_cast<std::uint64_t>(centre)
-                   : static_cast<std::uint64_t>(centre) - static_cast<std::uint64_t>(interval);
-    };
-    for (std::size_t index = 1; index < classCount; ++index) {
-        if (distance(index) < distance(chosen)) chosen = index;
-    }
-    return chosen;
+    if (interval <= classWidth) return 0;
+    if (interval >= classWidth * static_cast<std::int64_t>(classCount)) return classCount - 1;
+    const std::int64_t above = interval - classWidth; // past the first centre: 1..1949
+    const auto below = static_cast<std::size_t>(above / classWidth);
+    return above % classWidth > classWidth / 2 ? below + 1 : below;
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #pragma once
-// The autoregressive spectrum of a 4 Hz series: Yule-Walker fits of orders 1..min(N, 50) - 1 by
-// Gaussian elimination with partial pivoting, the order of lowest Akaike criterion, and that
-// model's density at 2049 frequencies from 0 to 2 Hz. Stateless; used through process().
+// The autoregressive spectrum of a 4 Hz series: Yule-Walker fits of orders 1..min(N, 50) - 1, the
+// order of lowest Akaike criterion, and that model's density at 2049 frequencies from 0 to 2 Hz.
+// The search solves every order in one Levinson-Durbin recursion and turns to Gaussian elimination
+// with partial pivoting where the recursion cannot decide (a matrix that is not positive definite,
+// or criteria too close to order by it); the density is one real FFT of the model's polynomial.
+// Stateless; used through process(). Safe to call from several threads at once.
 
 #include "HealthMonitor/Analysis/HMHealthMonitor+Private+AnalyzerService+SpectralService.hpp"
 

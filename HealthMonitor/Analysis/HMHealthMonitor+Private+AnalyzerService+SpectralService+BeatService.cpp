@@ -26,43 +26,17 @@ std::string decimalText(double value) {
     return text;
 }
 
-// One grid point of the resampling: the beats on either side of it and the interpolated value.
-struct Sample {
-    double time = 0;
-    std::int64_t beatIndex0 = -1;
-    std::int64_t beatIndex1 = -1;
-    double resampledInterval = 0;
-
-    void setBeatIndex1(std::int64_t index) {
-        if (!hasBeatIndex1()) beatIndex1 = index;
+// The value at grid time t between the beats left and right (the same beat at the first grid
+// points), linear in time.
+double interpolated(double t, const Beat& left, const Beat& right, bool sameBeat) {
+    if (sameBeat) return left.interval;
+    const double t0 = left.time, t1 = right.time;
+    if (t < t0 || t1 < t) {
+        Foundation::print("wrong interpolation: time=" + decimalText(t) + ", t0=" + decimalText(t0) +
+                          ", t1=" + decimalText(t1));
     }
-    [[nodiscard]] bool hasBeatIndex1() const { return beatIndex1 != -1; }
-
-    void updateBeatIndex0() {
-        if (!hasBeatIndex1()) {
-            Foundation::print(">>> index1 was not set yet");
-            return;
-        }
-        beatIndex0 = beatIndex1 - 1 > 0 ? beatIndex1 - 1 : 0;
-    }
-
-    void interpolate(const std::vector<Beat>& beats) {
-        if (beatIndex0 < 0 || beatIndex1 < 0) return;
-        const auto& left = beats[static_cast<std::size_t>(beatIndex0)];
-        const auto& right = beats[static_cast<std::size_t>(beatIndex1)];
-        if (beatIndex0 == beatIndex1) {
-            resampledInterval = left.interval;
-            return;
-        }
-        const double t = time, t0 = left.time, t1 = right.time;
-        if (t < t0 || t1 < t) {
-            Foundation::print("wrong interpolation: time=" + decimalText(t) +
-                              ", t0=" + decimalText(t0) + ", t1=" + decimalText(t1));
-        }
-        resampledInterval =
-            ((t - t0) / (t1 - t0)) * right.interval + ((t1 - t) / (t1 - t0)) * left.interval;
-    }
-};
+    return ((t - t0) / (t1 - t0)) * right.interval + ((t1 - t) / (t1 - t0)) * left.interval;
+}
 
 } // namespace
 
@@ -105,33 +79,23 @@ AnalyzerService::SpectralService::BeatService::resampledIntervals() const {
     if (!isValid()) return std::nullopt;
     const double step = Propertirs::resamplingStep;
     const auto m = static_cast<std::size_t>(std::floor(beats_.back().time / step));
-    std::vector<Sample> samples(m + 1);
-    for (std::size_t k = 0; k <= m; ++k)
-        samples[k].time = static_cast<double>(k) * step;
-
-    for (std::size_t j = 0; j < beats_.size(); ++j) {
-        const auto bucket = static_cast<std::size_t>(std::floor(beats_[j].time / step));
-        if (bucket > m)
-            continue; // cannot happen while beat times increase; never write past the grid
-        samples[bucket].setBeatIndex1(static_cast<std::int64_t>(j));
-    }
-    // Fill forward: an empty slot takes the first later filled slot's beat. Walking backwards gives
-    // the same indexes in one pass.
-    std::int64_t next = -1;
-    for (std::size_t k = samples.size(); k-- > 0;) {
-        if (samples[k].hasBeatIndex1()) {
-            next = samples[k].beatIndex1;
+    // Grid point k lies between the first beat in or after its 250 ms slot and the beat before
+    // that one. Beat times never decrease, so one walk over the beats finds them all.
+    std::vector<double> values;
+    values.reserve(m + 1);
+    std::size_t next = 0; // the first beat whose slot is not before k
+    for (std::size_t k = 0; k <= m; ++k) {
+        while (next < beats_.size() &&
+               static_cast<std::size_t>(std::floor(beats_[next].time / step)) < k)
+            ++next;
+        if (next == beats_.size()) {
+            Foundation::print(">>> index1 was not set yet");
+            values.push_back(0);
             continue;
         }
-        if (next != -1) samples[k].setBeatIndex1(next);
-    }
-
-    std::vector<double> values;
-    values.reserve(samples.size());
-    for (auto& sample : samples) {
-        sample.updateBeatIndex0();
-        sample.interpolate(beats_);
-        values.push_back(sample.resampledInterval);
+        const std::size_t previous = next > 1 ? next - 1 : 0;
+        values.push_back(interpolated(static_cast<double>(k) * step, beats_[previous], beats_[next],
+                                      previous == next));
     }
     return values;
 }

@@ -7,10 +7,15 @@
 #include <opencv2/videoio.hpp>
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -27,11 +32,15 @@ std::string fourCharCode(double tag) {
 
 } // namespace
 
+// A frame decoded ahead of play: the BGRA buffer the engine gets and the file's time of it.
+struct DecodedFrame {
+    std::shared_ptr<CVPixelBuffer> buffer;
+    double fileTime = 0;
+};
+
 struct AVCaptureRecordingSource::Impl {
     std::filesystem::path path;
-    cv::VideoCapture capture;
-    cv::Mat decoded;
-    bool haveDecoded = false;
+    cv::VideoCapture capture; // the decoding thread's alone once it runs
     std::size_t width = 0;
     std::size_t height = 0;
     double fps = 0;
@@ -40,9 +49,84 @@ struct AVCaptureRecordingSource::Impl {
     // Whether every frame so far sat on the k / fps grid, up to the container's rounding.
     bool onGrid = true;
 
-    bool decodeNext() {
-        haveDecoded = capture.read(decoded) && !decoded.empty();
-        return haveDecoded;
+    // Frames are decoded and converted on a thread of their own (the decoder itself may use more)
+    // up to `depth` frames ahead of play, and handed over in file order.
+    static constexpr std::size_t depth = 8;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<DecodedFrame> ready;
+    bool ended = false;    // the file has no more frames
+    bool stopping = false; // the source is being destroyed
+    std::thread decoder;
+
+    // The next frame of the file as BGRA at the first frame's size; nothing at its end.
+    std::optional<DecodedFrame> decode(cv::Mat& decoded) {
+        if (!capture.read(decoded) || decoded.empty()) return std::nullopt;
+        DecodedFrame frame{nullptr, capture.get(cv::CAP_PROP_POS_MSEC) / 1000.0};
+        if (width == 0) {
+            width = static_cast<std::size_t>(decoded.cols);
+            height = static_cast<std::size_t>(decoded.rows);
+        }
+        frame.buffer = std::make_shared<CVPixelBuffer>(width, height);
+        cv::Mat bgra(static_cast<int>(height), static_cast<int>(width), CV_8UC4,
+                     frame.buffer->mutableBytes().data(), frame.buffer->bytesPerRow());
+        const cv::Mat* source = &decoded;
+        cv::Mat resized;
+        if (decoded.cols != bgra.cols || decoded.rows != bgra.rows) {
+            cv::resize(decoded, resized, bgra.size());
+            source = &resized;
+        }
+        switch (source->channels()) {
+        case 1:
+            cv::cvtColor(*source, bgra, cv::COLOR_GRAY2BGRA);
+            break;
+        case 4:
+            source->copyTo(bgra);
+            break;
+        default:
+            cv::cvtColor(*source, bgra, cv::COLOR_BGR2BGRA);
+            break;
+        }
+        return frame;
+    }
+
+    void decodeAhead() {
+        cv::Mat decoded; // reused: the decoder writes every frame into the same matrix
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return stopping || ready.size() < depth; });
+                if (stopping) return;
+            }
+            auto frame = decode(decoded);
+            const std::lock_guard lock(mutex);
+            if (!frame) {
+                ended = true;
+                changed.notify_all();
+                return;
+            }
+            ready.push_back(std::move(*frame));
+            changed.notify_all();
+        }
+    }
+
+    std::optional<DecodedFrame> next() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !ready.empty() || ended; });
+        if (ready.empty()) return std::nullopt;
+        auto frame = std::move(ready.front());
+        ready.pop_front();
+        changed.notify_all();
+        return frame;
+    }
+
+    ~Impl() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (decoder.joinable()) decoder.join();
     }
 };
 
@@ -61,14 +145,17 @@ AVCaptureRecordingSource::AVCaptureRecordingSource(std::filesystem::path path)
         throw AVRecordingError(AVRecordingError::Reason::unreadable, file);
     }
     // The video decoder renders plain text files as "ANSI art" video; text is no recording.
-    if (fourCharCode(impl_->capture.get(cv::CAP_PROP_FOURCC)) == "ansi" || !impl_->decodeNext()) {
+    if (fourCharCode(impl_->capture.get(cv::CAP_PROP_FOURCC)) == "ansi") {
         throw AVRecordingError(AVRecordingError::Reason::noVideo, file);
     }
-    impl_->width = static_cast<std::size_t>(impl_->decoded.cols);
-    impl_->height = static_cast<std::size_t>(impl_->decoded.rows);
+    cv::Mat decoded;
+    auto first = impl_->decode(decoded);
+    if (!first) throw AVRecordingError(AVRecordingError::Reason::noVideo, file);
     const double fps = impl_->capture.get(cv::CAP_PROP_FPS);
     impl_->fps = std::isfinite(fps) && fps > 0 ? fps : 0;
-    impl_->firstTime = impl_->capture.get(cv::CAP_PROP_POS_MSEC) / 1000.0;
+    impl_->firstTime = first->fileTime;
+    impl_->ready.push_back(std::move(*first));
+    impl_->decoder = std::thread([impl = impl_.get()] { impl->decodeAhead(); });
 }
 
 AVCaptureRecordingSource::~AVCaptureRecordingSource() = default;
@@ -93,9 +180,10 @@ std::optional<Foundation::TimeInterval> AVCaptureRecordingSource::nominalFrameDu
 
 std::optional<AVCaptureFrame> AVCaptureRecordingSource::readFrame() {
     auto& impl = *impl_;
-    if (!impl.haveDecoded) return std::nullopt;
+    auto frame = impl.next();
+    if (!frame) return std::nullopt;
 
-    const double fileTime = impl.capture.get(cv::CAP_PROP_POS_MSEC) / 1000.0 - impl.firstTime;
+    const double fileTime = frame->fileTime - impl.firstTime;
     double time = fileTime;
     if (impl.fps > 0 && impl.onGrid) {
         const double gridTime = static_cast<double>(impl.index) / impl.fps;
@@ -105,28 +193,6 @@ std::optional<AVCaptureFrame> AVCaptureRecordingSource::readFrame() {
             impl.onGrid = false;
         }
     }
-
-    auto buffer = std::make_shared<CVPixelBuffer>(impl.width, impl.height);
-    cv::Mat bgra(static_cast<int>(impl.height), static_cast<int>(impl.width), CV_8UC4,
-                 buffer->mutableBytes().data(), buffer->bytesPerRow());
-    if (impl.decoded.cols != bgra.cols || impl.decoded.rows != bgra.rows) {
-        cv::Mat resized;
-        cv::resize(impl.decoded, resized, bgra.size());
-        impl.decoded = resized;
-    }
-    switch (impl.decoded.channels()) {
-    case 1:
-        cv::cvtColor(impl.decoded, bgra, cv::COLOR_GRAY2BGRA);
-        break;
-    case 4:
-        impl.decoded.copyTo(bgra);
-        break;
-    default:
-        cv::cvtColor(impl.decoded, bgra, cv::COLOR_BGR2BGRA);
-        break;
-    }
-
     ++impl.index;
-    impl.decodeNext();
-    return AVCaptureFrame{std::move(buffer), time};
+    return AVCaptureFrame{std::move(frame->buffer), time};
 }

@@ -83,7 +83,10 @@ std::vector<std::uint8_t> encodePNG(const std::vector<std::uint8_t>& rows, std::
 } // namespace
 
 CGImage::CGImage(Layout layout, std::vector<std::uint8_t> bytes)
-    : layout_(layout), dataProvider_(std::make_shared<CGDataProvider>(std::move(bytes))) {
+    : CGImage(layout, std::make_shared<const CGDataProvider>(std::move(bytes))) {}
+
+CGImage::CGImage(Layout layout, std::shared_ptr<const CGDataProvider> provider)
+    : layout_(layout), dataProvider_(std::move(provider)) {
     assert(layout_.bytesPerRow * 8 >= layout_.width * layout_.bitsPerPixel &&
            "a row must hold every pixel");
     assert(dataProvider_->bytes().size() >= layout_.bytesPerRow * layout_.height &&

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,19 +27,28 @@ enum class CGImageAlphaInfo {
     noneSkipFirst
 };
 
-// The byte source of an image.
+// The byte source of an image. A provider made with a release function hands its bytes to it when
+// the last user is gone (a renderer uses this to reuse its buffers); nobody reads them after.
 class CGDataProvider {
 public:
+    using Release = std::function<void(std::vector<std::uint8_t>&&)>;
+
     explicit CGDataProvider(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    CGDataProvider(std::vector<std::uint8_t> bytes, Release release)
+        : bytes_(std::move(bytes)), release_(std::move(release)) {}
     CGDataProvider(const CGDataProvider&) = delete;
     CGDataProvider& operator=(const CGDataProvider&) = delete;
+    ~CGDataProvider() {
+        if (release_) release_(std::move(bytes_));
+    }
 
     // A copy of every byte.
     [[nodiscard]] std::vector<std::uint8_t> copyData() const { return bytes_; }
     [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
 private:
-    const std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t> bytes_; // never changed while the provider is in use
+    Release release_;
 };
 
 class CGImage {
@@ -55,6 +65,7 @@ public:
 
     // `bytes` must hold at least height rows of bytesPerRow bytes (asserted).
     CGImage(Layout layout, std::vector<std::uint8_t> bytes);
+    CGImage(Layout layout, std::shared_ptr<const CGDataProvider> provider);
     CGImage(const CGImage&) = delete;
     CGImage& operator=(const CGImage&) = delete;
 

@@ -33,6 +33,51 @@ bool renderFails(const CIImage& image, const CGRect& fromRect) {
     return fails && fails(image, fromRect);
 }
 
+// Rendered bitmaps of camera frames come and go once a frame at the same size; their bytes are kept
+// for the next render of that size instead of being allocated (and zero-filled) again. A few
+// buffers at most, shared by every context of the process and every thread.
+class RenderBufferPool : public std::enable_shared_from_this<RenderBufferPool> {
+public:
+    std::vector<std::uint8_t> take(std::size_t size) {
+        {
+            const std::lock_guard lock(mutex_);
+            for (auto& buffer : free_) {
+                if (buffer.size() != size) continue;
+                auto taken = std::move(buffer);
+                buffer = std::move(free_.back());
+                free_.pop_back();
+                return taken;
+            }
+        }
+        return std::vector<std::uint8_t>(size);
+    }
+
+    // A provider that gives its bytes back here when the image is gone.
+    std::shared_ptr<const CGDataProvider> provider(std::vector<std::uint8_t> bytes) {
+        return std::make_shared<const CGDataProvider>(
+            std::move(bytes), [pool = weak_from_this()](std::vector<std::uint8_t>&& returned) {
+                if (const auto alive = pool.lock()) alive->giveBack(std::move(returned));
+            });
+    }
+
+private:
+    static constexpr std::size_t kept = 4;
+
+    void giveBack(std::vector<std::uint8_t>&& bytes) {
+        const std::lock_guard lock(mutex_);
+        if (free_.size() == kept) free_.erase(free_.begin());
+        free_.push_back(std::move(bytes));
+    }
+
+    std::mutex mutex_;
+    std::vector<std::vector<std::uint8_t>> free_;
+};
+
+RenderBufferPool& renderBufferPool() {
+    static const auto pool = std::make_shared<RenderBufferPool>();
+    return *pool;
+}
+
 std::uint8_t toByte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
@@ -59,9 +104,12 @@ std::shared_ptr<CGImage> CIContext::createCGImage(const CIImage& image,
     layout.width = static_cast<std::size_t>(width);
     layout.height = static_cast<std::size_t>(height);
     layout.bytesPerRow = layout.width * 4;
-    std::vector<std::uint8_t> bytes(layout.bytesPerRow * layout.height);
+    const bool fromFrame = storage.pixelBuffer != nullptr;
+    // Every byte is written below, so a reused buffer needs no clearing.
+    auto bytes = fromFrame ? renderBufferPool().take(layout.bytesPerRow * layout.height)
+                           : std::vector<std::uint8_t>(layout.bytesPerRow * layout.height);
 
-    if (storage.pixelBuffer) {
+    if (fromFrame) {
         const auto& buffer = *storage.pixelBuffer;
         // OpenCV only reads through this header.
         const cv::Mat frame(static_cast<int>(buffer.height()), static_cast<int>(buffer.width()),
@@ -80,6 +128,9 @@ std::shared_ptr<CGImage> CIContext::createCGImage(const CIImage& image,
                 }
             }
         }
+    }
+    if (fromFrame) {
+        return std::make_shared<CGImage>(layout, renderBufferPool().provider(std::move(bytes)));
     }
     return std::make_shared<CGImage>(layout, std::move(bytes));
 }

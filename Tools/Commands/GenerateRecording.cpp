@@ -2,6 +2,7 @@
 // and prints the true mean heart rate of its beats.
 
 #include "Command.hpp"
+#include "ProgressLine.hpp"
 
 #include "RecordingGenerator/FingertipRecording.hpp"
 #include "RecordingGenerator/RRSeries.hpp"
@@ -62,7 +63,14 @@ int run(const GenerateRecordingArguments& arguments) {
     }
 
     const RecordingGenerator::FingertipRecording recording(std::move(options));
-    RecordingGenerator::writeRecording(recording, arguments.output);
+    ProgressLine progressLine(recording.frameCount());
+    RecordingGenerator::writeRecording(recording, arguments.output, [&](std::size_t written) {
+        progressLine.update(written, [&] {
+            return "frames " + std::to_string(written) + "/" +
+                   std::to_string(recording.frameCount());
+        });
+    });
+    progressLine.finish();
     std::cerr << "vitalune generate-recording: wrote " << recording.frameCount() << " frames to "
               << arguments.output << '\n';
     const auto bpm = recording.trueMeanBpm();

@@ -6,6 +6,7 @@
 
 #include "Command.hpp"
 #include "DataFolder.hpp"
+#include "ProgressLine.hpp"
 #include "ResultTable.hpp"
 
 #include "AVFoundation/AVCaptureDevice.hpp"
@@ -89,6 +90,7 @@ int measureInProcess(const Options& options, const std::string& path) {
     HMHealthMonitor::Service service(std::make_shared<ColorOpenCVHelper>(),
                                      HealthMonitorCameraPermission::make());
     Session session;
+    ProgressLine progressLine(static_cast<std::size_t>(options.intervals > 0 ? options.intervals : 0));
     Rx::DisposeBag bag;
     service.trackerStateSubject()
         .subscribe([&](const MeasureState& state) {
@@ -103,8 +105,12 @@ int measureInProcess(const Options& options, const std::string& path) {
             const auto count = progress.rrIntervals.size();
             if (count != session.lastReported) {
                 session.lastReported = count;
-                std::fprintf(stderr, "\rintervals %zu/%d, heart rate %.0f bpm", count,
-                             options.intervals, progress.bpm);
+                progressLine.update(count, [&] {
+                    char line[96];
+                    std::snprintf(line, sizeof line, "intervals %zu/%d, heart rate %.0f bpm", count,
+                                  options.intervals, progress.bpm);
+                    return std::string(line);
+                });
             }
             if (count >= static_cast<std::size_t>(options.intervals)) service.trackFinish();
         })
@@ -119,7 +125,7 @@ int measureInProcess(const Options& options, const std::string& path) {
         service.trackFinish();
         loop.runUntil([&] { return session.finished.has_value(); }, 1.0);
     }
-    if (session.lastReported > 0) std::fputc('\n', stderr);
+    progressLine.finish();
     for (const auto& line : console.lines()) std::cerr << line << '\n';
 
     const auto intervals = session.finished ? session.finished->rrIntervals.size() : 0;

@@ -7,9 +7,117 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 namespace RecordingGenerator {
+namespace {
+
+// Frames made and converted to BGR on worker threads, a few ahead of the encoder, each into the
+// reused matrix of its slot in a ring; the encoder takes them in order on the calling thread.
+class FramePipeline {
+public:
+    FramePipeline(const FingertipRecording& recording, cv::Size size)
+        : recording_(recording), slots_(2 * workerCount()) {
+        for (auto& slot : slots_)
+            slot.bgr.create(size, CV_8UC3);
+        for (std::size_t w = 0; w < workerCount(); ++w)
+            workers_.emplace_back([this] { work(); });
+    }
+    FramePipeline(const FramePipeline&) = delete;
+    FramePipeline& operator=(const FramePipeline&) = delete;
+    ~FramePipeline() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        for (auto& worker : workers_)
+            worker.join();
+    }
+
+    // Frame `index` in BGR, valid until release(index). Frames are taken in order.
+    const cv::Mat& waitFor(std::size_t index) {
+        std::unique_lock lock(mutex_);
+        auto& slot = slots_[index % slots_.size()];
+        changed_.wait(lock, [&] { return failure_ || (slot.ready && slot.index == index); });
+        if (failure_) std::rethrow_exception(failure_);
+        return slot.bgr;
+    }
+
+    void release(std::size_t index) {
+        {
+            const std::lock_guard lock(mutex_);
+            slots_[index % slots_.size()].ready = false;
+            written_ = index + 1;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    struct Slot {
+        cv::Mat bgr;
+        std::size_t index = 0;
+        bool ready = false;
+    };
+
+    static std::size_t workerCount() {
+        const auto cores = std::thread::hardware_concurrency();
+        return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 4);
+    }
+
+    void work() {
+        try {
+            for (;;) {
+                std::size_t index = 0;
+                {
+                    std::unique_lock lock(mutex_);
+                    // A slot is free once the frame that used it before has been written.
+                    changed_.wait(lock, [&] {
+                        return stopping_ || next_ >= recording_.frameCount() ||
+                               next_ < written_ + slots_.size();
+                    });
+                    if (stopping_ || next_ >= recording_.frameCount()) return;
+                    index = next_++;
+                }
+                auto& slot = slots_[index % slots_.size()];
+                const auto frame = recording_.frame(index);
+                const cv::Mat bgra(slot.bgr.size(), CV_8UC4, frame->mutableBytes().data(),
+                                   frame->bytesPerRow());
+                cv::cvtColor(bgra, slot.bgr, cv::COLOR_BGRA2BGR);
+                {
+                    const std::lock_guard lock(mutex_);
+                    slot.index = index;
+                    slot.ready = true;
+                }
+                changed_.notify_all();
+            }
+        } catch (...) {
+            {
+                const std::lock_guard lock(mutex_);
+                if (!failure_) failure_ = std::current_exception();
+            }
+            changed_.notify_all();
+        }
+    }
+
+    const FingertipRecording& recording_;
+    std::vector<Slot> slots_;
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::size_t next_ = 0;    // the next frame a worker takes
+    std::size_t written_ = 0; // frames the encoder has taken and let go
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+};
+
+} // namespace
 
 void writeRecording(const FingertipRecording& recording, const std::filesystem::path& path,
                     const std::function<void(std::size_t framesWritten)>& progress) {
@@ -35,12 +143,10 @@ void writeRecording(const FingertipRecording& recording, const std::filesystem::
             std::filesystem::remove(partial, error);
             throw RecordingWriteError(path, "the lossless video encoder cannot write it");
         }
-        cv::Mat bgr;
+        FramePipeline frames(recording, size);
         for (std::size_t index = 0; index < recording.frameCount(); ++index) {
-            const auto frame = recording.frame(index);
-            const cv::Mat bgra(size, CV_8UC4, frame->mutableBytes().data(), frame->bytesPerRow());
-            cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
-            writer.write(bgr);
+            writer.write(frames.waitFor(index));
+            frames.release(index);
             if (progress) progress(index + 1);
         }
         writer.release();

@@ -2,7 +2,9 @@
 // (artefact pass, 4 Hz resampling, the autoregressive order search, the spectrum, PARS and the
 // indexes; µs per call), the order search alone, the spectrum of one model, and encoding and
 // decoding one keyed result record. Inputs are seeded synthetic RR series (833 ms, 40 ms
-// respiratory modulation, 15 ms jitter).
+// respiratory modulation, 15 ms jitter), or, when VITALUNE_BENCH_RR names a file of intervals (ms,
+// one a line), the first 100 and the first 5,000 of its intervals (all of them when it holds
+// fewer), so another implementation can be timed on the same series.
 
 #include "HealthMonitor/Analysis/HMHealthMonitor+Private+AnalyzerService+SpectralService+AutoRegressive.hpp"
 #include "HealthMonitor/Analysis/HMHealthMonitor+Private+AnalyzerService+SpectralService+BeatService.hpp"
@@ -13,16 +15,44 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <numbers>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
 using HMHealthMonitor::Private::AnalyzerService;
 using Monitor = HMHealthVariability::Source::Monitor;
 
+// The intervals of the file VITALUNE_BENCH_RR names; empty when it is not set.
+const std::vector<double>& fileIntervals() {
+    static const std::vector<double> intervals = [] {
+        std::vector<double> values;
+        const char* path = std::getenv("VITALUNE_BENCH_RR");
+        if (!path || !*path) return values;
+        std::ifstream file(path);
+        if (!file) throw std::runtime_error(std::string("cannot read VITALUNE_BENCH_RR ") + path);
+        double value = 0;
+        while (file >> value)
+            values.push_back(value);
+        if (values.empty()) throw std::runtime_error(std::string("no intervals in ") + path);
+        return values;
+    }();
+    return intervals;
+}
+
 AnalyzerService::Value measurement(std::size_t count) {
+    if (const auto& file = fileIntervals(); !file.empty()) {
+        const std::vector<double> rr(file.begin(),
+                                     file.begin() + static_cast<std::ptrdiff_t>(
+                                                        std::min(count, file.size())));
+        return {rr, rr, 72};
+    }
     std::mt19937 random(42);
     std::normal_distribution<double> jitter(0, 15);
     std::vector<double> rr;
@@ -48,7 +78,9 @@ void BM_Analyze(benchmark::State& state) {
         auto record = analyzer.analyze(value, {15000}, Monitor::ppg, std::nullopt);
         benchmark::DoNotOptimize(record);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<std::int64_t>(value.rrIntervals.size()));
+    state.counters["intervals"] = static_cast<double>(value.rrIntervals.size());
 }
 BENCHMARK(BM_Analyze)->Arg(100)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

@@ -3,7 +3,11 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -58,6 +62,67 @@ cv::Mat redBandMask(const std::shared_ptr<UIImage>& image) {
     return mask;
 }
 
+// OpenCV's 8-bit saturation, s = 255 (v - min) / v in its fixed-point form: (diff x table[v] +
+// 2^11) >> 12 with table[v] = round(255 x 2^12 / v), so the band test matches cvtColor bit for bit.
+constexpr int saturationShift = 12;
+
+const std::array<int, 256>& saturationTable() {
+    static const std::array<int, 256> table = [] {
+        std::array<int, 256> t{};
+        for (int v = 1; v < 256; ++v)
+            t[static_cast<std::size_t>(v)] = static_cast<int>(
+                std::lround(static_cast<double>(255 << saturationShift) / v));
+        return t;
+    }();
+    return table;
+}
+
+// Whether a pixel lies in the red band (value 77..127, saturation 133..173; every hue).
+bool inRedBand(int red, int green, int blue, const std::array<int, 256>& table) {
+    const int v = std::max({red, green, blue});
+    if (v < 77 || v > 127) return false;
+    const int diff = v - std::min({red, green, blue});
+    const int s = (diff * table[static_cast<std::size_t>(v)] + (1 << (saturationShift - 1))) >>
+                  saturationShift;
+    return s >= 133 && s <= 173;
+}
+
+// Whether a run of 4-byte pixels may hold one in the band: a value of at most 127 needs the top
+// bit of all three colour bytes clear, which rules out every pixel of a lit fingertip at once.
+bool mayHoldBandPixel(const std::uint8_t* pixels, std::size_t count, std::uint32_t topBits) {
+    std::uint32_t candidates = 0;
+    for (std::size_t x = 0; x < count; ++x) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, pixels + 4 * x, 4);
+        candidates |= (word & topBits) == 0 ? 1u : 0u;
+    }
+    return candidates != 0;
+}
+
+// Whether any pixel of an 8-bit RGB bitmap (24 or 32 bits a pixel, red at byte `redOffset` of
+// each) lies in the red band. One pass over the rows, ending at the first such pixel; runs of
+// pixels are screened first, which rules out most pixels of a lit fingertip.
+bool anyPixelInRedBand(const std::uint8_t* data, std::size_t width, std::size_t height,
+                       std::size_t bytesPerRow, std::size_t pixelBytes, std::size_t redOffset) {
+    const auto& table = saturationTable();
+    constexpr std::size_t run = 64;
+    const std::uint32_t topBits = 0x808080u << (8 * redOffset);
+    for (std::size_t row = 0; row < height; ++row) {
+        const std::uint8_t* pixels = data + row * bytesPerRow;
+        const std::uint8_t* line = pixels + redOffset;
+        for (std::size_t start = 0; start < width; start += run) {
+            const std::size_t end = std::min(width, start + run);
+            if (pixelBytes == 4 && !mayHoldBandPixel(pixels + 4 * start, end - start, topBits))
+                continue;
+            for (std::size_t x = start; x < end; ++x) {
+                const std::uint8_t* p = line + x * pixelBytes;
+                if (inRedBand(p[0], p[1], p[2], table)) return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<UIImage> maskToImage(const cv::Mat& mask) {
     CGImage::Layout layout;
     layout.width = static_cast<std::size_t>(mask.cols);
@@ -82,10 +147,27 @@ UIColor HMOpenCVManager::calculateMeanColor(const std::shared_ptr<UIImage>& imag
 }
 
 bool HMOpenCVManager::isEnoughRedColorFrom(const std::shared_ptr<UIImage>& image) const {
-    const cv::Mat mask = redBandMask(image);
-    if (mask.empty()) return false;
-    const cv::Scalar mean = cv::mean(mask);
-    return mean[0] == 0.0 && mean[1] == 0.0 && mean[2] == 0.0;
+    // The same pixels imageToMat would read, without converting or copying them.
+    if (!image || !image->cgImage()) return false;
+    const auto& cg = *image->cgImage();
+    if (cg.width() == 0 || cg.height() == 0) return false;
+    if (cg.colorSpaceModel() != CGColorSpaceModel::rgb) return false;
+    const auto& bytes = cg.dataProvider()->bytes();
+    if (bytes.size() < cg.bytesPerRow() * cg.height()) return false;
+    std::size_t pixelBytes = 0, redOffset = 0;
+    if (cg.bitsPerPixel() == 24) {
+        pixelBytes = 3;
+    } else if (cg.bitsPerPixel() == 32) {
+        pixelBytes = 4;
+        const auto alpha = cg.alphaInfo();
+        if (alpha == CGImageAlphaInfo::first || alpha == CGImageAlphaInfo::premultipliedFirst ||
+            alpha == CGImageAlphaInfo::noneSkipFirst)
+            redOffset = 1;
+    } else {
+        return false;
+    }
+    return !anyPixelInRedBand(bytes.data(), cg.width(), cg.height(), cg.bytesPerRow(), pixelBytes,
+                              redOffset);
 }
 
 bool HMOpenCVManager::matchImage(const std::shared_ptr<UIImage>& image) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 using HMHealthMonitor::Private::AnalyzerService;
@@ -26,6 +28,25 @@ TEST(GeometricServiceTest, StressIndexTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(AnalyzerService::GeometricService().stressAnalyze(c.rr), c.si, 1e-9);
+    }
+}
+
+// Every whole interval from below the first centre to past the last goes to its nearest centre
+// (50, 100, ..., 2000; halfway to the lower one): two of it and one of 2000 give mode and range.
+TEST(GeometricServiceTest, EveryIntervalFallsInItsNearestClass) {
+    const AnalyzerService::GeometricService service;
+    for (int interval = -60; interval <= 2100; ++interval) {
+        int centre = 50;
+        for (int candidate = 100; candidate <= 2000; candidate += 50) {
+            if (std::abs(interval - candidate) < std::abs(interval - centre)) centre = candidate;
+        }
+        const double range = (2000.0 - centre) / 1000;
+        const double expected =
+            centre == 2000 ? 2000 : std::min(2000.0, (200.0 / 3) / (2 * centre / 1000.0 * range));
+        ASSERT_NEAR(service.stressAnalyze(std::vector<double>{double(interval), double(interval),
+                                                              2000.0}),
+                    expected, 1e-9 * expected)
+            << interval;
     }
 }
 

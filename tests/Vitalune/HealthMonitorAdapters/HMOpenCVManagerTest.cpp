@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -76,6 +78,110 @@ TEST(HMOpenCVManagerTest, RedTestCases) {
         EXPECT_EQ(HMOpenCVManager::matchImage(c.image), c.red);
     }
     EXPECT_FALSE(manager.isEnoughRedColorFrom(greyImage(4, 4, 0)));
+}
+
+// A bitmap of any layout: `pixel(x, y)` gives red, green, blue; rows padded to `bytesPerRow` with
+// bytes of an in-band colour, which no reader may take for pixels.
+std::shared_ptr<UIImage> layoutImage(std::size_t w, std::size_t h, std::size_t bitsPerPixel,
+                                     CGImageAlphaInfo alpha, std::size_t bytesPerRow,
+                                     const std::function<Pixel(std::size_t, std::size_t)>& pixel) {
+    CGImage::Layout layout;
+    layout.width = w;
+    layout.height = h;
+    layout.bitsPerPixel = bitsPerPixel;
+    layout.bytesPerRow = bytesPerRow;
+    layout.alphaInfo = alpha;
+    const bool first = alpha == CGImageAlphaInfo::first ||
+                       alpha == CGImageAlphaInfo::premultipliedFirst ||
+                       alpha == CGImageAlphaInfo::noneSkipFirst;
+    std::vector<std::uint8_t> bytes(bytesPerRow * h);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = i % 3 == 0 ? 100 : 40;
+    const std::size_t pixelBytes = bitsPerPixel / 8;
+    for (std::size_t y = 0; y < h; ++y) {
+        for (std::size_t x = 0; x < w; ++x) {
+            auto* out = bytes.data() + y * bytesPerRow + x * pixelBytes;
+            const Pixel p = pixel(x, y);
+            if (pixelBytes == 4 && first) *out++ = 255;
+            out[0] = p[0];
+            out[1] = p[1];
+            out[2] = p[2];
+            if (pixelBytes == 4 && !first) out[3] = 255;
+        }
+    }
+    return std::make_shared<UIImage>(std::make_shared<CGImage>(layout, std::move(bytes)));
+}
+
+// The one-pass red test gives OpenCV's answer (colour conversion, HSV, band mask) on every frame.
+TEST(HMOpenCVManagerTest, RedTestAgreesWithTheOpenCVRouteOnATableOfFrames) {
+    std::mt19937 random(11);
+    std::vector<std::uint8_t> noise(64 * 48 * 3);
+    for (auto& value : noise)
+        value = static_cast<std::uint8_t>(random() % 256);
+    const Pixel lit{230, 30, 20};
+    struct Case {
+        const char* name;
+        std::size_t w, h, bits;
+        CGImageAlphaInfo alpha;
+        std::size_t bytesPerRow;
+        std::function<Pixel(std::size_t, std::size_t)> pixel;
+    };
+    const auto last = CGImageAlphaInfo::premultipliedLast;
+    const std::vector<Case> cases{
+        {"uniform lit", 64, 48, 32, last, 256, [&](auto, auto) { return lit; }},
+        {"uniform in band", 64, 48, 32, last, 256, [](auto, auto) { return Pixel{100, 40, 40}; }},
+        {"gradient", 256, 4, 32, last, 1024,
+         [](std::size_t x, std::size_t y) {
+             return Pixel{std::uint8_t(x), std::uint8_t(x / 2 + y), std::uint8_t(x / 3)};
+         }},
+        {"noise", 64, 48, 32, last, 256,
+         [&](std::size_t x, std::size_t y) {
+             const auto* n = noise.data() + (y * 64 + x) * 3;
+             return Pixel{n[0], n[1], n[2]};
+         }},
+        {"noise kept out of the band's values", 64, 48, 32, last, 256,
+         [&](std::size_t x, std::size_t y) {
+             const auto* n = noise.data() + (y * 64 + x) * 3;
+             return Pixel{std::uint8_t(n[0] | 0x80), n[1], n[2]};
+         }},
+        {"non-red dark", 40, 30, 32, last, 160, [](auto, auto) { return Pixel{20, 20, 20}; }},
+        {"in-band pixel last of an odd size", 33, 7, 32, last, 33 * 4,
+         [&](std::size_t x, std::size_t y) { return x == 32 && y == 6 ? Pixel{90, 35, 50} : lit; }},
+        {"padded rows, lit", 33, 7, 32, last, 33 * 4 + 20, [&](auto, auto) { return lit; }},
+        {"padded rows, one in band", 33, 7, 32, last, 33 * 4 + 20,
+         [&](std::size_t x, std::size_t y) { return x == 0 && y == 3 ? Pixel{100, 40, 40} : lit; }},
+        {"alpha first", 17, 5, 32, CGImageAlphaInfo::noneSkipFirst, 17 * 4 + 4,
+         [&](std::size_t x, std::size_t) { return x == 9 ? Pixel{100, 40, 40} : lit; }},
+        {"alpha first, lit", 17, 5, 32, CGImageAlphaInfo::premultipliedFirst, 17 * 4,
+         [&](auto, auto) { return lit; }},
+        {"24 bits, lit", 15, 9, 24, CGImageAlphaInfo::none, 15 * 3 + 3,
+         [&](auto, auto) { return lit; }},
+        {"24 bits, one in band", 15, 9, 24, CGImageAlphaInfo::none, 15 * 3 + 3,
+         [&](std::size_t x, std::size_t y) { return x == 14 && y == 8 ? Pixel{100, 40, 40} : lit; }},
+        {"one pixel", 1, 1, 32, last, 4, [](auto, auto) { return Pixel{127, 51, 51}; }},
+    };
+    const HMOpenCVManager manager;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto image = layoutImage(c.w, c.h, c.bits, c.alpha, c.bytesPerRow, c.pixel);
+        EXPECT_EQ(manager.isEnoughRedColorFrom(image), HMOpenCVManager::matchImage(image));
+    }
+    // Every colour around the band's edges (value 70..135, any saturation, the smallest channel in
+    // each place), alone among lit pixels.
+    for (int v = 70; v <= 135; ++v) {
+        for (int low = 0; low <= v; ++low) {
+            for (int place = 0; place < 3; ++place) {
+                Pixel p{std::uint8_t(v), std::uint8_t(v), std::uint8_t(v)};
+                p[static_cast<std::size_t>(place)] = static_cast<std::uint8_t>(low);
+                p[static_cast<std::size_t>((place + 1) % 3)] = static_cast<std::uint8_t>((v + low) / 2);
+                const auto image = layoutImage(3, 1, 32, last, 12, [&](std::size_t x, std::size_t) {
+                    return x == 1 ? p : lit;
+                });
+                ASSERT_EQ(manager.isEnoughRedColorFrom(image), HMOpenCVManager::matchImage(image))
+                    << int(p[0]) << ',' << int(p[1]) << ',' << int(p[2]);
+            }
+        }
+    }
 }
 
 TEST(HMOpenCVManagerTest, ByteLevelAverageReadsBlueGreenRed) {
