@@ -15,12 +15,37 @@ namespace {
 using Monitor = HMHealthVariability::Source::Monitor;
 using Statistics = AnalyzerService::StatisticalService::Result;
 
-// Intervals must be finite and within the 64-bit integer range for the stress index's classing.
-bool hasConvertibleIntervals(const std::vector<double>& intervals) {
+// Intervals must be positive, finite and within the 64-bit integer range for the stress index's
+// classing.
+bool hasUsableIntervals(const std::vector<double>& intervals) {
     for (const double interval : intervals) {
-        if (!std::isfinite(interval) || std::fabs(interval) >= 9223372036854775808.0) return false;
+        if (!std::isfinite(interval) || interval <= 0 || interval >= 9223372036854775808.0)
+            return false;
     }
     return true;
+}
+
+// Successive intervals closer than this (ms) count as equal. The capture path's intervals are
+// differences of clock readings in seconds, so a steady pulse gives intervals that differ by the
+// rounding of the readings (about 1e-10 ms near 1000 s, 1e-7 ms after weeks of uptime) and an
+// RMSSD of that size with finite, meaningless scores in place of none.
+constexpr double equalIntervalTolerance = 1e-3;
+
+// Whether every interval equals the one before it, to within the clock's rounding. A single
+// interval has no successive pair and is not steady.
+bool isSteady(const std::vector<double>& intervals) {
+    if (intervals.size() < 2) return false;
+    for (std::size_t i = 1; i < intervals.size(); ++i) {
+        if (std::fabs(intervals[i] - intervals[i - 1]) > equalIntervalTolerance) return false;
+    }
+    return true;
+}
+
+// The entry check of both analyses: usable intervals in both series, and a main series that is
+// not steady.
+bool isAnalysable(const AnalyzerService::Value& value) {
+    return hasUsableIntervals(value.rrIntervals) && hasUsableIntervals(value.rrBpmIntervals) &&
+           !isSteady(value.rrIntervals);
 }
 
 bool hasFiniteValues(const HMHealthVariability::Statistical& statistical, double stressIndex) {
@@ -72,7 +97,7 @@ std::optional<HMHealthVariability>
 AnalyzerService::analyze(const Value& value, const HMMediaSourceSettings& hmMediaSourceSettings,
                          Monitor source, std::optional<double> sdnn) const {
     const auto date = identity_.now();
-    if (!hasConvertibleIntervals(value.rrIntervals)) return std::nullopt;
+    if (!isAnalysable(value)) return std::nullopt;
     const auto spectral = spectralService->analyze(value.rrIntervals);
     if (!spectral) return std::nullopt;
     const auto s1 = statisticalService->analyze(value.rrIntervals, source);
@@ -112,7 +137,7 @@ AnalyzerService::analyzeLight(const Value& value,
                               const HMMediaSourceSettings& /*hmMediaSourceSettings*/,
                               Monitor source, std::optional<double> sdnn) const {
     const auto date = identity_.now();
-    if (!hasConvertibleIntervals(value.rrIntervals)) return std::nullopt;
+    if (!isAnalysable(value)) return std::nullopt;
     const auto s1 = statisticalService->analyze(value.rrIntervals, source);
     const auto s2 = statisticalService->analyze(value.rrBpmIntervals, source);
     if (!s1 || !s2) return std::nullopt;

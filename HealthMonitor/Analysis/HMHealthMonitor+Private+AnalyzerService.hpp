@@ -43,14 +43,16 @@ public:
     ~AnalyzerService();
 
     // The full record, or nothing when the spectral analysis has none, when either series is empty,
-    // when an interval is not finite or lies beyond the 64-bit integer range, or when one of the
-    // time-domain values or the stress index is infinite.
+    // when an interval of either series is not positive, not finite or beyond the 64-bit integer
+    // range, when every interval equals the one before it (to within a microsecond, the clock's
+    // rounding), or when one of the time-domain values or the stress index is infinite.
     [[nodiscard]] std::optional<HMHealthVariability>
     analyze(const Value& value, const HMMediaSourceSettings& hmMediaSourceSettings,
             HMHealthVariability::Source::Monitor source, std::optional<double> sdnn) const;
 
-    // The light record (statistics and stress only); nothing for an empty series, an interval that
-    // is not finite or beyond the 64-bit range, or an infinite time-domain value or stress value.
+    // The light record (statistics and stress only); nothing for an empty series, for intervals
+    // refused as by analyze (not positive, not finite, beyond the 64-bit range, all equal), or for
+    // an infinite time-domain value or stress value.
     [[nodiscard]] std::optional<HMLightHealthVariability>
     analyzeLight(const Value& value, const HMMediaSourceSettings& hmMediaSourceSettings,
                  HMHealthVariability::Source::Monitor source, std::optional<double> sdnn) const;

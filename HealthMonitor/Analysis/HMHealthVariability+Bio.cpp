@@ -8,6 +8,7 @@
 
 using HMHealthMonitor::detail::readNumber;
 using HMHealthMonitor::detail::readRecord;
+using HMHealthMonitor::detail::writeNumber;
 using Balance = HMHealthVariability::Bio::Balance;
 
 namespace {
@@ -42,14 +43,14 @@ Balance Balance::fromStoredValues(double autonomic, double harmony, double brain
 
 void to_json(nlohmann::ordered_json& json, const Balance& value) {
     json = nlohmann::ordered_json::object();
-    json["correlation"] = value.correlation;
-    json["autonomic"] = value.autonomic;
-    json["harmony"] = value.harmony;
-    json["brainBody"] = value.brainBody;
-    json["health"] = value.health;
-    json["lfhfRatio"] = value.lfhfRatio;
-    json["lf"] = value.lf;
-    json["hf"] = value.hf;
+    writeNumber(json, "correlation", value.correlation);
+    writeNumber(json, "autonomic", value.autonomic);
+    writeNumber(json, "harmony", value.harmony);
+    writeNumber(json, "brainBody", value.brainBody);
+    writeNumber(json, "health", value.health);
+    writeNumber(json, "lfhfRatio", value.lfhfRatio);
+    writeNumber(json, "lf", value.lf);
+    writeNumber(json, "hf", value.hf);
 }
 
 void from_json(const nlohmann::ordered_json& json, Balance& value) {
@@ -67,9 +68,9 @@ void from_json(const nlohmann::ordered_json& json, Balance& value) {
 
 void to_json(nlohmann::ordered_json& json, const HMHealthVariability::Bio& value) {
     json = nlohmann::ordered_json::object();
-    json["energy"] = value.energy;
-    json["stress"] = value.stress;
-    json["tension"] = value.tension;
+    writeNumber(json, "energy", value.energy);
+    writeNumber(json, "stress", value.stress);
+    writeNumber(json, "tension", value.tension);
     to_json(json["balance"], value.balance);
 }
 

@@ -13,6 +13,8 @@ using HMHealthMonitor::detail::readInteger;
 using HMHealthMonitor::detail::readNumber;
 using HMHealthMonitor::detail::readNumbers;
 using HMHealthMonitor::detail::readRecord;
+using HMHealthMonitor::detail::writeNumber;
+using HMHealthMonitor::detail::writeNumbers;
 
 HMHealthVariability::Bpm::Uniformity::Uniformity(double value) : value(value) {
     if (value <= 75) {
@@ -45,7 +47,7 @@ HMHealthVariability::Bpm::Bpm(double lastBpm, Uniformity uniformity,
 
 void to_json(nlohmann::ordered_json& json, const HMHealthVariability::Bpm::Uniformity& value) {
     json = nlohmann::ordered_json::object();
-    json["value"] = value.value;
+    writeNumber(json, "value", value.value);
     json["state"] = static_cast<int>(value.state);
 }
 
@@ -63,13 +65,13 @@ void from_json(const nlohmann::ordered_json& json, HMHealthVariability::Bpm::Uni
 
 void to_json(nlohmann::ordered_json& json, const HMHealthVariability::Bpm& value) {
     json = nlohmann::ordered_json::object();
-    json["last"] = value.last;
-    json["min"] = value.min;
-    json["max"] = value.max;
-    json["mean"] = value.mean;
+    writeNumber(json, "last", value.last);
+    writeNumber(json, "min", value.min);
+    writeNumber(json, "max", value.max);
+    writeNumber(json, "mean", value.mean);
     to_json(json["uniformity"], value.uniformity);
-    json["rrIntervals"] = value.rrIntervals;
-    json["rrBpmIntervals"] = value.rrBpmIntervals;
+    writeNumbers(json, "rrIntervals", value.rrIntervals);
+    writeNumbers(json, "rrBpmIntervals", value.rrBpmIntervals);
 }
 
 void from_json(const nlohmann::ordered_json& json, HMHealthVariability::Bpm& value) {

@@ -8,14 +8,15 @@
 
 using HMHealthMonitor::detail::readNumber;
 using HMHealthMonitor::detail::readRecord;
+using HMHealthMonitor::detail::writeNumber;
 using Frequency = HMHealthVariability::Spectral::Frequency;
 
 void to_json(nlohmann::ordered_json& json, const Frequency::Absolute& value) {
     json = nlohmann::ordered_json::object();
-    json["total"] = value.total;
-    json["hf"] = value.hf;
-    json["lf"] = value.lf;
-    json["vlf"] = value.vlf;
+    writeNumber(json, "total", value.total);
+    writeNumber(json, "hf", value.hf);
+    writeNumber(json, "lf", value.lf);
+    writeNumber(json, "vlf", value.vlf);
 }
 
 void from_json(const nlohmann::ordered_json& json, Frequency::Absolute& value) {
@@ -29,9 +30,9 @@ void from_json(const nlohmann::ordered_json& json, Frequency::Absolute& value) {
 
 void to_json(nlohmann::ordered_json& json, const Frequency::Relative& value) {
     json = nlohmann::ordered_json::object();
-    json["hfPercent"] = value.hfPercent;
-    json["lfPercent"] = value.lfPercent;
-    json["vlfPercent"] = value.vlfPercent;
+    writeNumber(json, "hfPercent", value.hfPercent);
+    writeNumber(json, "lfPercent", value.lfPercent);
+    writeNumber(json, "vlfPercent", value.vlfPercent);
 }
 
 void from_json(const nlohmann::ordered_json& json, Frequency::Relative& value) {
@@ -57,7 +58,7 @@ void from_json(const nlohmann::ordered_json& json, Frequency& value) {
 
 void to_json(nlohmann::ordered_json& json, const HMHealthVariability::Spectral& value) {
     json = nlohmann::ordered_json::object();
-    json["pars"] = value.pars;
+    writeNumber(json, "pars", value.pars);
     to_json(json["frequency"], value.frequency);
 }
 

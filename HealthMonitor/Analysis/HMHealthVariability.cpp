@@ -12,12 +12,14 @@ using HMHealthMonitor::detail::readInteger;
 using HMHealthMonitor::detail::readNumber;
 using HMHealthMonitor::detail::readRecord;
 using HMHealthMonitor::detail::readText;
+using HMHealthMonitor::detail::writeDate;
+using HMHealthMonitor::detail::writeNumber;
 
 void to_json(nlohmann::ordered_json& json,
              const HMHealthVariability::Statistical::HRVScore& value) {
     json = nlohmann::ordered_json::object();
-    json["elite"] = value.elite;
-    json["ithlete"] = value.ithlete;
+    writeNumber(json, "elite", value.elite);
+    writeNumber(json, "ithlete", value.ithlete);
 }
 
 void from_json(const nlohmann::ordered_json& json,
@@ -30,13 +32,13 @@ void from_json(const nlohmann::ordered_json& json,
 
 void to_json(nlohmann::ordered_json& json, const HMHealthVariability::Statistical& value) {
     json = nlohmann::ordered_json::object();
-    json["avrr"] = value.avrr;
-    json["rmssd"] = value.rmssd;
-    json["sdnn"] = value.sdnn;
-    json["pnn50"] = value.pnn50;
+    writeNumber(json, "avrr", value.avrr);
+    writeNumber(json, "rmssd", value.rmssd);
+    writeNumber(json, "sdnn", value.sdnn);
+    writeNumber(json, "pnn50", value.pnn50);
     to_json(json["hrvScore"], value.hrvScore);
-    json["cv"] = value.cv;
-    json["respiratoryRate"] = value.respiratoryRate;
+    writeNumber(json, "cv", value.cv);
+    writeNumber(json, "respiratoryRate", value.respiratoryRate);
 }
 
 void from_json(const nlohmann::ordered_json& json, HMHealthVariability::Statistical& value) {
@@ -53,7 +55,7 @@ void from_json(const nlohmann::ordered_json& json, HMHealthVariability::Statisti
 
 void to_json(nlohmann::ordered_json& json, const HMHealthVariability::Geometric& value) {
     json = nlohmann::ordered_json::object();
-    json["stressIndex"] = value.stressIndex;
+    writeNumber(json, "stressIndex", value.stressIndex);
 }
 
 void from_json(const nlohmann::ordered_json& json, HMHealthVariability::Geometric& value) {
@@ -97,7 +99,7 @@ HMHealthVariability::Profile::genderFromRawValue(const std::string& rawValue) {
 void to_json(nlohmann::ordered_json& json, const HMHealthVariability& value) {
     json = nlohmann::ordered_json::object();
     json["id"] = value.id;
-    json["date"] = value.date.timeIntervalSinceReferenceDate;
+    writeDate(json, "date", value.date);
     to_json(json["bpm"], value.bpm);
     to_json(json["statistical"], value.statistical);
     to_json(json["geometric"], value.geometric);

@@ -175,6 +175,8 @@ struct HMHealthVariability {
 // Keyed serialisation. Reading requires every key, ignores unknown keys and throws
 // HMHealthMonitor::DecodingError at the first missing key, wrong kind of value or unknown
 // enumeration value. A date is written as seconds since the reference date (2001-01-01 UTC).
+// Writing throws HMHealthMonitor::EncodingError naming the first key whose number (or list
+// element) is NaN or infinite: JSON has no such numbers, and its text would read back as null.
 void to_json(nlohmann::ordered_json& json, const HMHealthVariability::Bpm::Uniformity& value);
 void from_json(const nlohmann::ordered_json& json, HMHealthVariability::Bpm::Uniformity& value);
 void to_json(nlohmann::ordered_json& json, const HMHealthVariability::Bpm& value);

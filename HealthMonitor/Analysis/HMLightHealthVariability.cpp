@@ -8,12 +8,14 @@ using HMHealthMonitor::detail::readDate;
 using HMHealthMonitor::detail::readNumber;
 using HMHealthMonitor::detail::readRecord;
 using HMHealthMonitor::detail::readText;
+using HMHealthMonitor::detail::writeDate;
+using HMHealthMonitor::detail::writeNumber;
 
 void to_json(nlohmann::ordered_json& json, const HMLightHealthVariability& value) {
     json = nlohmann::ordered_json::object();
     json["id"] = value.id;
-    json["date"] = value.date.timeIntervalSinceReferenceDate;
-    json["stressIndex"] = value.stressIndex;
+    writeDate(json, "date", value.date);
+    writeNumber(json, "stressIndex", value.stressIndex);
     to_json(json["bpm"], value.bpm);
     to_json(json["statistical"], value.statistical);
     to_json(json["geometric"], value.geometric);

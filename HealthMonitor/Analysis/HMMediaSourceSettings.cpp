@@ -4,9 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+using HMHealthMonitor::detail::writeNumber;
+
 void to_json(nlohmann::ordered_json& json, const HMMediaSourceSettings& value) {
     json = nlohmann::ordered_json::object();
-    json["hrvMaxFrequencyAbsoluteTotal"] = value.hrvMaxFrequencyAbsoluteTotal;
+    writeNumber(json, "hrvMaxFrequencyAbsoluteTotal", value.hrvMaxFrequencyAbsoluteTotal);
 }
 
 void from_json(const nlohmann::ordered_json& json, HMMediaSourceSettings& value) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <initializer_list>
 #include <mutex>
 
@@ -240,10 +241,18 @@ AVCaptureDeviceType deviceType(Device::BackCamera camera) {
 
 } // namespace
 
-std::shared_ptr<AVCaptureDevice> Device::requstBottomCamera(bool systemAtLeast13) {
+bool Device::isSystemVersionAtLeast13() {
+    const auto version = deviceVersion();
+    int major = 0;
+    const auto* end = version.data() + version.size();
+    if (std::from_chars(version.data(), end, major).ec != std::errc()) return true;
+    return major >= 13;
+}
+
+std::shared_ptr<AVCaptureDevice> Device::requstBottomCamera() {
     if (isSimulator()) return nullptr;
     std::vector<std::shared_ptr<AVCaptureDevice>> found;
-    for (const auto camera : bottomCameraCandidates(model(), systemAtLeast13)) {
+    for (const auto camera : bottomCameraCandidates(model(), isSystemVersionAtLeast13())) {
         found.push_back(AVCaptureDevice::defaultDevice(deviceType(camera), AVMediaType::video,
                                                        AVCaptureDevicePosition::back));
     }
@@ -253,8 +262,8 @@ std::shared_ptr<AVCaptureDevice> Device::requstBottomCamera(bool systemAtLeast13
     return nullptr;
 }
 
-bool Device::isWideCameraActive(bool systemAtLeast13) {
-    return requstBottomCamera(systemAtLeast13) ==
+bool Device::isWideCameraActive() {
+    return requstBottomCamera() ==
            AVCaptureDevice::defaultDevice(AVCaptureDeviceType::builtInWideAngleCamera,
                                           AVMediaType::video, AVCaptureDevicePosition::back);
 }

@@ -91,12 +91,15 @@ public:
     // The back cameras to try for `model`, in order; the ultra-wide needs system 13 or later.
     [[nodiscard]] static std::vector<BackCamera> bottomCameraCandidates(ModelType model,
                                                                         bool systemAtLeast13);
-    // The back camera for a measurement: the first of the candidates that exists; none on a
-    // simulator (without asking for any device) or when no candidate exists.
-    [[nodiscard]] static std::shared_ptr<AVCaptureDevice>
-    requstBottomCamera(bool systemAtLeast13 = true);
+    // Whether the current device's system version is 13.0.0 or later (its first component is at
+    // least 13; a text that does not start with a number counts as a recent system).
+    [[nodiscard]] static bool isSystemVersionAtLeast13();
+    // The back camera for a measurement: the first of the candidates for the model and the
+    // device's system version that exists; none on a simulator (without asking for any device)
+    // or when no candidate exists.
+    [[nodiscard]] static std::shared_ptr<AVCaptureDevice> requstBottomCamera();
     // Whether requstBottomCamera is the default wide-angle back camera (both absent counts).
-    [[nodiscard]] static bool isWideCameraActive(bool systemAtLeast13 = true);
+    [[nodiscard]] static bool isWideCameraActive();
 };
 
 } // namespace HMHealthMonitor

@@ -4,7 +4,7 @@
 #include "HealthMonitor/Service/HMHealthMonitor+Calendar.hpp"
 
 #include <algorithm>
-#include <cassert>
+#include <limits>
 #include <map>
 #include <optional>
 #include <unordered_set>
@@ -22,7 +22,13 @@ calculateTimelineReadiness(const std::vector<HMHealthVariability>& items,
     if (const auto dayBefore = Calendar::addingDays(-1, day)) {
         if (const auto start = Calendar::startOfDay(*dayBefore)) windowStart = *start;
     }
-    const double stepSeconds = static_cast<double>(hourStep * 60 * 60);
+    // An hour count whose seconds leave the 64-bit range saturates: the window then starts after
+    // (or before) every date.
+    std::int64_t seconds = 0;
+    if (__builtin_mul_overflow(hourStep, std::int64_t{60 * 60}, &seconds))
+        seconds = hourStep > 0 ? std::numeric_limits<std::int64_t>::max()
+                               : std::numeric_limits<std::int64_t>::min();
+    const double stepSeconds = static_cast<double>(seconds);
 
     // The first kept measurement of each slot represents it.
     std::unordered_set<std::int64_t> seenSlots;
@@ -162,7 +168,7 @@ void publishSegment(const std::vector<DayEntry>& segment, std::int64_t window,
 std::vector<HeartScore> calculateHeartScores(const std::vector<HMHealthVariability>& items,
                                              std::int64_t window,
                                              const HMHealthVariability::Profile& profile) {
-    assert(window >= 1 && "the heart-score window is at least one day");
+    // A window of no days scores nothing.
     if (items.empty() || window < 1) return {};
     const auto entries = calendarEntries(items, window, profile);
 

@@ -40,7 +40,7 @@ calculateTimelineReadiness(const std::vector<HMHealthVariability>& items,
 
 // Day scores from mean heart rate, RMSSD and SDNN, filled across short gaps and averaged over
 // `daysToCalculateHeartScore` days; one pair for each day on which the rounded average changes,
-// oldest first. `items` must be oldest first.
+// oldest first; nothing for a window of fewer than one day. `items` must be oldest first.
 [[nodiscard]] std::vector<HeartScore>
 calculateHeartScores(const std::vector<HMHealthVariability>& items,
                      std::int64_t daysToCalculateHeartScore,

@@ -1,8 +1,13 @@
 #include "Backend/Attribution.hpp"
 
+#include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/UUID.hpp"
 
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 
 namespace Backend {
 
@@ -41,6 +46,23 @@ void Attribution::start() {
 bool Attribution::hasDeveloperKey() const {
     std::lock_guard lock(mutex_);
     return hasDeveloperKey_;
+}
+
+std::string Attribution::installationId() const {
+    const auto directory = Foundation::Process::current().sandboxRoot() / "Library";
+    const auto path = directory / ".attribution-installation-id";
+    {
+        std::ifstream in(path);
+        std::string text;
+        if (in && std::getline(in, text) && Foundation::UUID::make(text)) return text;
+    }
+    const auto made = Foundation::UUID().uuidString();
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    std::ofstream out(path, std::ios::trunc);
+    out << made << '\n';
+    if (!out) Foundation::print("Attribution: could not keep the installation id in " + path.string());
+    return made;
 }
 
 std::string Attribution::appID() const {

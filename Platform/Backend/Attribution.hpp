@@ -58,6 +58,9 @@ public:
     [[nodiscard]] bool hasDeveloperKey() const;
     [[nodiscard]] std::string appID() const;
     [[nodiscard]] bool isStarted() const;
+    // The kit's own identifier of this installation: made on first use and kept in the sandbox,
+    // so a relaunch reads the same one.
+    [[nodiscard]] std::string installationId() const;
     [[nodiscard]] Foundation::DispatchQueue callbackQueue() const { return queue_; }
 
     // --- Feeding, for tests and the command-line driver. One answer per launch: a later feed

@@ -15,6 +15,8 @@
 enum class UIUserInterfaceIdiom { unspecified = -1, phone = 0, pad = 1 };
 
 struct UIDeviceProfile {
+    // The name the device reports for itself.
+    std::string name = "iPhone";
     std::string model = "iPhone";
     // The hardware identifier (ProcessInfo's machine identifier follows it when the profile is set).
     std::string machineIdentifier = "iPhone14,2";
@@ -48,6 +50,7 @@ public:
     // Also sets the process's machine identifier, so model look-ups agree with the profile.
     void setProfile(UIDeviceProfile profile);
 
+    [[nodiscard]] const std::string& name() const { return profile_.name; }
     [[nodiscard]] const std::string& model() const { return profile_.model; }
     [[nodiscard]] const std::string& systemName() const { return profile_.systemName; }
     [[nodiscard]] const std::string& systemVersion() const { return profile_.systemVersion; }

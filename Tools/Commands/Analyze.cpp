@@ -9,6 +9,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "HealthMonitor/Analysis/HMHealthMonitor+EncodingError.hpp"
 #include "HealthMonitor/Analysis/HMHealthMonitor+Private+AnalyzerService.hpp"
 
 #include <CLI/CLI.hpp>
@@ -118,7 +119,13 @@ int runAnalyze(const std::string& path, Monitor source, bool json) {
     }
     if (json) {
         nlohmann::ordered_json keyed;
-        to_json(keyed, *record);
+        try {
+            to_json(keyed, *record);
+        } catch (const HMHealthMonitor::EncodingError& error) {
+            std::cerr << "vitalune analyze: the result cannot be written as JSON: " << error.what()
+                      << '\n';
+            return exitNoResult;
+        }
         std::cout << keyed.dump(2) << '\n';
     } else {
         printResultTable(*record, intervals.size());

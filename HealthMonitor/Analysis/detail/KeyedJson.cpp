@@ -1,5 +1,7 @@
 #include "HealthMonitor/Analysis/detail/KeyedJson.hpp"
 
+#include <cmath>
+
 namespace HMHealthMonitor::detail {
 
 const Json& member(const Json& json, const char* key) {
@@ -58,6 +60,27 @@ std::vector<double> readNumbers(const Json& json, const char* key) {
         numbers.push_back(element.get<double>());
     }
     return numbers;
+}
+
+void writeNumber(Json& json, const char* key, double value) {
+    if (!std::isfinite(value))
+        throw EncodingError(key, std::string("key \"") + key + "\" holds " +
+                                     (std::isnan(value) ? "NaN" : "an infinite number") +
+                                     ", which JSON cannot hold");
+    json[key] = value;
+}
+
+void writeNumbers(Json& json, const char* key, const std::vector<double>& values) {
+    for (const double value : values)
+        if (!std::isfinite(value))
+            throw EncodingError(key, std::string("key \"") + key +
+                                         "\" holds a list element that JSON cannot hold (NaN or "
+                                         "infinite)");
+    json[key] = values;
+}
+
+void writeDate(Json& json, const char* key, Foundation::Date date) {
+    writeNumber(json, key, date.timeIntervalSinceReferenceDate);
 }
 
 } // namespace HMHealthMonitor::detail

@@ -1,8 +1,10 @@
 #pragma once
-// Strict readers for keyed records: every key required, values of exactly the expected kind. Used
-// by the engine's records and by the app's records built on them; included only from .cpp files.
+// Strict readers and writers for keyed records: every key required, values of exactly the expected
+// kind, and only numbers JSON can hold written. Used by the engine's records and by the app's
+// records built on them; included only from .cpp files.
 
 #include "HealthMonitor/Analysis/HMHealthMonitor+DecodingError.hpp"
+#include "HealthMonitor/Analysis/HMHealthMonitor+EncodingError.hpp"
 
 #include "Foundation/Date.hpp"
 
@@ -41,10 +43,22 @@ template <class T> T readRecord(const Json& json, const char* key) {
     return result;
 }
 
-// Writes a record as its keyed form.
+// Writes `value` under `key`; throws EncodingError naming the key when it is not a number JSON can
+// hold (NaN or infinite), which the text form would otherwise turn into null.
+void writeNumber(Json& json, const char* key, double value);
+// The same for a list of numbers.
+void writeNumbers(Json& json, const char* key, const std::vector<double>& values);
+// A date as seconds since the reference date.
+void writeDate(Json& json, const char* key, Foundation::Date date);
+
+// Writes a record as its keyed form; a record the writer refuses prints as the refusal.
 template <class T> std::ostream& printKeyed(std::ostream& out, const T& value) {
     Json json;
-    to_json(json, value);
+    try {
+        to_json(json, value);
+    } catch (const EncodingError& error) {
+        return out << "<unwritable record: " << error.what() << ">";
+    }
     return out << json.dump();
 }
 

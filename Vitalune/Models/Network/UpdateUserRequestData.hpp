@@ -27,13 +27,15 @@ struct UpdateUserRequestData {
         std::optional<std::string> ampliudeId;
         std::optional<std::string> appsflyerId;
 
-        // The facts of the current process: those of its EnvironmentSource when one is set,
-        // else the current locale and the main bundle's short version, nothing else.
+        // The facts this library can read: those of the process's EnvironmentSource when one
+        // is set, else the current locale and the main bundle's short version. The profile
+        // update adds the device and the kits' facts (ProfileEnvironment of the network
+        // service).
         [[nodiscard]] static Environment current();
     };
-    // Where the current process reads its facts from; the service container sets `read` to ask
-    // the device, the push kit, the tracking permission and the analytics and attribution kits.
-    // A shared instance of the Process.
+    // Where the current process reads its facts from when `read` is set (tests fix every fact
+    // with it); unset, the profile update asks the device and the kits. A shared instance of the
+    // Process.
     struct EnvironmentSource {
         std::function<Environment()> read;
     };

@@ -38,7 +38,7 @@ template <class T> nlohmann::ordered_json part(const T& value) {
 void to_json(nlohmann::ordered_json& json, const HealthVariability& value) {
     json = nlohmann::ordered_json::object();
     json["id"] = value.id;
-    json["date"] = value.date.timeIntervalSinceReferenceDate;
+    HMHealthMonitor::detail::writeDate(json, "date", value.date);
     json["isSyncedWithBack"] = value.isSyncedWithBack;
     json["bpm"] = part(value.bpm);
     json["statistical"] = part(value.statistical);
@@ -63,7 +63,5 @@ void from_json(const nlohmann::ordered_json& json, HealthVariability& value) {
 }
 
 std::ostream& operator<<(std::ostream& out, const HealthVariability& value) {
-    nlohmann::ordered_json json;
-    to_json(json, value);
-    return out << json.dump();
+    return HMHealthMonitor::detail::printKeyed(out, value);
 }

@@ -48,7 +48,8 @@ struct HealthVariability {
 
 // Keyed form with the keys "id", "date", "isSyncedWithBack", "bpm", "statistical", "geometric",
 // "spectral", "bio", "source", in that order; the date as seconds since the reference date.
-// Reading requires every key and throws HMHealthMonitor::DecodingError naming the key at fault.
+// Reading requires every key and throws HMHealthMonitor::DecodingError naming the key at fault;
+// writing throws HMHealthMonitor::EncodingError naming a key whose number is NaN or infinite.
 void to_json(nlohmann::ordered_json& json, const HealthVariability& value);
 void from_json(const nlohmann::ordered_json& json, HealthVariability& value);
 std::ostream& operator<<(std::ostream& out, const HealthVariability& value);

@@ -8,13 +8,7 @@
 
 #include <ostream>
 
-namespace {
-template <class T> std::ostream& printKeyed(std::ostream& out, const T& value) {
-    nlohmann::ordered_json json;
-    to_json(json, value);
-    return out << json.dump();
-}
-} // namespace
+using HMHealthMonitor::detail::printKeyed;
 
 void to_json(nlohmann::ordered_json& json, const BloodPressureMeasurement& value) {
     json = nlohmann::ordered_json::object();

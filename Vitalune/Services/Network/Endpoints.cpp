@@ -1,4 +1,5 @@
 #include "Vitalune/Services/Network/AuthEndpoint.hpp"
+#include "Vitalune/Services/Network/ProfileEnvironment.hpp"
 #include "Vitalune/Services/Network/UserEndpoint.hpp"
 
 #include "Vitalune/Models/Network/UpdateUserRequestData.hpp"
@@ -71,8 +72,8 @@ std::optional<QueryParameters> UserEndpoint::queryParameters() const {
 
 bool UserEndpoint::body(nlohmann::ordered_json& json) const {
     return std::visit(Overloaded{[&](const UpdateUser& c) {
-                                     const UpdateUserRequestData data(
-                                         c.user, UpdateUserRequestData::Environment::current());
+                                     const UpdateUserRequestData data(c.user,
+                                                                      profileEnvironment());
                                      try {
                                          json = data;
                                      } catch (const std::exception&) {

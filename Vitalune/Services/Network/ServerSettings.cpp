@@ -8,6 +8,21 @@
 ServerSettingsError::ServerSettingsError(std::string key, const std::string& reason)
     : std::runtime_error("Server setting \"" + key + "\": " + reason), key_(std::move(key)) {}
 
+namespace {
+
+// Whether the authority (between "//" and the path) holds a user name or password ("...@host").
+bool hasUserInfo(const std::string& address) {
+    const auto start = address.find("//");
+    if (start == std::string::npos) return false;
+    const auto end = address.find_first_of("/?#", start + 2);
+    const auto authority = address.substr(start + 2, end == std::string::npos
+                                                         ? std::string::npos
+                                                         : end - start - 2);
+    return authority.find('@') != std::string::npos;
+}
+
+} // namespace
+
 ServerSettings ServerSettings::make(const std::string& baseURL, std::string errorDomain,
                                     std::optional<std::string> reachabilityHost,
                                     Foundation::TimeInterval requestTimeout) {
@@ -22,6 +37,11 @@ ServerSettings ServerSettings::make(const std::string& baseURL, std::string erro
         !endsRight)
         throw ServerSettingsError("serverBaseURL",
                                   "not an absolute http or https address ending in \"api/v1/\"");
+    // Credentials in the address would go out in every status line; the address is not repeated.
+    if (hasUserInfo(baseURL))
+        throw ServerSettingsError("serverBaseURL",
+                                  "carries a user name or password before the host; give the "
+                                  "address without them");
     if (errorDomain.empty()) throw ServerSettingsError("errorDomain", "empty");
     if (reachabilityHost && reachabilityHost->empty()) reachabilityHost.reset();
     if (!std::isfinite(requestTimeout) || requestTimeout <= 0)

@@ -35,8 +35,8 @@ struct ServerSettings {
     Foundation::TimeInterval requestTimeout = 60; // seconds, idle
 
     // Checks every value; throws ServerSettingsError naming the key when the base address is not
-    // an absolute http(s) address ending in "api/v1/", the domain is empty or the time-out is not
-    // a positive number of seconds.
+    // an absolute http(s) address ending in "api/v1/" or carries a user name or password, the
+    // domain is empty or the time-out is not a positive number of seconds.
     [[nodiscard]] static ServerSettings make(const std::string& baseURL, std::string errorDomain,
                                              std::optional<std::string> reachabilityHost = {},
                                              Foundation::TimeInterval requestTimeout = 60);

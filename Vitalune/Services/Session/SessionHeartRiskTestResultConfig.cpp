@@ -41,6 +41,9 @@ void SessionHeartRiskTestResultConfig::save(const VitaluneRisk::UserParameters& 
                                             const VitaluneRisk::RiskParameters& risk) {
     auto& d = *userDefaults_;
     const auto& clinic = user.clinicData;
+    // The observation of "date" publishes a save; an equal date is no change to observe, so that
+    // save publishes here.
+    const bool sameDate = d.optionalDate("date") == date;
     d.set(static_cast<std::int64_t>(riskFactors.size()), "riskFactorCount");
     d.set(risk.userRiskPercentage, "userRisk");
     d.set(risk.optimalRiskPercentage, "optimalRisk");
@@ -57,6 +60,7 @@ void SessionHeartRiskTestResultConfig::save(const VitaluneRisk::UserParameters& 
     d.set(skippedCholesterolStep, "skippedCholesterolStep");
     d.set(skippedSystolicStep, "skippedSystolicStep");
     d.set(date, "date");
+    if (sameDate) savedSubject.onNext(readStoredResult());
 }
 
 HeartRiskTestResult SessionHeartRiskTestResultConfig::readStoredResult() {

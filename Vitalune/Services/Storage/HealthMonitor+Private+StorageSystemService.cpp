@@ -157,6 +157,13 @@ void StorageSystemService::rebuildItems(const std::vector<HealthVariabilityDB>& 
 
     {
         const std::lock_guard lock(mutex_);
+        for (auto& item : measurements) {
+            const auto mark = syncMarks_.find(item.id);
+            if (mark == syncMarks_.end()) continue;
+            // A list that shows the mark was read after its commit; one that does not is older.
+            if (item.isSyncedWithBack) syncMarks_.erase(mark);
+            item.isSyncedWithBack = true;
+        }
         healthVariabilityItems_ = std::move(measurements);
         bloodPressureItems_ = std::move(bloodPressures);
         firstHealthVariabilityItem_.reset();
@@ -208,6 +215,7 @@ std::optional<BloodPressureMeasurement> StorageSystemService::firstBloodPressure
 }
 
 void StorageSystemService::save(const HealthVariability& healthVariability) {
+    if (!healthVariability.isSyncedWithBack) forgetSyncMarks({healthVariability.id});
     const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
     StorageService::writeObject(
         store, HealthVariabilityDB::objectType().toRecord(HealthVariabilityDB(healthVariability)))
@@ -220,8 +228,12 @@ void StorageSystemService::save(const std::vector<HealthVariability>& healthVari
     std::vector<ObjectStore::Record> records;
     records.reserve(healthVariabilities.size());
     const auto& type = HealthVariabilityDB::objectType();
-    for (const auto& item : healthVariabilities)
+    std::vector<std::string> unsynced;
+    for (const auto& item : healthVariabilities) {
         records.push_back(type.toRecord(HealthVariabilityDB(item)));
+        if (!item.isSyncedWithBack) unsynced.push_back(item.id);
+    }
+    forgetSyncMarks(unsynced);
     StorageService::writeObjects(store, std::move(records)).subscribe().disposed(disposeBag);
 }
 
@@ -239,11 +251,19 @@ void StorageSystemService::markSynced(const std::vector<std::string>& ids) {
     if (failure) return;
     const std::unordered_set<std::string> marked(ids.begin(), ids.end());
     const std::lock_guard lock(mutex_);
+    syncMarks_.insert(marked.begin(), marked.end());
     for (auto& item : healthVariabilityItems_)
         if (marked.contains(item.id)) item.isSyncedWithBack = true;
 }
 
+void StorageSystemService::forgetSyncMarks(const std::vector<std::string>& ids) {
+    const std::lock_guard lock(mutex_);
+    for (const auto& id : ids)
+        syncMarks_.erase(id);
+}
+
 void StorageSystemService::deleteHealthVariability(const std::string& id) {
+    forgetSyncMarks({id});
     const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
     StorageService::writeWithoutNotifying(store,
                                           [id](ObjectStore::Transaction& transaction) {

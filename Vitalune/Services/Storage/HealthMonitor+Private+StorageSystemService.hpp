@@ -26,6 +26,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace HealthMonitor::Private {
@@ -113,13 +114,20 @@ private:
     // notification of markSynced's commit.
     std::vector<std::uint64_t> healthObservationIds_;
 
-    mutable std::mutex mutex_; // guards the six fields below
+    // Forgets the marks of these ids: a later save or a deletion decides their state.
+    void forgetSyncMarks(const std::vector<std::string>& ids);
+
+    mutable std::mutex mutex_; // guards the six fields and the marks below
     std::vector<HealthVariability> healthVariabilityItems_;
     std::vector<BloodPressureMeasurement> bloodPressureItems_;
     std::optional<HealthVariability> lastHealthVariabilityItem_;
     std::optional<BloodPressureMeasurement> lastBloodPressureItem_;
     std::optional<HealthVariability> firstHealthVariabilityItem_;
     std::optional<BloodPressureMeasurement> firstBloodPressureItem_;
+    // Ids marked synchronised whose mark no stored list read since has shown. A rebuild from a
+    // list read before the mark's commit (the observation's read races markSynced on another
+    // thread, and a blood-pressure change reuses the measurements as last read) keeps the mark.
+    std::unordered_set<std::string> syncMarks_;
 
     Rx::DisposeBag disposeBag;
 };

@@ -5,7 +5,8 @@
 //
 // The bearer token is held in memory only. The store's "token" column exists for files written
 // by earlier versions, which kept the token there in plain: the service that loads an object moves
-// such a token into the secure credential store and clears the column; it is never written again.
+// such a token into the secure credential store and clears the column. While the secure store
+// cannot take it, saves keep that token in its column; no other token is ever written there.
 
 #include "Vitalune/Services/Storage/StorageObject.hpp"
 
@@ -24,7 +25,7 @@ struct UserStorageObject : StorageObject {
     // The bearer token: never a column value (see above).
     std::optional<std::string> token;
     // The plain token an earlier version left in the "token" column; absent in every object this
-    // version writes.
+    // version writes, except one whose token the secure store could not take yet.
     std::optional<std::string> legacyToken;
     std::int64_t unitSystem = -1; // 0 imperial, 1 metric, else not chosen
     std::optional<std::string> gender;

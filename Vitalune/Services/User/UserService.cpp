@@ -68,8 +68,8 @@ std::optional<UserStorageObject> UserService::storedUserObject() const {
         const auto legacy = *object.legacyToken;
         const bool moved = legacy.empty() || (writeToken(key, legacy) && readToken(key) == legacy);
         if (!moved) {
+            // The column keeps it: a save leaves it there until the secure store can take it.
             object.token = legacy;
-            object.legacyToken.reset();
             return object;
         }
         const auto failure =
@@ -87,16 +87,27 @@ std::optional<UserStorageObject> UserService::storedUserObject() const {
 
 bool UserService::save(const VitaluneUser& user) {
     const auto old = storedUserObject().value_or(UserStorageObject());
-    const auto object = UserStorageObject::overlay(old, user);
+    auto object = UserStorageObject::overlay(old, user);
+    // A plain token that could not be moved yet stays in its column while it is the token.
+    if (old.legacyToken && object.token == old.legacyToken) object.legacyToken = old.legacyToken;
+    const auto key = tokenKey(object.id);
+    // A changed token goes into the secure store before the profile that carries it, and comes
+    // out again when the profile cannot be stored: a saved profile always has its token.
+    const bool tokenChanged = object.token != old.token;
+    if (tokenChanged && !writeToken(key, object.token)) {
+        Foundation::print(std::string(logPrefix) +
+                          "saving the profile failed: the account token could not be stored");
+        return false;
+    }
     const auto& type = UserStorageObject::objectType();
     const auto database = storageService.open(StorageService::Kind::user);
     const auto record = type.toRecord(object);
     if (StorageService::performWrite(
             database, [&](ObjectStore::Transaction& transaction) { transaction.add(record); })) {
         Foundation::print(std::string(logPrefix) + "saving the profile failed");
+        if (tokenChanged) writeToken(key, old.token);
         return false;
     }
-    writeToken(tokenKey(object.id), object.token);
     const auto stored = storedUserObject();
     user_.onNext(VitaluneUser(stored.value_or(object)));
     return true;

@@ -35,13 +35,13 @@ public:
 
     // The first stored profile object, its token read from the secure store, or nothing. A token an
     // earlier version left in the file is moved to the secure store (and then cleared from the
-    // file) on the way.
+    // file) on the way; while the secure store fails, it stays in the file and in `legacyToken`.
     [[nodiscard]] std::optional<UserStorageObject> storedUserObject() const;
 
     // Lays `user` over the stored profile (or a new default one) and writes the result in one
     // insert-or-update transaction under the stored id, then publishes the profile read back. On a
-    // failed write the stored profile and the stream stay as they were, the failure is logged and
-    // false is returned.
+    // failed write, of the profile or of a changed token into the secure store, the stored profile,
+    // the token and the stream stay as they were, the failure is logged and false is returned.
     bool save(const VitaluneUser& user);
     // Replaces the stored profile's symptoms; nothing when no profile is stored.
     void updateSymptoms(const std::vector<std::string>& symptoms);

@@ -188,6 +188,57 @@ TEST_F(AnalyzerServiceTest, LightRecordStressAndDegenerateInput) {
                               settings, Monitor::ppg, std::nullopt));
 }
 
+// Intervals as the capture path makes them: differences of clock readings (seconds) near 1000 s.
+std::vector<double> intervalsOfClockReadings(double startSeconds, double periodSeconds, int beats) {
+    std::vector<double> intervals;
+    double previous = startSeconds;
+    for (int i = 1; i <= beats; ++i) {
+        const double now = startSeconds + i * periodSeconds;
+        intervals.push_back((now - previous) * 1000);
+        previous = now;
+    }
+    return intervals;
+}
+
+TEST_F(AnalyzerServiceTest, ASteadyPulseFromClockReadingsGivesNoRecord) {
+    const AnalyzerService analyzer(fixedIdentity());
+    const auto steady = intervalsOfClockReadings(1000.0, 0.8, 90);
+    ASSERT_NE(steady[0], steady[1]) << "the readings must carry rounding for this test";
+    struct Case {
+        const char* name;
+        std::vector<double> rr;
+        bool hasRecord;
+    };
+    const Case cases[] = {
+        {"steady pulse near 1000 s", steady, false},
+        {"steady pulse near a week of uptime", intervalsOfClockReadings(604800.0, 0.8, 90), false},
+        {"steps of 0.01 ms are a real variation", {800, 800.01, 800, 800.01, 800, 800.01}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto value = valueOf(c.rr);
+        EXPECT_EQ(analyzer.analyzeLight(value, settings, Monitor::ppg, std::nullopt).has_value(),
+                  c.hasRecord);
+        if (c.hasRecord) continue;
+        EXPECT_FALSE(analyzer.analyze(value, settings, Monitor::ppg, std::nullopt).has_value());
+    }
+}
+
+TEST_F(AnalyzerServiceTest, BothAnalysesRefuseNonPositiveIntervals) {
+    const AnalyzerService analyzer(fixedIdentity());
+    const std::vector<double> series[] = {{800, -800, 810, 790}, {800, 0, 810, 790},
+                                          {-0.0, 800, 810, 790}};
+    for (const auto& rr : series) {
+        SCOPED_TRACE(::testing::PrintToString(rr));
+        const AnalyzerService::Value value{rr, {800, 800, 810, 790}, 75};
+        EXPECT_FALSE(analyzer.analyzeLight(value, settings, Monitor::ppg, std::nullopt));
+        EXPECT_FALSE(analyzer.analyze(value, settings, Monitor::ppg, std::nullopt));
+        const AnalyzerService::Value companion{{800, 800, 810, 790}, rr, 75};
+        EXPECT_FALSE(analyzer.analyzeLight(companion, settings, Monitor::ppg, std::nullopt));
+        EXPECT_FALSE(analyzer.analyze(companion, settings, Monitor::ppg, std::nullopt));
+    }
+}
+
 TEST_F(AnalyzerServiceTest, DefaultIdentityIsTheClockAndAnUpperCaseUUID) {
     const AnalyzerService analyzer;
     const auto record = analyzer.analyze(valueOf(modulatedSeries(833, 40, 0.1, 120)), settings,

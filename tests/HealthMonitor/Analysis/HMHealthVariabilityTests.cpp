@@ -1,6 +1,7 @@
 #include "HealthMonitor/Analysis/HMHealthVariability.hpp"
 
 #include "HealthMonitor/Analysis/HMHealthMonitor+DecodingError.hpp"
+#include "HealthMonitor/Analysis/HMHealthMonitor+EncodingError.hpp"
 #include "HealthMonitor/Analysis/HMLightHealthVariability.hpp"
 #include "HealthMonitor/Analysis/HMMediaSourceSettings.hpp"
 
@@ -9,9 +10,12 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 using Json = nlohmann::ordered_json;
 using HMHealthMonitor::DecodingError;
+using HMHealthMonitor::EncodingError;
 using Uniformity = HMHealthVariability::Bpm::Uniformity;
 using Balance = HMHealthVariability::Bio::Balance;
 
@@ -114,6 +118,114 @@ TEST(HealthVariabilityRecordTest, EveryRecordRoundTripsThroughText) {
     EXPECT_EQ(read.bpm.mean, 99.5);
     EXPECT_EQ(read.bpm.uniformity.state, Uniformity::State::normal);
     EXPECT_EQ(read.bio.balance.harmony, -7);
+}
+
+// Every number of the full record, with the key it is written under.
+struct RecordNumberField {
+    const char* key;
+    void (*set)(HMHealthVariability&, double) = nullptr;
+};
+
+const RecordNumberField recordNumberFields[] = {
+    {"date", [](HMHealthVariability& r, double v) { r.date = Foundation::Date{v}; }},
+    {"last", [](HMHealthVariability& r, double v) { r.bpm.last = v; }},
+    {"min", [](HMHealthVariability& r, double v) { r.bpm.min = v; }},
+    {"max", [](HMHealthVariability& r, double v) { r.bpm.max = v; }},
+    {"mean", [](HMHealthVariability& r, double v) { r.bpm.mean = v; }},
+    {"value", [](HMHealthVariability& r, double v) { r.bpm.uniformity.value = v; }},
+    {"rrIntervals", [](HMHealthVariability& r, double v) { r.bpm.rrIntervals[1] = v; }},
+    {"rrBpmIntervals",
+     [](HMHealthVariability& r, double v) { r.bpm.rrBpmIntervals[0] = v; }},
+    {"avrr", [](HMHealthVariability& r, double v) { r.statistical.avrr = v; }},
+    {"rmssd", [](HMHealthVariability& r, double v) { r.statistical.rmssd = v; }},
+    {"sdnn", [](HMHealthVariability& r, double v) { r.statistical.sdnn = v; }},
+    {"pnn50", [](HMHealthVariability& r, double v) { r.statistical.pnn50 = v; }},
+    {"elite", [](HMHealthVariability& r, double v) { r.statistical.hrvScore.elite = v; }},
+    {"ithlete",
+     [](HMHealthVariability& r, double v) { r.statistical.hrvScore.ithlete = v; }},
+    {"cv", [](HMHealthVariability& r, double v) { r.statistical.cv = v; }},
+    {"respiratoryRate",
+     [](HMHealthVariability& r, double v) { r.statistical.respiratoryRate = v; }},
+    {"stressIndex", [](HMHealthVariability& r, double v) { r.geometric.stressIndex = v; }},
+    {"pars", [](HMHealthVariability& r, double v) { r.spectral.pars = v; }},
+    {"total",
+     [](HMHealthVariability& r, double v) { r.spectral.frequency.absolute.total = v; }},
+    {"hf", [](HMHealthVariability& r, double v) { r.spectral.frequency.absolute.hf = v; }},
+    {"lf", [](HMHealthVariability& r, double v) { r.spectral.frequency.absolute.lf = v; }},
+    {"vlf",
+     [](HMHealthVariability& r, double v) { r.spectral.frequency.absolute.vlf = v; }},
+    {"hfPercent",
+     [](HMHealthVariability& r, double v) { r.spectral.frequency.relative.hfPercent = v; }},
+    {"lfPercent",
+     [](HMHealthVariability& r, double v) { r.spectral.frequency.relative.lfPercent = v; }},
+    {"vlfPercent",
+     [](HMHealthVariability& r, double v) { r.spectral.frequency.relative.vlfPercent = v; }},
+    {"energy", [](HMHealthVariability& r, double v) { r.bio.energy = v; }},
+    {"stress", [](HMHealthVariability& r, double v) { r.bio.stress = v; }},
+    {"tension", [](HMHealthVariability& r, double v) { r.bio.tension = v; }},
+    {"correlation",
+     [](HMHealthVariability& r, double v) { r.bio.balance.correlation = v; }},
+    {"autonomic", [](HMHealthVariability& r, double v) { r.bio.balance.autonomic = v; }},
+    {"harmony", [](HMHealthVariability& r, double v) { r.bio.balance.harmony = v; }},
+    {"brainBody", [](HMHealthVariability& r, double v) { r.bio.balance.brainBody = v; }},
+    {"health", [](HMHealthVariability& r, double v) { r.bio.balance.health = v; }},
+    {"lfhfRatio", [](HMHealthVariability& r, double v) { r.bio.balance.lfhfRatio = v; }},
+    {"lf", [](HMHealthVariability& r, double v) { r.bio.balance.lf = v; }},
+    {"hf", [](HMHealthVariability& r, double v) { r.bio.balance.hf = v; }},
+};
+
+TEST(HealthVariabilityRecordTest, ANonFiniteNumberIsRefusedByTheWriterNamingItsKey) {
+    const double nonFinite[] = {notANumber, std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+    for (const auto& field : recordNumberFields) {
+        for (const double value : nonFinite) {
+            SCOPED_TRACE(std::string(field.key) + " = " + std::to_string(value));
+            auto record = sampleRecord();
+            field.set(record, value);
+            try {
+                (void)encode(record);
+                ADD_FAILURE() << "the writer accepted a number JSON cannot hold";
+            } catch (const EncodingError& error) {
+                EXPECT_EQ(error.key(), field.key);
+                EXPECT_NE(std::string(error.what()).find(field.key), std::string::npos);
+            }
+        }
+    }
+    auto light = sampleLight();
+    light.stressIndex = notANumber;
+    EXPECT_THROW((void)encode(light), EncodingError);
+    EXPECT_THROW((void)encode(HMMediaSourceSettings{notANumber}), EncodingError);
+}
+
+TEST(HealthVariabilityRecordTest, WhatTheWriterAcceptsTheReaderReadsBack) {
+    // Random records with some numbers not finite: each one is either refused by the writer or
+    // read back from its text as an equal record.
+    std::mt19937 random(20);
+    std::uniform_real_distribution<double> number(-1e6, 1e6);
+    std::uniform_int_distribution<int> kind(0, 39);
+    int refused = 0, readBack = 0;
+    for (int round = 0; round < 300; ++round) {
+        auto record = sampleRecord();
+        for (const auto& field : recordNumberFields) {
+            const int k = kind(random);
+            field.set(record, k == 0   ? notANumber
+                              : k == 1 ? std::numeric_limits<double>::infinity()
+                                       : number(random));
+        }
+        Json json;
+        try {
+            json = encode(record);
+        } catch (const EncodingError&) {
+            ++refused;
+            continue;
+        }
+        const auto text = json.dump();
+        ASSERT_NO_THROW(EXPECT_EQ(decode<HMHealthVariability>(Json::parse(text)), record))
+            << text;
+        ++readBack;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(readBack, 0);
 }
 
 TEST(HealthVariabilityRecordTest, AnyMissingOrMisspeltKeyFailsTheWholeRead) {

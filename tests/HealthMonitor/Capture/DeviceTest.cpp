@@ -1,5 +1,6 @@
 #include "HealthMonitor/Capture/Device.hpp"
 
+#include "AVFoundation/AVCaptureDevice.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -58,6 +60,158 @@ TEST_F(DeviceTest, IdentifierTableMapsEveryListedIdentifier) {
         EXPECT_EQ(Device::lookupModel(std::string(c.identifier), std::nullopt), c.model);
     }
     EXPECT_EQ(Device::lookupModel(std::nullopt, std::nullopt), M::unknown);
+}
+
+// Every machine identifier of the model table, with its model.
+TEST_F(DeviceTest, EveryIdentifierOfTheTableGivesItsModel) {
+    struct Case {
+        const char* identifier;
+        M model;
+    };
+    const Case cases[] = {
+        {"iPod5,1", M::iPodTouch5},
+        {"iPod7,1", M::iPodTouch6},
+        {"iPod9,1", M::iPodTouch7},
+        {"iPhone3,1", M::iPhone4},
+        {"iPhone3,2", M::iPhone4},
+        {"iPhone3,3", M::iPhone4},
+        {"iPhone4,1", M::iPhone4s},
+        {"iPhone5,1", M::iPhone5},
+        {"iPhone5,2", M::iPhone5},
+        {"iPhone5,3", M::iPhone5c},
+        {"iPhone5,4", M::iPhone5c},
+        {"iPhone6,1", M::iPhone5s},
+        {"iPhone6,2", M::iPhone5s},
+        {"iPhone7,2", M::iPhone6},
+        {"iPhone7,1", M::iPhone6Plus},
+        {"iPhone8,1", M::iPhone6s},
+        {"iPhone8,2", M::iPhone6sPlus},
+        {"iPhone9,1", M::iPhone7},
+        {"iPhone9,3", M::iPhone7},
+        {"iPhone9,2", M::iPhone7Plus},
+        {"iPhone9,4", M::iPhone7Plus},
+        {"iPhone8,4", M::iPhoneSE},
+        {"iPhone10,1", M::iPhone8},
+        {"iPhone10,4", M::iPhone8},
+        {"iPhone10,2", M::iPhone8Plus},
+        {"iPhone10,5", M::iPhone8Plus},
+        {"iPhone10,3", M::iPhoneX},
+        {"iPhone10,6", M::iPhoneX},
+        {"iPhone11,2", M::iPhoneXS},
+        {"iPhone11,4", M::iPhoneXSMax},
+        {"iPhone11,6", M::iPhoneXSMax},
+        {"iPhone11,8", M::iPhoneXR},
+        {"iPhone12,1", M::iPhone11},
+        {"iPhone12,3", M::iPhone11Pro},
+        {"iPhone12,5", M::iPhone11ProMax},
+        {"iPhone12,8", M::iPhoneSE2},
+        {"iPhone13,2", M::iPhone12},
+        {"iPhone13,1", M::iPhone12Mini},
+        {"iPhone13,3", M::iPhone12Pro},
+        {"iPhone13,4", M::iPhone12ProMax},
+        {"iPhone14,5", M::iPhone13},
+        {"iPhone14,4", M::iPhone13Mini},
+        {"iPhone14,2", M::iPhone13Pro},
+        {"iPhone14,3", M::iPhone13ProMax},
+        {"iPhone14,7", M::iPhone14},
+        {"iPhone14,8", M::iPhone14Plus},
+        {"iPhone15,2", M::iPhone14Pro},
+        {"iPhone15,3", M::iPhone14ProMax},
+        {"iPhone18,1", M::iPhone17Pro},
+        {"iPhone18,2", M::iPhone17ProMax},
+        {"iPhone18,4", M::iPhoneAir},
+        {"iPad2,1", M::iPad2},
+        {"iPad2,2", M::iPad2},
+        {"iPad2,3", M::iPad2},
+        {"iPad2,4", M::iPad2},
+        {"iPad3,1", M::iPad3},
+        {"iPad3,2", M::iPad3},
+        {"iPad3,3", M::iPad3},
+        {"iPad3,4", M::iPad4},
+        {"iPad3,5", M::iPad4},
+        {"iPad3,6", M::iPad4},
+        {"iPad4,1", M::iPadAir},
+        {"iPad4,2", M::iPadAir},
+        {"iPad4,3", M::iPadAir},
+        {"iPad5,3", M::iPadAir2},
+        {"iPad5,4", M::iPadAir2},
+        {"iPad6,11", M::iPad5},
+        {"iPad6,12", M::iPad5},
+        {"iPad7,5", M::iPad6},
+        {"iPad7,6", M::iPad6},
+        {"iPad11,3", M::iPadAir3},
+        {"iPad11,4", M::iPadAir3},
+        {"iPad7,11", M::iPad7},
+        {"iPad7,12", M::iPad7},
+        {"iPad11,6", M::iPad8},
+        {"iPad11,7", M::iPad8},
+        {"iPad12,1", M::iPad9},
+        {"iPad12,2", M::iPad9},
+        {"iPad13,1", M::iPadAir4},
+        {"iPad13,2", M::iPadAir4},
+        {"iPad2,5", M::iPadMini},
+        {"iPad2,6", M::iPadMini},
+        {"iPad2,7", M::iPadMini},
+        {"iPad4,4", M::iPadMini2},
+        {"iPad4,5", M::iPadMini2},
+        {"iPad4,6", M::iPadMini2},
+        {"iPad4,7", M::iPadMini3},
+        {"iPad4,8", M::iPadMini3},
+        {"iPad4,9", M::iPadMini3},
+        {"iPad5,1", M::iPadMini4},
+        {"iPad5,2", M::iPadMini4},
+        {"iPad11,1", M::iPadMini5},
+        {"iPad11,2", M::iPadMini5},
+        {"iPad14,1", M::iPadMini6},
+        {"iPad14,2", M::iPadMini6},
+        {"iPad6,3", M::iPadPro9Inch},
+        {"iPad6,4", M::iPadPro9Inch},
+        {"iPad6,7", M::iPadPro12Inch},
+        {"iPad6,8", M::iPadPro12Inch},
+        {"iPad7,1", M::iPadPro12Inch2},
+        {"iPad7,2", M::iPadPro12Inch2},
+        {"iPad7,3", M::iPadPro10Inch},
+        {"iPad7,4", M::iPadPro10Inch},
+        {"iPad8,1", M::iPadPro11Inch},
+        {"iPad8,2", M::iPadPro11Inch},
+        {"iPad8,3", M::iPadPro11Inch},
+        {"iPad8,4", M::iPadPro11Inch},
+        {"iPad8,5", M::iPadPro12Inch3},
+        {"iPad8,6", M::iPadPro12Inch3},
+        {"iPad8,7", M::iPadPro12Inch3},
+        {"iPad8,8", M::iPadPro12Inch3},
+        {"iPad8,9", M::iPadPro11Inch2},
+        {"iPad8,10", M::iPadPro11Inch2},
+        {"iPad8,11", M::iPadPro12Inch4},
+        {"iPad8,12", M::iPadPro12Inch4},
+        {"iPad13,4", M::iPadPro11Inch3},
+        {"iPad13,5", M::iPadPro11Inch3},
+        {"iPad13,6", M::iPadPro11Inch3},
+        {"iPad13,7", M::iPadPro11Inch3},
+        {"iPad13,8", M::iPadPro12Inch5},
+        {"iPad13,9", M::iPadPro12Inch5},
+        {"iPad13,10", M::iPadPro12Inch5},
+        {"iPad13,11", M::iPadPro12Inch5},
+        {"AudioAccessory1,1", M::homePod},
+    };
+    ASSERT_EQ(std::size(cases), 124u);
+    std::set<std::string> seen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        EXPECT_TRUE(seen.insert(c.identifier).second) << "listed twice";
+        EXPECT_EQ(Device::lookupModel(std::string(c.identifier), std::nullopt), c.model);
+        // The simulator names redirect to the same row through the environment.
+        EXPECT_EQ(Device::lookupModel(std::string("arm64"), std::string(c.identifier)), c.model);
+        phone(c.identifier);
+        EXPECT_EQ(Device::model(), c.model);
+        EXPECT_FALSE(Device::isSimulator());
+    }
+    for (const char* simulator : {"i386", "x86_64", "arm64"}) {
+        SCOPED_TRACE(simulator);
+        EXPECT_EQ(Device::lookupModel(std::string(simulator), std::nullopt), M::unknown);
+        phone(simulator);
+        EXPECT_TRUE(Device::isSimulator());
+    }
 }
 
 TEST_F(DeviceTest, RawValuesAreDistinctAndRoundTrip) {
@@ -139,6 +293,62 @@ TEST_F(DeviceTest, BackCameraOrderByGroupAndSystem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(Device::rawValue(c.model)));
         EXPECT_EQ(Device::bottomCameraCandidates(c.model, c.at13), c.order);
+    }
+}
+
+// The back camera by model group and the device's system version, over a device list that
+// lacks some cameras so that each order shows.
+TEST_F(DeviceTest, BackCameraFollowsTheSystemVersionOfTheDevice) {
+    struct Case {
+        const char* name;
+        const char* identifier;
+        const char* systemVersion;
+        std::vector<AVCaptureDeviceType> present;
+        std::optional<AVCaptureDeviceType> chosen;
+    };
+    using T = AVCaptureDeviceType;
+    const Case cases[] = {
+        {"A at 17", "iPhone15,2", "17.0", {T::builtInWideAngleCamera, T::builtInUltraWideCamera},
+         T::builtInUltraWideCamera},
+        {"A at 13.0", "iPhone12,3", "13.0", {T::builtInWideAngleCamera, T::builtInUltraWideCamera},
+         T::builtInUltraWideCamera},
+        {"A at 13", "iPhone14,2", "13", {T::builtInWideAngleCamera, T::builtInUltraWideCamera},
+         T::builtInUltraWideCamera},
+        {"A at 12.5.1", "iPhone15,2", "12.5.1",
+         {T::builtInWideAngleCamera, T::builtInUltraWideCamera}, T::builtInWideAngleCamera},
+        {"B at 16.4", "iPhone14,5", "16.4", {T::builtInUltraWideCamera}, T::builtInUltraWideCamera},
+        {"B at 12.9", "iPhone14,5", "12.9", {T::builtInUltraWideCamera}, std::nullopt},
+        {"C at 14.2", "iPhone12,1", "14.2", {T::builtInWideAngleCamera, T::builtInUltraWideCamera},
+         T::builtInUltraWideCamera},
+        {"C at 9.3", "iPhone12,1", "9.3", {T::builtInWideAngleCamera, T::builtInUltraWideCamera},
+         T::builtInWideAngleCamera},
+        {"C at 12.4, unknown model", "iPhone18,3", "12.4",
+         {T::builtInWideAngleCamera, T::builtInTelephotoCamera, T::builtInUltraWideCamera},
+         T::builtInTelephotoCamera},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto profile = UIDeviceProfile::iPhone13Pro();
+        profile.machineIdentifier = c.identifier;
+        profile.systemVersion = c.systemVersion;
+        UIDevice::current()->setProfile(profile);
+        std::vector<std::shared_ptr<AVCaptureDevice>> devices;
+        for (const auto& device : AVCaptureDevice::makeStandardDevices()) {
+            const bool back = device->position() == AVCaptureDevicePosition::back;
+            if (!back || std::find(c.present.begin(), c.present.end(), device->deviceType()) !=
+                             c.present.end())
+                devices.push_back(device);
+        }
+        AVCaptureDevice::setDevices(devices);
+        const auto camera = Device::requstBottomCamera();
+        ASSERT_EQ(camera != nullptr, c.chosen.has_value());
+        if (camera) {
+            EXPECT_EQ(camera->deviceType(), *c.chosen);
+        }
+        EXPECT_EQ(Device::isWideCameraActive(),
+                  camera == AVCaptureDevice::defaultDevice(T::builtInWideAngleCamera,
+                                                           AVMediaType::video,
+                                                           AVCaptureDevicePosition::back));
     }
 }
 

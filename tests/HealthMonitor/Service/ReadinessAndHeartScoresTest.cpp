@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace HMHealthMonitor;
 using Foundation::Date;
@@ -81,6 +82,18 @@ TEST_F(ReadinessAndHeartScoresTest, ReadinessKeepsTheFirstMeasurementOfEachUtcSl
     EXPECT_TRUE(readinessDates({}, 0, 30).empty());
 }
 
+TEST_F(ReadinessAndHeartScoresTest, HourStepsBeyondTheSecondsRangeSaturate) {
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    constexpr auto least = std::numeric_limits<std::int64_t>::min();
+    const std::vector items{measurement(at(-1)), measurement(at(-400)), measurement(at(1, 9))};
+    EXPECT_TRUE(readinessDates(items, most, 30).empty()) << "the window starts after every date";
+    EXPECT_TRUE(readinessDates(items, most / 3600 + 1, 30).empty());
+    EXPECT_EQ(readinessDates(items, least, 30), (std::vector{at(1, 9), at(-1), at(-400)}));
+    EXPECT_EQ(readinessDates(items, least / 3600 - 1, 30),
+              (std::vector{at(1, 9), at(-1), at(-400)}));
+    EXPECT_EQ(readinessDates(items, -24 * 400, 30), (std::vector{at(1, 9), at(-1), at(-400)}));
+}
+
 TEST_F(ReadinessAndHeartScoresTest, ReadinessRecomputesEnergyFromTotalPower) {
     auto item = measurement(at(0, 8), 20, 40);
     item.bio.energy = 99;
@@ -123,6 +136,14 @@ TEST_F(ReadinessAndHeartScoresTest, DayScoreTables) {
             EXPECT_NEAR(*score, *c.score, 1e-9);
         }
     }
+}
+
+TEST_F(ReadinessAndHeartScoresTest, AWindowOfNoDaysGivesNoScores) {
+    const HMHealthVariability::Profile profile{40, HMHealthVariability::Profile::Gender::male};
+    const std::vector items{scored(at(-1, 8), 60), scored(at(0, 8), 70)};
+    EXPECT_TRUE(Private::calculateHeartScores(items, 0, profile).empty());
+    EXPECT_TRUE(Private::calculateHeartScores(items, -3, profile).empty());
+    EXPECT_FALSE(Private::calculateHeartScores(items, 1, profile).empty());
 }
 
 TEST_F(ReadinessAndHeartScoresTest, HeartScoresPublishRollingMeansOnChange) {

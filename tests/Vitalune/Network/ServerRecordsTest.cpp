@@ -385,6 +385,27 @@ TEST_F(ServerRecordsTest, ProfileUpdateBodyReadsNumbersStrictlyAndLeavesAbsentVa
                           {"iosUserId", "local-1"}}));
 }
 
+TEST_F(ServerRecordsTest, ServerSettingsRefuseAnAddressCarryingCredentials) {
+    const char* const addresses[] = {"https://someone:hunter2@api.example.com/api/v1/",
+                                     "https://hunter2@api.example.com/api/v1/",
+                                     "http://someone:hunter2@127.0.0.1:8080/api/v1/",
+                                     "https://:hunter2@api.example.com/api/v1/"};
+    for (const char* address : addresses) {
+        SCOPED_TRACE(address);
+        try {
+            (void)ServerSettings::make(address, "com.example");
+            ADD_FAILURE() << "accepted";
+        } catch (const ServerSettingsError& error) {
+            EXPECT_EQ(error.key(), "serverBaseURL");
+            const std::string message = error.what();
+            EXPECT_NE(message.find("user name or password"), std::string::npos) << message;
+            EXPECT_EQ(message.find("hunter2"), std::string::npos) << "the secret is not repeated";
+        }
+    }
+    // An "@" further on, in the path, is no credential.
+    EXPECT_NO_THROW((void)ServerSettings::make("https://api.example.com/@team/api/v1/", "d"));
+}
+
 TEST_F(ServerRecordsTest, ServerSettingsRefuseAddressesTheClientCannotUse) {
     struct Case {
         const char* address;

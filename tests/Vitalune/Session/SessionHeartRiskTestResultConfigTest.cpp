@@ -60,6 +60,22 @@ TEST_F(SessionHeartRiskTestResultConfigTest, SaveWritesEveryKeyBeforePublishingO
     EXPECT_EQ(defaults->optionalInt("smokerStatus"), 2);
 }
 
+TEST_F(SessionHeartRiskTestResultConfigTest, EverySavePublishesOneNewResultEvenAtTheSameDate) {
+    const auto config = SessionHeartRiskTestResultConfig::make();
+    collect(config);
+    const Date date{800000000};
+    config->save(woman, {}, 0, false, false, date, {12.5, 1.25, 80, 15.6});
+    config->save(woman, {{1, "a", ""}}, 1, false, true, date, {20, 2, 70, 15.6});
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].date, date);
+    EXPECT_EQ(received[1].riskFactorCount, 1);
+    EXPECT_EQ(received[1].userRiskPercentage, 20);
+    EXPECT_TRUE(received[1].skippedSystolicStep);
+    EXPECT_EQ(config->heartRiskTestResult()->userRiskPercentage, 20);
+    config->save(woman, {{1, "a", ""}}, 1, false, true, date, {20, 2, 70, 15.6});
+    EXPECT_EQ(received.size(), 3u) << "an unchanged result saved again is still a new test";
+}
+
 TEST_F(SessionHeartRiskTestResultConfigTest, AStoredResultIsPublishedAtOnceAfterRelaunch) {
     SessionHeartRiskTestResultConfig::make()->save(woman, {}, 0, false, false, Date{800000000},
                                                    {3, 1, 70, 4.2});

@@ -138,6 +138,33 @@ TEST_F(StorageSystemServiceTest, MarkSyncedChangesMemoryAndStoreWithoutANewHisto
     EXPECT_TRUE(stored[1].isSyncedWithBack);
 }
 
+TEST_F(StorageSystemServiceTest, AListReadBeforeAMarkDoesNotUndoTheMark) {
+    service->save(std::vector<HealthVariability>{sampleRecord("A", Date{1000}),
+                                                 sampleRecord("B", Date{2000})});
+    RunLoop::main().runUntilIdle();
+    service->markSynced({"A"});
+    // A blood-pressure change rebuilds the lists from the measurements as last read, which was
+    // before the mark.
+    service->saveBloodPressure(Date{3000}, 120, 80);
+    RunLoop::main().runUntilIdle();
+    ASSERT_EQ(service->bloodPressureItems().size(), 1u);
+    const auto items = service->healthVariabilityItems();
+    ASSERT_EQ(ids(items), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(items[0].isSyncedWithBack);
+    EXPECT_FALSE(items[1].isSyncedWithBack);
+
+    // A later save of A as not synchronised (a changed measurement to upload again) wins.
+    auto changed = sampleRecord("A", Date{1000});
+    changed.isSyncedWithBack = false;
+    changed.bio.energy += 1;
+    service->save(changed);
+    RunLoop::main().runUntilIdle();
+    EXPECT_FALSE(service->healthVariabilityItems()[0].isSyncedWithBack);
+    service->saveBloodPressure(Date{4000}, 121, 81);
+    RunLoop::main().runUntilIdle();
+    EXPECT_FALSE(service->healthVariabilityItems()[0].isSyncedWithBack);
+}
+
 TEST_F(StorageSystemServiceTest, AFailedMarkSyncedLeavesMemoryUnmarked) {
     service->save(sampleRecord("A", Date{1000}));
     RunLoop::main().runUntilIdle();

@@ -50,4 +50,37 @@ TEST(StorageSystemServiceThreadTest, MarkingFromAnotherThreadWhileRebuildingLose
     Foundation::Process::terminate();
 }
 
+// The interleaving itself: another thread commits a mark and marks memory while the main thread
+// holds a measurement list read before the mark; the rebuild from that list (a blood-pressure
+// change reuses it) must keep the mark. Even rounds finish the mark before the rebuild, odd rounds
+// let the two race. Checked right after, with no further change to refresh the lists.
+TEST(StorageSystemServiceThreadTest, ARebuildRacingAMarkKeepsTheMarkInMemory) {
+    Foundation::ProcessOptions options;
+    options.clockMode = Foundation::ClockMode::live;
+    Foundation::Process::launch(options);
+    Foundation::Console::shared().setEcho(false);
+    {
+        const auto service = StorageSystemService::make();
+        constexpr int rounds = 20;
+        for (int round = 0; round < rounds; ++round) {
+            const auto id = "r" + std::to_string(round);
+            service->save(sampleRecord(id, Foundation::Date{1000.0 + round}));
+            ASSERT_TRUE(Foundation::RunLoop::main().runUntil(
+                [&] { return service->healthVariabilityItems().size() == std::size_t(round + 1); },
+                10));
+            std::thread uploader([&] { service->markSynced({id}); });
+            if (round % 2 == 0) uploader.join();
+            service->saveBloodPressure(Foundation::Date{1000.0 + round}, 120, 80);
+            ASSERT_TRUE(Foundation::RunLoop::main().runUntil(
+                [&] { return service->bloodPressureItems().size() == std::size_t(round + 1); },
+                10));
+            if (uploader.joinable()) uploader.join();
+            Foundation::RunLoop::main().runUntilIdle();
+            for (const auto& item : service->healthVariabilityItems())
+                ASSERT_TRUE(item.isSyncedWithBack) << item.id << " in round " << round;
+        }
+    }
+    Foundation::Process::terminate();
+}
+
 } // namespace

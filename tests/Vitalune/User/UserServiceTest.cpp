@@ -252,4 +252,65 @@ TEST_F(UserServiceTest, APlainTokenOfAnEarlierVersionMovesToTheSecureStore) {
     EXPECT_EQ(service->storedUserObject()->token, "legacy-plain-token");
 }
 
+// Puts a directory where the secure store's file belongs: every read and write of it then fails.
+void breakSecureStore() {
+    const auto file = Foundation::Keychain::shared()->file();
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directories(file / "blocked");
+}
+
+void repairSecureStore() {
+    std::filesystem::remove_all(Foundation::Keychain::shared()->file());
+}
+
+TEST_F(UserServiceTest, APlainTokenSurvivesSavesWhileTheSecureStoreFails) {
+    service->loadOrCreateUser();
+    const auto id = storedObjects()[0].id;
+    runSql("UPDATE UserStorageObject SET token = 'legacy-plain-token';");
+    breakSecureStore();
+    Foundation::Process::relaunch();
+    makeService();
+
+    EXPECT_EQ(service->storedUserObject()->token, "legacy-plain-token");
+    auto body = VitaluneUser(*service->storedUserObject());
+    body.age = 50;
+    EXPECT_TRUE(service->save(body)) << "the token stays where it was";
+    ASSERT_EQ(storedObjects().size(), 1u);
+    EXPECT_EQ(storedObjects()[0].age, 50);
+    EXPECT_EQ(storedObjects()[0].legacyToken, "legacy-plain-token");
+    EXPECT_EQ(service->storedUserObject()->token, "legacy-plain-token");
+
+    repairSecureStore();
+    Foundation::Process::relaunch();
+    makeService();
+    EXPECT_EQ(service->storedUserObject()->token, "legacy-plain-token");
+    EXPECT_EQ(Foundation::Keychain::shared()->get(UserService::tokenKey(id)), "legacy-plain-token");
+    EXPECT_EQ(storedObjects()[0].legacyToken, std::nullopt) << "moved once the store works";
+}
+
+TEST_F(UserServiceTest, ASaveWhoseTokenCannotBeStoredFailsAndChangesNothing) {
+    service->loadOrCreateUser();
+    breakSecureStore();
+    Foundation::Process::relaunch();
+    makeService();
+    service->loadOrCreateUser();
+    const auto before = storedObjects();
+    const auto publishedBefore = published.size();
+    Foundation::Console::shared().clear();
+
+    auto signedIn = VitaluneUser(*service->storedUserObject());
+    signedIn.userId = "account-1";
+    signedIn.token = secret;
+    EXPECT_FALSE(service->save(signedIn));
+    EXPECT_TRUE(Foundation::Console::shared().contains("[UserService] saving the profile failed"));
+    EXPECT_EQ(storedObjects(), before) << "no profile that looks signed in without its token";
+    EXPECT_EQ(published.size(), publishedBefore);
+
+    service->storeSignedInUser(reply());
+    EXPECT_EQ(storedObjects(), before);
+    EXPECT_FALSE(service->storedUserObject()->userId);
+    EXPECT_EQ(fileBytes().find(secret), std::string::npos) << "never written in plain instead";
+    EXPECT_FALSE(Foundation::Console::shared().contains(secret));
+}
+
 } // namespace

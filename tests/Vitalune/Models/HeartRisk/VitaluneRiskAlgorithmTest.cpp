@@ -136,14 +136,17 @@ TEST(VitaluneRiskAlgorithmTest, OutOfDomainInputsGiveAFiniteScore) {
          0.0},
         {"zero HDL", person(Gender::male, Race::black, 55, {213, 0, 120, false, SmokerStatus::never, false}),
          0.0},
+        // ln 0 = -inf makes the sum -inf: no risk at all, so the score is 0 of a finite worst risk.
+        {"zero systolic of an untreated man",
+         person(Gender::male, Race::white, 55, {213, 50, 0, false, SmokerStatus::never, false}),
+         0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Algorithm algorithm;
         const auto result = algorithm.calculate(c.input);
         EXPECT_TRUE(std::isfinite(result.vitaluneRiskScore));
-        EXPECT_GE(result.vitaluneRiskScore, 0.0);
-        EXPECT_LE(result.vitaluneRiskScore, 100.0);
+        EXPECT_EQ(result.vitaluneRiskScore, c.score);
     }
 }
 
