@@ -39,6 +39,8 @@ struct AVCaptureRecordingSource::Impl {
     double firstTime = 0;
     // Whether every frame so far sat on the k / fps grid, up to the container's rounding.
     bool onGrid = true;
+    // The time of the frame given last; a damaged file's times may jump back or be no number.
+    double lastTime = 0;
 
     bool decodeNext() {
         haveDecoded = capture.read(decoded) && !decoded.empty();
@@ -126,6 +128,13 @@ std::optional<AVCaptureFrame> AVCaptureRecordingSource::readFrame() {
         break;
     }
 
+    // Frame times never run backwards: a damaged file's time that does (or is no number) is
+    // the previous frame's.
+    if (!std::isfinite(time) || (impl.index > 0 && time < impl.lastTime)) {
+        time = impl.index > 0 ? impl.lastTime : 0;
+        impl.onGrid = false;
+    }
+    impl.lastTime = time;
     ++impl.index;
     impl.decodeNext();
     return AVCaptureFrame{std::move(buffer), time};

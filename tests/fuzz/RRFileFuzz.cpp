@@ -23,8 +23,10 @@ namespace {
 using HMHealthMonitor::Private::AnalyzerService;
 using Monitor = HMHealthVariability::Source::Monitor;
 
-// Longer series take the same paths, only slower.
+// Longer series take the same paths, only slower: the spectral grid grows with the span, up to
+// the 2^24 points (48 days) the analysis accepts.
 constexpr std::size_t longestAnalysedSeries = 600;
+constexpr double longestAnalysedSpan = 2 * 60 * 60 * 1000.0; // ms
 
 void analyse(const std::vector<double>& intervals) {
     static const AnalyzerService analyzer(
@@ -32,6 +34,7 @@ void analyse(const std::vector<double>& intervals) {
     double sum = 0;
     for (const double x : intervals)
         sum += x;
+    if (intervals.size() > longestAnalysedSeries || sum > longestAnalysedSpan) return;
     const double bpm = 60000 / (sum / static_cast<double>(intervals.size()));
     const AnalyzerService::Value value{intervals, intervals, bpm};
     const HMMediaSourceSettings settings{15000};
@@ -63,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto intervals = Tools::readIntervals(input);
         for (const double x : intervals)
             FuzzSupport::check(std::isfinite(x) && x > 0, "the reader let through a bad interval");
-        if (!intervals.empty() && intervals.size() <= longestAnalysedSeries) analyse(intervals);
+        if (!intervals.empty()) analyse(intervals);
     } catch (const Tools::BadInput&) {
     }
 
