@@ -48,6 +48,8 @@ struct AVCaptureRecordingSource::Impl {
     double firstTime = 0;
     // Whether every frame so far sat on the k / fps grid, up to the container's rounding.
     bool onGrid = true;
+    // The time of the frame given last; a damaged file's times may jump back or be no number.
+    double lastTime = 0;
 
     // Frames are decoded and converted on a thread of their own (the decoder itself may use more)
     // up to `depth` frames ahead of play, and handed over in file order.
@@ -193,6 +195,14 @@ std::optional<AVCaptureFrame> AVCaptureRecordingSource::readFrame() {
             impl.onGrid = false;
         }
     }
+
+    // Frame times never run backwards: a damaged file's time that does (or is no number) is
+    // the previous frame's.
+    if (!std::isfinite(time) || (impl.index > 0 && time < impl.lastTime)) {
+        time = impl.index > 0 ? impl.lastTime : 0;
+        impl.onGrid = false;
+    }
+    impl.lastTime = time;
     ++impl.index;
     return AVCaptureFrame{std::move(frame->buffer), time};
 }

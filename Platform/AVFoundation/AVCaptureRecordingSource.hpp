@@ -2,8 +2,10 @@
 // A frame source over a video file (any container and codec the video decoder reads). Frames are
 // decoded on a thread of the source's own a few frames ahead of play (the decoder adds threads of
 // its own where the codec allows), converted to BGRA (alpha 255) and handed over in file order,
-// stamped with the file's presentation times, counted from its first frame. A constant-rate file whose container
-// rounds its times (to milliseconds, say) is played on its exact frame grid k / fps.
+// stamped with the file's presentation times, counted from its first frame. A constant-rate file whose
+// container rounds its times (to milliseconds, say) is played on its exact frame grid k / fps.
+// Times never run backwards: in a damaged file, a frame whose time lies before the previous one's
+// (or is no number) takes the previous frame's time.
 
 #include "AVFoundation/AVCaptureFrameSource.hpp"
 

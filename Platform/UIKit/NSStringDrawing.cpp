@@ -511,7 +511,7 @@ CGRect NSAttributedString::boundingRect(CGSize with, NSStringDrawingOptions opti
     layoutOptions.wraps = false;
     const NSTextLayout layout(*this, layoutOptions);
     const CGFloat baseline = layout.lines().empty() ? 0 : layout.lines().front().baseline;
-    return {CGPoint(0, -baseline), layout.usedSize()};
+    return {CGPoint{0, -baseline}, layout.usedSize()};
 }
 
 void NSAttributedString::draw(CGRect in, CGContext& context) const {

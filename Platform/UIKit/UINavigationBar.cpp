@@ -16,6 +16,9 @@ namespace {
 
 constexpr CGFloat sideInset = 8;
 constexpr CGFloat itemSpacing = 8;
+// The large title's left edge and the gap between its last line and the bar's bottom.
+constexpr CGFloat largeTitleInset = 16;
+constexpr CGFloat largeTitleBottomGap = 8;
 
 std::size_t metricsIndex(UIBarMetrics metrics) {
     return static_cast<std::size_t>(metrics);
@@ -125,6 +128,9 @@ void UINavigationBar::itemsChanged() {
     for (const auto& item : items_)
         item->setChangeHandler({});
     if (const auto top = topItem()) watch(top);
+    largeTitleShown_ = showsLargeTitle();
+    // Item views are centred on the content strip, which sits above the large-title strip.
+    const CGFloat stripCentre = -contentHeight / 2 - (largeTitleShown_ ? largeTitleHeight : 0);
 
     for (const auto& view : itemViews_) {
         if (view->superviewPointer() == this) view->removeFromSuperview();
@@ -139,7 +145,7 @@ void UINavigationBar::itemsChanged() {
             if (view->translatesAutoresizingMaskIntoConstraints()) return;
             const CGFloat width = itemViewSize(*view).width;
             std::vector<std::shared_ptr<NSLayoutConstraint>> constraints{
-                view->centerYAnchor().constraintEqualTo(bottomAnchor(), -contentHeight / 2)};
+                view->centerYAnchor().constraintEqualTo(bottomAnchor(), stripCentre)};
             if (left)
                 constraints.push_back(
                     view->leadingAnchor().constraintEqualTo(leadingAnchor(), leading));
@@ -161,23 +167,37 @@ void UINavigationBar::itemsChanged() {
             if (!titleView->translatesAutoresizingMaskIntoConstraints()) {
                 NSLayoutConstraint::activate(
                     {titleView->centerXAnchor().constraintEqualTo(centerXAnchor()),
-                     titleView->centerYAnchor().constraintEqualTo(bottomAnchor(),
-                                                                  -contentHeight / 2)});
+                     titleView->centerYAnchor().constraintEqualTo(bottomAnchor(), stripCentre)});
             }
         }
     }
     setNeedsLayout();
     setNeedsDisplay();
+    // The bar's height may have changed with the large title: the owner places it again.
+    if (const auto owner = superview()) owner->setNeedsLayout();
+}
+
+bool UINavigationBar::showsLargeTitle() const {
+    const auto top = topItem();
+    return prefersLargeTitles_ && top && !top->titleView() && top->title() &&
+           !top->title()->empty() &&
+           top->largeTitleDisplayMode() != UINavigationItem::LargeTitleDisplayMode::never;
+}
+
+CGFloat UINavigationBar::barHeight() const {
+    return contentHeight + (showsLargeTitle() ? largeTitleHeight : 0);
 }
 
 CGRect UINavigationBar::contentStrip() const {
     const auto b = bounds();
-    return {b.origin.x, b.origin.y + std::max<CGFloat>(0, b.size.height - contentHeight),
-            b.size.width, std::min(contentHeight, b.size.height)};
+    const CGFloat below = largeTitleShown_ ? largeTitleHeight : 0;
+    const CGFloat top = std::max<CGFloat>(0, b.size.height - contentHeight - below);
+    return {b.origin.x, b.origin.y + top, b.size.width,
+            std::max<CGFloat>(0, std::min(contentHeight, b.size.height - below))};
 }
 
 CGSize UINavigationBar::sizeThatFits(const CGSize& size) const {
-    return {size.width, safeAreaInsets().top + contentHeight};
+    return {size.width, safeAreaInsets().top + barHeight()};
 }
 
 void UINavigationBar::layoutSubviews() {
@@ -238,7 +258,9 @@ void UINavigationBar::draw(const CGRect& rect) {
         titleAttributes.insert_or_assign(key, value);
     titleAttributes = withDefaults(std::move(titleAttributes), UIColor(0, 0, 0, 1),
                                    UIFont::systemFont(17, UIFont::Weight::semibold));
-    if (!top->titleView() && top->title() && !top->title()->empty()) {
+    if (largeTitleShown_) {
+        drawLargeTitle(*context, *top);
+    } else if (!top->titleView() && top->title() && !top->title()->empty()) {
         const auto title = NSAttributedString::make(*top->title(), titleAttributes);
         const auto size = title
                               ->boundingRect({strip.size.width, strip.size.height},
@@ -280,6 +302,24 @@ void UINavigationBar::draw(const CGRect& rect) {
     }
 }
 
+void UINavigationBar::drawLargeTitle(CGContext& context, const UINavigationItem& top) const {
+    auto attributes = standardAppearance_.largeTitleTextAttributes;
+    for (const auto& [key, value] : largeTitleAttributes_)
+        attributes.insert_or_assign(key, value);
+    attributes = withDefaults(std::move(attributes), UIColor(0, 0, 0, 1),
+                              UIFont::systemFont(34, UIFont::Weight::bold));
+    const auto b = bounds();
+    const CGFloat width = std::max<CGFloat>(0, b.size.width - 2 * largeTitleInset);
+    const auto title = NSAttributedString::make(*top.title(), std::move(attributes));
+    const auto size =
+        title->boundingRect({width, largeTitleHeight}, NSStringDrawingOptions::usesLineFragmentOrigin)
+            .size;
+    const CGFloat height = std::min(size.height, largeTitleHeight);
+    title->draw(CGRect{b.origin.x + largeTitleInset, b.maxY() - largeTitleBottomGap - height, width,
+                       height},
+                context);
+}
+
 void UINavigationBar::setStandardAppearance(UINavigationBarAppearance appearance) {
     standardAppearance_ = std::move(appearance);
     setNeedsDisplay();
@@ -305,10 +345,13 @@ void UINavigationBar::setTitleTextAttributes(NSAttributedString::Attributes attr
 
 void UINavigationBar::setLargeTitleTextAttributes(NSAttributedString::Attributes attributes) {
     largeTitleAttributes_ = std::move(attributes);
+    setNeedsDisplay();
 }
 
 void UINavigationBar::setPrefersLargeTitles(bool prefers) {
+    if (prefersLargeTitles_ == prefers) return;
     prefersLargeTitles_ = prefers;
+    itemsChanged();
 }
 
 void UINavigationBar::setTranslucent(bool translucent) {

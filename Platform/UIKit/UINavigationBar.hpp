@@ -4,6 +4,9 @@
 // property it is given so that it can be read back: appearances, tint colours, title attributes,
 // translucency, background and shadow images. Owned by its navigation controller's view; main
 // queue only. The bar's content strip is `contentHeight` points tall, below the top safe area.
+// When the bar prefers large titles and the top item does not refuse one, the item's title is
+// drawn large, left-aligned, in a strip of `largeTitleHeight` points below the content strip
+// (and not in the content strip).
 
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UINavigationBarAppearance.hpp"
@@ -14,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class CGContext;
 class UIImage;
 class UINavigationItem;
 
@@ -22,6 +26,7 @@ enum class UIBarMetrics { default_, compact, defaultPrompt, compactPrompt };
 class UINavigationBar : public UIView {
 public:
     static constexpr CGFloat contentHeight = 44;
+    static constexpr CGFloat largeTitleHeight = 52;
 
     UINavigationBar();
     explicit UINavigationBar(const CGRect& frame);
@@ -77,7 +82,14 @@ public:
     [[nodiscard]] const std::shared_ptr<UIImage>& shadowImage() const { return shadowImage_; }
     void setShadowImage(std::shared_ptr<UIImage> image);
 
-    // The full width by the top safe area plus the content strip.
+    // Whether the top item's title shows as a large title: the bar prefers large titles, the top
+    // item has a title and no title view, and its display mode is not `never`.
+    [[nodiscard]] bool showsLargeTitle() const;
+    // The bar's height below the top safe area: the content strip, plus the large-title strip
+    // when a large title shows.
+    [[nodiscard]] CGFloat barHeight() const;
+
+    // The full width by the top safe area plus barHeight().
     [[nodiscard]] CGSize sizeThatFits(const CGSize& size) const override;
     void layoutSubviews() override;
     void draw(const CGRect& rect) override;
@@ -86,6 +98,7 @@ private:
     void itemsChanged();
     void watch(const std::shared_ptr<UINavigationItem>& item);
     [[nodiscard]] CGRect contentStrip() const;
+    void drawLargeTitle(CGContext& context, const UINavigationItem& top) const;
 
     std::vector<std::shared_ptr<UINavigationItem>> items_;
     std::vector<std::shared_ptr<UIView>> itemViews_;
@@ -99,5 +112,7 @@ private:
     std::shared_ptr<UIImage> backgroundImages_[4];
     std::shared_ptr<UIImage> shadowImage_;
     bool prefersLargeTitles_ = false;
+    // The large-title state the last item views were placed for.
+    bool largeTitleShown_ = false;
     bool translucent_ = true;
 };

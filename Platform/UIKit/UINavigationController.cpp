@@ -261,14 +261,14 @@ void UINavigationController::layoutContent() {
     const auto bounds = container->bounds();
     const auto& bar = navigationBar();
     bar->setHidden(barHidden_);
-    const CGFloat barHeight = container->safeAreaInsets().top + UINavigationBar::contentHeight;
+    const CGFloat barHeight = container->safeAreaInsets().top + bar->barHeight();
     bar->setFrame({bounds.origin.x, bounds.origin.y, bounds.size.width, barHeight});
     for (const auto& controller : stack_) {
         const auto& childView = controller->viewIfLoaded();
         if (!childView || childView->superviewPointer() != container.get()) continue;
         childView->setFrame(bounds);
         auto insets = childView->additionalSafeAreaInsets();
-        insets.top = barHidden_ ? 0 : UINavigationBar::contentHeight;
+        insets.top = barHidden_ ? 0 : bar->barHeight();
         childView->setAdditionalSafeAreaInsets(insets);
     }
 }

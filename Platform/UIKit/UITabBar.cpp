@@ -2,6 +2,7 @@
 
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/NSStringDrawing.hpp"
+#include "UIKit/UIBezierPath.hpp"
 #include "UIKit/UIControl.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIGraphics.hpp"
@@ -12,11 +13,30 @@
 #include "CoreGraphics/CGContext.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr CGFloat imageSide = 25;
+constexpr CGFloat imageTop = 5;
 constexpr CGFloat titleFontSize = 10;
+// A badge is a capsule at least `badgeHeight` wide, its left edge `badgeOverlap` points inside
+// the image's right edge and its top `badgeRise` points above the image; an empty value is a dot.
+constexpr CGFloat badgeHeight = 18;
+constexpr CGFloat badgeOverlap = 8;
+constexpr CGFloat badgeRise = 3;
+constexpr CGFloat badgePadding = 5;
+constexpr CGFloat badgeFontSize = 13;
+constexpr CGFloat dotSide = 10;
+
+UIColor badgeColour() {
+    return UIColor(1, 0.231, 0.188, 1);
+}
+
+NSAttributedString::Attributes badgeAttributes() {
+    return {{NSAttributedString::Key::font, UIFont::systemFont(badgeFontSize)},
+            {NSAttributedString::Key::foregroundColor, UIColor(1, 1, 1, 1)}};
+}
 
 } // namespace
 
@@ -97,6 +117,26 @@ CGRect UITabBar::itemFrame(std::size_t index) const {
             std::min(contentHeight, b.size.height)};
 }
 
+CGRect UITabBar::imageFrame(std::size_t index) const {
+    const auto frame = itemFrame(index);
+    return {frame.midX() - imageSide / 2, frame.origin.y + imageTop, imageSide, imageSide};
+}
+
+CGRect UITabBar::badgeFrame(std::size_t index) const {
+    if (index >= items_.size()) return CGRect::zero();
+    const auto& value = items_[index]->badgeValue();
+    if (!value) return CGRect::zero();
+    const auto image = imageFrame(index);
+    const CGFloat left = image.maxX() - badgeOverlap;
+    if (value->empty()) return {left, image.origin.y, dotSide, dotSide};
+    const auto text = NSAttributedString::make(*value, badgeAttributes());
+    const CGFloat textWidth =
+        text->boundingRect({1000, badgeHeight}, NSStringDrawingOptions::usesLineFragmentOrigin)
+            .size.width;
+    const CGFloat width = std::max(badgeHeight, std::ceil(textWidth) + 2 * badgePadding);
+    return {left, image.origin.y - badgeRise, width, badgeHeight};
+}
+
 CGSize UITabBar::sizeThatFits(const CGSize& size) const {
     CGFloat bottom = 0;
     if (const auto window = this->window()) bottom = window->windowSafeAreaInsets().bottom;
@@ -126,14 +166,15 @@ void UITabBar::draw(const CGRect& rect) {
         const auto& item = items_[index];
         const bool selected = item == selectedItem_;
         const auto frame = itemFrame(index);
-        const auto image = selected ? item->selectedImage() : item->image();
-        if (image)
-            image->draw(
-                CGRect{frame.midX() - imageSide / 2, frame.origin.y + 5, imageSide, imageSide});
-        if (!item->title() || item->title()->empty()) continue;
         const UIColor color = !item->isEnabled() ? UIColor(0.8, 0.8, 0.8, 1)
                               : selected         ? selectedTint
                                                  : unselectedTint;
+        if (const auto image = selected ? item->selectedImage() : item->image()) {
+            const bool original = image->renderingMode() == UIImage::RenderingMode::alwaysOriginal;
+            (original ? image : image->withTintColor(color))->draw(imageFrame(index));
+        }
+        drawBadge(*context, index);
+        if (!item->title() || item->title()->empty()) continue;
         // The item's own attributes for its state win over the bar's defaults.
         auto attributes =
             item->titleTextAttributes(selected ? UIControlState::selected : UIControlState::normal);
@@ -149,4 +190,23 @@ void UITabBar::draw(const CGRect& rect) {
             CGRect{frame.midX() - size.width / 2, frame.origin.y + 33, size.width, size.height},
             *context);
     }
+}
+
+void UITabBar::drawBadge(CGContext& context, std::size_t index) const {
+    const auto frame = badgeFrame(index);
+    if (frame.size.width <= 0) return;
+    const auto capsule = UIBezierPath::make(frame, frame.size.height / 2);
+    context.setFillColor(badgeColour().cgColor());
+    context.addPath(capsule->cgPath());
+    context.fillPath();
+    const auto& value = *items_[index]->badgeValue();
+    if (value.empty()) return;
+    const auto text = NSAttributedString::make(value, badgeAttributes());
+    const auto size =
+        text->boundingRect({frame.size.width, frame.size.height},
+                           NSStringDrawingOptions::usesLineFragmentOrigin)
+            .size;
+    text->draw(CGRect{frame.midX() - size.width / 2, frame.midY() - size.height / 2, size.width,
+                      size.height},
+               context);
 }

@@ -3,6 +3,11 @@
 // title, the selected one in the tint colour) spread evenly over its width, keeps the styling it
 // is given, and reports a tap on an enabled item to its owner. Owned by its controller's view;
 // main queue only.
+//
+// Item images are templates unless made `alwaysOriginal`: their silhouette is drawn in the
+// state's colour (the tint colour when selected, the unselected tint otherwise, gray when the
+// item is disabled). A badge value is drawn as a red capsule with white text over the image's
+// top-right corner; an empty one as a small red dot.
 
 #include "UIKit/UIView.hpp"
 
@@ -11,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class CGContext;
 class UIImage;
 class UITabBarItem;
 
@@ -54,12 +60,17 @@ public:
     // The part of the bar (in its bounds) that shows the item at `index`.
     [[nodiscard]] CGRect itemFrame(std::size_t index) const;
 
+
     // The full width by the item strip plus the window's bottom safe area.
     [[nodiscard]] CGSize sizeThatFits(const CGSize& size) const override;
     void draw(const CGRect& rect) override;
 
 private:
     void watchItems();
+    // Where the item's image is drawn, and where its badge is (zero without a badge value).
+    [[nodiscard]] CGRect imageFrame(std::size_t index) const;
+    [[nodiscard]] CGRect badgeFrame(std::size_t index) const;
+    void drawBadge(CGContext& context, std::size_t index) const;
 
     std::vector<std::shared_ptr<UITabBarItem>> items_;
     std::shared_ptr<UITabBarItem> selectedItem_;

@@ -5,6 +5,7 @@
 
 #include "Command.hpp"
 #include "DataFolder.hpp"
+#include "Commands/RRIntervals.hpp"
 #include "ResultTable.hpp"
 
 #include "Foundation/Console.hpp"
@@ -15,13 +16,11 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,42 +31,7 @@ namespace {
 using HMHealthMonitor::Private::AnalyzerService;
 using Monitor = HMHealthVariability::Source::Monitor;
 
-
-struct BadInput : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// One interval token; throws BadInput naming the line unless it is a positive finite number.
-double parseInterval(const std::string& token, std::size_t line) {
-    double value = 0;
-    const auto* end = token.data() + token.size();
-    const auto [ptr, error] = std::from_chars(token.data(), end, value);
-    if (error != std::errc() || ptr != end || !std::isfinite(value)) {
-        throw BadInput("line " + std::to_string(line) + ": \"" + token + "\" is not a number");
-    }
-    if (value <= 0) {
-        throw BadInput("line " + std::to_string(line) + ": " + token +
-                       " is not a positive interval in milliseconds");
-    }
-    return value;
-}
-
-std::vector<double> readIntervals(std::istream& input) {
-    std::vector<double> intervals;
-    std::string text;
-    for (std::size_t line = 1; std::getline(input, text); ++line) {
-        for (auto& c : text) {
-            if (c == ',' || c == '\r' || c == '\t') c = ' ';
-        }
-        std::istringstream tokens(text);
-        for (std::string token; tokens >> token;)
-            intervals.push_back(parseInterval(token, line));
-    }
-    if (input.bad()) throw BadInput("the input could not be read");
-    return intervals;
-}
-
-std::vector<double> readIntervals(const std::string& path) {
+std::vector<double> readIntervalFile(const std::string& path) {
     if (path.empty() || path == "-") return readIntervals(std::cin);
     std::ifstream file(path);
     if (!file) throw BadInput("cannot open " + path);
@@ -81,7 +45,7 @@ std::vector<double> readIntervals(const std::string& path) {
 int runAnalyze(const std::string& path, Monitor source, bool json) {
     std::vector<double> intervals;
     try {
-        intervals = readIntervals(path);
+        intervals = readIntervalFile(path);
     } catch (const BadInput& error) {
         std::cerr << "vitalune analyze: " << error.what() << '\n';
         return exitBadInput;

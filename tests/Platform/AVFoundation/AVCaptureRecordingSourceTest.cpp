@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace {
@@ -55,6 +56,23 @@ TEST_F(AVCaptureRecordingSourceTest, FilesThatHoldNoVideoGiveATypedErrorNamingTh
             EXPECT_NE(std::string(error.what()).find(c.path.string()), std::string::npos);
         }
     }
+}
+
+TEST_F(AVCaptureRecordingSourceTest, FrameTimesOfADamagedFileNeverRunBackwards) {
+    // A Matroska file whose damaged clusters give a frame a time before its predecessor's.
+    const std::filesystem::path path =
+        std::filesystem::path(VITALUNE_FUZZ_CORPUS) / "recording" / "damaged-times-run-backwards.mkv";
+    AVCaptureRecordingSource source(path);
+    double last = 0;
+    std::size_t frames = 0;
+    while (const auto time = source.nextFrameTime()) {
+        EXPECT_TRUE(std::isfinite(*time));
+        EXPECT_GE(*time, last) << "frame " << frames;
+        last = *time;
+        ASSERT_TRUE(source.takeFrame());
+        ++frames;
+    }
+    EXPECT_GT(frames, 1u);
 }
 
 } // namespace

@@ -1,0 +1,188 @@
+#include "CoreGraphics/CGContext.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "QuartzCore/CARenderer.hpp"
+#include "UIKit/UIGraphicsImageRenderer.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UINavigationBar.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "UIKit/UINavigationItem.hpp"
+#include "UIKit/UITabBar.hpp"
+#include "UIKit/UITabBarItem.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
+#include "UIKit/UIViewController.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace BarDrawingTest {
+
+using Foundation::Console;
+using Foundation::Process;
+
+const UIColor black(0, 0, 0, 1);
+const UIColor white(1, 1, 1, 1);
+const UIColor tint(0, 0.4, 1, 1);
+const UIColor unselected(0.2, 0.8, 0.2, 1);
+const UIColor disabledGray(0.8, 0.8, 0.8, 1);
+
+// A solid black square of the tab bar's image size, in the given rendering mode.
+std::shared_ptr<UIImage> blackSquare(UIImage::RenderingMode mode) {
+    const UIGraphicsImageRenderer renderer({25, 25});
+    return renderer
+        .image([](UIGraphicsImageRendererContext& context) {
+            context.cgContext()->setFillColor(black.cgColor());
+            context.fill({0, 0, 25, 25});
+        })
+        ->withRenderingMode(mode);
+}
+
+bool near(const std::optional<UIColor>& a, const UIColor& b) {
+    if (!a) return false;
+    return std::abs(a->red() - b.red()) < 0.02 && std::abs(a->green() - b.green()) < 0.02 &&
+           std::abs(a->blue() - b.blue()) < 0.02 && std::abs(a->alpha() - b.alpha()) < 0.02;
+}
+
+std::shared_ptr<UIImage> render(UIView& view) {
+    return std::make_shared<UIImage>(CARenderer::makeImage(*view.layer(), 2), 2);
+}
+
+class BarDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Process::launch();
+        Console::shared().setEcho(false);
+    }
+    void TearDown() override { Process::terminate(); }
+};
+
+// Where the bar draws an item's image: 25 points square, centred, 5 points below the bar's top.
+CGRect imageFrameOf(const UITabBar& bar, std::size_t index) {
+    const auto item = bar.itemFrame(index);
+    return {item.midX() - 12.5, item.origin.y + 5, 25, 25};
+}
+
+TEST_F(BarDrawingTest, TabBarImagesAreTintedByStateUnlessOriginal) {
+    struct Case {
+        const char* name;
+        UIImage::RenderingMode mode;
+        bool selected;
+        bool enabled;
+        UIColor expected;
+    };
+    const Case cases[] = {
+        {"selected template", UIImage::RenderingMode::alwaysTemplate, true, true, tint},
+        {"unselected template", UIImage::RenderingMode::alwaysTemplate, false, true, unselected},
+        {"automatic is a template", UIImage::RenderingMode::automatic, false, true, unselected},
+        {"disabled template", UIImage::RenderingMode::alwaysTemplate, false, false, disabledGray},
+        {"selected original", UIImage::RenderingMode::alwaysOriginal, true, true, black},
+        {"unselected original", UIImage::RenderingMode::alwaysOriginal, false, true, black},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bar = std::make_shared<UITabBar>(CGRect{0, 0, 200, 49});
+        bar->setTintColor(tint);
+        bar->setUnselectedItemTintColor(unselected);
+        const auto item = std::make_shared<UITabBarItem>("Tab", blackSquare(c.mode), nullptr);
+        item->setEnabled(c.enabled);
+        const auto other = std::make_shared<UITabBarItem>("Other", nullptr, nullptr);
+        bar->setItems({item, other});
+        bar->setSelectedItem(c.selected ? item : other);
+        const auto image = render(*bar);
+        const auto frame = imageFrameOf(*bar, 0);
+        EXPECT_TRUE(near(image->pixelColor({frame.midX(), frame.midY()}), c.expected));
+        EXPECT_TRUE(near(image->pixelColor({frame.origin.x + 2, frame.maxY() - 2}), c.expected));
+    }
+}
+
+TEST_F(BarDrawingTest, TabBarBadgesAreRedCapsulesSizedToTheirValue) {
+    const auto bar = std::make_shared<UITabBar>(CGRect{0, 0, 300, 49});
+    std::vector<std::shared_ptr<UITabBarItem>> items;
+    for (const char* value : {"", "3", "99+"}) {
+        auto item = std::make_shared<UITabBarItem>("Tab", nullptr, nullptr);
+        item->setBadgeValue(std::string(value));
+        items.push_back(std::move(item));
+    }
+    items.push_back(std::make_shared<UITabBarItem>("None", nullptr, nullptr));
+    bar->setItems(items);
+    const auto image = render(*bar);
+    const UIColor red(1, 0.231, 0.188, 1);
+    const UIColor background(0.97, 0.97, 0.97, 1);
+
+    // A badge starts 8 points inside the image's right edge; a value's capsule is 18 points tall
+    // from 3 points above the image, an empty value's dot 10 points across at the image's top.
+    const auto badgeLeft = [&](std::size_t index) { return imageFrameOf(*bar, index).maxX() - 8; };
+    EXPECT_TRUE(near(image->pixelColor({badgeLeft(0) + 5, 10}), red)) << "the dot";
+    EXPECT_TRUE(near(image->pixelColor({badgeLeft(0) + 5, 17}), background)) << "a dot is small";
+    EXPECT_TRUE(near(image->pixelColor({badgeLeft(1) + 9, 3.5}), red)) << "one digit";
+    EXPECT_TRUE(near(image->pixelColor({badgeLeft(1) + 24, 11}), background))
+        << "one digit: a circle";
+    EXPECT_TRUE(near(image->pixelColor({badgeLeft(2) + 24, 3.5}), red))
+        << "a longer value widens the capsule";
+    EXPECT_TRUE(near(image->pixelColor({badgeLeft(3) + 9, 3.5}), background))
+        << "no value, no badge";
+    // The value is written in white inside its capsule.
+    bool foundText = false;
+    for (CGFloat x = badgeLeft(2) + 3; x < badgeLeft(2) + 30; x += 0.5) {
+        const auto pixel = image->pixelColor({x, 11});
+        if (pixel && pixel->green() > 0.8 && pixel->blue() > 0.8) foundText = true;
+    }
+    EXPECT_TRUE(foundText);
+    CARenderer::writePNG(*bar->layer(), std::filesystem::current_path() / "tab-bar-badges.png", 2);
+}
+
+TEST_F(BarDrawingTest, ALargeTitleIsDrawnLargeBelowTheContentStrip) {
+    const auto window = std::make_shared<UIWindow>();
+    window->makeKeyAndVisible();
+    const auto screen = make<UIViewController>();
+    screen->navigationItem()->setTitle("Settings");
+    const auto navigation = make<UINavigationController>(screen);
+    window->setRootViewController(navigation);
+    screen->view()->setBackgroundColor(white);
+    const auto& bar = navigation->navigationBar();
+    const CGFloat top = window->windowSafeAreaInsets().top;
+
+    // The content strip is 44 points tall; a large title adds a strip of 52 points below it.
+    window->runPasses();
+    EXPECT_EQ(bar->frame().size.height, top + 44);
+
+    bar->setPrefersLargeTitles(true);
+    window->runPasses();
+    EXPECT_EQ(bar->frame().size.height, top + 96);
+    EXPECT_EQ(screen->view()->safeAreaInsets().top, top + 96)
+        << "the screen's content starts below the large title";
+
+    // The large title is left-aligned in the large-title strip and much taller than a normal
+    // title: dark pixels reach from near its top to near its bottom, and none are in the centre
+    // of the content strip where the normal title would be.
+    const auto image = render(*bar);
+    const CGFloat stripTop = top + 44;
+    CGFloat highest = 1e9;
+    CGFloat lowest = -1;
+    for (CGFloat y = stripTop; y < stripTop + 52; y += 0.5) {
+        for (CGFloat x = 16; x < 160; x += 0.5) {
+            const auto pixel = image->pixelColor({x, y});
+            if (!pixel || pixel->red() > 0.5) continue;
+            highest = std::min(highest, y);
+            lowest = std::max(lowest, y);
+        }
+    }
+    EXPECT_GT(lowest - highest, 20) << "a 34-point title's capitals are over 20 points tall";
+    bool darkInContentStrip = false;
+    for (CGFloat x = 0; x < bar->bounds().size.width; x += 1) {
+        const auto pixel = image->pixelColor({x, top + 22});
+        if (pixel && pixel->red() < 0.5) darkInContentStrip = true;
+    }
+    EXPECT_FALSE(darkInContentStrip) << "the normal title is not drawn beside the large one";
+    CARenderer::writePNG(*window->layer(), std::filesystem::current_path() / "large-title.png", 2);
+
+    screen->navigationItem()->setLargeTitleDisplayMode(
+        UINavigationItem::LargeTitleDisplayMode::never);
+    window->runPasses();
+    EXPECT_EQ(bar->frame().size.height, top + 44) << "an item may refuse the large title";
+}
+
+} // namespace BarDrawingTest
