@@ -1,6 +1,7 @@
 // The `vitalune` program: parses the command line and runs one command.
 
 #include "Command.hpp"
+#include "DataFolder.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Vitalune: camera heart-rate and HRV measurement", "vitalune"};
     app.set_version_flag("--version", std::string("vitalune ") + VITALUNE_VERSION);
     app.require_subcommand(1);
+    Tools::addDataFolderOption(app);
 
     std::function<int()> action;
     for (const auto& command : Tools::allCommands()) {
