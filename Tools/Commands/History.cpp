@@ -19,11 +19,12 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 namespace Tools {
 namespace {
