@@ -1,6 +1,10 @@
 #include "DataFolder.hpp"
 
+#include "Foundation/Clock.hpp"
+#include "Foundation/Process.hpp"
+
 #include <cstdlib>
+#include <stdexcept>
 
 namespace Tools {
 namespace {
@@ -27,9 +31,23 @@ std::filesystem::path defaultDataFolder() {
 }
 
 std::filesystem::path dataFolder() {
-    return chosenFolder().empty() ? defaultDataFolder() : chosenFolder();
+    if (!chosenFolder().empty()) return chosenFolder();
+    auto folder = defaultDataFolder();
+    if (folder.empty())
+        throw std::runtime_error("no data folder: set XDG_DATA_HOME or HOME, or pass --sandbox DIR");
+    return folder;
 }
 
 void setDataFolder(std::filesystem::path folder) { chosenFolder() = std::move(folder); }
+
+void launchProcess(const std::filesystem::path& sandbox) {
+    Foundation::ProcessOptions options;
+    if (!sandbox.empty()) {
+        std::filesystem::create_directories(sandbox);
+        options.sandboxRoot = sandbox;
+    }
+    options.startReferenceTime = Foundation::Clock(Foundation::ClockMode::live).referenceTime();
+    Foundation::Process::launch(options);
+}
 
 } // namespace Tools

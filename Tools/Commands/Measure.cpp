@@ -1,8 +1,9 @@
-// `vitalune measure [RECORDING] [--json] [--intervals N] [--model IDENT] [--age A] [--gender G]`:
-// takes a measurement the way the app's measure flow does. The camera permission is granted, the
-// recording's frames reach the back camera on the simulated clock, the measurement finishes when N
-// intervals are in (or the recording ends), and the intervals are analysed and interpreted.
-// Progress goes to standard error; the result to standard output.
+// `vitalune measure [RECORDING] [--json] [--intervals N] [--model IDENT] [--age A] [--gender G]
+// [--no-save]`: takes a measurement the way the app's measure flow does, through the app-side
+// engine service. The camera permission is granted, the recording's frames reach the back camera
+// on the simulated clock, the measurement finishes when N intervals are in (or the recording
+// ends), and the intervals are analysed, interpreted and stored in the data folder's measurement
+// store (not with --no-save). Progress goes to standard error; the result to standard output.
 
 #include "Command.hpp"
 #include "DataFolder.hpp"
@@ -19,8 +20,12 @@
 #include "Foundation/RunLoop.hpp"
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "Rx/DisposeBag.hpp"
-#include "Vitalune/Services/HealthMonitor/ColorOpenCVHelper.hpp"
-#include "Vitalune/Services/HealthMonitor/HealthMonitorCameraPermission.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthVariability+EngineRecord.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Vitalune/Services/Storage/StorageService.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -43,6 +48,7 @@ struct Options {
     std::string model = "iPhone14,2";
     int age = 35;
     Gender gender = Gender::male;
+    bool noSave = false;
 };
 
 constexpr const char* interpretationNames[HMHealthMonitor::interpretationTypeCount] = {
@@ -71,6 +77,17 @@ struct Session {
     std::size_t lastReported = 0;
 };
 
+// Stores the record as the measure flow does and says where.
+void saveMeasurement(HealthMonitor::Service& monitor, const HealthVariability& measurement) {
+    monitor.storageService()->save(measurement);
+    monitor.storageService()->incrementDidMeasurementCount();
+    Foundation::RunLoop::main().runUntilIdle();
+    const auto store = StorageService().configuration(StorageService::Kind::hrvHealthVariability);
+    std::cerr << "Saved measurement " << measurement.id << " to "
+              << (store.fileURL ? store.fileURL->string() : std::string("the measurement store"))
+              << '\n';
+}
+
 // The measurement inside a launched process; everything it makes is gone when it returns.
 int measureInProcess(const Options& options, const std::string& path) {
     auto& console = Foundation::Console::shared();
@@ -87,8 +104,10 @@ int measureInProcess(const Options& options, const std::string& path) {
     AVCaptureDevice::setFrameSourceForDevices(source);
     AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
 
-    HMHealthMonitor::Service service(std::make_shared<ColorOpenCVHelper>(),
-                                     HealthMonitorCameraPermission::make());
+    // The store opens here: one that cannot be opened stops the program before anything runs.
+    const auto monitor = HealthMonitor::Service::make(std::make_shared<UserService>(), nullptr,
+                                                      std::make_shared<SessionService>(), nullptr);
+    auto& service = *monitor->hmHealthMonitor();
     Session session;
     ProgressLine progressLine(static_cast<std::size_t>(options.intervals > 0 ? options.intervals : 0));
     Rx::DisposeBag bag;
@@ -134,21 +153,23 @@ int measureInProcess(const Options& options, const std::string& path) {
                   << '\n';
         return exitNoResult;
     }
-    std::optional<HMHealthVariability> record;
+    std::optional<HealthVariability> measurement;
     if (session.finished && intervals >= 2) {
         const auto& p = *session.finished;
-        record = service.analyzeItem({p.rrIntervals, p.rrBpmIntervals, p.bpm},
-                                     HMMediaSourceSettings{defaultMaxTotalPower},
-                                     HMHealthVariability::Source::Monitor::ppg, std::nullopt);
+        monitor->analyze(p.rrIntervals, p.rrBpmIntervals, p.bpm)
+            .subscribe([&](const std::optional<HealthVariability>& result) { measurement = result; })
+            .disposed(bag);
     }
-    if (!record) {
+    if (!measurement) {
         std::cerr << "vitalune measure: no result: the recording is too short for a measurement ("
                   << intervals << (intervals == 1 ? " interval" : " intervals") << " collected)\n";
         return exitNoResult;
     }
 
+    if (!options.noSave) saveMeasurement(*monitor, *measurement);
+    const auto record = std::optional(engineRecord(*measurement));
     const HMHealthVariability::Profile profile{options.age, options.gender};
-    const HMMediaSourceSettings settings{defaultMaxTotalPower};
+    const HMMediaSourceSettings settings = monitor->hmMediaSourceSettings();
     nlohmann::ordered_json interpretations = nlohmann::ordered_json::array();
     if (!options.json) {
         printResultTable(*record, intervals);
@@ -181,9 +202,7 @@ int measureInProcess(const Options& options, const std::string& path) {
 }
 
 int runMeasure(const Options& options) {
-    Foundation::ProcessOptions processOptions;
-    processOptions.sandboxRoot = dataFolder();
-    Foundation::Process::launch(processOptions);
+    launchProcess(options.noSave ? std::filesystem::path() : dataFolder());
     std::string path = options.recording;
     if (path.empty()) {
         const auto sample = Foundation::Bundle::mainResourcePath() / "sample-recording.mkv";
@@ -220,6 +239,8 @@ const bool registered = registerCommand(
                                                      {"male", Gender::male}};
          app.add_option("--gender", options->gender, "female or male (default male)")
              ->transform(CLI::CheckedTransformer(genders));
+         app.add_flag("--no-save", options->noSave,
+                      "leave the data folder's measurement store alone");
          return [options] { return runMeasure(*options); };
      }});
 

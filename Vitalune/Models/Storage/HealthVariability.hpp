@@ -17,6 +17,9 @@
 struct HealthVariabilityDB;
 
 struct HealthVariability {
+    // The person a measurement is shown for (HealthVariability+Profile.hpp).
+    struct Profile;
+
     std::string id;
     Foundation::Date date;
     bool isSyncedWithBack = false;

@@ -37,6 +37,7 @@ SessionService::SessionService(
       symptomsConfig(std::make_shared<SessionSymptomsConfig>()),
       newOnboardingFlowConfig(
           std::make_shared<SessionNewOnboardingFlowConfig>(std::move(isHealthDataAvailable))),
+      heartAgeConfig(std::make_shared<SessionHeartAgeConfig>()),
       userDefaults(Foundation::UserDefaults::standard()) {
     registerDefaults();
     migrateLegacyFlags();

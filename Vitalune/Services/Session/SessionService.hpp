@@ -7,6 +7,7 @@
 
 #include "Vitalune/Services/RemoteConfig/SessionAppTrackingTransparencyConfig.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
+#include "Vitalune/Services/Session/SessionHeartAgeConfig.hpp"
 #include "Vitalune/Services/Session/SessionHeartRiskTestResultConfig.hpp"
 
 #include "Foundation/Date.hpp"
@@ -43,6 +44,7 @@ public:
     const std::shared_ptr<SessionHeartRiskTestResultConfig> heartRiskTestResultConfig;
     const std::shared_ptr<SessionSymptomsConfig> symptomsConfig;
     const std::shared_ptr<SessionNewOnboardingFlowConfig> newOnboardingFlowConfig;
+    const std::shared_ptr<SessionHeartAgeConfig> heartAgeConfig;
     // In memory only.
     bool resultScreenAlreadyClosed = false;
     const std::shared_ptr<Foundation::UserDefaults> userDefaults;

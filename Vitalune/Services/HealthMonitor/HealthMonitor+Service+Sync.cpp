@@ -1,0 +1,277 @@
+// The server's copy of the measurement history: uploads of unsynchronised measurements, the paged
+// download, and deletions that stay pending until the server confirms them.
+//
+// In flight: an id joins uploadsInFlight_ (or deletionsInFlight_) before its request is sent and
+// leaves on the reply, the error or the end of the stream, so overlapping runs never send the same
+// measurement twice at once.
+
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+
+#include "Vitalune/Extensions/Double+Rounding.hpp"
+#include "Vitalune/Models/Network/AddMeasurementRequestData.hpp"
+#include "Vitalune/Services/HealthMonitor/UserDefaults+AccuracyInfo.hpp"
+#include "Vitalune/Services/Network/NetworkService.hpp"
+#include "Vitalune/Services/Network/UserEndpoint.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+
+#include "Foundation/Console.hpp"
+#include "Foundation/UserDefaults.hpp"
+
+#include <algorithm>
+#include <map>
+#include <unordered_set>
+
+namespace HealthMonitor {
+
+namespace {
+
+constexpr const char* logFile = "HealthMonitor+Service+Sync.cpp";
+
+std::vector<std::string> idsOf(const std::vector<HealthVariability>& items) {
+    std::vector<std::string> ids;
+    ids.reserve(items.size());
+    for (const auto& item : items)
+        ids.push_back(item.id);
+    return ids;
+}
+
+std::vector<std::string> storedTexts(const Foundation::UserDefaults& defaults, const char* key) {
+    std::vector<std::string> texts;
+    const auto object = defaults.object(key);
+    if (!object) return texts;
+    const auto* array = object->getIf<Foundation::PropertyListValue::Array>();
+    if (!array) return texts;
+    for (const auto& value : *array)
+        if (const auto* text = value.getIf<std::string>()) texts.push_back(*text);
+    return texts;
+}
+
+} // namespace
+
+void Service::uploadUnsyncedMeasurements() {
+    const auto userId = storedUserId();
+    if (!userId || !networkService_) return;
+    sendPendingDeletions(*userId);
+
+    std::vector<HealthVariability> unsynced;
+    {
+        const auto items = itemsNewestFirst();
+        std::lock_guard lock(mutex_);
+        for (const auto& item : items)
+            if (!item.isSyncedWithBack && !uploadsInFlight_.count(item.id)) unsynced.push_back(item);
+    }
+    for (std::size_t start = 0; start < unsynced.size(); start += uploadChunkSize) {
+        const auto end = std::min(unsynced.size(), start + uploadChunkSize);
+        uploadMeasurements({unsynced.begin() + static_cast<std::ptrdiff_t>(start),
+                            unsynced.begin() + static_cast<std::ptrdiff_t>(end)});
+    }
+}
+
+void Service::uploadMeasurements(const std::vector<HealthVariability>& items) {
+    const auto userId = storedUserId();
+    if (!userId || !networkService_) return;
+
+    const auto readinessList = readinesses();
+    const auto scores = heartScores();
+    std::optional<AccuracyInfo> accuracy;
+    try {
+        accuracy = accuracyInfo(*Foundation::UserDefaults::standard(), accuracyInfoKey);
+    } catch (const std::exception&) {
+        accuracy.reset();
+    }
+
+    std::vector<HealthVariability> sent;
+    std::vector<AddMeasurementRequestData> records;
+    for (const auto& item : items) {
+        std::optional<std::int64_t> readiness;
+        std::optional<std::int64_t> itemAccuracy;
+        std::optional<std::int64_t> heartAge;
+        const auto entry = std::find_if(readinessList.begin(), readinessList.end(),
+                                        [&](const Readiness& r) { return r.date == item.date; });
+        if (entry != readinessList.end()) {
+            readiness = roundedInt(entry->readiness);
+            if (accuracy) itemAccuracy = roundedInt(accuracy->accuracy);
+        }
+        const auto score = std::find_if(scores.begin(), scores.end(),
+                                        [&](const HeartScore& s) { return s.date == item.date; });
+        if (score != scores.end()) heartAge = score->heartScore;
+        AddMeasurementRequestData record(item, readiness, itemAccuracy, heartAge);
+        if (!record.isEncodable()) {
+            Foundation::print("[HealthMonitor] measurement " + item.id +
+                              " is not uploaded: it has a value that is not a finite number");
+            continue;
+        }
+        sent.push_back(item);
+        records.push_back(std::move(record));
+    }
+    {
+        // Claimed in one step, so that two runs never both send a measurement.
+        std::lock_guard lock(mutex_);
+        std::vector<HealthVariability> claimed;
+        std::vector<AddMeasurementRequestData> claimedRecords;
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            if (!uploadsInFlight_.insert(sent[i].id).second) continue;
+            claimed.push_back(std::move(sent[i]));
+            claimedRecords.push_back(std::move(records[i]));
+        }
+        sent = std::move(claimed);
+        records = std::move(claimedRecords);
+    }
+    if (records.empty()) return;
+
+    const auto ids = idsOf(sent);
+    const auto weak = weak_from_this();
+    const auto release = [weak, ids] {
+        if (const auto self = weak.lock()) self->releaseUploads(ids);
+    };
+    networkService_
+        ->requestSucceeded(UserEndpoint::addMeasurement(*userId, std::move(records)),
+                           "uploadMeasurements(items:)", logFile)
+        .subscribe(
+            [weak, sent](bool) {
+                const auto self = weak.lock();
+                if (!self) return;
+                self->markSynced(sent);
+            },
+            [release](std::exception_ptr) { release(); }, release)
+        .disposed(disposeBag);
+}
+
+void Service::releaseUploads(const std::vector<std::string>& ids) {
+    std::lock_guard lock(mutex_);
+    for (const auto& id : ids)
+        uploadsInFlight_.erase(id);
+}
+
+void Service::markSynced(const std::vector<HealthVariability>& items) {
+    storageService_->markSynced(idsOf(items));
+}
+
+void Service::syncMeasurements() {
+    const auto userId = storedUserId();
+    if (!userId || !networkService_) return;
+    downloadMeasumentChunk(1)
+        .subscribe([weak = weak_from_this()](const MeasurementsResponse& first) {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->downloadRemainingPages(first);
+        })
+        .disposed(disposeBag);
+    uploadUnsyncedMeasurements();
+}
+
+Rx::Observable<MeasurementsResponse> Service::downloadMeasumentChunk(std::int64_t page) {
+    const auto userId = storedUserId();
+    if (!userId || !networkService_) return Rx::Observable<MeasurementsResponse>::empty();
+    return networkService_
+        ->fetchMeasurements(UserEndpoint::getMeasurements(*userId, page, downloadPageSize),
+                            "downloadMeasumentChunk(page:)", logFile)
+        .doOnNext([weak = weak_from_this()](const MeasurementsResponse& response) {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->storeDownloadedMeasurements(response);
+        });
+}
+
+void Service::downloadRemainingPages(const MeasurementsResponse& after) {
+    for (auto page = after.pagination.page + 1; page <= after.pagination.pages; ++page) {
+        const auto userId = storedUserId();
+        if (!userId || !networkService_) continue;
+        networkService_
+            ->fetchMeasurements(UserEndpoint::getMeasurements(*userId, page, downloadPageSize),
+                                "downloadMeasumentChunk(page:)", logFile)
+            .subscribe([weak = weak_from_this()](const MeasurementsResponse& response) {
+                const auto self = weak.lock();
+                if (!self) return;
+                self->storeDownloadedMeasurements(response);
+            })
+            .disposed(disposeBag);
+    }
+}
+
+void Service::storeDownloadedMeasurements(const MeasurementsResponse& response) {
+    const auto stored = storageService_->healthVariabilityItems();
+    std::map<std::string, const HealthVariability*> storedById;
+    for (const auto& item : stored)
+        storedById.emplace(item.id, &item);
+    const auto pending = pendingMeasurementDeletionIds();
+    const std::unordered_set<std::string> pendingIds(pending.begin(), pending.end());
+
+    std::vector<HealthVariability> toSave;
+    for (const auto& measurement : response.data) {
+        auto record = measurement.toHealthVariability();
+        if (!record || pendingIds.count(record->id)) continue;
+        const auto found = storedById.find(record->id);
+        // The device's copy wins while it waits for its upload.
+        if (found != storedById.end() && !found->second->isSyncedWithBack) continue;
+        if (std::find(stored.begin(), stored.end(), *record) != stored.end()) continue;
+        if (std::find(toSave.begin(), toSave.end(), *record) != toSave.end()) continue;
+        toSave.push_back(std::move(*record));
+    }
+    if (toSave.empty()) return;
+    storageService_->save(toSave);
+}
+
+void Service::remove(const HealthVariability& item) {
+    setPendingDeletions([&](std::vector<std::string>& ids) {
+        if (std::find(ids.begin(), ids.end(), item.id) == ids.end()) ids.push_back(item.id);
+    });
+    if (const auto userId = storedUserId(); userId && networkService_)
+        sendDeletions(*userId, {item.id});
+    storageService_->deleteHealthVariability(item.id);
+}
+
+std::vector<std::string> Service::pendingMeasurementDeletionIds() const {
+    std::lock_guard lock(pendingMutex_);
+    return storedTexts(*Foundation::UserDefaults::standard(), pendingDeletionsKey);
+}
+
+void Service::setPendingDeletions(const std::function<void(std::vector<std::string>&)>& change) {
+    std::lock_guard lock(pendingMutex_);
+    const auto defaults = Foundation::UserDefaults::standard();
+    auto ids = storedTexts(*defaults, pendingDeletionsKey);
+    change(ids);
+    Foundation::PropertyListValue::Array array;
+    for (const auto& id : ids)
+        array.emplace_back(id);
+    defaults->set(array, pendingDeletionsKey);
+}
+
+void Service::sendPendingDeletions(const std::string& userId) {
+    sendDeletions(userId, pendingMeasurementDeletionIds());
+}
+
+void Service::sendDeletions(const std::string& userId, std::vector<std::string> ids) {
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(ids, [&](const std::string& id) { return deletionsInFlight_.count(id) > 0; });
+        deletionsInFlight_.insert(ids.begin(), ids.end());
+    }
+    if (ids.empty()) return;
+    const auto weak = weak_from_this();
+    const auto release = [weak, ids] {
+        if (const auto self = weak.lock()) self->releaseDeletions(ids);
+    };
+    networkService_->requestSucceeded(UserEndpoint::removeMeasurement(userId, ids), "remove(_:)",
+                                      logFile)
+        .subscribe(
+            [weak, ids](bool) {
+                const auto self = weak.lock();
+                if (!self) return;
+                self->setPendingDeletions([&](std::vector<std::string>& pending) {
+                    std::erase_if(pending, [&](const std::string& id) {
+                        return std::find(ids.begin(), ids.end(), id) != ids.end();
+                    });
+                });
+            },
+            [release](std::exception_ptr) { release(); }, release)
+        .disposed(disposeBag);
+}
+
+void Service::releaseDeletions(const std::vector<std::string>& ids) {
+    std::lock_guard lock(mutex_);
+    for (const auto& id : ids)
+        deletionsInFlight_.erase(id);
+}
+
+} // namespace HealthMonitor
