@@ -200,9 +200,10 @@ void UIScrollView::panEnded(CGPoint fingerVelocity) {
         if (scrollsVertically()) projected.y -= fingerVelocity.y * coast;
         target = clamped(projected);
     }
+    const CGPoint velocity{-fingerVelocity.x / 1000, -fingerVelocity.y / 1000};
+    target = targetContentOffsetForEndedDrag(target, velocity);
     if (const auto delegate = delegate_.lock())
-        delegate->scrollViewWillEndDragging(
-            *this, {-fingerVelocity.x / 1000, -fingerVelocity.y / 1000}, target);
+        delegate->scrollViewWillEndDragging(*this, velocity, target);
     dragging_ = false;
     const bool decelerate = target != contentOffset();
     if (const auto delegate = delegate_.lock())

@@ -112,6 +112,13 @@ public:
 protected:
     // Override points for subclasses (paging layouts snap to their own targets).
     virtual void didScroll();
+    // Where a released drag comes to rest: `proposed` (what paging or deceleration would give) by
+    // default. `velocity` in points per millisecond, positive as the offset grows.
+    [[nodiscard]] virtual CGPoint targetContentOffsetForEndedDrag(CGPoint proposed,
+                                                                  CGPoint velocity) const {
+        (void)velocity;
+        return proposed;
+    }
 
 private:
     class PanDelegate;
