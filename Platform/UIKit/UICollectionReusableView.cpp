@@ -27,3 +27,8 @@ void UICollectionViewCell::layoutSubviews() {
     UICollectionReusableView::layoutSubviews();
     contentView()->setFrame(bounds());
 }
+
+void UICollectionViewCell::setHighlighted(bool highlighted) {
+    highlighted_ = highlighted;
+    highlightedSet_.onNext(highlighted);
+}

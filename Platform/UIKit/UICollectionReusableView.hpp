@@ -3,6 +3,8 @@
 // footers) and, derived from it, cells. A reused view is handed back by dequeue after
 // prepareForReuse(). Main queue only.
 
+#include "Rx/Observable.hpp"
+#include "Rx/PublishSubject.hpp"
 #include "UIKit/IndexPath.hpp"
 #include "UIKit/UIView.hpp"
 
@@ -39,7 +41,9 @@ public:
     // Added to the cell on first use (a view cannot take subviews while it is being built).
     [[nodiscard]] const std::shared_ptr<UIView>& contentView();
     [[nodiscard]] bool isHighlighted() const { return highlighted_; }
-    virtual void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+    virtual void setHighlighted(bool highlighted);
+    // Each call of setHighlighted, after it ran, with its value (the press animations' hook).
+    [[nodiscard]] Rx::Observable<bool> highlightedSetterInvoked() const { return highlightedSet_; }
     [[nodiscard]] bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected) { selected_ = selected; }
 
@@ -48,6 +52,7 @@ public:
 
 private:
     std::shared_ptr<UIView> contentView_;
+    Rx::PublishSubject<bool> highlightedSet_;
     bool highlighted_ = false;
     bool selected_ = false;
 };

@@ -380,6 +380,7 @@ void UICollectionView::selectByTap(const IndexPath& at) {
     if (allowsMultipleSelection_ && selected_.count(at)) {
         deselectItem(at, false);
         if (delegate) delegate->didDeselectItemAt(*this, at);
+        itemDeselected_.onNext(at);
         return;
     }
     if (delegate && !delegate->shouldSelectItemAt(*this, at)) return;
@@ -388,11 +389,13 @@ void UICollectionView::selectByTap(const IndexPath& at) {
             if (path == at) continue;
             deselectItem(path, false);
             if (delegate) delegate->didDeselectItemAt(*this, path);
+            itemDeselected_.onNext(path);
         }
     }
     selected_.insert(at);
     if (const auto cell = cellForItem(at)) cell->setSelected(true);
     if (delegate) delegate->didSelectItemAt(*this, at);
+    itemSelected_.onNext(at);
 }
 
 void UICollectionView::touchesBegan(const UITouchSet& touches, const UIEvent* event) {

@@ -215,6 +215,10 @@ public:
     void selectItem(const std::optional<IndexPath>& at, bool animated, unsigned scrollPosition);
     void deselectItem(const IndexPath& at, bool animated);
 
+    // Each item the user selected (by a tap), after the delegate heard of it.
+    [[nodiscard]] Rx::Observable<IndexPath> itemSelected() const { return itemSelected_; }
+    [[nodiscard]] Rx::Observable<IndexPath> itemDeselected() const { return itemDeselected_; }
+
     // ---- Scrolling. Puts the item where `scrollPosition` says, kept within the content.
     void scrollToItem(const IndexPath& at, unsigned scrollPosition, bool animated);
 
@@ -270,6 +274,8 @@ private:
     // The batch being recorded by performBatchUpdates (null outside one).
     std::unique_ptr<UICollectionViewUpdates> batch_;
     CGSize preparedSize_;
+    Rx::PublishSubject<IndexPath> itemSelected_;
+    Rx::PublishSubject<IndexPath> itemDeselected_;
     std::size_t created_ = 0;
     bool countsRead_ = false;
     bool layoutValid_ = false;
