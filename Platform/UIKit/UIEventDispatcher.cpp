@@ -32,6 +32,7 @@ std::vector<std::shared_ptr<UIGestureRecognizer>> UIEventDispatcher::activeRecog
 void UIEventDispatcher::touchBegan(const std::shared_ptr<UITouch>& touch,
                                    const std::shared_ptr<UIView>& hitView) {
     assert(Foundation::isMainThread() && "touches are delivered on the main queue");
+    if (sequence_ && startsSecondTouch(touch, hitView)) return;
     if (sequence_) touchCancelled(sequence_->touch);
     if (!hitView) return;
 
@@ -118,6 +119,37 @@ void UIEventDispatcher::finish() {
         if (state == State::ended || state == State::cancelled || state == State::failed)
             recognizer->resetToPossible();
     }
+}
+
+namespace {
+bool exclusiveAlong(std::shared_ptr<UIView> view) {
+    for (; view; view = view->superview())
+        if (view->isExclusiveTouch()) return true;
+    return false;
+}
+} // namespace
+
+bool UIEventDispatcher::startsSecondTouch(const std::shared_ptr<UITouch>& touch,
+                                          const std::shared_ptr<UIView>& hitView) {
+    // A finger inside a view whose recognisers follow the running sequence joins them: they
+    // count it (a pan limited to one touch fails), the touched view does not get it.
+    for (auto view = hitView; view; view = view->superview()) {
+        for (const auto& recognizer : sequence_->recognizers) {
+            if (recognizer->view() != view) continue;
+            const UIEvent event({touch}, touch->timestamp());
+            const auto recognizers = sequence_->recognizers;
+            for (const auto& r : recognizers) {
+                const auto state = r->state();
+                if (state == State::failed || state == State::ended || state == State::cancelled)
+                    continue;
+                r->touchesBegan({touch}, event);
+            }
+            return true;
+        }
+    }
+    // While an exclusive-touch view handles a finger nothing else gets one, and an exclusive
+    // view gets none while another view handles one.
+    return exclusiveAlong(sequence_->view) || exclusiveAlong(hitView);
 }
 
 bool UIEventDispatcher::contains(const UIGestureRecognizer& recognizer) const {

@@ -1,7 +1,10 @@
 #pragma once
 // Routes a touch sequence to the gesture recognisers of the touched view and its ancestors and to
 // the touched view itself, and arbitrates between the recognisers. A shared instance of the
-// Process; main queue only. One sequence (one finger) runs at a time.
+// Process; main queue only. One sequence runs at a time; a second finger that lands inside a
+// view whose recognisers follow it joins those recognisers (not the touched view), a second
+// finger is ignored while either finger's view or an ancestor is exclusive-touch, and any other
+// second finger cancels the running sequence and starts its own.
 //
 // Rules, applied when a recogniser asks to leave possible (to began, or straight to recognised):
 // - it fails when it is disabled, when its delegate's gestureRecognizerShouldBegin says no, or
@@ -30,7 +33,7 @@ public:
     [[nodiscard]] static std::shared_ptr<UIEventDispatcher> shared();
 
     // Starts a sequence on `hitView` (what the window's hit test gave; nullptr: nothing happens).
-    // A sequence still running is cancelled first.
+    // A sequence still running is cancelled first, unless the rules for a second finger apply.
     void touchBegan(const std::shared_ptr<UITouch>& touch, const std::shared_ptr<UIView>& hitView);
     // The touch has been updated (location, time) by the driver before each of these.
     void touchMoved(const std::shared_ptr<UITouch>& touch);
@@ -56,6 +59,9 @@ private:
         bool ended = false;
     };
 
+    // Handles a finger that lands while a sequence runs; false when it starts a sequence of its own.
+    [[nodiscard]] bool startsSecondTouch(const std::shared_ptr<UITouch>& touch,
+                                         const std::shared_ptr<UIView>& hitView);
     [[nodiscard]] bool contains(const UIGestureRecognizer& recognizer) const;
     [[nodiscard]] bool mayBegin(UIGestureRecognizer& recognizer) const;
     [[nodiscard]] bool controlBetween(const UIGestureRecognizer& recognizer) const;

@@ -3,9 +3,7 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "QuartzCore/CALayer.hpp"
 
-namespace {
-
-const char* gravityOf(UIViewContentMode mode) {
+const char* UIImageView::contentsGravity(UIViewContentMode mode) {
     switch (mode) {
     case UIViewContentMode::scaleToFill:
     case UIViewContentMode::redraw:
@@ -36,13 +34,11 @@ const char* gravityOf(UIViewContentMode mode) {
     return "resize";
 }
 
-} // namespace
-
 UIImageView::UIImageView() : UIImageView(CGRect::zero()) {}
 
 UIImageView::UIImageView(const CGRect& frame) : UIView(frame) {
     setUserInteractionEnabled(false);
-    layer()->setContentsGravity(gravityOf(contentMode()));
+    layer()->setContentsGravity(contentsGravity(contentMode()));
 }
 
 UIImageView::UIImageView(std::shared_ptr<UIImage> image) : UIImageView(CGRect::zero()) {
@@ -73,7 +69,7 @@ void UIImageView::showImage(const std::shared_ptr<UIImage>& image) {
 
 void UIImageView::setContentMode(UIViewContentMode mode) {
     UIView::setContentMode(mode);
-    layer()->setContentsGravity(gravityOf(mode));
+    layer()->setContentsGravity(contentsGravity(mode));
 }
 
 void UIImageView::tintColorDidChange() {

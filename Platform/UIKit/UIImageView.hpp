@@ -20,6 +20,8 @@ public:
     void setImage(std::shared_ptr<UIImage> image);
 
     void setContentMode(UIViewContentMode mode) override;
+    // The layer's contents gravity that places an image as `mode` says.
+    [[nodiscard]] static const char* contentsGravity(UIViewContentMode mode);
     void tintColorDidChange() override;
     [[nodiscard]] CGSize intrinsicContentSize() const override;
     [[nodiscard]] CGSize sizeThatFits(const CGSize& size) const override;

@@ -135,6 +135,7 @@ CGPoint UIScrollView::rubberBanded(CGPoint offset) const {
 
 void UIScrollView::didScroll() {
     if (const auto delegate = delegate_.lock()) delegate->scrollViewDidScroll(*this);
+    tell(UIScrollViewEvent::didScroll);
 }
 
 void UIScrollView::handlePan() {
@@ -145,6 +146,7 @@ void UIScrollView::handlePan() {
         dragging_ = true;
         dragStartOffset_ = contentOffset();
         if (const auto delegate = delegate_.lock()) delegate->scrollViewWillBeginDragging(*this);
+        tell(UIScrollViewEvent::willBeginDragging);
         [[fallthrough]];
     }
     case State::changed: {
@@ -200,16 +202,20 @@ void UIScrollView::panEnded(CGPoint fingerVelocity) {
         if (scrollsVertically()) projected.y -= fingerVelocity.y * coast;
         target = clamped(projected);
     }
+    const CGPoint velocity{-fingerVelocity.x / 1000, -fingerVelocity.y / 1000};
+    target = targetContentOffsetForEndedDrag(target, velocity);
     if (const auto delegate = delegate_.lock())
-        delegate->scrollViewWillEndDragging(
-            *this, {-fingerVelocity.x / 1000, -fingerVelocity.y / 1000}, target);
+        delegate->scrollViewWillEndDragging(*this, velocity, target);
     dragging_ = false;
     const bool decelerate = target != contentOffset();
     if (const auto delegate = delegate_.lock())
         delegate->scrollViewDidEndDragging(*this, decelerate);
+    tell(decelerate ? UIScrollViewEvent::didEndDraggingDecelerating
+                    : UIScrollViewEvent::didEndDraggingStopped);
     if (!decelerate) return;
     decelerating_ = true;
     if (const auto delegate = delegate_.lock()) delegate->scrollViewWillBeginDecelerating(*this);
+    tell(UIScrollViewEvent::willBeginDecelerating);
     moveTo(target, snapDuration, Motion::decelerating);
 }
 
@@ -256,10 +262,13 @@ void UIScrollView::step(std::uint64_t generation) {
     const auto finished = motion_;
     motion_ = Motion::none;
     decelerating_ = false;
-    const auto delegate = delegate_.lock();
-    if (!delegate) return;
-    if (finished == Motion::decelerating)
-        delegate->scrollViewDidEndDecelerating(*this);
-    else
-        delegate->scrollViewDidEndScrollingAnimation(*this);
+    const bool decelerated = finished == Motion::decelerating;
+    if (const auto delegate = delegate_.lock()) {
+        if (decelerated)
+            delegate->scrollViewDidEndDecelerating(*this);
+        else
+            delegate->scrollViewDidEndScrollingAnimation(*this);
+    }
+    tell(decelerated ? UIScrollViewEvent::didEndDecelerating
+                     : UIScrollViewEvent::didEndScrollingAnimation);
 }

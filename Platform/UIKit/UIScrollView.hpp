@@ -11,6 +11,8 @@
 // the content moves stops it where it stands. The scroll view's pan cancels the
 // touches of the content under the finger once it begins.
 
+#include "Rx/Observable.hpp"
+#include "Rx/PublishSubject.hpp"
 #include "UIKit/UIView.hpp"
 
 #include <cstdint>
@@ -36,6 +38,17 @@ public:
     virtual void scrollViewWillBeginDecelerating(UIScrollView&) {}
     virtual void scrollViewDidEndDecelerating(UIScrollView&) {}
     virtual void scrollViewDidEndScrollingAnimation(UIScrollView&) {}
+};
+
+// What a scroll view tells its delegate, as one stream (see UIScrollView+Rx.hpp).
+enum class UIScrollViewEvent {
+    didScroll,
+    willBeginDragging,
+    didEndDraggingDecelerating,
+    didEndDraggingStopped,
+    willBeginDecelerating,
+    didEndDecelerating,
+    didEndScrollingAnimation
 };
 
 enum class UIScrollViewContentInsetAdjustmentBehavior { automatic, scrollableAxes, never, always };
@@ -105,6 +118,9 @@ public:
         return pan_;
     }
 
+    // Each delegate call as it is made, right after the delegate had it.
+    [[nodiscard]] Rx::Observable<UIScrollViewEvent> scrollEvents() const { return events_; }
+
     // The smallest and largest offsets that keep the content (with its adjusted insets) in view.
     [[nodiscard]] CGPoint minimumContentOffset() const;
     [[nodiscard]] CGPoint maximumContentOffset() const;
@@ -112,6 +128,13 @@ public:
 protected:
     // Override points for subclasses (paging layouts snap to their own targets).
     virtual void didScroll();
+    // Where a released drag comes to rest: `proposed` (what paging or deceleration would give) by
+    // default. `velocity` in points per millisecond, positive as the offset grows.
+    [[nodiscard]] virtual CGPoint targetContentOffsetForEndedDrag(CGPoint proposed,
+                                                                  CGPoint velocity) const {
+        (void)velocity;
+        return proposed;
+    }
 
 private:
     class PanDelegate;
@@ -129,8 +152,11 @@ private:
     [[nodiscard]] CGPoint rubberBanded(CGPoint offset) const;
     [[nodiscard]] CGPoint pageTarget(CGPoint fingerVelocity) const;
 
+    void tell(UIScrollViewEvent event) { events_.onNext(event); }
+
     std::shared_ptr<UIPanGestureRecognizer> pan_;
     std::shared_ptr<PanDelegate> panDelegate_;
+    Rx::PublishSubject<UIScrollViewEvent> events_;
     std::weak_ptr<UIScrollViewDelegate> delegate_;
     CGSize contentSize_;
     UIEdgeInsets contentInset_;

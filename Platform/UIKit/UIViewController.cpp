@@ -192,6 +192,7 @@ void UIViewController::beginAppearanceTransition(bool isAppearing, bool animated
         appearanceAnimated_ = animated;
         loadViewIfNeeded();
         viewWillAppear(animated);
+        viewWillAppearSubject_.onNext(animated);
     } else {
         if (appearance_ == AppearanceState::disappeared ||
             appearance_ == AppearanceState::disappearing)
@@ -199,6 +200,7 @@ void UIViewController::beginAppearanceTransition(bool isAppearing, bool animated
         appearance_ = AppearanceState::disappearing;
         appearanceAnimated_ = animated;
         viewWillDisappear(animated);
+        viewWillDisappearSubject_.onNext(animated);
     }
     for (const auto& child : childrenForAppearance())
         child->beginAppearanceTransition(isAppearing, animated);
@@ -214,6 +216,7 @@ void UIViewController::endAppearanceTransition() {
     } else if (appearance_ == AppearanceState::disappearing) {
         appearance_ = AppearanceState::disappeared;
         viewDidDisappear(animated);
+        viewDidDisappearSubject_.onNext(animated);
     } else {
         return;
     }

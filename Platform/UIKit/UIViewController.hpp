@@ -98,9 +98,18 @@ public:
     void beginAppearanceTransition(bool isAppearing, bool animated);
     void endAppearanceTransition();
 
-    // Each call of viewDidAppear, after it ran, with its animated flag.
+    // Each call of viewDidAppear (viewWillAppear, ...), after it ran, with its animated flag.
     [[nodiscard]] Rx::Observable<bool> viewDidAppearInvoked() const {
         return viewDidAppearSubject_;
+    }
+    [[nodiscard]] Rx::Observable<bool> viewWillAppearInvoked() const {
+        return viewWillAppearSubject_;
+    }
+    [[nodiscard]] Rx::Observable<bool> viewWillDisappearInvoked() const {
+        return viewWillDisappearSubject_;
+    }
+    [[nodiscard]] Rx::Observable<bool> viewDidDisappearInvoked() const {
+        return viewDidDisappearSubject_;
     }
     // Each call of didMove(toParent), after the hook ran, with the parent it was given.
     [[nodiscard]] Rx::Observable<std::weak_ptr<UIViewController>> didMoveToParentInvoked() const {
@@ -242,6 +251,9 @@ private:
     bool beingDismissed_ = false;
     bool loadingView_ = false;
     Rx::PublishSubject<bool> viewDidAppearSubject_;
+    Rx::PublishSubject<bool> viewWillAppearSubject_;
+    Rx::PublishSubject<bool> viewWillDisappearSubject_;
+    Rx::PublishSubject<bool> viewDidDisappearSubject_;
     Rx::PublishSubject<std::weak_ptr<UIViewController>> didMoveSubject_;
 };
 

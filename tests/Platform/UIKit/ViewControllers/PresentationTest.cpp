@@ -3,6 +3,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Rx/DisposeBag.hpp"
 #include "UIKit/UIPresentationController.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewControllerTransitioning.hpp"
@@ -310,3 +311,37 @@ TEST_F(PresentationTest, AWindowsRootAppearsOnceTheWindowIsVisibleAndGoesWithIt)
 }
 
 } // namespace
+
+namespace PresentationTestAppearanceStreams {
+
+TEST(AppearanceStreamsTest, EachAppearanceCallIsAStreamEvent) {
+    Foundation::Process::launch();
+    Foundation::Console::shared().setEcho(false);
+    {
+        const auto log = std::make_shared<CallLog>();
+        auto window = std::make_shared<UIWindow>();
+        const auto root = make<RecordingViewController>("root", log);
+        std::vector<std::string> events;
+        Rx::DisposeBag bag;
+        root->viewWillAppearInvoked().subscribe([&](bool) { events.push_back("will appear"); }).disposed(bag);
+        root->viewDidAppearInvoked().subscribe([&](bool) { events.push_back("did appear"); }).disposed(bag);
+        root->viewWillDisappearInvoked()
+            .subscribe([&](bool) { events.push_back("will disappear"); })
+            .disposed(bag);
+        root->viewDidDisappearInvoked()
+            .subscribe([&](bool) { events.push_back("did disappear"); })
+            .disposed(bag);
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        Foundation::RunLoop::main().runUntilIdle();
+        const auto cover = make<RecordingViewController>("cover", log);
+        cover->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
+        root->present(cover, false);
+        Foundation::RunLoop::main().runUntilIdle();
+        EXPECT_EQ(events, (std::vector<std::string>{"will appear", "did appear", "will disappear",
+                                                    "did disappear"}));
+    }
+    Foundation::Process::terminate();
+}
+
+} // namespace PresentationTestAppearanceStreams

@@ -1,0 +1,62 @@
+#include "ImageLoader/DataLoader.hpp"
+
+#include "ImageLoader/ImageLoaderError.hpp"
+#include "Network/HTTPClient.hpp"
+
+#include <fstream>
+#include <iterator>
+
+namespace ImageLoader {
+
+namespace {
+
+Network::Result<Foundation::Data> failure(const std::string& message) {
+    return Network::Result<Foundation::Data>::failure(
+        std::make_exception_ptr(DataLoadingError(message)));
+}
+
+Network::Result<Foundation::Data> readFile(const Foundation::URL& url) {
+    std::ifstream in(url.path(), std::ios::binary);
+    if (!in) return failure("Could not read " + url.absoluteString());
+    return Network::Result<Foundation::Data>::success(
+        Foundation::Data(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+} // namespace
+
+void URLDataLoader::loadData(const Foundation::URL& url, Foundation::DispatchQueue queue,
+                             Completion completion) {
+    if (url.isFileURL()) {
+        queue.async([url, completion = std::move(completion)] { completion(readFile(url)); });
+        return;
+    }
+    const auto scheme = url.scheme().value_or("");
+    if (scheme != "http" && scheme != "https") {
+        queue.async([url, completion = std::move(completion)] {
+            completion(failure("Unsupported image address " + url.absoluteString()));
+        });
+        return;
+    }
+    auto transfer = Network::HTTPClient::shared()->perform(
+        Network::Request(url), queue,
+        [url, completion = std::move(completion)](const Network::Result<Network::Response>& result) {
+            if (!result.isSuccess()) {
+                try {
+                    std::rethrow_exception(result.error());
+                } catch (const std::exception& error) {
+                    completion(failure("Could not load " + url.absoluteString() + ": " + error.what()));
+                }
+                return;
+            }
+            const auto& response = result.get();
+            if (response.statusCode < 200 || response.statusCode >= 300) {
+                completion(failure("Could not load " + url.absoluteString() + ": status " +
+                                   std::to_string(response.statusCode)));
+                return;
+            }
+            completion(Network::Result<Foundation::Data>::success(response.body));
+        });
+    static_cast<void>(transfer);
+}
+
+} // namespace ImageLoader
