@@ -16,6 +16,8 @@
 #include <numeric>
 #include <optional>
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace Tools {
 namespace {
@@ -33,7 +35,28 @@ struct GenerateRecordingArguments {
     double variability = 0;
     std::string shape = "realistic";
     std::uint64_t seed = 1;
+    // What real fingertips add to a clean pulse.
+    std::optional<double> amplitude;
+    std::optional<double> noise;
+    std::optional<double> drift;
+    std::optional<double> driftFrequency;
+    double pressureDrift = 0;
+    std::optional<double> diastolic;
+    std::optional<double> diastolicDelay;
+    double jitter = 0;
+    std::vector<std::string> motionBursts;
+    std::optional<double> motionSize;
+    std::string traceFile;
+    double traceGain = 1;
 };
+
+// "START:END" in seconds.
+std::optional<RecordingGenerator::TimeRange> parseRange(const std::string& text) {
+    static const std::regex pattern("([0-9]+(\\.[0-9]*)?):([0-9]+(\\.[0-9]*)?)");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) return std::nullopt;
+    return RecordingGenerator::TimeRange{std::stod(match[1]), std::stod(match[3])};
+}
 
 int run(const GenerateRecordingArguments& arguments) {
     RecordingGenerator::Options options;
@@ -54,6 +77,36 @@ int run(const GenerateRecordingArguments& arguments) {
     options.shape = arguments.shape == "sine" ? RecordingGenerator::PulseShape::sine
                                               : RecordingGenerator::PulseShape::realistic;
     options.seed = arguments.seed;
+    if (arguments.amplitude) options.amplitude = *arguments.amplitude;
+    if (arguments.noise) options.noise = *arguments.noise;
+    if (arguments.drift) options.drift = *arguments.drift;
+    if (arguments.driftFrequency) options.driftFrequency = *arguments.driftFrequency;
+    options.pressureDrift = arguments.pressureDrift;
+    if (arguments.diastolic) options.diastolicHeight = *arguments.diastolic;
+    if (arguments.diastolicDelay) options.diastolicDelay = *arguments.diastolicDelay;
+    options.jitter = arguments.jitter;
+    if (arguments.motionSize) options.motionSize = *arguments.motionSize;
+    for (const auto& text : arguments.motionBursts) {
+        const auto range = parseRange(text);
+        if (!range) {
+            std::cerr << "vitalune generate-recording: --motion-burst must look like 10:12.5, not \""
+                      << text << "\"\n";
+            return exitBadInput;
+        }
+        options.motionBursts.push_back(*range);
+    }
+    if (!arguments.traceFile.empty()) {
+        options.colourTrace = RecordingGenerator::readColourTrace(arguments.traceFile);
+        options.traceGain = arguments.traceGain;
+        // A real trace carries its own waveform, drift and noise: nothing is added unless asked.
+        if (!arguments.amplitude) options.amplitude = 0;
+        if (!arguments.noise) options.noise = 0;
+        if (!arguments.drift) options.drift = 0;
+        if (!arguments.seconds) {
+            options.seconds =
+                static_cast<double>(options.colourTrace.size()) / options.framesPerSecond;
+        }
+    }
     if (!arguments.rrFile.empty()) {
         options.rrIntervals = RecordingGenerator::readRRSeries(arguments.rrFile);
         if (!arguments.seconds) {
@@ -74,6 +127,10 @@ int run(const GenerateRecordingArguments& arguments) {
     std::cerr << "vitalune generate-recording: wrote " << recording.frameCount() << " frames to "
               << arguments.output << '\n';
     const auto bpm = recording.trueMeanBpm();
+    if (!bpm && !arguments.traceFile.empty()) {
+        std::cout << "true mean bpm: unknown (real colour trace)\n";
+        return exitSuccess;
+    }
     if (!bpm) {
         std::cout << "true mean bpm: none (no finger)\n";
         return exitSuccess;
@@ -106,6 +163,34 @@ const bool registered = registerCommand(
          app.add_option("--shape", arguments->shape, "Pulse shape: realistic (default) or sine")
              ->check(CLI::IsMember({"realistic", "sine"}));
          app.add_option("--seed", arguments->seed, "Seed of the noise (default 1)");
+         app.add_option("--amplitude", arguments->amplitude,
+                        "Green levels from the pulse's middle to its crest (default 4)");
+         app.add_option("--noise", arguments->noise,
+                        "Green levels of frame-to-frame noise, standard deviation (default 0.2)");
+         app.add_option("--drift", arguments->drift,
+                        "Green levels of breathing drift of the baseline (default 2)");
+         app.add_option("--drift-frequency", arguments->driftFrequency,
+                        "Hz of the breathing drift (default 0.25)");
+         app.add_option("--pressure-drift", arguments->pressureDrift,
+                        "Green levels of slow wander of the baseline, as finger pressure changes "
+                        "(default 0)");
+         app.add_option("--diastolic", arguments->diastolic,
+                        "Height of the diastolic wave, 0 to 1 of the systolic peak (default 0.35)");
+         app.add_option("--diastolic-delay", arguments->diastolicDelay,
+                        "Delay of the diastolic wave after the systolic peak, 0.1 to 0.6 of the "
+                        "beat (default 0.35)");
+         app.add_option("--jitter", arguments->jitter,
+                        "ms of random change of each interval at --bpm (default 0)");
+         app.add_option("--motion-burst", arguments->motionBursts,
+                        "START:END seconds in which the finger shifts (repeatable)");
+         app.add_option("--motion-size", arguments->motionSize,
+                        "Green levels of the colour swings of a motion burst (default 20)");
+         app.add_option("--trace", arguments->traceFile,
+                        "Per-frame mean colours of a real recording (CSV with header R,G,B): the "
+                        "frames follow its waveform")
+             ->check(CLI::ExistingFile);
+         app.add_option("--trace-gain", arguments->traceGain,
+                        "Times the trace's colour change is carried over (default 1)");
          return [arguments] { return run(*arguments); };
      }});
 

@@ -4,6 +4,8 @@
 #include "RecordingGenerator/GeneratorError.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <fstream>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -34,18 +36,25 @@ double gaussian(std::uint64_t seed, std::uint64_t stream, std::uint64_t index) {
     return std::sqrt(-2 * std::log(uniform(key))) * std::cos(twoPi * uniform(key + 1));
 }
 
-double realisticPulseRaw(double phase) {
+double realisticPulseRaw(double phase, double diastolicHeight, double diastolicDelay) {
+    constexpr double systolicPeak = 0.2;
     double sum = 0;
     for (int shift = -1; shift <= 1; ++shift) {
         const double x = phase + shift;
-        const double systolic = x - 0.2;
+        const double systolic = x - systolicPeak;
         const double sigma = systolic < 0 ? 0.04 : 0.12;
         sum += std::exp(-systolic * systolic / (2 * sigma * sigma));
-        const double diastolic = x - 0.55;
-        sum += 0.35 * std::exp(-diastolic * diastolic / (2 * 0.09 * 0.09));
+        const double diastolic = x - (systolicPeak + diastolicDelay);
+        sum += diastolicHeight * std::exp(-diastolic * diastolic / (2 * 0.09 * 0.09));
     }
     return sum;
 }
+
+// Frequencies (Hz) and weights of the pressure drift's smooth random curve; the weights add to 1.
+constexpr std::array<std::array<double, 2>, 3> pressureComponents{
+    {{0.013, 0.5}, {0.031, 0.3}, {0.067, 0.2}}};
+// The same for the colour swings of a motion burst.
+constexpr std::array<std::array<double, 2>, 3> burstComponents{{{0.7, 0.5}, {1.9, 0.3}, {3.1, 0.2}}};
 
 void require(bool condition, const std::string& message) {
     if (!condition) throw InvalidOptionError(message);
@@ -69,10 +78,48 @@ struct FingertipRecording::Data {
     double pulseMax = 1;
     std::uint8_t baseGreen = 30;
     std::uint8_t baseBlue = 20;
+    std::array<double, 3> traceMean{}; // of the colour trace, per channel
+    std::array<double, 3> pressurePhases{};
+    std::array<double, 3> burstPhases{};
+
+    [[nodiscard]] bool isTrace() const { return !options.colourTrace.empty(); }
 
     [[nodiscard]] double pulse(double phase) const {
         if (options.shape == PulseShape::sine) return std::sin(twoPi * phase);
-        return 2 * (realisticPulseRaw(phase) - pulseMin) / (pulseMax - pulseMin) - 1;
+        const double raw =
+            realisticPulseRaw(phase, options.diastolicHeight, options.diastolicDelay);
+        return 2 * (raw - pulseMin) / (pulseMax - pulseMin) - 1;
+    }
+
+    [[nodiscard]] double pulseAt(double time) const {
+        if (isTrace()) return 0;
+        const auto after = std::upper_bound(beatTimes.begin(), beatTimes.end(), time);
+        const auto beat =
+            static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - beatTimes.begin() - 1));
+        const double phase =
+            std::clamp((time - beatTimes[beat]) / (beatIntervals[beat] / 1000), 0.0, 1.0);
+        return pulse(phase);
+    }
+
+    // The pressure drift and motion bursts at `time`, in green levels.
+    [[nodiscard]] double disturbance(double time) const {
+        double value = 0;
+        if (options.pressureDrift > 0) {
+            for (std::size_t i = 0; i < pressureComponents.size(); ++i) {
+                value += options.pressureDrift * pressureComponents[i][1] *
+                         std::sin(twoPi * pressureComponents[i][0] * time + pressurePhases[i]);
+            }
+        }
+        for (const auto& burst : options.motionBursts) {
+            if (!(time >= burst.start && time < burst.end)) continue;
+            const double envelope =
+                std::sin(std::numbers::pi * (time - burst.start) / (burst.end - burst.start));
+            for (std::size_t i = 0; i < burstComponents.size(); ++i) {
+                value += options.motionSize * envelope * burstComponents[i][1] *
+                         std::sin(twoPi * burstComponents[i][0] * time + burstPhases[i]);
+            }
+        }
+        return value;
     }
 
     [[nodiscard]] bool isBlack(double time) const {
@@ -85,26 +132,33 @@ struct FingertipRecording::Data {
     // The green level before it is spread over whole levels.
     [[nodiscard]] double green(std::size_t index) const {
         const double time = static_cast<double>(index) / options.framesPerSecond;
-        const auto after = std::upper_bound(beatTimes.begin(), beatTimes.end(), time);
-        const auto beat =
-            static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - beatTimes.begin() - 1));
-        const double phase =
-            std::clamp((time - beatTimes[beat]) / (beatIntervals[beat] / 1000), 0.0, 1.0);
-        const double value = baseGreen + options.amplitude * pulse(phase) +
-                             options.drift * std::sin(twoPi * options.driftFrequency * time) +
-                             options.noise * gaussian(options.seed, 1, index);
+        double value = baseGreen + options.amplitude * pulseAt(time) +
+                       options.drift * std::sin(twoPi * options.driftFrequency * time) +
+                       disturbance(time) + options.noise * gaussian(options.seed, 1, index);
+        if (isTrace()) value += options.traceGain * (options.colourTrace[index][1] - traceMean[1]);
         return std::clamp(value, 0.0, 255.0);
     }
 
-    // The lower whole level and how many pixels take the one above it.
-    [[nodiscard]] std::pair<int, std::size_t> levels(std::size_t index) const {
-        const double value = green(index);
+    // The red level: the base, or with a colour trace the base moved by the trace's red.
+    [[nodiscard]] double red(std::size_t index) const {
+        if (!isTrace()) return baseRed;
+        return std::clamp(baseRed + options.traceGain * (options.colourTrace[index][0] - traceMean[0]),
+                          0.0, 255.0);
+    }
+
+    // The lower whole level of `value` and how many pixels take the one above it.
+    [[nodiscard]] std::pair<int, std::size_t> levels(double value) const {
         const double lower = std::floor(value);
         const auto pixels = ranks.size();
         auto above =
             static_cast<std::size_t>(std::llround((value - lower) * static_cast<double>(pixels)));
         if (lower >= 255) above = 0;
         return {static_cast<int>(lower), std::min(above, pixels)};
+    }
+
+    [[nodiscard]] double spreadMean(double value) const {
+        const auto [lower, above] = levels(value);
+        return lower + static_cast<double>(above) / static_cast<double>(ranks.size());
     }
 };
 
@@ -131,17 +185,49 @@ FingertipRecording::FingertipRecording(Options options) {
                 finite(o.driftFrequency) && o.driftFrequency >= 0 && finite(o.noise) &&
                 o.noise >= 0,
             "amplitude, drift, drift frequency and noise must be finite and not negative");
+    require(finite(o.diastolicHeight) && o.diastolicHeight >= 0 && o.diastolicHeight <= 1,
+            "diastolic height must be 0 to 1 of the systolic peak");
+    require(finite(o.diastolicDelay) && o.diastolicDelay >= 0.1 && o.diastolicDelay <= 0.6,
+            "diastolic delay must be 0.1 to 0.6 of the beat");
+    require(finite(o.pressureDrift) && o.pressureDrift >= 0 && o.pressureDrift <= 255,
+            "pressure drift must be 0 to 255 levels");
+    require(finite(o.traceGain) && o.traceGain >= 0 && o.traceGain <= 100,
+            "trace gain must be 0 to 100");
+    require(finite(o.motionSize) && o.motionSize >= 0 && o.motionSize <= 255,
+            "motion size must be 0 to 255 levels");
+    for (const auto& burst : o.motionBursts) {
+        require(finite(burst.start) && finite(burst.end) && burst.end > burst.start,
+                "a motion burst must end after it starts");
+    }
+    for (const auto& colour : o.colourTrace) {
+        require(std::all_of(colour.begin(), colour.end(),
+                            [](double v) { return finite(v) && v >= 0 && v <= 255; }),
+                "colour trace values must be 0 to 255");
+    }
 
     data->options = std::move(options);
     const auto& opts = data->options;
     data->frameCount = std::max<std::size_t>(
         1, static_cast<std::size_t>(std::floor(opts.seconds * opts.framesPerSecond + 1e-9)));
+    if (data->isTrace()) {
+        data->frameCount = std::min(data->frameCount, opts.colourTrace.size());
+        for (const auto& colour : opts.colourTrace) {
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                data->traceMean[channel] += colour[channel];
+            }
+        }
+        for (auto& mean : data->traceMean) mean /= static_cast<double>(opts.colourTrace.size());
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        data->pressurePhases[i] = twoPi * uniform(mix(opts.seed ^ mix(3)) ^ (i * 2));
+        data->burstPhases[i] = twoPi * uniform(mix(opts.seed ^ mix(4)) ^ (i * 2));
+    }
     if (opts.crossesHueWrap) {
         data->baseGreen = 25;
         data->baseBlue = 25;
     }
 
-    double time = 0;
+    double time = data->isTrace() ? opts.seconds : 0;
     for (std::size_t beat = 0; time < opts.seconds; ++beat) {
         double interval = 0;
         if (!opts.rrIntervals.empty()) {
@@ -178,9 +264,11 @@ FingertipRecording::FingertipRecording(Options options) {
     }
 
     if (opts.shape == PulseShape::realistic) {
-        data->pulseMin = data->pulseMax = realisticPulseRaw(0);
+        data->pulseMin = data->pulseMax =
+            realisticPulseRaw(0, opts.diastolicHeight, opts.diastolicDelay);
         for (int step = 1; step < 4000; ++step) {
-            const double value = realisticPulseRaw(step / 4000.0);
+            const double value =
+                realisticPulseRaw(step / 4000.0, opts.diastolicHeight, opts.diastolicDelay);
             data->pulseMin = std::min(data->pulseMin, value);
             data->pulseMax = std::max(data->pulseMax, value);
         }
@@ -207,9 +295,12 @@ std::shared_ptr<CVPixelBuffer> FingertipRecording::frame(std::size_t index) cons
         buffer->fill(0, 0, 0);
         return buffer;
     }
-    const auto [lower, above] = data.levels(index);
+    const auto [lower, above] = data.levels(data.green(index));
+    const auto [redLower, redAbove] = data.levels(data.red(index));
     const auto low = static_cast<std::uint8_t>(lower);
     const auto high = static_cast<std::uint8_t>(std::min(lower + 1, 255));
+    const auto redLow = static_cast<std::uint8_t>(redLower);
+    const auto redHigh = static_cast<std::uint8_t>(std::min(redLower + 1, 255));
     auto bytes = buffer->mutableBytes();
     std::size_t pixel = 0;
     for (std::size_t row = 0; row < opts.height; ++row) {
@@ -217,7 +308,7 @@ std::shared_ptr<CVPixelBuffer> FingertipRecording::frame(std::size_t index) cons
         for (std::size_t column = 0; column < opts.width; ++column, ++pixel, out += 4) {
             out[0] = data.baseBlue;
             out[1] = data.ranks[pixel] < above ? high : low;
-            out[2] = baseRed;
+            out[2] = data.ranks[pixel] < redAbove ? redHigh : redLow;
             out[3] = 255;
         }
     }
@@ -227,10 +318,8 @@ std::shared_ptr<CVPixelBuffer> FingertipRecording::frame(std::size_t index) cons
 std::array<double, 3> FingertipRecording::meanColour(std::size_t index) const {
     const auto& data = *data_;
     if (data.isBlack(frameTime(index))) return {0, 0, 0};
-    const auto [lower, above] = data.levels(index);
-    const double green =
-        lower + static_cast<double>(above) / static_cast<double>(data.ranks.size());
-    return {static_cast<double>(baseRed), green, static_cast<double>(data.baseBlue)};
+    return {data.spreadMean(data.red(index)), data.spreadMean(data.green(index)),
+            static_cast<double>(data.baseBlue)};
 }
 
 const std::vector<double>& FingertipRecording::beatTimes() const {
@@ -249,7 +338,7 @@ std::vector<double> FingertipRecording::rrIntervals() const {
 }
 
 std::optional<double> FingertipRecording::trueMeanBpm() const {
-    if (data_->options.black) return std::nullopt;
+    if (data_->options.black || data_->isTrace()) return std::nullopt;
     auto intervals = rrIntervals();
     if (intervals.empty()) intervals.push_back(data_->beatIntervals.front());
     const double mean = std::accumulate(intervals.begin(), intervals.end(), 0.0) /
@@ -265,6 +354,47 @@ std::shared_ptr<AVCaptureFrameSource> FingertipRecording::makeFrameSource() cons
             return AVCaptureFrame{recording.frame(index), recording.frameTime(index)};
         },
         1.0 / data_->options.framesPerSecond);
+}
+
+} // namespace RecordingGenerator
+
+namespace RecordingGenerator {
+
+std::vector<std::array<double, 3>> readColourTrace(const std::filesystem::path& path) {
+    const auto fault = [&](std::size_t line, const std::string& problem) {
+        return InvalidOptionError("colour trace " + path.string() +
+                                  (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " +
+                                  problem);
+    };
+    std::ifstream file(path);
+    if (!file) throw fault(0, "cannot be read");
+    std::vector<std::array<double, 3>> colours;
+    std::string line;
+    std::size_t number = 0;
+    while (std::getline(file, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1 && line == "R,G,B") continue;
+        if (line.empty()) continue;
+        std::array<double, 3> colour{};
+        const char* at = line.data();
+        const char* const end = line.data() + line.size();
+        bool ok = true;
+        for (std::size_t channel = 0; channel < 3 && ok; ++channel) {
+            while (at < end && *at == ' ') ++at;
+            const auto [next, error] = std::from_chars(at, end, colour[channel]);
+            ok = error == std::errc() && std::isfinite(colour[channel]) &&
+                 colour[channel] >= 0 && colour[channel] <= 255;
+            at = next;
+            while (at < end && *at == ' ') ++at;
+            if (channel < 2) ok = ok && at < end && *at++ == ',';
+        }
+        if (!ok || at != end) throw fault(number, "not three colour levels 0 to 255: \"" + line + "\"");
+        colours.push_back(colour);
+    }
+    if (file.bad()) throw fault(0, "cannot be read");
+    if (colours.empty()) throw fault(0, "holds no frames");
+    return colours;
 }
 
 } // namespace RecordingGenerator

@@ -5,13 +5,26 @@
 // any order of asking.
 //
 // The pulse: each beat's phase runs linearly from 0 to 1 between beat times; the realistic shape
-// has a sharp systolic upstroke, a dicrotic notch and a diastolic wave (second harmonic about half
-// the fundamental), the sine shape is sin(2 pi phase). The green level of a frame is
-//   base green + amplitude * pulse + drift * sin(2 pi driftFrequency t) + noise,
+// has a sharp systolic upstroke, a dicrotic notch and a diastolic wave of adjustable height and
+// delay (at the default 0.35 the second harmonic is about half the fundamental), the sine shape is
+// sin(2 pi phase). The green level of a frame is
+//   base green + amplitude * pulse + drift * sin(2 pi driftFrequency t) + pressure drift
+//   + motion bursts + noise,
 // spread over the frame's pixels (whole levels in a fixed pattern of rows) so that the frame's mean
 // green matches it to 1/(width * height). Red is 230 and blue 20, so the hue of the mean colour
 // sits just above 0; with crossesHueWrap the base is (230, 25, 25) and the hue crosses 0/1 on every
 // beat.
+//
+// A real camera differs from a clean pulse in three ways the options model: frame-to-frame noise
+// of the mean colour (`noise`, up to a third of the pulse's height on real phones), a slow wander of
+// the baseline as the finger's pressure changes (`pressureDrift`, a smooth random curve below
+// 0.1 Hz, up to several times the pulse) and bursts of large, fast colour change while the finger
+// shifts (`motionBursts`).
+//
+// With a colour trace (the per-frame mean colour of a real recording) the frames carry the trace's
+// real waveform instead of a pulse: red and green each follow the trace's change from its own mean
+// (so they fall together with blood volume, as lit skin does), around the fingertip red base. Such a
+// recording has no known beats.
 //
 // Immutable once made; a cheap copyable handle, usable from any thread.
 
@@ -20,6 +33,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,11 +67,27 @@ struct Options {
     // ms: standard deviation of a random change of each interval.
     double jitter = 0;
     PulseShape shape = PulseShape::realistic;
-    // Green levels (of 255): peak pulse, breathing drift, noise standard deviation per frame.
+    // Height of the realistic shape's diastolic wave, a fraction of the systolic peak (0..1), and
+    // its delay after the systolic peak, a fraction of the beat (0.1..0.6).
+    double diastolicHeight = 0.35;
+    double diastolicDelay = 0.35;
+    // Green levels (of 255): peak pulse (the pulse spans twice this from trough to crest),
+    // breathing drift, noise standard deviation per frame, and the largest excursion of the
+    // pressure drift.
     double amplitude = 4;
     double drift = 2;
     double driftFrequency = 0.25;
     double noise = 0.2;
+    double pressureDrift = 0;
+    // The finger shifts: in these ranges the colour swings by up to `motionSize` green levels, fast
+    // and irregularly.
+    std::vector<TimeRange> motionBursts;
+    double motionSize = 20;
+    // Per-frame mean colours (red, green, blue, 0..255) of a real recording, played from the first
+    // frame; none: a generated pulse.
+    std::vector<std::array<double, 3>> colourTrace;
+    // The trace's change from its mean is carried over times this (below 1: a weaker pulse).
+    double traceGain = 1;
     bool crossesHueWrap = false;
     // No finger on the lens: every frame black.
     bool black = false;
@@ -82,10 +112,11 @@ public:
 
     // Start times (seconds) of every beat that begins inside the recording.
     [[nodiscard]] const std::vector<double>& beatTimes() const;
-    // Intervals (ms) of the beats that begin and end inside the recording.
+    // Intervals (ms) of the beats that begin and end inside the recording; none for a colour
+    // trace.
     [[nodiscard]] std::vector<double> rrIntervals() const;
     // 60000 / the mean of rrIntervals() (of the first interval when no beat ends inside the
-    // recording); none for a black recording.
+    // recording); none for a black recording or a colour trace.
     [[nodiscard]] std::optional<double> trueMeanBpm() const;
 
     // A frame source that plays the frames at their times, for AVCaptureDevice::setFrameSource.
@@ -96,5 +127,11 @@ public:
 private:
     std::shared_ptr<const Data> data_;
 };
+
+// Reads a colour trace file: a header line `R,G,B`, then one line of three numbers (0..255) per
+// frame. Throws InvalidOptionError naming the file and line when it cannot be read, a line is not
+// three such numbers, or no frame is left.
+[[nodiscard]] std::vector<std::array<double, 3>>
+readColourTrace(const std::filesystem::path& path);
 
 } // namespace RecordingGenerator
