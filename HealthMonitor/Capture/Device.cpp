@@ -134,14 +134,14 @@ std::optional<M> tableModel(std::string_view identifier) {
     return std::nullopt;
 }
 
-std::optional<std::string> simulatorModelIdentifier() {
+} // namespace
+
+std::optional<std::string> Device::simulatorModelIdentifier() {
     const auto environment = Foundation::ProcessInfo::processInfo().environment();
     const auto found = environment.find("SIMULATOR_MODEL_IDENTIFIER");
     if (found == environment.end()) return std::nullopt;
     return found->second;
 }
-
-} // namespace
 
 std::string_view Device::rawValue(ModelType model) {
     return table()[static_cast<std::size_t>(model)].rawValue;

@@ -51,6 +51,8 @@ public:
     lookupModel(const std::optional<std::string>& identifier,
                 const std::optional<std::string>& simulatorModel);
     [[nodiscard]] static bool isSimulatorMachine(std::string_view identifier);
+    // The process's "SIMULATOR_MODEL_IDENTIFIER", if set.
+    [[nodiscard]] static std::optional<std::string> simulatorModelIdentifier();
 
     // The current process's phone.
     [[nodiscard]] static ModelType model();

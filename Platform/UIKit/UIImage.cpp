@@ -2,6 +2,7 @@
 
 #include "CoreGraphics/CGContext.hpp"
 #include "Foundation/Bundle.hpp"
+#include "Foundation/ProcessInfo.hpp"
 #include "UIKit/UIGraphics.hpp"
 
 #include <cassert>
@@ -16,6 +17,16 @@ CGFloat scaleFromFileName(const std::filesystem::path& path) {
     if (stem.ends_with("@2x")) return 2;
     if (stem.ends_with("@3x")) return 3;
     return 1;
+}
+
+// Where the build draws the placeholder artwork: $VITALUNE_GENERATED_IMAGES, else the Artwork
+// folder of the main bundle's resources (in the build tree and in an installation alike).
+std::filesystem::path generatedImagesDirectory() {
+    const auto environment = Foundation::ProcessInfo::processInfo().environment();
+    const auto found = environment.find("VITALUNE_GENERATED_IMAGES");
+    if (found != environment.end()) return found->second;
+    const auto resources = Foundation::Bundle::main()->resourcePath();
+    return resources.empty() ? resources : resources / "Artwork";
 }
 
 } // namespace
@@ -34,7 +45,11 @@ std::shared_ptr<UIImage> UIImage::make(const std::filesystem::path& contentsOfFi
 }
 
 std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
-    return named(name, *Foundation::Bundle::main());
+    if (auto image = named(name, *Foundation::Bundle::main())) return image;
+    const auto generated = generatedImagesDirectory();
+    if (generated.empty()) return nullptr;
+    const auto bundle = Foundation::Bundle::make(generated);
+    return bundle ? named(name, *bundle) : nullptr;
 }
 
 std::shared_ptr<UIImage> UIImage::named(std::string_view name, const Foundation::Bundle& in) {

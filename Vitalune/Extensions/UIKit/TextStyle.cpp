@@ -1,11 +1,11 @@
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
 
-#include "UIKit/UIDevice.hpp"
+#include "Vitalune/Core/Device/Device.hpp"
+
 #include "UIKit/UIScreen.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 namespace {
@@ -42,12 +42,6 @@ constexpr std::array<Row, 13> rows{{
     {regular, regularFile, 16, 18},
 }};
 
-// Hardware identifiers of the iPhone 4, 4s, 5, 5c, 5s and the first iPhone SE.
-constexpr std::array<std::string_view, 11> compactPhones{
-    "iPhone3,1", "iPhone3,2", "iPhone3,3", "iPhone4,1", "iPhone5,1", "iPhone5,2",
-    "iPhone5,3", "iPhone5,4", "iPhone6,1", "iPhone6,2", "iPhone8,4",
-};
-
 const Row& row(TextStyle style) {
     return rows[static_cast<std::size_t>(style.index())];
 }
@@ -59,19 +53,6 @@ CGFloat screenScaleFactor() {
     return std::min(bounds.width() / designScreenWidth, bounds.height() / designScreenHeight);
 }
 
-bool isCompactLayoutDevice() {
-    const auto device = UIDevice::current();
-    const auto& profile = device->profile();
-    if (std::find(compactPhones.begin(), compactPhones.end(), profile.machineIdentifier) !=
-        compactPhones.end())
-        return true;
-    if (UIScreen::mainScreen()->traitCollection().userInterfaceIdiom == UIUserInterfaceIdiom::pad)
-        return true;
-    std::string model = device->model();
-    for (auto& c : model)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return model.find("ipad") != std::string::npos;
-}
 
 std::string_view TextStyle::fontName() const {
     return row(*this).fontName;
@@ -82,7 +63,7 @@ std::string_view TextStyle::fontFile() const {
 }
 
 CGFloat TextStyle::size() const {
-    if (value_ == semibold20 && isCompactLayoutDevice()) return 16;
+    if (value_ == semibold20 && Device::isCompactLayout()) return 16;
     return row(*this).size;
 }
 

@@ -17,9 +17,6 @@ inline constexpr CGFloat designScreenHeight = 812;
 // screen.
 [[nodiscard]] CGFloat screenScaleFactor();
 
-// True on the small phones (iPhone 4, 4s, 5, 5c, 5s and the first iPhone SE) and on tablets.
-[[nodiscard]] bool isCompactLayoutDevice();
-
 class TextStyle {
 public:
     // Cases in their declared order; the index is the position.

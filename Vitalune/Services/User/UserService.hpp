@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class UserService {
@@ -52,6 +53,10 @@ public:
     void signOut();
     // Publishes the stored profile, or saves the first one.
     void loadOrCreateUser();
+
+    // The (user id, device id) pair the user is identified by to analytics and the push kit;
+    // both empty until the app coordinator sets it at start-up. Main thread.
+    std::pair<std::string, std::string> authentication;
 
     // The secure-store entry of a profile's token.
     [[nodiscard]] static std::string tokenKey(const std::string& profileId);

@@ -1,0 +1,161 @@
+#include "Vitalune/Application/AppCoordinator.hpp"
+
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Screens/Main/MainCoordinator.hpp"
+#include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
+#include "Foundation/DispatchQueue.hpp"
+#include "Foundation/NotificationCenter.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "Rx/Foundation+Rx.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <functional>
+
+namespace {
+
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+void AppCoordinator::handle(const UNNotificationRequest& request) {
+    notificationRequest_ = request;
+    if (appState_.value() != AppLaunchEntry::main) return;
+    const auto& identifier = request.identifier;
+    const auto& content = request.content;
+    const auto main = make<MainCoordinator>(dependencies, false);
+    const auto tapped = [&](const std::string& id) {
+        AnalyticsService::shared()->track(AnalyticsEvent::push(
+            AnalyticsPushEvent::tapped(id, content.title, content.subtitle, content.body)));
+    };
+    const auto later = [main](std::function<void(MainCoordinator&)> step) {
+        Foundation::DispatchQueue::main().asyncAfter(0.5, [main, step] { step(*main); });
+    };
+    if (contains(identifier, "continueChallengeVersion1") ||
+        contains(identifier, "continueChallengeVersion2")) {
+        main->startContinuingChallenge(window_);
+        tapped("continue_challenge");
+    } else if (contains(identifier, "seeChallengeResults")) {
+        main->installRoot(window_);
+        make<FinishChallengeCoordinator>(dependencies, main)->show(ModalTransition::fullScreen());
+        tapped("finish_challenge");
+    } else if (contains(identifier, "measurementReminder")) {
+        main->start(window_);
+        showSplashSpinner();
+        tapped(identifier);
+    } else if (contains(identifier, "heartScoreIsChanged") ||
+               contains(identifier, "heartScoreIsReady")) {
+        main->installRoot(window_);
+        // TODO: the heart-age flow opens through the dashboard, which comes with the main screen.
+        tapped(contains(identifier, "heartScoreIsChanged") ? "heart_score_changed"
+                                                           : "heart_score_ready");
+    } else if (contains(identifier, "heartScore")) {
+        main->installRoot(window_);
+        main->openMeasurement(false).subscribe().disposed(disposeBag);
+        tapped("heart_score_remaining");
+    } else if (contains(identifier, "readiness")) {
+        main->installRoot(window_);
+        tapped("readiness_promo");
+    } else if (contains(identifier, "heartRiskTest")) {
+        main->installRoot(window_);
+        tapped("push_risk_test");
+    } else if (contains(identifier, "tryChallenge")) {
+        main->installRoot(window_);
+        later([](MainCoordinator& m) { m.openStartChallengeFromInsightCard(); });
+        tapped("challenge_try");
+    } else if (contains(identifier, "trends")) {
+        main->installRoot(window_);
+        later([](MainCoordinator& m) { m.openDashboardTrends(); });
+        tapped("push_trends");
+    } else if (contains(identifier, "activitySleep") || contains(identifier, "activityWorkout")) {
+        const bool sleep = contains(identifier, "activitySleep");
+        AnalyticsService::shared()->track(AnalyticsEvent::healthKitActivity(
+            AnalyticsHealthKitActivityEvent::activityPushOpened(sleep ? "sleep" : "workout")));
+        main->installRoot(window_);
+        if (sleep) {
+            later([](MainCoordinator& m) { m.openLastSleep(); });
+        } else {
+            later([](MainCoordinator& m) { m.openLastWorkout(); });
+        }
+    } else {
+        main->start(window_);
+    }
+    baseCoordinator_ = main;
+    notificationRequest_.reset();
+}
+
+bool AppCoordinator::hasSignedInUser() const {
+    const auto stored = dependencies->userService->storedUserObject();
+    return stored && VitaluneUser(*stored).token.has_value();
+}
+
+void AppCoordinator::handleDeepLink(DeepLinkAction action) {
+    deepLinkAction_ = action;
+    const auto state = appState_.value();
+    if (state == AppLaunchEntry::main) {
+        const auto keyWindow = UIWindow::keyWindow();
+        const auto top = topMostViewController(keyWindow ? keyWindow->rootViewController() : nullptr);
+        if (isSignInScreen(top)) {
+            deepLinkAction_.reset();
+            return;
+        }
+        if (std::dynamic_pointer_cast<MainCoordinator>(baseCoordinator_)) {
+            if (!hasSignedInUser()) openDeepLinkSignIn(baseCoordinator_, dependencies);
+        } else {
+            const auto main = make<MainCoordinator>(dependencies, false);
+            main->start(window_);
+            baseCoordinator_ = main;
+            const auto weak =
+                std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+            Foundation::DispatchQueue::main().asyncAfter(2.0, [weak] {
+                if (const auto self = weak.lock()) self->openSignInIfNeeded();
+            });
+        }
+        deepLinkAction_.reset();
+        return;
+    }
+    if (state == AppLaunchEntry::onboarding) {
+        if (onboardingCoordinator_.expired()) openOnboarding();
+        if (hasSignedInUser()) {
+            deepLinkAction_.reset();
+            return;
+        }
+        const auto keyWindow = UIWindow::keyWindow();
+        const auto top = topMostViewController(keyWindow ? keyWindow->rootViewController() : nullptr);
+        if (!isSignInScreen(top)) openDeepLinkSignIn(baseCoordinator_, dependencies);
+        deepLinkAction_.reset();
+    }
+}
+
+void AppCoordinator::openSignInIfNeeded() {
+    if (!hasSignedInUser()) openDeepLinkSignIn(baseCoordinator_, dependencies);
+}
+
+void AppCoordinator::observeApplicationLifecycle() {
+    const auto center = Foundation::NotificationCenter::defaultCenter();
+    const auto weak = std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+    Rx::notification(center, UIApplicationLifecycle::willTerminateNotification)
+        .subscribe([weak](const Foundation::Notification&) {
+            if (const auto self = weak.lock()) self->finishCompletedChallenge();
+        })
+        .disposed(disposeBag);
+    Rx::notification(center, UIApplicationLifecycle::willEnterForegroundNotification)
+        .subscribe([weak](const Foundation::Notification&) {
+            if (const auto self = weak.lock()) self->refreshChallengeNotifications();
+        })
+        .disposed(disposeBag);
+}
+
+void AppCoordinator::finishCompletedChallenge() {
+    // TODO: ending a finished five-day challenge comes with the challenge store.
+}
+
+void AppCoordinator::refreshChallengeNotifications() {
+    // TODO: refreshing the challenge's notifications comes with the challenge store.
+}

@@ -1,0 +1,94 @@
+#include "Vitalune/Application/AppSettings.hpp"
+
+#include "Foundation/ProcessInfo.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <ostream>
+
+namespace {
+
+std::optional<nlohmann::json> readObject(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return std::nullopt;
+    std::ifstream in(path);
+    auto parsed = nlohmann::json::parse(in, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        throw AppSettingsError(path, "", "not a JSON object");
+    }
+    return parsed;
+}
+
+void readText(const nlohmann::json& object, const std::filesystem::path& path,
+              const std::string& key, std::string& into) {
+    const auto found = object.find(key);
+    if (found == object.end()) return;
+    if (!found->is_string()) throw AppSettingsError(path, key, "not text");
+    into = found->get<std::string>();
+}
+
+bool isHex(const std::string& text, std::size_t length) {
+    return text.size() == length && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+               return std::isxdigit(c) != 0;
+           });
+}
+
+void checkForm(const std::filesystem::path& path, const std::string& key, const std::string& value,
+               std::size_t hexDigits) {
+    if (!value.empty() && !isHex(value, hexDigits)) {
+        throw AppSettingsError(path, key, "not " + std::to_string(hexDigits) + " hex digits");
+    }
+}
+
+} // namespace
+
+AppSettingsError::AppSettingsError(std::filesystem::path path, std::string key,
+                                   const std::string& reason)
+    : std::runtime_error("App settings " + path.string() + (key.empty() ? "" : " key " + key) +
+                         ": " + reason),
+      path_(std::move(path)), key_(std::move(key)) {}
+
+AppSettings AppSettings::load(const std::filesystem::path& settingsResource,
+                              const std::optional<std::filesystem::path>& secretsFile) {
+    AppSettings settings;
+    if (const auto object = readObject(settingsResource)) {
+        readText(*object, settingsResource, "adsNetworkAppID", settings.adsNetworkAppID);
+        readText(*object, settingsResource, "adUnitID", settings.adUnitID);
+        readText(*object, settingsResource, "attributionLinkHost", settings.attributionLinkHost);
+        readText(*object, settingsResource, "appStorePage", settings.appStorePage);
+        readText(*object, settingsResource, "appStoreID", settings.appStoreID);
+        checkForm(settingsResource, "adsNetworkAppID", settings.adsNetworkAppID, 24);
+    }
+    if (secretsFile) {
+        if (const auto object = readObject(*secretsFile)) {
+            readText(*object, *secretsFile, "adsNetworkSignature", settings.adsNetworkSignature);
+            checkForm(*secretsFile, "adsNetworkSignature", settings.adsNetworkSignature, 40);
+        }
+    }
+    const auto environment = Foundation::ProcessInfo::processInfo().environment();
+    if (const auto found = environment.find("VITALUNE_ADS_NETWORK_SIGNATURE");
+        found != environment.end()) {
+        settings.adsNetworkSignature = found->second;
+        checkForm("VITALUNE_ADS_NETWORK_SIGNATURE", "adsNetworkSignature",
+                  settings.adsNetworkSignature, 40);
+    }
+    return settings;
+}
+
+std::string AppSettings::appStoreURL() const {
+    if (appStorePage.empty() || appStoreID.empty()) return "";
+    return appStorePage + appStoreID;
+}
+
+std::ostream& operator<<(std::ostream& out, const AppSettings& settings) {
+    const auto shown = [](const std::string& value) { return value.empty() ? "unset" : "set"; };
+    return out << "AppSettings{adsNetworkAppID: " << shown(settings.adsNetworkAppID)
+               << ", adsNetworkSignature: " << shown(settings.adsNetworkSignature)
+               << ", adUnitID: " << shown(settings.adUnitID)
+               << ", attributionLinkHost: " << shown(settings.attributionLinkHost)
+               << ", appStorePage: " << shown(settings.appStorePage)
+               << ", appStoreID: " << shown(settings.appStoreID) << "}";
+}

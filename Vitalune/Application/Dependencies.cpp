@@ -1,0 +1,214 @@
+#include "Vitalune/Application/Dependencies.hpp"
+
+#include "Vitalune/Core/Device/Device.hpp"
+#include "Vitalune/Extensions/Bundle+AppVersion.hpp"
+#include "Vitalune/Services/AICoach/AICoachService.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+#include "Vitalune/Services/Connection/ConnectionService.hpp"
+#include "Vitalune/Services/Course/CourseService.hpp"
+#include "Vitalune/Services/FirebaseLogin/FirebaseLoginService.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/HeartHealthExport/HeartHealthExportService.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+#include "Vitalune/Services/Network/NetworkService.hpp"
+#include "Vitalune/Services/Notification/NotificationService.hpp"
+#include "Vitalune/Services/RateUs/RateUsService.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigSessionSource.hpp"
+#include "Vitalune/Services/RemoteConfig/SessionAppTrackingTransparencyConfig.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
+#include "Vitalune/Services/Video/VideoPreloaderService.hpp"
+#include "Vitalune/Services/Video/VideoService.hpp"
+#include "AppTrackingTransparency/ATTrackingManager.hpp"
+#include "Backend/Messaging.hpp"
+#include "Backend/ProductAnalytics.hpp"
+#include "Backend/PushService.hpp"
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Calendar.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Date.hpp"
+#include "Foundation/FileManager.hpp"
+#include "Foundation/ProcessInfo.hpp"
+#include "SocialKits/SocialKits.hpp"
+#include "UIKit/UIDevice.hpp"
+
+#include <exception>
+
+namespace {
+
+using Foundation::Console;
+
+// The system's tracking prompt for the tracking record.
+class SystemTrackingAuthorization final : public TrackingAuthorizationProvider {
+public:
+    [[nodiscard]] TrackingAuthorizationStatus status() const override {
+        return convert(ATTrackingManager::trackingAuthorizationStatus());
+    }
+    void request(std::function<void(TrackingAuthorizationStatus)> answer) override {
+        ATTrackingManager::requestTrackingAuthorization(
+            [answer](ATTrackingManagerAuthorizationStatus status) { answer(convert(status)); });
+    }
+
+private:
+    static TrackingAuthorizationStatus convert(ATTrackingManagerAuthorizationStatus status) {
+        switch (status) {
+        case ATTrackingManagerAuthorizationStatus::notDetermined:
+            return TrackingAuthorizationStatus::notDetermined;
+        case ATTrackingManagerAuthorizationStatus::restricted:
+            return TrackingAuthorizationStatus::restricted;
+        case ATTrackingManagerAuthorizationStatus::denied: return TrackingAuthorizationStatus::denied;
+        case ATTrackingManagerAuthorizationStatus::authorized:
+            return TrackingAuthorizationStatus::authorized;
+        }
+        return TrackingAuthorizationStatus::notDetermined;
+    }
+};
+
+std::filesystem::path settingsResource(const std::string& name) {
+    return Foundation::Bundle::main()->resourcePath() / "Settings" / name;
+}
+
+// The untracked secrets file: $VITALUNE_SECRETS, else "secrets.json" in the data folder.
+std::filesystem::path secretsFile() {
+    const auto environment = Foundation::ProcessInfo::processInfo().environment();
+    if (const auto found = environment.find("VITALUNE_SECRETS"); found != environment.end()) {
+        return found->second;
+    }
+    return std::filesystem::path(Foundation::NSHomeDirectory()) / "secrets.json";
+}
+
+// A settings document that cannot be read is reported (without any value) and its defaults
+// stand in, so that the app still starts and shows what it can.
+template <class T, class Load> T loadSettings(const char* name, Load load) {
+    try {
+        return load();
+    } catch (const std::exception& error) {
+        Console::shared().print(std::string("Settings ") + name + " not usable: " + error.what());
+        return T{};
+    }
+}
+
+ServerSettings loadServerSettings() {
+    try {
+        return ServerSettings::load(settingsResource("Server.json"));
+    } catch (const std::exception& error) {
+        Console::shared().print(std::string("Settings Server.json not usable: ") + error.what());
+        // An address that reaches nothing, so no request leaves the device.
+        return ServerSettings::make("http://127.0.0.1:9/api/v1/", "com.vitalune");
+    }
+}
+
+void trackTrackingTapped(const std::string& tapped) {
+    AnalyticsService::shared()->track(AnalyticsEvent::appTrackingTransparency(
+        AnalyticsAppTrackingTransparencyEvent::tapped(tapped)));
+}
+
+} // namespace
+
+Dependencies::Dependencies(std::optional<LaunchOptions> options) {
+    auto& console = Console::shared();
+    console.print("Project directory: " + Foundation::NSHomeDirectory());
+    console.print("Device info: " + Device::modelDescription() + ", iOS" +
+                  UIDevice::current()->systemVersion() +
+                  ", idfv:" + Device::vendorIdentifier().value_or("unknown") +
+                  ", wideCamera: " + (Device::isWideCameraActive() ? "true" : "false"));
+    serviceKeys_ = loadSettings<Backend::ServiceKeys>("ServiceKeys.json", [] {
+        return Backend::ServiceKeys::load(settingsResource("ServiceKeys.json"), secretsFile());
+    });
+    appSettings_ = loadSettings<AppSettings>("App.json", [] {
+        return AppSettings::load(settingsResource("App.json"), secretsFile());
+    });
+    const auto serverSettings = loadServerSettings();
+
+    const auto productAnalytics = AnalyticsService::shared()->productAnalytics;
+    productAnalytics->setMinTimeBetweenSessionsMillis(600000);
+    productAnalytics->initializeApiKey(serviceKeys_.productAnalyticsAPIKey);
+    connectionService = ConnectionService::make(serverSettings.reachabilityHost);
+    launchOptions = std::move(options);
+    if (!Backend::App::isConfigured()) Backend::App::configure();
+    userService = std::make_shared<UserService>([](bool registered) {
+        AnalyticsService::shared()->setUserProperty(AnalyticsUserProperty::registeredUser(registered));
+    });
+    networkService = std::make_shared<NetworkService>(userService, serverSettings);
+    sessionService =
+        std::make_shared<SessionService>(std::make_shared<SessionAppTrackingTransparencyConfig>(
+            std::make_shared<SystemTrackingAuthorization>(), trackTrackingTapped));
+    firebaseLoginService = std::make_shared<FirebaseLoginService>();
+    remoteConfigService = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>(),
+                                                    analyticsUserPropertySink());
+    rateUsService = std::make_shared<RateUsService>(remoteConfigService, sessionService);
+    SocialKits::SocialNetworkKit::shared()->setDataProcessingOptions({""}, 0, 0);
+    instaContentService = std::make_shared<InstaContentService>(remoteConfigService, userService);
+    heartHealthExportService = std::make_shared<HeartHealthExportService>();
+    videoService = std::make_shared<VideoService>(std::make_shared<VideoPreloaderService>());
+    courseService = std::make_shared<CourseService>();
+    notificationService = NotificationService::make(remoteConfigService, userService, serviceKeys_);
+    healthKitService = std::make_shared<HealthKitService>(userService);
+}
+
+Dependencies::~Dependencies() = default;
+
+bool Dependencies::isNewOnboardingFlow() {
+    if (!isNewOnboardingFlow_) {
+        isNewOnboardingFlow_ =
+            remoteConfigService->settings()->mediaSource()._newOnbAfterMeasurement.value_or(false);
+    }
+    return *isNewOnboardingFlow_;
+}
+
+void Dependencies::setupServices() {
+    healthMonitorService = HealthMonitor::Service::make(userService, networkService, sessionService,
+                                                        remoteConfigService);
+    aiCoachService = std::make_shared<AICoachService>(userService, remoteConfigService);
+}
+
+void Dependencies::identifyUser() {
+    const auto& [userId, deviceId] = userService->authentication;
+    Console::shared().print("Identify user with UserId:" + userId + " && DeviceId:" + deviceId);
+    AnalyticsService::shared()->setUser(userId, deviceId);
+    Backend::PushService::shared()->login(userId);
+    updateUserProperties();
+    AnalyticsService::shared()->setUserProperty(AnalyticsUserProperty::abBundleVideo("hrv_light"));
+}
+
+void Dependencies::updateUserProperties() {
+    const auto analytics = AnalyticsService::shared();
+    const auto set = [&](const AnalyticsUserProperty& property) {
+        analytics->setUserProperty(property);
+    };
+    const auto profile = [&]() -> std::optional<VitaluneUser> {
+        if (const auto stored = userService->storedUserObject()) return VitaluneUser(*stored);
+        return std::nullopt;
+    };
+    if (const auto user = profile(); user && user->age) set(AnalyticsUserProperty::userAge(*user->age));
+    if (const auto user = profile(); user && user->gender) {
+        set(AnalyticsUserProperty::userGender(*user->gender == Gender::male ? "male" : "female"));
+    }
+    const auto calendar = Foundation::Calendar::current();
+    const auto today = calendar.startOfDay(Foundation::Date::now());
+    const auto days = calendar.dateComponents({Foundation::Calendar::Component::day},
+                                              sessionService->installDate(), today);
+    if (days.day) set(AnalyticsUserProperty::lifecycleCohort(*days.day));
+    set(AnalyticsUserProperty::version(appVersion()));
+    const auto settings = [&] { return remoteConfigService->settings()->mediaSource(); };
+    set(AnalyticsUserProperty::chatsTesting(settings().isAIChatEnabled() ? "ai" : "off"));
+    if (const auto typeView = settings()._typeView) set(AnalyticsUserProperty::typeView(*typeView));
+    const auto flag = [](const std::optional<bool>& value) { return value.value_or(false); };
+    set(AnalyticsUserProperty::isAttDuringOnboardingEnabled(flag(settings()._isAttDuringOnboardingEnabled)));
+    set(AnalyticsUserProperty::isWelcomeOnboardingEnabled(flag(settings()._isWelcomeOnboardingEnabled)));
+    set(AnalyticsUserProperty::isDashboardCalendarEnabled(flag(settings()._isDashboardCalendarEnabled)));
+    set(AnalyticsUserProperty::dashChartsClose(flag(settings()._dashChartsClose)));
+    set(AnalyticsUserProperty::isSymptomsOnb(flag(settings()._isSymptomsOnb)));
+    set(AnalyticsUserProperty::isSignupOnb(flag(settings()._isSignupOnb)));
+    set(AnalyticsUserProperty::isSymptomsMeasure(flag(settings()._isSymptomsMeasure)));
+    set(AnalyticsUserProperty::isSignupMeasure(flag(settings()._isSignupMeasure)));
+    set(AnalyticsUserProperty::dashboardNewActivityMeasurementStyle(
+        flag(settings()._dashboardNewActivityMeasurementStyle)));
+    set(AnalyticsUserProperty::resultTutor(flag(settings()._resultTutor)));
+    set(AnalyticsUserProperty::newResultCard(flag(settings()._newResultCard)));
+    set(AnalyticsUserProperty::newResultCardTutor(flag(settings()._newResultCardTutor)));
+    set(AnalyticsUserProperty::adsShown(flag(settings()._adsShown)));
+}

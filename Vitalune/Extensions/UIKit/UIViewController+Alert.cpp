@@ -1,0 +1,13 @@
+#include "Vitalune/Extensions/UIKit/UIViewController+Alert.hpp"
+
+#include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIViewController.hpp"
+
+void showAlert(UIViewController& from, std::optional<std::string> title,
+               std::optional<std::string> message, const std::string& actionTitle,
+               UIAlertActionStyle style, UIAlertAction::Handler handler) {
+    const auto alert = make<UIAlertController>(std::move(title), std::move(message),
+                                               UIAlertControllerStyle::alert);
+    alert->addAction(std::make_shared<UIAlertAction>(actionTitle, style, std::move(handler)));
+    from.present(alert, true, {});
+}

@@ -1,0 +1,138 @@
+// Draws the placeholder artwork of a recipe file into a directory of PNG files, deterministically
+// (the same recipe gives the same bytes): shapes only, no text, so no font can change a pixel.
+// Usage: placeholder-art <recipe> <output directory>. Exits 1 with a message naming the line for a
+// line it cannot read, and 2 when a file cannot be written.
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Colour {
+    double red = 0, green = 0, blue = 0;
+};
+
+bool parseColour(const std::string& text, Colour& colour) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    unsigned value = 0;
+    if (std::sscanf(text.c_str() + 1, "%6x", &value) != 1) return false;
+    colour = {((value >> 16) & 0xff) / 255.0, ((value >> 8) & 0xff) / 255.0, (value & 0xff) / 255.0};
+    return true;
+}
+
+void heartPath(cairo_t* cr, double cx, double cy, double size) {
+    const double s = size / 2;
+    cairo_move_to(cr, cx, cy + s * 0.9);
+    cairo_curve_to(cr, cx - s * 1.2, cy + s * 0.1, cx - s * 0.9, cy - s * 0.9, cx, cy - s * 0.35);
+    cairo_curve_to(cr, cx + s * 0.9, cy - s * 0.9, cx + s * 1.2, cy + s * 0.1, cx, cy + s * 0.9);
+    cairo_close_path(cr);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+// `phase` runs from 0 (first frame) to 1 (last frame); a single image has 0.
+bool draw(cairo_t* cr, const std::string& shape, int w, int h, const Colour& c, double phase) {
+    cairo_set_source_rgb(cr, c.red, c.green, c.blue);
+    const double side = std::min(w, h);
+    if (shape == "heart") {
+        const double beat = 0.75 + 0.2 * std::sin(phase * M_PI);
+        heartPath(cr, w / 2.0, h / 2.0, side * beat);
+        cairo_fill(cr);
+    } else if (shape == "ring") {
+        cairo_set_line_width(cr, side * 0.08);
+        cairo_arc(cr, w / 2.0, h / 2.0, side * 0.4, -M_PI / 2, -M_PI / 2 + 2 * M_PI * 0.75);
+        cairo_stroke(cr);
+    } else if (shape == "chevron") {
+        cairo_set_line_width(cr, side * 0.12);
+        cairo_move_to(cr, w * 0.62, h * 0.2);
+        cairo_line_to(cr, w * 0.32, h * 0.5);
+        cairo_line_to(cr, w * 0.62, h * 0.8);
+        cairo_stroke(cr);
+    } else if (shape == "phone") {
+        cairo_set_line_width(cr, side * 0.04);
+        roundedRect(cr, w * 0.05, h * 0.02, w * 0.9, h * 0.96, side * 0.12);
+        cairo_stroke(cr);
+    } else if (shape == "bar") {
+        roundedRect(cr, 0, 0, w, h, h / 2.0);
+        cairo_fill(cr);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool writeImage(const std::filesystem::path& file, const std::string& shape, int w, int h,
+                const Colour& colour, double phase) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    const bool drawn = draw(cr, shape, w, h, colour, phase);
+    cairo_destroy(cr);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const bool written =
+        drawn && cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return written;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: placeholder-art <recipe> <output directory>\n";
+        return 1;
+    }
+    std::ifstream recipe(argv[1]);
+    if (!recipe) {
+        std::cerr << "placeholder-art: cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    const std::filesystem::path output = argv[2];
+    const std::regex series(R"(^(.*)\{(\d+)\.\.(\d+)\}(.*)$)");
+    std::string line;
+    for (int number = 1; std::getline(recipe, line); ++number) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name, shape, colourText;
+        int width = 0, height = 0;
+        Colour colour;
+        if (!(fields >> name >> width >> height >> shape >> colourText) || width <= 0 ||
+            height <= 0 || !parseColour(colourText, colour)) {
+            std::cerr << argv[1] << ":" << number << ": not <name> <width> <height> <shape> <#rrggbb>\n";
+            return 1;
+        }
+        std::smatch match;
+        int first = 0, last = 0;
+        std::string prefix = name, suffix;
+        if (std::regex_match(name, match, series)) {
+            prefix = match[1];
+            first = std::stoi(match[2]);
+            last = std::stoi(match[3]);
+            suffix = match[4];
+        }
+        for (int frame = first; frame <= last; ++frame) {
+            const auto imageName = prefix == name ? name : prefix + std::to_string(frame) + suffix;
+            const double phase = last > first ? double(frame - first) / (last - first) : 0;
+            if (!writeImage(output / (imageName + ".png"), shape, width, height, colour, phase)) {
+                std::cerr << argv[1] << ":" << number << ": cannot draw " << imageName << "\n";
+                return 2;
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,133 @@
+#include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
+
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "UIKit/UINavigationController.hpp"
+
+class AuthMethodViewController : public PlaceholderViewController {};
+
+namespace {
+
+PlaceholderFlag onboardingFlag(const std::shared_ptr<Dependencies>& dependencies) {
+    return {dependencies->sessionService->onboardingConfig->userDefaults,
+            dependencies->isNewOnboardingFlow() ? "passedNewFlowOnboarding" : "passedOnboarding"};
+}
+
+PlaceholderFlag newFlowFlag(const std::shared_ptr<Dependencies>& dependencies, const char* key) {
+    return {dependencies->sessionService->newOnboardingFlowConfig->userDefaults, key};
+}
+
+PlaceholderFlag consentFlag(const std::shared_ptr<Dependencies>& dependencies) {
+    return {dependencies->sessionService->consentConfig->userDefaults, "acceptedConsent"};
+}
+
+} // namespace
+
+OnboardingCoordinator::OnboardingCoordinator(const std::shared_ptr<Dependencies>& dependencies,
+                                             const std::shared_ptr<BaseCoordinator>& parent)
+    : PlaceholderFlowCoordinator(dependencies, parent, "Onboarding", onboardingFlag(dependencies)) {}
+
+OnboardingPersonalizedCoordinator::OnboardingPersonalizedCoordinator(
+    const std::shared_ptr<Dependencies>& dependencies,
+    const std::shared_ptr<BaseCoordinator>& parent)
+    : PlaceholderFlowCoordinator(dependencies, parent, "Personalised onboarding",
+                                 onboardingFlag(dependencies)) {}
+
+ConsentCoordinator::ConsentCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
+                                       const std::shared_ptr<Dependencies>& dependencies,
+                                       ModalTransition transition)
+    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
+                                      "Consent", consentFlag(dependencies)) {}
+
+NewConsentCoordinator::NewConsentCoordinator(
+    const std::shared_ptr<UIViewController>& parentViewController,
+    const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
+    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
+                                      "Updated consent", consentFlag(dependencies)) {}
+
+PersonalizationBlockCoordinator::PersonalizationBlockCoordinator(
+    const std::shared_ptr<UIViewController>& parentViewController,
+    const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
+    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
+                                      "Personalisation",
+                                      newFlowFlag(dependencies, "passedPersonalization")) {}
+
+OnboardingQuizCoordinator::OnboardingQuizCoordinator(
+    const std::shared_ptr<UIViewController>& parentViewController,
+    const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
+    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
+                                      "Onboarding quiz", newFlowFlag(dependencies, "passedQuiz")) {}
+
+MeasureCoordinator::MeasureCoordinator(const std::shared_ptr<Dependencies>& dependencies,
+                                       bool autorun, bool afterOnboarding,
+                                       const std::shared_ptr<BaseCoordinator>& parent)
+    : PlaceholderFlowCoordinator(dependencies, parent, "Measurement",
+                                 newFlowFlag(dependencies, "passedMeasure")),
+      isAutorun(autorun), isAfterOnboarding(afterOnboarding) {}
+
+HealthKitTwoScreenCoordinator::HealthKitTwoScreenCoordinator(
+    const std::shared_ptr<UINavigationController>& navigation,
+    const std::shared_ptr<Dependencies>& dependencies, HealthKitTwoScreenContent,
+    HealthKitType, bool)
+    : PlaceholderModalFlowCoordinator(navigation, dependencies, ModalTransition::fullScreen(),
+                                      "Health connection", std::nullopt),
+      navigation_(navigation), container_(dependencies) {}
+
+void HealthKitTwoScreenCoordinator::interactions() {
+    PlaceholderModalFlowCoordinator::interactions();
+    viewModel->continueSubject.asObservable()
+        .subscribe([navigation = navigation_, flag = newFlowFlag(container_, "passedHealthKit")](
+                       const std::monostate&) {
+            const auto store = [flag] { flag.defaults->set(true, flag.key); };
+            const auto controller = navigation.lock();
+            if (!controller) {
+                store();
+                return;
+            }
+            controller->dismiss(false, store);
+        })
+        .disposed(disposeBag);
+}
+
+HRVResultCoordinator::HRVResultCoordinator(
+    const std::shared_ptr<UIViewController>& parentViewController,
+    const std::shared_ptr<Dependencies>& dependencies, HealthVariability measurement,
+    HRVResultSpot resultSpot)
+    : PlaceholderModalFlowCoordinator(
+          parentViewController, dependencies,
+          resultSpot == HRVResultSpot::afterMeasure
+              ? ModalTransition::animation(ModalTransitionStyle::fade)
+              : ModalTransition::fullScreen(),
+          "Result",
+          resultSpot == HRVResultSpot::afterOnboarding
+              ? std::optional(newFlowFlag(dependencies, "passedResult"))
+              : std::nullopt),
+      item(std::move(measurement)), spot(resultSpot) {}
+
+AuthMethodCoordinator::AuthMethodCoordinator(const std::shared_ptr<Dependencies>& dependencies,
+                                             const std::shared_ptr<BaseCoordinator>& parent,
+                                             Spot entrySpot)
+    : PlaceholderFlowCoordinator(dependencies, parent, "Sign in", std::nullopt), spot(entrySpot) {}
+
+std::shared_ptr<UIViewController> AuthMethodCoordinator::createViewController() {
+    return setUpScreen(make<AuthMethodViewController>());
+}
+
+bool isSignInScreen(const std::shared_ptr<UIViewController>& screen) {
+    return std::dynamic_pointer_cast<AuthMethodViewController>(screen) != nullptr;
+}
+
+FinishChallengeCoordinator::FinishChallengeCoordinator(
+    const std::shared_ptr<Dependencies>& dependencies,
+    const std::shared_ptr<BaseCoordinator>& parent)
+    : PlaceholderFlowCoordinator(dependencies, parent, "Challenge summary", std::nullopt) {}
+
+void openDeepLinkSignIn(const std::shared_ptr<BaseCoordinator>& coordinator,
+                        const std::shared_ptr<Dependencies>& dependencies) {
+    const auto signIn = make<AuthMethodCoordinator>(dependencies, coordinator,
+                                                    AuthMethodCoordinator::Spot::deeplink);
+    signIn->show(ModalTransition::fullScreen());
+}

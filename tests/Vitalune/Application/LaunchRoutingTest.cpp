@@ -1,0 +1,202 @@
+#include "LaunchHarness.hpp"
+
+#include "Vitalune/Screens/Entry/Update/UpdateViewController.hpp"
+#include "Vitalune/Screens/Main/MainCoordinator.hpp"
+#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
+#include "Vitalune/Services/Storage/PreviousSchemaObjects.hpp"
+#include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Foundation/Bundle.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "ObjectStore/Database.hpp"
+#include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIApplication.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIWindow.hpp"
+#include "CoreGraphics/CGImage.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace launch_routing_test {
+
+using launch_harness::Launch;
+using launch_harness::LaunchOptions;
+
+// The remote document with the built-in record changed by `organic` and `extra` top-level keys.
+std::string remoteDocument(const nlohmann::json& organic, const nlohmann::json& extra = {}) {
+    std::ifstream in(std::filesystem::path(Foundation::Bundle::main()->resourcePath()) /
+                     "RemoteConfig" / "RemoteConfigDefaults.json");
+    auto document = nlohmann::json::parse(in);
+    if (organic.is_object()) document["organic"].update(organic);
+    if (extra.is_object()) document.update(extra);
+    return document.dump();
+}
+
+class LaunchRoutingTest : public ::testing::Test {
+protected:
+    void SetUp() override { Foundation::Process::launch(); }
+    void TearDown() override { Foundation::Process::terminate(); }
+
+    static std::shared_ptr<UIViewController> topScreen() {
+        return topMostViewController(UIWindow::keyWindow()->rootViewController());
+    }
+    // Taps "Continue" on the placeholder on top and lets the flow go.
+    static void continueOnTop(const std::string& expectedTitle) {
+        const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(topScreen());
+        ASSERT_NE(screen, nullptr) << "no placeholder on top for " << expectedTitle;
+        EXPECT_EQ(screen->viewModel()->title, expectedTitle);
+        UIInput::tap(screen->rootView()->continueButton);
+        Launch::advance(1);
+    }
+    static void launchAndWait(const Launch& app) {
+        app.coordinator()->mediaSourceService()->handleConversionFailure({"offline"});
+        Launch::advance(3.5);
+    }
+};
+
+TEST_F(LaunchRoutingTest, AFreshInstallOnboardsThenContinuesToMain) {
+    LaunchOptions options;
+    options.remoteDocument = remoteDocument({});
+    const Launch app(options);
+    launchAndWait(app);
+    EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::onboarding);
+    Launch::advance(1);
+    UIWindow::writeScreenPNG(::testing::TempDir() + "launch-onboarding.png");
+    const auto onboardingImage = UIWindow::screenImage();
+    continueOnTop("Onboarding");
+    Launch::advance(1);
+    EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::main);
+    const auto main = std::dynamic_pointer_cast<MainCoordinator>(app.coordinator()->baseCoordinator());
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isAfterOnboarding) << "main right after the onboarding";
+    EXPECT_EQ(UIWindow::keyWindow()->rootViewController(), main->controller());
+    UIWindow::writeScreenPNG(::testing::TempDir() + "launch-main.png");
+    const auto mainImage = UIWindow::screenImage();
+    // The onboarding placeholder shows its button near the bottom; the main one has none.
+    ASSERT_NE(onboardingImage, nullptr);
+    ASSERT_NE(mainImage, nullptr);
+    // Midway down the button: 844 - 24 - 56 / 2 (the window has no bottom inset here).
+    const auto buttonColor = onboardingImage->colorAt(195, 792);
+    const auto mainColor = mainImage->colorAt(195, 792);
+    ASSERT_TRUE(buttonColor && mainColor);
+    EXPECT_NE(*buttonColor, *mainColor);
+    const auto white = mainImage->colorAt(195, 700);
+    ASSERT_TRUE(white);
+    EXPECT_NEAR(white->red, 1.0, 0.01) << "the main placeholder is white";
+}
+
+TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
+    struct Case {
+        const char* version;
+        std::vector<std::pair<AppLaunchEntry, const char*>> steps;
+    };
+    const Case cases[] = {
+        {"new6",
+         {{AppLaunchEntry::onboarding, "Onboarding"},
+          {AppLaunchEntry::consent, "Consent"},
+          {AppLaunchEntry::measure, "Measurement"},
+          {AppLaunchEntry::health_connect, "Health connection"},
+          {AppLaunchEntry::personalization, "Personalisation"},
+          {AppLaunchEntry::result, nullptr},
+          {AppLaunchEntry::main, nullptr}}},
+        {"new7",
+         {{AppLaunchEntry::onboarding, "Onboarding"},
+          {AppLaunchEntry::onboardingQuiz, "Onboarding quiz"},
+          {AppLaunchEntry::consent, "Consent"},
+          {AppLaunchEntry::measure, "Measurement"},
+          {AppLaunchEntry::health_connect, "Health connection"},
+          {AppLaunchEntry::personalization, "Personalisation"},
+          {AppLaunchEntry::result, nullptr},
+          {AppLaunchEntry::main, nullptr}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        Foundation::Process::launch();
+        LaunchOptions options;
+        options.remoteDocument =
+            remoteDocument({{"new_onb_after_measurement", true}, {"onboarding_version", c.version}});
+        const Launch app(options);
+        std::vector<AppLaunchEntry> seen;
+        launchAndWait(app);
+        for (const auto& [entry, title] : c.steps) {
+            seen.push_back(app.coordinator()->appState());
+            EXPECT_EQ(app.coordinator()->appState(), entry);
+            if (title) continueOnTop(title);
+            Launch::advance(1);
+        }
+        EXPECT_TRUE(app.dependencies().sessionService->onboardingConfig->userDefaults->boolForKey(
+            "newOnboardingCompleted"));
+        const auto main =
+            std::dynamic_pointer_cast<MainCoordinator>(app.coordinator()->baseCoordinator());
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->isAfterOnboarding) << "main after the result counts as after onboarding";
+    }
+}
+
+TEST_F(LaunchRoutingTest, AnOldMeasurementStoreRoutesToTheUpdateWhateverTheFlags) {
+    const auto configuration = PreviousSchema::configuration(PreviousSchema::Kind::health);
+    (void)ObjectStore::Database::open(configuration);
+    Foundation::UserDefaults::standard()->set(true, "passedOnboarding");
+    const Launch app;
+    launchAndWait(app);
+    Launch::advance(2);
+    EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::update);
+    EXPECT_NE(std::dynamic_pointer_cast<UpdateViewController>(topScreen()), nullptr);
+    Launch::advance(3);
+    EXPECT_TRUE(Foundation::UserDefaults::standard()->boolForKey("didUpdateOldVersion"));
+    EXPECT_TRUE(Launch::logged("[TRACK EVENT]: Update_screen_shown"));
+    EXPECT_TRUE(Launch::logged("[TRACK EVENT]: Update_screen_completed"));
+    Launch::advance(1);
+    EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::main);
+}
+
+TEST_F(LaunchRoutingTest, ARequiredUpdateShowsTheNoticeAgainOneSecondAfterUpdate) {
+    struct Case {
+        const char* bundle;
+        const char* minimum;
+        bool notice;
+    };
+    const Case cases[] = {{"2.3.0", "2.4.0", true},
+                          {"2.3.0", "2.3.0", false},
+                          {"3.0", "2.9.0", false},
+                          {"2.10.0", "2.9.0", false},
+                          {"2.3.0", "abc", false}};
+    const nlohmann::json title = {{"en", {{"text", "New version"}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bundle) + " / " + c.minimum);
+        Foundation::Process::launch();
+        auto info = Foundation::Bundle::main()->infoDictionary();
+        info["CFBundleShortVersionString"] = std::string(c.bundle);
+        Foundation::Bundle::main()->setInfoDictionary(info);
+        LaunchOptions options;
+        options.remoteDocument = remoteDocument(
+            {}, {{"appstore_version",
+                  {{"version", "9.0.0"}, {"minimum_available_version", c.minimum},
+                   {"force_update", false}, {"title", title}, {"description", title}}}});
+        const Launch app(options);
+        launchAndWait(app);
+        const auto& window = app.delegate->updateNotificationWindow();
+        const auto alert =
+            std::dynamic_pointer_cast<UIAlertController>(window->rootViewController()->presentedViewController());
+        EXPECT_EQ(alert != nullptr, c.notice);
+        EXPECT_EQ(app.coordinator()->appState(),
+                  c.notice ? AppLaunchEntry::splash : AppLaunchEntry::onboarding);
+        if (!alert) continue;
+        EXPECT_FALSE(window->isHidden());
+        EXPECT_EQ(alert->title(), "New version");
+        ASSERT_TRUE(alert->tapAction("Update"));
+        Launch::advance(0.5);
+        EXPECT_TRUE(window->isHidden());
+        EXPECT_EQ(UIApplication::shared()->openedURLs().size(), 1u);
+        Launch::advance(1);
+        EXPECT_FALSE(window->isHidden()) << "the notice comes back";
+        EXPECT_NE(window->rootViewController()->presentedViewController(), nullptr);
+    }
+}
+
+} // namespace launch_routing_test

@@ -1,0 +1,136 @@
+#include "LaunchHarness.hpp"
+
+#include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Screens/Main/MainCoordinator.hpp"
+#include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
+#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
+#include "Vitalune/Services/Storage/PreviousSchemaObjects.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "ObjectStore/Database.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+namespace links_notifications_test {
+
+using launch_harness::Launch;
+
+class LinksAndNotificationsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Foundation::Process::launch(); }
+    void TearDown() override { Foundation::Process::terminate(); }
+
+    static void startOnMain(const Launch& app) {
+        Foundation::UserDefaults::standard()->set(true, "passedOnboarding");
+        app.coordinator()->mediaSourceService()->handleConversionFailure({"offline"});
+        Launch::advance(6);
+        ASSERT_EQ(app.coordinator()->appState(), AppLaunchEntry::main);
+    }
+    static UNNotificationRequest request(const std::string& identifier) {
+        UNNotificationRequest request;
+        request.identifier = identifier;
+        request.content.title = "Title";
+        request.content.body = "Body";
+        return request;
+    }
+    // The last "[TRACK EVENT]: " line.
+    static std::string lastEvent() {
+        std::string last;
+        for (const auto& line : Launch::lines()) {
+            if (line.rfind("[TRACK EVENT]: ", 0) == 0) last = line;
+        }
+        return last;
+    }
+};
+
+TEST_F(LinksAndNotificationsTest, EachNotificationIdentifierReplacesMainAndTracksItsRow) {
+    const Launch app;
+    startOnMain(app);
+    struct Case {
+        const char* identifier;
+        const char* eventPart;
+        const char* call;
+    };
+    const Case cases[] = {
+        {"continueChallengeVersion1-3", "continue_challenge", "continueChallenge"},
+        {"continueChallengeVersion2", "continue_challenge", "continueChallenge"},
+        {"seeChallengeResults", "finish_challenge", nullptr},
+        {"measurementReminder-07", "measurementReminder-07", "start"},
+        {"heartScoreIsChanged", "heart_score_changed", nullptr},
+        {"heartScoreIsReady", "heart_score_ready", nullptr},
+        {"heartScore-2", "heart_score_remaining", "measurement"},
+        {"readiness", "readiness_promo", nullptr},
+        {"heartRiskTest", "push_risk_test", nullptr},
+        {"tryChallenge", "challenge_try", "tryChallenge"},
+        {"trends", "push_trends", "trends"},
+        {"activitySleep", "activity_push_opened", "lastSleep"},
+        {"activityWorkout", "activity_push_opened", "lastWorkout"},
+        {"somethingElse", nullptr, "start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        const auto before = app.coordinator()->baseCoordinator();
+        Foundation::Console::shared().clear();
+        app.coordinator()->handle(request(c.identifier));
+        Launch::advance(1);
+        const auto main =
+            std::dynamic_pointer_cast<MainCoordinator>(app.coordinator()->baseCoordinator());
+        ASSERT_NE(main, nullptr);
+        EXPECT_NE(main, before) << "a new main screen";
+        EXPECT_EQ(app.coordinator()->notificationRequest(), std::nullopt);
+        if (c.eventPart) {
+            EXPECT_NE(lastEvent().find(c.eventPart), std::string::npos) << lastEvent();
+        } else {
+            EXPECT_EQ(lastEvent(), "");
+        }
+        if (c.call) {
+            ASSERT_FALSE(main->calls().empty());
+            EXPECT_EQ(main->calls().front(), c.call);
+        } else {
+            EXPECT_TRUE(main->calls().empty());
+        }
+    }
+}
+
+TEST_F(LinksAndNotificationsTest, ANotificationDuringOnboardingWaitsForMain) {
+    const Launch app;
+    app.coordinator()->mediaSourceService()->handleConversionFailure({"offline"});
+    Launch::advance(6);
+    ASSERT_EQ(app.coordinator()->appState(), AppLaunchEntry::onboarding);
+    app.coordinator()->handle(request("trends"));
+    EXPECT_TRUE(app.coordinator()->notificationRequest());
+    Foundation::UserDefaults::standard()->set(true, "passedOnboarding");
+    Launch::advance(2);
+    const auto main = std::dynamic_pointer_cast<MainCoordinator>(app.coordinator()->baseCoordinator());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->calls(), std::vector<std::string>{"trends"}) << "installed by the row";
+    EXPECT_EQ(app.coordinator()->notificationRequest(), std::nullopt);
+}
+
+TEST_F(LinksAndNotificationsTest, ALinkOnMainWithoutAProfileOpensSignInOnce) {
+    const Launch app;
+    startOnMain(app);
+    app.coordinator()->handleDeepLink(DeepLinkAction::login);
+    Launch::advance(1);
+    const auto top = topMostViewController(UIWindow::keyWindow()->rootViewController());
+    EXPECT_TRUE(isSignInScreen(top));
+    EXPECT_EQ(app.coordinator()->deepLinkAction(), std::nullopt);
+    // Another link while the sign-in is on top is dropped.
+    app.coordinator()->handleDeepLink(DeepLinkAction::download);
+    Launch::advance(1);
+    EXPECT_EQ(topMostViewController(UIWindow::keyWindow()->rootViewController()), top);
+}
+
+TEST_F(LinksAndNotificationsTest, ALinkWaitingWhenTheUpdateStartsIsDropped) {
+    (void)ObjectStore::Database::open(PreviousSchema::configuration(PreviousSchema::Kind::health));
+    const Launch app;
+    app.coordinator()->handleDeepLink(DeepLinkAction::login);
+    EXPECT_EQ(app.coordinator()->deepLinkAction(), DeepLinkAction::login) << "waits on the splash";
+    Launch::advance(6);
+    EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::update);
+    EXPECT_EQ(app.coordinator()->deepLinkAction(), std::nullopt);
+}
+
+} // namespace links_notifications_test
