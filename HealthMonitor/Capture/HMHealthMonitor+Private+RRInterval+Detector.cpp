@@ -3,7 +3,6 @@
 #include "Foundation/Clock.hpp"
 #include "Foundation/DispatchQueue.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 namespace HMHealthMonitor::Private::RRInterval {
@@ -17,27 +16,16 @@ long duration(DetectorBuffer buffer) { return buffer == DetectorBuffer::large ? 
 
 namespace {
 
-// Median of the last (at most three) entries written before `next`, skipping the empty-slot
-// marker; NaN when there are none. Recent excursions only, so that the level follows a pulse that
-// weakens or strengthens within a few beats.
-double recentMedian(const std::vector<double>& ring, std::int64_t next) {
-    constexpr std::size_t most = 3;
-    std::array<double, most> sorted{};
-    std::size_t count = 0;
-    const auto size = static_cast<std::int64_t>(ring.size());
-    for (std::int64_t back = 1; back <= size && count < most; ++back) {
-        const double v = ring[static_cast<std::size_t>((next - back + size) % size)];
+// Mean of the ring's entries that are not the empty-slot marker; NaN when there are none.
+double ringMean(const std::vector<double>& ring) {
+    double sum = 0;
+    double count = 0;
+    for (const double v : ring) {
         if (v == DetectorService::Properties::emptySlot) continue;
-        // Insertion into the sorted prefix.
-        std::size_t at = count++;
-        while (at > 0 && sorted[at - 1] > v) {
-            sorted[at] = sorted[at - 1];
-            --at;
-        }
-        sorted[at] = v;
+        sum += v;
+        count += 1;
     }
-    if (count == 0) return NAN;
-    return count % 2 == 1 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2;
+    return sum / count;
 }
 
 void write(std::vector<double>& ring, std::int64_t& index, double value) {
@@ -75,42 +63,21 @@ bool DetectorService::processingValue(double value, double atTime) {
         validFrameCounter_ += 1;
         const double e = hueFilter_.process(value);
         if (bufferValidFrameCount(type_) >= validFrameCounter_) return false;
-        noteExcursionLocked(e);
-        if (validFrameCounter_ % 2 == 0) {
-            history_[static_cast<std::size_t>(historyIndex_)] = e;
-            historyIndex_ = (historyIndex_ + 1) % static_cast<std::int64_t>(history_.size());
-            historyCount_ = std::min<std::int64_t>(historyCount_ + 1, history_.size());
-            if (validFrameCounter_ % Properties::checkEvery == 0) checkExpectedLocked();
-        }
-        if (e < Properties::troughFactor * troughLevel_) wasDown_ = true;
-        if (!(e >= Properties::crestFactor * crestLevel_ && wasDown_)) return true;
+        if (e > 0) write(upVals_, upValIndex_, e);
+        if (e < 0) write(downVals_, downValIndex_, -e);
+        const double crestMean = ringMean(upVals_);
+        const double troughMean = ringMean(downVals_);
+        if (e < Properties::troughFactor * troughMean) wasDown_ = true;
+        if (!(e >= Properties::crestFactor * crestMean && wasDown_)) return true;
 
         wasDown_ = false;
         const double d = atTime - periodStart_;
-        const double expected = expectedPeriodLocked();
-        // Within the refractory part of the expected beat: noise on the crest or the diastolic
-        // wave, not a beat.
-        if (expected > 0 && d < Properties::refractoryShare * expected) {
-            outsideExpected_ += 1;
-            if (outsideExpected_ >= Properties::outsideExpectedLimit) forgetExpectedLocked();
-            return true;
-        }
         periodStart_ = atTime;
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return true;
-        // A period far longer than expected spans a missed beat: not stored, so that a dropped
-        // beat does not lower the rate.
-        if (expected > 0 && d > Properties::longestShare * expected) {
-            outsideExpected_ += 1;
-            if (outsideExpected_ >= Properties::outsideExpectedLimit) forgetExpectedLocked();
-            return true;
-        }
-        outsideExpected_ = std::max<std::int64_t>(0, outsideExpected_ - 1);
         periods_[static_cast<std::size_t>(periodIndex_)] = d;
         periodTimes_[static_cast<std::size_t>(periodIndex_)] = atTime;
         periodIndex_ += 1;
         if (periodIndex_ >= static_cast<std::int64_t>(periods_.size())) periodIndex_ = 0;
-        recent_[static_cast<std::size_t>(recentIndex_)] = d;
-        recentIndex_ = (recentIndex_ + 1) % static_cast<std::int64_t>(recent_.size());
         period_ = d;
         if (meanRecentPeriodLocked(Foundation::currentMediaTime()) <= 0) {
             processing = processingHandler_;
@@ -119,88 +86,6 @@ bool DetectorService::processingValue(double value, double atTime) {
     }
     if (processing) processing();
     return true;
-}
-
-void DetectorService::noteExcursionLocked(double e) {
-    // The rings hold the crest of each rise above zero and the depth of each fall below it, so
-    // that the thresholds follow the pulse's own envelope; their medians set the thresholds, so
-    // that neither the filter's ringing after a step nor small noise excursions move them much.
-    if (e > 0) {
-        if (excursion_ < 0) closeExcursionLocked();
-        excursion_ = std::max(excursion_, e);
-    } else if (e < 0) {
-        if (excursion_ > 0) closeExcursionLocked();
-        excursion_ = std::min(excursion_, e);
-    }
-}
-
-void DetectorService::closeExcursionLocked() {
-    const bool crest = excursion_ > 0;
-    auto& ring = crest ? upVals_ : downVals_;
-    auto& index = crest ? upValIndex_ : downValIndex_;
-    write(ring, index, std::abs(excursion_));
-    (crest ? crestLevel_ : troughLevel_) = recentMedian(ring, index);
-    excursion_ = 0;
-}
-
-double DetectorService::expectedPeriodLocked() const {
-    std::array<double, Properties::expectedPeriodCount> sorted{};
-    std::size_t count = 0;
-    for (const double p : recent_) {
-        if (!(p > 0)) return 0;
-        std::size_t at = count++;
-        while (at > 0 && sorted[at - 1] > p) {
-            sorted[at] = sorted[at - 1];
-            --at;
-        }
-        sorted[at] = p;
-    }
-    return sorted[count / 2];
-}
-
-void DetectorService::forgetExpectedLocked() {
-    recent_.fill(0);
-    recentIndex_ = 0;
-    outsideExpected_ = 0;
-}
-
-double DetectorService::correlationLocked(std::int64_t lag) const {
-    // The mean product of the kept outputs `lag` samples apart, over the whole history.
-    const auto size = static_cast<std::int64_t>(history_.size());
-    if (lag < 0 || lag >= historyCount_) return 0;
-    double sum = 0;
-    for (std::int64_t i = lag; i < historyCount_; ++i) {
-        const auto a = (historyIndex_ - 1 - i + 2 * size) % size;
-        const auto b = (historyIndex_ - 1 - i + lag + 2 * size) % size;
-        sum += history_[static_cast<std::size_t>(a)] * history_[static_cast<std::size_t>(b)];
-    }
-    return sum / static_cast<double>(historyCount_ - lag);
-}
-
-void DetectorService::checkExpectedLocked() {
-    // The beats counted lately against the dominant period of the last seconds of signal: a pulse
-    // repeats at its period, so the signal correlates with itself one period on and against itself
-    // half a period on. When the expected period is really two beats (beats dropped) or half of one
-    // (the diastolic wave or noise counted), the expected period is set to the signal's.
-    const double expected = expectedPeriodLocked();
-    if (!(expected > 0) || historyCount_ < static_cast<std::int64_t>(history_.size())) return;
-    const double rate = Properties::historyRate;
-    const auto lagOf = [&](double period) { return std::llround(period * rate); };
-    const double power = correlationLocked(0);
-    const double atHalf = correlationLocked(lagOf(expected / 2));
-    const double atOne = correlationLocked(lagOf(expected));
-    const double clear = Properties::clearCorrelation * power;
-    double corrected = 0;
-    if (expected / 2 > Properties::shortestExpected && atHalf > clear && atHalf > atOne) {
-        corrected = expected / 2;
-    } else if (atOne < -clear && 2 * expected < Properties::longestPeriod &&
-               correlationLocked(lagOf(2 * expected)) > clear) {
-        corrected = 2 * expected;
-    }
-    if (corrected > 0) {
-        recent_.fill(corrected);
-        outsideExpected_ = 0;
-    }
 }
 
 double DetectorService::calculateBPM() {
@@ -237,13 +122,7 @@ void DetectorService::reset(bool withHueFilterReset) {
     periodTimes_.assign(size, 0.0);
     upVals_.assign(size, Properties::emptySlot);
     downVals_.assign(size, Properties::emptySlot);
-    crestLevel_ = NAN;
-    troughLevel_ = NAN;
     wasDown_ = false;
-    excursion_ = 0;
-    forgetExpectedLocked();
-    historyIndex_ = 0;
-    historyCount_ = 0;
     downValIndex_ = 0;
     periodIndex_ = 0;
     upValIndex_ = 0;

@@ -9,22 +9,9 @@
 // (rings fill, beats are counted) and reporting (searching plus the periodic report, from the first
 // accepted period on). motion() goes from reporting back to searching; reset() back to warming up.
 // Times are seconds of the media clock.
-//
-// A beat is counted on the pulse's upstroke: the filtered signal, having fallen below a share of
-// the recent trough depth, rises to the same share of the recent crest height. The rings hold one
-// entry per excursion (the crest of each rise above zero, the depth of each fall below it) and the
-// thresholds follow the median of the last few, so they track the pulse's own envelope and not the
-// noise around each zero crossing. Real fingertips add frame noise, a diastolic wave and dropped
-// beats, so once five periods are accepted their median is the expected period: a beat in its
-// first 60 % is noise or the diastolic wave and is not counted, and a period of more than 1.4 times
-// it spans a dropped beat and is not stored. Once a second the expected period is checked against
-// the last 8.5 s of signal (a pulse correlates with itself one period on and against itself half a
-// period on) and halved or doubled when the signal says so, so that a run of dropped or extra
-// beats cannot lock the rate at half or twice the truth.
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector+HueFilter.hpp"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,25 +41,8 @@ public:
         static constexpr double shortestPeriod = 0.1; // s, exclusive
         static constexpr double recentWindow = 10.0;  // s, exclusive
         static constexpr long leastRecentPeriods = 3;
-        // Shares of the recent trough depth and crest height (medians of whole excursions).
-        static constexpr double troughFactor = -0.35;
-        static constexpr double crestFactor = 0.35;
-        // The expected period is the median of the last accepted ones; a beat earlier than this
-        // share of it is not counted, a period longer than this share of it is not stored.
-        static constexpr std::size_t expectedPeriodCount = 5;
-        static constexpr double refractoryShare = 0.6;
-        static constexpr double longestShare = 1.4;
-        // So many beats in a row outside the expected window: the rate has changed, the expected
-        // period is learnt again.
-        static constexpr std::int64_t outsideExpectedLimit = 4;
-        // Every second filter output is kept for the last 8.5 s (128 at 15 a second); once a
-        // second the expected period is checked against the signal's own periodicity.
-        static constexpr std::size_t historyLength = 128;
-        static constexpr double historyRate = 15;
-        static constexpr std::int64_t checkEvery = 30;
-        static constexpr double shortestExpected = 0.3; // s: 200 bpm
-        // A correlation counts as clear beyond this share of the signal's power.
-        static constexpr double clearCorrelation = 0.3;
+        static constexpr double troughFactor = -0.5;
+        static constexpr double crestFactor = 0.5;
     };
 
     // One periodic result: latest and mean recent period (s) and the rate from the mean (bpm).
@@ -112,12 +82,6 @@ public:
 
 private:
     double meanRecentPeriodLocked(double now) const;
-    void noteExcursionLocked(double e);
-    void closeExcursionLocked();
-    double expectedPeriodLocked() const;
-    void forgetExpectedLocked();
-    double correlationLocked(std::int64_t lag) const;
-    void checkExpectedLocked();
     void startTimerLocked();
     void fire(std::uint64_t generation, double deadline);
 
@@ -134,15 +98,6 @@ private:
     std::int64_t periodIndex_ = 0;
     bool wasDown_ = false;
     double periodStart_ = 0;
-    double excursion_ = 0; // extreme of the current rise (> 0) or fall (< 0)
-    double crestLevel_ = 0;  // median of the last crests, NaN while upVals_ holds none
-    double troughLevel_ = 0; // median of the last trough depths, the same
-    std::array<double, Properties::expectedPeriodCount> recent_{}; // accepted periods, 0: none
-    std::int64_t recentIndex_ = 0;
-    std::int64_t outsideExpected_ = 0;
-    std::array<double, Properties::historyLength> history_{}; // every second filter output
-    std::int64_t historyIndex_ = 0;
-    std::int64_t historyCount_ = 0;
     bool timerRunning_ = false;
     std::uint64_t timerGeneration_ = 0; // a firing of an older generation does nothing
     double period_ = 0;
