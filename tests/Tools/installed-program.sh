@@ -29,9 +29,9 @@ env -u VITALUNE_RESOURCES XDG_DATA_HOME="$work/data-installed" \
     sh "$build" "$source" "$work/moved/bin/vitalune" > "$work/actual.json" 2> "$work/actual.log" ||
     { cat "$work/actual.log" >&2; exit 1; }
 
-# Every record gets a new random id; everything else is the same measurement.
-grep -v '"id":' "$work/expected.json" > "$work/expected-values.json"
-grep -v '"id":' "$work/actual.json" > "$work/actual-values.json"
+# Every record gets a new random id and is dated when it is taken; the rest is the same measurement.
+grep -v -e '"id":' -e '"date":' "$work/expected.json" > "$work/expected-values.json"
+grep -v -e '"id":' -e '"date":' "$work/actual.json" > "$work/actual-values.json"
 cmp "$work/expected-values.json" "$work/actual-values.json"
 grep -q '"interpretations"' "$work/actual.json"
 test -d "$work/data-installed"

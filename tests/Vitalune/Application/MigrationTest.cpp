@@ -24,7 +24,7 @@ protected:
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
         users = std::make_shared<UserService>();
-        engine = std::make_shared<HealthMonitor::Service>(users, nullptr, nullptr);
+        engine = HealthMonitor::Service::make(users, nullptr, nullptr, nullptr);
     }
     void TearDown() override {
         engine.reset();
@@ -103,7 +103,7 @@ TEST_F(MigrationTest, EntriesAndTheProfileAreCarriedOverOnceEvenWhenRunTwice) {
 
     migrate();
     migrate();
-    const auto entries = engine->storageService->bloodPressureItems();
+    const auto entries = engine->storageService()->bloodPressureItems();
     EXPECT_EQ(entries.size(), 2u);
     const auto stored = users->storedUserObject();
     ASSERT_TRUE(stored);

@@ -19,9 +19,14 @@ protected:
     }
     void TearDown() override { Foundation::Process::terminate(); }
 
+    // A device is read once per process, as on a phone: each one gets a process of its own.
     static void useDevice(const std::string& machine, CGSize screen,
                           UIUserInterfaceIdiom idiom = UIUserInterfaceIdiom::phone,
                           const std::string& model = "iPhone") {
+        Foundation::ProcessOptions options;
+        options.machineIdentifier = machine;
+        Foundation::Process::launch(options);
+        Foundation::Console::shared().setEcho(false);
         UIDeviceProfile profile;
         profile.machineIdentifier = machine;
         profile.screenSize = screen;
