@@ -55,19 +55,50 @@ function(vitalune_library name)
     endif()
 endfunction()
 
+# vitalune_unity_sources(VAR NAME SOURCES ...): VAR becomes files of the build that each include up
+# to six of SOURCES, named relative to themselves (CMake's own unity files name them by absolute
+# path, which would keep another clone of the same commit from compiling from the cache).
+function(vitalune_unity_sources var name)
+    set(batches "")
+    set(content "")
+    set(count 0)
+    set(index 0)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/Unity)
+    foreach(source ${ARGN})
+        get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+        file(RELATIVE_PATH relative ${folder} ${source})
+        string(APPEND content "#include \"${relative}\"\n")
+        math(EXPR count "${count} + 1")
+        if(count EQUAL 6)
+            file(CONFIGURE OUTPUT ${folder}/${name}_${index}.cpp CONTENT "${content}" @ONLY)
+            list(APPEND batches ${folder}/${name}_${index}.cpp)
+            math(EXPR index "${index} + 1")
+            set(content "")
+            set(count 0)
+        endif()
+    endforeach()
+    if(count GREATER 0)
+        file(CONFIGURE OUTPUT ${folder}/${name}_${index}.cpp CONTENT "${content}" @ONLY)
+        list(APPEND batches ${folder}/${name}_${index}.cpp)
+    endif()
+    set(${var} ${batches} PARENT_SCOPE)
+endfunction()
+
 # vitalune_test(NAME SOURCES ... LIBS ... [LABELS ...])
 # One GoogleTest executable; its tests are listed for CTest when ctest runs. Its sources compile as a
-# unity build in batches of a few files, so a failing file is still named by the compiler.
+# unity build in batches of six files, so a failing file is still named by the compiler.
 function(vitalune_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     # Every test program carries the leak checker's suppressions (used by sanitizer builds only).
-    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/Support/LeakSuppressions.cpp)
+    set(sources ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/Support/LeakSuppressions.cpp)
+    if(VITALUNE_UNITY_TESTS)
+        vitalune_unity_sources(sources ${name} ${sources})
+    endif()
+    add_executable(${name} ${sources})
     # Shared test helpers are included as "Support/<Header>.hpp".
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} vitalune_warnings nlohmann_json::nlohmann_json
         GTest::gtest GTest::gmock GTest::gtest_main)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ${VITALUNE_UNITY_TESTS}
-                                             UNITY_BUILD_BATCH_SIZE 6)
     vitalune_reuse_pch(${name} vitalune_pch_tests)
     set(props "")
     if(ARG_LABELS)
