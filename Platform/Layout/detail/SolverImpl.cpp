@@ -348,11 +348,11 @@ void SolverImpl::pivot(Symbol leaving, Symbol entering) {
 }
 
 void SolverImpl::optimize(Row& objective) {
-    // The steepest coefficient usually reaches the optimum in far fewer pivots than the lowest
-    // id, but it can cycle on degenerate rows (many here: equal widths, chained tops). After a run
-    // of pivots that did not lower the objective, or once the pivots outnumber the rows (rounding
-    // can fake a decrease), the lowest-id rule, which cannot cycle, takes over for the rest of
-    // this call.
+    // The steepest coefficient (per row it touches) usually reaches the optimum in far fewer
+    // pivots than the lowest id, but it can cycle on degenerate rows (many here: equal widths,
+    // chained tops). After a run of pivots that did not lower the objective, or once the pivots
+    // outnumber the rows (rounding can fake a decrease), the lowest-id rule, which cannot cycle,
+    // takes over for the rest of this call.
     constexpr int stallLimit = 32;
     int stalled = 0;
     std::size_t budget = 2 * rows_.size() + 64;
@@ -404,8 +404,14 @@ Symbol SolverImpl::enteringSymbol(const Row& objective, bool lowestId) const noe
     for (const auto& [symbol, coefficient] : objective.cells()) {
         if (symbol.isDummy() || coefficient >= 0.0) continue;
         if (lowestId) return symbol;
-        if (coefficient < best) {
-            best = coefficient;
+        // Per row that mentions the symbol: a pivot rewrites each of those rows, so a symbol
+        // that lowers the objective almost as steeply through a few rows is the better buy.
+        // A long column (the root's width on a tall screen) then enters only when nothing
+        // cheaper is left.
+        const double score =
+            coefficient / static_cast<double>(1 + rows_.mayHave(symbol).size());
+        if (score < best) {
+            best = score;
             entering = symbol;
         }
     }

@@ -89,8 +89,8 @@ private:
     void flushBatch();
     [[nodiscard]] static bool isRoundingNoise(const Row& objective, double coefficient) noexcept;
     void dualOptimize();
-    // The entering symbol for the primal simplex: the most negative objective coefficient, or
-    // with `lowestId` the first negative one.
+    // The entering symbol for the primal simplex: the most negative objective coefficient per
+    // row its pivot would rewrite, or with `lowestId` the first negative one.
     [[nodiscard]] Symbol enteringSymbol(const Row& objective, bool lowestId) const noexcept;
     [[nodiscard]] Symbol dualEnteringSymbol(const Row& row) const noexcept;
     [[nodiscard]] Symbol leavingSymbol(Symbol entering);
