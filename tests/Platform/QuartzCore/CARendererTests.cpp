@@ -197,6 +197,29 @@ TEST_F(CARendererTest, ShadowRadiusBlursTheEdge) {
     EXPECT_GT(pathShadow->colorAt(62, 40)->red, 0.98);
 }
 
+TEST_F(CARendererTest, WideArcStrokeReachesItsCentre) {
+    // A ring whose stroke is wider than its radius covers its own centre: 8 pt radius, 20 pt
+    // line, so the stroke spans 0..18 pt from the centre. Half the circle is stroked (the
+    // right half, clockwise from the top), with butt caps.
+    const auto root = box({0, 0, 60, 60}, white);
+    auto ring = std::make_shared<CAShapeLayer>();
+    ring->setFrame({10, 10, 40, 40});
+    CGMutablePath arc;
+    arc.addArc({20, 20}, 8, -std::numbers::pi / 2, std::numbers::pi / 2, false);
+    ring->setPath(arc);
+    ring->setFillColor(std::nullopt);
+    ring->setStrokeColor(blue);
+    ring->setLineWidth(20);
+    root->addSublayer(ring);
+    for (const CGFloat scale : {1.0, 3.0}) {
+        const auto image = CARenderer::makeImage(*root, scale);
+        expectColor(*image, scale, {"just right of the centre", {31, 30}, blue});
+        expectColor(*image, scale, {"outer edge of the stroke", {46, 30}, blue});
+        expectColor(*image, scale, {"past the outer edge", {49.5, 30}, white});
+        expectColor(*image, scale, {"left of the butt caps", {27, 30}, white});
+    }
+}
+
 TEST_F(CARendererTest, FadeTransitionCrossFadesOldAndNewLook) {
     const auto root = box({0, 0, 20, 20}, std::nullopt);
     const auto layer = box({0, 0, 20, 20}, red);
