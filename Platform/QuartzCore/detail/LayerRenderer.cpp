@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -200,6 +201,78 @@ void blur(cairo_surface_t* surface, PixelBox box, CGFloat sigma) {
     }
     cairo_surface_mark_dirty(surface);
 }
+
+// The blurred shadow masks of one frame, by the mask they were blurred from. Screens repeat the
+// same shape (cards, cells, buttons) at the same pixel phase, and their masks blur alike; a hit
+// copies the earlier result instead of blurring again. Masks are compared byte for byte, so a
+// hit gives exactly what the blur would.
+class ShadowMaskCache {
+public:
+    void blur(cairo_surface_t* surface, PixelBox box, CGFloat sigma) {
+        if (sigma < 0.5 || box.width <= 0 || box.height <= 0) return;
+        cairo_surface_flush(surface);
+        const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
+        unsigned char* data = cairo_image_surface_get_data(surface) +
+                              static_cast<std::size_t>(box.y) * stride +
+                              static_cast<std::size_t>(box.x);
+        const auto w = static_cast<std::size_t>(box.width);
+        const auto h = static_cast<std::size_t>(box.height);
+        std::vector<unsigned char> key(w * h);
+        for (std::size_t y = 0; y < h; ++y)
+            std::copy_n(data + y * stride, w, key.begin() + static_cast<std::ptrdiff_t>(y * w));
+        const std::uint64_t hash = fnv1a(key);
+        for (const Entry& e : entries_) {
+            if (e.hash != hash || e.width != box.width || e.height != box.height ||
+                e.sigma != sigma || e.source != key)
+                continue;
+            for (std::size_t y = 0; y < h; ++y)
+                std::copy_n(e.blurred.begin() + static_cast<std::ptrdiff_t>(y * w), w,
+                            data + y * stride);
+            cairo_surface_mark_dirty(surface);
+            return;
+        }
+        detail::blur(surface, box, sigma);
+        if (key.size() > maxBytes_ / 2) return;
+        while (!entries_.empty() && bytes_ + 2 * key.size() > maxBytes_) {
+            bytes_ -= 2 * entries_.front().source.size();
+            entries_.erase(entries_.begin());
+        }
+        Entry e{hash, box.width, box.height, sigma, std::move(key), {}};
+        e.blurred.resize(w * h);
+        for (std::size_t y = 0; y < h; ++y)
+            std::copy_n(data + y * stride, w,
+                        e.blurred.begin() + static_cast<std::ptrdiff_t>(y * w));
+        bytes_ += 2 * e.source.size();
+        entries_.push_back(std::move(e));
+    }
+
+private:
+    struct Entry {
+        std::uint64_t hash;
+        int width, height;
+        CGFloat sigma;
+        std::vector<unsigned char> source, blurred;
+    };
+    // FNV-1a over 8-byte words (the tail byte by byte): only a first sieve before the full
+    // comparison, so it need not be strong, only fast.
+    static std::uint64_t fnv1a(const std::vector<unsigned char>& bytes) {
+        constexpr std::uint64_t prime = 1099511628211ull;
+        std::uint64_t hash = 14695981039346656037ull;
+        std::size_t i = 0;
+        for (; i + 8 <= bytes.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i, 8);
+            hash = (hash ^ word) * prime;
+        }
+        for (; i < bytes.size(); ++i)
+            hash = (hash ^ bytes[i]) * prime;
+        return hash;
+    }
+    // Enough for a screenful of card shadows at 3x; the oldest masks go first.
+    static constexpr std::size_t maxBytes_ = 32u << 20;
+    std::vector<Entry> entries_;
+    std::size_t bytes_ = 0;
+};
 
 class Painter {
 public:
@@ -459,7 +532,7 @@ private:
             cairo_surface_destroy(surface);
             return;
         }
-        blur(surface, ink, coarseSigma);
+        shadowMasks_.blur(surface, ink, coarseSigma);
         cairo_save(cr_);
         cairo_identity_matrix(cr_);
         cairo_rectangle(cr_, area.minX() + ink.x * step, area.minY() + ink.y * step,
@@ -480,6 +553,7 @@ private:
 
     CGContext& ctx_;
     cairo_t* cr_;
+    ShadowMaskCache shadowMasks_;
 };
 
 void passes(CALayer& layer) {
