@@ -117,12 +117,65 @@ void addStops(cairo_pattern_t* pattern, const CGGradient& gradient) {
 
 } // namespace
 
+// A linear gradient as painted in device pixels: the ramp, the map from its coordinates to the
+// pixels of the box it covers, and that box's size. Two paints with equal keys at whole-pixel
+// offsets from each other put the same pixels down.
+struct GradientKey {
+    std::vector<CGColor> colors;
+    std::vector<CGFloat> locations;
+    CGPoint start, end;
+    cairo_extend_t extend = CAIRO_EXTEND_NONE;
+    double xx = 0, yx = 0, xy = 0, yy = 0, x0 = 0, y0 = 0;
+    int width = 0, height = 0;
+
+    bool operator==(const GradientKey& o) const {
+        return colors == o.colors && locations == o.locations && start == o.start &&
+               end == o.end && extend == o.extend && xx == o.xx && yx == o.yx && xy == o.xy &&
+               yy == o.yy && x0 == o.x0 && y0 == o.y0 && width == o.width &&
+               height == o.height;
+    }
+};
+
+// The gradients one context paints more than once (the same icon background on every card of a
+// screen): the first paint of a key draws the ramp directly and remembers the key; the second
+// renders it once into a tile that it and later paints copy pixel for pixel.
+class GradientTiles {
+public:
+    struct Tile {
+        GradientKey key;
+        detail::SurfacePtr surface; // null until the key has been painted twice
+    };
+    // The tile for `key`, made by `render` on the key's second use; null on the first.
+    template <class Render>
+    cairo_surface_t* find(const GradientKey& key, Render render) {
+        for (Tile& tile : tiles_) {
+            if (!(tile.key == key)) continue;
+            if (!tile.surface) {
+                const auto bytes = std::size_t(key.width) * std::size_t(key.height) * 4;
+                if (bytes_ + bytes > maxBytes) return nullptr;
+                bytes_ += bytes;
+                tile.surface.reset(render());
+            }
+            return tile.surface.get();
+        }
+        if (tiles_.size() < maxTiles) tiles_.push_back({key, nullptr});
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t maxTiles = 64;
+    static constexpr std::size_t maxBytes = 16u << 20;
+    std::vector<Tile> tiles_;
+    std::size_t bytes_ = 0;
+};
+
 struct CGContext::Impl {
     detail::SurfacePtr surface;
     cairo_t* cr = nullptr;
     std::vector<State> states{State{}};
     bool recordsCalls = false;
     std::vector<CGDrawingCall> calls;
+    GradientTiles gradientTiles;
 
     ~Impl() {
         if (cr) cairo_destroy(cr);
@@ -469,8 +522,53 @@ void CGContext::drawLinearGradient(const CGGradient& gradient, CGPoint start, CG
                gradient.colors());
     cairo_pattern_t* pattern = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
     addStops(pattern, gradient);
-    cairo_pattern_set_extend(pattern, before || after ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
-    cairo_set_source(cr, pattern);
+    const cairo_extend_t extend = before || after ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE;
+    cairo_pattern_set_extend(pattern, extend);
+    // The clip's box in whole device pixels, and the ramp's map into it.
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    double bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
+    cairo_clip_extents(cr, &bx0, &by0, &bx1, &by1);
+    double xs[4] = {bx0, bx1, bx0, bx1}, ys[4] = {by0, by0, by1, by1};
+    double dx0 = HUGE_VAL, dy0 = HUGE_VAL, dx1 = -HUGE_VAL, dy1 = -HUGE_VAL;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        dx0 = std::min(dx0, xs[i]);
+        dy0 = std::min(dy0, ys[i]);
+        dx1 = std::max(dx1, xs[i]);
+        dy1 = std::max(dy1, ys[i]);
+    }
+    const double ox = std::floor(dx0), oy = std::floor(dy0);
+    const double tw = std::ceil(dx1) - ox, th = std::ceil(dy1) - oy;
+    cairo_surface_t* tile = nullptr;
+    if (tw > 0 && th > 0 && tw * th <= 1 << 20) {
+        GradientKey key{gradient.colors(), gradient.locations(), start, end, extend,
+                        ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0 - ox, ctm.y0 - oy,
+                        static_cast<int>(tw), static_cast<int>(th)};
+        tile = impl_->gradientTiles.find(key, [&] {
+            cairo_surface_t* surface =
+                cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.width, key.height);
+            cairo_t* t = cairo_create(surface);
+            cairo_matrix_t shifted = ctm;
+            shifted.x0 = key.x0;
+            shifted.y0 = key.y0;
+            cairo_set_matrix(t, &shifted);
+            cairo_set_operator(t, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source(t, pattern);
+            cairo_paint(t);
+            cairo_destroy(t);
+            return surface;
+        });
+    }
+    if (tile) {
+        // The tile holds the ramp over the clip's pixel box; copied pixel for pixel through the
+        // clip, it puts down what painting the ramp would.
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, tile, ox, oy);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    } else {
+        cairo_set_source(cr, pattern);
+    }
     cairo_paint_with_alpha(cr, impl_->state().alpha);
     cairo_pattern_destroy(pattern);
     cairo_restore(cr);

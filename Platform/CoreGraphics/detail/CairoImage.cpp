@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -120,12 +121,18 @@ std::shared_ptr<CGImage> imageFromSurface(cairo_surface_t* surface) {
             reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         std::uint8_t* out = bytes.data() + y * layout.bytesPerRow;
         const std::uint32_t alphaMask = opaque ? 0xff000000u : 0;
+        // ARGB words to R, G, B, A bytes: on a little-endian machine that is the word
+        // A B G R, so red and blue trade places and green and alpha stay. Word-wide, the loop
+        // vectorises.
         for (std::size_t x = 0; x < width; ++x) {
             const std::uint32_t argb = in[x] | alphaMask;
-            const std::uint8_t rgba[4] = {
-                static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
-                static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
-            std::memcpy(out + 4 * x, rgba, 4);
+            std::uint32_t word = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                word = (argb & 0xff00ff00u) | ((argb >> 16) & 0xffu) | ((argb & 0xffu) << 16);
+            } else {
+                word = (argb << 8) | (argb >> 24);
+            }
+            std::memcpy(out + 4 * x, &word, 4);
         }
     }
     return std::make_shared<CGImage>(layout, std::move(bytes));

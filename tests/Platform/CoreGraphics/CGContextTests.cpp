@@ -220,6 +220,43 @@ TEST(CGContextTest, GradientOptionsDecideWhetherItGoesPastItsEnds) {
     }
 }
 
+TEST(CGContextTest, RepeatedGradientsPaintAlikeInsideTheirClips) {
+    // The same 10 x 10 ramp, clipped to a circle, painted four times at whole-pixel steps of
+    // 12 (at 2x: 24 pixels): a repeat puts down the first one's pixels, in its own place, and a
+    // half-transparent repeat blends as a first paint would.
+    const CGGradient gradient({redColor, blueColor});
+    const auto context = CGContext::makeBitmap(100, 20);
+    context->scaleBy(2, 2);
+    for (int i = 0; i < 4; ++i) {
+        context->saveGState();
+        context->translateBy(12.0 * i, 0);
+        if (i == 3) context->setAlpha(0.5);
+        context->addPath(CGPath::makeEllipse({0, 0, 10, 10}));
+        context->clip();
+        context->drawLinearGradient(gradient, {0, 0}, {10, 0},
+                                    CGGradientDrawingOptions::drawsBeforeStartLocation |
+                                        CGGradientDrawingOptions::drawsAfterEndLocation);
+        context->restoreGState();
+    }
+    const auto image = context->makeImage();
+    for (std::size_t y = 0; y < 20; ++y) {
+        for (std::size_t x = 0; x < 20; ++x) {
+            SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
+            const RGBA first = pixel(*image, x, y);
+            EXPECT_EQ(pixel(*image, x + 24, y), first);
+            EXPECT_EQ(pixel(*image, x + 48, y), first);
+            for (int channel = 0; channel < 4; ++channel)
+                EXPECT_NEAR(pixel(*image, x + 72, y)[channel], first[channel] / 2.0, 1);
+        }
+    }
+    EXPECT_EQ(pixel(*image, 0, 0), clear) << "outside the circle";
+    EXPECT_EQ(pixel(*image, 22, 10), clear) << "between two circles";
+    const RGBA middle = pixel(*image, 34, 10);
+    EXPECT_NEAR(middle[0], 127, 8);
+    EXPECT_NEAR(middle[2], 127, 8);
+    EXPECT_EQ(middle[3], 255);
+}
+
 TEST(CGContextTest, RadialGradientIsStartColourAtTheCentre) {
     const CGGradient gradient({redColor, blueColor}, {0, 1});
     const auto context = CGContext::makeBitmap(41, 41);
