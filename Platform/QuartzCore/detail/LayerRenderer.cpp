@@ -274,6 +274,61 @@ private:
     std::size_t bytes_ = 0;
 };
 
+// Fills the A8 `mask` with the alpha of the group pattern `group` (made under `ctm`) moved by
+// (`shiftX`, `shiftY`) device pixels, as painting the group into the mask through that shift
+// would; false, touching nothing, unless the group is an ARGB image that the shift moves by whole
+// pixels.
+bool copyAlpha(cairo_pattern_t* group, const cairo_matrix_t& ctm, cairo_surface_t* mask,
+               double shiftX, double shiftY) {
+    cairo_surface_t* source = nullptr;
+    if (cairo_pattern_get_surface(group, &source) != CAIRO_STATUS_SUCCESS) return false;
+    if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(source) != CAIRO_FORMAT_ARGB32 ||
+        cairo_pattern_get_extend(group) != CAIRO_EXTEND_NONE)
+        return false;
+    cairo_matrix_t m;
+    cairo_pattern_get_matrix(group, &m);
+    if (m.xx != ctm.xx || m.yx != ctm.yx || m.xy != ctm.xy || m.yy != ctm.yy ||
+        m.x0 != ctm.x0 || m.y0 != ctm.y0)
+        return false;
+    double offsetX = 0, offsetY = 0, scaleX = 0, scaleY = 0;
+    cairo_surface_get_device_offset(source, &offsetX, &offsetY);
+    cairo_surface_get_device_scale(source, &scaleX, &scaleY);
+    // Mask pixel (x, y) shows the group's pixel (x - shift + offset).
+    const double fromX = offsetX - shiftX, fromY = offsetY - shiftY;
+    if (scaleX != 1 || scaleY != 1 || fromX != std::round(fromX) || fromY != std::round(fromY) ||
+        std::abs(fromX) > 1 << 20 || std::abs(fromY) > 1 << 20)
+        return false;
+    cairo_surface_flush(source);
+    cairo_surface_flush(mask);
+    const int sx = static_cast<int>(fromX), sy = static_cast<int>(fromY);
+    const int sw = cairo_image_surface_get_width(source);
+    const int sh = cairo_image_surface_get_height(source);
+    const auto sstride = static_cast<std::size_t>(cairo_image_surface_get_stride(source));
+    const unsigned char* sdata = cairo_image_surface_get_data(source);
+    const int mw = cairo_image_surface_get_width(mask);
+    const int mh = cairo_image_surface_get_height(mask);
+    const auto mstride = static_cast<std::size_t>(cairo_image_surface_get_stride(mask));
+    unsigned char* mdata = cairo_image_surface_get_data(mask);
+    if (!sdata || !mdata) return false;
+    // The mask starts transparent; only the overlap of the two rectangles gets alpha.
+    const int x0 = std::max(0, -sx), x1 = std::min(mw, sw - sx);
+    const int y0 = std::max(0, -sy), y1 = std::min(mh, sh - sy);
+    for (int y = y0; y < y1; ++y) {
+        // The two surfaces never overlap; saying so lets the loop vectorise.
+        const std::uint32_t* __restrict in =
+            reinterpret_cast<const std::uint32_t*>(
+                sdata + static_cast<std::size_t>(y + sy) * sstride) +
+            x0 + sx;
+        unsigned char* __restrict out = mdata + static_cast<std::size_t>(y) * mstride + x0;
+        const int n = x1 - x0;
+        for (int x = 0; x < n; ++x)
+            out[x] = static_cast<unsigned char>(in[x] >> 24);
+    }
+    cairo_surface_mark_dirty(mask);
+    return true;
+}
+
 class Painter {
 public:
     explicit Painter(CGContext& context) : ctx_(context), cr_(cairoContext(context)) {}
@@ -341,10 +396,13 @@ public:
             if (p.shadowPath()) {
                 paintPathShadow(p);
             } else {
-                paintShadow(p, extent(model, p, false), [content](cairo_t* target) {
-                    cairo_set_source(target, content);
-                    cairo_paint(target);
-                });
+                paintShadow(
+                    p, extent(model, p, false),
+                    [content](cairo_t* target) {
+                        cairo_set_source(target, content);
+                        cairo_paint(target);
+                    },
+                    content);
             }
         }
         cairo_set_source(cr_, content);
@@ -487,8 +545,11 @@ private:
 
     // Draws `shape` (in the layer's coordinates) as an alpha mask, blurs it, and paints the
     // shadow colour through it at the shadow offset.
+    // With `group` (the pattern `shape` paints), a mask at full resolution that the group only
+    // moves by whole pixels is copied from the group's alpha instead.
     void paintShadow(const CALayer& p, CGRect shapeExtent,
-                     const std::function<void(cairo_t*)>& shape) {
+                     const std::function<void(cairo_t*)>& shape,
+                     cairo_pattern_t* group = nullptr) {
         cairo_matrix_t ctm;
         cairo_get_matrix(cr_, &ctm);
         const CGFloat deviceScale = std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx));
@@ -513,16 +574,19 @@ private:
         const int width = static_cast<int>(std::ceil(area.width() / step));
         const int height = static_cast<int>(std::ceil(area.height() / step));
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-        cairo_t* target = cairo_create(surface);
-        cairo_matrix_t shifted = ctm;
-        shifted.x0 += dx - area.minX();
-        shifted.y0 += dy - area.minY();
-        cairo_matrix_t coarse;
-        cairo_matrix_init_scale(&coarse, 1.0 / step, 1.0 / step);
-        cairo_matrix_multiply(&shifted, &shifted, &coarse);
-        cairo_set_matrix(target, &shifted);
-        shape(target);
-        cairo_destroy(target);
+        if (step != 1 || !group ||
+            !copyAlpha(group, ctm, surface, dx - area.minX(), dy - area.minY())) {
+            cairo_t* target = cairo_create(surface);
+            cairo_matrix_t shifted = ctm;
+            shifted.x0 += dx - area.minX();
+            shifted.y0 += dy - area.minY();
+            cairo_matrix_t coarse;
+            cairo_matrix_init_scale(&coarse, 1.0 / step, 1.0 / step);
+            cairo_matrix_multiply(&shifted, &shifted, &coarse);
+            cairo_set_matrix(target, &shifted);
+            shape(target);
+            cairo_destroy(target);
+        }
         // The blur and the compositing cover what the shape drew (the layer's extent is only an
         // upper bound of it) and the blur's reach around it.
         const CGFloat coarseSigma = sigma / step;

@@ -220,6 +220,46 @@ TEST_F(CARendererTest, WideArcStrokeReachesItsCentre) {
     }
 }
 
+TEST_F(CARendererTest, RepeatedShadowsMatchAShadowDrawnAlone) {
+    // Two alike layers 100 pt apart and a third with rounder corners: each shadow looks as it
+    // does when its layer is drawn alone.
+    const auto shadowed = [](CGRect frame, CGFloat cornerRadius) {
+        auto layer = box(frame, white);
+        layer->setCornerRadius(cornerRadius);
+        layer->setShadowOpacity(1);
+        layer->setShadowOffset({0, 3});
+        layer->setShadowRadius(8);
+        return layer;
+    };
+    const auto alone = [&](CGRect frame, CGFloat cornerRadius) {
+        const auto root = box({0, 0, 300, 100}, white);
+        root->addSublayer(shadowed(frame, cornerRadius));
+        return CARenderer::makeImage(*root, 2);
+    };
+    const auto root = box({0, 0, 300, 100}, white);
+    root->addSublayer(shadowed({20, 20, 50, 50}, 4));
+    root->addSublayer(shadowed({120, 20, 50, 50}, 4));
+    root->addSublayer(shadowed({220, 20, 50, 50}, 20));
+    const auto together = CARenderer::makeImage(*root, 2);
+    const auto first = alone({20, 20, 50, 50}, 4);
+    const auto second = alone({120, 20, 50, 50}, 4);
+    const auto round = alone({220, 20, 50, 50}, 20);
+    // At 2x each layer owns a band of 200 pixel columns, its shadow included.
+    int differences = 0;
+    int shaded = 0;
+    for (std::size_t y = 0; y < 200; ++y) {
+        for (std::size_t x = 0; x < 600; ++x) {
+            const auto& single = x < 200 ? *first : x < 400 ? *second : *round;
+            const auto expected = single.colorAt(x, y);
+            if (expected->red < 0.98) ++shaded;
+            differences += together->colorAt(x, y) != expected;
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(shaded, 6000) << "the shadows show";
+    EXPECT_NE(first->colorAt(34, 130), round->colorAt(434, 130)) << "corners shade apart";
+}
+
 TEST_F(CARendererTest, FadeTransitionCrossFadesOldAndNewLook) {
     const auto root = box({0, 0, 20, 20}, std::nullopt);
     const auto layer = box({0, 0, 20, 20}, red);
