@@ -137,6 +137,7 @@ struct Row {
     std::vector<double> errors; // bpm, one per recording
     double bound = 5;
     std::vector<double> rmssdErrors; // fractions, recordings whose true RMSSD is at least 20 ms
+    std::vector<double> firstReports; // s from the start to the first progress, one per recording
 
     [[nodiscard]] double withinShare() const {
         if (errors.empty()) return 0;
@@ -154,9 +155,10 @@ struct Row {
 
 void print(const std::vector<Row>& rows) {
     std::printf("| set | recordings | within bound %% | median error bpm | worst error bpm | "
-                "RMSSD within 10 %% | median RMSSD error %% |\n|---|---|---|---|---|---|---|\n");
+                "RMSSD within 10 %% | median RMSSD error %% | median first progress s |\n"
+                "|---|---|---|---|---|---|---|---|\n");
     for (const auto& row : rows) {
-        std::printf("| %s | %zu | %.0f (%.0f bpm) | %.2f | %.1f | %s | %s |\n", row.set.c_str(),
+        std::printf("| %s | %zu | %.0f (%.0f bpm) | %.2f | %.1f | %s | %s | %.1f |\n", row.set.c_str(),
                     row.errors.size(), 100 * row.withinShare(), row.bound, median(row.errors),
                     row.errors.empty() ? NAN : *std::max_element(row.errors.begin(), row.errors.end()),
                     row.rmssdErrors.empty()
@@ -167,7 +169,8 @@ void print(const std::vector<Row>& rows) {
                     row.rmssdErrors.empty()
                         ? "-"
                         : std::to_string(static_cast<int>(std::lround(100 * median(row.rmssdErrors))))
-                              .c_str());
+                              .c_str(),
+                    median(row.firstReports));
     }
     std::fflush(stdout);
 }
@@ -231,6 +234,9 @@ std::vector<Row> realTraceRows(const TraceVariant& variant) {
             }
             row.errors.push_back(error);
             all.errors.push_back(error);
+            const double first = reading.reportTimes.empty() ? INFINITY : reading.reportTimes[0];
+            row.firstReports.push_back(first);
+            all.firstReports.push_back(first);
         }
         rows.push_back(row);
     }
@@ -301,6 +307,10 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
                             reading.bpms.empty() ? truth : std::abs(reading.meanBpm - truth);
                         row.errors.push_back(error);
                         all.errors.push_back(error);
+                        const double first =
+                            reading.reportTimes.empty() ? INFINITY : reading.reportTimes[0];
+                        row.firstReports.push_back(first);
+                        all.firstReports.push_back(first);
                         const auto [measured, expected] = alignedIntervals(recording, reading, 20);
                         const double trueRmssd = rmssd(expected);
                         if (trueRmssd >= 20) {
