@@ -73,6 +73,11 @@ bool DetectorService::processingValue(double value, double atTime) {
         }
         validFrameCounter_ += 1;
         const double filtered = hueFilter_.process(value);
+        if (validFrameCounter_ % 2 == 0) {
+            history_[static_cast<std::size_t>(historyIndex_)] = filtered;
+            historyIndex_ = (historyIndex_ + 1) % static_cast<std::int64_t>(history_.size());
+            historyCount_ = std::min<std::int64_t>(historyCount_ + 1, history_.size());
+        }
         smooth_[static_cast<std::size_t>(smoothIndex_)] = filtered;
         smoothIndex_ = (smoothIndex_ + 1) % static_cast<std::int64_t>(smooth_.size());
         const double step = std::isnan(previousTime_) ? 0 : atTime - previousTime_;
@@ -99,6 +104,7 @@ bool DetectorService::processingValue(double value, double atTime) {
         previousOutput_ = e;
         previousTime_ = atTime;
         if (bufferValidFrameCount(type_) >= validFrameCounter_) return false;
+        if (validFrameCounter_ % Properties::checkEvery == 0 && step > 0) checkExpectedLocked(step);
         noteExcursionLocked(e);
         if (e < Properties::troughFactor * troughLevel_) wasDown_ = true;
         if (!(e >= Properties::crestFactor * crestLevel_ && wasDown_)) return true;
@@ -175,6 +181,43 @@ void DetectorService::forgetExpectedLocked() {
     outsideExpected_ = 0;
 }
 
+double DetectorService::correlationLocked(std::int64_t lag) const {
+    // The mean product of the kept outputs `lag` entries apart, over the whole history.
+    const auto size = static_cast<std::int64_t>(history_.size());
+    if (lag < 0 || lag >= historyCount_) return 0;
+    double sum = 0;
+    for (std::int64_t i = lag; i < historyCount_; ++i) {
+        const auto a = (historyIndex_ - 1 - i + 2 * size) % size;
+        const auto b = (historyIndex_ - 1 - i + lag + 2 * size) % size;
+        sum += history_[static_cast<std::size_t>(a)] * history_[static_cast<std::size_t>(b)];
+    }
+    return sum / static_cast<double>(historyCount_ - lag);
+}
+
+void DetectorService::checkExpectedLocked(double step) {
+    // A pulse correlates with itself one period on and against itself half a period on. When the
+    // expected period is really two beats (every other one dropped) or half of one (the diastolic
+    // wave or noise counted), the signal says so, and the expected period takes the signal's.
+    const double expected = expectedPeriodLocked();
+    if (!(expected > 0) || historyCount_ < static_cast<std::int64_t>(history_.size())) return;
+    const double entry = 2 * step; // one kept output every second frame
+    const auto lagOf = [&](double period) { return std::llround(period / entry); };
+    const double clear = Properties::clearCorrelation * correlationLocked(0);
+    const double atHalf = correlationLocked(lagOf(expected / 2));
+    const double atOne = correlationLocked(lagOf(expected));
+    double corrected = 0;
+    if (expected / 2 > Properties::shortestExpected && atHalf > clear && atHalf > atOne) {
+        corrected = expected / 2;
+    } else if (atOne < -clear && 2 * expected < Properties::longestPeriod &&
+               correlationLocked(lagOf(2 * expected)) > clear) {
+        corrected = 2 * expected;
+    }
+    if (corrected > 0) {
+        recent_.fill(corrected);
+        outsideExpected_ = 0;
+    }
+}
+
 double DetectorService::calculateBPM() {
     std::lock_guard lock(mutex_);
     return meanRecentPeriodLocked(Foundation::currentMediaTime());
@@ -216,6 +259,8 @@ void DetectorService::reset(bool withHueFilterReset) {
     previousTime_ = NAN;
     upCrossing_ = NAN;
     smooth_.fill(0);
+    historyIndex_ = 0;
+    historyCount_ = 0;
     smoothIndex_ = 0;
     forgetExpectedLocked();
     wasDown_ = false;

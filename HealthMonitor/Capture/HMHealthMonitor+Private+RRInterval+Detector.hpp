@@ -71,6 +71,13 @@ public:
         // frames.
         static constexpr double smoothingShare = 0.25;
         static constexpr std::size_t smoothingLength = 16;
+        // Every second filter output is kept for the last 128 (8.5 s at 30 frames a second); every
+        // so many frames the expected period is checked against the signal's own periodicity.
+        static constexpr std::size_t historyLength = 128;
+        static constexpr std::int64_t checkEvery = 30;
+        static constexpr double shortestExpected = 0.3; // s: 200 bpm
+        // A correlation counts as clear beyond this share of the signal's power.
+        static constexpr double clearCorrelation = 0.3;
         // So many beats in a row outside the expected window: the expected period is learnt again.
         static constexpr std::int64_t outsideExpectedLimit = 4;
     };
@@ -115,6 +122,8 @@ private:
     void noteExcursionLocked(double e);
     [[nodiscard]] double expectedPeriodLocked() const;
     void forgetExpectedLocked();
+    [[nodiscard]] double correlationLocked(std::int64_t lag) const;
+    void checkExpectedLocked(double step);
     void startTimerLocked();
     void fire(std::uint64_t generation, double deadline);
 
@@ -138,6 +147,9 @@ private:
     double previousTime_ = NAN;
     std::array<double, Properties::smoothingLength> smooth_{}; // the latest filter outputs
     std::int64_t smoothIndex_ = 0;
+    std::array<double, Properties::historyLength> history_{}; // every second filter output
+    std::int64_t historyIndex_ = 0;
+    std::int64_t historyCount_ = 0;
     double upCrossing_ = NAN;      // time of the latest upward zero crossing
     std::array<double, Properties::expectedPeriodCount> recent_{}; // accepted periods, 0: none
     std::int64_t recentIndex_ = 0;
