@@ -244,8 +244,9 @@ std::vector<Row> realTraceRows(const TraceVariant& variant) {
     return rows;
 }
 
-// Real traces as they stand: at least 95 % of the steady minutes within 5 bpm of the reference and
-// a median error of at most 1.5 bpm. Made harder, the table is printed for comparison.
+// Real traces as they stand: at least 95 % of the steady minutes within 5 bpm of the reference, a
+// median error of at most 1.5 bpm and the first progress within 8 s. Made harder (half the pulse,
+// frame noise, pressure drift), still 95 % within 5 bpm.
 TEST(BeatAccuracyOnRecordingsTest, RealTracesReadTheReferenceRate) {
     auto rows = realTraceRows(TraceVariant{"", 1, 0, 0});
     const Row all = rows.back();
@@ -255,6 +256,9 @@ TEST(BeatAccuracyOnRecordingsTest, RealTracesReadTheReferenceRate) {
     ASSERT_EQ(all.errors.size(), windows().size());
     EXPECT_GE(all.withinShare(), 0.95);
     EXPECT_LE(median(all.errors), 1.5);
+    EXPECT_LE(median(all.firstReports), 8.0);
+    // Half the pulse, frame noise and pressure drift: still 95 % within 5 bpm.
+    EXPECT_GE(harder.back().withinShare(), 0.95) << harder.back().set;
 }
 
 struct Generated {
@@ -263,6 +267,7 @@ struct Generated {
     double noiseShare; // noise standard deviation, share of the pulse's trough-to-crest height
     double driftShare; // pressure drift, times the pulse's height
     bool wrap;
+    double amplitude = 2.5; // colour levels, half the trough-to-crest height
 };
 
 RecordingGenerator::Options generatedOptions(const Generated& g, std::uint64_t seed) {
@@ -273,7 +278,7 @@ RecordingGenerator::Options generatedOptions(const Generated& g, std::uint64_t s
     options.bpm = g.bpm;
     options.variability = std::min(40.0, 60000 / g.bpm / 10);
     options.jitter = 15;
-    options.amplitude = 2.5; // a pulse 5 levels from trough to crest
+    options.amplitude = g.amplitude;
     options.diastolicHeight = g.diastolic;
     options.noise = g.noiseShare * 2 * options.amplitude;
     options.drift = 1;
@@ -283,9 +288,10 @@ RecordingGenerator::Options generatedOptions(const Generated& g, std::uint64_t s
     return options;
 }
 
-// Generated recordings over 45 to 170 bpm: every one without frame noise within 3 bpm of its true
-// mean rate, drift or not. With noise, and for the RMSSD of the measurement's list against the
-// truth's, the table is printed.
+// Generated recordings over 45 to 170 bpm, pulses 5 and 2 colour levels high: every one with frame
+// noise up to a sixth of the pulse's height within 3 bpm of its true mean rate, drift or not; the
+// first progress within 8 s. With noise, and for the RMSSD of the measurement's list against the truth's,
+// the table is printed.
 TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     std::vector<Row> rows;
     Row all{"generated, all", {}, 3, {}};
@@ -298,9 +304,11 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
             Row row{name, {}, 3, {}};
             for (const double bpm : {45.0, 55.0, 64.0, 78.0, 95.0, 120.0, 145.0, 170.0}) {
                 for (const double diastolic : {0.0, 0.3, 0.6}) {
-                    for (const bool wrap : {false, true}) {
+                    for (const auto& [wrap, amplitude] :
+                         {std::pair{false, 2.5}, std::pair{true, 2.5}, std::pair{false, 1.0},
+                          std::pair{true, 1.0}}) {
                         const FingertipRecording recording(generatedOptions(
-                            {bpm, diastolic, noiseShare, driftShare, wrap}, ++seed));
+                            {bpm, diastolic, noiseShare, driftShare, wrap, amplitude}, ++seed));
                         const auto reading = readingOf(recording);
                         const double truth = *recording.trueMeanBpm();
                         const double error =
@@ -319,8 +327,10 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
                             all.rmssdErrors.push_back(e);
                         }
                         if (error > 3) {
-                            std::printf("  %.0f bpm, diastolic %.1f, wrap %d: read %.1f for %.1f\n",
-                                        bpm, diastolic, wrap ? 1 : 0, reading.meanBpm, truth);
+                            std::printf("  %s, %.0f bpm, diastolic %.1f, wrap %d, height %.0f: "
+                                        "read %.1f for %.1f\n",
+                                        name, bpm, diastolic, wrap ? 1 : 0, 2 * amplitude,
+                                        reading.meanBpm, truth);
                         }
                     }
                 }
@@ -330,8 +340,8 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     }
     rows.push_back(all);
     print(rows);
-    EXPECT_EQ(rows[0].withinShare(), 1.0) << rows[0].set;
-    EXPECT_EQ(rows[1].withinShare(), 1.0) << rows[1].set;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(rows[i].withinShare(), 1.0) << rows[i].set;
+    EXPECT_LE(median(all.firstReports), 8.0);
 }
 
 } // namespace BeatAccuracyOnRecordings
