@@ -245,4 +245,24 @@ TEST_F(DetectorTest, DestroyedDetectorLeavesPendingReportsHarmless) {
     EXPECT_EQ(reports.size(), before);
 }
 
+// Weak beats that the pulse skips (every fifth cycle flat), at a rate where the gap would pass the
+// longest-period limit: the stored periods and the mean stay those of the pulse.
+TEST_F(DetectorTest, DroppedBeatsKeepThePulsesPeriod) {
+    auto detector = make(DetectorBuffer::large);
+    detector->reset(true);
+    const double period = 0.6; // 100 bpm
+    for (int k = 0; k < 40 * 30; ++k) {
+        Foundation::RunLoop::main().advance(1.0 / 30);
+        const double t = Foundation::currentMediaTime();
+        const double cycles = t / period;
+        const bool flat = static_cast<long>(std::floor(cycles)) % 5 == 4;
+        detector->processingValue(flat ? 0 : 0.01 * std::sin(2 * std::numbers::pi * cycles), t);
+    }
+    ASSERT_GT(storedPeriods(*detector), 10);
+    for (const double p : detector->periods()) {
+        if (p != DetectorService::Properties::emptySlot) EXPECT_NEAR(p, period, 0.1 * period);
+    }
+    EXPECT_NEAR(detector->calculateBPM(), period, 0.02 * period);
+}
+
 } // namespace
