@@ -161,18 +161,12 @@ void DetectorService::noteExcursionLocked(double e) {
 }
 
 double DetectorService::expectedPeriodLocked() const {
-    std::array<double, Properties::expectedPeriodCount> sorted{};
-    std::size_t count = 0;
-    for (const double p : recent_) {
-        if (!(p > 0)) return 0;
-        std::size_t at = count++;
-        while (at > 0 && sorted[at - 1] > p) {
-            sorted[at] = sorted[at - 1];
-            --at;
-        }
-        sorted[at] = p;
-    }
-    return sorted[count / 2];
+    // The median of the last accepted periods; 0 until there are enough of them.
+    if (!std::all_of(recent_.begin(), recent_.end(), [](double p) { return p > 0; })) return 0;
+    auto periods = recent_;
+    const auto middle = periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2);
+    std::nth_element(periods.begin(), middle, periods.end());
+    return *middle;
 }
 
 void DetectorService::forgetExpectedLocked() {

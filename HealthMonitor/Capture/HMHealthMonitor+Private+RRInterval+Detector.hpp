@@ -18,12 +18,16 @@
 // - once there is an expected period (below), the filter's output is averaged over a quarter of
 //   it, which keeps the pulse's fundamental and takes out most of a camera's frame noise;
 // - a beat is timed at the upward zero crossing of the filtered signal that led to it, placed
-//   between the two frames by linear interpolation (a frame lasts 33 ms, far more than the
+//   between the two frames by linear interpolation (a frame lasts 33 ms, as long as the
 //   beat-to-beat changes the intervals are kept for), and rounded to the microsecond;
 // - once a few periods are accepted their median is the expected period: a beat in its first part
 //   is noise or the diastolic wave and is not counted, a period of more than 1.6 times it spans a
 //   dropped beat and is not stored; a run of beats outside that window means the rate has moved,
-//   and the expected period is learnt again.
+//   and the expected period is learnt again;
+// - once a second the expected period is checked against the last 8.5 s of signal (a pulse
+//   correlates with itself one period on and against itself half a period on) and halved or
+//   doubled when the signal says so, so that a run of dropped or extra beats cannot hold the rate
+//   at half or twice the truth.
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector+HueFilter.hpp"
 
