@@ -3,6 +3,8 @@
 #include "Foundation/Clock.hpp"
 #include "Foundation/DispatchQueue.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace HMHealthMonitor::Private::RRInterval {
@@ -16,16 +18,25 @@ long duration(DetectorBuffer buffer) { return buffer == DetectorBuffer::large ? 
 
 namespace {
 
-// Mean of the ring's entries that are not the empty-slot marker; NaN when there are none.
-double ringMean(const std::vector<double>& ring) {
-    double sum = 0;
-    double count = 0;
-    for (const double v : ring) {
+// Median of the last (at most `most`) entries written before `next`, skipping the empty-slot
+// marker; NaN when there are none.
+template <std::size_t most>
+double recentMedian(const std::vector<double>& ring, std::int64_t next) {
+    std::array<double, most> sorted{};
+    std::size_t count = 0;
+    const auto size = static_cast<std::int64_t>(ring.size());
+    for (std::int64_t back = 1; back <= size && count < most; ++back) {
+        const double v = ring[static_cast<std::size_t>((next - back + size) % size)];
         if (v == DetectorService::Properties::emptySlot) continue;
-        sum += v;
-        count += 1;
+        std::size_t at = count++;
+        while (at > 0 && sorted[at - 1] > v) {
+            sorted[at] = sorted[at - 1];
+            --at;
+        }
+        sorted[at] = v;
     }
-    return sum / count;
+    if (count == 0) return NAN;
+    return count % 2 == 1 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2;
 }
 
 void write(std::vector<double>& ring, std::int64_t& index, double value) {
@@ -61,19 +72,64 @@ bool DetectorService::processingValue(double value, double atTime) {
             periodTimes_.assign(size, 0.0);
         }
         validFrameCounter_ += 1;
-        const double e = hueFilter_.process(value);
+        const double filtered = hueFilter_.process(value);
+        if (validFrameCounter_ % 2 == 0) {
+            history_[static_cast<std::size_t>(historyIndex_)] = filtered;
+            historyIndex_ = (historyIndex_ + 1) % static_cast<std::int64_t>(history_.size());
+            historyCount_ = std::min<std::int64_t>(historyCount_ + 1, history_.size());
+        }
+        smooth_[static_cast<std::size_t>(smoothIndex_)] = filtered;
+        smoothIndex_ = (smoothIndex_ + 1) % static_cast<std::int64_t>(smooth_.size());
+        const double step = std::isnan(previousTime_) ? 0 : atTime - previousTime_;
+        const double expectedNow = expectedPeriodLocked();
+        // Smoothed over a quarter of the expected period (once there is one): the fundamental
+        // passes, frame noise above it does not.
+        long n = 1;
+        if (expectedNow > 0 && step > 0) {
+            n = std::clamp<long>(std::lround(expectedNow / step * Properties::smoothingShare), 1,
+                                 static_cast<long>(smooth_.size()));
+        }
+        const auto length = static_cast<std::int64_t>(smooth_.size());
+        double sum = 0;
+        for (long i = 1; i <= n; ++i) {
+            sum += smooth_[static_cast<std::size_t>((smoothIndex_ - i + length) % length)];
+        }
+        const double e = sum / static_cast<double>(n);
+        // An upward zero crossing, placed between the frames and moved back by the smoothing's
+        // delay.
+        if (previousOutput_ < 0 && e >= 0 && step > 0) {
+            upCrossing_ = previousTime_ + step * -previousOutput_ / (e - previousOutput_) -
+                          static_cast<double>(n - 1) / 2 * step;
+        }
+        previousOutput_ = e;
+        previousTime_ = atTime;
         if (bufferValidFrameCount(type_) >= validFrameCounter_) return false;
-        if (e > 0) write(upVals_, upValIndex_, e);
-        if (e < 0) write(downVals_, downValIndex_, -e);
-        const double crestMean = ringMean(upVals_);
-        const double troughMean = ringMean(downVals_);
-        if (e < Properties::troughFactor * troughMean) wasDown_ = true;
-        if (!(e >= Properties::crestFactor * crestMean && wasDown_)) return true;
+        if (validFrameCounter_ % Properties::checkEvery == 0 && step > 0) checkExpectedLocked(step);
+        noteExcursionLocked(e);
+        if (e < Properties::troughFactor * troughLevel_) wasDown_ = true;
+        if (!(e >= Properties::crestFactor * crestLevel_ && wasDown_)) return true;
 
         wasDown_ = false;
-        const double d = atTime - periodStart_;
-        periodStart_ = atTime;
+        // The beat's time: the upward zero crossing that led to it, to the microsecond.
+        const double beat =
+            std::isnan(upCrossing_) ? atTime : std::round(upCrossing_ * 1e6) / 1e6;
+        const double d = beat - periodStart_;
+        const double expected = expectedPeriodLocked();
+        // Too soon after the last beat: noise on the crest or the diastolic wave.
+        if (expected > 0 && d < Properties::refractoryShare * expected) {
+            if (++outsideExpected_ >= Properties::outsideExpectedLimit) forgetExpectedLocked();
+            return true;
+        }
+        periodStart_ = beat;
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return true;
+        // Far longer than expected: a weak beat between was missed; the rate keeps its period.
+        if (expected > 0 && d > Properties::droppedBeatShare * expected) {
+            if (++outsideExpected_ >= Properties::outsideExpectedLimit) forgetExpectedLocked();
+            return true;
+        }
+        outsideExpected_ = 0;
+        recent_[static_cast<std::size_t>(recentIndex_)] = d;
+        recentIndex_ = (recentIndex_ + 1) % static_cast<std::int64_t>(recent_.size());
         periods_[static_cast<std::size_t>(periodIndex_)] = d;
         periodTimes_[static_cast<std::size_t>(periodIndex_)] = atTime;
         periodIndex_ += 1;
@@ -86,6 +142,74 @@ bool DetectorService::processingValue(double value, double atTime) {
     }
     if (processing) processing();
     return true;
+}
+
+void DetectorService::noteExcursionLocked(double e) {
+    // An excursion ends when the signal changes sign: its extreme goes into the ring of its sign.
+    const bool ends = (e > 0 && excursion_ < 0) || (e < 0 && excursion_ > 0);
+    if (ends) {
+        const bool crest = excursion_ > 0;
+        auto& ring = crest ? upVals_ : downVals_;
+        auto& index = crest ? upValIndex_ : downValIndex_;
+        write(ring, index, std::abs(excursion_));
+        (crest ? crestLevel_ : troughLevel_) =
+            recentMedian<Properties::envelopeCount>(ring, index);
+        excursion_ = 0;
+    }
+    if (e > 0) excursion_ = std::max(excursion_, e);
+    if (e < 0) excursion_ = std::min(excursion_, e);
+}
+
+double DetectorService::expectedPeriodLocked() const {
+    // The median of the last accepted periods; 0 until there are enough of them.
+    if (!std::all_of(recent_.begin(), recent_.end(), [](double p) { return p > 0; })) return 0;
+    auto periods = recent_;
+    const auto middle = periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2);
+    std::nth_element(periods.begin(), middle, periods.end());
+    return *middle;
+}
+
+void DetectorService::forgetExpectedLocked() {
+    recent_.fill(0);
+    recentIndex_ = 0;
+    outsideExpected_ = 0;
+}
+
+double DetectorService::correlationLocked(std::int64_t lag) const {
+    // The mean product of the kept outputs `lag` entries apart, over the whole history.
+    const auto size = static_cast<std::int64_t>(history_.size());
+    if (lag < 0 || lag >= historyCount_) return 0;
+    double sum = 0;
+    for (std::int64_t i = lag; i < historyCount_; ++i) {
+        const auto a = (historyIndex_ - 1 - i + 2 * size) % size;
+        const auto b = (historyIndex_ - 1 - i + lag + 2 * size) % size;
+        sum += history_[static_cast<std::size_t>(a)] * history_[static_cast<std::size_t>(b)];
+    }
+    return sum / static_cast<double>(historyCount_ - lag);
+}
+
+void DetectorService::checkExpectedLocked(double step) {
+    // A pulse correlates with itself one period on and against itself half a period on. When the
+    // expected period is really two beats (every other one dropped) or half of one (the diastolic
+    // wave or noise counted), the signal says so, and the expected period takes the signal's.
+    const double expected = expectedPeriodLocked();
+    if (!(expected > 0) || historyCount_ < static_cast<std::int64_t>(history_.size())) return;
+    const double entry = 2 * step; // one kept output every second frame
+    const auto lagOf = [&](double period) { return std::llround(period / entry); };
+    const double clear = Properties::clearCorrelation * correlationLocked(0);
+    const double atHalf = correlationLocked(lagOf(expected / 2));
+    const double atOne = correlationLocked(lagOf(expected));
+    double corrected = 0;
+    if (expected / 2 > Properties::shortestExpected && atHalf > clear && atHalf > atOne) {
+        corrected = expected / 2;
+    } else if (atOne < -clear && 2 * expected < Properties::longestPeriod &&
+               correlationLocked(lagOf(2 * expected)) > clear) {
+        corrected = 2 * expected;
+    }
+    if (corrected > 0) {
+        recent_.fill(corrected);
+        outsideExpected_ = 0;
+    }
 }
 
 double DetectorService::calculateBPM() {
@@ -122,6 +246,17 @@ void DetectorService::reset(bool withHueFilterReset) {
     periodTimes_.assign(size, 0.0);
     upVals_.assign(size, Properties::emptySlot);
     downVals_.assign(size, Properties::emptySlot);
+    crestLevel_ = NAN;
+    troughLevel_ = NAN;
+    excursion_ = 0;
+    previousOutput_ = 0;
+    previousTime_ = NAN;
+    upCrossing_ = NAN;
+    smooth_.fill(0);
+    historyIndex_ = 0;
+    historyCount_ = 0;
+    smoothIndex_ = 0;
+    forgetExpectedLocked();
     wasDown_ = false;
     downValIndex_ = 0;
     periodIndex_ = 0;

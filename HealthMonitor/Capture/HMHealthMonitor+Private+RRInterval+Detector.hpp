@@ -9,9 +9,30 @@
 // (rings fill, beats are counted) and reporting (searching plus the periodic report, from the first
 // accepted period on). motion() goes from reporting back to searching; reset() back to warming up.
 // Times are seconds of the media clock.
+//
+// Real fingertips add frame noise, a diastolic wave, finger-pressure drift and weak beats, so the
+// beat rule is held to the pulse's own rhythm and envelope:
+// - the crest and trough rings hold one entry per excursion of the filtered signal (the extreme of
+//   each rise above zero and each fall below it), so the thresholds follow the pulse's envelope and
+//   not the many small values near each zero crossing;
+// - once there is an expected period (below), the filter's output is averaged over a quarter of
+//   it, which keeps the pulse's fundamental and takes out most of a camera's frame noise;
+// - a beat is timed at the upward zero crossing of the filtered signal that led to it, placed
+//   between the two frames by linear interpolation (a frame lasts 33 ms, as long as the
+//   beat-to-beat changes the intervals are kept for), and rounded to the microsecond;
+// - once a few periods are accepted their median is the expected period: a beat in its first part
+//   is noise or the diastolic wave and is not counted, a period of more than 1.6 times it spans a
+//   dropped beat and is not stored; a run of beats outside that window means the rate has moved,
+//   and the expected period is learnt again;
+// - once a second the expected period is checked against the last 8.5 s of signal (a pulse
+//   correlates with itself one period on and against itself half a period on) and halved or
+//   doubled when the signal says so, so that a run of dropped or extra beats cannot hold the rate
+//   at half or twice the truth.
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector+HueFilter.hpp"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +64,26 @@ public:
         static constexpr long leastRecentPeriods = 3;
         static constexpr double troughFactor = -0.5;
         static constexpr double crestFactor = 0.5;
+        // The thresholds follow the median of the last excursions of each sign.
+        static constexpr std::size_t envelopeCount = 5;
+        // The expected period is the median of the last accepted ones; a beat earlier than this
+        // share of it is not counted, a period longer than this share of it is not stored.
+        static constexpr std::size_t expectedPeriodCount = 5;
+        static constexpr double refractoryShare = 0.6;
+        static constexpr double droppedBeatShare = 1.6;
+        // The filter's output is averaged over this share of the expected period, at most so many
+        // frames.
+        static constexpr double smoothingShare = 0.25;
+        static constexpr std::size_t smoothingLength = 16;
+        // Every second filter output is kept for the last 128 (8.5 s at 30 frames a second); every
+        // so many frames the expected period is checked against the signal's own periodicity.
+        static constexpr std::size_t historyLength = 128;
+        static constexpr std::int64_t checkEvery = 30;
+        static constexpr double shortestExpected = 0.3; // s: 200 bpm
+        // A correlation counts as clear beyond this share of the signal's power.
+        static constexpr double clearCorrelation = 0.3;
+        // So many beats in a row outside the expected window: the expected period is learnt again.
+        static constexpr std::int64_t outsideExpectedLimit = 4;
     };
 
     // One periodic result: latest and mean recent period (s) and the rate from the mean (bpm).
@@ -82,6 +123,11 @@ public:
 
 private:
     double meanRecentPeriodLocked(double now) const;
+    void noteExcursionLocked(double e);
+    [[nodiscard]] double expectedPeriodLocked() const;
+    void forgetExpectedLocked();
+    [[nodiscard]] double correlationLocked(std::int64_t lag) const;
+    void checkExpectedLocked(double step);
     void startTimerLocked();
     void fire(std::uint64_t generation, double deadline);
 
@@ -98,6 +144,20 @@ private:
     std::int64_t periodIndex_ = 0;
     bool wasDown_ = false;
     double periodStart_ = 0;
+    double excursion_ = 0;         // extreme of the current rise (> 0) or fall (< 0)
+    double crestLevel_ = NAN;      // median of the last crests; NaN while there are none
+    double troughLevel_ = NAN;     // median of the last trough depths, the same
+    double previousOutput_ = 0;    // the filter's previous output and its frame time
+    double previousTime_ = NAN;
+    std::array<double, Properties::smoothingLength> smooth_{}; // the latest filter outputs
+    std::int64_t smoothIndex_ = 0;
+    std::array<double, Properties::historyLength> history_{}; // every second filter output
+    std::int64_t historyIndex_ = 0;
+    std::int64_t historyCount_ = 0;
+    double upCrossing_ = NAN;      // time of the latest upward zero crossing
+    std::array<double, Properties::expectedPeriodCount> recent_{}; // accepted periods, 0: none
+    std::int64_t recentIndex_ = 0;
+    std::int64_t outsideExpected_ = 0;
     bool timerRunning_ = false;
     std::uint64_t timerGeneration_ = 0; // a firing of an older generation does nothing
     double period_ = 0;

@@ -160,8 +160,14 @@ TEST_F(CollectorTest, HueCrossingTheWrapReadsLikeTheSamePulseAwayFromIt) {
     const auto acrossPeaks = run(across, true);
     ASSERT_FALSE(awayPeaks.empty());
     ASSERT_EQ(acrossPeaks.size(), awayPeaks.size());
-    EXPECT_EQ(acrossPeaks.back().rrIntervals, awayPeaks.back().rrIntervals);
-    EXPECT_EQ(acrossPeaks.back().bpm, awayPeaks.back().bpm);
+    // The same beats: the same intervals to rounding (beats are timed to the microsecond).
+    const auto& acrossList = acrossPeaks.back().rrIntervals;
+    const auto& awayList = awayPeaks.back().rrIntervals;
+    ASSERT_EQ(acrossList.size(), awayList.size());
+    for (std::size_t i = 0; i < acrossList.size(); ++i) {
+        EXPECT_NEAR(acrossList[i], awayList[i], 0.0011) << i;
+    }
+    EXPECT_NEAR(acrossPeaks.back().bpm, awayPeaks.back().bpm, 1e-3);
 }
 
 } // namespace

@@ -101,7 +101,9 @@ TEST_F(DetectorTest, SineAtSeventyTwoReportsItsPeriodOnEachTick) {
 TEST_F(DetectorTest, ShortDetectorReportsEveryThreeHundredMilliseconds) {
     auto detector = make(DetectorBuffer::short_);
     detector->reset(true);
-    feedSine(*detector, 1.2, 12);
+    // The step from rest to 0.5 rings the filter for about six seconds, and the crest and trough
+    // levels follow the ringing's excursions down before the sine's beats count.
+    feedSine(*detector, 1.2, 15);
     ASSERT_GE(reports.size(), 10u);
     for (std::size_t i = 1; i < reports.size(); ++i) {
         EXPECT_NEAR(reports[i].time - reports[i - 1].time, 0.3, 1e-9);
@@ -178,17 +180,20 @@ TEST_F(DetectorTest, ThreePeriodsGiveAResultTwoGiveProcessing) {
     }
     ASSERT_TRUE(sawTwo);
     ASSERT_EQ(storedPeriods(*detector), 3);
+    // Beats are timed between frames, on a filter still settling: within 2 ms.
     for (const double p : detector->periods()) {
         if (p != DetectorService::Properties::emptySlot) {
-            EXPECT_NEAR(p, 0.8, 1e-9);
+            EXPECT_NEAR(p, 0.8, 0.002);
         }
     }
-    EXPECT_NEAR(detector->calculateBPM(), 0.8, 1e-9);
+    const double mean = detector->calculateBPM();
+    EXPECT_NEAR(mean, 0.8, 0.002);
     reports.clear();
     Foundation::RunLoop::main().advance(1.0);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NEAR(reports[0].peak.bpm, 75.0, 1e-6);
-    EXPECT_NEAR(reports[0].peak.rrBpmInterval, 0.8, 1e-9);
+    EXPECT_NEAR(reports[0].peak.bpm, 75.0, 0.2);
+    EXPECT_DOUBLE_EQ(reports[0].peak.rrBpmInterval, mean);
+    EXPECT_DOUBLE_EQ(reports[0].peak.bpm, 60 / mean);
 }
 
 TEST_F(DetectorTest, MotionStopsReportsUntilTheNextAcceptedPeriod) {
@@ -238,6 +243,26 @@ TEST_F(DetectorTest, DestroyedDetectorLeavesPendingReportsHarmless) {
     detector.reset();
     Foundation::RunLoop::main().advance(3.0);
     EXPECT_EQ(reports.size(), before);
+}
+
+// Weak beats that the pulse skips (every fifth cycle flat), at a rate where the gap would pass the
+// longest-period limit: the stored periods and the mean stay those of the pulse.
+TEST_F(DetectorTest, DroppedBeatsKeepThePulsesPeriod) {
+    auto detector = make(DetectorBuffer::large);
+    detector->reset(true);
+    const double period = 0.6; // 100 bpm
+    for (int k = 0; k < 40 * 30; ++k) {
+        Foundation::RunLoop::main().advance(1.0 / 30);
+        const double t = Foundation::currentMediaTime();
+        const double cycles = t / period;
+        const bool flat = static_cast<long>(std::floor(cycles)) % 5 == 4;
+        detector->processingValue(flat ? 0 : 0.01 * std::sin(2 * std::numbers::pi * cycles), t);
+    }
+    ASSERT_GT(storedPeriods(*detector), 10);
+    for (const double p : detector->periods()) {
+        if (p != DetectorService::Properties::emptySlot) EXPECT_NEAR(p, period, 0.1 * period);
+    }
+    EXPECT_NEAR(detector->calculateBPM(), period, 0.02 * period);
 }
 
 } // namespace

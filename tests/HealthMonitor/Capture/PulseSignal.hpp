@@ -9,6 +9,7 @@
 #include <fstream>
 #include <numbers>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ inline double realisticBeat(double phase) {
 // Values at frames k / fps for `seconds`, over the intervals `rr` (ms, repeated when short).
 inline std::vector<double> generate(const std::vector<double>& rr, double fps, double seconds,
                                     const Options& options) {
+    if (rr.empty()) throw std::invalid_argument("a pulse needs at least one interval");
     std::mt19937 engine(options.seed);
     std::normal_distribution<double> noise(0.0, 1.0);
     std::vector<double> values;
@@ -92,11 +94,14 @@ inline std::vector<double> variableSeries(double bpm, std::size_t count, std::ui
     return rr;
 }
 
+// The intervals of a series file; a file that is missing or holds none is an error (fixture paths
+// are relative to the test's working folder).
 inline std::vector<double> readSeries(const std::string& path) {
     std::ifstream in(path);
     std::vector<double> values;
     double v = 0;
     while (in >> v) values.push_back(v);
+    if (values.empty()) throw std::runtime_error("no intervals read from " + path);
     return values;
 }
 

@@ -137,6 +137,7 @@ struct Row {
     std::vector<double> errors; // bpm, one per recording
     double bound = 5;
     std::vector<double> rmssdErrors; // fractions, recordings whose true RMSSD is at least 20 ms
+    std::vector<double> firstReports; // s from the start to the first progress, one per recording
 
     [[nodiscard]] double withinShare() const {
         if (errors.empty()) return 0;
@@ -154,9 +155,10 @@ struct Row {
 
 void print(const std::vector<Row>& rows) {
     std::printf("| set | recordings | within bound %% | median error bpm | worst error bpm | "
-                "RMSSD within 10 %% | median RMSSD error %% |\n|---|---|---|---|---|---|---|\n");
+                "RMSSD within 10 %% | median RMSSD error %% | median first progress s |\n"
+                "|---|---|---|---|---|---|---|---|\n");
     for (const auto& row : rows) {
-        std::printf("| %s | %zu | %.0f (%.0f bpm) | %.2f | %.1f | %s | %s |\n", row.set.c_str(),
+        std::printf("| %s | %zu | %.0f (%.0f bpm) | %.2f | %.1f | %s | %s | %.1f |\n", row.set.c_str(),
                     row.errors.size(), 100 * row.withinShare(), row.bound, median(row.errors),
                     row.errors.empty() ? NAN : *std::max_element(row.errors.begin(), row.errors.end()),
                     row.rmssdErrors.empty()
@@ -167,7 +169,8 @@ void print(const std::vector<Row>& rows) {
                     row.rmssdErrors.empty()
                         ? "-"
                         : std::to_string(static_cast<int>(std::lround(100 * median(row.rmssdErrors))))
-                              .c_str());
+                              .c_str(),
+                    median(row.firstReports));
     }
     std::fflush(stdout);
 }
@@ -231,6 +234,9 @@ std::vector<Row> realTraceRows(const TraceVariant& variant) {
             }
             row.errors.push_back(error);
             all.errors.push_back(error);
+            const double first = reading.reportTimes.empty() ? INFINITY : reading.reportTimes[0];
+            row.firstReports.push_back(first);
+            all.firstReports.push_back(first);
         }
         rows.push_back(row);
     }
@@ -238,8 +244,9 @@ std::vector<Row> realTraceRows(const TraceVariant& variant) {
     return rows;
 }
 
-// Real traces as they stand: at least 95 % of the steady minutes within 5 bpm of the reference and
-// a median error of at most 1.5 bpm. Made harder, the table is printed for comparison.
+// Real traces as they stand: at least 95 % of the steady minutes within 5 bpm of the reference, a
+// median error of at most 1.5 bpm and the first progress within 8 s. Made harder (half the pulse,
+// frame noise, pressure drift), still 95 % within 5 bpm.
 TEST(BeatAccuracyOnRecordingsTest, RealTracesReadTheReferenceRate) {
     auto rows = realTraceRows(TraceVariant{"", 1, 0, 0});
     const Row all = rows.back();
@@ -249,6 +256,9 @@ TEST(BeatAccuracyOnRecordingsTest, RealTracesReadTheReferenceRate) {
     ASSERT_EQ(all.errors.size(), windows().size());
     EXPECT_GE(all.withinShare(), 0.95);
     EXPECT_LE(median(all.errors), 1.5);
+    EXPECT_LE(median(all.firstReports), 8.0);
+    // Half the pulse, frame noise and pressure drift: still 95 % within 5 bpm.
+    EXPECT_GE(harder.back().withinShare(), 0.95) << harder.back().set;
 }
 
 struct Generated {
@@ -257,6 +267,7 @@ struct Generated {
     double noiseShare; // noise standard deviation, share of the pulse's trough-to-crest height
     double driftShare; // pressure drift, times the pulse's height
     bool wrap;
+    double amplitude = 2.5; // colour levels, half the trough-to-crest height
 };
 
 RecordingGenerator::Options generatedOptions(const Generated& g, std::uint64_t seed) {
@@ -267,7 +278,7 @@ RecordingGenerator::Options generatedOptions(const Generated& g, std::uint64_t s
     options.bpm = g.bpm;
     options.variability = std::min(40.0, 60000 / g.bpm / 10);
     options.jitter = 15;
-    options.amplitude = 2.5; // a pulse 5 levels from trough to crest
+    options.amplitude = g.amplitude;
     options.diastolicHeight = g.diastolic;
     options.noise = g.noiseShare * 2 * options.amplitude;
     options.drift = 1;
@@ -277,9 +288,10 @@ RecordingGenerator::Options generatedOptions(const Generated& g, std::uint64_t s
     return options;
 }
 
-// Generated recordings over 45 to 170 bpm: every one without frame noise within 3 bpm of its true
-// mean rate, drift or not. With noise, and for the RMSSD of the measurement's list against the
-// truth's, the table is printed.
+// Generated recordings over 45 to 170 bpm, pulses 5 and 2 colour levels high: every one with frame
+// noise up to a sixth of the pulse's height within 3 bpm of its true mean rate, drift or not; the
+// first progress within 8 s. With noise, and for the RMSSD of the measurement's list against the truth's,
+// the table is printed.
 TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     std::vector<Row> rows;
     Row all{"generated, all", {}, 3, {}};
@@ -292,15 +304,21 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
             Row row{name, {}, 3, {}};
             for (const double bpm : {45.0, 55.0, 64.0, 78.0, 95.0, 120.0, 145.0, 170.0}) {
                 for (const double diastolic : {0.0, 0.3, 0.6}) {
-                    for (const bool wrap : {false, true}) {
+                    for (const auto& [wrap, amplitude] :
+                         {std::pair{false, 2.5}, std::pair{true, 2.5}, std::pair{false, 1.0},
+                          std::pair{true, 1.0}}) {
                         const FingertipRecording recording(generatedOptions(
-                            {bpm, diastolic, noiseShare, driftShare, wrap}, ++seed));
+                            {bpm, diastolic, noiseShare, driftShare, wrap, amplitude}, ++seed));
                         const auto reading = readingOf(recording);
                         const double truth = *recording.trueMeanBpm();
                         const double error =
                             reading.bpms.empty() ? truth : std::abs(reading.meanBpm - truth);
                         row.errors.push_back(error);
                         all.errors.push_back(error);
+                        const double first =
+                            reading.reportTimes.empty() ? INFINITY : reading.reportTimes[0];
+                        row.firstReports.push_back(first);
+                        all.firstReports.push_back(first);
                         const auto [measured, expected] = alignedIntervals(recording, reading, 20);
                         const double trueRmssd = rmssd(expected);
                         if (trueRmssd >= 20) {
@@ -309,8 +327,10 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
                             all.rmssdErrors.push_back(e);
                         }
                         if (error > 3) {
-                            std::printf("  %.0f bpm, diastolic %.1f, wrap %d: read %.1f for %.1f\n",
-                                        bpm, diastolic, wrap ? 1 : 0, reading.meanBpm, truth);
+                            std::printf("  %s, %.0f bpm, diastolic %.1f, wrap %d, height %.0f: "
+                                        "read %.1f for %.1f\n",
+                                        name, bpm, diastolic, wrap ? 1 : 0, 2 * amplitude,
+                                        reading.meanBpm, truth);
                         }
                     }
                 }
@@ -320,8 +340,8 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     }
     rows.push_back(all);
     print(rows);
-    EXPECT_EQ(rows[0].withinShare(), 1.0) << rows[0].set;
-    EXPECT_EQ(rows[1].withinShare(), 1.0) << rows[1].set;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(rows[i].withinShare(), 1.0) << rows[i].set;
+    EXPECT_LE(median(all.firstReports), 8.0);
 }
 
 } // namespace BeatAccuracyOnRecordings
