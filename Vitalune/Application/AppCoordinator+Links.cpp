@@ -14,6 +14,7 @@
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIWindow.hpp"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -112,7 +113,7 @@ void AppCoordinator::handleDeepLink(DeepLinkAction action) {
             main->start(window_);
             baseCoordinator_ = main;
             const auto weak =
-                std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+                weakSelf<AppCoordinator>();
             Foundation::DispatchQueue::main().asyncAfter(2.0, [weak] {
                 if (const auto self = weak.lock()) self->openSignInIfNeeded();
             });
@@ -139,7 +140,7 @@ void AppCoordinator::openSignInIfNeeded() {
 
 void AppCoordinator::observeApplicationLifecycle() {
     const auto center = Foundation::NotificationCenter::defaultCenter();
-    const auto weak = std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+    const auto weak = weakSelf<AppCoordinator>();
     Rx::notification(center, UIApplicationLifecycle::willTerminateNotification)
         .subscribe([weak](const Foundation::Notification&) {
             if (const auto self = weak.lock()) self->finishCompletedChallenge();
@@ -153,9 +154,22 @@ void AppCoordinator::observeApplicationLifecycle() {
 }
 
 void AppCoordinator::finishCompletedChallenge() {
-    // TODO: ending a finished five-day challenge comes with the challenge store.
+    const auto& defaults = Foundation::UserDefaults::standard();
+    std::optional<ChallengeConfig::Days> plan;
+    try {
+        plan = challengeTaskData(*defaults, "challengeDaysStates");
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!plan || plan->empty()) return;
+    const auto& lastDay = plan->back();
+    const bool finished = std::all_of(lastDay.begin(), lastDay.end(),
+                                      [](const auto& task) { return task.isChecked; });
+    if (!finished || !defaults->optionalDate("challengeStartDate")) return;
+    sessionService_->challengeConfig->setChallengeStartDate(std::nullopt);
 }
 
 void AppCoordinator::refreshChallengeNotifications() {
-    // TODO: refreshing the challenge's notifications comes with the challenge store.
+    sessionService_->challengeConfig->refreshNotifications(
+        Foundation::UserDefaults::standard()->optionalDate("challengeStartDate"));
 }

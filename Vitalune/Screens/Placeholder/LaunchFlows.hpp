@@ -26,15 +26,29 @@ public:
                                       const std::shared_ptr<BaseCoordinator>& parent);
 };
 
-// "acceptedConsent".
-class ConsentCoordinator : public PlaceholderModalFlowCoordinator {
+// The consent flows: closed through "Continue", they store the consent as accepted
+// ("acceptedConsent" and the app version it was accepted under).
+class ConsentPlaceholderCoordinator : public PlaceholderModalFlowCoordinator {
+public:
+    ConsentPlaceholderCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
+                                  const std::shared_ptr<Dependencies>& dependencies,
+                                  ModalTransition transition, std::string title);
+
+protected:
+    void onContinue() override;
+
+private:
+    std::shared_ptr<Dependencies> container_;
+};
+
+class ConsentCoordinator : public ConsentPlaceholderCoordinator {
 public:
     ConsentCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
                        const std::shared_ptr<Dependencies>& dependencies,
                        ModalTransition transition);
 };
 
-class NewConsentCoordinator : public PlaceholderModalFlowCoordinator {
+class NewConsentCoordinator : public ConsentPlaceholderCoordinator {
 public:
     NewConsentCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
                           const std::shared_ptr<Dependencies>& dependencies,
@@ -67,7 +81,9 @@ public:
     const bool isAfterOnboarding;
 };
 
-// "passedHealthKit".
+// "passedHealthKit". Its screen is pushed inside the navigation controller it is given; "Continue"
+// dismisses that navigation controller whole, then stores the flag and lets the parent drop the
+// flow.
 class HealthKitTwoScreenCoordinator : public PlaceholderModalFlowCoordinator {
 public:
     HealthKitTwoScreenCoordinator(const std::shared_ptr<UINavigationController>& navigation,
@@ -75,14 +91,11 @@ public:
                                   HealthKitTwoScreenContent content, HealthKitType type,
                                   bool isLaterButtonHidden);
 
-protected:
-    // When the flow has gone, the navigation controller it ran in goes too, and then the flag
-    // is stored.
-    void interactions() override;
+    Rx::Observable<Event> start() override;
+    void dismiss(std::optional<bool> animated = std::nullopt) override;
 
 private:
     std::weak_ptr<UINavigationController> navigation_;
-    std::shared_ptr<Dependencies> container_;
 };
 
 // "passedResult" once it closes after the onboarding.

@@ -7,6 +7,7 @@
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
 #include "Vitalune/Services/Storage/PreviousSchemaObjects.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/UserDefaults.hpp"
@@ -53,6 +54,7 @@ protected:
         UIInput::tap(screen->rootView()->continueButton);
         Launch::advance(1);
     }
+    Rx::DisposeBag bag_;
     static void launchAndWait(const Launch& app) {
         app.coordinator()->mediaSourceService()->handleConversionFailure({"offline"});
         Launch::advance(3.5);
@@ -90,9 +92,7 @@ TEST_F(LaunchRoutingTest, AFreshInstallOnboardsThenContinuesToMain) {
     EXPECT_NEAR(white->red, 1.0, 0.01) << "the main placeholder is white";
 }
 
-// TODO: the placeholder health-data flow closes its navigation screen while its own dismissal is
-// still under way, so the personalisation step never shows; enable once that flow is mended.
-TEST_F(LaunchRoutingTest, DISABLED_TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
+TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
     struct Case {
         const char* version;
         std::vector<std::pair<AppLaunchEntry, const char*>> steps;
@@ -104,7 +104,6 @@ TEST_F(LaunchRoutingTest, DISABLED_TheNewFlowRunsItsSequencesAsFlagsAreWritten) 
           {AppLaunchEntry::measure, "Measurement"},
           {AppLaunchEntry::health_connect, "Health connection"},
           {AppLaunchEntry::personalization, "Personalisation"},
-          {AppLaunchEntry::result, nullptr},
           {AppLaunchEntry::main, nullptr}}},
         {"new7",
          {{AppLaunchEntry::onboarding, "Onboarding"},
@@ -113,7 +112,6 @@ TEST_F(LaunchRoutingTest, DISABLED_TheNewFlowRunsItsSequencesAsFlagsAreWritten) 
           {AppLaunchEntry::measure, "Measurement"},
           {AppLaunchEntry::health_connect, "Health connection"},
           {AppLaunchEntry::personalization, "Personalisation"},
-          {AppLaunchEntry::result, nullptr},
           {AppLaunchEntry::main, nullptr}}},
     };
     for (const auto& c : cases) {
@@ -123,16 +121,65 @@ TEST_F(LaunchRoutingTest, DISABLED_TheNewFlowRunsItsSequencesAsFlagsAreWritten) 
         options.remoteDocument =
             remoteDocument({{"new_onb_after_measurement", true}, {"onboarding_version", c.version}});
         const Launch app(options);
-        std::vector<AppLaunchEntry> seen;
         launchAndWait(app);
+        // Without a stored measurement the result step passes at once, so the state goes on from
+        // the personalisation to the main screen.
         for (const auto& [entry, title] : c.steps) {
-            seen.push_back(app.coordinator()->appState());
             EXPECT_EQ(app.coordinator()->appState(), entry);
             if (title) continueOnTop(title);
             Launch::advance(1);
         }
         EXPECT_TRUE(app.dependencies().sessionService->onboardingConfig->userDefaults->boolForKey(
             "newOnboardingCompleted"));
+        EXPECT_TRUE(app.dependencies().sessionService->consentConfig->userDefaults->optionalString(
+            "latestVersionWhenNewConsentShown"))
+            << "\"Continue\" on the consent stores the consent with the app version";
+        const auto main =
+            std::dynamic_pointer_cast<MainCoordinator>(app.coordinator()->baseCoordinator());
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->isAfterOnboarding) << "main after the result counts as after onboarding";
+    }
+}
+
+TEST_F(LaunchRoutingTest, TheResultStepShowsTheFirstMeasurementOrPassesWithoutOne) {
+    for (const bool measured : {true, false}) {
+        SCOPED_TRACE(measured ? "with a measurement" : "without a measurement");
+        Foundation::Process::launch();
+        LaunchOptions options;
+        options.remoteDocument =
+            remoteDocument({{"new_onb_after_measurement", true}, {"onboarding_version", "new6"}});
+        if (measured) {
+            // A measurement stored by an earlier run of the app.
+            HealthVariability record;
+            record.id = "first";
+            record.date = Foundation::Date::now();
+            HealthMonitor::Private::StorageSystemService::make()->save(record);
+            Launch::runUntilIdle();
+        }
+        const Launch app(options);
+        const auto& session = *app.dependencies().sessionService;
+        session.onboardingConfig->userDefaults->set(true, "passedNewFlowOnboarding");
+        session.onboardingConfig->userDefaults->set(true, "newOnboardingCompleted");
+        session.consentConfig->storeConsent(true);
+        for (const char* key : {"passedMeasure", "passedHealthKit", "passedPersonalization"}) {
+            session.newOnboardingFlowConfig->userDefaults->set(true, key);
+        }
+        std::vector<AppLaunchEntry> seen;
+        app.coordinator()->appStateChanges().subscribe([&](AppLaunchEntry entry) {
+            seen.push_back(entry);
+        }).disposed(bag_);
+        launchAndWait(app);
+        Launch::advance(1);
+        if (measured) {
+            EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::result);
+            continueOnTop("Result");
+            Launch::advance(1);
+        }
+        EXPECT_TRUE(session.newOnboardingFlowConfig->userDefaults->boolForKey("passedResult"));
+        EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::main);
+        const std::vector<AppLaunchEntry> expected{AppLaunchEntry::splash, AppLaunchEntry::result,
+                                                   AppLaunchEntry::main};
+        EXPECT_EQ(seen, expected);
         const auto main =
             std::dynamic_pointer_cast<MainCoordinator>(app.coordinator()->baseCoordinator());
         ASSERT_NE(main, nullptr);
