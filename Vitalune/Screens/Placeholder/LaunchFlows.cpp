@@ -7,8 +7,6 @@
 #include "Foundation/UserDefaults.hpp"
 #include "UIKit/UINavigationController.hpp"
 
-class AuthMethodViewController : public PlaceholderViewController {};
-
 namespace {
 
 PlaceholderFlag onboardingFlag(const std::shared_ptr<Dependencies>& dependencies) {
@@ -126,7 +124,8 @@ std::shared_ptr<UIViewController> AuthMethodCoordinator::createViewController() 
 }
 
 bool isSignInScreen(const std::shared_ptr<UIViewController>& screen) {
-    return std::dynamic_pointer_cast<AuthMethodViewController>(screen) != nullptr;
+    return std::dynamic_pointer_cast<AuthMethodViewController>(screen) ||
+           std::dynamic_pointer_cast<AuthWithEmailViewController>(screen);
 }
 
 FinishChallengeCoordinator::FinishChallengeCoordinator(

@@ -4,6 +4,7 @@
 // construction signatures and the flags stay. Main queue only.
 
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
+#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/Analytics/HRVResultSpot.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
@@ -119,8 +120,11 @@ protected:
     std::shared_ptr<UIViewController> createViewController() override;
 };
 
-// Whether `screen` is a sign-in screen (the sign-in method screen; the e-mail sign-in screen
-// comes with the accounts flows).
+// The two sign-in screens: the sign-in method screen and the e-mail sign-in screen.
+class AuthMethodViewController : public PlaceholderViewController {};
+class AuthWithEmailViewController : public PlaceholderViewController {};
+
+// Whether `screen` is one of the two sign-in screens.
 [[nodiscard]] bool isSignInScreen(const std::shared_ptr<UIViewController>& screen);
 
 class FinishChallengeCoordinator : public PlaceholderFlowCoordinator {

@@ -114,6 +114,18 @@ TEST_F(LinksAndNotificationsTest, ANotificationDuringOnboardingWaitsForMain) {
     EXPECT_EQ(app.coordinator()->notificationRequest(), std::nullopt);
 }
 
+TEST_F(LinksAndNotificationsTest, ALinkOnMainWhileTheEmailSignInShowsIsDropped) {
+    const Launch app;
+    startOnMain(app);
+    const auto email = make<AuthWithEmailViewController>();
+    UIWindow::keyWindow()->rootViewController()->present(email, false);
+    Launch::advance(1);
+    app.coordinator()->handleDeepLink(DeepLinkAction::login);
+    Launch::advance(1);
+    EXPECT_EQ(topMostViewController(UIWindow::keyWindow()->rootViewController()), email);
+    EXPECT_EQ(app.coordinator()->deepLinkAction(), std::nullopt);
+}
+
 TEST_F(LinksAndNotificationsTest, ALinkOnMainWithoutAProfileOpensSignInOnce) {
     const Launch app;
     startOnMain(app);
