@@ -43,7 +43,7 @@ void AppCoordinator::handle(const UNNotificationRequest& request) {
         main->startContinuingChallenge(window_);
         tapped("continue_challenge");
     } else if (contains(identifier, "seeChallengeResults")) {
-        main->installRoot(window_);
+        main->installAsRoot(window_);
         make<FinishChallengeCoordinator>(dependencies, main)->show(ModalTransition::fullScreen());
         tapped("finish_challenge");
     } else if (contains(identifier, "measurementReminder")) {
@@ -52,33 +52,38 @@ void AppCoordinator::handle(const UNNotificationRequest& request) {
         tapped(identifier);
     } else if (contains(identifier, "heartScoreIsChanged") ||
                contains(identifier, "heartScoreIsReady")) {
-        main->installRoot(window_);
-        // TODO: the heart-age flow opens through the dashboard, which comes with the main screen.
+        main->installAsRoot(window_);
+        // TODO: one event on the heart-age tap of the dashboard's unblocked view, once the main
+        // coordinator holds a typed dashboard coordinator.
         tapped(contains(identifier, "heartScoreIsChanged") ? "heart_score_changed"
                                                            : "heart_score_ready");
     } else if (contains(identifier, "heartScore")) {
-        main->installRoot(window_);
+        main->installAsRoot(window_);
         main->openMeasurement(false).subscribe().disposed(disposeBag);
         tapped("heart_score_remaining");
     } else if (contains(identifier, "readiness")) {
-        main->installRoot(window_);
+        main->installAsRoot(window_);
+        // TODO: the dashboard coordinator's openReadiness(), once the main coordinator holds a
+        // typed dashboard coordinator.
         tapped("readiness_promo");
     } else if (contains(identifier, "heartRiskTest")) {
-        main->installRoot(window_);
+        main->installAsRoot(window_);
+        // TODO: one event on the dashboard view model's heart-risk tap, once the main coordinator
+        // holds a typed dashboard coordinator.
         tapped("push_risk_test");
     } else if (contains(identifier, "tryChallenge")) {
-        main->installRoot(window_);
+        main->installAsRoot(window_);
         later([](MainCoordinator& m) { m.openStartChallengeFromInsightCard(); });
         tapped("challenge_try");
     } else if (contains(identifier, "trends")) {
-        main->installRoot(window_);
+        main->installAsRoot(window_);
         later([](MainCoordinator& m) { m.openDashboardTrends(); });
         tapped("push_trends");
     } else if (contains(identifier, "activitySleep") || contains(identifier, "activityWorkout")) {
         const bool sleep = contains(identifier, "activitySleep");
         AnalyticsService::shared()->track(AnalyticsEvent::healthKitActivity(
             AnalyticsHealthKitActivityEvent::activityPushOpened(sleep ? "sleep" : "workout")));
-        main->installRoot(window_);
+        main->installAsRoot(window_);
         if (sleep) {
             later([](MainCoordinator& m) { m.openLastSleep(); });
         } else {
