@@ -16,6 +16,7 @@
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIWindow.hpp"
 #include "CoreGraphics/CGImage.hpp"
 
@@ -126,8 +127,29 @@ TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
         // the personalisation to the main screen.
         for (const auto& [entry, title] : c.steps) {
             EXPECT_EQ(app.coordinator()->appState(), entry);
+            if (entry == AppLaunchEntry::health_connect) {
+                // The health connection shows its screen inside the navigation controller, with
+                // its "Continue" button near the bottom as on every placeholder.
+                Launch::advance(1);
+                UIWindow::writeScreenPNG(::testing::TempDir() + "launch-health-" + c.version + ".png");
+                const auto image = UIWindow::screenImage();
+                ASSERT_NE(image, nullptr);
+                const auto button = image->colorAt(195, 792);
+                const auto background = image->colorAt(195, 700);
+                ASSERT_TRUE(button && background);
+                EXPECT_NE(*button, *background);
+                EXPECT_NEAR(background->red, 1.0, 0.01) << "the placeholder is white";
+            }
             if (title) continueOnTop(title);
             Launch::advance(1);
+            if (entry == AppLaunchEntry::health_connect) {
+                const auto presented =
+                    app.coordinator()->baseCoordinator()->controller()->presentedViewController();
+                EXPECT_EQ(std::dynamic_pointer_cast<UINavigationController>(presented), nullptr)
+                    << "the navigation controller goes with the health connection";
+                EXPECT_TRUE(Launch::logged("deinit BaseCoordinator: HealthKitTwoScreenCoordinator"))
+                    << "and the flow is let go";
+            }
         }
         EXPECT_TRUE(app.dependencies().sessionService->onboardingConfig->userDefaults->boolForKey(
             "newOnboardingCompleted"));
