@@ -20,6 +20,9 @@ struct UIWindowLevel {
     static constexpr CGFloat alert = 2000;
 };
 
+// The light or dark appearance a window asks for; unspecified follows the system.
+enum class UIUserInterfaceStyle { unspecified, light, dark };
+
 class UIWindow : public UIView {
 public:
     // Screen-sized (the main screen's bounds), with the device's safe-area insets.
@@ -42,6 +45,10 @@ public:
 
     [[nodiscard]] CGFloat windowLevel() const { return windowLevel_; }
     void setWindowLevel(CGFloat level);
+    // The appearance forced on the window's content. The toolkit draws one appearance, the light
+    // one, so the value is kept for those who read it.
+    [[nodiscard]] UIUserInterfaceStyle overrideUserInterfaceStyle() const { return interfaceStyle_; }
+    void setOverrideUserInterfaceStyle(UIUserInterfaceStyle style) { interfaceStyle_ = style; }
     // The windows of the process that were made key and visible or given a root controller,
     // lowest level first (equal levels in the order they joined).
     [[nodiscard]] static std::vector<std::shared_ptr<UIWindow>> windows();
@@ -79,5 +86,6 @@ private:
 
     bool passesScheduled_ = false;
     CGFloat windowLevel_ = UIWindowLevel::normal;
+    UIUserInterfaceStyle interfaceStyle_ = UIUserInterfaceStyle::unspecified;
     std::shared_ptr<UIViewController> rootViewController_;
 };

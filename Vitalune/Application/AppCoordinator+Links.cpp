@@ -14,6 +14,7 @@
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIWindow.hpp"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -42,7 +43,7 @@ void AppCoordinator::handle(const UNNotificationRequest& request) {
         main->startContinuingChallenge(window_);
         tapped("continue_challenge");
     } else if (contains(identifier, "seeChallengeResults")) {
-        main->installRoot(window_);
+        main->installAsRoot(window_);
         make<FinishChallengeCoordinator>(dependencies, main)->show(ModalTransition::fullScreen());
         tapped("finish_challenge");
     } else if (contains(identifier, "measurementReminder")) {
@@ -51,33 +52,38 @@ void AppCoordinator::handle(const UNNotificationRequest& request) {
         tapped(identifier);
     } else if (contains(identifier, "heartScoreIsChanged") ||
                contains(identifier, "heartScoreIsReady")) {
-        main->installRoot(window_);
-        // TODO: the heart-age flow opens through the dashboard, which comes with the main screen.
+        main->installAsRoot(window_);
+        // TODO: one event on the heart-age tap of the dashboard's unblocked view, once the main
+        // coordinator holds a typed dashboard coordinator.
         tapped(contains(identifier, "heartScoreIsChanged") ? "heart_score_changed"
                                                            : "heart_score_ready");
     } else if (contains(identifier, "heartScore")) {
-        main->installRoot(window_);
+        main->installAsRoot(window_);
         main->openMeasurement(false).subscribe().disposed(disposeBag);
         tapped("heart_score_remaining");
     } else if (contains(identifier, "readiness")) {
-        main->installRoot(window_);
+        main->installAsRoot(window_);
+        // TODO: the dashboard coordinator's openReadiness(), once the main coordinator holds a
+        // typed dashboard coordinator.
         tapped("readiness_promo");
     } else if (contains(identifier, "heartRiskTest")) {
-        main->installRoot(window_);
+        main->installAsRoot(window_);
+        // TODO: one event on the dashboard view model's heart-risk tap, once the main coordinator
+        // holds a typed dashboard coordinator.
         tapped("push_risk_test");
     } else if (contains(identifier, "tryChallenge")) {
-        main->installRoot(window_);
+        main->installAsRoot(window_);
         later([](MainCoordinator& m) { m.openStartChallengeFromInsightCard(); });
         tapped("challenge_try");
     } else if (contains(identifier, "trends")) {
-        main->installRoot(window_);
+        main->installAsRoot(window_);
         later([](MainCoordinator& m) { m.openDashboardTrends(); });
         tapped("push_trends");
     } else if (contains(identifier, "activitySleep") || contains(identifier, "activityWorkout")) {
         const bool sleep = contains(identifier, "activitySleep");
         AnalyticsService::shared()->track(AnalyticsEvent::healthKitActivity(
             AnalyticsHealthKitActivityEvent::activityPushOpened(sleep ? "sleep" : "workout")));
-        main->installRoot(window_);
+        main->installAsRoot(window_);
         if (sleep) {
             later([](MainCoordinator& m) { m.openLastSleep(); });
         } else {
@@ -112,7 +118,7 @@ void AppCoordinator::handleDeepLink(DeepLinkAction action) {
             main->start(window_);
             baseCoordinator_ = main;
             const auto weak =
-                std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+                weakSelf<AppCoordinator>();
             Foundation::DispatchQueue::main().asyncAfter(2.0, [weak] {
                 if (const auto self = weak.lock()) self->openSignInIfNeeded();
             });
@@ -139,7 +145,7 @@ void AppCoordinator::openSignInIfNeeded() {
 
 void AppCoordinator::observeApplicationLifecycle() {
     const auto center = Foundation::NotificationCenter::defaultCenter();
-    const auto weak = std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+    const auto weak = weakSelf<AppCoordinator>();
     Rx::notification(center, UIApplicationLifecycle::willTerminateNotification)
         .subscribe([weak](const Foundation::Notification&) {
             if (const auto self = weak.lock()) self->finishCompletedChallenge();
@@ -153,9 +159,22 @@ void AppCoordinator::observeApplicationLifecycle() {
 }
 
 void AppCoordinator::finishCompletedChallenge() {
-    // TODO: ending a finished five-day challenge comes with the challenge store.
+    const auto& defaults = Foundation::UserDefaults::standard();
+    std::optional<ChallengeConfig::Days> plan;
+    try {
+        plan = challengeTaskData(*defaults, "challengeDaysStates");
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!plan || plan->empty()) return;
+    const auto& lastDay = plan->back();
+    const bool finished = std::all_of(lastDay.begin(), lastDay.end(),
+                                      [](const auto& task) { return task.isChecked; });
+    if (!finished || !defaults->optionalDate("challengeStartDate")) return;
+    sessionService_->challengeConfig->setChallengeStartDate(std::nullopt);
 }
 
 void AppCoordinator::refreshChallengeNotifications() {
-    // TODO: refreshing the challenge's notifications comes with the challenge store.
+    sessionService_->challengeConfig->refreshNotifications(
+        Foundation::UserDefaults::standard()->optionalDate("challengeStartDate"));
 }

@@ -56,7 +56,7 @@ std::shared_ptr<AppDelegate> appDelegate() {
 
 Rx::Observable<AppLaunchEntry> AppCoordinator::launchEntry() {
     const auto& session = *sessionService_;
-    const auto weak = std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+    const auto weak = weakSelf<AppCoordinator>();
     return Rx::combineLatest(flag(session.userDefaults, "didUpdateOldVersion"),
                              flag(session.onboardingConfig->userDefaults, "passedOnboarding"),
                              flag(session.onboardingConfig->userDefaults, "passedNewFlowOnboarding"),
@@ -115,8 +115,8 @@ AppLaunchEntry AppCoordinator::resolveLaunchEntry(const LaunchFlags& flags) {
 
 void AppCoordinator::prepareWindow(AppLaunchEntry) {
     if (dependencies->isNewOnboardingFlow() && !baseCoordinatorLoaded_) {
-        window_->setRootViewController(baseCoordinator_->controller());
-        window_->makeKeyAndVisible();
+        baseCoordinator_->removeChildCoordinatorsUpTheChain();
+        baseCoordinator_->installAsRoot(window_, false);
         baseCoordinatorLoaded_ = true;
         return;
     }
@@ -177,7 +177,7 @@ void AppCoordinator::openOnboarding() {
     onboardingCoordinator_ = onboarding;
     if (!dependencies->isNewOnboardingFlow()) {
         const auto weak =
-            std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+            weakSelf<AppCoordinator>();
         onboarding->controller()
             ->viewDidAppearInvoked()
             .subscribe([weak](bool) {
@@ -251,7 +251,7 @@ void AppCoordinator::routeToMain(std::optional<AppLaunchEntry> previous) {
         baseCoordinator_->dismissChild(currentCoordinator_, true);
         currentCoordinator_.reset();
     }
-    const auto weak = std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+    const auto weak = weakSelf<AppCoordinator>();
     Foundation::DispatchQueue::main().asyncAfter(0.5, [weak, previous] {
         if (const auto self = weak.lock()) self->openMain(previous);
     });
@@ -300,7 +300,7 @@ void AppCoordinator::showUpdateAlert() {
     const auto alert = make<UIAlertController>(record.title.currentLanguageValue().text,
                                                record.description.currentLanguageValue().text,
                                                UIAlertControllerStyle::alert);
-    const auto weak = std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+    const auto weak = weakSelf<AppCoordinator>();
     alert->addAction(std::make_shared<UIAlertAction>(
         "Update", UIAlertActionStyle::destructive, [weak](UIAlertAction&) {
             if (const auto self = weak.lock()) self->openAppStore();
@@ -315,7 +315,7 @@ void AppCoordinator::openAppStore() {
     }
     if (isForceUpdate(appVersion())) {
         const auto weak =
-            std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+            weakSelf<AppCoordinator>();
         Foundation::DispatchQueue::main().asyncAfter(1.0, [weak] {
             if (const auto self = weak.lock()) self->showUpdateAlert();
         });

@@ -101,21 +101,12 @@ std::shared_ptr<UIViewController> AppCoordinator::createViewController() {
     return splashViewController_;
 }
 
-void AppCoordinator::installAsRoot() {
-    std::vector<Foundation::UUID> children;
-    for (const auto& [identifier, child] : childCoordinators()) children.push_back(identifier);
-    for (const auto& identifier : children) removeChild(identifier);
-    window_->setRootViewController(controller());
-    window_->makeKeyAndVisible();
-    UIView::transition(window_, 0.3, UIViewAnimationOptions::transitionCrossDissolve, {}, {});
-}
-
 void AppCoordinator::start(const std::shared_ptr<UIWindow>& window) {
     if (window) {
         window_ = window;
-        installAsRoot();
+        installAsRoot(window_);
     }
-    const auto weak = std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+    const auto weak = weakSelf<AppCoordinator>();
     appState_.asObservable()
         .withPrevious()
         .subscribe([weak](const Rx::PreviousAndCurrent<AppLaunchEntry>& change) {
@@ -152,7 +143,7 @@ Rx::Observable<BaseCoordinator::Event> AppCoordinator::fetchStartupData() {
             .take(1);
     preloader->preloadBundleVideos();
     t0_ = nowSeconds();
-    const auto weak = std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+    const auto weak = weakSelf<AppCoordinator>();
     const auto logged =
         Rx::zip(firebaseLoginService_->login(), settings,
                 mediaSourceService_->fetchedSubject.asObservable(), videos,
@@ -168,7 +159,7 @@ Rx::Observable<BaseCoordinator::Event> AppCoordinator::fetchStartupData() {
 
 Rx::Observable<BaseCoordinator::Event>
 AppCoordinator::afterLogin(const Rx::Observable<FIRAuthResponse>& responses) {
-    const auto weak = std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+    const auto weak = weakSelf<AppCoordinator>();
     return responses.observeOn(Rx::MainScheduler::instance())
         .filter([weak](const FIRAuthResponse& response) {
             const auto self = weak.lock();
@@ -217,7 +208,7 @@ Rx::Observable<FIRAuthResponse> AppCoordinator::logStartupTimings(const StartupA
 bool AppCoordinator::handleSettingsFetched(const FIRAuthResponse& response) {
     Console::shared().print("All settings fetched in " + seconds(nowSeconds() - t0_));
     if (response.isSuccess()) return true;
-    const auto weak = std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+    const auto weak = weakSelf<AppCoordinator>();
     showAlert(*splashViewController_, "Login Error", "Something is wrong. Please try again.", "Ok",
               UIAlertActionStyle::default_, [weak](UIAlertAction&) {
                   if (const auto self = weak.lock()) self->retryLogin();
@@ -226,7 +217,7 @@ bool AppCoordinator::handleSettingsFetched(const FIRAuthResponse& response) {
 }
 
 void AppCoordinator::retryLogin() {
-    const auto weak = std::weak_ptr(std::static_pointer_cast<AppCoordinator>(shared_from_this()));
+    const auto weak = weakSelf<AppCoordinator>();
     const auto retried = firebaseLoginService_->login().doOnNext([weak](const FIRAuthResponse& r) {
         if (const auto self = weak.lock()) self->logLogin(r);
     });

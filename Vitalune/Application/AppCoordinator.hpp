@@ -54,6 +54,10 @@ public:
     void handleDeepLink(DeepLinkAction action);
 
     [[nodiscard]] AppLaunchEntry appState() const { return appState_.value(); }
+    // The current state, then each change.
+    [[nodiscard]] Rx::Observable<AppLaunchEntry> appStateChanges() const {
+        return appState_.asObservable();
+    }
     [[nodiscard]] const std::shared_ptr<SplashViewController>& splashViewController() const {
         return splashViewController_;
     }
@@ -111,9 +115,6 @@ private:
     void observeApplicationLifecycle();
     void finishCompletedChallenge();
     void refreshChallengeNotifications();
-    // Root installation of the splash: no children left, the window's root, key and visible,
-    // with a 0.3 s cross-dissolve.
-    void installAsRoot();
 
     // Launch routing.
     Rx::Observable<AppLaunchEntry> launchEntry();

@@ -88,8 +88,7 @@ void AppDelegate::setupUpdateNotificationWindow() {
 
 void AppDelegate::setupMediaPlayerWindow() {
     mediaPlayerWindow_ = screenSizedWindow();
-    // TODO: the window's light interface style waits for the toolkit's interface styles; the
-    // media player draws light either way.
+    mediaPlayerWindow_->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::light);
     mediaPlayerWindow_->setWindowLevel(UIWindowLevel::normal);
     mediaPlayerWindow_->setRootViewController(std::make_shared<UIViewController>());
     mediaPlayerWindow_->setHidden(true);
@@ -172,7 +171,7 @@ std::string AppDelegate::hexString(const Foundation::Data& token) {
     hex.reserve(token.size() * 2);
     for (const auto byte : token) {
         char digits[3];
-        std::snprintf(digits, sizeof digits, "%02.2hhx", byte);
+        std::snprintf(digits, sizeof digits, "%02hhx", byte);
         hex += digits;
     }
     return hex;

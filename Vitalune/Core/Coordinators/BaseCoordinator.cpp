@@ -5,6 +5,7 @@
 #include "Vitalune/Core/UI/ModalTransition/ZephExtension.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Foundation/Console.hpp"
+#include "Rx/MainScheduler.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewController.hpp"
@@ -46,6 +47,31 @@ void BaseCoordinator::didConstruct() {
 
 void BaseCoordinator::emitDismiss(const std::weak_ptr<BaseCoordinator>& weak) {
     if (auto coordinator = weak.lock()) coordinator->dismissSubject.onNext({});
+}
+
+Rx::Observable<BaseCoordinator::Event>
+BaseCoordinator::firstAppearanceAndDismissals(const std::shared_ptr<UIViewController>& screen) {
+    const auto appeared = screen->viewDidAppearInvoked()
+                              .take(1)
+                              .observeOn(Rx::MainScheduler::instance())
+                              .map([](bool) { return Event{}; });
+    return Rx::Observable<Event>::merge({appeared, dismissSubject.asObservable()});
+}
+
+void BaseCoordinator::removeChildCoordinatorsUpTheChain() {
+    for (auto coordinator = shared_from_this(); coordinator;
+         coordinator = coordinator->parentCoordinator()) {
+        coordinator->childCoordinators_.clear();
+    }
+}
+
+void BaseCoordinator::installAsRoot(const std::shared_ptr<UIWindow>& window, bool animated) {
+    childCoordinators_.clear();
+    window->setRootViewController(controller());
+    window->makeKeyAndVisible();
+    if (animated) {
+        UIView::transition(window, 0.3, UIViewAnimationOptions::transitionCrossDissolve, {}, {});
+    }
 }
 
 const std::shared_ptr<UIViewController>& BaseCoordinator::controller() {

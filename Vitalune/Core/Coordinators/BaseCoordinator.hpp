@@ -25,6 +25,7 @@
 class Dependencies;
 class ModalAnimator;
 class UIViewController;
+class UIWindow;
 
 class BaseCoordinator : public std::enable_shared_from_this<BaseCoordinator>,
                         public UIViewControllerTransitioningDelegate {
@@ -81,6 +82,12 @@ public:
     // the end.
     virtual void dismissAll(std::shared_ptr<UIViewController> from, Completion completion);
 
+    // Empties the children of this coordinator and of each of its ancestors.
+    void removeChildCoordinatorsUpTheChain();
+    // Drops this coordinator's children, makes its screen the root of `window` and the window key
+    // and visible, with a 0.3 s cross-dissolve when `animated`.
+    void installAsRoot(const std::shared_ptr<UIWindow>& window, bool animated = true);
+
     // Transitioning-delegate answers: the animator (with isPresenting set), or none.
     std::shared_ptr<UIViewControllerAnimatedTransitioning>
     animationController(const std::shared_ptr<UIViewController>& forPresented,
@@ -112,6 +119,13 @@ protected:
     void removeChild(const Foundation::UUID& identifier) { childCoordinators_.erase(identifier); }
     // Emits dismissSubject if `weak` still exists.
     static void emitDismiss(const std::weak_ptr<BaseCoordinator>& weak);
+    // The stream start() returns for a screen shown once: its first appearance (on the main
+    // scheduler), then each dismissSubject event.
+    Rx::Observable<Event> firstAppearanceAndDismissals(const std::shared_ptr<UIViewController>& screen);
+    // This coordinator, held weakly, as its most-derived type `T`.
+    template <class T = BaseCoordinator> [[nodiscard]] std::weak_ptr<T> weakSelf() {
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
 
     std::shared_ptr<Dependencies> dependencies;
     // Emits once each time this coordinator's screen is removed.

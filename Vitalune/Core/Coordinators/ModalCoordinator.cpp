@@ -1,7 +1,6 @@
 #include "Vitalune/Core/Coordinators/ModalCoordinator.hpp"
 
 #include "Vitalune/Core/UI/ModalTransition/Implementations/ModalAnimator.hpp"
-#include "Rx/MainScheduler.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewController.hpp"
 
@@ -28,11 +27,7 @@ Rx::Observable<BaseCoordinator::Event> ModalCoordinator::start() {
     } else if (parent) {
         parent->present(screen, modalTransition_.kind() != ModalTransition::Case::none);
     }
-    const auto appeared = screen->viewDidAppearInvoked()
-                              .take(1)
-                              .observeOn(Rx::MainScheduler::instance())
-                              .map([](bool) { return Event{}; });
-    return Rx::Observable<Event>::merge({appeared, dismissSubject.asObservable()});
+    return firstAppearanceAndDismissals(screen);
 }
 
 void ModalCoordinator::dismiss(std::optional<bool> animated) {

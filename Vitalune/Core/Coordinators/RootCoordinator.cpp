@@ -1,6 +1,5 @@
 #include "Vitalune/Core/Coordinators/RootCoordinator.hpp"
 
-#include "Rx/MainScheduler.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -11,9 +10,5 @@ Rx::Observable<BaseCoordinator::Event> RootCoordinator::start() {
         window->setRootViewController(screen);
         UIView::transition(window, 0.3, UIViewAnimationOptions::transitionCrossDissolve, {}, {});
     }
-    const auto appeared = screen->viewDidAppearInvoked()
-                              .take(1)
-                              .observeOn(Rx::MainScheduler::instance())
-                              .map([](bool) { return Event{}; });
-    return Rx::Observable<Event>::merge({appeared, dismissSubject.asObservable()});
+    return firstAppearanceAndDismissals(screen);
 }

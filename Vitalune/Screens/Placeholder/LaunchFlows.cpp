@@ -7,8 +7,6 @@
 #include "Foundation/UserDefaults.hpp"
 #include "UIKit/UINavigationController.hpp"
 
-class AuthMethodViewController : public PlaceholderViewController {};
-
 namespace {
 
 PlaceholderFlag onboardingFlag(const std::shared_ptr<Dependencies>& dependencies) {
@@ -18,10 +16,6 @@ PlaceholderFlag onboardingFlag(const std::shared_ptr<Dependencies>& dependencies
 
 PlaceholderFlag newFlowFlag(const std::shared_ptr<Dependencies>& dependencies, const char* key) {
     return {dependencies->sessionService->newOnboardingFlowConfig->userDefaults, key};
-}
-
-PlaceholderFlag consentFlag(const std::shared_ptr<Dependencies>& dependencies) {
-    return {dependencies->sessionService->consentConfig->userDefaults, "acceptedConsent"};
 }
 
 } // namespace
@@ -36,17 +30,29 @@ OnboardingPersonalizedCoordinator::OnboardingPersonalizedCoordinator(
     : PlaceholderFlowCoordinator(dependencies, parent, "Personalised onboarding",
                                  onboardingFlag(dependencies)) {}
 
+ConsentPlaceholderCoordinator::ConsentPlaceholderCoordinator(
+    const std::shared_ptr<UIViewController>& parentViewController,
+    const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition,
+    std::string title)
+    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
+                                      std::move(title), std::nullopt),
+      container_(dependencies) {}
+
+void ConsentPlaceholderCoordinator::onContinue() {
+    container_->sessionService->consentConfig->storeConsent(true);
+}
+
 ConsentCoordinator::ConsentCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
                                        const std::shared_ptr<Dependencies>& dependencies,
                                        ModalTransition transition)
-    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
-                                      "Consent", consentFlag(dependencies)) {}
+    : ConsentPlaceholderCoordinator(parentViewController, dependencies, std::move(transition),
+                                    "Consent") {}
 
 NewConsentCoordinator::NewConsentCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,
     const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
-    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
-                                      "Updated consent", consentFlag(dependencies)) {}
+    : ConsentPlaceholderCoordinator(parentViewController, dependencies, std::move(transition),
+                                    "Updated consent") {}
 
 PersonalizationBlockCoordinator::PersonalizationBlockCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,
@@ -72,24 +78,25 @@ HealthKitTwoScreenCoordinator::HealthKitTwoScreenCoordinator(
     const std::shared_ptr<UINavigationController>& navigation,
     const std::shared_ptr<Dependencies>& dependencies, HealthKitTwoScreenContent,
     HealthKitType, bool)
-    : PlaceholderModalFlowCoordinator(navigation, dependencies, ModalTransition::fullScreen(),
-                                      "Health connection", std::nullopt),
-      navigation_(navigation), container_(dependencies) {}
+    : PlaceholderModalFlowCoordinator(navigation, dependencies, ModalTransition::none(),
+                                      "Health connection",
+                                      newFlowFlag(dependencies, "passedHealthKit")),
+      navigation_(navigation) {}
 
-void HealthKitTwoScreenCoordinator::interactions() {
-    PlaceholderModalFlowCoordinator::interactions();
-    viewModel->continueSubject.asObservable()
-        .subscribe([navigation = navigation_, flag = newFlowFlag(container_, "passedHealthKit")](
-                       const std::monostate&) {
-            const auto store = [flag] { flag.defaults->set(true, flag.key); };
-            const auto controller = navigation.lock();
-            if (!controller) {
-                store();
-                return;
-            }
-            controller->dismiss(false, store);
-        })
-        .disposed(disposeBag);
+Rx::Observable<BaseCoordinator::Event> HealthKitTwoScreenCoordinator::start() {
+    const auto screen = controller();
+    if (const auto navigation = navigation_.lock()) navigation->pushViewController(screen, true);
+    return firstAppearanceAndDismissals(screen);
+}
+
+void HealthKitTwoScreenCoordinator::dismiss(std::optional<bool> animated) {
+    const std::weak_ptr<BaseCoordinator> weak = shared_from_this();
+    const auto navigation = navigation_.lock();
+    if (!navigation) {
+        emitDismiss(weak);
+        return;
+    }
+    navigation->dismiss(animated.value_or(true), [weak] { emitDismiss(weak); });
 }
 
 HRVResultCoordinator::HRVResultCoordinator(
@@ -117,7 +124,8 @@ std::shared_ptr<UIViewController> AuthMethodCoordinator::createViewController() 
 }
 
 bool isSignInScreen(const std::shared_ptr<UIViewController>& screen) {
-    return std::dynamic_pointer_cast<AuthMethodViewController>(screen) != nullptr;
+    return std::dynamic_pointer_cast<AuthMethodViewController>(screen) ||
+           std::dynamic_pointer_cast<AuthWithEmailViewController>(screen);
 }
 
 FinishChallengeCoordinator::FinishChallengeCoordinator(

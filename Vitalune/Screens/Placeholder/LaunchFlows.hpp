@@ -4,6 +4,7 @@
 // construction signatures and the flags stay. Main queue only.
 
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
+#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/Analytics/HRVResultSpot.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
@@ -26,15 +27,29 @@ public:
                                       const std::shared_ptr<BaseCoordinator>& parent);
 };
 
-// "acceptedConsent".
-class ConsentCoordinator : public PlaceholderModalFlowCoordinator {
+// The consent flows: closed through "Continue", they store the consent as accepted
+// ("acceptedConsent" and the app version it was accepted under).
+class ConsentPlaceholderCoordinator : public PlaceholderModalFlowCoordinator {
+public:
+    ConsentPlaceholderCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
+                                  const std::shared_ptr<Dependencies>& dependencies,
+                                  ModalTransition transition, std::string title);
+
+protected:
+    void onContinue() override;
+
+private:
+    std::shared_ptr<Dependencies> container_;
+};
+
+class ConsentCoordinator : public ConsentPlaceholderCoordinator {
 public:
     ConsentCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
                        const std::shared_ptr<Dependencies>& dependencies,
                        ModalTransition transition);
 };
 
-class NewConsentCoordinator : public PlaceholderModalFlowCoordinator {
+class NewConsentCoordinator : public ConsentPlaceholderCoordinator {
 public:
     NewConsentCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
                           const std::shared_ptr<Dependencies>& dependencies,
@@ -67,7 +82,9 @@ public:
     const bool isAfterOnboarding;
 };
 
-// "passedHealthKit".
+// "passedHealthKit". Its screen is pushed inside the navigation controller it is given; "Continue"
+// dismisses that navigation controller whole, then stores the flag and lets the parent drop the
+// flow.
 class HealthKitTwoScreenCoordinator : public PlaceholderModalFlowCoordinator {
 public:
     HealthKitTwoScreenCoordinator(const std::shared_ptr<UINavigationController>& navigation,
@@ -75,14 +92,11 @@ public:
                                   HealthKitTwoScreenContent content, HealthKitType type,
                                   bool isLaterButtonHidden);
 
-protected:
-    // When the flow has gone, the navigation controller it ran in goes too, and then the flag
-    // is stored.
-    void interactions() override;
+    Rx::Observable<Event> start() override;
+    void dismiss(std::optional<bool> animated = std::nullopt) override;
 
 private:
     std::weak_ptr<UINavigationController> navigation_;
-    std::shared_ptr<Dependencies> container_;
 };
 
 // "passedResult" once it closes after the onboarding.
@@ -106,8 +120,11 @@ protected:
     std::shared_ptr<UIViewController> createViewController() override;
 };
 
-// Whether `screen` is a sign-in screen (the sign-in method screen; the e-mail sign-in screen
-// comes with the accounts flows).
+// The two sign-in screens: the sign-in method screen and the e-mail sign-in screen.
+class AuthMethodViewController : public PlaceholderViewController {};
+class AuthWithEmailViewController : public PlaceholderViewController {};
+
+// Whether `screen` is one of the two sign-in screens.
 [[nodiscard]] bool isSignInScreen(const std::shared_ptr<UIViewController>& screen);
 
 class FinishChallengeCoordinator : public PlaceholderFlowCoordinator {

@@ -35,8 +35,7 @@ PlaceholderFlowCoordinator::PlaceholderFlowCoordinator(
       viewModel(placeholderModel(std::move(title))), flag_(std::move(flag)) {}
 
 void PlaceholderFlowCoordinator::interactions() {
-    const auto weak = std::weak_ptr(
-        std::static_pointer_cast<PlaceholderFlowCoordinator>(shared_from_this()));
+    const auto weak = weakSelf<PlaceholderFlowCoordinator>();
     viewModel->continueSubject.asObservable()
         .subscribe([weak](const std::monostate&) {
             const auto self = weak.lock();
@@ -64,8 +63,7 @@ PlaceholderModalFlowCoordinator::PlaceholderModalFlowCoordinator(
       viewModel(placeholderModel(std::move(title))), flag_(std::move(flag)) {}
 
 void PlaceholderModalFlowCoordinator::interactions() {
-    const auto weak = std::weak_ptr(
-        std::static_pointer_cast<PlaceholderModalFlowCoordinator>(shared_from_this()));
+    const auto weak = weakSelf<PlaceholderModalFlowCoordinator>();
     viewModel->continueSubject.asObservable()
         .subscribe([weak](const std::monostate&) {
             const auto self = weak.lock();
@@ -74,13 +72,17 @@ void PlaceholderModalFlowCoordinator::interactions() {
             self->dismiss();
         })
         .disposed(disposeBag);
-    // Stored once the screen has gone (the parent lets the flow go on the same event).
+    // Once the screen has gone (the parent lets the flow go on the same event).
     dismissSubject.asObservable()
-        .subscribe([finishing = finishing_, flag = flag_](const Event&) {
-            if (*finishing) store(flag);
+        .subscribe([weak, finishing = finishing_](const Event&) {
+            if (!*finishing) return;
+            *finishing = false;
+            if (const auto self = weak.lock()) self->onContinue();
         })
         .disposed(disposeBag);
 }
+
+void PlaceholderModalFlowCoordinator::onContinue() { store(flag_); }
 
 std::shared_ptr<UIViewController> PlaceholderModalFlowCoordinator::createViewController() {
     return placeholderScreen(viewModel, shared_from_this());

@@ -54,6 +54,8 @@ public:
 protected:
     void interactions() override;
     std::shared_ptr<UIViewController> createViewController() override;
+    // Runs once the screen has gone after "Continue": stores the flag (when there is one).
+    virtual void onContinue();
 
 private:
     std::optional<PlaceholderFlag> flag_;

@@ -38,6 +38,7 @@ SessionService::SessionService(
       newOnboardingFlowConfig(
           std::make_shared<SessionNewOnboardingFlowConfig>(std::move(isHealthDataAvailable))),
       heartAgeConfig(std::make_shared<SessionHeartAgeConfig>()),
+      challengeConfig(std::make_shared<ChallengeConfig>(Foundation::UserDefaults::standard())),
       userDefaults(Foundation::UserDefaults::standard()) {
     registerDefaults();
     migrateLegacyFlags();

@@ -7,6 +7,7 @@
 
 #include "Vitalune/Services/RemoteConfig/SessionAppTrackingTransparencyConfig.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
+#include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "Vitalune/Services/Session/SessionHeartAgeConfig.hpp"
 #include "Vitalune/Services/Session/SessionHeartRiskTestResultConfig.hpp"
 
@@ -45,6 +46,7 @@ public:
     const std::shared_ptr<SessionSymptomsConfig> symptomsConfig;
     const std::shared_ptr<SessionNewOnboardingFlowConfig> newOnboardingFlowConfig;
     const std::shared_ptr<SessionHeartAgeConfig> heartAgeConfig;
+    const std::shared_ptr<ChallengeConfig> challengeConfig;
     // In memory only.
     bool resultScreenAlreadyClosed = false;
     const std::shared_ptr<Foundation::UserDefaults> userDefaults;

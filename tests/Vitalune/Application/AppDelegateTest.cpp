@@ -58,6 +58,7 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheKitsTheThreeWindowsAndTheRootCoordinator)
     const auto& media = delegate.mediaPlayerWindow();
     ASSERT_NE(media, nullptr);
     EXPECT_EQ(media->windowLevel(), UIWindowLevel::normal);
+    EXPECT_EQ(media->overrideUserInterfaceStyle(), UIUserInterfaceStyle::light);
     EXPECT_TRUE(media->isHidden());
     EXPECT_NE(media->rootViewController(), nullptr);
 

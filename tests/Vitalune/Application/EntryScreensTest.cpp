@@ -1,15 +1,18 @@
 #include "LaunchHarness.hpp"
 
 #include "Vitalune/Core/Ads/AdCoordinator.hpp"
+#include "Vitalune/Core/UI/UIImageView+HeartLoading.hpp"
 #include "Vitalune/Screens/Entry/Splash/Application/SplashViewController.hpp"
 #include "Foundation/Bundle.hpp"
 #include "UIKit/UIImage.hpp"
+#include "UIKit/UIImageView.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <regex>
 
 namespace entry_screens_test {
@@ -61,6 +64,17 @@ TEST_F(EntryScreensTest, EveryPlaceholderImageLoadsByName) {
         SCOPED_TRACE(name);
         EXPECT_NE(UIImage::named(name), nullptr);
     }
+}
+
+TEST_F(EntryScreensTest, TheHeartLoaderHas38FramesOfTwoSecondsRepeatedWithoutEndAndWaits) {
+    UIImageView view;
+    setHeartLoadingAnimation(view);
+    ASSERT_EQ(view.animationImages().size(), 38u);
+    EXPECT_EQ(view.image(), view.animationImages().front());
+    EXPECT_DOUBLE_EQ(view.animationDuration(), 2.0);
+    EXPECT_EQ(view.animationRepeatCount(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(view.contentMode(), UIViewContentMode::scaleAspectFit);
+    EXPECT_FALSE(view.isAnimating());
 }
 
 TEST_F(EntryScreensTest, TheSplashPlaysOnceFromTheFirstDrawAndRestsOnTheLastFrame) {

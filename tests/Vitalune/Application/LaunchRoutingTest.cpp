@@ -7,6 +7,7 @@
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
 #include "Vitalune/Services/Storage/PreviousSchemaObjects.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/UserDefaults.hpp"
@@ -15,6 +16,7 @@
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIWindow.hpp"
 #include "CoreGraphics/CGImage.hpp"
 
@@ -53,6 +55,7 @@ protected:
         UIInput::tap(screen->rootView()->continueButton);
         Launch::advance(1);
     }
+    Rx::DisposeBag bag_;
     static void launchAndWait(const Launch& app) {
         app.coordinator()->mediaSourceService()->handleConversionFailure({"offline"});
         Launch::advance(3.5);
@@ -90,9 +93,7 @@ TEST_F(LaunchRoutingTest, AFreshInstallOnboardsThenContinuesToMain) {
     EXPECT_NEAR(white->red, 1.0, 0.01) << "the main placeholder is white";
 }
 
-// TODO: the placeholder health-data flow closes its navigation screen while its own dismissal is
-// still under way, so the personalisation step never shows; enable once that flow is mended.
-TEST_F(LaunchRoutingTest, DISABLED_TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
+TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
     struct Case {
         const char* version;
         std::vector<std::pair<AppLaunchEntry, const char*>> steps;
@@ -104,7 +105,6 @@ TEST_F(LaunchRoutingTest, DISABLED_TheNewFlowRunsItsSequencesAsFlagsAreWritten) 
           {AppLaunchEntry::measure, "Measurement"},
           {AppLaunchEntry::health_connect, "Health connection"},
           {AppLaunchEntry::personalization, "Personalisation"},
-          {AppLaunchEntry::result, nullptr},
           {AppLaunchEntry::main, nullptr}}},
         {"new7",
          {{AppLaunchEntry::onboarding, "Onboarding"},
@@ -113,7 +113,6 @@ TEST_F(LaunchRoutingTest, DISABLED_TheNewFlowRunsItsSequencesAsFlagsAreWritten) 
           {AppLaunchEntry::measure, "Measurement"},
           {AppLaunchEntry::health_connect, "Health connection"},
           {AppLaunchEntry::personalization, "Personalisation"},
-          {AppLaunchEntry::result, nullptr},
           {AppLaunchEntry::main, nullptr}}},
     };
     for (const auto& c : cases) {
@@ -123,16 +122,86 @@ TEST_F(LaunchRoutingTest, DISABLED_TheNewFlowRunsItsSequencesAsFlagsAreWritten) 
         options.remoteDocument =
             remoteDocument({{"new_onb_after_measurement", true}, {"onboarding_version", c.version}});
         const Launch app(options);
-        std::vector<AppLaunchEntry> seen;
         launchAndWait(app);
+        // Without a stored measurement the result step passes at once, so the state goes on from
+        // the personalisation to the main screen.
         for (const auto& [entry, title] : c.steps) {
-            seen.push_back(app.coordinator()->appState());
             EXPECT_EQ(app.coordinator()->appState(), entry);
+            if (entry == AppLaunchEntry::health_connect) {
+                // The health connection shows its screen inside the navigation controller, with
+                // its "Continue" button near the bottom as on every placeholder.
+                Launch::advance(1);
+                UIWindow::writeScreenPNG(::testing::TempDir() + "launch-health-" + c.version + ".png");
+                const auto image = UIWindow::screenImage();
+                ASSERT_NE(image, nullptr);
+                const auto button = image->colorAt(195, 792);
+                const auto background = image->colorAt(195, 700);
+                ASSERT_TRUE(button && background);
+                EXPECT_NE(*button, *background);
+                EXPECT_NEAR(background->red, 1.0, 0.01) << "the placeholder is white";
+            }
             if (title) continueOnTop(title);
             Launch::advance(1);
+            if (entry == AppLaunchEntry::health_connect) {
+                const auto presented =
+                    app.coordinator()->baseCoordinator()->controller()->presentedViewController();
+                EXPECT_EQ(std::dynamic_pointer_cast<UINavigationController>(presented), nullptr)
+                    << "the navigation controller goes with the health connection";
+                EXPECT_TRUE(Launch::logged("deinit BaseCoordinator: HealthKitTwoScreenCoordinator"))
+                    << "and the flow is let go";
+            }
         }
         EXPECT_TRUE(app.dependencies().sessionService->onboardingConfig->userDefaults->boolForKey(
             "newOnboardingCompleted"));
+        EXPECT_TRUE(app.dependencies().sessionService->consentConfig->userDefaults->optionalString(
+            "latestVersionWhenNewConsentShown"))
+            << "\"Continue\" on the consent stores the consent with the app version";
+        const auto main =
+            std::dynamic_pointer_cast<MainCoordinator>(app.coordinator()->baseCoordinator());
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->isAfterOnboarding) << "main after the result counts as after onboarding";
+    }
+}
+
+TEST_F(LaunchRoutingTest, TheResultStepShowsTheFirstMeasurementOrPassesWithoutOne) {
+    for (const bool measured : {true, false}) {
+        SCOPED_TRACE(measured ? "with a measurement" : "without a measurement");
+        Foundation::Process::launch();
+        LaunchOptions options;
+        options.remoteDocument =
+            remoteDocument({{"new_onb_after_measurement", true}, {"onboarding_version", "new6"}});
+        if (measured) {
+            // A measurement stored by an earlier run of the app.
+            HealthVariability record;
+            record.id = "first";
+            record.date = Foundation::Date::now();
+            HealthMonitor::Private::StorageSystemService::make()->save(record);
+            Launch::runUntilIdle();
+        }
+        const Launch app(options);
+        const auto& session = *app.dependencies().sessionService;
+        session.onboardingConfig->userDefaults->set(true, "passedNewFlowOnboarding");
+        session.onboardingConfig->userDefaults->set(true, "newOnboardingCompleted");
+        session.consentConfig->storeConsent(true);
+        for (const char* key : {"passedMeasure", "passedHealthKit", "passedPersonalization"}) {
+            session.newOnboardingFlowConfig->userDefaults->set(true, key);
+        }
+        std::vector<AppLaunchEntry> seen;
+        app.coordinator()->appStateChanges().subscribe([&](AppLaunchEntry entry) {
+            seen.push_back(entry);
+        }).disposed(bag_);
+        launchAndWait(app);
+        Launch::advance(1);
+        if (measured) {
+            EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::result);
+            continueOnTop("Result");
+            Launch::advance(1);
+        }
+        EXPECT_TRUE(session.newOnboardingFlowConfig->userDefaults->boolForKey("passedResult"));
+        EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::main);
+        const std::vector<AppLaunchEntry> expected{AppLaunchEntry::splash, AppLaunchEntry::result,
+                                                   AppLaunchEntry::main};
+        EXPECT_EQ(seen, expected);
         const auto main =
             std::dynamic_pointer_cast<MainCoordinator>(app.coordinator()->baseCoordinator());
         ASSERT_NE(main, nullptr);
@@ -148,8 +217,18 @@ TEST_F(LaunchRoutingTest, AnOldMeasurementStoreRoutesToTheUpdateWhateverTheFlags
     launchAndWait(app);
     Launch::advance(2);
     EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::update);
-    EXPECT_NE(std::dynamic_pointer_cast<UpdateViewController>(topScreen()), nullptr);
-    Launch::advance(3);
+    const auto update = std::dynamic_pointer_cast<UpdateViewController>(topScreen());
+    ASSERT_NE(update, nullptr);
+    const auto& loading = update->rootView()->loadingView;
+    ASSERT_NE(loading->animation(), nullptr) << "the update animation file loads";
+    EXPECT_TRUE(loading->isAnimationPlaying());
+    EXPECT_EQ(loading->loopMode(), VectorAnimation::LoopMode::loop);
+    EXPECT_EQ(loading->backgroundBehavior(), VectorAnimation::BackgroundBehavior::pauseAndRestore);
+    const auto frame = loading->currentFrame();
+    Launch::advance(0.5);
+    EXPECT_NE(loading->currentFrame(), frame) << "it plays on the clock";
+    UIWindow::writeScreenPNG(::testing::TempDir() + "launch-update.png");
+    Launch::advance(2.5);
     EXPECT_TRUE(Foundation::UserDefaults::standard()->boolForKey("didUpdateOldVersion"));
     EXPECT_TRUE(Launch::logged("[TRACK EVENT]: Update_screen_shown"));
     EXPECT_TRUE(Launch::logged("[TRACK EVENT]: Update_screen_completed"));

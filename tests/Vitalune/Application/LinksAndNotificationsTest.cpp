@@ -6,10 +6,15 @@
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/Storage/PreviousSchemaObjects.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "ObjectStore/Database.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "UserNotifications/UNUserNotificationCenter.hpp"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +114,18 @@ TEST_F(LinksAndNotificationsTest, ANotificationDuringOnboardingWaitsForMain) {
     EXPECT_EQ(app.coordinator()->notificationRequest(), std::nullopt);
 }
 
+TEST_F(LinksAndNotificationsTest, ALinkOnMainWhileTheEmailSignInShowsIsDropped) {
+    const Launch app;
+    startOnMain(app);
+    const auto email = make<AuthWithEmailViewController>();
+    UIWindow::keyWindow()->rootViewController()->present(email, false);
+    Launch::advance(1);
+    app.coordinator()->handleDeepLink(DeepLinkAction::login);
+    Launch::advance(1);
+    EXPECT_EQ(topMostViewController(UIWindow::keyWindow()->rootViewController()), email);
+    EXPECT_EQ(app.coordinator()->deepLinkAction(), std::nullopt);
+}
+
 TEST_F(LinksAndNotificationsTest, ALinkOnMainWithoutAProfileOpensSignInOnce) {
     const Launch app;
     startOnMain(app);
@@ -131,6 +148,46 @@ TEST_F(LinksAndNotificationsTest, ALinkWaitingWhenTheUpdateStartsIsDropped) {
     Launch::advance(6);
     EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::update);
     EXPECT_EQ(app.coordinator()->deepLinkAction(), std::nullopt);
+}
+
+TEST_F(LinksAndNotificationsTest, TerminatingEndsAChallengeWhoseLastDayIsDoneAndForegroundReschedules) {
+    struct Case {
+        const char* name;
+        bool lastDayDone;
+        bool started;
+        bool ends;
+    };
+    const Case cases[] = {{"last day done", true, true, true},
+                          {"one task of the last day open", false, true, false},
+                          {"no start date", true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Foundation::Process::launch();
+        UNUserNotificationCenter::current()->setAuthorizationStatus(UNAuthorizationStatus::authorized);
+        const Launch app;
+        startOnMain(app);
+        const auto& challenge = app.dependencies().sessionService->challengeConfig;
+        const auto defaults = Foundation::UserDefaults::standard();
+        challenge->setChallengeStartDate(Foundation::Date::now());
+        Launch::runUntilIdle();
+        if (!c.started) defaults->removeObject("challengeStartDate");
+        auto days = ChallengeConfig::defaultPlan();
+        for (auto& task : days.back()) task.isChecked = true;
+        if (!c.lastDayDone) days.back().front().isChecked = false;
+        challenge->saveDaysStates(days);
+
+        // Back in the foreground with the results notification gone: the set is scheduled again.
+        UNUserNotificationCenter::current()->removePendingNotificationRequests({"seeChallengeResults"});
+        UIApplicationLifecycle::enterBackground();
+        UIApplicationLifecycle::enterForeground();
+        Launch::runUntilIdle();
+        const auto pending = UNUserNotificationCenter::current()->pendingIdentifiers();
+        EXPECT_EQ(std::count(pending.begin(), pending.end(), "seeChallengeResults"),
+                  c.started ? 1 : 0);
+
+        UIApplicationLifecycle::terminate();
+        EXPECT_EQ(challenge->challengeStartDate().has_value(), c.started && !c.ends);
+    }
 }
 
 } // namespace links_notifications_test

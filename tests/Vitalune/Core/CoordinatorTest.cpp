@@ -92,6 +92,28 @@ TEST_F(CoordinatorTest, ACoordinatedChildFiresOnceAndIsReleasedWhenDismissed) {
     EXPECT_TRUE(Console::shared().contains("deinit BaseCoordinator: SheetFlow"));
 }
 
+TEST_F(CoordinatorTest, InstallingAsRootDropsChildrenUpTheChainOnlyWhenAsked) {
+    // app -> shown -> sheet, each holding the next among its children.
+    const auto shown = make<ShownFlow>(nullptr, app);
+    const auto sheet = make<SheetFlow>(app->controller(), nullptr, ModalTransition::fullScreen());
+    record(shown->coordinate(sheet));
+    ASSERT_EQ(app->childCoordinators().size(), 1u);
+    ASSERT_EQ(shown->childCoordinators().size(), 1u);
+
+    const auto other = std::make_shared<UIWindow>();
+    shown->installAsRoot(other, false);
+    EXPECT_EQ(other->rootViewController(), shown->controller());
+    EXPECT_EQ(UIWindow::keyWindow(), other);
+    EXPECT_TRUE(shown->childCoordinators().empty()) << "its own children go";
+    EXPECT_EQ(app->childCoordinators().size(), 1u) << "its ancestors keep theirs";
+
+    const auto next = make<ShownFlow>(nullptr, shown);
+    ASSERT_EQ(shown->childCoordinators().size(), 1u);
+    next->removeChildCoordinatorsUpTheChain();
+    EXPECT_TRUE(shown->childCoordinators().empty());
+    EXPECT_TRUE(app->childCoordinators().empty());
+}
+
 TEST_F(CoordinatorTest, ModalTransitionsSetTheScreensPresentation) {
     struct Case {
         const char* name;

@@ -1,5 +1,6 @@
 #include "Vitalune/Core/Coordinators/Background/BackgroundView.hpp"
 
+#include "Vitalune/Core/UI/UIImageView+HeartLoading.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 
 void BackgroundView::draw(const CGRect& rect) {
@@ -9,6 +10,7 @@ void BackgroundView::draw(const CGRect& rect) {
 
 void BackgroundView::setupViews() {
     AppView::setupViews();
+    setHeartLoadingAnimation(*imageView);
     setBackgroundColor(UIColor::named("onboarding_bg"));
 }
 

@@ -24,7 +24,7 @@ UpdateCoordinator::UpdateCoordinator(std::shared_ptr<Dependencies> container,
 
 void UpdateCoordinator::interactions() {
     const auto weak =
-        std::weak_ptr(std::static_pointer_cast<UpdateCoordinator>(shared_from_this()));
+        weakSelf<UpdateCoordinator>();
     const std::weak_ptr<Dependencies> container = dependencies;
     viewModel->closeSubject.asObservable()
         .subscribe([weak, container](const std::monostate&) {

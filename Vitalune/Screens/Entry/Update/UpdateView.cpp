@@ -24,8 +24,10 @@ void UpdateView::setup() {
     titleLabel->setFont(UIFont::make("Poppins-SemiBold", 25).value_or(UIFont::systemFont(25)));
     titleLabel->setTextColor(UIColor::make("#214852").value_or(UIColor::blackColor()));
     styleBody(*topBodyLabel, "Synchronizing data from the old\nversion to the new one");
-    loadingView->setImage(UIImage::named("Update/img_animation"));
+    loadingView->setLoopMode(VectorAnimation::LoopMode::loop);
+    loadingView->setBackgroundBehavior(VectorAnimation::BackgroundBehavior::pauseAndRestore);
     loadingView->setContentMode(UIViewContentMode::scaleAspectFit);
+    loadingView->play();
     phoneImageView->setImage(UIImage::named("Update/img_phone"));
     phoneImageView->setContentMode(UIViewContentMode::scaleAspectFit);
     logoImageView->setImage(UIImage::named("Update/img_logo"));

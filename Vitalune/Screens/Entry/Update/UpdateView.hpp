@@ -4,6 +4,7 @@
 
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "UIKit/UIImageView.hpp"
+#include "VectorAnimation/AnimationView.hpp"
 #include "UIKit/UILabel.hpp"
 
 #include <memory>
@@ -14,9 +15,10 @@ public:
 
     const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
     const std::shared_ptr<UILabel> topBodyLabel = std::make_shared<UILabel>();
-    // TODO: the looping vector animation "Update_screen_animation" waits for the toolkit's
-    // vector-animation view; its still image stands in.
-    const std::shared_ptr<UIImageView> loadingView = std::make_shared<UIImageView>();
+    // The vector animation "Update_screen_animation", looping from creation, paused while the app
+    // is in the background and going on on return.
+    const std::shared_ptr<VectorAnimation::AnimationView> loadingView =
+        VectorAnimation::AnimationView::make("Update_screen_animation");
     const std::shared_ptr<UIImageView> phoneImageView = std::make_shared<UIImageView>();
     const std::shared_ptr<UIImageView> logoImageView = std::make_shared<UIImageView>();
     const std::shared_ptr<UILabel> bottomBodyLabel = std::make_shared<UILabel>();

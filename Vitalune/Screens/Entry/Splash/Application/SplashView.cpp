@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Splash/Application/SplashView.hpp"
 
+#include "Vitalune/Core/UI/UIImageView+HeartLoading.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIImage.hpp"
@@ -10,16 +11,7 @@
 
 void SplashView::setup() {
     setBackgroundColor(UIColor::named("onboarding_bg"));
-    std::vector<std::shared_ptr<UIImage>> frames;
-    for (int frame = 0; frame < frameCount; ++frame) {
-        if (auto image = UIImage::named("Splash/Loader/img_heart_loading_" + std::to_string(frame))) {
-            frames.push_back(std::move(image));
-        }
-    }
-    animationImageView->setAnimationImages(frames);
-    if (!frames.empty()) animationImageView->setImage(frames.front());
-    animationImageView->setAnimationDuration(2.0);
-    animationImageView->setContentMode(UIViewContentMode::scaleAspectFit);
+    setFrameAnimation(*animationImageView, "Splash/Loader/img_heart_loading_", frameCount, 2.0);
     poweredByImage->setImage(UIImage::named("Splash/img_powered_by"));
     spinner->setTransform(CGAffineTransform::scale(1.5, 1.5));
     spinner->startAnimating();

@@ -1,0 +1,106 @@
+#include "LaunchHarness.hpp"
+
+#include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Calendar.hpp"
+#include "Foundation/UserDefaults.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace dependencies_test {
+
+using launch_harness::Launch;
+using launch_harness::LaunchOptions;
+
+// The built-in remote record with `organic` changed, as the settings fetch serves it.
+LaunchOptions servedRecord(const nlohmann::json& organic = nlohmann::json::object()) {
+    std::ifstream in(std::filesystem::path(Foundation::Bundle::main()->resourcePath()) /
+                     "RemoteConfig" / "RemoteConfigDefaults.json");
+    auto document = nlohmann::json::parse(in);
+    document["organic"].update(organic);
+    LaunchOptions options;
+    options.remoteDocument = document.dump();
+    return options;
+}
+
+class DependenciesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Foundation::Process::launch(); }
+    void TearDown() override { Foundation::Process::terminate(); }
+
+    static void finishChain(const Launch& app) {
+        app.coordinator()->mediaSourceService()->handleConversionFailure({"offline"});
+        Launch::advance(6);
+    }
+    // The user properties logged, by case name, with their logged values.
+    static std::map<std::string, std::string> properties() {
+        static const std::string prefix = "[SET USER PROPERTY]: ";
+        std::map<std::string, std::string> found;
+        for (const auto& line : Launch::lines()) {
+            if (line.rfind(prefix, 0) != 0) continue;
+            const auto text = line.substr(prefix.size());
+            const auto open = text.find('(');
+            found[text.substr(0, open)] = text.substr(open + 1, text.size() - open - 2);
+        }
+        return found;
+    }
+};
+
+TEST_F(DependenciesTest, WithoutAProfileEveryPropertyButAgeAndGenderIsSentAndSwitchesReadFalse) {
+    const Launch app(servedRecord());
+    finishChain(app);
+    ASSERT_TRUE(Launch::logged("Identify user with UserId:"));
+    const auto sent = properties();
+    EXPECT_FALSE(sent.contains("userAge"));
+    EXPECT_FALSE(sent.contains("userGender"));
+    EXPECT_FALSE(sent.contains("typeView")) << "not set without remote values";
+    EXPECT_EQ(sent.at("lifecycleCohort"), "0") << "installed today";
+    EXPECT_EQ(sent.at("chatsTesting"), "\"off\"");
+    EXPECT_EQ(sent.at("abBundleVideo"), "\"hrv_light\"");
+    EXPECT_TRUE(sent.contains("version"));
+    for (const char* name :
+         {"isAttDuringOnboardingEnabled", "isWelcomeOnboardingEnabled", "isDashboardCalendarEnabled",
+          "dashChartsClose", "isSymptomsOnb", "isSignupOnb", "isSymptomsMeasure", "isSignupMeasure",
+          "dashboardNewActivityMeasurementStyle", "resultTutor", "newResultCard",
+          "newResultCardTutor", "adsShown"}) {
+        ASSERT_TRUE(sent.contains(name)) << name;
+        EXPECT_EQ(sent.at(name), "false") << name;
+    }
+}
+
+TEST_F(DependenciesTest, TheCohortCountsWholeDaysFromTheInstallToTheStartOfToday) {
+    const auto calendar = Foundation::Calendar::current();
+    const auto now = Foundation::Date::now();
+    const auto today = calendar.startOfDay(now);
+    // The afternoon of the day before yesterday, and an hour ago (or the start of today).
+    const auto twoDaysBack = *calendar.date(Foundation::Calendar::Component::day, -2, today);
+    const Foundation::Date afternoon{twoDaysBack.timeIntervalSinceReferenceDate + 15 * 3600.0};
+    const Foundation::Date hourAgo{
+        std::max(now.timeIntervalSinceReferenceDate - 3600.0, today.timeIntervalSinceReferenceDate)};
+    for (const auto& [install, cohort] : {std::pair{afternoon, "1"}, std::pair{hourAgo, "0"}}) {
+        SCOPED_TRACE(cohort);
+        Foundation::Process::launch();
+        Foundation::UserDefaults::standard()->set(install, "installDate");
+        const Launch app(servedRecord());
+        finishChain(app);
+        EXPECT_EQ(properties().at("lifecycleCohort"), cohort);
+    }
+}
+
+TEST_F(DependenciesTest, TheNewOnboardingSwitchKeepsItsFirstReading) {
+    const Launch app(servedRecord({{"new_onb_after_measurement", true}}));
+    EXPECT_FALSE(app.dependencies().isNewOnboardingFlow()) << "read before the settings arrive";
+    finishChain(app);
+    EXPECT_TRUE(app.dependencies().remoteConfigService->settings()->mediaSource()
+                    ._newOnbAfterMeasurement.value_or(false))
+        << "the activated settings switch it on";
+    EXPECT_FALSE(app.dependencies().isNewOnboardingFlow());
+}
+
+} // namespace dependencies_test
