@@ -142,7 +142,7 @@ public:
         Challenge challenge;
     };
 
-    Router(Navigator navigator) : navigator(std::move(navigator)) {}
+    explicit Router(Navigator navigator) : navigator(std::move(navigator)) {}
     Router(const Router&) = delete;
     Router& operator=(const Router&) = delete;
 

@@ -147,6 +147,7 @@ MainCoordinator::makeTabControllers(const std::vector<MainTabBarType>& tabs) {
         item->setAccessibilityIdentifier("tab." + std::string(rawValue(type)));
         navigation->setTabBarItem(item);
         navigation->setupTabBarItemAppearance();
+        navigation->setupNavigationBarAppearance();
         if (const auto child = makeChildCoordinator(type, navigation))
             coordinate(child).subscribe().disposed(disposeBag);
         controllers.push_back(navigation);

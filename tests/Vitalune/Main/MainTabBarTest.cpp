@@ -12,6 +12,7 @@
 
 namespace main_tab_bar_test {
 
+using main_harness::Launch;
 using main_harness::MainApp;
 using main_harness::MainOptions;
 using T = MainTabBarType;
@@ -109,6 +110,63 @@ TEST(MainTabBarTest, SelectionLooksEmitsAndIgnoresTheSelectedItem) {
 
     bar.configure({}, 0);
     EXPECT_TRUE(bar.items().empty()) << "an empty list leaves an empty bar";
+}
+
+} // namespace main_tab_bar_test
+
+namespace main_tab_bar_test {
+
+// The main screen as the user sees it: a white 85-pt bar whose selected item is drawn pink.
+TEST(MainTabBarTest, TheRenderedScreenShowsTheWhiteBarAndThePinkSelectedItem) {
+    MainOptions options;
+    options.organic = {{"startup_measurement", "none"}};
+    const MainApp app(options);
+    MainApp::settle();
+    Launch::advance(1);
+    const auto path = ::testing::TempDir() + "main-screen.png";
+    UIWindow::writeScreenPNG(path);
+    std::printf("main screen: %s\n", path.c_str());
+    const auto image = UIWindow::screenImage();
+    ASSERT_NE(image, nullptr);
+    const auto window = UIWindow::keyWindow()->bounds();
+    const auto barTop = window.size.height - 85;
+    const auto items = app.tabBar().items();
+    ASSERT_EQ(items.size(), 3u);
+    // The bar's white between the items and under the titles.
+    for (const CGPoint point : {CGPoint{5, barTop + 5}, CGPoint{window.size.width - 5, barTop + 70},
+                                CGPoint{window.size.width / 2, window.size.height - 3}}) {
+        const auto colour = image->colorAt(static_cast<std::size_t>(point.x), static_cast<std::size_t>(point.y));
+        ASSERT_TRUE(colour);
+        EXPECT_NEAR(colour->red, 1, 0.01) << point.x << "," << point.y;
+        EXPECT_NEAR(colour->green, 1, 0.01);
+        EXPECT_NEAR(colour->blue, 1, 0.01);
+    }
+    // The feed's ring icon: its top stroke, pink when selected; the measure heart's centre, dark.
+    const auto icon = [&](std::size_t index) {
+        const auto& view = items[index]->iconImageView;
+        return view->convert(view->bounds(), nullptr);
+    };
+    const auto feed = icon(0);
+    EXPECT_NEAR(feed.origin.y, barTop + 10, 0.5) << "the icon sits 10 pt below the bar's top";
+    // The stroke is thin and smoothed: take the strongest pixel around its top.
+    std::optional<CGColor> ring;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+            const auto colour =
+                image->colorAt(static_cast<std::size_t>(feed.origin.x + 14 + dx),
+                               static_cast<std::size_t>(feed.origin.y + 14 - 11.2 + dy));
+            if (colour && (!ring || colour->green < ring->green)) ring = colour;
+        }
+    ASSERT_TRUE(ring);
+    EXPECT_NEAR(ring->red, 0xF6 / 255.0, 0.06);
+    EXPECT_NEAR(ring->green, 0x81 / 255.0, 0.06);
+    EXPECT_NEAR(ring->blue, 0x89 / 255.0, 0.06);
+    const auto measure = icon(1);
+    const auto heart = image->colorAt(static_cast<std::size_t>(measure.origin.x + 14),
+                                      static_cast<std::size_t>(measure.origin.y + 14));
+    ASSERT_TRUE(heart);
+    EXPECT_NEAR(heart->red, 0x1F / 255.0, 0.06);
+    EXPECT_NEAR(heart->blue, 0x2B / 255.0, 0.06);
 }
 
 } // namespace main_tab_bar_test
