@@ -205,6 +205,30 @@ TEST(MainScreenTest, TheConsentPromptWaitsWhileSomethingIsPresented) {
     EXPECT_FALSE(make<MainCoordinator>(main->container(), false)->hasConsentTimer());
 }
 
+TEST(MainScreenTest, TheCoachTabFromTheResultScreenAndTheCoachClosingItself) {
+    const MainApp app(quiet({{"chats_testing", "ai"}}));
+    ASSERT_EQ(app.tabs(), (std::vector<T>{T::feed, T::measure, T::aicoach, T::insights}));
+    app.tap(T::insights);
+    app.router().observers.result.showAICoachScreenSubject.onNext({});
+    Launch::runUntilIdle();
+    EXPECT_EQ(app.selectedTab(), T::aicoach);
+    EXPECT_EQ(MainApp::events("Chat_button_tapped"), 0) << "no tab event from the result screen";
+    app.router().observers.aiCoach.forceCloseSubject.onNext({});
+    Launch::runUntilIdle();
+    EXPECT_EQ(app.selectedTab(), T::insights) << "the tab before the coach comes back";
+    app.tap(T::aicoach);
+    EXPECT_EQ(MainApp::events("Chat_button_tapped"), 1) << "a user's tap reports it again";
+    // Tapping the selected item does nothing.
+    const int entered = MainApp::events("Dashboard_tab_entered");
+    app.tap(T::feed);
+    const auto& item = app.tabBar().items().front();
+    const auto frame = item->convert(item->bounds(), nullptr);
+    UIInput::tap(UIWindow::keyWindow(), {frame.origin.x + frame.size.width / 2,
+                                         frame.origin.y + frame.size.height / 2});
+    Launch::runUntilIdle();
+    EXPECT_EQ(MainApp::events("Dashboard_tab_entered"), entered + 1);
+}
+
 class HeartAgeTest : public ::testing::Test {
 protected:
     // The stored heart-age settings (the remote values seed them once, at the first read).
