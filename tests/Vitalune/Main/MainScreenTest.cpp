@@ -221,7 +221,7 @@ TEST(MainScreenTest, TheCoachTabFromTheResultScreenAndTheCoachClosingItself) {
     // Tapping the selected item does nothing.
     const int entered = MainApp::events("Dashboard_tab_entered");
     app.tap(T::feed);
-    const auto& item = app.tabBar().items().front();
+    const auto item = app.tabBar().items().front();
     const auto frame = item->convert(item->bounds(), nullptr);
     UIInput::tap(UIWindow::keyWindow(), {frame.origin.x + frame.size.width / 2,
                                          frame.origin.y + frame.size.height / 2});
