@@ -9,7 +9,7 @@
 #include "Vitalune/Screens/Entry/Splash/Application/SplashViewController.hpp"
 #include "Vitalune/Screens/Entry/Update/UpdateCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
-#include "Vitalune/Screens/Main/Router.hpp"
+#include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"

@@ -24,6 +24,7 @@ class NetworkService;
 class NotificationService;
 class RateUsService;
 class RemoteConfigService;
+class Router;
 class SessionService;
 class UserService;
 class VideoService;
@@ -32,7 +33,7 @@ namespace HealthMonitor {
 class Service;
 }
 
-class Dependencies {
+class Dependencies : public std::enable_shared_from_this<Dependencies> {
 public:
     using LaunchOptions = Foundation::PropertyListValue::Dictionary;
 
@@ -78,7 +79,12 @@ public:
     // The analytics user properties of the stored profile, the install and the settings.
     void updateUserProperties();
 
+    // The router, made on first read with this container (which must be held by a shared
+    // pointer) and kept; the same router on every read.
+    [[nodiscard]] Router& _router();
+
 private:
+    std::shared_ptr<Router> router_;
     Backend::ServiceKeys serviceKeys_;
     AppSettings appSettings_;
     std::optional<bool> isNewOnboardingFlow_;

@@ -1,7 +1,7 @@
 #pragma once
-// The controller on top of what a controller shows: from it, follows a navigation controller's
-// visible controller, a tab-bar controller's selected controller and any presented controller,
-// as long as one of them leads further. None for none. Main queue only.
+// The controller on top of what a controller shows: from it, follows any presented controller
+// first, else a navigation controller's visible controller or a tab-bar controller's selected
+// controller, as long as one of them leads further. None for none. Main queue only.
 
 #include <memory>
 

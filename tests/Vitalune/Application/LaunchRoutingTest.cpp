@@ -2,6 +2,7 @@
 
 #include "Vitalune/Screens/Entry/Update/UpdateViewController.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
+#include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -80,17 +81,13 @@ TEST_F(LaunchRoutingTest, AFreshInstallOnboardsThenContinuesToMain) {
     EXPECT_EQ(UIWindow::keyWindow()->rootViewController(), main->controller());
     UIWindow::writeScreenPNG(::testing::TempDir() + "launch-main.png");
     const auto mainImage = UIWindow::screenImage();
-    // The onboarding placeholder shows its button near the bottom; the main one has none.
     ASSERT_NE(onboardingImage, nullptr);
     ASSERT_NE(mainImage, nullptr);
-    // Midway down the button: 844 - 24 - 56 / 2 (the window has no bottom inset here).
-    const auto buttonColor = onboardingImage->colorAt(195, 792);
-    const auto mainColor = mainImage->colorAt(195, 792);
-    ASSERT_TRUE(buttonColor && mainColor);
-    EXPECT_NE(*buttonColor, *mainColor);
+    // The main screen opens the startup measurement over its tabs.
+    EXPECT_NE(main->tabBarViewController->presentedViewController(), nullptr);
     const auto white = mainImage->colorAt(195, 700);
     ASSERT_TRUE(white);
-    EXPECT_NEAR(white->red, 1.0, 0.01) << "the main placeholder is white";
+    EXPECT_NEAR(white->red, 1.0, 0.01) << "the measurement placeholder is white";
 }
 
 TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {

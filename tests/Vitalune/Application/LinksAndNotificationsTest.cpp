@@ -44,7 +44,10 @@ protected:
     static std::string lastEvent() {
         std::string last;
         for (const auto& line : Launch::lines()) {
-            if (line.rfind("[TRACK EVENT]: ", 0) == 0) last = line;
+            // Each new main screen reports its own tab entry first; the rows name what follows.
+            if (line.rfind("[TRACK EVENT]: ", 0) == 0 &&
+                line.find("Dashboard_tab_entered") == std::string::npos)
+                last = line;
         }
         return last;
     }

@@ -1,0 +1,34 @@
+#include "Vitalune/Core/Router/Router.hpp"
+
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
+#include "Vitalune/Screens/Placeholder/MainFlows.hpp"
+
+Router& Dependencies::_router() {
+    if (!router_) router_ = std::make_shared<Router>(Router::Navigator(shared_from_this()));
+    return *router_;
+}
+
+Rx::Observable<Router::Event> Router::Navigator::openCameraPermission(
+    const std::shared_ptr<BaseCoordinator>& parent,
+    const std::shared_ptr<UIViewController>& parentViewController) const {
+    const auto permission = make<CameraPermissionCoordinator>(
+        parentViewController, dependencies(), ModalTransition::none());
+    return parent->coordinate(permission);
+}
+
+Rx::Observable<Router::Event>
+Router::Navigator::openResult(const HealthVariability& item, HRVResultSpot spot,
+                              const std::shared_ptr<BaseCoordinator>& parent,
+                              const std::shared_ptr<UIViewController>& parentViewController) const {
+    return openResult(item, spot, parent, parentViewController, dependencies());
+}
+
+Rx::Observable<Router::Event>
+Router::Navigator::openResult(const HealthVariability& item, HRVResultSpot spot,
+                              const std::shared_ptr<BaseCoordinator>& parent,
+                              const std::shared_ptr<UIViewController>& parentViewController,
+                              const std::shared_ptr<Dependencies>& dependencies) {
+    const auto result = make<HRVResultCoordinator>(parentViewController, dependencies, item, spot);
+    return parent->coordinate(result);
+}

@@ -1,0 +1,151 @@
+#pragma once
+// The router: one long-lived object of the service container (Dependencies::_router()). Its
+// navigator builds the shared routes (each a new child coordinator presented over a given
+// controller) and hands flows the container; its observers are the long-lived subjects through
+// which flows tell each other that a screen appeared, closed, saved something or asks for
+// something. The navigator refers back to the container weakly, so the container (which owns the
+// router) is released when its last owner lets it go. Main queue only.
+
+#include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
+#include "Vitalune/Models/MainTabBarType.hpp"
+#include "Vitalune/Models/Storage/HealthVariability.hpp"
+#include "Vitalune/Models/SymptomSpot.hpp"
+#include "Vitalune/Services/Analytics/HRVResultSpot.hpp"
+#include "Rx/PublishSubject.hpp"
+#include "Rx/ReplaySubject.hpp"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+class Router {
+public:
+    using Event = BaseCoordinator::Event;
+
+    class Navigator {
+    public:
+        explicit Navigator(const std::shared_ptr<Dependencies>& dependencies)
+            : dependencies_(dependencies) {}
+
+        // The container; none once it has gone.
+        [[nodiscard]] std::shared_ptr<Dependencies> dependencies() const {
+            return dependencies_.lock();
+        }
+
+        // The camera-permission screen, a child of `parent` over `parentViewController`, shown
+        // without animation. Fires once, when the screen has appeared.
+        [[nodiscard]] Rx::Observable<Event>
+        openCameraPermission(const std::shared_ptr<BaseCoordinator>& parent,
+                             const std::shared_ptr<UIViewController>& parentViewController) const;
+        // The result screen of `item`.
+        [[nodiscard]] Rx::Observable<Event>
+        openResult(const HealthVariability& item, HRVResultSpot spot,
+                   const std::shared_ptr<BaseCoordinator>& parent,
+                   const std::shared_ptr<UIViewController>& parentViewController) const;
+        // The same with the container given (the launch's call).
+        [[nodiscard]] static Rx::Observable<Event>
+        openResult(const HealthVariability& item, HRVResultSpot spot,
+                   const std::shared_ptr<BaseCoordinator>& parent,
+                   const std::shared_ptr<UIViewController>& parentViewController,
+                   const std::shared_ptr<Dependencies>& dependencies);
+
+    private:
+        std::weak_ptr<Dependencies> dependencies_;
+    };
+
+    class Observer {
+    public:
+        struct TabBar {
+            // Both keep the last tab for a late subscriber.
+            Rx::ReplaySubject<MainTabBarType> itemTappedSubject{1};
+            Rx::ReplaySubject<MainTabBarType> tabSelectedSubject{1};
+            Rx::PublishSubject<Event> backToDashboardSubject;
+        };
+        struct Consent {
+            Rx::PublishSubject<Event> disappearedSubject;
+        };
+        struct Dashboard {
+            Rx::PublishSubject<Event> takeMeasurementSubject;
+        };
+        struct Measure {
+            Rx::PublishSubject<Event> cameraPermissionDeniedSubject;
+            Rx::PublishSubject<Event> disappearedSubject;
+        };
+        struct AICoach {
+            Rx::PublishSubject<Event> forceCloseSubject;
+        };
+        struct Result {
+            Rx::PublishSubject<Event> appearedSubject;
+            Rx::PublishSubject<Event> appearedAllSpotsSubject;
+            Rx::PublishSubject<Event> disappearedSubject;
+            Rx::PublishSubject<HealthVariability> disappearedAfterSavedSubject;
+            Rx::PublishSubject<Event> retakeSubject;
+            Rx::PublishSubject<std::pair<HealthVariability, HRVResultSpot>>
+                profileScreenDisappearedSubject;
+            Rx::PublishSubject<Event> showAICoachScreenSubject;
+        };
+        struct HighRiskTest {
+            Rx::PublishSubject<Event> disappearedSubject;
+        };
+        struct StressTest {
+            Rx::PublishSubject<Event> disappearedSubject;
+        };
+        struct AddBloodPressure {
+            Rx::PublishSubject<Event> savedSubject;
+        };
+        struct HeartAgeAds {
+            Rx::PublishSubject<Event> completedSubject;
+        };
+        struct HeartRisk {
+            Rx::PublishSubject<Event> profileScreenDisappearedSubject;
+        };
+        struct HealthKit {
+            Rx::PublishSubject<Event> forceFetchHeartBeatsSubject;
+            Rx::PublishSubject<Event> showTutorial2Subject;
+            Rx::PublishSubject<Event> closeTutorialSubject;
+        };
+        struct OnboardingQuestionnaire {
+            Rx::PublishSubject<Event> startScreenClosed;
+            Rx::PublishSubject<Event> calculationScreenClosed;
+        };
+        struct Fakedoor {
+            Rx::PublishSubject<Event> disappearedSubject;
+        };
+        struct Authentification {
+            Rx::PublishSubject<Event> closeAuthFlowSubject;
+            Rx::PublishSubject<std::string> passwordInstractionsAreSentSubject;
+        };
+        struct Symptoms {
+            Rx::PublishSubject<SymptomSpot> disappearedSubject;
+            Rx::PublishSubject<Event> finishedAllFlowSubject;
+        };
+        struct Challenge {
+            Rx::PublishSubject<Event> disappearedSubject;
+        };
+
+        TabBar tabBar;
+        Consent consent;
+        Dashboard dashboard;
+        Measure measure;
+        AICoach aiCoach;
+        Result result;
+        HighRiskTest highRiskTest;
+        StressTest stressTest;
+        AddBloodPressure addBloodPressure;
+        HeartAgeAds heartAgeAds;
+        HeartRisk heartRisk;
+        HealthKit healthKit;
+        OnboardingQuestionnaire onboardingQuestionnaire;
+        Fakedoor fakedoor;
+        Authentification authentification;
+        Symptoms symptoms;
+        Challenge challenge;
+    };
+
+    explicit Router(Navigator navigator) : navigator(std::move(navigator)) {}
+    Router(const Router&) = delete;
+    Router& operator=(const Router&) = delete;
+
+    const Navigator navigator;
+    Observer observers;
+};

@@ -1,0 +1,135 @@
+// The main coordinator's heart-age screens: after each saved measurement the missing-measurement
+// screen or the start of the calculating period, and the poll for its end.
+
+#include "Vitalune/Screens/Main/MainCoordinator.hpp"
+
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Screens/Main/MainViewController.hpp"
+#include "Vitalune/Screens/Placeholder/MainFlows.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Foundation/Calendar.hpp"
+#include "Foundation/Timer.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "Rx/MainScheduler.hpp"
+#include "UIKit/UIWindow.hpp"
+
+namespace {
+
+constexpr const char* endDateKey = "heartAgeCalculatingEndDate";
+
+const std::shared_ptr<Foundation::UserDefaults>& heartAgeDefaults(const Dependencies& dependencies) {
+    return dependencies.sessionService->heartAgeConfig->userDefaults;
+}
+
+bool isHeartAgeCompleted(const Dependencies& dependencies) {
+    return dependencies.sessionService->userDefaults->boolForKey("didHeartAgeScreenCompleted");
+}
+
+} // namespace
+
+void MainCoordinator::startHeartAgeTimerIfNeeded() {
+    if (!heartAgeDefaults(*dependencies)->optionalDate(endDateKey) ||
+        isHeartAgeCompleted(*dependencies))
+        return;
+    if (heartScoreTimer_) heartScoreTimer_->invalidate();
+    const auto weak = weakSelf();
+    heartScoreTimer_ = Foundation::Timer::scheduledTimer(0.5, true, [weak](Foundation::Timer&) {
+        if (const auto self = weak.lock()) self->heartAgeTick();
+    });
+}
+
+void MainCoordinator::heartAgeTick() {
+    const auto stop = [this] {
+        if (heartScoreTimer_) heartScoreTimer_->invalidate();
+        heartScoreTimer_.reset();
+    };
+    const auto end = heartAgeDefaults(*dependencies)->optionalDate(endDateKey);
+    if (isHeartAgeCompleted(*dependencies) || !end) {
+        stop();
+        return;
+    }
+    if (!(*end < Foundation::Date::now())) return;
+    const auto window = UIWindow::keyWindow();
+    const auto top = topMostViewController(window ? window->rootViewController() : nullptr);
+    if (!std::dynamic_pointer_cast<DashboardViewController>(top)) return;
+    viewModel->openHeartAgeReadyScreenSubject.onNext({});
+    stop();
+}
+
+void MainCoordinator::subscribeHeartAge() {
+    const auto weak = weakSelf();
+    // 7. The ready screen, unless the HealthKit tutorial has been shown.
+    viewModel->openHeartAgeReadyScreenSubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            const auto self = weak.lock();
+            if (!self ||
+                self->dependencies->sessionService->userDefaults->boolForKey(
+                    "didHealthKitTutorialFlowAppeared"))
+                return;
+            self->coordinate(make<HeartAgeCalculatingTimerCoordinator>(
+                                 self->tabBarViewController,
+                                 self->dependencies->_router().navigator.dependencies()))
+                .subscribe()
+                .disposed(self->disposeBag);
+        })
+        .disposed(disposeBag);
+    // 9. After a saved measurement, with the HealthKit sync state (nothing until it says).
+    const auto sync = dependencies->healthKitService->syncSubject.asObservable().startWith(
+        HealthKitBeatsState::nothing);
+    dependencies->_router()
+        .observers.result.disappearedAfterSavedSubject.asObservable()
+        .withLatestFrom(sync)
+        .delay(1.2, Rx::MainScheduler::instance())
+        .subscribe([weak](const HealthKitBeatsState& state) {
+            if (const auto self = weak.lock())
+                self->afterSavedMeasurement(state == HealthKitBeatsState::refresh);
+        })
+        .disposed(disposeBag);
+}
+
+void MainCoordinator::afterSavedMeasurement(bool isRefreshing) {
+    const auto& service = dependencies->healthMonitorService;
+    if (!service) return;
+    // Every stored measurement counts, so a target above eight can be reached.
+    const auto count =
+        static_cast<std::int64_t>(service->storageService()->healthVariabilityItems().size());
+    const auto& defaults = heartAgeDefaults(*dependencies);
+    const auto n = dependencies->sessionService->heartAgeConfig->heartAgeMeasurementCount().value_or(3);
+    if (count == n + 1 || isHeartAgeCompleted(*dependencies)) return;
+    const auto minutes = defaults->optionalInt("heartAgeCalculationTime").value_or(0);
+    const auto container = dependencies->_router().navigator.dependencies();
+    const auto showCountdown = [this, &container] {
+        coordinate(make<HeartAgeCalculatingTimerCoordinator>(tabBarViewController, container))
+            .subscribe()
+            .disposed(disposeBag);
+    };
+    const auto end = defaults->optionalDate(endDateKey);
+    if (!end) {
+        if (count <= 1) return;
+        if (count < n) {
+            if (isRefreshing ||
+                dependencies->sessionService->userDefaults->boolForKey("skippedHeartScorePopup"))
+                return;
+            coordinate(make<HeartAgeLeftMeasurementsCoordinator>(tabBarViewController, container))
+                .subscribe()
+                .disposed(disposeBag);
+            return;
+        }
+        const auto now = Foundation::Date::now();
+        const auto endDate = Foundation::Calendar::current()
+                                 .date(Foundation::Calendar::Component::minute,
+                                       static_cast<int>(minutes), now)
+                                 .value_or(now.addingTimeInterval(60.0 * minutes));
+        defaults->set(endDate, endDateKey);
+        startHeartAgeTimerIfNeeded();
+        if (minutes >= 1) showCountdown();
+        return;
+    }
+    startHeartAgeTimerIfNeeded();
+    if (Foundation::Date::now() < *end && count == n) showCountdown();
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The main screen's flows by their own names, each for now a placeholder screen with the flow's
+// name: the four tab flows (each the root of its tab's navigation controller), the
+// camera-permission screen, the two heart-age screens and the HealthKit tutorial overlays. Their
+// owners replace them with the real flows; the names, the construction signatures and the
+// subjects stay. Main queue only.
+
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Models/SymptomSpot.hpp"
+#include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
+#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Rx/PublishSubject.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UILabel.hpp"
+
+#include <memory>
+#include <string>
+#include <variant>
+
+class UINavigationController;
+
+// The challenge plan, as far as the main screen needs it.
+struct ChallengeConfig {
+    static constexpr int defaultPlanDays = 5;
+};
+
+// A tab's flow: its screen is the root of the tab's navigation controller. It appears once and
+// stays for the life of the main screen.
+class PlaceholderTabFlowCoordinator : public BaseCoordinator {
+public:
+    PlaceholderTabFlowCoordinator(const std::shared_ptr<UINavigationController>& navigation,
+                                  std::shared_ptr<Dependencies> dependencies, std::string title);
+
+    const std::shared_ptr<PlaceholderViewModel> viewModel;
+
+    Rx::Observable<Event> start() override;
+
+protected:
+    std::shared_ptr<UIViewController> createViewController() override;
+    // The tab's screen; a placeholder screen here.
+    [[nodiscard]] virtual std::shared_ptr<PlaceholderViewController> makeScreen();
+
+private:
+    std::weak_ptr<UINavigationController> navigation_;
+};
+
+// The dashboard's panel without the paywall blur.
+class DashboardUnblockedView : public AppSubView {
+public:
+    using AppSubView::AppSubView;
+    Rx::PublishSubject<std::monostate> trendOpenSubject;
+};
+
+class DashboardViewModel : public AppViewModel {
+public:
+    Rx::PublishSubject<std::monostate> pushLastSleepSubject;
+    Rx::PublishSubject<std::monostate> pushLastWorkoutSubject;
+    Rx::PublishSubject<std::monostate> openStartChallengeFromInsightCardSubject;
+};
+
+class DashboardViewController : public PlaceholderViewController {
+public:
+    const std::shared_ptr<DashboardUnblockedView> unblockedView = make<DashboardUnblockedView>();
+    std::shared_ptr<DashboardViewModel> dashboardViewModel = std::make_shared<DashboardViewModel>();
+};
+
+class DashboardCoordinator : public PlaceholderTabFlowCoordinator {
+public:
+    DashboardCoordinator(const std::shared_ptr<UINavigationController>& navigation,
+                         std::shared_ptr<Dependencies> dependencies);
+    // The dashboard screen (made on first use).
+    [[nodiscard]] std::shared_ptr<DashboardViewController> dashboardViewController();
+
+protected:
+    std::shared_ptr<PlaceholderViewController> makeScreen() override;
+};
+
+class ChallengeCoordinator : public PlaceholderTabFlowCoordinator {
+public:
+    ChallengeCoordinator(const std::shared_ptr<UINavigationController>& navigation,
+                         std::shared_ptr<Dependencies> dependencies);
+};
+
+class AICoachCoordinator : public PlaceholderTabFlowCoordinator {
+public:
+    AICoachCoordinator(const std::shared_ptr<UINavigationController>& navigation,
+                       std::shared_ptr<Dependencies> dependencies);
+};
+
+class InsightsCoordinator : public PlaceholderTabFlowCoordinator {
+public:
+    InsightsCoordinator(const std::shared_ptr<UINavigationController>& navigation,
+                        std::shared_ptr<Dependencies> dependencies);
+};
+
+class CameraPermissionCoordinator : public PlaceholderModalFlowCoordinator {
+public:
+    CameraPermissionCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
+                                std::shared_ptr<Dependencies> dependencies,
+                                ModalTransition transition);
+};
+
+class HeartAgeCalculatingTimerCoordinator : public PlaceholderModalFlowCoordinator {
+public:
+    HeartAgeCalculatingTimerCoordinator(const std::shared_ptr<UIViewController>& navigation,
+                                        std::shared_ptr<Dependencies> dependencies);
+};
+
+class HeartAgeLeftMeasurementsCoordinator : public PlaceholderModalFlowCoordinator {
+public:
+    HeartAgeLeftMeasurementsCoordinator(const std::shared_ptr<UIViewController>& navigation,
+                                        std::shared_ptr<Dependencies> dependencies);
+};
+
+// The symptoms screen: stores when it was opened ("symptomsMeasurementDate") and reports its
+// spot on the router when it closes.
+class SymptomCoordinator : public PlaceholderModalFlowCoordinator {
+public:
+    SymptomCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
+                       std::shared_ptr<Dependencies> dependencies, SymptomSpot spot);
+    const SymptomSpot spot;
+
+protected:
+    void interactions() override;
+};
+
+// A full-screen HealthKit tutorial overlay: a dimmed cover with a title and a next button.
+class HealthKitTutorialScreenView : public AppSubView {
+public:
+    using AppSubView::AppSubView;
+
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIButton> nextButton = std::make_shared<UIButton>();
+
+protected:
+    void setupViews() override;
+};
+
+class HealthKitTutorialScreen1View : public HealthKitTutorialScreenView {
+public:
+    using HealthKitTutorialScreenView::HealthKitTutorialScreenView;
+};
+
+class HealthKitTutorialScreen2View : public HealthKitTutorialScreenView {
+public:
+    using HealthKitTutorialScreenView::HealthKitTutorialScreenView;
+    // Lays the marker over the dashboard's view-all button for these two facts.
+    void layout(bool isChallengeTopCardHidden, bool hasRecentMeasurements);
+    [[nodiscard]] bool isChallengeTopCardHidden() const { return challengeTopCardHidden_; }
+    [[nodiscard]] bool hasRecentMeasurements() const { return hasRecent_; }
+
+private:
+    bool challengeTopCardHidden_ = false;
+    bool hasRecent_ = false;
+};

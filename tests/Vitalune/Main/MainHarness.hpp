@@ -1,0 +1,125 @@
+#pragma once
+// The app launched straight onto its main screen over a fresh sandbox on the simulated clock,
+// with the remote settings, the device and the camera permission a test asks for. Test support
+// for the main-screen tests.
+
+#include "../Application/LaunchHarness.hpp"
+
+#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Screens/Main/MainCoordinator.hpp"
+#include "Vitalune/Screens/Main/MainViewController.hpp"
+#include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
+#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "AVFoundation/AVCaptureDevice.hpp"
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Locale.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace main_harness {
+
+using launch_harness::Launch;
+
+struct MainOptions {
+    // Values laid over the built-in "organic" settings.
+    nlohmann::json organic = nlohmann::json::object();
+    std::string machineIdentifier = "iPhone14,2";
+    AVAuthorizationStatus camera = AVAuthorizationStatus::authorized;
+    bool acceptedConsent = true;
+    // English, so the coach chat can run in its AI mode.
+    std::string locale = "en_US";
+};
+
+inline std::string remoteDocument(const nlohmann::json& organic) {
+    std::ifstream in(std::filesystem::path(Foundation::Bundle::main()->resourcePath()) /
+                     "RemoteConfig" / "RemoteConfigDefaults.json");
+    auto document = nlohmann::json::parse(in);
+    document["organic"].update(organic);
+    return document.dump();
+}
+
+// Launches a new process and the app in it; the main screen is up when the constructor returns.
+class MainApp {
+public:
+    explicit MainApp(const MainOptions& options = {}) {
+        Foundation::ProcessOptions process;
+        process.machineIdentifier = options.machineIdentifier;
+        Foundation::Process::launch(process);
+        Foundation::Locale::setCurrent(Foundation::Locale(options.locale));
+        AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, options.camera);
+        const auto standard = Foundation::UserDefaults::standard();
+        standard->set(true, "passedOnboarding");
+        launch_harness::LaunchOptions launch;
+        launch.remoteDocument = remoteDocument(options.organic);
+        app = std::make_unique<Launch>(launch);
+        if (options.acceptedConsent)
+            app->dependencies().sessionService->consentConfig->storeConsent(true);
+        app->coordinator()->mediaSourceService()->handleConversionFailure({"offline"});
+        Launch::advance(6);
+    }
+    ~MainApp() {
+        app.reset();
+        Foundation::Process::terminate();
+    }
+    MainApp(const MainApp&) = delete;
+    MainApp& operator=(const MainApp&) = delete;
+
+    [[nodiscard]] std::shared_ptr<MainCoordinator> main() const {
+        return std::dynamic_pointer_cast<MainCoordinator>(app->coordinator()->baseCoordinator());
+    }
+    [[nodiscard]] Router& router() const { return app->dependencies()._router(); }
+    [[nodiscard]] TabBarView& tabBar() const { return *main()->tabBarViewController->tabBarView; }
+    // The types of the custom bar's items, left to right.
+    [[nodiscard]] std::vector<MainTabBarType> tabs() const {
+        std::vector<MainTabBarType> types;
+        for (const auto& item : tabBar().items()) types.push_back(item->type);
+        return types;
+    }
+    // The type of the tab-bar controller's selected tab.
+    [[nodiscard]] std::optional<MainTabBarType> selectedTab() const {
+        const auto selected = std::dynamic_pointer_cast<MainTabBarItemNavigationController>(
+            main()->tabBarViewController->selectedViewController());
+        if (!selected) return std::nullopt;
+        return selected->type;
+    }
+    // A user's tap on the item of `type`.
+    void tap(MainTabBarType type) const {
+        tabBar().select(type, true);
+        Launch::runUntilIdle();
+    }
+    // Runs what is due and lays the window out.
+    static void settle() {
+        Launch::runUntilIdle();
+        UIWindow::keyWindow()->layoutIfNeeded();
+    }
+    [[nodiscard]] static std::shared_ptr<UIViewController> top() {
+        return topMostViewController(UIWindow::keyWindow()->rootViewController());
+    }
+    // The placeholder on top, or none.
+    [[nodiscard]] static std::string topTitle() {
+        const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
+        return screen ? screen->viewModel()->title : std::string();
+    }
+    // The number of analytics events whose line contains `part`.
+    [[nodiscard]] static int events(const std::string& part) {
+        int count = 0;
+        for (const auto& line : Launch::lines())
+            if (line.rfind("[TRACK EVENT]: ", 0) == 0 && line.find(part) != std::string::npos)
+                ++count;
+        return count;
+    }
+
+    std::unique_ptr<Launch> app;
+};
+
+} // namespace main_harness
