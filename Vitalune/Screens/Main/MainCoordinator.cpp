@@ -88,14 +88,7 @@ std::shared_ptr<UIViewController> MainCoordinator::createViewController() {
 }
 
 void MainCoordinator::installRoot(const std::shared_ptr<UIWindow>& window) {
-    if (!window) return;
-    // The main coordinator has no parent: its own children are the whole chain.
-    std::vector<Foundation::UUID> children;
-    for (const auto& [identifier, child] : childCoordinators()) children.push_back(identifier);
-    for (const auto& identifier : children) removeChild(identifier);
-    window->setRootViewController(controller());
-    window->makeKeyAndVisible();
-    UIView::transition(window, 0.3, UIViewAnimationOptions::transitionCrossDissolve, {}, {});
+    if (window) installAsRoot(window);
 }
 
 void MainCoordinator::start(const std::shared_ptr<UIWindow>& window) {
@@ -225,7 +218,7 @@ void MainCoordinator::handleTabTap(std::size_t index, std::optional<std::size_t>
     case MainTabBarType::challenge: {
         const auto start = challengeStartDate();
         const int day = start ? challengeDayNumber(*start) : -1;
-        if (start && day >= 0 && day < ChallengeConfig::defaultPlanDays) {
+        if (start && day >= 0 && day < ChallengeConfig::daysCount()) {
             analytics.track(AnalyticsEvent::challenge(AnalyticsChallengeEvent::tabEntered()));
             selectTab(index, type);
         } else {

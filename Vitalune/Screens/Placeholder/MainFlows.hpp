@@ -19,11 +19,6 @@
 
 class UINavigationController;
 
-// The challenge plan, as far as the main screen needs it.
-struct ChallengeConfig {
-    static constexpr int defaultPlanDays = 5;
-};
-
 // A tab's flow: its screen is the root of the tab's navigation controller. It appears once and
 // stays for the life of the main screen.
 class PlaceholderTabFlowCoordinator : public BaseCoordinator {

@@ -121,7 +121,8 @@ TEST_F(LinksAndNotificationsTest, ALinkOnMainWhileTheEmailSignInShowsIsDropped) 
     const Launch app;
     startOnMain(app);
     const auto email = make<AuthWithEmailViewController>();
-    UIWindow::keyWindow()->rootViewController()->present(email, false);
+    // The main screen may already present its startup screens: the sign-in goes on top of them.
+    topMostViewController(UIWindow::keyWindow()->rootViewController())->present(email, false);
     Launch::advance(1);
     app.coordinator()->handleDeepLink(DeepLinkAction::login);
     Launch::advance(1);
