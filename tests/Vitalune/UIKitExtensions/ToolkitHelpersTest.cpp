@@ -17,7 +17,9 @@
 #include "UIKit/UIStackView.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "UIKit/UIAlertController.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
+#include "Vitalune/Extensions/UIKit/UIViewController+Alert.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,22 @@ TEST_F(ToolkitHelpersTest, InAppBrowserOpensOnlyWebPages) {
         }
     }
     EXPECT_FALSE(openInSafari(*controller, std::nullopt));
+}
+
+TEST_F(ToolkitHelpersTest, AlertHasItsOneAction) {
+    int handled = 0;
+    showAlert(*controller, std::string("Title"), std::nullopt, "OK", UIAlertActionStyle::cancel,
+              [&](const UIAlertAction&) { ++handled; });
+    settle();
+    const auto alert = std::dynamic_pointer_cast<UIAlertController>(controller->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->preferredStyle(), UIAlertControllerStyle::alert);
+    EXPECT_FALSE(alert->message());
+    ASSERT_EQ(alert->actions().size(), 1u);
+    EXPECT_EQ(alert->actions()[0]->title(), "OK");
+    EXPECT_EQ(alert->actions()[0]->style(), UIAlertActionStyle::cancel);
+    alert->actions()[0]->handler()(*alert->actions()[0]);
+    EXPECT_EQ(handled, 1);
 }
 
 TEST_F(ToolkitHelpersTest, LoadingIndicatorsStartInTheirViewAndStopOneAtATime) {
