@@ -21,6 +21,12 @@ PodcastSource PodcastSource::decode(const nlohmann::json& json, const std::strin
     source.is_podcast_thumbnail_result = required(json, "is_podcast_thumbnail_result", path, asBool);
     source.playlistCount = required(json, "playlists", path, listSize);
     source.podcastCount = required(json, "podcasts", path, listSize);
+    for (const auto& entry : json.at("playlists")) {
+        if (auto playlist = PodcastPlaylist::decode(entry)) source.playlists.push_back(std::move(*playlist));
+    }
+    for (const auto& entry : json.at("podcasts")) {
+        if (auto podcast = Podcast::decode(entry)) source.podcasts.push_back(std::move(*podcast));
+    }
     return source;
 }
 

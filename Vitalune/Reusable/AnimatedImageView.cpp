@@ -9,16 +9,21 @@ void AnimatedImageView::startAnimating() {
     if (isPlaying && !isCompleted) return;
     isPlaying = true;
     isCompleted = false;
+    ++chain_;
     showNextFrame();
 }
 
-void AnimatedImageView::stopAnimating() { isPlaying = false; }
+void AnimatedImageView::stopAnimating() {
+    isPlaying = false;
+    ++chain_;
+}
 
 void AnimatedImageView::scheduleNext() {
     const auto step = animationDuration() / static_cast<double>(animationImages().size());
     const std::weak_ptr<UIResponder> weak = weak_from_this();
-    Foundation::DispatchQueue::main().asyncAfter(step, [weak] {
-        if (const auto view = std::static_pointer_cast<AnimatedImageView>(weak.lock())) {
+    Foundation::DispatchQueue::main().asyncAfter(step, [weak, chain = chain_] {
+        const auto view = std::static_pointer_cast<AnimatedImageView>(weak.lock());
+        if (view && view->chain_ == chain) {
             view->showNextFrame();
         }
     });

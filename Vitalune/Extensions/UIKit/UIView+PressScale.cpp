@@ -1,5 +1,6 @@
 #include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
 
+#include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UILongPressGestureRecognizer.hpp"
 #include "UIKit/UIView.hpp"
 
@@ -53,5 +54,18 @@ Rx::Observable<std::monostate> addPressScaleAnimation(const std::shared_ptr<UIVi
                 const auto recognizer = weakRecognizer.lock();
                 if (view && recognizer) view->removeGestureRecognizer(recognizer);
             });
+        });
+}
+
+Rx::Observable<std::monostate>
+addHighlightScaleAnimation(const std::shared_ptr<UICollectionViewCell>& cell) {
+    std::weak_ptr<UICollectionViewCell> weakCell = cell;
+    return cell->highlightedSetterInvoked()
+        .filter([weakCell](bool) { return !weakCell.expired(); })
+        .map([weakCell](bool) {
+            if (const auto target = weakCell.lock()) {
+                animatePressed(*target->contentView(), target->isHighlighted());
+            }
+            return std::monostate{};
         });
 }

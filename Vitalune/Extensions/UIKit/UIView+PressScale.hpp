@@ -17,3 +17,11 @@ class UIView;
 // returning. The view is held weakly. Keep the subscription in the view's dispose bag.
 [[nodiscard]] Rx::Observable<std::monostate>
 addPressScaleAnimation(const std::shared_ptr<UIView>& view);
+
+class UICollectionViewCell;
+
+// The same feedback for a collection cell, driven by its highlighted state: after every call of
+// the cell's highlighted setter its content view shrinks (highlighted) or returns (not). One empty
+// value per animation; the cell is held weakly. Keep the subscription in the cell's dispose bag.
+[[nodiscard]] Rx::Observable<std::monostate>
+addHighlightScaleAnimation(const std::shared_ptr<UICollectionViewCell>& cell);

@@ -63,6 +63,16 @@ bool draw(cairo_t* cr, const std::string& shape, int w, int h, const Colour& c, 
         cairo_line_to(cr, w * 0.32, h * 0.5);
         cairo_line_to(cr, w * 0.62, h * 0.8);
         cairo_stroke(cr);
+    } else if (shape == "arrow") {
+        // Pointing right: a shaft and a head.
+        cairo_set_line_width(cr, side * 0.12);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, w * 0.2, h * 0.5);
+        cairo_line_to(cr, w * 0.8, h * 0.5);
+        cairo_move_to(cr, w * 0.55, h * 0.25);
+        cairo_line_to(cr, w * 0.8, h * 0.5);
+        cairo_line_to(cr, w * 0.55, h * 0.75);
+        cairo_stroke(cr);
     } else if (shape == "phone") {
         cairo_set_line_width(cr, side * 0.04);
         roundedRect(cr, w * 0.05, h * 0.02, w * 0.9, h * 0.96, side * 0.12);

@@ -1,10 +1,16 @@
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "Foundation/Console.hpp"
+#include "QuartzCore/CALayer.hpp"
+
+#include <utility>
 
 AppSubView::AppSubView() : AppSubView(CGRect::zero()) {}
 
 AppSubView::AppSubView(const CGRect& frame) : UIView(frame) {}
+
+AppSubView::AppSubView(const CGRect& frame, std::shared_ptr<CALayer> layer)
+    : UIView(frame, std::move(layer)) {}
 
 AppSubView::~AppSubView() {
     Foundation::print("deinit AppSubView: " + className_);

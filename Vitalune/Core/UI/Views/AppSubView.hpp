@@ -16,6 +16,8 @@ public:
 
     AppSubView();
     explicit AppSubView(const CGRect& frame);
+    // Backed by `layer` (a gradient layer, for example).
+    AppSubView(const CGRect& frame, std::shared_ptr<CALayer> layer);
     ~AppSubView() override;
 
 protected:

@@ -1,0 +1,4 @@
+#pragma once
+// The legal pages the consent screens link to.
+
+enum class ConsentURLType { terms, privacy };
