@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 namespace {
@@ -45,7 +46,9 @@ protected:
                                       {"podcasts", nlohmann::json::array()}});
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "podcast-panels-test";
+    // A folder of this process's own: other test programs (and other checkouts) run beside it.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("podcast-panels-test-" + std::to_string(::getpid()));
 };
 
 TEST_F(PodcastPanelsTest, OfflinePanelIsFixedAndTurnsWithTheDevice) {
