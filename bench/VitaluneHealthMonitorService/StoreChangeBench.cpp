@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -44,7 +45,8 @@ std::vector<HealthVariability> makeRecords() {
     return records;
 }
 
-void storeChangeHandler(benchmark::State& state) {
+// The store-change work with `selectedDay` as the readiness day (absent: today).
+void runStoreChange(benchmark::State& state, std::optional<Foundation::Date> selectedDay) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
     auto service = HealthMonitor::Service::make(std::make_shared<UserService>(), nullptr,
@@ -54,7 +56,7 @@ void storeChangeHandler(benchmark::State& state) {
     const auto defaults = Foundation::UserDefaults::standard();
     for (auto _ : state) {
         defaults->removeObject(HealthMonitor::Service::accuracyInfoKey);
-        service->updateReadinesses(std::nullopt);
+        service->updateReadinesses(selectedDay);
         service->updateAccuracyInfo();
         benchmark::DoNotOptimize(service->readinesses());
     }
@@ -63,6 +65,14 @@ void storeChangeHandler(benchmark::State& state) {
     Foundation::Process::terminate();
 }
 
+void storeChangeHandler(benchmark::State& state) { runStoreChange(state, std::nullopt); }
+
+// The readiness screen on a day a year back: half of the history lies after it.
+void storeChangeHandlerSelectedDay(benchmark::State& state) {
+    runStoreChange(state, Foundation::Date::now().addingTimeInterval(-365.0 * 24 * 3600));
+}
+
 BENCHMARK(storeChangeHandler)->Unit(benchmark::kMillisecond);
+BENCHMARK(storeChangeHandlerSelectedDay)->Unit(benchmark::kMillisecond);
 
 } // namespace

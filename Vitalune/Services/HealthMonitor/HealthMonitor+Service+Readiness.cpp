@@ -72,8 +72,21 @@ std::vector<Service::HeartScore> Service::updateHeartScores() {
 std::vector<HealthVariability> Service::measurementsUpTo(std::optional<Foundation::Date> date) const {
     auto items = itemsNewestFirst();
     if (!date) return items;
-    const auto limit = startOfDay(*date);
-    std::erase_if(items, [&](const HealthVariability& item) { return limit < startOfDay(item.date); });
+    // A measurement's day starts after the selected one's exactly when the measurement is at or
+    // after the next day's start; the list is newest first, so those lead it.
+    const auto calendar = Foundation::Calendar::current();
+    const auto limit = calendar.startOfDay(*date);
+    const auto nextDay = calendar.date(Foundation::Calendar::Component::day, 1, limit);
+    if (!nextDay) {
+        std::erase_if(items,
+                      [&](const HealthVariability& item) { return limit < startOfDay(item.date); });
+        return items;
+    }
+    const auto nextDayStart = calendar.startOfDay(*nextDay);
+    const auto firstKept = std::partition_point(
+        items.begin(), items.end(),
+        [&](const HealthVariability& item) { return !(item.date < nextDayStart); });
+    items.erase(items.begin(), firstKept);
     return items;
 }
 

@@ -107,6 +107,7 @@ void Service::uploadMeasurements(const std::vector<HealthVariability>& items) {
     {
         // Claimed in one step, so that two runs never both send a measurement.
         std::lock_guard lock(mutex_);
+        dropConfirmedUploads(sent, records);
         std::vector<HealthVariability> claimed;
         std::vector<AddMeasurementRequestData> claimedRecords;
         for (std::size_t i = 0; i < sent.size(); ++i) {
@@ -135,6 +136,26 @@ void Service::uploadMeasurements(const std::vector<HealthVariability>& items) {
             },
             [release](std::exception_ptr) { release(); }, release)
         .disposed(disposeBag);
+}
+
+void Service::dropConfirmedUploads(std::vector<HealthVariability>& items,
+                                   std::vector<AddMeasurementRequestData>& records) const {
+    // A reply marks its records in the store before it releases them (under mutex_, held by the
+    // caller), so a record that is no longer in flight shows here whether it went through.
+    std::unordered_set<std::string> unsyncedIds;
+    for (const auto& stored : storageService_->healthVariabilityItems())
+        if (!stored.isSyncedWithBack) unsyncedIds.insert(stored.id);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!unsyncedIds.count(items[i].id)) continue;
+        if (kept != i) {
+            items[kept] = std::move(items[i]);
+            records[kept] = std::move(records[i]);
+        }
+        ++kept;
+    }
+    items.resize(kept);
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(kept), records.end());
 }
 
 void Service::releaseUploads(const std::vector<std::string>& ids) {

@@ -90,10 +90,11 @@ void Service::setReadinessesSelectedDate(std::optional<Foundation::Date> date) {
 
 std::vector<HealthVariability> Service::itemsNewestFirst() const {
     auto items = storageService_->healthVariabilityItems();
-    std::stable_sort(items.begin(), items.end(),
-                     [](const HealthVariability& a, const HealthVariability& b) {
-                         return b.date < a.date;
-                     });
+    const auto newerFirst = [](const HealthVariability& a, const HealthVariability& b) {
+        return b.date < a.date;
+    };
+    if (std::is_sorted(items.begin(), items.end(), newerFirst)) return items;
+    std::stable_sort(items.begin(), items.end(), newerFirst);
     return items;
 }
 

@@ -38,6 +38,7 @@
 #include <vector>
 
 class NetworkService;
+struct AddMeasurementRequestData;
 class RemoteConfigService;
 class SessionService;
 class UIImageView;
@@ -168,6 +169,10 @@ private:
     void sendDeletions(const std::string& userId, std::vector<std::string> ids);
     void sendPendingDeletions(const std::string& userId);
     void setPendingDeletions(const std::function<void(std::vector<std::string>&)>& change);
+    // Leaves out of a list about to be sent the records the store no longer holds unsynchronised
+    // (an upload confirmed since the list was read, or a deletion). Called with mutex_ held.
+    void dropConfirmedUploads(std::vector<HealthVariability>& items,
+                              std::vector<AddMeasurementRequestData>& records) const;
     void releaseUploads(const std::vector<std::string>& ids);
     void releaseDeletions(const std::vector<std::string>& ids);
 

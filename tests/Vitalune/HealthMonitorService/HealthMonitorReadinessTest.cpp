@@ -122,6 +122,28 @@ TEST_F(HealthMonitorReadinessTest, MeasurementsUpToADayEndWithThatDay) {
     EXPECT_EQ(service->measurementsUpTo(std::nullopt).size(), 3u);
 }
 
+// Days of 23 and 25 hours end at the next local midnight, not 24 hours after their start.
+TEST_F(HealthMonitorReadinessTest, MeasurementsUpToAClockChangeDayEndAtTheNextMidnight) {
+    makeService();
+    save({storedRecord("spring-late", at(2024, 3, 31, 23, 30)),
+          storedRecord("spring-next", at(2024, 4, 1, 0, 10)),
+          storedRecord("autumn-late", at(2024, 10, 27, 23, 50)),
+          storedRecord("autumn-next", at(2024, 10, 28, 0, 5))});
+    const auto ids = [&](Date day) {
+        std::vector<std::string> out;
+        for (const auto& item : service->measurementsUpTo(day))
+            out.push_back(item.id);
+        return out;
+    };
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(ids(at(2024, 3, 31, 12)), Ids{"spring-late"});
+    EXPECT_EQ(ids(at(2024, 4, 1, 0)), (Ids{"spring-next", "spring-late"}));
+    EXPECT_EQ(ids(at(2024, 10, 26, 23, 55)), (Ids{"spring-next", "spring-late"}));
+    EXPECT_EQ(ids(at(2024, 10, 27, 1)), (Ids{"autumn-late", "spring-next", "spring-late"}));
+    EXPECT_EQ(ids(at(2024, 10, 28, 0)).size(), 4u);
+    EXPECT_EQ(ids(at(2024, 3, 30, 12)), Ids{});
+}
+
 TEST_F(HealthMonitorReadinessTest, FirstAccuracyOfOneMeasurementIsFrom52To60) {
     for (const double fraction : {0.0, 1.0}) {
         SCOPED_TRACE(fraction);

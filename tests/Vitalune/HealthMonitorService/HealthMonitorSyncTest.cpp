@@ -133,6 +133,42 @@ TEST_F(HealthMonitorSyncTest, RunsDuringAPendingUploadDoNotSendItAgain) {
     EXPECT_EQ(postBodies()[1].size(), 1u);
 }
 
+// A run that read the store before a reply came in still holds the records as unsynchronised
+// once the reply has released them: it must not send them again, nor a deleted one.
+TEST_F(HealthMonitorSyncTest, AListReadBeforeTheReplyDoesNotSendTheConfirmedRecordsAgain) {
+    makeService();
+    const auto all = records(3);
+    save(all);
+    signIn("u1");
+    const auto readBefore = stored();
+    ASSERT_EQ(readBefore.size(), 3u);
+    service->uploadUnsyncedMeasurements();
+    settle([&] { return allSynced(); });
+    ASSERT_EQ(requests("POST").size(), 1u);
+
+    service->uploadMeasurements(readBefore);
+    settle();
+    EXPECT_EQ(requests("POST").size(), 1u);
+
+    // A record deleted after the list was read is not sent either.
+    server.setFault(measurementPath, FakeRESTServer::Fault::reply(500, R"({"message":"down"})"));
+    save(storedRecord("gone", Date::now()));
+    settle([&] { return requests("POST").size() == 2; });
+    settle();
+    const auto items = stored();
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [](const HealthVariability& r) { return r.id == "gone"; });
+    ASSERT_NE(found, items.end());
+    const auto gone = *found;
+    ASSERT_FALSE(gone.isSyncedWithBack);
+    service->remove(gone);
+    settle();
+    server.clearFaults();
+    service->uploadMeasurements({gone});
+    settle();
+    EXPECT_EQ(requests("POST").size(), 2u);
+}
+
 TEST_F(HealthMonitorSyncTest, PageOneOfThreeFetchesTheOtherTwo) {
     makeService();
     signIn("u1");

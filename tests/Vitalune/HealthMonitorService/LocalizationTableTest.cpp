@@ -1,0 +1,142 @@
+// The app's English "Localization" table against the keys the code asks for, and the images the
+// result parameters name against the build's artwork: a missing text shows as its key and a
+// missing image as nothing, so both are checked here rather than on a screen.
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
+
+#include "HealthMonitor/Service/HMHealthMonitor+Private+InterpreterService.hpp"
+
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "UIKit/UIImage.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace localization_table_test {
+
+namespace fs = std::filesystem;
+
+class LocalizationTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Foundation::Process::launch();
+        Foundation::Console::shared().setEcho(false);
+    }
+    void TearDown() override { Foundation::Process::terminate(); }
+
+    static nlohmann::json table() {
+        std::ifstream file(fs::path(Foundation::Bundle::main()->resourcePath()) / "Localization.json");
+        return nlohmann::json::parse(file);
+    }
+
+    // Key-shaped literals ("word_word...") of every source file that looks a text up, by file.
+    // Files that build their keys from parts are checked through the code that builds them.
+    static std::map<std::string, std::set<std::string>> literalKeysOfLookingUpFiles() {
+        const std::regex lookUp(R"(\blocalized(String)?\()");
+        const std::regex literal(R"re("([a-z][a-z0-9]*(_[a-zA-Z0-9]+)+)")re");
+        const std::set<std::string> builtKeys{
+            "HMHealthMonitor+Private+InterpreterService+Summary.cpp"};
+        std::map<std::string, std::set<std::string>> found;
+        for (const auto* folder : {"Vitalune", "HealthMonitor", "Tools"}) {
+            for (const auto& entry :
+                 fs::recursive_directory_iterator(fs::path(VITALUNE_SOURCE_ROOT) / folder)) {
+                const auto extension = entry.path().extension();
+                if (extension != ".cpp" && extension != ".hpp") continue;
+                if (builtKeys.count(entry.path().filename().string())) continue;
+                std::ifstream file(entry.path());
+                std::stringstream text;
+                text << file.rdbuf();
+                const auto source = text.str();
+                if (!std::regex_search(source, lookUp)) continue;
+                for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end;
+                     ++it)
+                    found[entry.path().lexically_relative(VITALUNE_SOURCE_ROOT).string()].insert(
+                        (*it)[1]);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(LocalizationTableTest, EveryKeyTheCodeLooksUpHasAnEnglishText) {
+    const auto english = table();
+    // Literals of those files that are not texts: colour names, a push tag and a locale.
+    const std::set<std::string> notKeys{"primary_blue", "primary_medium_black", "secondary_bg_gray",
+                                        "age_range", "ru_RU"};
+    const auto files = literalKeysOfLookingUpFiles();
+    ASSERT_GT(files.size(), 5u) << "the sources were not found under " << VITALUNE_SOURCE_ROOT;
+    std::size_t checked = 0;
+    for (const auto& [file, keys] : files) {
+        for (const auto& key : keys) {
+            if (notKeys.count(key)) continue;
+            ++checked;
+            EXPECT_TRUE(english.contains(key)) << key << " (" << file << ")";
+        }
+    }
+    EXPECT_GT(checked, 200u);
+}
+
+TEST_F(LocalizationTableTest, EveryBuiltKeyHasAnEnglishText) {
+    const auto english = table();
+    using Summary = HMHealthMonitor::Private::InterpreterService::Summary;
+    std::set<std::string> summaries;
+    for (const auto stress : {Summary::StressState::lowNormal, Summary::StressState::moderateElevated,
+                              Summary::StressState::high, Summary::StressState::veryHigh})
+        for (const auto energy : {Summary::EnergyState::deficient, Summary::EnergyState::lowered,
+                                  Summary::EnergyState::goodPerfect, Summary::EnergyState::overflow})
+            for (const auto tension : {Summary::TensionState::low, Summary::TensionState::normalHigh})
+                for (const auto time : {Summary::TimeState::morning, Summary::TimeState::day,
+                                        Summary::TimeState::evening, Summary::TimeState::night})
+                    summaries.insert(Summary::key(stress, energy, tension, time));
+    EXPECT_EQ(summaries.size(), 35u);
+    std::vector<std::string> keys(summaries.begin(), summaries.end());
+    for (const auto* half : {"morning", "afternoon"}) {
+        for (int variant = 1; variant <= 7; ++variant) {
+            keys.push_back(std::string(half) + "_measurement_push_title" + std::to_string(variant));
+            keys.push_back(std::string(half) + "_measurement_push_description" +
+                           std::to_string(variant));
+        }
+    }
+    for (const auto& key : keys)
+        EXPECT_TRUE(english.contains(key)) << key;
+}
+
+TEST_F(LocalizationTableTest, TextsAreWordsNotKeys) {
+    const std::regex keyShaped("[a-z0-9]+(_[a-z0-9]+)+");
+    const auto english = table();
+    ASSERT_GT(english.size(), 300u);
+    for (const auto& [key, text] : english.items()) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(text.is_string());
+        const auto value = text.get<std::string>();
+        // A parameter without a unit shows none.
+        if (!key.ends_with("_unit")) EXPECT_FALSE(value.empty());
+        EXPECT_FALSE(std::regex_match(value, keyShaped));
+    }
+}
+
+TEST_F(LocalizationTableTest, EveryResultParameterIconIsInTheArtwork) {
+    std::size_t named = 0;
+    for (const auto type : HealthMonitor::allInterpretationTypes) {
+        const std::string name = HealthMonitor::iconName(type);
+        if (name.empty()) continue;
+        ++named;
+        SCOPED_TRACE(name);
+        const auto image = UIImage::named(name);
+        ASSERT_NE(image, nullptr);
+        EXPECT_NE(image->cgImage(), nullptr);
+        EXPECT_NE(HealthMonitor::icon(type)->cgImage(), nullptr);
+    }
+    EXPECT_EQ(named, 9u);
+}
+
+} // namespace localization_table_test
