@@ -30,6 +30,13 @@ public:
     void setEnabled(bool enabled);
     [[nodiscard]] std::int64_t tag() const { return tag_; }
     void setTag(std::int64_t tag) { tag_ = tag; }
+    // The name tests and the command-line driver find the item by ("#id"); empty when none.
+    [[nodiscard]] const std::string& accessibilityIdentifier() const {
+        return accessibilityIdentifier_;
+    }
+    void setAccessibilityIdentifier(std::string identifier) {
+        accessibilityIdentifier_ = std::move(identifier);
+    }
 
     // The title's attributes in a control state (empty when none were set for it).
     [[nodiscard]] NSAttributedString::Attributes titleTextAttributes(UIControlState state) const;
@@ -49,5 +56,6 @@ private:
     std::function<void()> changed_;
     std::map<std::uint32_t, NSAttributedString::Attributes> titleAttributes_;
     std::int64_t tag_ = 0;
+    std::string accessibilityIdentifier_;
     bool enabled_ = true;
 };

@@ -13,6 +13,8 @@ void describe(const UIView& view, int depth, std::ostringstream& out) {
         << f.minX() << ", " << f.minY() << ", " << f.width() << ", " << f.height() << ')';
     if (view.isHidden()) out << " hidden";
     if (view.alpha() != 1) out << " alpha=" << view.alpha();
+    if (!view.accessibilityIdentifier().empty())
+        out << " id=\"" << view.accessibilityIdentifier() << '"';
     if (const auto* label = dynamic_cast<const UILabel*>(&view))
         out << " text=\"" << label->text() << '"';
     out << '\n';
