@@ -56,6 +56,12 @@ std::optional<std::string> shownText(const UIView& view) {
     return std::nullopt;
 }
 
+// Whether the view is a button's own title label (a selector names the button, not its label).
+bool isButtonTitle(const UIView& view) {
+    auto* button = dynamic_cast<UIButton*>(view.superviewPointer());
+    return button && dynamic_cast<const UILabel*>(&view) && button->titleLabel().get() == &view;
+}
+
 // Every view of the tree, front-most first (the reverse of the order they are drawn in).
 void collectFrontFirst(const std::shared_ptr<UIView>& view,
                        std::vector<std::shared_ptr<UIView>>& out) {
@@ -239,7 +245,7 @@ AppDriver::Target AppDriver::find(const AppSelector& selector) const {
             }
             const bool matches = selector.kind == AppSelector::Kind::identifier
                                      ? view->accessibilityIdentifier() == selector.value
-                                     : shownText(*view) == selector.value;
+                                     : !isButtonTitle(*view) && shownText(*view) == selector.value;
             if (matches) {
                 const auto b = view->bounds();
                 candidates.push_back({window, view, std::nullopt, nullptr, "",
@@ -401,11 +407,7 @@ std::string AppDriver::report() const {
             const auto shown = shownText(*view);
             const auto bar = std::dynamic_pointer_cast<UITabBar>(view);
             // A button's own title label is reported with the button.
-            if (const auto* label = dynamic_cast<const UILabel*>(view.get())) {
-                if (auto* button = dynamic_cast<UIButton*>(label->superviewPointer());
-                    button && button->titleLabel().get() == label)
-                    continue;
-            }
+            if (isButtonTitle(*view)) continue;
             if (!control && !bar && (!shown || shown->empty()) &&
                 view->accessibilityIdentifier().empty())
                 continue;

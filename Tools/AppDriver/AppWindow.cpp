@@ -116,8 +116,9 @@ std::unique_ptr<AppWindow> AppWindow::open(CGSize screenSize, double scale,
     const double fit = std::min((usable.w - 40) / screenSize.width,
                                 (usable.h - 80) / screenSize.height);
     impl->scale = std::max(0.1, std::min(scale, fit));
-    impl->width = static_cast<int>(std::lround(screenSize.width * impl->scale));
-    impl->height = static_cast<int>(std::lround(screenSize.height * impl->scale));
+    // Whole pixels as the screen's picture has them.
+    impl->width = static_cast<int>(std::ceil(screenSize.width * impl->scale));
+    impl->height = static_cast<int>(std::ceil(screenSize.height * impl->scale));
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     impl->width, impl->height, SDL_WINDOW_SHOWN);
     if (!impl->window) return fail(std::string("the window cannot be opened: ") + SDL_GetError());
