@@ -6,6 +6,7 @@
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "AVFoundation/AVCaptureRecordingSource.hpp"
 #include "AppTrackingTransparency/ATTrackingManager.hpp"
+#include "Backend/Attribution.hpp"
 #include "Backend/RemoteConfig.hpp"
 #include "Backend/RemoteConfigDocumentSource.hpp"
 #include "Foundation/Console.hpp"
@@ -123,9 +124,14 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
         ATTrackingManager::setPromptWaitsForAnswer(true);
     }
 
+    // No attribution server answers here: the kit says so when the app starts it, as it would
+    // offline, so the launch does not wait for its timeout.
+    Backend::Attribution::shared()->feedFailure({"not available"});
+
     delegate_ = std::make_shared<AppDelegate>();
     UIApplicationLifecycle::setDelegate(delegate_);
     UIApplicationLifecycle::launch();
+    if (!options_.waitsForFirstRoute) return;
     auto& loop = Foundation::RunLoop::main();
     const auto routed = [this] {
         const auto& coordinator = delegate_->appCoordinator();
@@ -152,16 +158,19 @@ void AppDriver::settle() {
     auto& loop = Foundation::RunLoop::main();
     loop.runUntilIdle();
     const double limit = Foundation::currentMediaTime() + options_.settleTimeout;
-    // Animations first; then work the app has queued for the next moments (a flow that closes
-    // and then opens the next one after a short delay) before the step counts as done.
+    // Animations first; then, when the app has work queued for the next moments (a flow that
+    // closes and opens the next one half a second later), the quiet period, and again while
+    // that started animations. Work that repeats (a spinner's frames) keeps no step waiting
+    // longer than that.
     for (;;) {
         const double now = Foundation::currentMediaTime();
         if (now >= limit) break;
         loop.runUntil([] { return !CALayer::hasAnimationInFlight(); }, limit - now);
         const double next = loop.nextDeadline();
         const double after = Foundation::currentMediaTime();
-        if (next < 0 || next - after > quietPeriod || next >= limit) break;
-        loop.advance(std::max(0.0, next - after));
+        if (next < 0 || next - after > quietPeriod || after + quietPeriod > limit) break;
+        loop.advance(quietPeriod);
+        if (!CALayer::hasAnimationInFlight()) break;
     }
     loop.runUntilIdle();
 }

@@ -49,14 +49,17 @@ struct AppDriverOptions {
     bool promptsWaitForAnswer = false;
     // Seconds on the app's clock the launch may take to reach its first route.
     double launchTimeout = 60;
+    // False: the constructor returns once the app has been launched, without waiting for its
+    // first route (a window shows the launch as it happens).
+    bool waitsForFirstRoute = true;
     // Seconds on the app's clock a step waits at most for its animations to end.
     double settleTimeout = 30;
 };
 
 class AppDriver {
 public:
-    // Launches the process and the app. Throws AppStepError when the first route is not taken
-    // within the launch timeout.
+    // Launches the process and the app and (unless told not to) waits for the first route.
+    // Throws AppStepError when it is not taken within the launch timeout.
     explicit AppDriver(AppDriverOptions options);
     AppDriver(const AppDriver&) = delete;
     AppDriver& operator=(const AppDriver&) = delete;
@@ -70,8 +73,9 @@ public:
 
     // Runs one step; `print` writes the report to `out`.
     void run(const AppStep& step, std::ostream& out);
-    // Runs the work due and lets the clock go on until no animation is in flight and no work is
-    // queued for the next `quietPeriod` seconds (at most the settle timeout).
+    // Runs the work due and lets the clock go on until no animation is in flight; when work is
+    // queued for the next `quietPeriod` seconds, also for that period (and again while animations
+    // run at its end). At most the settle timeout.
     void settle();
     static constexpr double quietPeriod = 1.0;
 

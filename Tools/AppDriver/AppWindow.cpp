@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -106,6 +107,13 @@ std::unique_ptr<AppWindow> AppWindow::open(CGSize screenSize, double scale,
         if (why) *why = reason;
         return nullptr;
     };
+    // A desktop's display only: SDL's off-screen and console drivers would open a window nobody
+    // sees (and nobody closes).
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland))
+        return fail("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("no display to open a window on (") + SDL_GetError() + ")");
     auto impl = std::make_unique<Impl>();

@@ -94,7 +94,11 @@ int runApp(const AppOptions& options) {
 
     std::unique_ptr<AppWindow> window;
     std::string noWindow;
-    if (options.interactive) driverOptions.clockMode = Foundation::ClockMode::live;
+    if (options.interactive) {
+        driverOptions.clockMode = Foundation::ClockMode::live;
+        // Without steps the window opens at once and shows the launch as it happens.
+        driverOptions.waitsForFirstRoute = !steps.empty();
+    }
 
     std::unique_ptr<AppDriver> driver;
     try {

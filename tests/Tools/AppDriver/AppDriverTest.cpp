@@ -159,10 +159,11 @@ TEST_F(AppDriverTest, AFreshInstallShowsTheOnboardingAndARelaunchGoesStraightToM
 
         std::ostringstream printed;
         runAll(driver, readScript(scripts / "onboarding.steps"), printed);
-        EXPECT_NE(printed.str().find("UILabel \"Onboarding\""), std::string::npos) << printed.str();
-        EXPECT_NE(printed.str().find("UIButton \"Continue\" (24, 764, 342, 56) tappable"),
+        const auto after = driver.report();
+        EXPECT_NE(after.find("UILabel \"Onboarding\""), std::string::npos) << after;
+        EXPECT_NE(after.find("UIButton \"Continue\" (24, 764, 342, 56) tappable"),
                   std::string::npos)
-            << printed.str();
+            << after;
         EXPECT_TRUE(std::filesystem::exists("onboarding.png"));
     }
     AppDriver relaunched(scriptOptions(sandbox));
@@ -190,6 +191,7 @@ TEST_F(AppDriverTest, TheMainScriptContinuesToTheMainScreenAndItsPictureShowsIt)
     AppDriver driver(scriptOptions(freshSandbox()));
     std::ostringstream printed;
     runAll(driver, readScript(scripts / "main.steps"), printed);
+    driver.run(*AppStep::parse("print"), printed);
     EXPECT_NE(printed.str().find("UILabel \"Main\""), std::string::npos) << printed.str();
     EXPECT_EQ(printed.str().find("Continue"), std::string::npos) << printed.str();
 
