@@ -7,5 +7,6 @@
 class UIView;
 
 // Lines like `  UILabel (10, 20, 100, 17) alpha=0.5 text="Heart rate"`; "hidden" marks hidden
-// views, alpha is shown when it is not 1 and `id="..."` when the view has an identifier.
+// views, alpha is shown when it is not 1 and `id="..."` when the view has an identifier. A tab
+// bar's items follow it, one line each: `item "Feed" id="tab.feed" selected`.
 [[nodiscard]] std::string viewTreeDescription(const UIView& root);

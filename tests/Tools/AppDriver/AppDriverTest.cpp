@@ -6,6 +6,7 @@
 #include "Foundation/RunLoop.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UITabBarItem.hpp"
 #include "UIKit/UITextField.hpp"
@@ -283,11 +284,31 @@ TEST_F(AppDriverTest, TabItemsAreTappedByIdentifierAndTextGoesIntoAField) {
 
     driver.run(*AppStep::parse("tap #tab.measure"), out);
     EXPECT_EQ(tabs->selectedIndex(), 1u);
+    const auto tree = viewTreeDescription(*UIWindow::keyWindow());
+    EXPECT_NE(tree.find("item \"Feed\" id=\"tab.feed\"\n"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("item \"Measure\" id=\"tab.measure\" selected\n"), std::string::npos)
+        << tree;
     EXPECT_NE(driver.report().find("tab item #tab.measure \"Measure\" (195, 795, 195, 49) selected tappable"),
               std::string::npos)
         << driver.report();
     driver.run(*AppStep::parse("tap \"Feed\""), out);
     EXPECT_EQ(tabs->selectedIndex(), 0u);
+
+    // Swipes: on the screen on top, or on a named view.
+    std::vector<std::string> swipes;
+    const auto watch = [&](const std::shared_ptr<UIView>& view, unsigned direction,
+                           std::string name) {
+        auto recognizer = std::make_shared<UISwipeGestureRecognizer>();
+        recognizer->setDirection({direction});
+        recognizer->addTarget([&swipes, name](UIGestureRecognizer&) { swipes.push_back(name); });
+        view->addGestureRecognizer(recognizer);
+    };
+    watch(feed->view(), UISwipeGestureRecognizer::Direction::left, "screen left");
+    watch(field, UISwipeGestureRecognizer::Direction::up, "field up");
+    driver.run(*AppStep::parse("swipe left"), out);
+    driver.run(*AppStep::parse("swipe up #name"), out);
+    driver.run(*AppStep::parse("swipe right"), out);
+    EXPECT_EQ(swipes, (std::vector<std::string>{"screen left", "field up"}));
 }
 
 TEST_F(AppDriverTest, PromptsUnderAScriptWaitForTheirAnswer) {
