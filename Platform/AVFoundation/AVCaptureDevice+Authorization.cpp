@@ -29,6 +29,20 @@ AVAuthorizationStatus statusIn(const Authorization& state, AVMediaType mediaType
     return found == state.statuses.end() ? AVAuthorizationStatus::notDetermined : found->second;
 }
 
+// Records the user's answer and calls every handler waiting for it.
+void answer(Authorization& state, AVMediaType mediaType, bool granted) {
+    std::vector<std::function<void(bool)>> handlers;
+    {
+        std::lock_guard lock(state.mutex);
+        state.statuses[mediaType] =
+            granted ? AVAuthorizationStatus::authorized : AVAuthorizationStatus::denied;
+        handlers.swap(state.waiting[mediaType]);
+    }
+    for (const auto& handler : handlers) {
+        if (handler) handler(granted);
+    }
+}
+
 } // namespace
 
 AVAuthorizationStatus AVCaptureDevice::authorizationStatus(AVMediaType mediaType) {
@@ -57,21 +71,27 @@ void AVCaptureDevice::requestAccess(AVMediaType mediaType,
     ++state->promptCount;
     const auto prompt = state->prompt;
     lock.unlock();
+    if (prompt.waitsForAnswer) return;
     std::weak_ptr<Authorization> weakState = state;
     answerQueue.asyncAfter(prompt.answerDelay, [weakState, mediaType, granted = prompt.grants] {
-        const auto state = weakState.lock();
-        if (!state) return;
-        std::vector<std::function<void(bool)>> handlers;
-        {
-            std::lock_guard lock(state->mutex);
-            state->statuses[mediaType] =
-                granted ? AVAuthorizationStatus::authorized : AVAuthorizationStatus::denied;
-            handlers.swap(state->waiting[mediaType]);
-        }
-        for (const auto& handler : handlers) {
-            if (handler) handler(granted);
-        }
+        if (const auto state = weakState.lock()) answer(*state, mediaType, granted);
     });
+}
+
+bool AVCaptureDevice::isAccessPromptShowing(AVMediaType mediaType) {
+    const auto state = authorization();
+    std::lock_guard lock(state->mutex);
+    const auto found = state->waiting.find(mediaType);
+    return found != state->waiting.end() && !found->second.empty();
+}
+
+bool AVCaptureDevice::answerAccessPrompt(AVMediaType mediaType, bool granted) {
+    if (!isAccessPromptShowing(mediaType)) return false;
+    std::weak_ptr<Authorization> weakState = authorization();
+    Foundation::DispatchQueue::global().async([weakState, mediaType, granted] {
+        if (const auto state = weakState.lock()) answer(*state, mediaType, granted);
+    });
+    return true;
 }
 
 void AVCaptureDevice::setAuthorizationStatus(AVMediaType mediaType, AVAuthorizationStatus status) {

@@ -124,11 +124,17 @@ public:
         bool grants = true;
         // Seconds between the prompt and the answer.
         Foundation::TimeInterval answerDelay = 0;
+        // The prompt stays on screen until answerAccessPrompt (a driver's script answers it).
+        bool waitsForAnswer = false;
     };
     static void setAuthorizationStatus(AVMediaType mediaType, AVAuthorizationStatus status);
     static void setAccessPrompt(AccessPrompt prompt);
     // System prompts shown so far in this process.
     [[nodiscard]] static std::size_t accessPromptCount();
+    // Whether a prompt for `mediaType` is on screen, waiting for its answer.
+    [[nodiscard]] static bool isAccessPromptShowing(AVMediaType mediaType);
+    // The user answers the prompt on screen for `mediaType`; false when none is showing.
+    static bool answerAccessPrompt(AVMediaType mediaType, bool granted);
 
     // --- Identity ---
     [[nodiscard]] const std::string& uniqueID() const { return uniqueID_; }

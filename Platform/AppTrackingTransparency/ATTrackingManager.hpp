@@ -21,4 +21,9 @@ public:
     static void setTrackingAuthorizationStatus(ATTrackingManagerAuthorizationStatus status);
     static void setPromptAnswer(ATTrackingManagerAuthorizationStatus answer);
     [[nodiscard]] static int promptCount();
+    // While set, a prompt stays on screen until answerPrompt (a driver's script answers it).
+    static void setPromptWaitsForAnswer(bool waits);
+    [[nodiscard]] static bool isPromptShowing();
+    // The user answers the prompt on screen; false when none is showing.
+    static bool answerPrompt(ATTrackingManagerAuthorizationStatus answer);
 };

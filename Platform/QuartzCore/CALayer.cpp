@@ -15,8 +15,25 @@
 #include <cassert>
 #include <cmath>
 
+namespace {
+// Animations added and not stopped yet that end some time, over every layer.
+std::atomic<long> animationsInFlight{0};
+} // namespace
+
 struct CALayer::AnimationEntry {
+    AnimationEntry() = default;
+    AnimationEntry(const AnimationEntry&) = delete;
+    AnimationEntry& operator=(const AnimationEntry&) = delete;
+    ~AnimationEntry() { land(); }
+    // Takes the entry off the count of animations in flight; once.
+    void land() {
+        if (!inFlight) return;
+        inFlight = false;
+        --animationsInFlight;
+    }
+
     std::uint64_t id = 0;
+    bool inFlight = false;
     std::string key;
     bool privateKey = false;
     std::shared_ptr<CAAnimation> animation;
@@ -472,6 +489,10 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, const std::stri
         }
     }
     entry->groups = detail::registerAnimation();
+    if (!std::isinf(entry->animation->activeDuration())) {
+        entry->inFlight = true;
+        ++animationsInFlight;
+    }
     if (entry->animation->beginTime() == 0) {
         if (detail::deferringBegins()) {
             entry->pendingBegin = true;
@@ -526,9 +547,12 @@ void CALayer::removeAllAnimations() {
         notifyStop(*entry, false, true);
 }
 
+bool CALayer::hasAnimationInFlight() { return animationsInFlight.load() > 0; }
+
 void CALayer::notifyStop(AnimationEntry& entry, bool finished, bool later) {
     if (entry.stopped) return;
     entry.stopped = true;
+    entry.land();
     auto notify = [animation = entry.animation, groups = std::move(entry.groups), finished] {
         if (const auto d = animation->delegate()) d->animationDidStop(*animation, finished);
         if (animation->completion()) animation->completion()(finished);

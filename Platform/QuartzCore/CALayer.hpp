@@ -222,6 +222,11 @@ public:
     void removeAnimation(const std::string& key);
     void removeAllAnimations();
     [[nodiscard]] bool hasAnimations() const { return !animations_.empty(); }
+    // Whether any layer of the program has an animation that has been added and has not stopped
+    // yet (one waiting for its begin time included). Animations that never end (an infinite
+    // repeat count or duration: spinners, loops) are not counted, so a driver that waits until
+    // none is in flight is not kept waiting forever by a spinner.
+    [[nodiscard]] static bool hasAnimationInFlight();
 
     // A copy of this layer (same kind, no sublayers, no animations, no delegate) holding the
     // values shown now: the model values with every animation applied at the current time.

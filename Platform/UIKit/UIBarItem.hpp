@@ -30,8 +30,10 @@ public:
     void setEnabled(bool enabled);
     [[nodiscard]] std::int64_t tag() const { return tag_; }
     void setTag(std::int64_t tag) { tag_ = tag; }
-    // The name tests and the driver find the item by; empty unless set.
-    [[nodiscard]] const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
+    // The name tests and the command-line driver find the item by ("#id"); empty when none.
+    [[nodiscard]] const std::string& accessibilityIdentifier() const {
+        return accessibilityIdentifier_;
+    }
     void setAccessibilityIdentifier(std::string identifier) {
         accessibilityIdentifier_ = std::move(identifier);
     }

@@ -8,6 +8,7 @@
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UITabBarItem.hpp"
+#include "UIKit/UITouch.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
@@ -115,6 +116,30 @@ CGRect UITabBar::itemFrame(std::size_t index) const {
     const CGFloat width = b.size.width / static_cast<CGFloat>(items_.size());
     return {b.origin.x + width * static_cast<CGFloat>(index), b.origin.y, width,
             std::min(contentHeight, b.size.height)};
+}
+
+std::optional<std::size_t> UITabBar::itemIndex(const CGPoint& point) const {
+    for (std::size_t index = 0; index < items_.size(); ++index)
+        if (itemFrame(index).contains(point)) return index;
+    return std::nullopt;
+}
+
+void UITabBar::touchesBegan(const UITouchSet& touches, const UIEvent* /*event*/) {
+    touchedItem_.reset();
+    if (!touches.empty()) touchedItem_ = itemIndex(touches.front()->location(this));
+}
+
+void UITabBar::touchesMoved(const UITouchSet& /*touches*/, const UIEvent* /*event*/) {}
+
+void UITabBar::touchesEnded(const UITouchSet& touches, const UIEvent* /*event*/) {
+    const auto began = touchedItem_;
+    touchedItem_.reset();
+    if (!began || touches.empty()) return;
+    if (itemIndex(touches.front()->location(this)) == began) tapItem(*began);
+}
+
+void UITabBar::touchesCancelled(const UITouchSet& /*touches*/, const UIEvent* /*event*/) {
+    touchedItem_.reset();
 }
 
 CGRect UITabBar::imageFrame(std::size_t index) const {

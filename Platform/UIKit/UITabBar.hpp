@@ -59,6 +59,14 @@ public:
     bool tapItem(std::size_t index);
     // The part of the bar (in its bounds) that shows the item at `index`.
     [[nodiscard]] CGRect itemFrame(std::size_t index) const;
+    // The item whose part of the bar holds `point` (bar coordinates); none outside every item.
+    [[nodiscard]] std::optional<std::size_t> itemIndex(const CGPoint& point) const;
+
+    // A finger that lands on an item and lifts on the same item taps it (tapItem).
+    void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesMoved(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesCancelled(const UITouchSet& touches, const UIEvent* event) override;
 
 
     // The full width by the item strip plus the window's bottom safe area.
@@ -80,4 +88,6 @@ private:
     std::shared_ptr<UIImage> backgroundImage_;
     std::shared_ptr<UIImage> shadowImage_;
     bool translucent_ = true;
+    // The item under the finger that is down, while one is.
+    std::optional<std::size_t> touchedItem_;
 };

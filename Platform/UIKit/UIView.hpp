@@ -163,6 +163,13 @@ public:
     void setExclusiveTouch(bool exclusive) { exclusiveTouch_ = exclusive; }
     [[nodiscard]] std::int64_t tag() const { return tag_; }
     void setTag(std::int64_t tag) { tag_ = tag; }
+    // The name tests and the command-line driver find the view by ("#id"); empty when none.
+    [[nodiscard]] const std::string& accessibilityIdentifier() const {
+        return accessibilityIdentifier_;
+    }
+    void setAccessibilityIdentifier(std::string identifier) {
+        accessibilityIdentifier_ = std::move(identifier);
+    }
     // This view if its tag matches, else the first match in a depth-first search of the subviews.
     [[nodiscard]] std::shared_ptr<UIView> viewWithTag(std::int64_t tag);
 
@@ -430,6 +437,7 @@ private:
     UILayoutPriority compressionH_ = UILayoutPriorityLevel::defaultHigh;
     UILayoutPriority compressionV_ = UILayoutPriorityLevel::defaultHigh;
     std::int64_t tag_ = 0;
+    std::string accessibilityIdentifier_;
     bool opaque_ = true;
     bool userInteractionEnabled_ = true;
     bool multipleTouchEnabled_ = false;

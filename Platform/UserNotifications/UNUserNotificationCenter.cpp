@@ -67,6 +67,10 @@ void UNUserNotificationCenter::requestAuthorization(UNAuthorizationOptions optio
         if (status_ == UNAuthorizationStatus::notDetermined) {
             if (contains(options, UNAuthorizationOptions::provisional)) {
                 status_ = UNAuthorizationStatus::provisional;
+            } else if (promptWaitsForAnswer_) {
+                if (waitingForAnswer_.empty()) ++promptCount_;
+                waitingForAnswer_.push_back(std::move(completion));
+                return;
             } else {
                 ++promptCount_;
                 status_ = simulatedUserAllows_ ? UNAuthorizationStatus::authorized
@@ -80,6 +84,36 @@ void UNUserNotificationCenter::requestAuthorization(UNAuthorizationOptions optio
     queue_.async([completion = std::move(completion), status] {
         completion(allowsDelivery(status), std::nullopt);
     });
+}
+
+void UNUserNotificationCenter::setAuthorizationPromptWaitsForAnswer(bool waits) {
+    std::lock_guard lock(mutex_);
+    promptWaitsForAnswer_ = waits;
+}
+
+bool UNUserNotificationCenter::isAuthorizationPromptShowing() const {
+    std::lock_guard lock(mutex_);
+    return !waitingForAnswer_.empty();
+}
+
+bool UNUserNotificationCenter::answerAuthorizationPrompt(bool allows) {
+    std::vector<AuthorizationCompletion> completions;
+    UNAuthorizationStatus status;
+    {
+        std::lock_guard lock(mutex_);
+        if (waitingForAnswer_.empty()) return false;
+        status_ = allows ? UNAuthorizationStatus::authorized : UNAuthorizationStatus::denied;
+        persistLocked();
+        status = status_;
+        completions.swap(waitingForAnswer_);
+    }
+    for (auto& completion : completions) {
+        if (!completion) continue;
+        queue_.async([completion = std::move(completion), status] {
+            completion(allowsDelivery(status), std::nullopt);
+        });
+    }
+    return true;
 }
 
 void UNUserNotificationCenter::getNotificationSettings(

@@ -104,6 +104,12 @@ public:
     // What the simulated user taps when the permission prompt shows (allow by default).
     void setSimulatedUserAnswer(bool allows);
     [[nodiscard]] int authorizationPromptCount() const;
+    // While set, the permission prompt stays on screen until answerAuthorizationPrompt (a
+    // driver's script answers it).
+    void setAuthorizationPromptWaitsForAnswer(bool waits);
+    [[nodiscard]] bool isAuthorizationPromptShowing() const;
+    // The user answers the prompt on screen; false when none is showing.
+    bool answerAuthorizationPrompt(bool allows);
     // The next add fails with `error` and stores nothing.
     void failNextAdd(UNError error);
     // Whether the app is in the foreground (true by default): only then is the delegate asked
@@ -138,6 +144,9 @@ private:
     std::vector<Delivery> deliveries_;
     std::uint64_t nextSerial_ = 1;
     bool simulatedUserAllows_ = true;
+    bool promptWaitsForAnswer_ = false;
+    // The completions of the requests waiting for the prompt on screen.
+    std::vector<AuthorizationCompletion> waitingForAnswer_;
     int promptCount_ = 0;
     std::optional<UNError> nextAddError_;
     bool applicationActive_ = true;

@@ -186,6 +186,38 @@ TEST_F(CAAnimationTest, RemovedOrReplacedAnimationsStopUnfinishedOnce) {
     EXPECT_EQ(stops.size(), 3u);
 }
 
+// In flight: added and not stopped, over every layer; a finished animation that stays (not
+// removed on completion), a removed one, one on a layer that went, and an endless one are not.
+TEST_F(CAAnimationTest, AnimationsInFlightAreThoseThatWillStillEnd) {
+    EXPECT_FALSE(CALayer::hasAnimationInFlight());
+    const auto first = std::make_shared<CALayer>();
+    const auto second = std::make_shared<CALayer>();
+    auto kept = basic("opacity", CGFloat(0), CGFloat(1), 0.3);
+    kept->setRemovedOnCompletion(false);
+    first->add(kept, "fade");
+    second->add(basic("opacity", CGFloat(0), CGFloat(1), 0.6), "fade");
+    EXPECT_TRUE(CALayer::hasAnimationInFlight());
+    advance(0.31);
+    EXPECT_TRUE(first->hasAnimations()) << "kept after it finished";
+    EXPECT_TRUE(CALayer::hasAnimationInFlight()) << "the second still runs";
+    advance(0.3);
+    EXPECT_FALSE(CALayer::hasAnimationInFlight());
+
+    auto endless = basic("opacity", CGFloat(0), CGFloat(1), 1);
+    endless->setRepeatCount(std::numeric_limits<CGFloat>::infinity());
+    first->add(endless, "spin");
+    EXPECT_FALSE(CALayer::hasAnimationInFlight()) << "an endless animation never lands";
+    second->add(basic("opacity", CGFloat(0), CGFloat(1), 5), "fade");
+    second->removeAnimation("fade");
+    EXPECT_FALSE(CALayer::hasAnimationInFlight());
+    {
+        const auto gone = std::make_shared<CALayer>();
+        gone->add(basic("opacity", CGFloat(0), CGFloat(1), 5), "fade");
+        EXPECT_TRUE(CALayer::hasAnimationInFlight());
+    }
+    EXPECT_FALSE(CALayer::hasAnimationInFlight()) << "its layer went with it";
+}
+
 TEST_F(CAAnimationTest, AddStoresACopy) {
     const auto layer = std::make_shared<CALayer>();
     auto animation = basic("opacity", CGFloat(0), CGFloat(1), 1);

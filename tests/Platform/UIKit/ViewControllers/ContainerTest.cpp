@@ -9,6 +9,7 @@
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIGestureRecognizer.hpp"
 #include "UIKit/UIImage.hpp"
+#include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UINavigationItem.hpp"
@@ -171,6 +172,40 @@ TEST_F(ContainerTest, TabsAppearWhenSelectedAndTheBarHidesForAPushThatAsksForIt)
     RunLoop::main().runUntilIdle();
     window->layoutIfNeeded();
     EXPECT_FALSE(tabs->tabBar()->isHidden());
+}
+
+// A finger on the bar: down and up on one item selects it; lifting over another item, or on a
+// disabled one, does nothing.
+TEST_F(ContainerTest, AFingerThatLandsAndLiftsOnATabItemSelectsIt) {
+    const auto tabs = make<UITabBarController>();
+    const auto feed = screen("feed");
+    const auto measure = screen("measure");
+    const auto profile = screen("profile");
+    tabs->setViewControllers({feed, measure, profile});
+    show(tabs);
+    window->layoutIfNeeded();
+    const auto bar = tabs->tabBar();
+    const auto centre = [&](std::size_t index) {
+        const auto frame = bar->itemFrame(index);
+        return bar->convert(CGPoint{frame.midX(), frame.midY()}, nullptr);
+    };
+    UIInput::tap(window, centre(2));
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(tabs->selectedIndex(), 2u);
+
+    auto finger = UIInput::touchDown(window, centre(1));
+    finger.moveTo(centre(0));
+    finger.lift();
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(tabs->selectedIndex(), 2u) << "lifted over another item";
+
+    measure->tabBarItem()->setEnabled(false);
+    UIInput::tap(window, centre(1));
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(tabs->selectedIndex(), 2u) << "a disabled item";
+    UIInput::tap(window, centre(0));
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(tabs->selectedIndex(), 0u);
 }
 
 TEST_F(ContainerTest, ATabBarControllerSubclassSuppliesItsOwnBar) {

@@ -106,6 +106,8 @@ void TabBarView::configure(const std::vector<MainTabBarType>& tabs, std::size_t 
         item->isSelected = i == selectedIndex;
         item->updateAppearance();
         const auto type = tabs[i];
+        // What a finger (or the driver's "#tab.<kind>") taps is this button, not the bar's item.
+        item->button->setAccessibilityIdentifier("tab." + std::string(rawValue(type)));
         tap(item->button)
             .subscribe([weak, type](const std::monostate&) {
                 if (const auto self = weak.lock()) self->select(type);

@@ -1,0 +1,449 @@
+#include "AppDriver/AppDriver.hpp"
+
+#include "Vitalune/Application/AppCoordinator.hpp"
+#include "Vitalune/Application/AppDelegate.hpp"
+#include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "AVFoundation/AVCaptureDevice.hpp"
+#include "AVFoundation/AVCaptureRecordingSource.hpp"
+#include "AppTrackingTransparency/ATTrackingManager.hpp"
+#include "Backend/Attribution.hpp"
+#include "Backend/RemoteConfig.hpp"
+#include "Backend/RemoteConfigDocumentSource.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "QuartzCore/CABase.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIControl.hpp"
+#include "UIKit/UIEventDispatcher.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UISwipeGestureRecognizer.hpp"
+#include "UIKit/UITabBar.hpp"
+#include "UIKit/UITabBarItem.hpp"
+#include "UIKit/UITextField.hpp"
+#include "UIKit/UITextView.hpp"
+#include "UIKit/UITouch.hpp"
+#include "UIKit/UIViewController.hpp"
+#include "UIKit/UIWindow.hpp"
+#include "UserNotifications/UNUserNotificationCenter.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+struct AppDriver::Target {
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UIView> view;
+    // A tab bar's item (the view is the bar).
+    std::optional<std::size_t> item;
+    // An alert's action (no view).
+    std::shared_ptr<UIAlertController> alert;
+    std::string action;
+    // Where a finger lands, in the window's coordinates.
+    CGPoint point;
+};
+
+namespace {
+
+// The text a view shows, when it is one that shows a text a selector can name.
+std::optional<std::string> shownText(const UIView& view) {
+    if (const auto* button = dynamic_cast<const UIButton*>(&view)) return button->currentTitle();
+    if (const auto* label = dynamic_cast<const UILabel*>(&view)) return label->text();
+    if (const auto* field = dynamic_cast<const UITextField*>(&view)) return field->text();
+    if (const auto* text = dynamic_cast<const UITextView*>(&view)) return text->text();
+    return std::nullopt;
+}
+
+// Whether the view is a button's own title label (a selector names the button, not its label).
+bool isButtonTitle(const UIView& view) {
+    auto* button = dynamic_cast<UIButton*>(view.superviewPointer());
+    return button && dynamic_cast<const UILabel*>(&view) && button->titleLabel().get() == &view;
+}
+
+// Every view of the tree, front-most first (the reverse of the order they are drawn in).
+void collectFrontFirst(const std::shared_ptr<UIView>& view,
+                       std::vector<std::shared_ptr<UIView>>& out) {
+    const auto& subviews = view->subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+        collectFrontFirst(*it, out);
+    out.push_back(view);
+}
+
+std::string frameText(const CGRect& f) {
+    std::ostringstream out;
+    out << '(' << f.minX() << ", " << f.minY() << ", " << f.width() << ", " << f.height() << ')';
+    return out.str();
+}
+
+std::string describe(const UIView& view) {
+    std::string text = view.className();
+    if (!view.accessibilityIdentifier().empty()) text += " #" + view.accessibilityIdentifier();
+    if (const auto shown = shownText(view); shown && !shown->empty())
+        text += " \"" + *shown + '"';
+    return text;
+}
+
+std::string promptName(AppStep::Prompt prompt) {
+    switch (prompt) {
+    case AppStep::Prompt::camera: return "camera";
+    case AppStep::Prompt::notifications: return "notifications";
+    case AppStep::Prompt::tracking: return "tracking";
+    }
+    return "";
+}
+
+} // namespace
+
+AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
+    Foundation::ProcessOptions process;
+    if (!options_.sandbox.empty()) {
+        std::filesystem::create_directories(options_.sandbox);
+        process.sandboxRoot = options_.sandbox;
+    }
+    process.clockMode = options_.clockMode;
+    process.machineIdentifier = options_.device.machineIdentifier;
+    Foundation::Process::launch(process);
+    startTime_ = Foundation::currentMediaTime();
+    Foundation::Console::shared().setEcho(false);
+    UIDevice::current()->setProfile(options_.device);
+
+    if (options_.remoteConfig) {
+        Backend::RemoteConfig::shared()->setDocumentSource(
+            std::make_shared<Backend::RemoteConfigFileSource>(*options_.remoteConfig));
+    }
+    auto camera = options_.cameraSource;
+    if (!camera && options_.cameraRecording)
+        camera = std::make_shared<AVCaptureRecordingSource>(*options_.cameraRecording);
+    if (camera) AVCaptureDevice::setFrameSourceForDevices(camera);
+    if (options_.promptsWaitForAnswer) {
+        AVCaptureDevice::setAccessPrompt({.grants = true, .answerDelay = 0, .waitsForAnswer = true});
+        UNUserNotificationCenter::current()->setAuthorizationPromptWaitsForAnswer(true);
+        ATTrackingManager::setPromptWaitsForAnswer(true);
+    }
+
+    // No attribution server answers here: the kit says so when the app starts it, as it would
+    // offline, so the launch does not wait for its timeout.
+    Backend::Attribution::shared()->feedFailure({"not available"});
+
+    delegate_ = std::make_shared<AppDelegate>();
+    UIApplicationLifecycle::setDelegate(delegate_);
+    UIApplicationLifecycle::launch();
+    if (!options_.waitsForFirstRoute) return;
+    auto& loop = Foundation::RunLoop::main();
+    const auto routed = [this] {
+        const auto& coordinator = delegate_->appCoordinator();
+        return coordinator && coordinator->appState() != AppLaunchEntry::splash &&
+               !CALayer::hasAnimationInFlight();
+    };
+    if (!loop.runUntil(routed, options_.launchTimeout)) {
+        std::ostringstream message;
+        message << "the app took no route within " << options_.launchTimeout << " s of its launch";
+        throw AppStepError(message.str());
+    }
+    settle();
+}
+
+AppDriver::~AppDriver() {
+    // The app goes with its process (whose console is quiet), not after it.
+    delegate_.reset();
+    Foundation::Process::terminate();
+}
+
+double AppDriver::elapsed() const { return Foundation::currentMediaTime() - startTime_; }
+
+void AppDriver::settle() {
+    auto& loop = Foundation::RunLoop::main();
+    loop.runUntilIdle();
+    const double limit = Foundation::currentMediaTime() + options_.settleTimeout;
+    // Animations first; then, when the app has work queued for the next moments (a flow that
+    // closes and opens the next one half a second later), the quiet period, and again while
+    // that started animations. Work that repeats (a spinner's frames) keeps no step waiting
+    // longer than that.
+    for (;;) {
+        const double now = Foundation::currentMediaTime();
+        if (now >= limit) break;
+        loop.runUntil([] { return !CALayer::hasAnimationInFlight(); }, limit - now);
+        const double next = loop.nextDeadline();
+        const double after = Foundation::currentMediaTime();
+        if (next < 0 || next - after > quietPeriod || after + quietPeriod > limit) break;
+        loop.advance(quietPeriod);
+        if (!CALayer::hasAnimationInFlight()) break;
+    }
+    loop.runUntilIdle();
+}
+
+std::vector<std::shared_ptr<UIWindow>> AppDriver::visibleWindowsFrontFirst() {
+    auto windows = UIWindow::windows();
+    std::reverse(windows.begin(), windows.end());
+    std::erase_if(windows, [](const auto& window) { return window->isHidden(); });
+    return windows;
+}
+
+std::shared_ptr<UIViewController> AppDriver::topController() const {
+    const auto window = UIWindow::keyWindow();
+    if (!window) return nullptr;
+    return topMostViewController(window->rootViewController());
+}
+
+std::optional<std::string> AppDriver::promptOnScreen() const {
+    if (AVCaptureDevice::isAccessPromptShowing(AVMediaType::video)) return "camera";
+    if (UNUserNotificationCenter::current()->isAuthorizationPromptShowing()) return "notifications";
+    if (ATTrackingManager::isPromptShowing()) return "tracking";
+    return std::nullopt;
+}
+
+std::optional<std::string> AppDriver::unreachable(const UIView& view, CGPoint point) const {
+    const auto window = view.window();
+    if (!window) return "it is not in a window";
+    if (window->isHidden()) return "its window is hidden";
+    for (const UIView* v = &view; v; v = v->superviewPointer()) {
+        const auto who = v == &view ? std::string("it") : describe(*v) + " above it";
+        if (v->isHidden()) return who + " is hidden";
+        if (v->alpha() < 0.01) return who + " is transparent";
+        if (v != &view && !v->isUserInteractionEnabled()) return who + " does not take touches";
+    }
+    if (!window->bounds().contains(point)) return "its centre " + frameText({point, {0, 0}}) +
+                                                  " is off screen";
+    if (const auto prompt = promptOnScreen())
+        return "it is covered by the " + *prompt + " permission prompt";
+    const CGPoint onScreen{point.x + window->frame().minX(), point.y + window->frame().minY()};
+    for (const auto& front : visibleWindowsFrontFirst()) {
+        if (front == window) break;
+        const CGPoint inFront{onScreen.x - front->frame().minX(), onScreen.y - front->frame().minY()};
+        if (const auto hit = front->hitTest(inFront, nullptr))
+            return "it is covered by " + describe(*hit) + " of a window in front";
+    }
+    const auto hit = window->hitTest(point, nullptr);
+    if (!hit) return "nothing takes a touch at its centre";
+    if (hit.get() != &view && !hit->isDescendant(view) && !view.isDescendant(*hit))
+        return "it is covered by " + describe(*hit) + ' ' + frameText(hit->convert(hit->bounds(), nullptr));
+    return std::nullopt;
+}
+
+AppDriver::Target AppDriver::find(const AppSelector& selector) const {
+    if (selector.kind == AppSelector::Kind::text) {
+        if (const auto alert = std::dynamic_pointer_cast<UIAlertController>(topController())) {
+            for (const auto& action : alert->actions()) {
+                if (action->title() == selector.value && action->isEnabled())
+                    return Target{nullptr, nullptr, std::nullopt, alert, selector.value, {}};
+            }
+        }
+    }
+    std::vector<std::pair<Target, std::string>> refused;
+    for (const auto& window : visibleWindowsFrontFirst()) {
+        window->layoutIfNeeded();
+        std::vector<std::shared_ptr<UIView>> views;
+        collectFrontFirst(window, views);
+        for (const auto& view : views) {
+            std::vector<Target> candidates;
+            if (const auto bar = std::dynamic_pointer_cast<UITabBar>(view)) {
+                const auto& items = bar->items();
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    const bool matches = selector.kind == AppSelector::Kind::identifier
+                                             ? items[i]->accessibilityIdentifier() == selector.value
+                                             : items[i]->title() == selector.value;
+                    if (!matches) continue;
+                    const auto frame = bar->itemFrame(i);
+                    candidates.push_back({window, bar, i, nullptr, "",
+                                          bar->convert(CGPoint{frame.midX(), frame.midY()},
+                                                       nullptr)});
+                }
+            }
+            const bool matches = selector.kind == AppSelector::Kind::identifier
+                                     ? view->accessibilityIdentifier() == selector.value
+                                     : !isButtonTitle(*view) && shownText(*view) == selector.value;
+            if (matches) {
+                const auto b = view->bounds();
+                candidates.push_back({window, view, std::nullopt, nullptr, "",
+                                      view->convert(CGPoint{b.midX(), b.midY()}, nullptr)});
+            }
+            for (auto& candidate : candidates) {
+                auto reason = unreachable(*candidate.view, candidate.point);
+                if (!reason && candidate.item && !candidate.view->isUserInteractionEnabled())
+                    reason = "its bar does not take touches";
+                if (!reason && candidate.item &&
+                    !std::static_pointer_cast<UITabBar>(candidate.view)->items()[*candidate.item]
+                         ->isEnabled())
+                    reason = "the item is disabled";
+                if (!reason) return candidate;
+                refused.emplace_back(std::move(candidate), std::move(*reason));
+            }
+        }
+    }
+    if (refused.empty()) throw AppStepError("no view matches " + selector.description());
+    const auto& [first, reason] = refused.front();
+    std::string what = first.item ? "tab item " + selector.description() : describe(*first.view);
+    throw AppStepError(selector.description() + " cannot be tapped: " + what + ' ' +
+                       frameText(first.view->convert(first.view->bounds(), nullptr)) + ": " +
+                       reason);
+}
+
+void AppDriver::tap(const AppSelector& selector) {
+    const auto target = find(selector);
+    if (target.alert) {
+        if (!target.alert->tapAction(target.action))
+            throw AppStepError("the alert's " + selector.description() + " cannot be tapped");
+    } else {
+        UIInput::tap(target.window, target.point);
+    }
+    settle();
+}
+
+std::shared_ptr<UIView> AppDriver::firstResponder() {
+    for (const auto& window : visibleWindowsFrontFirst()) {
+        std::vector<std::shared_ptr<UIView>> views;
+        collectFrontFirst(window, views);
+        for (const auto& view : views)
+            if (view->isFirstResponder()) return view;
+    }
+    return nullptr;
+}
+
+void AppDriver::type(const std::string& text, const std::optional<AppSelector>& into) {
+    std::shared_ptr<UIView> input;
+    if (into) {
+        const auto target = find(*into);
+        if (!target.view) throw AppStepError("cannot type into the alert's " + into->description());
+        input = target.view;
+    } else {
+        input = firstResponder();
+        if (!input) throw AppStepError("no text input has the keyboard (name one with \"into\")");
+    }
+    try {
+        UIInput::type(input, text);
+    } catch (const UIInputError& e) {
+        throw AppStepError(e.what());
+    }
+    settle();
+}
+
+void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelector>& on) {
+    std::shared_ptr<UIView> view;
+    if (on) {
+        const auto target = find(*on);
+        if (!target.view) throw AppStepError("cannot swipe the alert's " + on->description());
+        view = target.view;
+    } else if (const auto top = topController()) {
+        view = top->view();
+    }
+    if (!view) throw AppStepError("nothing on screen to swipe");
+    if (const auto prompt = promptOnScreen())
+        throw AppStepError("the screen is covered by the " + *prompt + " permission prompt");
+    using D = UISwipeGestureRecognizer::Direction;
+    const unsigned code = direction == AppStep::Direction::left    ? D::left
+                          : direction == AppStep::Direction::right ? D::right
+                          : direction == AppStep::Direction::up    ? D::up
+                                                                   : D::down;
+    try {
+        UIInput::swipe(view, code);
+    } catch (const UIInputError& e) {
+        throw AppStepError(e.what());
+    }
+    settle();
+}
+
+void AppDriver::wait(double seconds) {
+    Foundation::RunLoop::main().advance(seconds);
+    settle();
+}
+
+void AppDriver::answer(AppStep::Prompt prompt, bool allow) {
+    bool answered = false;
+    switch (prompt) {
+    case AppStep::Prompt::camera:
+        answered = AVCaptureDevice::answerAccessPrompt(AVMediaType::video, allow);
+        break;
+    case AppStep::Prompt::notifications:
+        answered = UNUserNotificationCenter::current()->answerAuthorizationPrompt(allow);
+        break;
+    case AppStep::Prompt::tracking:
+        answered = ATTrackingManager::answerPrompt(
+            allow ? ATTrackingManagerAuthorizationStatus::authorized
+                  : ATTrackingManagerAuthorizationStatus::denied);
+        break;
+    }
+    if (!answered) throw AppStepError("no " + promptName(prompt) + " permission prompt is showing");
+    settle();
+}
+
+void AppDriver::screenshot(const std::filesystem::path& path) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    UIWindow::writeScreenPNG(path, options_.device.scale);
+}
+
+void AppDriver::run(const AppStep& step, std::ostream& out) {
+    switch (step.kind) {
+    case AppStep::Kind::tap: tap(*step.selector); break;
+    case AppStep::Kind::type: type(step.text, step.selector); break;
+    case AppStep::Kind::swipe: swipe(step.direction, step.selector); break;
+    case AppStep::Kind::wait: wait(step.seconds); break;
+    case AppStep::Kind::answer: answer(step.prompt, step.allow); break;
+    case AppStep::Kind::screenshot: screenshot(step.text); break;
+    case AppStep::Kind::print: out << report(); break;
+    }
+}
+
+std::string AppDriver::report() const {
+    std::ostringstream out;
+    const auto top = topController();
+    out << "top: " << (top ? top->className() : std::string("none"));
+    if (top && top->title()) out << " \"" << *top->title() << '"';
+    out << '\n';
+    if (const auto alert = std::dynamic_pointer_cast<UIAlertController>(top)) {
+        out << "alert: \"" << alert->title().value_or("") << "\" \""
+            << alert->message().value_or("") << '"';
+        for (const auto& action : alert->actions())
+            out << " [" << action->title().value_or("") << ']';
+        out << '\n';
+    }
+    if (const auto prompt = promptOnScreen()) out << "prompt: " << *prompt << '\n';
+    const auto windows = visibleWindowsFrontFirst();
+    for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
+        const auto& window = *w;
+        window->layoutIfNeeded();
+        std::vector<std::shared_ptr<UIView>> views;
+        collectFrontFirst(window, views);
+        std::reverse(views.begin(), views.end()); // in drawing order: top to bottom, back to front
+        for (const auto& view : views) {
+            bool hidden = false;
+            for (const UIView* v = view.get(); v; v = v->superviewPointer())
+                hidden = hidden || v->isHidden() || v->alpha() < 0.01;
+            if (hidden) continue;
+            const bool control = dynamic_cast<const UIControl*>(view.get()) != nullptr;
+            const auto shown = shownText(*view);
+            const auto bar = std::dynamic_pointer_cast<UITabBar>(view);
+            // A button's own title label is reported with the button.
+            if (isButtonTitle(*view)) continue;
+            if (!control && !bar && (!shown || shown->empty()) &&
+                view->accessibilityIdentifier().empty())
+                continue;
+            const auto frame = view->convert(view->bounds(), nullptr);
+            out << describe(*view) << ' ' << frameText(frame);
+            if (control || !view->accessibilityIdentifier().empty()) {
+                const auto reason =
+                    unreachable(*view, CGPoint{frame.midX() - window->frame().minX() + 0,
+                                               frame.midY() - window->frame().minY() + 0});
+                out << (reason ? " not tappable: " + *reason : std::string(" tappable"));
+            }
+            out << '\n';
+            if (!bar) continue;
+            for (std::size_t i = 0; i < bar->items().size(); ++i) {
+                const auto& item = bar->items()[i];
+                const auto itemFrame = bar->convert(bar->itemFrame(i), nullptr);
+                out << "  tab item";
+                if (!item->accessibilityIdentifier().empty())
+                    out << " #" << item->accessibilityIdentifier();
+                out << " \"" << item->title().value_or("") << "\" " << frameText(itemFrame);
+                if (bar->selectedItem() == item) out << " selected";
+                auto reason = unreachable(*bar, {itemFrame.midX(), itemFrame.midY()});
+                if (!reason && !item->isEnabled()) reason = "the item is disabled";
+                out << (reason ? " not tappable: " + *reason : std::string(" tappable")) << '\n';
+            }
+        }
+    }
+    return out.str();
+}
+

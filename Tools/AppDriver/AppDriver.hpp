@@ -1,0 +1,110 @@
+#pragma once
+// The whole app, launched over a sandbox folder and driven step by step: what `vitalune app`
+// runs and what the end-to-end tests use. The driver owns the process: it launches it over the
+// sandbox (made when missing; an empty one is a fresh install, a used one a relaunch) with a
+// device profile, an optional remote-config document and what the back camera sees, starts the
+// app, and waits on the app's clock until the first route is taken and nothing is animating.
+//
+// Steps find their target by selector, front-most window and view first; the first match a
+// person could tap wins. A step that cannot be done throws AppStepError saying why (no match;
+// hidden, covered by which view, off screen; no such prompt). Each step ends once no animation
+// is in flight and the app has queued no work for the moment after (a flow that closes and opens
+// the next one half a second later). Main thread only; one driver at a time.
+
+#include "AppDriver/AppScript.hpp"
+#include "CoreGraphics/CGGeometry.hpp"
+#include "Foundation/Clock.hpp"
+#include "UIKit/UIDevice.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class AVCaptureFrameSource;
+class AppDelegate;
+class UIView;
+class UIViewController;
+class UIWindow;
+
+class AppStepError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct AppDriverOptions {
+    // The process's sandbox root; empty: a temporary folder removed at the end.
+    std::filesystem::path sandbox;
+    UIDeviceProfile device;
+    // A remote-config document the settings fetch serves; none: the fetch finds nothing.
+    std::optional<std::filesystem::path> remoteConfig;
+    // What the back camera sees: a frame source, else a recording file, else nothing.
+    std::shared_ptr<AVCaptureFrameSource> cameraSource;
+    std::optional<std::filesystem::path> cameraRecording;
+    Foundation::ClockMode clockMode = Foundation::ClockMode::simulated;
+    // Whether the camera, notification and tracking prompts stay on screen until an `answer`
+    // step (a script's run); otherwise the simulated user allows at once.
+    bool promptsWaitForAnswer = false;
+    // Seconds on the app's clock the launch may take to reach its first route.
+    double launchTimeout = 60;
+    // False: the constructor returns once the app has been launched, without waiting for its
+    // first route (a window shows the launch as it happens).
+    bool waitsForFirstRoute = true;
+    // Seconds on the app's clock a step waits at most for its animations to end.
+    double settleTimeout = 30;
+};
+
+class AppDriver {
+public:
+    // Launches the process and the app and (unless told not to) waits for the first route.
+    // Throws AppStepError when it is not taken within the launch timeout.
+    explicit AppDriver(AppDriverOptions options);
+    AppDriver(const AppDriver&) = delete;
+    AppDriver& operator=(const AppDriver&) = delete;
+    // Ends the app's process (what it stored stays in the sandbox).
+    ~AppDriver();
+
+    [[nodiscard]] const AppDriverOptions& options() const { return options_; }
+    [[nodiscard]] const std::shared_ptr<AppDelegate>& delegate() const { return delegate_; }
+    // Seconds on the app's clock since the launch began.
+    [[nodiscard]] double elapsed() const;
+
+    // Runs one step; `print` writes the report to `out`.
+    void run(const AppStep& step, std::ostream& out);
+    // Runs the work due and lets the clock go on until no animation is in flight; when work is
+    // queued for the next `quietPeriod` seconds, also for that period (and again while animations
+    // run at its end). At most the settle timeout.
+    void settle();
+    static constexpr double quietPeriod = 1.0;
+
+    // The controller on top of the key window, and the alert on screen (if any).
+    [[nodiscard]] std::shared_ptr<UIViewController> topController() const;
+    // The top controller, any alert or system prompt, then each text and control on screen with
+    // its frame, identifier and whether it can be tapped (or why not).
+    [[nodiscard]] std::string report() const;
+
+    // ---- The steps, for callers that drive without a script.
+    void tap(const AppSelector& selector);
+    void type(const std::string& text, const std::optional<AppSelector>& into);
+    void swipe(AppStep::Direction direction, const std::optional<AppSelector>& on);
+    void wait(double seconds);
+    void answer(AppStep::Prompt prompt, bool allow);
+    void screenshot(const std::filesystem::path& path);
+
+    // The visible windows of the process, front-most first.
+    [[nodiscard]] static std::vector<std::shared_ptr<UIWindow>> visibleWindowsFrontFirst();
+    // The view that has the keyboard, front-most window first; none when no view has it.
+    [[nodiscard]] static std::shared_ptr<UIView> firstResponder();
+
+private:
+    struct Target;
+    [[nodiscard]] Target find(const AppSelector& selector) const;
+    [[nodiscard]] std::optional<std::string> promptOnScreen() const;
+    [[nodiscard]] std::optional<std::string> unreachable(const UIView& view, CGPoint point) const;
+
+    AppDriverOptions options_;
+    std::shared_ptr<AppDelegate> delegate_;
+    double startTime_ = 0;
+};

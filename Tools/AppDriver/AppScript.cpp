@@ -1,0 +1,139 @@
+#include "AppDriver/AppScript.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <sstream>
+#include <string_view>
+
+namespace {
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The first word of `text` and, in `rest`, what follows it.
+std::string_view firstWord(std::string_view text, std::string_view& rest) {
+    text = trim(text);
+    const auto end = text.find_first_of(" \t");
+    rest = end == std::string_view::npos ? std::string_view{} : trim(text.substr(end));
+    return text.substr(0, end);
+}
+
+[[noreturn]] void fail(const AppStep& step, const std::string& why) {
+    std::ostringstream message;
+    if (step.lineNumber > 0) message << "line " << step.lineNumber << ' ';
+    else message << "step ";
+    message << '(' << step.line << "): " << why;
+    throw AppScriptError(message.str());
+}
+
+AppSelector requireSelector(const AppStep& step, std::string_view source, std::string_view& rest) {
+    auto selector = AppSelector::parse(source, &rest);
+    if (!selector) fail(step, "expected a selector (\"text\" or #id)");
+    rest = trim(rest);
+    return *selector;
+}
+
+void requireEnd(const AppStep& step, std::string_view rest) {
+    if (!trim(rest).empty()) fail(step, "unexpected \"" + std::string(trim(rest)) + "\"");
+}
+
+} // namespace
+
+std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
+    const auto content = trim(line);
+    if (content.empty() || content.front() == '#') return std::nullopt;
+    AppStep step;
+    step.line = std::string(content);
+    step.lineNumber = lineNumber;
+    std::string_view rest;
+    const auto verb = firstWord(content, rest);
+    if (verb == "tap") {
+        step.kind = Kind::tap;
+        step.selector = requireSelector(step, rest, rest);
+        requireEnd(step, rest);
+    } else if (verb == "type") {
+        step.kind = Kind::type;
+        if (auto quoted = parseQuoted(rest, &rest)) {
+            step.text = std::move(*quoted);
+        } else if (!rest.empty() && rest.front() == '"') {
+            fail(step, "the quoted text is not closed");
+        } else {
+            const auto word = firstWord(rest, rest);
+            if (word.empty()) fail(step, "expected the text to type");
+            step.text = std::string(word);
+        }
+        rest = trim(rest);
+        if (!rest.empty()) {
+            const auto into = firstWord(rest, rest);
+            if (into != "into") fail(step, "expected \"into SELECTOR\" after the text");
+            step.selector = requireSelector(step, rest, rest);
+            requireEnd(step, rest);
+        }
+    } else if (verb == "swipe") {
+        step.kind = Kind::swipe;
+        const auto direction = firstWord(rest, rest);
+        if (direction == "left") step.direction = Direction::left;
+        else if (direction == "right") step.direction = Direction::right;
+        else if (direction == "up") step.direction = Direction::up;
+        else if (direction == "down") step.direction = Direction::down;
+        else fail(step, "expected left, right, up or down");
+        if (!rest.empty()) {
+            step.selector = requireSelector(step, rest, rest);
+            requireEnd(step, rest);
+        }
+    } else if (verb == "wait") {
+        step.kind = Kind::wait;
+        const auto number = std::string(firstWord(rest, rest));
+        std::size_t used = 0;
+        try {
+            step.seconds = std::stod(number, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (number.empty() || used != number.size() || !std::isfinite(step.seconds) ||
+            step.seconds < 0)
+            fail(step, "expected a number of seconds, 0 or more");
+        requireEnd(step, rest);
+    } else if (verb == "answer") {
+        step.kind = Kind::answer;
+        const auto prompt = firstWord(rest, rest);
+        if (prompt == "camera") step.prompt = Prompt::camera;
+        else if (prompt == "notifications") step.prompt = Prompt::notifications;
+        else if (prompt == "tracking") step.prompt = Prompt::tracking;
+        else fail(step, "expected camera, notifications or tracking");
+        const auto answer = firstWord(rest, rest);
+        if (answer == "allow") step.allow = true;
+        else if (answer == "deny") step.allow = false;
+        else fail(step, "expected allow or deny");
+        requireEnd(step, rest);
+    } else if (verb == "screenshot") {
+        step.kind = Kind::screenshot;
+        if (auto quoted = parseQuoted(rest, &rest)) step.text = std::move(*quoted);
+        else step.text = std::string(firstWord(rest, rest));
+        if (step.text.empty()) fail(step, "expected the PNG file to write");
+        requireEnd(step, rest);
+    } else if (verb == "print") {
+        step.kind = Kind::print;
+        requireEnd(step, rest);
+    } else {
+        fail(step, "unknown step \"" + std::string(verb) +
+                       "\" (tap, type, swipe, wait, answer, screenshot, print)");
+    }
+    return step;
+}
+
+std::vector<AppStep> parseAppScript(std::istream& in) {
+    std::vector<AppStep> steps;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto step = AppStep::parse(line, number)) steps.push_back(std::move(*step));
+    }
+    return steps;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A driver script: one step a line, read from a file, standard input or the command line.
+//
+//   tap SELECTOR
+//   type TEXT [into SELECTOR]        TEXT is one word or a "quoted text"
+//   swipe left|right|up|down [SELECTOR]
+//   wait SECONDS                     on the app's clock
+//   answer camera|notifications|tracking allow|deny
+//   screenshot FILE.png
+//   print
+//
+// Blank lines and lines starting with "#" are skipped. A line that is none of these is an
+// AppScriptError naming its line.
+
+#include "AppDriver/AppSelector.hpp"
+
+#include <istream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class AppScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct AppStep {
+    enum class Kind { tap, type, swipe, wait, answer, screenshot, print };
+    enum class Direction { left, right, up, down };
+    enum class Prompt { camera, notifications, tracking };
+
+    Kind kind = Kind::print;
+    // The line as written and where it stands (1-based; 0 for a step given alone).
+    std::string line;
+    int lineNumber = 0;
+
+    std::optional<AppSelector> selector; // tap (always), type and swipe (optional)
+    std::string text;                    // type: what is typed; screenshot: the file
+    Direction direction = Direction::left;
+    double seconds = 0;
+    Prompt prompt = Prompt::camera;
+    bool allow = false;
+
+    // One line; none for a blank or comment line.
+    [[nodiscard]] static std::optional<AppStep> parse(const std::string& line, int lineNumber = 0);
+};
+
+// Every step of a script, in order. Throws AppScriptError at the first bad line.
+[[nodiscard]] std::vector<AppStep> parseAppScript(std::istream& in);

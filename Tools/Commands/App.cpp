@@ -1,0 +1,168 @@
+// `vitalune app`: the whole app over a sandbox folder, launched on the app's clock until its first
+// route is taken, then driven by a script's steps (or in a window), ending with a report of what
+// is on screen.
+
+#include "Command.hpp"
+#include "DataFolder.hpp"
+
+#include "AppDriver/AppDriver.hpp"
+#include "AppDriver/AppLiveCamera.hpp"
+#include "AppDriver/AppWindow.hpp"
+#include "AVFoundation/AVFoundationError.hpp"
+#include "Foundation/Bundle.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+
+namespace Tools {
+namespace {
+
+struct AppOptions {
+    std::string device = "iPhone13Pro";
+    std::string remoteConfig;
+    std::string camera;
+    std::string script;
+    std::vector<std::string> steps;
+    bool interactive = false;
+};
+
+const std::map<std::string, UIDeviceProfile (*)()>& deviceProfiles() {
+    static const std::map<std::string, UIDeviceProfile (*)()> profiles{
+        {"iPhone13Pro", &UIDeviceProfile::iPhone13Pro},
+        {"iPhoneSE2", &UIDeviceProfile::iPhoneSE2},
+        {"iPad9", &UIDeviceProfile::iPad9},
+    };
+    return profiles;
+}
+
+// The steps of --script and then of each --step. Throws AppScriptError.
+std::vector<AppStep> readSteps(const AppOptions& options) {
+    std::vector<AppStep> steps;
+    if (!options.script.empty()) {
+        if (options.script == "-") {
+            steps = parseAppScript(std::cin);
+        } else {
+            std::ifstream in(options.script);
+            if (!in) throw AppScriptError("the script " + options.script + " cannot be read");
+            steps = parseAppScript(in);
+        }
+    }
+    for (const auto& line : options.steps) {
+        if (auto step = AppStep::parse(line)) steps.push_back(std::move(*step));
+    }
+    return steps;
+}
+
+// A camera given as a whole number in the interactive mode is a camera of this machine.
+std::optional<int> liveCameraNumber(const AppOptions& options) {
+    if (!options.interactive || options.camera.empty()) return std::nullopt;
+    if (options.camera.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoi(options.camera);
+}
+
+int runApp(const AppOptions& options) {
+    std::vector<AppStep> steps;
+    try {
+        steps = readSteps(options);
+    } catch (const AppScriptError& e) {
+        std::cerr << "vitalune app: " << e.what() << '\n';
+        return exitBadInput;
+    }
+
+    AppDriverOptions driverOptions;
+    driverOptions.sandbox = dataFolder();
+    driverOptions.device = deviceProfiles().at(options.device)();
+    if (!options.remoteConfig.empty()) driverOptions.remoteConfig = options.remoteConfig;
+    try {
+        if (const auto number = liveCameraNumber(options)) {
+            driverOptions.cameraSource = std::make_shared<AppLiveCamera>(*number);
+        } else if (!options.camera.empty()) {
+            driverOptions.cameraRecording = options.camera;
+        } else if (const auto sample = Foundation::Bundle::mainResourcePath() / "sample-recording.mkv";
+                   std::filesystem::exists(sample)) {
+            driverOptions.cameraRecording = sample;
+        }
+    } catch (const AppLiveCameraError& e) {
+        std::cerr << "vitalune app: " << e.what() << '\n';
+        return exitBadInput;
+    }
+    driverOptions.promptsWaitForAnswer = !steps.empty();
+
+    std::unique_ptr<AppWindow> window;
+    std::string noWindow;
+    if (options.interactive) {
+        driverOptions.clockMode = Foundation::ClockMode::live;
+        // Without steps the window opens at once and shows the launch as it happens.
+        driverOptions.waitsForFirstRoute = !steps.empty();
+    }
+
+    std::unique_ptr<AppDriver> driver;
+    try {
+        driver = std::make_unique<AppDriver>(driverOptions);
+    } catch (const AppStepError& e) {
+        std::cerr << "vitalune app: " << e.what() << '\n';
+        return exitNoResult;
+    } catch (const AVRecordingError& e) {
+        std::cerr << "vitalune app: " << e.what() << '\n';
+        return exitBadInput;
+    }
+    for (const auto& step : steps) {
+        try {
+            driver->run(step, std::cout);
+        } catch (const std::exception& e) {
+            std::cerr << "vitalune app: ";
+            if (step.lineNumber > 0) std::cerr << "line " << step.lineNumber << ' ';
+            else std::cerr << "step ";
+            std::cerr << "(" << step.line << "): " << e.what() << '\n';
+            return exitNoResult;
+        }
+    }
+    if (options.interactive) {
+        const auto& device = driverOptions.device;
+        window = AppWindow::open(device.screenSize, device.scale, "Vitalune", &noWindow);
+        if (window) {
+            window->run();
+        } else {
+            std::cerr << "vitalune app: " << noWindow << "; running headless\n";
+        }
+    }
+    std::cout << driver->report();
+    return exitSuccess;
+}
+
+const bool registered = registerCommand(
+    {"app", "Launch the app over the data folder and drive it: headless from a script, or in a window",
+     [](CLI::App& app) -> std::function<int()> {
+         auto options = std::make_shared<AppOptions>();
+         std::map<std::string, std::string> devices;
+         for (const auto& [name, make] : deviceProfiles()) devices.emplace(name, name);
+         app.add_option("--device", options->device,
+                        "the phone or tablet the app runs on (default iPhone13Pro)")
+             ->transform(CLI::IsMember(devices));
+         app.add_option("--remote-config", options->remoteConfig,
+                        "a remote-config document the app's settings fetch serves")
+             ->check(CLI::ExistingFile)
+             ->type_name("FILE");
+         app.add_option("--camera", options->camera,
+                        "what the back camera sees: a recording (default: the bundled sample); "
+                        "with --interactive also a camera of this machine by its number")
+             ->type_name("RECORDING");
+         app.add_option("--script", options->script,
+                        "steps to run, one a line, from FILE or - (standard input): tap SELECTOR, "
+                        "type TEXT [into SELECTOR], swipe left|right|up|down [SELECTOR], "
+                        "wait SECONDS, answer camera|notifications|tracking allow|deny, "
+                        "screenshot FILE.png, print; a SELECTOR is \"text\" or #id")
+             ->type_name("FILE|-");
+         app.add_option("--step", options->steps, "one step to run (after the script's; repeatable)")
+             ->type_name("STEP");
+         app.add_flag("--interactive", options->interactive,
+                      "open the app in a window on the live clock (headless without a display)");
+         return [options] { return runApp(*options); };
+     }});
+
+} // namespace
+} // namespace Tools

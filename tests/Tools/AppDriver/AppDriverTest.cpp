@@ -1,0 +1,340 @@
+#include "AppDriver/AppDriver.hpp"
+#include "AppDriver/AppScript.hpp"
+
+#include "AVFoundation/AVCaptureDevice.hpp"
+#include "CoreGraphics/CGImage.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UISwipeGestureRecognizer.hpp"
+#include "UIKit/UITabBarController.hpp"
+#include "UIKit/UITabBarItem.hpp"
+#include "UIKit/UITextField.hpp"
+#include "UIKit/UIView+Debug.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
+#include "UIKit/UIWindow.hpp"
+#include "UserNotifications/UNUserNotificationCenter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+namespace app_driver_test {
+
+// The example scripts of the README, beside the driver's sources.
+const std::filesystem::path scripts = std::filesystem::path(VITALUNE_APP_SCRIPTS);
+
+std::vector<AppStep> readScript(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    return parseAppScript(in);
+}
+
+// A sandbox of its own for each test, empty: a fresh install.
+std::filesystem::path freshSandbox() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const auto path = std::filesystem::path(::testing::TempDir()) / "app-driver" / test->name();
+    std::filesystem::remove_all(path);
+    return path;
+}
+
+AppDriverOptions scriptOptions(const std::filesystem::path& sandbox) {
+    AppDriverOptions options;
+    options.sandbox = sandbox;
+    options.promptsWaitForAnswer = true;
+    return options;
+}
+
+// Runs every step, each `print` into `out`.
+void runAll(AppDriver& driver, const std::vector<AppStep>& steps, std::ostream& out) {
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.line);
+        driver.run(step, out);
+    }
+}
+
+std::string errorOf(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const AppStepError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+// ---- Scripts as written.
+
+TEST(AppScriptTest, ParsesEveryKindOfStep) {
+    std::istringstream in("# comment\n\n"
+                          "tap \"Continue\"\n"
+                          "tap #tab.measure\n"
+                          "type hello\n"
+                          "type \"two words \\\"quoted\\\"\" into #name\n"
+                          "swipe left\n"
+                          "swipe up \"Feed\"\n"
+                          "wait 1.5\n"
+                          "answer camera deny\n"
+                          "answer notifications allow\n"
+                          "screenshot out/main.png\n"
+                          "print\n");
+    const auto steps = parseAppScript(in);
+    ASSERT_EQ(steps.size(), 11u);
+    using K = AppStep::Kind;
+    EXPECT_EQ(steps[0].kind, K::tap);
+    EXPECT_EQ(steps[0].lineNumber, 3);
+    EXPECT_EQ(steps[0].selector, (AppSelector{AppSelector::Kind::text, "Continue"}));
+    EXPECT_EQ(steps[1].selector, (AppSelector{AppSelector::Kind::identifier, "tab.measure"}));
+    EXPECT_EQ(steps[2].text, "hello");
+    EXPECT_FALSE(steps[2].selector);
+    EXPECT_EQ(steps[3].text, "two words \"quoted\"");
+    EXPECT_EQ(steps[3].selector, (AppSelector{AppSelector::Kind::identifier, "name"}));
+    EXPECT_EQ(steps[4].direction, AppStep::Direction::left);
+    EXPECT_FALSE(steps[4].selector);
+    EXPECT_EQ(steps[5].direction, AppStep::Direction::up);
+    EXPECT_EQ(steps[5].selector->value, "Feed");
+    EXPECT_DOUBLE_EQ(steps[6].seconds, 1.5);
+    EXPECT_EQ(steps[7].prompt, AppStep::Prompt::camera);
+    EXPECT_FALSE(steps[7].allow);
+    EXPECT_EQ(steps[8].prompt, AppStep::Prompt::notifications);
+    EXPECT_TRUE(steps[8].allow);
+    EXPECT_EQ(steps[9].text, "out/main.png");
+    EXPECT_EQ(steps[10].kind, K::print);
+}
+
+TEST(AppScriptTest, ABadLineIsNamedWithItsNumberAndWhy) {
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {"jump", "unknown step \"jump\""},
+        {"tap Continue", "expected a selector"},
+        {"tap \"Continue", "expected a selector"},
+        {"tap #", "expected a selector"},
+        {"tap \"a\" \"b\"", "unexpected \"\"b\"\""},
+        {"type", "expected the text to type"},
+        {"type \"open", "not closed"},
+        {"type x onto #f", "expected \"into SELECTOR\""},
+        {"swipe sideways", "expected left, right, up or down"},
+        {"wait soon", "expected a number of seconds"},
+        {"wait -1", "expected a number of seconds"},
+        {"wait 1s", "expected a number of seconds"},
+        {"answer location allow", "expected camera, notifications or tracking"},
+        {"answer camera maybe", "expected allow or deny"},
+        {"screenshot", "expected the PNG file"},
+        {"print now", "unexpected \"now\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::istringstream in(std::string("print\n") + c.line + "\n");
+        try {
+            (void)parseAppScript(in);
+            ADD_FAILURE() << "accepted";
+        } catch (const AppScriptError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("line 2 (", 0), 0u) << message;
+            EXPECT_NE(message.find(c.why), std::string::npos) << message;
+        }
+    }
+}
+
+// ---- The app, driven.
+
+class AppDriverTest : public ::testing::Test {};
+
+TEST_F(AppDriverTest, AFreshInstallShowsTheOnboardingAndARelaunchGoesStraightToMain) {
+    const auto sandbox = freshSandbox();
+    {
+        AppDriver driver(scriptOptions(sandbox));
+        EXPECT_LE(driver.elapsed(), 60);
+        const auto before = driver.report();
+        EXPECT_NE(before.find("prompt: tracking"), std::string::npos) << before;
+        EXPECT_NE(before.find("UIButton \"Continue\" (24, 764, 342, 56) not tappable: it is covered "
+                              "by the tracking permission prompt"),
+                  std::string::npos)
+            << before;
+        EXPECT_NE(errorOf([&] { driver.tap({AppSelector::Kind::text, "Continue"}); })
+                      .find("covered by the tracking permission prompt"),
+                  std::string::npos);
+
+        std::ostringstream printed;
+        runAll(driver, readScript(scripts / "onboarding.steps"), printed);
+        const auto after = driver.report();
+        EXPECT_NE(after.find("UILabel \"Onboarding\""), std::string::npos) << after;
+        EXPECT_NE(after.find("UIButton \"Continue\" (24, 764, 342, 56) tappable"),
+                  std::string::npos)
+            << after;
+        EXPECT_TRUE(std::filesystem::exists("onboarding.png"));
+    }
+    AppDriver relaunched(scriptOptions(sandbox));
+    const auto report = relaunched.report();
+    EXPECT_NE(report.find("UILabel \"Onboarding\""), std::string::npos)
+        << "the onboarding was not finished: it shows again\n"
+        << report;
+}
+
+// Where the main screen is checked, in points, with the colour expected there.
+// TODO: with the real tab bar: the white 85-point bar at the bottom and the selected item's
+// colour at its icon.
+struct ExpectedPixel {
+    double x;
+    double y;
+    double red, green, blue;
+};
+const ExpectedPixel mainScreenPixels[] = {
+    {195, 100, 1, 1, 1},
+    {195, 700, 1, 1, 1},
+    {30, 800, 1, 1, 1},
+};
+
+TEST_F(AppDriverTest, TheMainScriptContinuesToTheMainScreenAndItsPictureShowsIt) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    std::ostringstream printed;
+    runAll(driver, readScript(scripts / "main.steps"), printed);
+    driver.run(*AppStep::parse("print"), printed);
+    EXPECT_NE(printed.str().find("UILabel \"Main\""), std::string::npos) << printed.str();
+    EXPECT_EQ(printed.str().find("Continue"), std::string::npos) << printed.str();
+
+    std::ifstream file("main.png", std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    const auto image = CGImage::makeFromPNGData(bytes);
+    ASSERT_NE(image, nullptr);
+    const double scale = driver.options().device.scale;
+    EXPECT_EQ(image->width(), 390 * 3u);
+    EXPECT_EQ(image->height(), 844 * 3u);
+    for (const auto& p : mainScreenPixels) {
+        const auto colour =
+            image->colorAt(static_cast<std::size_t>(p.x * scale), static_cast<std::size_t>(p.y * scale));
+        ASSERT_TRUE(colour);
+        EXPECT_NEAR(colour->red, p.red, 0.02) << p.x << ", " << p.y;
+        EXPECT_NEAR(colour->green, p.green, 0.02) << p.x << ", " << p.y;
+        EXPECT_NEAR(colour->blue, p.blue, 0.02) << p.x << ", " << p.y;
+    }
+    // The title's ink: dark pixels inside the label's frame (24, 367, 342, 30).
+    int dark = 0;
+    for (double y = 367; y < 397; y += 1)
+        for (double x = 24; x < 366; x += 1)
+            if (const auto c = image->colorAt(static_cast<std::size_t>(x * scale),
+                                              static_cast<std::size_t>(y * scale));
+                c && c->red < 0.3)
+                ++dark;
+    EXPECT_GT(dark, 20);
+}
+
+TEST_F(AppDriverTest, ATapThatCannotBeDoneSaysWhy) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    driver.answer(AppStep::Prompt::tracking, true);
+    const auto window = UIWindow::keyWindow();
+    const auto cover = std::make_shared<UIView>(CGRect{0, 700, 390, 144});
+    cover->setAccessibilityIdentifier("cover");
+    window->addSubview(cover);
+    EXPECT_NE(viewTreeDescription(*window).find("UIView (0, 700, 390, 144) id=\"cover\""),
+              std::string::npos);
+
+    const AppSelector continueButton{AppSelector::Kind::text, "Continue"};
+    const auto covered = errorOf([&] { driver.tap(continueButton); });
+    EXPECT_NE(covered.find("\"Continue\" cannot be tapped: UIButton \"Continue\" (24, 764, 342, 56): "
+                           "it is covered by UIView #cover (0, 700, 390, 144)"),
+              std::string::npos)
+        << covered;
+    cover->removeFromSuperview();
+    auto button = UIInput::find<UIButton>(window, UIInput::byTitle("Continue"));
+    ASSERT_NE(button, nullptr);
+    button->setHidden(true);
+    EXPECT_NE(errorOf([&] { driver.tap(continueButton); }).find("it is hidden"), std::string::npos);
+    button->setHidden(false);
+    button->setCenter({195, 1000});
+    EXPECT_NE(errorOf([&] { driver.tap(continueButton); }).find("is off screen"), std::string::npos);
+    EXPECT_EQ(errorOf([&] { driver.tap({AppSelector::Kind::identifier, "nothing"}); }),
+              "no view matches #nothing");
+    EXPECT_EQ(errorOf([&] { driver.answer(AppStep::Prompt::camera, true); }),
+              "no camera permission prompt is showing");
+}
+
+// A screen of our own in the app's window: tabs identified as the main screen's are, and a
+// field.
+TEST_F(AppDriverTest, TabItemsAreTappedByIdentifierAndTextGoesIntoAField) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    driver.answer(AppStep::Prompt::tracking, true);
+    const auto tabs = make<UITabBarController>();
+    const auto feed = make<UIViewController>();
+    const auto measure = make<UIViewController>();
+    feed->tabBarItem()->setTitle("Feed");
+    feed->tabBarItem()->setAccessibilityIdentifier("tab.feed");
+    measure->tabBarItem()->setTitle("Measure");
+    measure->tabBarItem()->setAccessibilityIdentifier("tab.measure");
+    const auto field = std::make_shared<UITextField>(CGRect{20, 100, 350, 40});
+    field->setAccessibilityIdentifier("name");
+    feed->view()->addSubview(field);
+    tabs->setViewControllers({feed, measure});
+    UIWindow::keyWindow()->setRootViewController(tabs);
+    driver.settle();
+
+    std::ostringstream out;
+    driver.run(*AppStep::parse("type \"Ada L\" into #name"), out);
+    EXPECT_EQ(field->text(), "Ada L");
+    driver.run(*AppStep::parse("type ace"), out);
+    EXPECT_EQ(field->text(), "Ada Lace") << "typed where the keyboard is";
+    const auto report = driver.report();
+    EXPECT_NE(report.find("UITextField #name \"Ada Lace\" (20, 100, 350, 40) tappable"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("tab item #tab.feed \"Feed\""), std::string::npos) << report;
+
+    driver.run(*AppStep::parse("tap #tab.measure"), out);
+    EXPECT_EQ(tabs->selectedIndex(), 1u);
+    const auto tree = viewTreeDescription(*UIWindow::keyWindow());
+    EXPECT_NE(tree.find("item \"Feed\" id=\"tab.feed\"\n"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("item \"Measure\" id=\"tab.measure\" selected\n"), std::string::npos)
+        << tree;
+    EXPECT_NE(driver.report().find("tab item #tab.measure \"Measure\" (195, 795, 195, 49) selected tappable"),
+              std::string::npos)
+        << driver.report();
+    driver.run(*AppStep::parse("tap \"Feed\""), out);
+    EXPECT_EQ(tabs->selectedIndex(), 0u);
+
+    // Swipes: on the screen on top, or on a named view.
+    std::vector<std::string> swipes;
+    const auto watch = [&](const std::shared_ptr<UIView>& view, unsigned direction,
+                           std::string name) {
+        auto recognizer = std::make_shared<UISwipeGestureRecognizer>();
+        recognizer->setDirection({direction});
+        recognizer->addTarget([&swipes, name](UIGestureRecognizer&) { swipes.push_back(name); });
+        view->addGestureRecognizer(recognizer);
+    };
+    watch(feed->view(), UISwipeGestureRecognizer::Direction::left, "screen left");
+    watch(field, UISwipeGestureRecognizer::Direction::up, "field up");
+    driver.run(*AppStep::parse("swipe left"), out);
+    driver.run(*AppStep::parse("swipe up #name"), out);
+    driver.run(*AppStep::parse("swipe right"), out);
+    EXPECT_EQ(swipes, (std::vector<std::string>{"screen left", "field up"}));
+}
+
+TEST_F(AppDriverTest, PromptsUnderAScriptWaitForTheirAnswer) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    driver.answer(AppStep::Prompt::tracking, false);
+    std::optional<bool> notifications;
+    UNUserNotificationCenter::current()->requestAuthorization(
+        UNAuthorizationOptions::alert, [&](bool granted, auto&&...) { notifications = granted; });
+    std::atomic<int> camera{-1};
+    AVCaptureDevice::requestAccess(AVMediaType::video, [&](bool granted) { camera = granted; });
+    driver.wait(5);
+    EXPECT_FALSE(notifications) << "nobody answered yet";
+    EXPECT_EQ(camera.load(), -1);
+    EXPECT_NE(driver.report().find("prompt: camera"), std::string::npos);
+
+    driver.answer(AppStep::Prompt::camera, true);
+    EXPECT_EQ(camera.load(), 1);
+    EXPECT_NE(driver.report().find("prompt: notifications"), std::string::npos);
+    driver.answer(AppStep::Prompt::notifications, false);
+    ASSERT_TRUE(notifications);
+    EXPECT_FALSE(*notifications);
+    EXPECT_EQ(UNUserNotificationCenter::current()->authorizationStatus(),
+              UNAuthorizationStatus::denied);
+    EXPECT_EQ(driver.report().find("prompt:"), std::string::npos);
+    EXPECT_EQ(errorOf([&] { driver.answer(AppStep::Prompt::notifications, true); }),
+              "no notifications permission prompt is showing");
+}
+
+} // namespace app_driver_test
