@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -174,9 +175,8 @@ TEST_F(AppDriverTest, AFreshInstallShowsTheOnboardingAndARelaunchGoesStraightToM
         << report;
 }
 
-// Where the main screen is checked, in points, with the colour expected there.
-// TODO: with the real tab bar: the white 85-point bar at the bottom and the selected item's
-// colour at its icon.
+// Where the main screen is checked, in points, with the colour expected there: the white 85-point
+// tab bar at the bottom, between and below its items.
 struct ExpectedPixel {
     double x;
     double y;
@@ -184,17 +184,36 @@ struct ExpectedPixel {
 };
 const ExpectedPixel mainScreenPixels[] = {
     {195, 100, 1, 1, 1},
-    {195, 700, 1, 1, 1},
-    {30, 800, 1, 1, 1},
+    {110, 762, 1, 1, 1},
+    {250, 790, 1, 1, 1},
+    {195, 840, 1, 1, 1},
+    {10, 820, 1, 1, 1},
 };
+
+// How many pixels of `rect` (points) are near `colour`.
+int pixelsNear(const CGImage& image, double scale, CGRect rect, double red, double green,
+               double blue) {
+    int count = 0;
+    for (double y = rect.origin.y; y < rect.origin.y + rect.size.height; y += 0.5)
+        for (double x = rect.origin.x; x < rect.origin.x + rect.size.width; x += 0.5)
+            if (const auto c = image.colorAt(static_cast<std::size_t>(x * scale),
+                                             static_cast<std::size_t>(y * scale));
+                c && std::abs(c->red - red) < 0.06 && std::abs(c->green - green) < 0.06 &&
+                std::abs(c->blue - blue) < 0.06)
+                ++count;
+    return count;
+}
 
 TEST_F(AppDriverTest, TheMainScriptContinuesToTheMainScreenAndItsPictureShowsIt) {
     AppDriver driver(scriptOptions(freshSandbox()));
     std::ostringstream printed;
     runAll(driver, readScript(scripts / "main.steps"), printed);
     driver.run(*AppStep::parse("print"), printed);
-    EXPECT_NE(printed.str().find("UILabel \"Main\""), std::string::npos) << printed.str();
-    EXPECT_EQ(printed.str().find("Continue"), std::string::npos) << printed.str();
+    const auto report = printed.str();
+    EXPECT_NE(report.find("top: DashboardViewController"), std::string::npos) << report;
+    EXPECT_NE(report.find("CustomTabBar (0, 759, 390, 85)"), std::string::npos) << report;
+    EXPECT_NE(report.find("#tab.feed \"\" (0, 759, 130, 49) selected"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Continue"), std::string::npos) << report;
 
     std::ifstream file("main.png", std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
@@ -211,15 +230,28 @@ TEST_F(AppDriverTest, TheMainScriptContinuesToTheMainScreenAndItsPictureShowsIt)
         EXPECT_NEAR(colour->green, p.green, 0.02) << p.x << ", " << p.y;
         EXPECT_NEAR(colour->blue, p.blue, 0.02) << p.x << ", " << p.y;
     }
-    // The title's ink: dark pixels inside the label's frame (24, 367, 342, 30).
-    int dark = 0;
-    for (double y = 367; y < 397; y += 1)
-        for (double x = 24; x < 366; x += 1)
-            if (const auto c = image->colorAt(static_cast<std::size_t>(x * scale),
-                                              static_cast<std::size_t>(y * scale));
-                c && c->red < 0.3)
-                ++dark;
-    EXPECT_GT(dark, 20);
+    // The selected item (feed, the first) is drawn in the brand pink #F68189, icon and title; the
+    // measure item beside it in the dark #1F242B and none of the pink.
+    const CGRect feed{20, 759, 80, 60};
+    const CGRect measure{150, 759, 90, 60};
+    EXPECT_GT(pixelsNear(*image, scale, feed, 0xF6 / 255.0, 0x81 / 255.0, 0x89 / 255.0), 40);
+    EXPECT_EQ(pixelsNear(*image, scale, measure, 0xF6 / 255.0, 0x81 / 255.0, 0x89 / 255.0), 0);
+    EXPECT_GT(pixelsNear(*image, scale, measure, 0x1F / 255.0, 0x24 / 255.0, 0x2B / 255.0), 40);
+}
+
+TEST_F(AppDriverTest, AMeasureTapOpensTheMeasurementAndTheBarGoesBackToTheTabBefore) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    std::ostringstream printed;
+    runAll(driver, readScript(scripts / "main.steps"), printed);
+    driver.run(*AppStep::parse("tap \"Insights\""), printed);
+    driver.run(*AppStep::parse("tap #tab.measure"), printed);
+    driver.run(*AppStep::parse("print"), printed);
+    const auto report = printed.str();
+    const auto last = report.substr(report.rfind("top: "));
+    EXPECT_NE(last.find("UILabel \"Measurement\""), std::string::npos) << last;
+    EXPECT_NE(last.find("#tab.insights \"\" (260, 759, 130, 49) selected"), std::string::npos)
+        << "half a second after the measure tap the bar shows the tab selected before\n"
+        << last;
 }
 
 TEST_F(AppDriverTest, ATapThatCannotBeDoneSaysWhy) {

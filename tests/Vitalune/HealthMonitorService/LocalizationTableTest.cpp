@@ -69,9 +69,14 @@ protected:
 
 TEST_F(LocalizationTableTest, EveryKeyTheCodeLooksUpHasAnEnglishText) {
     const auto english = table();
-    // Literals of those files that are not texts: colour names, a push tag and a locale.
-    const std::set<std::string> notKeys{"primary_blue", "primary_medium_black", "secondary_bg_gray",
-                                        "age_range", "ru_RU"};
+    // Literals of those files that are not texts: the colour catalogue's names, a push tag and a
+    // locale.
+    std::set<std::string> notKeys{"primary_blue", "age_range", "ru_RU"};
+    {
+        std::ifstream file(fs::path(Foundation::Bundle::main()->resourcePath()) / "Colors.json");
+        const auto colours = nlohmann::json::parse(file);
+        for (const auto& [name, value] : colours.items()) notKeys.insert(name);
+    }
     const auto files = literalKeysOfLookingUpFiles();
     ASSERT_GT(files.size(), 5u) << "the sources were not found under " << VITALUNE_SOURCE_ROOT;
     std::size_t checked = 0;
