@@ -31,8 +31,8 @@ function(vitalune_precompiled_headers)
 endfunction()
 
 # Test code compiles at its own optimisation level (after the build type's, so it wins): the tests
-# spend far less time running than compiling. Libraries keep the build type's level. Empty: the build
-# type's level for tests too.
+# spend far less time running than compiling. Libraries keep the build type's level. Empty: the
+# build type's level for tests too.
 set(VITALUNE_TEST_OPTIMIZATION "-O1" CACHE STRING "Optimisation flag for test code")
 
 # vitalune_test_optimization(TARGET): TARGET compiles at VITALUNE_TEST_OPTIMIZATION.
@@ -52,10 +52,10 @@ endfunction()
 # vitalune_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library whose headers are included as "<Dir>/<Header>.hpp" from its parent directory.
 # A library that links the JSON library reuses the precompiled headers that hold it.
-# With VITALUNE_UNITY_LIBRARIES its sources compile in unity files of six (see vitalune_unity_sources),
-# gathered once the directory is read, so source properties set after this call still count: a source
-# marked SKIP_UNITY_BUILD_INCLUSION, or with compile definitions, options or flags of its own,
-# compiles alone.
+# With VITALUNE_UNITY_LIBRARIES its sources compile in unity files of six (vitalune_unity_sources),
+# gathered once the directory is read, so source properties set after this call still count: a
+# source marked SKIP_UNITY_BUILD_INCLUSION, or with compile definitions, options or flags of its
+# own, compiles alone.
 function(vitalune_library name)
     cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     if(VITALUNE_UNITY_LIBRARIES)
@@ -84,8 +84,8 @@ function(vitalune_unity_later target)
     cmake_language(EVAL CODE "cmake_language(DEFER CALL vitalune_add_unity_sources [[${target}]])")
 endfunction()
 
-# vitalune_add_unity_sources(TARGET): adds TARGET's held-back sources, those that may share a file in
-# unity files, the others as they are.
+# vitalune_add_unity_sources(TARGET): adds TARGET's held-back sources, those that may share a file
+# in unity files, the others as they are.
 function(vitalune_add_unity_sources target)
     get_property(inputs TARGET ${target} PROPERTY VITALUNE_UNITY_INPUTS)
     set(shared "")

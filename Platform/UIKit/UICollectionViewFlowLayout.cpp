@@ -187,8 +187,10 @@ UICollectionViewFlowLayout::layoutAttributesForElements(const CGRect& rect) cons
         if (!section.frame.intersects(rect) && !section.frame.isEmpty()) continue;
         for (const auto& item : section.items)
             if (item.frame.intersects(rect)) result.push_back(item);
-        if (section.header && section.header->frame.intersects(rect)) result.push_back(*section.header);
-        if (section.footer && section.footer->frame.intersects(rect)) result.push_back(*section.footer);
+        if (section.header && section.header->frame.intersects(rect))
+            result.push_back(*section.header);
+        if (section.footer && section.footer->frame.intersects(rect))
+            result.push_back(*section.footer);
     }
     return result;
 }
