@@ -108,7 +108,7 @@ function(vitalune_add_unity_sources target)
     vitalune_unity_sources(batches ${target} ${shared})
     target_sources(${target} PRIVATE ${batches} ${alone})
 endfunction()
-option(VITALUNE_UNITY_LIBRARIES "Compile each library as unity files of six sources" ON)
+option(VITALUNE_UNITY_LIBRARIES "Compile libraries and the program as unity files of six sources" ON)
 
 # vitalune_unity_sources(VAR NAME SOURCES ...): VAR becomes files of the build that each include up
 # to six of SOURCES, named relative to themselves (CMake's own unity files name them by absolute
