@@ -23,9 +23,22 @@ function(vitalune_precompiled_headers)
 
     if(TARGET GTest::gtest)
         add_library(vitalune_pch_tests STATIC ${VITALUNE_PCH_DIR}/Empty.cpp)
+        vitalune_test_optimization(vitalune_pch_tests)
         target_link_libraries(vitalune_pch_tests PRIVATE vitalune_warnings Threads::Threads
             nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
         target_precompile_headers(vitalune_pch_tests PRIVATE ${VITALUNE_PCH_DIR}/Tests.hpp)
+    endif()
+endfunction()
+
+# Test code compiles at its own optimisation level (after the build type's, so it wins): the tests
+# spend far less time running than compiling. Libraries keep the build type's level. Empty: the
+# build type's level for tests too.
+set(VITALUNE_TEST_OPTIMIZATION "-O1" CACHE STRING "Optimisation flag for test code")
+
+# vitalune_test_optimization(TARGET): TARGET compiles at VITALUNE_TEST_OPTIMIZATION.
+function(vitalune_test_optimization target)
+    if(VITALUNE_TEST_OPTIMIZATION)
+        target_compile_options(${target} PRIVATE ${VITALUNE_TEST_OPTIMIZATION})
     endif()
 endfunction()
 
@@ -39,9 +52,18 @@ endfunction()
 # vitalune_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library whose headers are included as "<Dir>/<Header>.hpp" from its parent directory.
 # A library that links the JSON library reuses the precompiled headers that hold it.
+# With VITALUNE_UNITY_LIBRARIES its sources compile in unity files of six (vitalune_unity_sources),
+# gathered once the directory is read, so source properties set after this call still count: a
+# source marked SKIP_UNITY_BUILD_INCLUSION, or with compile definitions, options or flags of its
+# own, compiles alone.
 function(vitalune_library name)
     cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
-    add_library(${name} STATIC ${ARG_SOURCES})
+    if(VITALUNE_UNITY_LIBRARIES)
+        add_library(${name} STATIC)
+        vitalune_unity_later(${name} ${ARG_SOURCES})
+    else()
+        add_library(${name} STATIC ${ARG_SOURCES})
+    endif()
     if(NOT ARG_INCLUDE_ROOT)
         get_filename_component(ARG_INCLUDE_ROOT "${CMAKE_CURRENT_SOURCE_DIR}/.." ABSOLUTE)
     endif()
@@ -54,6 +76,39 @@ function(vitalune_library name)
         vitalune_reuse_pch(${name} vitalune_pch_std)
     endif()
 endfunction()
+
+# vitalune_unity_later(TARGET SOURCES ...): TARGET gets SOURCES in unity files once its directory is
+# read (vitalune_add_unity_sources).
+function(vitalune_unity_later target)
+    set_property(TARGET ${target} PROPERTY VITALUNE_UNITY_INPUTS ${ARGN})
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL vitalune_add_unity_sources [[${target}]])")
+endfunction()
+
+# vitalune_add_unity_sources(TARGET): adds TARGET's held-back sources, those that may share a file
+# in unity files, the others as they are.
+function(vitalune_add_unity_sources target)
+    get_property(inputs TARGET ${target} PROPERTY VITALUNE_UNITY_INPUTS)
+    set(shared "")
+    set(alone "")
+    foreach(source ${inputs})
+        get_source_file_property(skip ${source} SKIP_UNITY_BUILD_INCLUSION)
+        set(own FALSE)
+        foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
+            get_source_file_property(value ${source} ${property})
+            if(value)
+                set(own TRUE)
+            endif()
+        endforeach()
+        if(skip OR own OR NOT source MATCHES "\\.(cpp|cc|cxx)$")
+            list(APPEND alone ${source})
+        else()
+            list(APPEND shared ${source})
+        endif()
+    endforeach()
+    vitalune_unity_sources(batches ${target} ${shared})
+    target_sources(${target} PRIVATE ${batches} ${alone})
+endfunction()
+option(VITALUNE_UNITY_LIBRARIES "Compile libraries and the program as unity files of six sources" ON)
 
 # vitalune_unity_sources(VAR NAME SOURCES ...): VAR becomes files of the build that each include up
 # to six of SOURCES, named relative to themselves (CMake's own unity files name them by absolute
@@ -92,13 +147,16 @@ function(vitalune_test name)
     # Every test program carries the leak checker's suppressions (used by sanitizer builds only).
     set(sources ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/Support/LeakSuppressions.cpp)
     if(VITALUNE_UNITY_TESTS)
-        vitalune_unity_sources(sources ${name} ${sources})
+        add_executable(${name})
+        vitalune_unity_later(${name} ${sources})
+    else()
+        add_executable(${name} ${sources})
     endif()
-    add_executable(${name} ${sources})
     # Shared test helpers are included as "Support/<Header>.hpp".
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} vitalune_warnings nlohmann_json::nlohmann_json
         GTest::gtest GTest::gmock GTest::gtest_main)
+    vitalune_test_optimization(${name})
     vitalune_reuse_pch(${name} vitalune_pch_tests)
     set(props "")
     if(ARG_LABELS)

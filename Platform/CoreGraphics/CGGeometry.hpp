@@ -54,6 +54,12 @@ struct CGRect {
     [[nodiscard]] bool isEmpty() const;
     // The overlap of the two rectangles; an empty zero rectangle when they do not overlap.
     [[nodiscard]] CGRect intersection(const CGRect& other) const;
+    // True when the two overlap along both axes (each one's minimum edge lies before the other's
+    // maximum edge); rectangles that only touch do not.
+    [[nodiscard]] bool intersects(const CGRect& other) const {
+        return minX() < other.maxX() && other.minX() < maxX() && minY() < other.maxY() &&
+               other.minY() < maxY();
+    }
     // The smallest rectangle with whole-number edges that contains this one.
     [[nodiscard]] CGRect integral() const;
     // The same rectangle with its origin at the minimum corner and a non-negative size.

@@ -5,17 +5,6 @@
 #include "CoreGraphics/CGContext.hpp"
 #include "CoreGraphics/CGGradient.hpp"
 
-namespace {
-
-template <class T> bool assign(T& field, const CAValue& value) {
-    const auto* v = std::get_if<T>(&value);
-    if (!v) return false;
-    field = *v;
-    return true;
-}
-
-} // namespace
-
 void CAGradientLayer::setColors(std::vector<CGColor> colors) {
     changeValue("colors", gradient_.colors, std::move(colors));
 }
@@ -49,15 +38,15 @@ std::optional<CAValue> CAGradientLayer::ownValue(std::string_view k) const {
 }
 
 bool CAGradientLayer::applyValue(std::string_view k, const CAValue& v) {
-    if (k == "colors") return assign(gradient_.colors, v);
+    if (k == "colors") return assignIfHolds(gradient_.colors, v);
     if (k == "locations") {
         const auto* list = std::get_if<std::vector<CGFloat>>(&v);
         if (!list) return false;
         gradient_.locations = list->empty() ? std::nullopt : std::optional(*list);
         return true;
     }
-    if (k == "startPoint") return assign(gradient_.startPoint, v);
-    if (k == "endPoint") return assign(gradient_.endPoint, v);
+    if (k == "startPoint") return assignIfHolds(gradient_.startPoint, v);
+    if (k == "endPoint") return assignIfHolds(gradient_.endPoint, v);
     return CALayer::applyValue(k, v);
 }
 

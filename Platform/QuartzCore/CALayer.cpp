@@ -106,13 +106,6 @@ bool setTransformPart(CATransform3D& t, std::string_view part, const CAValue& va
     return true;
 }
 
-template <class T> bool assign(T& field, const CAValue& value) {
-    const auto* v = get<T>(value);
-    if (!v) return false;
-    field = *v;
-    return true;
-}
-
 } // namespace
 
 CALayer::CALayer() = default;
@@ -708,34 +701,34 @@ std::optional<CAValue> CALayer::ownValue(std::string_view k) const {
 
 bool CALayer::applyValue(std::string_view k, const CAValue& v) {
     State& s = state_;
-    if (k == "bounds") return assign(s.bounds, v);
-    if (k == "bounds.size") return assign(s.bounds.size, v);
-    if (k == "bounds.size.width") return assign(s.bounds.size.width, v);
-    if (k == "bounds.size.height") return assign(s.bounds.size.height, v);
-    if (k == "bounds.origin") return assign(s.bounds.origin, v);
-    if (k == "bounds.origin.x") return assign(s.bounds.origin.x, v);
-    if (k == "bounds.origin.y") return assign(s.bounds.origin.y, v);
-    if (k == "position") return assign(s.position, v);
-    if (k == "position.x") return assign(s.position.x, v);
-    if (k == "position.y") return assign(s.position.y, v);
-    if (k == "anchorPoint") return assign(s.anchorPoint, v);
-    if (k == "zPosition") return assign(s.zPosition, v);
-    if (k == "transform") return assign(s.transform, v);
+    if (k == "bounds") return assignIfHolds(s.bounds, v);
+    if (k == "bounds.size") return assignIfHolds(s.bounds.size, v);
+    if (k == "bounds.size.width") return assignIfHolds(s.bounds.size.width, v);
+    if (k == "bounds.size.height") return assignIfHolds(s.bounds.size.height, v);
+    if (k == "bounds.origin") return assignIfHolds(s.bounds.origin, v);
+    if (k == "bounds.origin.x") return assignIfHolds(s.bounds.origin.x, v);
+    if (k == "bounds.origin.y") return assignIfHolds(s.bounds.origin.y, v);
+    if (k == "position") return assignIfHolds(s.position, v);
+    if (k == "position.x") return assignIfHolds(s.position.x, v);
+    if (k == "position.y") return assignIfHolds(s.position.y, v);
+    if (k == "anchorPoint") return assignIfHolds(s.anchorPoint, v);
+    if (k == "zPosition") return assignIfHolds(s.zPosition, v);
+    if (k == "transform") return assignIfHolds(s.transform, v);
     if (k.starts_with("transform.")) return setTransformPart(s.transform, k.substr(10), v);
-    if (k == "opacity") return assign(s.opacity, v);
-    if (k == "hidden") return assign(s.hidden, v);
-    if (k == "backgroundColor") return assign(s.backgroundColor, v);
-    if (k == "cornerRadius") return assign(s.cornerRadius, v);
-    if (k == "borderWidth") return assign(s.borderWidth, v);
-    if (k == "borderColor") return assign(s.borderColor, v);
-    if (k == "shadowColor") return assign(s.shadowColor, v);
-    if (k == "shadowOpacity") return assign(s.shadowOpacity, v);
-    if (k == "shadowOffset") return assign(s.shadowOffset, v);
-    if (k == "shadowRadius") return assign(s.shadowRadius, v);
-    if (k == "shadowPath") return assign(s.shadowPath, v);
-    if (k == "masksToBounds") return assign(s.masksToBounds, v);
-    if (k == "contentsRect") return assign(s.contentsRect, v);
-    if (k == "contentsScale") return assign(s.contentsScale, v);
+    if (k == "opacity") return assignIfHolds(s.opacity, v);
+    if (k == "hidden") return assignIfHolds(s.hidden, v);
+    if (k == "backgroundColor") return assignIfHolds(s.backgroundColor, v);
+    if (k == "cornerRadius") return assignIfHolds(s.cornerRadius, v);
+    if (k == "borderWidth") return assignIfHolds(s.borderWidth, v);
+    if (k == "borderColor") return assignIfHolds(s.borderColor, v);
+    if (k == "shadowColor") return assignIfHolds(s.shadowColor, v);
+    if (k == "shadowOpacity") return assignIfHolds(s.shadowOpacity, v);
+    if (k == "shadowOffset") return assignIfHolds(s.shadowOffset, v);
+    if (k == "shadowRadius") return assignIfHolds(s.shadowRadius, v);
+    if (k == "shadowPath") return assignIfHolds(s.shadowPath, v);
+    if (k == "masksToBounds") return assignIfHolds(s.masksToBounds, v);
+    if (k == "contentsRect") return assignIfHolds(s.contentsRect, v);
+    if (k == "contentsScale") return assignIfHolds(s.contentsScale, v);
     return false;
 }
 

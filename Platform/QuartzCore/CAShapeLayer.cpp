@@ -6,17 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-template <class T> bool assign(T& field, const CAValue& value) {
-    const auto* v = std::get_if<T>(&value);
-    if (!v) return false;
-    field = *v;
-    return true;
-}
-
-} // namespace
-
 void CAShapeLayer::setPath(std::optional<CGPath> path) {
     changeValue("path", shape_.path, std::move(path));
 }
@@ -69,14 +58,14 @@ std::optional<CAValue> CAShapeLayer::ownValue(std::string_view k) const {
 }
 
 bool CAShapeLayer::applyValue(std::string_view k, const CAValue& v) {
-    if (k == "path") return assign(shape_.path, v);
-    if (k == "fillColor") return assign(shape_.fillColor, v);
-    if (k == "strokeColor") return assign(shape_.strokeColor, v);
-    if (k == "lineWidth") return assign(shape_.lineWidth, v);
-    if (k == "lineDashPattern") return assign(shape_.lineDashPattern, v);
-    if (k == "lineDashPhase") return assign(shape_.lineDashPhase, v);
-    if (k == "strokeStart") return assign(shape_.strokeStart, v);
-    if (k == "strokeEnd") return assign(shape_.strokeEnd, v);
+    if (k == "path") return assignIfHolds(shape_.path, v);
+    if (k == "fillColor") return assignIfHolds(shape_.fillColor, v);
+    if (k == "strokeColor") return assignIfHolds(shape_.strokeColor, v);
+    if (k == "lineWidth") return assignIfHolds(shape_.lineWidth, v);
+    if (k == "lineDashPattern") return assignIfHolds(shape_.lineDashPattern, v);
+    if (k == "lineDashPhase") return assignIfHolds(shape_.lineDashPhase, v);
+    if (k == "strokeStart") return assignIfHolds(shape_.strokeStart, v);
+    if (k == "strokeEnd") return assignIfHolds(shape_.strokeEnd, v);
     return CALayer::applyValue(k, v);
 }
 

@@ -10,13 +10,6 @@
 
 namespace {
 
-template <class T> bool assign(T& field, const CAValue& value) {
-    const auto* v = std::get_if<T>(&value);
-    if (!v) return false;
-    field = *v;
-    return true;
-}
-
 PangoWeight pangoWeight(UIFont::Weight weight) {
     switch (weight) {
     case UIFont::Weight::ultraLight: return PANGO_WEIGHT_ULTRALIGHT;
@@ -81,8 +74,8 @@ std::optional<CAValue> CATextLayer::ownValue(std::string_view k) const {
 }
 
 bool CATextLayer::applyValue(std::string_view k, const CAValue& v) {
-    if (k == "fontSize") return assign(text_.fontSize, v);
-    if (k == "foregroundColor") return assign(text_.foregroundColor, v);
+    if (k == "fontSize") return assignIfHolds(text_.fontSize, v);
+    if (k == "foregroundColor") return assignIfHolds(text_.foregroundColor, v);
     return CALayer::applyValue(k, v);
 }
 

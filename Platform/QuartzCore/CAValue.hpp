@@ -37,4 +37,13 @@ namespace CAValueMath {
 
 } // namespace CAValueMath
 
+// Sets `field` to what `value` holds when it holds a T, and says whether it did; otherwise `field`
+// stays as it is.
+template <class T> bool assignIfHolds(T& field, const CAValue& value) {
+    const auto* held = std::get_if<T>(&value);
+    if (!held) return false;
+    field = *held;
+    return true;
+}
+
 std::ostream& operator<<(std::ostream& out, const CAValue& value);

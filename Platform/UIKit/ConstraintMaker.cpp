@@ -14,9 +14,7 @@ bool isHorizontal(A a) {
            a == A::centerX || a == A::width;
 }
 
-bool isDimension(A a) {
-    return a == A::width || a == A::height;
-}
+using detail::isDimension;
 
 // What an inset adds to the constant of an attribute.
 CGFloat insetFor(A a, const UIEdgeInsets& insets) {

@@ -8,13 +8,7 @@
 #include <cmath>
 #include <ostream>
 
-namespace {
-
-bool isDimension(NSLayoutAttribute attribute) {
-    return attribute == NSLayoutAttribute::width || attribute == NSLayoutAttribute::height;
-}
-
-} // namespace
+using detail::isDimension;
 
 std::ostream& operator<<(std::ostream& out, NSLayoutAttribute attribute) {
     switch (attribute) {

@@ -34,6 +34,13 @@ enum class NSLayoutAttribute {
 
 enum class NSLayoutRelation { lessThanOrEqual = -1, equal = 0, greaterThanOrEqual = 1 };
 
+namespace detail {
+// Width and height: sizes, not positions.
+inline bool isDimension(NSLayoutAttribute attribute) {
+    return attribute == NSLayoutAttribute::width || attribute == NSLayoutAttribute::height;
+}
+} // namespace detail
+
 std::ostream& operator<<(std::ostream& out, NSLayoutAttribute attribute);
 std::ostream& operator<<(std::ostream& out, NSLayoutRelation relation);
 

@@ -8,10 +8,6 @@
 
 namespace {
 
-bool meets(const CGRect& a, const CGRect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
 std::string supplementaryKey(const std::string& kind, const std::string& identifier) {
     return kind + "/" + identifier;
 }
@@ -229,7 +225,7 @@ void UICollectionView::updateVisibleViews() {
     std::set<IndexPath> wantedCells;
     std::set<SupplementaryKey> wantedViews;
     for (const auto& element : elements) {
-        if (!meets(element.frame, visible)) continue;
+        if (!element.frame.intersects(visible)) continue;
         if (element.category == UICollectionViewLayoutAttributes::Category::cell)
             wantedCells.insert(element.indexPath);
         else
@@ -249,7 +245,7 @@ void UICollectionView::updateVisibleViews() {
 }
 
 void UICollectionView::show(const UICollectionViewLayoutAttributes& attributes) {
-    if (!meets(attributes.frame, bounds())) return;
+    if (!attributes.frame.intersects(bounds())) return;
     const auto delegate = collectionViewDelegate();
     if (attributes.category == UICollectionViewLayoutAttributes::Category::cell) {
         if (const auto found = visibleCells_.find(attributes.indexPath); found != visibleCells_.end()) {

@@ -22,10 +22,6 @@ CGRect rectOf(bool vertical, CGFloat main, CGFloat cross, AxisSize size) {
                     : CGRect(main, cross, size.main, size.cross);
 }
 
-bool meets(const CGRect& a, const CGRect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
 } // namespace
 
 std::ostream& operator<<(std::ostream& out, const UICollectionViewLayoutAttributes& attributes) {
@@ -188,11 +184,13 @@ UICollectionViewFlowLayout::layoutAttributesForElements(const CGRect& rect) cons
     std::vector<UICollectionViewLayoutAttributes> result;
     for (const auto& section : sections_) {
         // An empty section still has a zero-depth frame; a header alone may stick out of it.
-        if (!meets(section.frame, rect) && !section.frame.isEmpty()) continue;
+        if (!section.frame.intersects(rect) && !section.frame.isEmpty()) continue;
         for (const auto& item : section.items)
-            if (meets(item.frame, rect)) result.push_back(item);
-        if (section.header && meets(section.header->frame, rect)) result.push_back(*section.header);
-        if (section.footer && meets(section.footer->frame, rect)) result.push_back(*section.footer);
+            if (item.frame.intersects(rect)) result.push_back(item);
+        if (section.header && section.header->frame.intersects(rect))
+            result.push_back(*section.header);
+        if (section.footer && section.footer->frame.intersects(rect))
+            result.push_back(*section.footer);
     }
     return result;
 }

@@ -4,6 +4,7 @@
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UITouch.hpp"
+#include "UIKit/detail/KeyInput.hpp"
 
 #include <cmath>
 
@@ -11,21 +12,10 @@ namespace {
 UIColor placeholderGray() {
     return {0.24, 0.24, 0.26, 0.3};
 }
-
-// Bytes of the last UTF-8 character of a non-empty text.
-std::size_t lastCharacterStart(const std::string& text) {
-    std::size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
-        --start;
-    return start;
-}
-
-// Whether some text input other than `except` is first responder: the keyboard then stays up.
-bool otherTextInputIsFirstResponder(const UIResponder* except) {
-    const auto current = UIResponder::currentFirstResponder();
-    return current && current.get() != except && std::dynamic_pointer_cast<UIKeyInput>(current);
-}
 } // namespace
+
+using detail::lastCharacterStart;
+using detail::otherTextInputIsFirstResponder;
 
 UITextField::UITextField() : UITextField(CGRect::zero()) {}
 

@@ -3,22 +3,12 @@
 #include "Foundation/NotificationCenter.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIKeyboard.hpp"
+#include "UIKit/detail/KeyInput.hpp"
 
 #include <cmath>
 
-namespace {
-std::size_t lastCharacterStart(const std::string& text) {
-    std::size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
-        --start;
-    return start;
-}
-
-bool otherTextInputIsFirstResponder(const UIResponder* except) {
-    const auto current = UIResponder::currentFirstResponder();
-    return current && current.get() != except && std::dynamic_pointer_cast<UIKeyInput>(current);
-}
-} // namespace
+using detail::lastCharacterStart;
+using detail::otherTextInputIsFirstResponder;
 
 UITextView::UITextView() : UITextView(CGRect::zero()) {}
 UITextView::UITextView(const CGRect& frame) : UIScrollView(frame) {}

@@ -97,16 +97,16 @@ int runAnalyze(const std::string& path, Monitor source, bool json) {
     return exitSuccess;
 }
 
-struct Options {
+struct AnalyzeOptions {
     std::string path;
     Monitor source = Monitor::ppg;
     bool json = false;
 };
 
-const bool registered = registerCommand(
+const bool analyzeRegistered = registerCommand(
     {"analyze", "Analyse a series of RR intervals (ms) and print its HRV indexes",
      [](CLI::App& app) -> std::function<int()> {
-         auto options = std::make_shared<Options>();
+         auto options = std::make_shared<AnalyzeOptions>();
          app.add_option("FILE", options->path,
                         "RR intervals in ms, one a line or comma/space separated; - or none reads "
                         "standard input");

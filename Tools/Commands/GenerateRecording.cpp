@@ -141,7 +141,7 @@ int run(const GenerateRecordingArguments& arguments) {
     return exitSuccess;
 }
 
-const bool registered = registerCommand(
+const bool generateRecordingRegistered = registerCommand(
     {"generate-recording", "Write a synthetic fingertip recording (lossless video) for the engine",
      [](CLI::App& app) -> std::function<int()> {
          auto arguments = std::make_shared<GenerateRecordingArguments>();

@@ -144,7 +144,7 @@ int historyInProcess(const HistoryOptions& options) {
     return exitSuccess;
 }
 
-const bool registered = registerCommand(
+const bool historyRegistered = registerCommand(
     {"history", "List the stored measurements, or remove one",
      [](CLI::App& app) -> std::function<int()> {
          auto options = std::make_shared<HistoryOptions>();

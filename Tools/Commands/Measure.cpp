@@ -41,7 +41,7 @@ using HMHealthMonitor::InterpretationType;
 using HMHealthMonitor::MeasureState;
 using Gender = HMHealthVariability::Profile::Gender;
 
-struct Options {
+struct MeasureOptions {
     std::string recording;
     bool json = false;
     int intervals = 100; // the remote setting's default
@@ -89,7 +89,7 @@ void saveMeasurement(HealthMonitor::Service& monitor, const HealthVariability& m
 }
 
 // The measurement inside a launched process; everything it makes is gone when it returns.
-int measureInProcess(const Options& options, const std::string& path) {
+int measureInProcess(const MeasureOptions& options, const std::string& path) {
     auto& console = Foundation::Console::shared();
     console.setEcho(false);
     Foundation::setMachineIdentifier(options.model);
@@ -201,7 +201,7 @@ int measureInProcess(const Options& options, const std::string& path) {
     return exitSuccess;
 }
 
-int runMeasure(const Options& options) {
+int runMeasure(const MeasureOptions& options) {
     launchProcess(options.noSave ? std::filesystem::path() : dataFolder());
     std::string path = options.recording;
     if (path.empty()) {
@@ -220,10 +220,10 @@ int runMeasure(const Options& options) {
     return status;
 }
 
-const bool registered = registerCommand(
+const bool measureRegistered = registerCommand(
     {"measure", "Measure heart rate and HRV from a fingertip recording",
      [](CLI::App& app) -> std::function<int()> {
-         auto options = std::make_shared<Options>();
+         auto options = std::make_shared<MeasureOptions>();
          app.add_option("RECORDING", options->recording,
                         "Video of a fingertip on the lit lens (default: the bundled sample)");
          app.add_flag("--json", options->json,

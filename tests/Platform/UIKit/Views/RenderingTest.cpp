@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -110,26 +112,42 @@ bool labelInkIsRed(const UIImage& image, const CGRect& rect) {
     return false;
 }
 
-TEST_F(RenderingTest, ComposedTreeHasTheRightPixels) {
-    const auto image = UIViewRendering::image(*root, 1);
-    ASSERT_EQ(image->size(), (CGSize{200, 200}));
+// The composed tree's colours at known points of a 200 × 200 point image.
+void expectComposedPixels(const UIImage& image, const CGRect& labelFrame) {
+    ASSERT_EQ(image.size(), (CGSize{200, 200}));
     // Gradient: red at the top, blue at the bottom, the rounded corner left white.
-    EXPECT_TRUE(pixelIs(*image, {80, 22}, 1, 0, 0));
-    EXPECT_TRUE(pixelIs(*image, {80, 97}, 0, 0, 1));
-    EXPECT_TRUE(pixelIs(*image, {21, 21}, 1, 1, 1));
+    EXPECT_TRUE(pixelIs(image, {80, 22}, 1, 0, 0));
+    EXPECT_TRUE(pixelIs(image, {80, 97}, 0, 0, 1));
+    EXPECT_TRUE(pixelIs(image, {21, 21}, 1, 1, 1));
     // The shadow shows below the card.
-    EXPECT_TRUE(pixelIs(*image, {80, 103}, 0, 0, 0));
-    EXPECT_TRUE(pixelIs(*image, {170, 40}, 0, 1, 0));
+    EXPECT_TRUE(pixelIs(image, {80, 103}, 0, 0, 0));
+    EXPECT_TRUE(pixelIs(image, {170, 40}, 0, 1, 0));
     // The stroke runs along the square 5 points in; inside and outside stay white.
-    EXPECT_TRUE(pixelIs(*image, {155, 140}, 0, 0, 0));
-    EXPECT_TRUE(pixelIs(*image, {170, 140}, 1, 1, 1));
-    EXPECT_TRUE(pixelIs(*image, {151, 121}, 1, 1, 1));
-    EXPECT_TRUE(labelInkIsRed(*image, label->frame()));
+    EXPECT_TRUE(pixelIs(image, {155, 140}, 0, 0, 0));
+    EXPECT_TRUE(pixelIs(image, {170, 140}, 1, 1, 1));
+    EXPECT_TRUE(pixelIs(image, {151, 121}, 1, 1, 1));
+    EXPECT_TRUE(labelInkIsRed(image, labelFrame));
+}
 
-    // Written for people to look at.
+TEST_F(RenderingTest, ComposedTreeHasTheRightPixels) {
+    expectComposedPixels(*UIViewRendering::image(*root, 1), label->frame());
+}
+
+TEST_F(RenderingTest, WrittenPNGReadsBackWithTheSamePixels) {
     const auto path = Foundation::Process::current().sandboxRoot() / "composed.png";
     UIViewRendering::writePNG(*root, path, 2);
-    EXPECT_TRUE(std::filesystem::exists(path));
+
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file) << path;
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    const auto image = UIImage::make(bytes, 2);
+    ASSERT_NE(image, nullptr) << path << " is not a PNG";
+    ASSERT_NE(image->cgImage(), nullptr);
+    // Written at scale 2: twice the points in pixels.
+    EXPECT_EQ(image->cgImage()->width(), 400u);
+    EXPECT_EQ(image->cgImage()->height(), 400u);
+    expectComposedPixels(*image, label->frame());
 }
 
 TEST_F(RenderingTest, MidAnimationStateIsRendered) {
