@@ -20,16 +20,19 @@ namespace {
 
 using detail::LosslessVideoFile;
 
-// Frames drawn on worker threads, a few ahead of the encoder, each into the reused encoder frame
-// of its slot in a ring; the encoder takes them in order on the calling thread.
+// Frames drawn and encoded on worker threads (an encoder each), a few ahead of the file, each
+// into the reused frame of its slot in a ring; the file stores them in order on the calling thread.
 class FramePipeline {
 public:
-    FramePipeline(const FingertipRecording& recording, std::size_t width, std::size_t height)
+    FramePipeline(const FingertipRecording& recording, const LosslessVideoFile& file,
+                  std::size_t width, std::size_t height)
         : recording_(recording), slots_(2 * workerCount()) {
         for (auto& slot : slots_)
             slot.frame = std::make_unique<LosslessVideoFile::Frame>(width, height);
         for (std::size_t w = 0; w < workerCount(); ++w)
-            workers_.emplace_back([this] { work(); });
+            encoders_.push_back(file.makeEncoder());
+        for (std::size_t w = 0; w < workerCount(); ++w)
+            workers_.emplace_back([this, encoder = encoders_[w].get()] { work(*encoder); });
     }
     FramePipeline(const FramePipeline&) = delete;
     FramePipeline& operator=(const FramePipeline&) = delete;
@@ -70,10 +73,10 @@ private:
 
     static std::size_t workerCount() {
         const auto cores = std::thread::hardware_concurrency();
-        return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 4);
+        return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 8);
     }
 
-    void work() {
+    void work(LosslessVideoFile::Encoder& encoder) {
         try {
             for (;;) {
                 std::size_t index = 0;
@@ -89,6 +92,7 @@ private:
                 }
                 auto& slot = slots_[index % slots_.size()];
                 recording_.renderFrame(index, slot.frame->bytes(), slot.frame->bytesPerRow());
+                encoder.encode(*slot.frame, index);
                 {
                     const std::lock_guard lock(mutex_);
                     slot.index = index;
@@ -107,6 +111,7 @@ private:
 
     const FingertipRecording& recording_;
     std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<LosslessVideoFile::Encoder>> encoders_;
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -135,7 +140,7 @@ void writeRecording(const FingertipRecording& recording, const std::filesystem::
     const auto& options = recording.options();
     try {
         LosslessVideoFile file(partial, options.width, options.height, options.framesPerSecond);
-        FramePipeline frames(recording, options.width, options.height);
+        FramePipeline frames(recording, file, options.width, options.height);
         for (std::size_t index = 0; index < recording.frameCount(); ++index) {
             file.write(frames.waitFor(index));
             frames.release(index);
