@@ -362,7 +362,7 @@ VideoFileDecoder::VideoFileDecoder(const std::filesystem::path& path, std::size_
         for (std::size_t w = 0; w < threads; ++w)
             impl.workerDecoders.push_back(
                 std::make_unique<Decoder>(decoder, parameters, 1, FF_THREAD_SLICE));
-        impl.inFlightLimit = 2 * threads;
+        impl.inFlightLimit = threads + 2;
         impl.reader = std::thread([&impl] { impl.readRuns(); });
         for (auto& each : impl.workerDecoders)
             impl.workers.emplace_back([&impl, worker = each.get()] { impl.decodeRuns(*worker); });
