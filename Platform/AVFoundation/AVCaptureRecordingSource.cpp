@@ -1,10 +1,7 @@
 #include "AVFoundation/AVCaptureRecordingSource.hpp"
 
 #include "AVFoundation/AVFoundationError.hpp"
-
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-#include <opencv2/videoio.hpp>
+#include "AVFoundation/detail/VideoFileDecoder.hpp"
 
 #include <cmath>
 #include <condition_variable>
@@ -22,14 +19,6 @@ namespace {
 // Half a millisecond: the rounding of containers that keep millisecond times.
 constexpr double gridTolerance = 0.0005 + 1e-9;
 
-// The four characters of a codec tag as the video reader reports it.
-std::string fourCharCode(double tag) {
-    const auto code = static_cast<std::uint32_t>(tag);
-    std::string text(4, ' ');
-    for (std::size_t i = 0; i < 4; ++i) text[i] = static_cast<char>((code >> (8 * i)) & 0xFF);
-    return text;
-}
-
 } // namespace
 
 // A frame decoded ahead of play: the BGRA buffer the engine gets and the file's time of it.
@@ -40,7 +29,7 @@ struct DecodedFrame {
 
 struct AVCaptureRecordingSource::Impl {
     std::filesystem::path path;
-    cv::VideoCapture capture; // the decoding thread's alone once it runs
+    std::optional<AVFoundationDetail::VideoFileDecoder> decoder; // the reading thread's alone once it runs
     std::size_t width = 0;
     std::size_t height = 0;
     double fps = 0;
@@ -51,7 +40,7 @@ struct AVCaptureRecordingSource::Impl {
     // The time of the frame given last; a damaged file's times may jump back or be no number.
     double lastTime = 0;
 
-    // Frames are decoded and converted on a thread of their own (the decoder itself may use more)
+    // Frames are decoded and converted on a thread of their own (the decoder itself uses more)
     // up to `depth` frames ahead of play, and handed over in file order.
     static constexpr std::size_t depth = 8;
     std::mutex mutex;
@@ -59,48 +48,27 @@ struct AVCaptureRecordingSource::Impl {
     std::deque<DecodedFrame> ready;
     bool ended = false;    // the file has no more frames
     bool stopping = false; // the source is being destroyed
-    std::thread decoder;
+    std::thread reader;
 
     // The next frame of the file as BGRA at the first frame's size; nothing at its end.
-    std::optional<DecodedFrame> decode(cv::Mat& decoded) {
-        if (!capture.read(decoded) || decoded.empty()) return std::nullopt;
-        DecodedFrame frame{nullptr, capture.get(cv::CAP_PROP_POS_MSEC) / 1000.0};
+    std::optional<DecodedFrame> decode() {
+        auto frame = decoder->next();
+        if (!frame) return std::nullopt;
         if (width == 0) {
-            width = static_cast<std::size_t>(decoded.cols);
-            height = static_cast<std::size_t>(decoded.rows);
+            width = frame->buffer->width();
+            height = frame->buffer->height();
         }
-        frame.buffer = std::make_shared<CVPixelBuffer>(width, height);
-        cv::Mat bgra(static_cast<int>(height), static_cast<int>(width), CV_8UC4,
-                     frame.buffer->mutableBytes().data(), frame.buffer->bytesPerRow());
-        const cv::Mat* source = &decoded;
-        cv::Mat resized;
-        if (decoded.cols != bgra.cols || decoded.rows != bgra.rows) {
-            cv::resize(decoded, resized, bgra.size());
-            source = &resized;
-        }
-        switch (source->channels()) {
-        case 1:
-            cv::cvtColor(*source, bgra, cv::COLOR_GRAY2BGRA);
-            break;
-        case 4:
-            source->copyTo(bgra);
-            break;
-        default:
-            cv::cvtColor(*source, bgra, cv::COLOR_BGR2BGRA);
-            break;
-        }
-        return frame;
+        return DecodedFrame{std::move(frame->buffer), frame->time};
     }
 
     void decodeAhead() {
-        cv::Mat decoded; // reused: the decoder writes every frame into the same matrix
         for (;;) {
             {
                 std::unique_lock lock(mutex);
                 changed.wait(lock, [&] { return stopping || ready.size() < depth; });
                 if (stopping) return;
             }
-            auto frame = decode(decoded);
+            auto frame = decode();
             const std::lock_guard lock(mutex);
             if (!frame) {
                 ended = true;
@@ -128,7 +96,7 @@ struct AVCaptureRecordingSource::Impl {
             stopping = true;
         }
         changed.notify_all();
-        if (decoder.joinable()) decoder.join();
+        if (reader.joinable()) reader.join();
     }
 };
 
@@ -143,21 +111,20 @@ AVCaptureRecordingSource::AVCaptureRecordingSource(std::filesystem::path path)
     if (!std::ifstream(file, std::ios::binary).good()) {
         throw AVRecordingError(AVRecordingError::Reason::unreadable, file);
     }
-    if (!impl_->capture.open(file.string(), cv::CAP_FFMPEG) || !impl_->capture.isOpened()) {
-        throw AVRecordingError(AVRecordingError::Reason::unreadable, file);
+    try {
+        impl_->decoder.emplace(file);
+    } catch (const AVFoundationDetail::VideoFileOpenError& failure) {
+        throw AVRecordingError(failure.reason() == AVFoundationDetail::VideoFileOpenError::Reason::noVideo
+                                   ? AVRecordingError::Reason::noVideo
+                                   : AVRecordingError::Reason::unreadable,
+                               file);
     }
-    // The video decoder renders plain text files as "ANSI art" video; text is no recording.
-    if (fourCharCode(impl_->capture.get(cv::CAP_PROP_FOURCC)) == "ansi") {
-        throw AVRecordingError(AVRecordingError::Reason::noVideo, file);
-    }
-    cv::Mat decoded;
-    auto first = impl_->decode(decoded);
+    auto first = impl_->decode();
     if (!first) throw AVRecordingError(AVRecordingError::Reason::noVideo, file);
-    const double fps = impl_->capture.get(cv::CAP_PROP_FPS);
-    impl_->fps = std::isfinite(fps) && fps > 0 ? fps : 0;
+    impl_->fps = impl_->decoder->framesPerSecond();
     impl_->firstTime = first->fileTime;
     impl_->ready.push_back(std::move(*first));
-    impl_->decoder = std::thread([impl = impl_.get()] { impl->decodeAhead(); });
+    impl_->reader = std::thread([impl = impl_.get()] { impl->decodeAhead(); });
 }
 
 AVCaptureRecordingSource::~AVCaptureRecordingSource() = default;

@@ -288,12 +288,25 @@ double FingertipRecording::frameTime(std::size_t index) const {
 }
 
 std::shared_ptr<CVPixelBuffer> FingertipRecording::frame(std::size_t index) const {
+    const auto& opts = data_->options;
+    auto buffer = std::make_shared<CVPixelBuffer>(opts.width, opts.height);
+    renderFrame(index, buffer->mutableBytes().data(), buffer->bytesPerRow());
+    return buffer;
+}
+
+void FingertipRecording::renderFrame(std::size_t index, std::uint8_t* bytes,
+                                     std::size_t bytesPerRow) const {
     const auto& data = *data_;
     const auto& opts = data.options;
-    auto buffer = std::make_shared<CVPixelBuffer>(opts.width, opts.height);
     if (data.isBlack(frameTime(index))) {
-        buffer->fill(0, 0, 0);
-        return buffer;
+        for (std::size_t row = 0; row < opts.height; ++row) {
+            auto* out = bytes + row * bytesPerRow;
+            for (std::size_t column = 0; column < opts.width; ++column, out += 4) {
+                out[0] = out[1] = out[2] = 0;
+                out[3] = 255;
+            }
+        }
+        return;
     }
     const auto [lower, above] = data.levels(data.green(index));
     const auto [redLower, redAbove] = data.levels(data.red(index));
@@ -301,10 +314,9 @@ std::shared_ptr<CVPixelBuffer> FingertipRecording::frame(std::size_t index) cons
     const auto high = static_cast<std::uint8_t>(std::min(lower + 1, 255));
     const auto redLow = static_cast<std::uint8_t>(redLower);
     const auto redHigh = static_cast<std::uint8_t>(std::min(redLower + 1, 255));
-    auto bytes = buffer->mutableBytes();
     std::size_t pixel = 0;
     for (std::size_t row = 0; row < opts.height; ++row) {
-        auto* out = bytes.data() + row * buffer->bytesPerRow();
+        auto* out = bytes + row * bytesPerRow;
         for (std::size_t column = 0; column < opts.width; ++column, ++pixel, out += 4) {
             out[0] = data.baseBlue;
             out[1] = data.ranks[pixel] < above ? high : low;
@@ -312,7 +324,6 @@ std::shared_ptr<CVPixelBuffer> FingertipRecording::frame(std::size_t index) cons
             out[3] = 255;
         }
     }
-    return buffer;
 }
 
 std::array<double, 3> FingertipRecording::meanColour(std::size_t index) const {

@@ -107,6 +107,8 @@ public:
     [[nodiscard]] double frameTime(std::size_t index) const;
     // The frame at `index` (< frameCount()), alpha 255.
     [[nodiscard]] std::shared_ptr<CVPixelBuffer> frame(std::size_t index) const;
+    // The same frame drawn into `bytes`: height rows of `bytesPerRow` bytes, BGRA.
+    void renderFrame(std::size_t index, std::uint8_t* bytes, std::size_t bytesPerRow) const;
     // The mean colour (red, green, blue on the 0..255 scale) that frame `index` is made to have.
     [[nodiscard]] std::array<double, 3> meanColour(std::size_t index) const;
 

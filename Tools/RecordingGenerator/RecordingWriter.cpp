@@ -3,14 +3,14 @@
 #include "RecordingGenerator/FingertipRecording.hpp"
 #include "RecordingGenerator/GeneratorError.hpp"
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-#include <opencv2/videoio.hpp>
+#include "RecordingGenerator/detail/LosslessVideoFile.hpp"
 
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -18,16 +18,21 @@
 namespace RecordingGenerator {
 namespace {
 
-// Frames made and converted to BGR on worker threads, a few ahead of the encoder, each into the
-// reused matrix of its slot in a ring; the encoder takes them in order on the calling thread.
+using detail::LosslessVideoFile;
+
+// Frames drawn and encoded on worker threads (an encoder each), a few ahead of the file, each
+// into the reused frame of its slot in a ring; the file stores them in order on the calling thread.
 class FramePipeline {
 public:
-    FramePipeline(const FingertipRecording& recording, cv::Size size)
+    FramePipeline(const FingertipRecording& recording, const LosslessVideoFile& file,
+                  std::size_t width, std::size_t height)
         : recording_(recording), slots_(2 * workerCount()) {
         for (auto& slot : slots_)
-            slot.bgr.create(size, CV_8UC3);
+            slot.frame = std::make_unique<LosslessVideoFile::Frame>(width, height);
         for (std::size_t w = 0; w < workerCount(); ++w)
-            workers_.emplace_back([this] { work(); });
+            encoders_.push_back(file.makeEncoder());
+        for (std::size_t w = 0; w < workerCount(); ++w)
+            workers_.emplace_back([this, encoder = encoders_[w].get()] { work(*encoder); });
     }
     FramePipeline(const FramePipeline&) = delete;
     FramePipeline& operator=(const FramePipeline&) = delete;
@@ -41,13 +46,13 @@ public:
             worker.join();
     }
 
-    // Frame `index` in BGR, valid until release(index). Frames are taken in order.
-    const cv::Mat& waitFor(std::size_t index) {
+    // Frame `index`, valid until release(index). Frames are taken in order.
+    LosslessVideoFile::Frame& waitFor(std::size_t index) {
         std::unique_lock lock(mutex_);
         auto& slot = slots_[index % slots_.size()];
         changed_.wait(lock, [&] { return failure_ || (slot.ready && slot.index == index); });
         if (failure_) std::rethrow_exception(failure_);
-        return slot.bgr;
+        return *slot.frame;
     }
 
     void release(std::size_t index) {
@@ -61,17 +66,17 @@ public:
 
 private:
     struct Slot {
-        cv::Mat bgr;
+        std::unique_ptr<LosslessVideoFile::Frame> frame;
         std::size_t index = 0;
         bool ready = false;
     };
 
     static std::size_t workerCount() {
         const auto cores = std::thread::hardware_concurrency();
-        return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 4);
+        return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 8);
     }
 
-    void work() {
+    void work(LosslessVideoFile::Encoder& encoder) {
         try {
             for (;;) {
                 std::size_t index = 0;
@@ -86,10 +91,8 @@ private:
                     index = next_++;
                 }
                 auto& slot = slots_[index % slots_.size()];
-                const auto frame = recording_.frame(index);
-                const cv::Mat bgra(slot.bgr.size(), CV_8UC4, frame->mutableBytes().data(),
-                                   frame->bytesPerRow());
-                cv::cvtColor(bgra, slot.bgr, cv::COLOR_BGRA2BGR);
+                recording_.renderFrame(index, slot.frame->bytes(), slot.frame->bytesPerRow());
+                encoder.encode(*slot.frame, index);
                 {
                     const std::lock_guard lock(mutex_);
                     slot.index = index;
@@ -108,6 +111,7 @@ private:
 
     const FingertipRecording& recording_;
     std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<LosslessVideoFile::Encoder>> encoders_;
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -134,22 +138,22 @@ void writeRecording(const FingertipRecording& recording, const std::filesystem::
     const auto partial = directory / ("." + path.stem().string() + ".partial" + extension);
 
     const auto& options = recording.options();
-    const cv::Size size(static_cast<int>(options.width), static_cast<int>(options.height));
-    {
-        cv::VideoWriter writer;
-        if (!writer.open(partial.string(), cv::CAP_FFMPEG,
-                         cv::VideoWriter::fourcc('F', 'F', 'V', '1'), options.framesPerSecond, size,
-                         true)) {
-            std::filesystem::remove(partial, error);
-            throw RecordingWriteError(path, "the lossless video encoder cannot write it");
-        }
-        FramePipeline frames(recording, size);
+    try {
+        LosslessVideoFile file(partial, options.width, options.height, options.framesPerSecond);
+        FramePipeline frames(recording, file, options.width, options.height);
         for (std::size_t index = 0; index < recording.frameCount(); ++index) {
-            writer.write(frames.waitFor(index));
+            file.write(frames.waitFor(index));
             frames.release(index);
             if (progress) progress(index + 1);
         }
-        writer.release();
+        file.finish();
+    } catch (const detail::LosslessVideoError& failure) {
+        std::filesystem::remove(partial, error);
+        throw RecordingWriteError(path, std::string("the lossless video encoder cannot write it (") +
+                                            failure.what() + ")");
+    } catch (...) {
+        std::filesystem::remove(partial, error);
+        throw;
     }
     if (!std::filesystem::exists(partial, error) ||
         std::filesystem::file_size(partial, error) == 0) {

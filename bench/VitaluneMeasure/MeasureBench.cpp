@@ -1,10 +1,13 @@
 // A whole measurement as `vitalune measure` takes it: a generated 72 bpm fingertip recording (64×48
 // and 640×480 frames at 30 fps) through the camera stand-in, the tracker and the beat detection on
 // the simulated clock until 100 intervals are in, then the analysis and all twenty interpretations.
-// The counter `realtime` is recorded seconds per second of computation.
+// The counter `realtime` is recorded seconds per second of computation. WholeMeasurementFromFile
+// takes the same recording written to a lossless video file first, as `vitalune measure FILE`
+// reads it (the writing is not timed).
 
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "AVFoundation/AVCaptureFrameSource.hpp"
+#include "AVFoundation/AVCaptureRecordingSource.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Clock.hpp"
 #include "Foundation/Console.hpp"
@@ -12,30 +15,42 @@
 #include "Foundation/RunLoop.hpp"
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "RecordingGenerator/FingertipRecording.hpp"
+#include "RecordingGenerator/RecordingWriter.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "Vitalune/Services/HealthMonitor/ColorOpenCVHelper.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitorCameraPermission.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
 namespace {
 
 using HMHealthMonitor::MeasureState;
 
-void WholeMeasurement(benchmark::State& state) {
+RecordingGenerator::FingertipRecording measuredRecording(std::size_t width) {
     RecordingGenerator::Options options;
-    options.width = static_cast<std::size_t>(state.range(0));
+    options.width = width;
     options.height = options.width * 3 / 4;
     options.seconds = 130;
     options.variability = 40;
-    const RecordingGenerator::FingertipRecording recording(options);
+    return RecordingGenerator::FingertipRecording(options);
+}
+
+// Measures `state`'s iterations, each with the frames of a new source from `makeSource`.
+void measure(benchmark::State& state,
+             const std::function<std::shared_ptr<AVCaptureFrameSource>()>& makeSource) {
     double recordedSeconds = 0;
     for (auto _ : state) {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
         Foundation::Bundle::main()->setResourcePath(Foundation::Process::current().sandboxRoot());
         AVCaptureDevice::setDevices(AVCaptureDevice::makeStandardDevices());
-        AVCaptureDevice::setFrameSourceForDevices(recording.makeFrameSource());
+        AVCaptureDevice::setFrameSourceForDevices(makeSource());
         AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
         HMHealthMonitor::Service service(std::make_shared<ColorOpenCVHelper>(),
                                          HealthMonitorCameraPermission::make());
@@ -69,6 +84,23 @@ void WholeMeasurement(benchmark::State& state) {
     }
     state.counters["realtime"] = benchmark::Counter(recordedSeconds, benchmark::Counter::kIsRate);
 }
+
+void WholeMeasurement(benchmark::State& state) {
+    const auto recording = measuredRecording(static_cast<std::size_t>(state.range(0)));
+    measure(state, [&] { return recording.makeFrameSource(); });
+}
 BENCHMARK(WholeMeasurement)->Arg(64)->Arg(640)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void WholeMeasurementFromFile(benchmark::State& state) {
+    const auto width = static_cast<std::size_t>(state.range(0));
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("vitalune-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto path = folder / ("pulse-" + std::to_string(width) + ".mkv");
+    RecordingGenerator::writeRecording(measuredRecording(width), path);
+    measure(state, [&] { return std::make_shared<AVCaptureRecordingSource>(path); });
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(WholeMeasurementFromFile)->Arg(640)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

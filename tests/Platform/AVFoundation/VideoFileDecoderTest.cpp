@@ -1,0 +1,58 @@
+#include "AVFoundation/detail/VideoFileDecoder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using AVFoundationDetail::VideoFileDecoder;
+
+struct Decoded {
+    std::vector<std::vector<std::uint8_t>> frames;
+    std::vector<double> times;
+};
+
+Decoded decodeAll(const std::filesystem::path& path, std::size_t threads) {
+    VideoFileDecoder decoder(path, threads);
+    Decoded decoded;
+    while (auto frame = decoder.next()) {
+        const auto bytes = frame->buffer->bytes();
+        decoded.frames.emplace_back(bytes.begin(), bytes.end());
+        decoded.times.push_back(frame->time);
+    }
+    return decoded;
+}
+
+// Decoding on several threads (runs from key frame to key frame side by side for the lossless
+// codec, the codec's own threads for others) gives the frames and times of one decoder on one
+// thread: lossless files whose runs hold one frame or several, a damaged one, and lossy ones.
+TEST(VideoFileDecoderTest, SeveralThreadsGiveTheFramesOfOneInTheSameOrder) {
+    const std::filesystem::path corpus = std::filesystem::path(VITALUNE_FUZZ_CORPUS) / "recording";
+    for (const char* name :
+         {"red-ffv1.mkv", "damaged-times-run-backwards.mkv", "red-mpeg4.mp4", "test-mjpeg.avi"}) {
+        SCOPED_TRACE(name);
+        const auto one = decodeAll(corpus / name, 1);
+        const auto several = decodeAll(corpus / name, 8);
+        ASSERT_GT(one.frames.size(), 1u);
+        ASSERT_EQ(several.frames.size(), one.frames.size());
+        for (std::size_t k = 0; k < one.frames.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(several.frames[k], one.frames[k]);
+            if (std::isnan(one.times[k])) {
+                EXPECT_TRUE(std::isnan(several.times[k]));
+            } else {
+                EXPECT_EQ(several.times[k], one.times[k]);
+            }
+            // Every pixel is opaque.
+            for (std::size_t i = 3; i < one.frames[k].size(); i += 4)
+                ASSERT_EQ(one.frames[k][i], 255) << "byte " << i;
+        }
+    }
+}
+
+} // namespace
