@@ -9,13 +9,18 @@
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
+#include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Foundation/Calendar.hpp"
+#include "Foundation/NotificationCenter.hpp"
 #include "Foundation/Timer.hpp"
 #include "Foundation/UserDefaults.hpp"
+#include "Rx/Foundation+Rx.hpp"
 #include "Rx/MainScheduler.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UserNotifications/UNUserNotificationCenter.hpp"
 #include "UIKit/UIWindow.hpp"
 
 namespace {
@@ -59,6 +64,80 @@ void MainCoordinator::heartAgeTick() {
     if (!std::dynamic_pointer_cast<DashboardViewController>(top)) return;
     viewModel->openHeartAgeReadyScreenSubject.onNext({});
     stop();
+}
+
+namespace {
+
+std::int64_t measurementCount(const std::vector<HealthResponse>& history) {
+    return std::count_if(history.begin(), history.end(),
+                         [](const HealthResponse& entry) { return entry.healthVariability; });
+}
+
+// With the notification centre's current settings, on the main queue.
+void withNotificationSettings(std::function<void(const UNNotificationSettings&)> plan) {
+    const auto service = LocalNotificationService::shared();
+    service->currentCenter()->getNotificationSettings(
+        [service, plan = std::move(plan)](const UNNotificationSettings& settings) { plan(settings); });
+}
+
+} // namespace
+
+void MainCoordinator::subscribeHeartScoreNotifications() {
+    const auto service = dependencies->healthMonitorService;
+    if (!service) return;
+    const auto weak = weakSelf();
+    const auto main = Rx::MainScheduler::instance();
+    const auto remainingOf = [weak](std::int64_t count) -> std::int64_t {
+        const auto self = weak.lock();
+        if (!self) return 0;
+        return self->dependencies->sessionService->heartAgeConfig->heartAgeMeasurementCount()
+                   .value_or(3) -
+               count;
+    };
+    const auto planLeft = [remainingOf](std::int64_t count) {
+        const auto remaining = remainingOf(count);
+        withNotificationSettings([remaining, count](const UNNotificationSettings& settings) {
+            LocalNotificationService::shared()->scheduleFeaturePushes(
+                settings, static_cast<int>(remaining), static_cast<int>(count));
+        });
+    };
+    const auto history = service->storageService()->observeHealth().observeOn(main);
+    // 1. The heart-score-left notification: on every stored list (the replayed one too) and on
+    // every move to the background.
+    history
+        .subscribe([planLeft](const std::vector<HealthResponse>& list) {
+            planLeft(measurementCount(list));
+        })
+        .disposed(disposeBag);
+    Rx::notification(Foundation::NotificationCenter::defaultCenter(),
+                     UIApplicationLifecycle::didEnterBackgroundNotification)
+        .subscribe([weak, planLeft](const Foundation::Notification&) {
+            const auto self = weak.lock();
+            if (!self || !self->dependencies->healthMonitorService) return;
+            planLeft(static_cast<std::int64_t>(self->dependencies->healthMonitorService
+                                                   ->storageService()
+                                                   ->healthVariabilityItems()
+                                                   .size()));
+        })
+        .disposed(disposeBag);
+    // 17. The heart-score changed or ready notification, on every stored list after the first.
+    history.skip(1)
+        .subscribe([weak, remainingOf](const std::vector<HealthResponse>& list) {
+            const auto self = weak.lock();
+            if (!self || !self->dependencies->healthMonitorService) return;
+            const auto remaining = remainingOf(measurementCount(list));
+            const auto scores = self->dependencies->healthMonitorService->updateHeartScores();
+            if (remaining > 0) Foundation::UserDefaults::standard()->set(false, "heartScoreReadyIsSetup");
+            // The last two scores: changed when the earlier differs from the later.
+            const bool changed =
+                scores.size() >= 2 &&
+                scores[scores.size() - 2].heartScore != scores.back().heartScore;
+            withNotificationSettings([changed, remaining](const UNNotificationSettings& settings) {
+                LocalNotificationService::shared()->scheduleHeartScorePushes(
+                    settings, changed, static_cast<int>(remaining));
+            });
+        })
+        .disposed(disposeBag);
 }
 
 void MainCoordinator::subscribeHeartAge() {

@@ -263,8 +263,8 @@ void MainCoordinator::interactions() {
     auto& router = dependencies->_router();
     const auto main = Rx::MainScheduler::instance();
 
-    // 1 and 17, the heart-score notifications, wait for the notification service's heart-score
-    // updates.
+    // 1 and 17. The heart-score notifications.
+    subscribeHeartScoreNotifications();
     // 2. The challenge start.
     Rx::observe(Foundation::UserDefaults::standard(), challengeStartDateKey)
         .map([](const std::optional<Foundation::PropertyListValue>& value) {

@@ -101,6 +101,8 @@ private:
     void startHeartAgeTimerIfNeeded();
     void heartAgeTick();
     void subscribeHeartAge();
+    // The heart-score-left and heart-score notifications, planned from the stored measurements.
+    void subscribeHeartScoreNotifications();
     void afterSavedMeasurement(bool isRefreshing);
     // Prompts after a measurement (MainCoordinator+Prompts.cpp).
     void subscribePrompts();

@@ -4,7 +4,11 @@
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
+#include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
+#include "Foundation/NotificationCenter.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UserNotifications/UNUserNotificationCenter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +181,9 @@ TEST(MainScreenTest, TheStartupMeasurementFollowsTheSwitchAndTheLastDay) {
         }
         Launch::advance(1);
         EXPECT_EQ(autoruns() - before, c.opens ? 1 : 0);
-        if (!c.lastDay) EXPECT_EQ(MainApp::topTitle() == "Measurement", c.opens);
+        if (!c.lastDay) {
+            EXPECT_EQ(MainApp::topTitle() == "Measurement", c.opens);
+        }
     }
 }
 
@@ -190,7 +196,8 @@ TEST(MainScreenTest, TheConsentPromptWaitsWhileSomethingIsPresented) {
     const auto main = make<MainCoordinator>(app.main()->container(), false);
     ASSERT_TRUE(main->hasConsentTimer());
     main->installRoot(UIWindow::keyWindow());
-    main->openMeasurement(false).subscribe();
+    Rx::DisposeBag bag;
+    main->openMeasurement(false).subscribe().disposed(bag);
     Launch::advance(2);
     EXPECT_EQ(MainApp::topTitle(), "Measurement") << "no consent over a presented screen";
     EXPECT_TRUE(main->hasConsentTimer());
@@ -324,3 +331,43 @@ TEST(MainScreenTest, LeavingTheFirstTutorialMarksBothWhenTheReadinessCardIsOn) {
 }
 
 } // namespace main_screen_test
+
+namespace main_screen_notifications_test {
+
+using main_harness::MainApp;
+using launch_harness::Launch;
+
+bool pending(const std::string& identifier) {
+    const auto ids = LocalNotificationService::shared()->currentCenter()->pendingIdentifiers();
+    return std::find(ids.begin(), ids.end(), identifier) != ids.end();
+}
+
+TEST(MainScreenNotificationsTest, TheStoredCountPlansTheHeartScoreLeftThenTheReadyNotification) {
+    const MainApp app(main_screen_test::quiet());
+    LocalNotificationService::shared()->currentCenter()->setAuthorizationStatus(
+        UNAuthorizationStatus::authorized);
+    const auto storage = app.app->dependencies().healthMonitorService->storageService();
+    const auto save = [storage](int index) {
+        HealthVariability item;
+        item.id = "n" + std::to_string(index);
+        item.date = Foundation::Date::now().addingTimeInterval(-60.0 * (10 - index));
+        storage->save(item);
+        Launch::runUntilIdle();
+    };
+    save(1);
+    EXPECT_TRUE(pending("heartScore")) << "two of three measurements still needed";
+    EXPECT_FALSE(pending("heartScoreIsReady"));
+    // Each move to the background plans the reminder again from the stored count.
+    LocalNotificationService::shared()->currentCenter()->removeAllPendingNotificationRequests();
+    Foundation::NotificationCenter::defaultCenter()->post(
+        UIApplicationLifecycle::didEnterBackgroundNotification);
+    Launch::runUntilIdle();
+    EXPECT_TRUE(pending("heartScore"));
+    save(2);
+    save(3);
+    EXPECT_FALSE(pending("heartScore")) << "none left: the reminder goes";
+    EXPECT_TRUE(pending("heartScoreIsReady")) << "the third measurement makes the score ready";
+    EXPECT_TRUE(Foundation::UserDefaults::standard()->boolForKey("heartScoreReadyIsSetup"));
+}
+
+} // namespace main_screen_notifications_test
