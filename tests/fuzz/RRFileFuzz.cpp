@@ -4,11 +4,11 @@
 #include "FuzzSupport.hpp"
 
 #include "Commands/RRIntervals.hpp"
+#include "HealthMonitor/Analysis/HMHealthMonitor+EncodingError.hpp"
 #include "HealthMonitor/Analysis/HMHealthMonitor+Private+AnalyzerService.hpp"
 #include "HealthMonitor/Analysis/HMLightHealthVariability.hpp"
 #include "RecordingGenerator/GeneratorError.hpp"
 #include "RecordingGenerator/RRSeries.hpp"
-
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +28,18 @@ using Monitor = HMHealthVariability::Source::Monitor;
 constexpr std::size_t longestAnalysedSeries = 600;
 constexpr double longestAnalysedSpan = 2 * 60 * 60 * 1000.0; // ms
 
+// Encodes a record as `vitalune analyze --json` does: the text, or a refusal that names the key
+// of a value JSON cannot hold (a short series leaves some measures undefined).
+template <class Record> void encode(const Record& record) {
+    try {
+        nlohmann::ordered_json json;
+        to_json(json, record);
+        (void)json.dump();
+    } catch (const HMHealthMonitor::EncodingError& error) {
+        FuzzSupport::check(!error.key().empty(), "a refused record names no key");
+    }
+}
+
 void analyse(const std::vector<double>& intervals) {
     static const AnalyzerService analyzer(
         {[] { return Foundation::Date{700000000}; }, [] { return std::string("FUZZ"); }});
@@ -39,16 +51,9 @@ void analyse(const std::vector<double>& intervals) {
     const AnalyzerService::Value value{intervals, intervals, bpm};
     const HMMediaSourceSettings settings{15000};
     for (const auto source : {Monitor::ppg, Monitor::healthKit}) {
-        if (const auto record = analyzer.analyze(value, settings, source, std::nullopt)) {
-            nlohmann::ordered_json json;
-            to_json(json, *record);
-            (void)json.dump();
-        }
-        if (const auto light = analyzer.analyzeLight(value, settings, source, 50.0)) {
-            nlohmann::ordered_json json;
-            to_json(json, *light);
-            (void)json.dump();
-        }
+        if (const auto record = analyzer.analyze(value, settings, source, std::nullopt))
+            encode(*record);
+        if (const auto light = analyzer.analyzeLight(value, settings, source, 50.0)) encode(*light);
     }
 }
 

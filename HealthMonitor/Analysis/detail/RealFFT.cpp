@@ -7,11 +7,24 @@ namespace HMHealthMonitor::Private::detail {
 namespace {
 
 // One plan per size, made on first use with scratch buffers of FFTW's own alignment; transforms
-// run it on their own buffers, allocated the same way. Plans live until the process ends.
+// run it on their own buffers, allocated the same way. Plans live until the process ends, when the
+// cache destroys them (so a leak checker at exit finds none).
 std::mutex plannerMutex;
 
+struct PlanCache {
+    std::map<std::size_t, fftw_plan> plans;
+    PlanCache() = default;
+    PlanCache(const PlanCache&) = delete;
+    PlanCache& operator=(const PlanCache&) = delete;
+    ~PlanCache() {
+        for (const auto& [size, plan] : plans)
+            fftw_destroy_plan(plan);
+    }
+};
+
 fftw_plan planFor(std::size_t n) {
-    static std::map<std::size_t, fftw_plan> plans;
+    static PlanCache cache;
+    auto& plans = cache.plans;
     const std::lock_guard lock(plannerMutex);
     if (const auto found = plans.find(n); found != plans.end()) return found->second;
     auto* in = static_cast<double*>(fftw_malloc(sizeof(double) * n));

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 using Foundation::Console;
@@ -335,8 +336,32 @@ TEST_F(ContainerTest, AWindowWithATabBarOverANavigationStackRendersToAPNG) {
     // Written beside the test program for people to look at.
     const auto path = std::filesystem::current_path() / "tab-bar-over-navigation-stack.png";
     CARenderer::writePNG(*window->layer(), path, 2);
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+
+    // The file read back holds the window at twice its size in points: the screen's colour
+    // between the bars, the title's dark text centred in the navigation bar's content strip and
+    // the translucent bars' light grey where neither text nor icon is drawn.
+    const auto written = UIImage::make(path);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->size().width, window->bounds().size.width * 2);
+    EXPECT_EQ(written->size().height, window->bounds().size.height * 2);
+    const auto colourAt = [&](CGFloat x, CGFloat y) { return written->pixelColor({x * 2, y * 2}); };
+    const auto isNear = [](const std::optional<UIColor>& pixel, const UIColor& expected) {
+        return pixel && std::abs(pixel->red() - expected.red()) < 0.02 &&
+               std::abs(pixel->green() - expected.green()) < 0.02 &&
+               std::abs(pixel->blue() - expected.blue()) < 0.02 && pixel->alpha() > 0.98;
+    };
+    const UIColor barGrey(0.97, 0.97, 0.97, 1);
+    const auto content = window->bounds().midY();
+    EXPECT_TRUE(isNear(colourAt(window->bounds().midX(), content), UIColor(0.93, 0.95, 1, 1)));
+    EXPECT_TRUE(isNear(colourAt(4, bar->frame().maxY() - 4), barGrey)) << "the navigation bar";
+    EXPECT_TRUE(isNear(colourAt(4, tabFrame.origin.y + 4), barGrey)) << "the tab bar";
+    bool darkTitle = false;
+    const auto titleY = bar->frame().maxY() - 22;
+    for (CGFloat x = window->bounds().midX() - 40; x < window->bounds().midX() + 40; x += 0.5) {
+        const auto pixel = colourAt(x, titleY);
+        if (pixel && pixel->red() < 0.4 && pixel->alpha() > 0.5) darkTitle = true;
+    }
+    EXPECT_TRUE(darkTitle) << "the title in the middle of the bar";
 }
 
 TEST_F(ContainerTest, WindowsAreListedAndDrawnByLevel) {
