@@ -157,14 +157,17 @@ void SolverImpl::endBatch() {
 void SolverImpl::optimizeUnlessBatched() {
     if (batches_ > 0) {
         pending_ = true;
-        return;
+        if (++deferred_ < deferredChangesLimit) return;
     }
+    pending_ = false;
+    deferred_ = 0;
     optimize(objective_);
 }
 
 void SolverImpl::flushBatch() {
     if (!pending_) return;
     pending_ = false;
+    deferred_ = 0;
     optimize(objective_);
 }
 

@@ -14,7 +14,8 @@
 // pivots rather than a full solve.
 //
 // Inside a batch, additions and removals keep 1 and 2 but leave 3 to one optimisation at the
-// batch's end (or at the first suggestion, which needs 3 for the dual simplex). Whether a required
+// batch's end (or at the first suggestion, which needs 3 for the dual simplex), or to one
+// optimisation per hundred changes in a long batch. Whether a required
 // constraint can be added depends only on the required rows, never on the objective, so a batch
 // rejects exactly the constraints that one-by-one additions would.
 
@@ -111,6 +112,12 @@ private:
     int batches_ = 0;
     // Whether something changed in a batch since the objective was last optimised.
     bool pending_ = false;
+    // Changes in the batch since the objective was last optimised. Past the limit the batch
+    // optimises before going on: a deferred optimisation pays for its pivots on every row added
+    // meanwhile, and on a tall screen the rows gained by one batch grow the tableau (and the
+    // columns each pivot rewrites) far past what steady optimising keeps it at.
+    std::size_t deferred_ = 0;
+    static constexpr std::size_t deferredChangesLimit = 100;
 };
 
 } // namespace Layout::detail
