@@ -92,7 +92,9 @@ private:
     void dualOptimize();
     // The entering symbol for the primal simplex: the most negative objective coefficient per
     // row its pivot would rewrite, or with `lowestId` the first negative one.
-    [[nodiscard]] Symbol enteringSymbol(const Row& objective, bool lowestId) const noexcept;
+    [[nodiscard]] Symbol enteringSymbol(const Row& objective, bool lowestId);
+    // Lists the symbols of `row` as ones whose objective coefficient may have changed.
+    void noteObjectiveChange(const Row& row);
     [[nodiscard]] Symbol dualEnteringSymbol(const Row& row) const noexcept;
     [[nodiscard]] Symbol leavingSymbol(Symbol entering);
     [[nodiscard]] Symbol markerLeavingSymbol(Symbol marker);
@@ -100,6 +102,8 @@ private:
 
     Tableau rows_;
     Row objective_;
+    // Symbols whose coefficient in objective_ changed since it was last optimal (may repeat).
+    std::vector<Symbol> objectiveChanged_;
     std::unordered_map<Variable, VariableInfo, VariableHash, VariableEqual> variables_;
     std::unordered_map<Constraint, Tag, ConstraintHash, ConstraintEqual> constraints_;
     std::unordered_map<Variable, EditInfo, VariableHash, VariableEqual> edits_;
