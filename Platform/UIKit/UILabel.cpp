@@ -5,6 +5,74 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+namespace {
+
+// Sizes of plain label texts measured before, shared by every label of the process: a screen
+// made again (a push after a pop, the rows of a list) shows the same texts in the same fonts, and
+// measuring through the text layout is the dearest part of its first layout pass. Labels live on
+// the main thread.
+class MeasuredTexts {
+public:
+    struct Key {
+        std::string text;
+        std::string fontName;
+        std::string family;
+        UIFont::Weight weight;
+        bool italic;
+        CGFloat pointSize;
+        std::size_t lines;
+        NSLineBreakMode lineBreak;
+        NSTextAlignment alignment;
+        CGFloat width;
+
+        bool operator==(const Key& other) const {
+            return std::tie(text, fontName, family, weight, italic, pointSize, lines, lineBreak,
+                            alignment, width) ==
+                   std::tie(other.text, other.fontName, other.family, other.weight, other.italic,
+                            other.pointSize, other.lines, other.lineBreak, other.alignment,
+                            other.width);
+        }
+    };
+
+    [[nodiscard]] const CGSize* find(const Key& key) const {
+        const auto it = sizes_.find(key);
+        return it == sizes_.end() ? nullptr : &it->second;
+    }
+    void insert(Key key, CGSize size) {
+        // A bound, so that texts that keep changing (a running clock) cannot grow it for ever.
+        if (sizes_.size() >= capacity) sizes_.clear();
+        sizes_.emplace(std::move(key), size);
+    }
+
+private:
+    static constexpr std::size_t capacity = 4096;
+    struct Hash {
+        std::size_t operator()(const Key& key) const noexcept {
+            std::size_t h = std::hash<std::string>{}(key.text);
+            const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+            mix(std::hash<std::string>{}(key.fontName));
+            mix(std::hash<CGFloat>{}(key.pointSize));
+            mix(static_cast<std::size_t>(key.weight));
+            mix(key.lines);
+            mix(std::hash<CGFloat>{}(key.width));
+            return h;
+        }
+    };
+    std::unordered_map<Key, CGSize, Hash> sizes_;
+};
+
+MeasuredTexts& measuredTexts() {
+    static MeasuredTexts texts;
+    return texts;
+}
+
+} // namespace
 
 UILabel::UILabel() : UILabel(CGRect::zero()) {}
 
@@ -22,6 +90,7 @@ const std::string& UILabel::text() const {
 
 void UILabel::setText(std::string text) {
     attributed_ = text.empty() ? nullptr : NSAttributedString::make(std::move(text));
+    plain_ = true;
     textDidChange();
 }
 
@@ -42,6 +111,7 @@ std::shared_ptr<NSAttributedString> UILabel::attributedText() const {
 
 void UILabel::setAttributedText(std::shared_ptr<NSAttributedString> text) {
     attributed_ = text ? text->copy() : nullptr;
+    plain_ = false;
     textDidChange();
 }
 
@@ -119,10 +189,23 @@ CGSize UILabel::measure(CGFloat width) const {
     if (lastMeasure_ && lastMeasure_->first == key) return lastMeasure_->second;
     CGSize size;
     if (attributed_ && attributed_->length() > 0) {
+        std::optional<MeasuredTexts::Key> shared;
+        if (plain_) {
+            shared = MeasuredTexts::Key{attributed_->string(), font_.fontName(),
+                                        font_.familyName(),    font_.weight(),
+                                        font_.isItalic(),      font_.pointSize(),
+                                        numberOfLines_,        lineBreakMode_,
+                                        alignment_,            key};
+            if (const CGSize* known = measuredTexts().find(*shared)) {
+                lastMeasure_ = {key, *known};
+                return *known;
+            }
+        }
         const CGFloat boxWidth = width > 0 ? width : NSTextLayoutOptions::unbounded;
         const CGSize used = layoutFor({boxWidth, NSTextLayoutOptions::unbounded}, false).usedSize();
         // Whole points, like the platform's label sizes.
         size = {std::ceil(used.width), std::ceil(used.height)};
+        if (shared) measuredTexts().insert(std::move(*shared), size);
     }
     lastMeasure_ = {key, size};
     return size;

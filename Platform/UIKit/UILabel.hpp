@@ -82,6 +82,9 @@ private:
     CGFloat minimumScaleFactor_ = 0;
     CGFloat preferredMaxLayoutWidth_ = 0;
     bool enabled_ = true;
+    // Whether the text came from setText(): one run in the label's font, which the measurements
+    // shared by all labels can key by its characters alone.
+    bool plain_ = false;
     // Measurements by width (a negative key for unbounded); cleared when the text changes.
     mutable std::optional<std::pair<CGFloat, CGSize>> lastMeasure_;
 };

@@ -6,7 +6,8 @@
 // row's constraints. "per_solve" is the time of one such change plus the write-back.
 // "screenOfRows" builds the same kind of screen at 20, 80 and 320 rows (the root as tall as the
 // rows nearly need, so the first column is squeezed as before) and then moves the root width
-// once: "per_constraint" shows whether the cost of a constraint grows with the screen.
+// once: "per_constraint" shows whether the cost of a constraint grows with the screen; the
+// "heldRoot" cases hold the root width as a window does.
 
 #include "Layout/Layout.hpp"
 
@@ -125,13 +126,17 @@ BENCHMARK(remakeRow);
 
 // The whole screen added to a fresh solver with the root width as an edit variable, then one new
 // root width, at 20, 80 and 320 rows (383, 1,523 and 6,083 constraints).
-void screenOfRows(benchmark::State& state, bool batched) {
+// With `held`, the root width is held as a window holds its size, far above the views' own
+// strengths; with the root at strong, from 11 rows on the rows' strong equal widths together
+// outweigh it and move it (to 480), which ties every row to the root width's row.
+void screenOfRows(benchmark::State& state, bool batched, bool held = false) {
     const Screen screen(static_cast<int>(state.range(0)));
     double width = 375;
+    const double rootStrength = held ? strength::create(1000, 0, 0) : strength::strong;
     for (auto _ : state) {
         Solver solver;
         if (batched) solver.beginBatch();
-        solver.addEditVariable(screen.rootWidth, strength::strong, width);
+        solver.addEditVariable(screen.rootWidth, rootStrength, width);
         screen.addTo(solver);
         if (batched) solver.endBatch();
         width = width == 375 ? 414 : 375;
@@ -152,6 +157,16 @@ BENCHMARK_CAPTURE(screenOfRows, oneByOne, false)
     ->Arg(320)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(screenOfRows, batched, true)
+    ->Arg(20)
+    ->Arg(80)
+    ->Arg(320)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(screenOfRows, heldRootOneByOne, false, true)
+    ->Arg(20)
+    ->Arg(80)
+    ->Arg(320)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(screenOfRows, heldRootBatched, true, true)
     ->Arg(20)
     ->Arg(80)
     ->Arg(320)

@@ -136,6 +136,7 @@ void SolverImpl::updateVariables() noexcept {
 void SolverImpl::reset() noexcept {
     rows_.clear();
     objective_ = Row{};
+    objectiveChanged_.clear();
     variables_.clear();
     constraints_.clear();
     edits_.clear();
@@ -157,14 +158,17 @@ void SolverImpl::endBatch() {
 void SolverImpl::optimizeUnlessBatched() {
     if (batches_ > 0) {
         pending_ = true;
-        return;
+        if (++deferred_ < deferredChangesLimit) return;
     }
+    pending_ = false;
+    deferred_ = 0;
     optimize(objective_);
 }
 
 void SolverImpl::flushBatch() {
     if (!pending_) return;
     pending_ = false;
+    deferred_ = 0;
     optimize(objective_);
 }
 
@@ -334,15 +338,20 @@ void SolverImpl::undoPivots() {
     if (!restored) optimizeUnlessBatched();
 }
 
+void SolverImpl::noteObjectiveChange(const Row& row) {
+    for (const auto& [symbol, coefficient] : row.cells())
+        objectiveChanged_.push_back(symbol);
+}
+
 void SolverImpl::substitute(Symbol symbol, const Row& row) {
     rows_.substitute(symbol, row, infeasibleRows_);
-    objective_.substitute(symbol, row);
+    if (objective_.substitute(symbol, row)) noteObjectiveChange(row);
     if (artificial_) artificial_->substitute(symbol, row);
 }
 
 void SolverImpl::pivot(Symbol leaving, Symbol entering) {
     const Row& row = rows_.pivot(leaving, entering, infeasibleRows_);
-    objective_.substitute(entering, row);
+    if (objective_.substitute(entering, row)) noteObjectiveChange(row);
     if (artificial_) artificial_->substitute(entering, row);
     if (journaling_) journal_.push_back({leaving, entering});
 }
@@ -398,12 +407,16 @@ void SolverImpl::dualOptimize() {
     }
 }
 
-Symbol SolverImpl::enteringSymbol(const Row& objective, bool lowestId) const noexcept {
+Symbol SolverImpl::enteringSymbol(const Row& objective, bool lowestId) {
     Symbol entering;
     double best = 0.0;
-    for (const auto& [symbol, coefficient] : objective.cells()) {
-        if (symbol.isDummy() || coefficient >= 0.0) continue;
-        if (lowestId) return symbol;
+    // Candidates in id order, so that ties (and the lowest-id rule) pick the lowest id.
+    const auto consider = [&](Symbol symbol, double coefficient) {
+        if (symbol.isDummy() || coefficient >= 0.0) return false;
+        if (lowestId) {
+            entering = symbol;
+            return true;
+        }
         // Per row that mentions the symbol: a pivot rewrites each of those rows, so a symbol
         // that lowers the objective almost as steeply through a few rows is the better buy.
         // A long column (the root's width on a tall screen) then enters only when nothing
@@ -414,6 +427,30 @@ Symbol SolverImpl::enteringSymbol(const Row& objective, bool lowestId) const noe
             best = score;
             entering = symbol;
         }
+        return false;
+    };
+    if (&objective != &objective_) {
+        for (const auto& [symbol, coefficient] : objective.cells()) {
+            if (consider(symbol, coefficient)) break;
+        }
+        return entering;
+    }
+    // The objective was optimal when its last optimisation ended, so only a coefficient that
+    // changed since can be negative: the objective (a cell per error symbol, thousands on a tall
+    // screen) is not scanned whole for every addition. A changed symbol stays listed for as long
+    // as its coefficient is negative.
+    std::sort(objectiveChanged_.begin(), objectiveChanged_.end());
+    objectiveChanged_.erase(std::unique(objectiveChanged_.begin(), objectiveChanged_.end()),
+                            objectiveChanged_.end());
+    std::size_t kept = 0;
+    for (const Symbol symbol : objectiveChanged_) {
+        const double coefficient = objective_.coefficientFor(symbol);
+        if (symbol.isDummy() || coefficient >= 0.0) continue;
+        objectiveChanged_[kept++] = symbol;
+    }
+    objectiveChanged_.resize(kept);
+    for (const Symbol symbol : objectiveChanged_) {
+        if (consider(symbol, objective_.coefficientFor(symbol))) break;
     }
     return entering;
 }
@@ -486,10 +523,13 @@ Symbol SolverImpl::markerLeavingSymbol(Symbol marker) {
 }
 
 void SolverImpl::removeMarkerEffects(Symbol marker, double strength) {
-    if (const Row* row = rows_.find(marker))
+    if (const Row* row = rows_.find(marker)) {
         objective_.insert(*row, -strength);
-    else
+        noteObjectiveChange(*row);
+    } else {
         objective_.insert(marker, -strength);
+        objectiveChanged_.push_back(marker);
+    }
 }
 
 } // namespace Layout::detail

@@ -14,7 +14,8 @@
 // pivots rather than a full solve.
 //
 // Inside a batch, additions and removals keep 1 and 2 but leave 3 to one optimisation at the
-// batch's end (or at the first suggestion, which needs 3 for the dual simplex). Whether a required
+// batch's end (or at the first suggestion, which needs 3 for the dual simplex), or to one
+// optimisation per hundred changes in a long batch. Whether a required
 // constraint can be added depends only on the required rows, never on the objective, so a batch
 // rejects exactly the constraints that one-by-one additions would.
 
@@ -91,7 +92,9 @@ private:
     void dualOptimize();
     // The entering symbol for the primal simplex: the most negative objective coefficient per
     // row its pivot would rewrite, or with `lowestId` the first negative one.
-    [[nodiscard]] Symbol enteringSymbol(const Row& objective, bool lowestId) const noexcept;
+    [[nodiscard]] Symbol enteringSymbol(const Row& objective, bool lowestId);
+    // Lists the symbols of `row` as ones whose objective coefficient may have changed.
+    void noteObjectiveChange(const Row& row);
     [[nodiscard]] Symbol dualEnteringSymbol(const Row& row) const noexcept;
     [[nodiscard]] Symbol leavingSymbol(Symbol entering);
     [[nodiscard]] Symbol markerLeavingSymbol(Symbol marker);
@@ -99,6 +102,8 @@ private:
 
     Tableau rows_;
     Row objective_;
+    // Symbols whose coefficient in objective_ changed since it was last optimal (may repeat).
+    std::vector<Symbol> objectiveChanged_;
     std::unordered_map<Variable, VariableInfo, VariableHash, VariableEqual> variables_;
     std::unordered_map<Constraint, Tag, ConstraintHash, ConstraintEqual> constraints_;
     std::unordered_map<Variable, EditInfo, VariableHash, VariableEqual> edits_;
@@ -111,6 +116,12 @@ private:
     int batches_ = 0;
     // Whether something changed in a batch since the objective was last optimised.
     bool pending_ = false;
+    // Changes in the batch since the objective was last optimised. Past the limit the batch
+    // optimises before going on: a deferred optimisation pays for its pivots on every row added
+    // meanwhile, and on a tall screen the rows gained by one batch grow the tableau (and the
+    // columns each pivot rewrites) far past what steady optimising keeps it at.
+    std::size_t deferred_ = 0;
+    static constexpr std::size_t deferredChangesLimit = 100;
 };
 
 } // namespace Layout::detail

@@ -127,8 +127,8 @@ double violationFromScratch(const std::vector<Constraint>& constraints) {
     return weightedViolation(constraints);
 }
 
-// Runs of additions and removals inside batches reject exactly what the same calls one by one
-// reject, a rejected constraint leaves every value as it was, and each batch ends at an optimum
+// Runs of additions and removals inside batches, short and long, reject exactly what the same
+// calls one by one reject, a rejected constraint leaves every value as it was, and each batch ends at an optimum
 // as good as a solver built from scratch finds.
 TEST(SolverConsistencyTest, BatchesRejectTheSameAndEndOptimal) {
     for (const std::uint32_t seed : {11u, 12u, 13u}) {
@@ -146,7 +146,9 @@ TEST(SolverConsistencyTest, BatchesRejectTheSameAndEndOptimal) {
         }
         for (int round = 0; round < 30; ++round) {
             batched.beginBatch();
-            for (int step = 0; step < 12; ++step) {
+            // Every tenth batch is long enough to be optimised on the way, not only at its end.
+            const int steps = round % 10 == 9 ? 240 : 12;
+            for (int step = 0; step < steps; ++step) {
                 if (random.below(4) == 0 && present.size() > 20) {
                     const auto index = 20 + random.below(static_cast<int>(present.size()) - 20);
                     batched.removeConstraint(present[index]);

@@ -81,6 +81,37 @@ TEST_F(ContentViewsTest, LabelLinesTruncationAndShrinking) {
     EXPECT_EQ(label->intrinsicContentSize(), single);
 }
 
+TEST_F(ContentViewsTest, LabelsOfTheSameTextMeasureAlikeAndOthersDoNot) {
+    // Measurements are shared between labels: everything that changes a size must tell them apart.
+    const auto make = [](const std::string& text, CGFloat size) {
+        auto label = std::make_shared<UILabel>();
+        label->setFont(UIFont::systemFont(size));
+        label->setText(text);
+        return label;
+    };
+    const CGSize first = make("Heart rate", 17)->intrinsicContentSize();
+    EXPECT_GT(first.width, 0);
+    EXPECT_EQ(make("Heart rate", 17)->intrinsicContentSize(), first);
+    EXPECT_GT(make("Heart rate", 34)->intrinsicContentSize().width, first.width * 1.5);
+    EXPECT_GT(make("Heart rate variability", 17)->intrinsicContentSize().width, first.width);
+    auto bold = make("Heart rate", 17);
+    bold->setFont(UIFont::boldSystemFont(17));
+    EXPECT_NE(bold->intrinsicContentSize().width, first.width);
+
+    // Wrapped to a width, the same text is taller than on one line.
+    auto wrapped = make("Heart rate", 17);
+    wrapped->setNumberOfLines(0);
+    wrapped->setPreferredMaxLayoutWidth(first.width / 2);
+    EXPECT_GT(wrapped->intrinsicContentSize().height, first.height * 1.5);
+
+    // Attributed text in another font is measured for itself, not by its characters.
+    auto styled = NSMutableAttributedString::make("Heart rate");
+    styled->addAttribute(NSAttributedString::Key::font, UIFont::systemFont(34), {0, 10});
+    auto attributed = make("", 17);
+    attributed->setAttributedText(styled);
+    EXPECT_GT(attributed->intrinsicContentSize().width, first.width * 1.5);
+}
+
 TEST_F(ContentViewsTest, ImageViewSizesByImageAndPicksTheGravity) {
     auto view = std::make_shared<UIImageView>(image(30, 20));
     EXPECT_EQ(view->frame(), CGRect(0, 0, 30, 20));
