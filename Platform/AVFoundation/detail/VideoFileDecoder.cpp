@@ -105,19 +105,25 @@ struct Decoder {
             int threadType) {
         codec = avcodec_alloc_context3(decoder);
         frame = av_frame_alloc();
+        // A constructor that throws runs no destructor: what it allocated goes here.
+        const auto fail = [this](VideoFileOpenError::Reason reason, const char* why) {
+            release();
+            throw VideoFileOpenError(reason, why);
+        };
         using Reason = VideoFileOpenError::Reason;
-        if (!codec || !frame)
-            throw VideoFileOpenError(Reason::unreadable, "no memory for the decoder");
+        if (!codec || !frame) fail(Reason::unreadable, "no memory for the decoder");
         if (avcodec_parameters_to_context(codec, &parameters) < 0)
-            throw VideoFileOpenError(Reason::noVideo, "unusable stream parameters");
+            fail(Reason::noVideo, "unusable stream parameters");
         codec->thread_count = threads;
         codec->thread_type = threadType;
         if (avcodec_open2(codec, decoder, nullptr) < 0)
-            throw VideoFileOpenError(Reason::noVideo, "no decoder for the video");
+            fail(Reason::noVideo, "no decoder for the video");
     }
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
-    ~Decoder() {
+    ~Decoder() { release(); }
+
+    void release() {
         av_frame_free(&frame);
         avcodec_free_context(&codec);
     }
