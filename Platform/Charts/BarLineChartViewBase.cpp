@@ -64,10 +64,7 @@ void BarLineChartViewBase::notifyDataSetChanged() {
 void BarLineChartViewBase::setMarker(std::shared_ptr<MarkerView> marker) {
     if (marker_ && marker_ != marker) marker_->removeFromSuperview();
     marker_ = std::move(marker);
-    if (marker_) {
-        marker_->setHidden(true);
-        addSubview(marker_);
-    }
+    if (marker_) marker_->setHidden(true);
 }
 
 double BarLineChartViewBase::offsetBottom() const {
@@ -220,14 +217,16 @@ void BarLineChartViewBase::select(std::optional<Highlight> highlight, bool callD
     std::shared_ptr<ChartDataEntry> entry = highlight ? entryForHighlight(*highlight) : nullptr;
     highlighted_.clear();
     if (entry) highlighted_.push_back(*highlight);
+    // The delegate hears first, so the marker shows what it set.
+    if (callDelegate && delegate_) {
+        if (entry) {
+            delegate_->chartValueSelected(*this, entry, *highlight);
+        } else {
+            delegate_->chartValueNothingSelected(*this);
+        }
+    }
     placeMarker();
     setNeedsDisplay();
-    if (!callDelegate || !delegate_) return;
-    if (entry) {
-        delegate_->chartValueSelected(*this, entry, *highlight);
-    } else {
-        delegate_->chartValueNothingSelected(*this);
-    }
 }
 
 void BarLineChartViewBase::placeMarker() {
@@ -247,6 +246,7 @@ void BarLineChartViewBase::placeMarker() {
     marker_->setFrame(CGRect{h.xPx + marker_->offset.x, h.yPx + marker_->offset.y,
                              frame.size.width, frame.size.height});
     marker_->setHidden(false);
+    if (marker_->superview().get() != this) addSubview(marker_);
     bringSubviewToFront(marker_);
 }
 

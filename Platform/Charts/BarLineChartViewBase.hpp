@@ -30,6 +30,10 @@ class CGContext;
 
 class BarLineChartViewBase : public UIView {
 public:
+    // Made with make<T>() (UIKit/UIViewController+Construction.hpp): subclasses that add subviews
+    // do so in didConstruct(), calling the base first.
+    using TwoPhaseRoot = BarLineChartViewBase;
+
     BarLineChartViewBase();
     explicit BarLineChartViewBase(const CGRect& frame);
     ~BarLineChartViewBase() override;
@@ -70,7 +74,8 @@ public:
     UIColor noDataTextColor = UIColor::blackColor();
     UIFont noDataFont = UIFont::systemFont(12);
 
-    // The marker is shown as a subview above the chart while something is selected.
+    // The marker is shown as a subview above the chart while something is selected (added when
+    // first shown).
     [[nodiscard]] const std::shared_ptr<MarkerView>& marker() const { return marker_; }
     void setMarker(std::shared_ptr<MarkerView> marker);
 
@@ -102,6 +107,9 @@ public:
     void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
 
 protected:
+    friend struct TwoPhaseConstruction;
+    virtual void didConstruct() {}
+
     // The data's x range as the axis should show it (bar charts pad it).
     [[nodiscard]] virtual std::pair<double, double> xDataRange() const;
     [[nodiscard]] virtual std::pair<double, double> yDataRange() const;
