@@ -30,11 +30,7 @@ void CustomBarChartView::setupChart() {
     setScaleEnabled(true);
     pinchZoomEnabled = false;
     doubleTapToZoomEnabled = false;
-    xAxis.labelPosition = XAxis::LabelPosition::bottom;
-    xAxis.drawAxisLineEnabled = false;
-    xAxis.drawGridLinesEnabled = false;
-    xAxis.labelTextColor = UIColor(0.592, 0.592, 0.592, 1);
-    xAxis.setGranularity(1);
+    plainBottomAxis(xAxis);
     xAxis.labelFont = UIFont::make("SFCompactDisplay-Medium", 9).value_or(UIFont::systemFont(9));
     leftAxis.setAxisMinimum(yAxisMinimum);
     leftAxis.setAxisMaximum(yAxisMaximum);

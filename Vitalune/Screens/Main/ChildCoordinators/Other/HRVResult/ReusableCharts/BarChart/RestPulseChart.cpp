@@ -2,6 +2,7 @@
 
 #include "CoreGraphics/CGContext.hpp"
 #include "UIKit/UIGraphics.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/AxisValueFormatters.hpp"
 
 UIColor RestPulseChartModel::color(RestPulseChartModelType type) {
@@ -23,11 +24,7 @@ void RestPulseChart::setupChart() {
     setScaleEnabled(false);
     pinchZoomEnabled = false;
     doubleTapToZoomEnabled = false;
-    xAxis.labelPosition = XAxis::LabelPosition::bottom;
-    xAxis.drawAxisLineEnabled = false;
-    xAxis.drawGridLinesEnabled = false;
-    xAxis.labelTextColor = UIColor(0.592, 0.592, 0.592, 1);
-    xAxis.setGranularity(1);
+    ChartStyle::plainBottomAxis(xAxis);
     leftAxis.enabled = false;
     rightAxis.enabled = false;
     leftAxis.drawGridLinesEnabled = false;

@@ -1,12 +1,11 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/ClickableResultsChart/ClickableResultsChartView.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartItemLabels.hpp"
 
-namespace {
-const UIColor labelGrey{0.592, 0.592, 0.592, 1};
-}
+using ChartStyle::axisLabelGrey;
 
 ClickableResultsChartView::ClickableResultsChartView() = default;
 
@@ -36,7 +35,7 @@ void ClickableResultsChartView::setupChart() {
     xAxis.gridLineDashLengths = {2};
     xAxis.gridLineDashPhase = 2;
     xAxis.drawAxisLineEnabled = false;
-    xAxis.labelTextColor = labelGrey;
+    xAxis.labelTextColor = axisLabelGrey();
     xAxis.labelFont = UIFont::make("SFCompactDisplay-Medium", 9).value_or(UIFont::systemFont(9));
     legend.enabled = false;
     labelMarker->chartView = this;
@@ -50,7 +49,7 @@ void ClickableResultsChartView::configure(const std::vector<TimelineChartItem>& 
     indexedItems = ChartItemLabels::indexed(items);
 
     const bool grey = n > 0 && items[0].font.has_value();
-    xAxis.labelTextColor = grey ? UIColor::named("secondary_light_gray").value_or(labelGrey) : labelGrey;
+    xAxis.labelTextColor = grey ? UIColor::named("secondary_light_gray").value_or(axisLabelGrey()) : axisLabelGrey();
     xAxis.gridColor = grey ? UIColor::make("DFE9EE", 1).value_or(XAxis().gridColor) : XAxis().gridColor;
     if (n == 1) {
         xAxis.setAxisMaximum(indexedItems[0].index + 5);

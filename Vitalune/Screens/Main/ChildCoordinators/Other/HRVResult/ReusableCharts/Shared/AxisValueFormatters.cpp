@@ -2,8 +2,12 @@
 
 #include "Foundation/DateFormatter.hpp"
 #include "Foundation/Locale.hpp"
+#include "Foundation/TimeZone.hpp"
 
 #include <cctype>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <cmath>
 
 namespace ChartLabelText {
@@ -14,9 +18,20 @@ std::optional<long long> position(double value) {
 }
 
 std::string formatted(Foundation::Date date, const std::string& pattern) {
-    Foundation::DateFormatter formatter;
-    formatter.setDateFormat(pattern);
-    return formatter.string(date);
+    // Formatters are costly to make: one per pattern, locale and time zone, kept per thread.
+    using Key = std::tuple<std::string, std::string, std::string>;
+    thread_local std::map<Key, std::unique_ptr<Foundation::DateFormatter>> formatters;
+    Key key{pattern, Foundation::Locale::current().identifier(), Foundation::TimeZone::current().identifier()};
+    auto& formatter = formatters[key];
+    if (!formatter) {
+        if (formatters.size() > 64) {
+            formatters.clear();
+            return formatted(date, pattern);
+        }
+        formatter = std::make_unique<Foundation::DateFormatter>();
+        formatter->setDateFormat(pattern);
+    }
+    return formatter->string(date);
 }
 
 std::string shortTime(Foundation::Date date) {

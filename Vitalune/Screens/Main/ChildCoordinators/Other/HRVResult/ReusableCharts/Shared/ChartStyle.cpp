@@ -21,6 +21,18 @@ UIFont font(std::string_view name, CGFloat size) {
     return UIFont::make(name, size).value_or(UIFont::systemFont(size));
 }
 
+UIColor axisLabelGrey() {
+    return {0.592, 0.592, 0.592, 1};
+}
+
+void plainBottomAxis(XAxis& axis) {
+    axis.labelPosition = XAxis::LabelPosition::bottom;
+    axis.drawAxisLineEnabled = false;
+    axis.drawGridLinesEnabled = false;
+    axis.labelTextColor = axisLabelGrey();
+    axis.setGranularity(1);
+}
+
 void makeReadOnly(BarChartView& chart) {
     chart.highlightPerTapEnabled = false;
     chart.dragEnabled = false;
