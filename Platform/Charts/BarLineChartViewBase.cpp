@@ -367,8 +367,9 @@ void BarLineChartViewBase::drawAxesAboveData(CGContext& context) {
             } else {
                 x = inside ? lineX - yAxis->xOffset - size.width : lineX + yAxis->xOffset;
             }
-            // Inside labels sit above their line, `yOffset` up; outside ones are centred on it.
-            const double centreY = inside ? py - yAxis->yOffset : py;
+            // Inside labels sit above their line, `yOffset` up (but inside the view); outside
+            // ones are centred on it.
+            const double centreY = inside ? std::max(py - yAxis->yOffset, size.height / 2) : py;
             drawText(context, text, yAxis->labelFont, yAxis->labelTextColor,
                      {x, centreY - size.height / 2});
         }
