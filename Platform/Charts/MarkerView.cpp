@@ -1,0 +1,5 @@
+#include "Charts/MarkerView.hpp"
+
+MarkerView::MarkerView() {
+    setUserInteractionEnabled(false);
+}

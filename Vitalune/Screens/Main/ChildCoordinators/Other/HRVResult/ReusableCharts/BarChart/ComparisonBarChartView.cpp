@@ -1,0 +1,68 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/ComparisonBarChartView.hpp"
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
+
+using namespace ChartStyle;
+
+ComparisonBarChartView::ComparisonBarChartView() {
+    setupChart();
+}
+
+void ComparisonBarChartView::setupChart() {
+    setBackgroundColor(UIColor::whiteColor());
+    makeReadOnly(*this);
+    minOffset = 0;
+    xAxis.labelPosition = XAxis::LabelPosition::bottom;
+    xAxis.setGranularity(1);
+    xAxis.setLabelCount(15);
+    xAxis.labelFont = font("SFProDisplay-Regular", 11);
+    xAxis.labelTextColor = named("primary_medium_gray");
+    xAxis.drawAxisLineEnabled = false;
+    xAxis.drawGridLinesEnabled = false;
+    xAxis.xOffset = 0;
+    rightAxis.enabled = false;
+    leftAxis.setAxisMinimum(0);
+    leftAxis.enabled = false;
+    legend.enabled = false;
+    legend.orientation = Legend::Orientation::horizontal;
+    legend.xEntrySpace = 16;
+    legend.font = font("SFProDisplay-Regular", 12);
+    legend.textColor = named("primary_gray");
+    legend.horizontalAlignment = Legend::HorizontalAlignment::center;
+    legend.form = Legend::Form::circle;
+    legend.formSize = 7;
+    legend.formToTextSpace = 6.5;
+    legend.yOffset = 0;
+    auto line = std::make_shared<BarSolidLineMarkerView>();
+    line->chartView = this;
+    setMarker(line);
+}
+
+void ComparisonBarChartView::configure(const std::vector<std::pair<int, int>>& distribution,
+                                       std::optional<int> highlightedIndex) {
+    ChartDataSet::Entries entries;
+    std::vector<std::string> keys;
+    for (std::size_t j = 0; j < distribution.size(); ++j) {
+        entries.push_back(std::make_shared<BarChartDataEntry>(static_cast<double>(j), distribution[j].second));
+        keys.push_back(std::to_string(distribution[j].first));
+    }
+    auto set = std::make_shared<BarChartDataSet>(std::move(entries), "");
+    set->setColor(named("secondary_light_gray"));
+    set->highlightColor = named("primary_medium_black");
+    set->highlightAlpha = 1;
+    set->highlightLineWidth = 2;
+    auto data = std::make_shared<BarChartData>(std::vector{set});
+    data->setHighlightEnabled(true);
+    data->setDrawValues(false);
+    xAxis.valueFormatter = std::make_shared<IndexAxisValueFormatter>(std::move(keys));
+    setData(data);
+    if (highlightedIndex) highlightValue(*highlightedIndex, 0, 0, false);
+}
+
+void ComparisonBarChartView::configure(const std::vector<std::pair<std::string, UIColor>>& legendEntries) {
+    std::vector<LegendEntry> entries;
+    for (const auto& [label, colour] : legendEntries) entries.push_back({label, colour});
+    legend.setCustom(std::move(entries));
+    legend.enabled = true;
+    notifyDataSetChanged();
+}
