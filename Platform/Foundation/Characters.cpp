@@ -1,0 +1,24 @@
+#include "Foundation/Characters.hpp"
+
+#include "Foundation/detail/ICU.hpp"
+
+#include <unicode/brkiter.h>
+
+namespace Foundation {
+
+std::size_t characterCount(std::string_view text) {
+    const auto units = detail::unicode(text);
+    if (units.isEmpty()) return 0;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) return static_cast<std::size_t>(units.countChar32());
+    breaks->setText(units);
+    std::size_t count = 0;
+    breaks->first();
+    while (breaks->next() != icu::BreakIterator::DONE)
+        ++count;
+    return count;
+}
+
+} // namespace Foundation
