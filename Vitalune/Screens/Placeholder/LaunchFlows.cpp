@@ -1,5 +1,7 @@
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailViewController.hpp"
+
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"

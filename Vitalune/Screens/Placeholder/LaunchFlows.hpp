@@ -122,7 +122,7 @@ protected:
 
 // The two sign-in screens: the sign-in method screen and the e-mail sign-in screen.
 class AuthMethodViewController : public PlaceholderViewController {};
-class AuthWithEmailViewController : public PlaceholderViewController {};
+class AuthWithEmailViewController;
 
 // Whether `screen` is one of the two sign-in screens.
 [[nodiscard]] bool isSignInScreen(const std::shared_ptr<UIViewController>& screen);

@@ -70,7 +70,7 @@ TEST(NSRegularExpressionTest, APatternThatDoesNotCompileThrowsWithADescription) 
     }
 }
 
-TEST(CharacterCountTest, CountsCharactersAsTheUserSeesThem) {
+TEST(CharactersTest, CountsAndLowerCasesCharactersAsTheUserSeesThem) {
     const struct {
         const char* text;
         std::size_t count;
@@ -86,4 +86,5 @@ TEST(CharacterCountTest, CountsCharactersAsTheUserSeesThem) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(characterCount(c.text), c.count) << c.text;
+    EXPECT_EQ(Foundation::lowercased("A.B@Example.IO \u00c9COLE"), "a.b@example.io \u00e9cole");
 }
