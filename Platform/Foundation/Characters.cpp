@@ -21,4 +21,9 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
+std::string lowercased(std::string_view text) {
+    auto units = detail::unicode(text);
+    return detail::utf8(units.toLower(icu::Locale::getRoot()));
+}
+
 } // namespace Foundation
