@@ -1,11 +1,14 @@
 #include "MainHarness.hpp"
+#include "../Reusable/ToolkitTestSupport.hpp"
 
 #include "Support/FakeRESTServer.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/ResetPassword/ResetPasswordViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/SetBirthday/SetBirthdayCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/SetBirthday/SetBirthdayViewController.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 #include "Vitalune/Services/Connection/ConnectionService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Network/NetworkService.hpp"
@@ -350,6 +353,48 @@ TEST_F(AuthWithEmailFlowTest, ResetSendsTheLowerCasedAddressAndAnnouncesIt) {
     EXPECT_NE(alert()->message()->find("mixed.case@example.com"), std::string::npos);
     // Over the e-mail screen's stack.
     EXPECT_EQ(alert()->presentingViewController(), navigation);
+}
+
+// The screens written to PNG (in the test's working directory) and checked at known pixels.
+TEST_F(AuthWithEmailFlowTest, TheFormWithBothErrorsAndTheBirthdayScreenRender) {
+    open(AuthType::signIn);
+    fill("not an address", "short");
+    submit();
+    settle();
+    const auto window = UIWindow::keyWindow();
+    UIViewRendering::writePNG(*window, std::filesystem::current_path() / "AuthWithEmailForm.png", 2);
+    const auto shot = UIViewRendering::image(*window, 1);
+    // A point `dx` from the middle of the view, in the window.
+    const auto at = [](const std::shared_ptr<UIView>& view, CGFloat dx = 0) {
+        const auto frame = view->convert(view->bounds(), nullptr);
+        return CGPoint{frame.midX() + dx, frame.midY()};
+    };
+    const auto named = [](const char* name) { return *UIColor::named(name); };
+    EXPECT_FALSE(form()->emailView()->errorLabel->isHidden());
+    EXPECT_FALSE(form()->passwordView()->errorLabel->isHidden());
+    // Both fields filled: Continue is active (dark); the underlines take the error colour.
+    EXPECT_TRUE(pixelIs(*shot, at(form()->continueButton, -100),
+                        named("primary_medium_black")));
+    EXPECT_TRUE(pixelIs(*shot, at(form()->emailView()->separatorView),
+                        form()->emailView()->errorLabel->textColor()));
+    EXPECT_TRUE(pixelIs(*shot, at(form()->passwordView()->separatorView),
+                        form()->passwordView()->errorLabel->textColor()));
+    EXPECT_TRUE(form()->passwordView()->textField->isSecureTextEntry());
+
+    make<SetBirthdayCoordinator>(app->app->delegate->dependencies(), flow)->push(true);
+    settle();
+    const auto birthday = std::dynamic_pointer_cast<SetBirthdayViewController>(MainApp::top());
+    ASSERT_TRUE(birthday);
+    UIViewRendering::writePNG(*window, std::filesystem::current_path() / "SetBirthday.png", 2);
+    const auto picture = UIViewRendering::image(*window, 1);
+    const auto view = birthday->rootView();
+    // Accept is inactive (grey) until the box is ticked.
+    EXPECT_TRUE(pixelIs(*picture, at(view->acceptButton, -100),
+                        named("secondary_bg_gray")));
+    UIInput::tap(view->termsAndConditionsView->checkboxButton);
+    settle();
+    EXPECT_TRUE(pixelIs(*UIViewRendering::image(*window, 1),
+                        at(view->acceptButton, -100), named("primary_medium_black")));
 }
 
 } // namespace auth_with_email_flow_test
