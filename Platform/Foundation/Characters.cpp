@@ -3,6 +3,7 @@
 #include "Foundation/detail/ICU.hpp"
 
 #include <unicode/brkiter.h>
+#include <unicode/utf8.h>
 
 namespace Foundation {
 
@@ -24,6 +25,17 @@ std::size_t characterCount(std::string_view text) {
 std::string lowercased(std::string_view text) {
     auto units = detail::unicode(text);
     return detail::utf8(units.toLower(icu::Locale::getRoot()));
+}
+
+bool isValidUTF8(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const auto length = static_cast<std::int32_t>(bytes.size());
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(data, i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
 }
 
 } // namespace Foundation

@@ -11,5 +11,7 @@ namespace Foundation {
 
 [[nodiscard]] std::size_t characterCount(std::string_view text);
 [[nodiscard]] std::string lowercased(std::string_view text);
+// Whether the bytes are well-formed UTF-8.
+[[nodiscard]] bool isValidUTF8(std::string_view bytes);
 
 } // namespace Foundation

@@ -87,4 +87,7 @@ TEST(CharactersTest, CountsAndLowerCasesCharactersAsTheUserSeesThem) {
     for (const auto& c : cases)
         EXPECT_EQ(characterCount(c.text), c.count) << c.text;
     EXPECT_EQ(Foundation::lowercased("A.B@Example.IO \u00c9COLE"), "a.b@example.io \u00e9cole");
+    EXPECT_TRUE(Foundation::isValidUTF8("token \u00e9\U0001F600"));
+    EXPECT_FALSE(Foundation::isValidUTF8("\xff\xfe"));
+    EXPECT_FALSE(Foundation::isValidUTF8("ab\xe2\x82")); // cut short
 }

@@ -55,4 +55,26 @@ void fieldDidEndEditing(ErrorableTextFieldView& view) {
     view.separatorView->setBackgroundColor(view.passiveUnderlineStateColor);
 }
 
+void fadeSwitch(const std::shared_ptr<UIView>& content, std::function<void()> whileHidden) {
+    const std::weak_ptr<UIView> weak = content;
+    UIView::animate(
+        0.3, 0, UIViewAnimationOptions::curveEaseOut,
+        [weak] {
+            if (const auto view = weak.lock()) {
+                view->setAlpha(0);
+                view->setUserInteractionEnabled(false);
+            }
+        },
+        [weak, whileHidden = std::move(whileHidden)](bool) {
+            if (!weak.lock()) return;
+            whileHidden();
+            UIView::animate(0.3, 0, UIViewAnimationOptions::curveEaseIn, [weak] {
+                if (const auto view = weak.lock()) {
+                    view->setAlpha(1);
+                    view->setUserInteractionEnabled(true);
+                }
+            });
+        });
+}
+
 } // namespace Authentification

@@ -9,6 +9,7 @@
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
 #include "Vitalune/Reusable/ErrorableTextFieldView.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,5 +36,9 @@ makeFormField(const std::string& placeholderKey, const std::string& errorKey,
 // passive underline as it ends.
 void fieldDidBeginEditing(ErrorableTextFieldView& view);
 void fieldDidEndEditing(ErrorableTextFieldView& view);
+
+// The mode switch of the sign-in screens: `content` fades out over 0.3 s (ease-out) ignoring
+// touches, `whileHidden` runs, and it fades back in over 0.3 s (ease-in) taking touches again.
+void fadeSwitch(const std::shared_ptr<UIView>& content, std::function<void()> whileHidden);
 
 } // namespace Authentification

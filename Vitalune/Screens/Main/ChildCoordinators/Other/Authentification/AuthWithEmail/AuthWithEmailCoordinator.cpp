@@ -19,7 +19,7 @@ void trackTap(AuthType type) {
 }
 
 std::shared_ptr<AuthWithEmailViewModel> emailViewModel(const Dependencies& container, AuthType type,
-                                                       AuthMethodCoordinator::Spot spot) {
+                                                       AuthMethodSpot spot) {
     return std::make_shared<AuthWithEmailViewModel>(
         type, spot, container.networkService, container.userService,
         container.healthMonitorService, container.connectionService);
@@ -30,7 +30,7 @@ std::shared_ptr<AuthWithEmailViewModel> emailViewModel(const Dependencies& conta
 AuthWithEmailCoordinator::AuthWithEmailCoordinator(std::shared_ptr<Dependencies> container,
                                                    const std::shared_ptr<BaseCoordinator>& parent,
                                                    AuthType type,
-                                                   AuthMethodCoordinator::Spot entrySpot)
+                                                   AuthMethodSpot entrySpot)
     : BaseCoordinator(container, parent), viewController(make<AuthWithEmailViewController>()),
       viewModel(emailViewModel(*container, type, entrySpot)), spot(entrySpot) {
     trackTap(type);

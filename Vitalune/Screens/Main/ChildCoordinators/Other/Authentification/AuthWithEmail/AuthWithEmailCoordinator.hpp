@@ -5,7 +5,7 @@
 
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailView.hpp"
-#include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodSpot.hpp"
 
 #include <memory>
 
@@ -17,11 +17,11 @@ public:
     // Tracks "sign_up_tap" or "sign_in_tap" with "email" for the mode.
     AuthWithEmailCoordinator(std::shared_ptr<Dependencies> dependencies,
                              const std::shared_ptr<BaseCoordinator>& parent,
-                             AuthWithEmailView::AuthType type, AuthMethodCoordinator::Spot spot);
+                             AuthWithEmailView::AuthType type, AuthMethodSpot spot);
 
     const std::shared_ptr<AuthWithEmailViewController> viewController;
     const std::shared_ptr<AuthWithEmailViewModel> viewModel;
-    const AuthMethodCoordinator::Spot spot;
+    const AuthMethodSpot spot;
 
 protected:
     void interactions() override;

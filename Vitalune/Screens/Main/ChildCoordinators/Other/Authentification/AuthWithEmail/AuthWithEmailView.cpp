@@ -193,27 +193,11 @@ void AuthWithEmailView::updateContinueButton() {
 }
 
 void AuthWithEmailView::switchTypeAnimated() {
-    const auto weak = std::weak_ptr<AuthWithEmailView>(
-        std::static_pointer_cast<AuthWithEmailView>(shared_from_this()));
-    UIView::animate(
-        0.3, 0, UIViewAnimationOptions::curveEaseOut,
-        [weak] {
-            if (const auto self = weak.lock()) {
-                self->contentView->setAlpha(0);
-                self->contentView->setUserInteractionEnabled(false);
-            }
-        },
-        [weak](bool) {
-            const auto self = weak.lock();
-            if (!self) return;
+    const auto weak = std::weak_ptr<AuthWithEmailView>(std::static_pointer_cast<AuthWithEmailView>(shared_from_this()));
+    Authentification::fadeSwitch(contentView, [weak] {
+        if (const auto self = weak.lock())
             self->setType(self->type_ == AuthType::signUp ? AuthType::signIn : AuthType::signUp);
-            UIView::animate(0.3, 0, UIViewAnimationOptions::curveEaseIn, [weak] {
-                if (const auto view = weak.lock()) {
-                    view->contentView->setAlpha(1);
-                    view->contentView->setUserInteractionEnabled(true);
-                }
-            });
-        });
+    });
 }
 
 ErrorableTextFieldView* AuthWithEmailView::fieldView(const UITextField& field) {

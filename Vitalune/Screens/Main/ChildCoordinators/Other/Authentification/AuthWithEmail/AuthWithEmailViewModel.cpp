@@ -6,7 +6,7 @@
 #include "Vitalune/Services/User/UserService.hpp"
 
 AuthWithEmailViewModel::AuthWithEmailViewModel(
-    AuthWithEmailView::AuthType authType, AuthMethodCoordinator::Spot entrySpot,
+    AuthWithEmailView::AuthType authType, AuthMethodSpot entrySpot,
     std::shared_ptr<NetworkService> network, std::shared_ptr<UserService> users,
     std::shared_ptr<HealthMonitor::Service> healthMonitor,
     std::shared_ptr<ConnectionService> connection)

@@ -8,7 +8,7 @@
 #include "Vitalune/Core/UI/AppViewModel.hpp"
 #include "Vitalune/Models/User/AuthProfileResponse.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailView.hpp"
-#include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodSpot.hpp"
 
 #include <memory>
 #include <optional>
@@ -25,7 +25,7 @@ class Service;
 class AuthWithEmailViewModel : public AppViewModelProtocol,
                                public std::enable_shared_from_this<AuthWithEmailViewModel> {
 public:
-    AuthWithEmailViewModel(AuthWithEmailView::AuthType type, AuthMethodCoordinator::Spot spot,
+    AuthWithEmailViewModel(AuthWithEmailView::AuthType type, AuthMethodSpot spot,
                            std::shared_ptr<NetworkService> networkService,
                            std::shared_ptr<UserService> userService,
                            std::shared_ptr<HealthMonitor::Service> healthMonitorService,
@@ -41,7 +41,7 @@ public:
     const std::shared_ptr<HealthMonitor::Service> healthMonitorService;
     const std::shared_ptr<ConnectionService> connectionService;
     const AuthWithEmailView::AuthType type;
-    const AuthMethodCoordinator::Spot spot;
+    const AuthMethodSpot spot;
 
     [[nodiscard]] Rx::Observable<AuthProfileResponse> login(const std::string& email,
                                                             const std::string& password);
