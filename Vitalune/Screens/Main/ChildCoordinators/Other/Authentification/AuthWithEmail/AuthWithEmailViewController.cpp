@@ -19,7 +19,7 @@ using Authentification::lowercased;
 
 namespace {
 
-// Presents an alert with the actions, animated, and tracks "auth_error" with its message unless
+// Presents an alert with the actions, animated, and tracks the auth-error event with its message unless
 // told otherwise.
 void presentAlert(UIViewController& from, const std::string& title, const std::string& message,
                   std::vector<std::shared_ptr<UIAlertAction>> actions, bool tracked = true) {

@@ -2,7 +2,7 @@
 // The e-mail sign-in / sign-up screen: the form with a back arrow. A valid pair is sent with the
 // screen blocked by the loading indicator; a refused or failed request shows the matching alert
 // (the no-internet one while the connection is offline or not yet known), each tracked as
-// "auth_error" with its message. Main queue only.
+// the auth-error event with its message. Main queue only.
 
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
