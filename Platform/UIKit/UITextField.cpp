@@ -6,6 +6,7 @@
 #include "UIKit/UITouch.hpp"
 #include "UIKit/detail/KeyInput.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -94,6 +95,8 @@ bool UITextField::becomeFirstResponder() {
     UIKeyboard::show();
     if (const auto d = delegate_.lock()) d->textFieldDidBeginEditing(*this);
     sendActions(Event::editingDidBegin);
+    selectionDidChange();
+    setNeedsLayout();
     setNeedsDisplay();
     return true;
 }
@@ -107,6 +110,7 @@ bool UITextField::resignFirstResponder() {
     if (const auto d = delegate_.lock()) d->textFieldDidEndEditing(*this);
     sendActions(Event::editingDidEnd);
     if (!otherTextInputIsFirstResponder(this)) UIKeyboard::hide();
+    setNeedsLayout();
     setNeedsDisplay();
     return true;
 }
@@ -128,6 +132,64 @@ void UITextField::replace(NSRange range, std::size_t byteStart, std::size_t byte
     sendActions(Event::editingChanged);
     Foundation::NotificationCenter::defaultCenter()->post(textDidChangeNotification,
                                                           weak_from_this().lock());
+    selectionDidChange();
+}
+
+void UITextField::selectionDidChange() {
+    if (const auto delegate = delegate_.lock()) delegate->textFieldDidChangeSelection(*this);
+}
+
+void UITextField::setRightView(std::shared_ptr<UIView> view) {
+    if (rightView_ == view) return;
+    if (rightView_ && rightView_->superview().get() == this) rightView_->removeFromSuperview();
+    rightView_ = std::move(view);
+    if (rightView_) {
+        rightViewSize_ = rightView_->frame().size;
+        addSubview(rightView_);
+    }
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+void UITextField::setRightViewMode(ViewMode mode) {
+    rightViewMode_ = mode;
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+bool UITextField::showsRightView() const {
+    if (!rightView_) return false;
+    switch (rightViewMode_) {
+    case ViewMode::never: return false;
+    case ViewMode::whileEditing: return editing_;
+    case ViewMode::unlessEditing: return !editing_;
+    case ViewMode::always: return true;
+    }
+    return false;
+}
+
+CGRect UITextField::rightViewRect(const CGRect& bounds) const {
+    if (!rightView_) return CGRect::zero();
+    CGSize size = rightViewSize_;
+    if (size.width <= 0 || size.height <= 0) size = rightView_->intrinsicContentSize();
+    size.width = std::max<CGFloat>(size.width, 0);
+    size.height = std::max<CGFloat>(size.height, 0);
+    return {bounds.origin.x + bounds.size.width - size.width,
+            bounds.origin.y + (bounds.size.height - size.height) / 2, size.width, size.height};
+}
+
+CGRect UITextField::textRect(const CGRect& bounds) const {
+    if (!showsRightView()) return bounds;
+    const auto right = rightViewRect(bounds);
+    return {bounds.origin.x, bounds.origin.y,
+            std::max<CGFloat>(right.origin.x - bounds.origin.x, 0), bounds.size.height};
+}
+
+void UITextField::layoutSubviews() {
+    UIControl::layoutSubviews();
+    if (!rightView_) return;
+    rightView_->setFrame(rightViewRect(bounds()));
+    rightView_->setHidden(!showsRightView());
 }
 
 void UITextField::insertText(const std::string& text) {
@@ -180,9 +242,10 @@ CGSize UITextField::intrinsicContentSize() const {
 void UITextField::draw(const CGRect&) {
     const auto shown = displayedText();
     if (!shown) return;
-    const auto size = bounds().size;
+    const auto area = textRect(bounds());
     const auto height = std::ceil(font().lineHeight());
-    shown->draw(CGRect{0, (size.height - height) / 2, size.width, height});
+    shown->draw(CGRect{area.origin.x, area.origin.y + (area.size.height - height) / 2,
+                       area.size.width, height});
 }
 
 void UITextField::touchesEnded(const UITouchSet& touches, const UIEvent* event) {

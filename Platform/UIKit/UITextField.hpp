@@ -2,8 +2,10 @@
 // A one-line text field: its text, placeholder, font and colour, the keyboard's kind and traits,
 // secure entry, and editing through the key input. Becoming first responder (by a tap, or in
 // code) begins editing and shows the keyboard; resigning ends it and hides the keyboard. Each
-// typed change is first offered to the delegate and, when accepted, sends editingChanged. Text
-// set in code sends nothing. Main queue only.
+// typed change is first offered to the delegate and, when accepted, sends editingChanged and tells
+// the delegate the selection changed (so does the caret placed when editing begins). Text set in
+// code sends nothing. A right view (an accessory such as a button) sits at the right edge,
+// vertically centred, shown as its mode says; the text is drawn to its left. Main queue only.
 
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/NSParagraphStyle.hpp"
@@ -32,6 +34,9 @@ public:
         return true;
     }
     virtual bool textFieldShouldReturn(UITextField&) { return true; }
+    // The caret or selection moved: after each accepted typed change and when editing begins;
+    // never for a text set in code.
+    virtual void textFieldDidChangeSelection(UITextField&) {}
 };
 
 class UITextField : public UIControl, public UIKeyInput {
@@ -39,6 +44,9 @@ public:
     // Posted with the field as object after each accepted typed change.
     static inline const std::string textDidChangeNotification =
         "UITextFieldTextDidChangeNotification";
+
+    // When an accessory view shows.
+    enum class ViewMode { never, whileEditing, unlessEditing, always };
 
     UITextField();
     explicit UITextField(const CGRect& frame);
@@ -99,6 +107,18 @@ public:
 
     [[nodiscard]] bool isEditing() const { return editing_; }
 
+    // ---- Right view: a subview of the field while set; its own size (its frame's, or its
+    // intrinsic size when the frame is empty), at the right edge, vertically centred.
+    [[nodiscard]] const std::shared_ptr<UIView>& rightView() const { return rightView_; }
+    void setRightView(std::shared_ptr<UIView> view);
+    [[nodiscard]] ViewMode rightViewMode() const { return rightViewMode_; }
+    void setRightViewMode(ViewMode mode);
+    // Where the right view goes in `bounds` (empty without one).
+    [[nodiscard]] CGRect rightViewRect(const CGRect& bounds) const;
+    // Where the text goes in `bounds`: left of a shown right view.
+    [[nodiscard]] CGRect textRect(const CGRect& bounds) const;
+    void layoutSubviews() override;
+
     // ---- Responder: editing begins and ends here.
     [[nodiscard]] bool canBecomeFirstResponder() const override { return isEnabled(); }
     bool becomeFirstResponder() override;
@@ -122,6 +142,8 @@ private:
     void replace(NSRange range, std::size_t byteStart, std::size_t byteEnd,
                  const std::string& replacement);
     [[nodiscard]] std::shared_ptr<NSAttributedString> displayedText() const;
+    [[nodiscard]] bool showsRightView() const;
+    void selectionDidChange();
 
     std::string text_;
     std::shared_ptr<NSAttributedString> attributedPlaceholder_;
@@ -132,6 +154,9 @@ private:
     std::optional<NSAttributedString::Attributes> typingAttributes_;
     std::optional<std::string> contentType_;
     std::weak_ptr<UITextFieldDelegate> delegate_;
+    std::shared_ptr<UIView> rightView_;
+    CGSize rightViewSize_;
+    ViewMode rightViewMode_ = ViewMode::never;
     UIKeyboardType keyboardType_ = UIKeyboardType::default_;
     UITextAutocorrectionType autocorrection_ = UITextAutocorrectionType::default_;
     UITextAutocapitalizationType autocapitalization_ = UITextAutocapitalizationType::sentences;

@@ -1,5 +1,8 @@
 #include "AppDriver/AppDriver.hpp"
 
+#include "AuthenticationServices/ASAuthorization.hpp"
+#include "GoogleSignIn/GIDSignIn.hpp"
+
 #include "Vitalune/Application/AppCoordinator.hpp"
 #include "Vitalune/Application/AppDelegate.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
@@ -369,6 +372,25 @@ void AppDriver::answer(AppStep::Prompt prompt, bool allow) {
     settle();
 }
 
+void AppDriver::answerProvider(const AppStep& step) {
+    using Answer = AppStep::ProviderAnswer;
+    if (step.provider == AppStep::Provider::google) {
+        GIDSignInStandIn::answerNext(step.providerAnswer == Answer::token
+                                         ? std::optional<std::string>(step.text)
+                                         : std::nullopt);
+        return;
+    }
+    switch (step.providerAnswer) {
+    case Answer::token: ASAuthorizationStandIn::answerNext(ASAuthorizationStandIn::Answer::token(step.text)); break;
+    case Answer::noToken: ASAuthorizationStandIn::answerNext(ASAuthorizationStandIn::Answer::noToken()); break;
+    case Answer::bytes:
+        ASAuthorizationStandIn::answerNext(ASAuthorizationStandIn::Answer::bytes(
+            std::vector<std::uint8_t>(step.bytes.begin(), step.bytes.end())));
+        break;
+    case Answer::cancel: ASAuthorizationStandIn::answerNext(ASAuthorizationStandIn::Answer::cancel()); break;
+    }
+}
+
 void AppDriver::screenshot(const std::filesystem::path& path) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     UIWindow::writeScreenPNG(path, options_.device.scale);
@@ -381,6 +403,7 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     case AppStep::Kind::swipe: swipe(step.direction, step.selector); break;
     case AppStep::Kind::wait: wait(step.seconds); break;
     case AppStep::Kind::answer: answer(step.prompt, step.allow); break;
+    case AppStep::Kind::provider: answerProvider(step); break;
     case AppStep::Kind::screenshot: screenshot(step.text); break;
     case AppStep::Kind::print: out << report(); break;
     }

@@ -91,6 +91,8 @@ public:
     void swipe(AppStep::Direction direction, const std::optional<AppSelector>& on);
     void wait(double seconds);
     void answer(AppStep::Prompt prompt, bool allow);
+    // Sets what the next Apple or Google sign-in gives.
+    void answerProvider(const AppStep& step);
     void screenshot(const std::filesystem::path& path);
 
     // The visible windows of the process, front-most first.

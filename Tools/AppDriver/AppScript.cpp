@@ -111,6 +111,43 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         else if (answer == "deny") step.allow = false;
         else fail(step, "expected allow or deny");
         requireEnd(step, rest);
+    } else if (verb == "provider") {
+        step.kind = Kind::provider;
+        const auto provider = firstWord(rest, rest);
+        if (provider == "apple") step.provider = AppStep::Provider::apple;
+        else if (provider == "google") step.provider = AppStep::Provider::google;
+        else fail(step, "expected apple or google");
+        const auto answer = firstWord(rest, rest);
+        const bool apple = step.provider == AppStep::Provider::apple;
+        if (answer == "token") {
+            step.providerAnswer = AppStep::ProviderAnswer::token;
+            if (auto quoted = parseQuoted(rest, &rest)) step.text = std::move(*quoted);
+            else step.text = std::string(firstWord(rest, rest));
+            if (step.text.empty()) fail(step, "expected the token text");
+        } else if (answer == "cancel") {
+            step.providerAnswer = AppStep::ProviderAnswer::cancel;
+        } else if (apple && answer == "no-token") {
+            step.providerAnswer = AppStep::ProviderAnswer::noToken;
+        } else if (apple && answer == "bytes") {
+            step.providerAnswer = AppStep::ProviderAnswer::bytes;
+            for (auto byte = firstWord(rest, rest); !byte.empty(); byte = firstWord(rest, rest)) {
+                std::size_t used = 0;
+                int value = -1;
+                try {
+                    value = std::stoi(std::string(byte), &used, 16);
+                } catch (const std::exception&) {
+                    used = 0;
+                }
+                if (used != byte.size() || value < 0 || value > 255)
+                    fail(step, "expected bytes in hex, 00 to ff");
+                step.bytes.push_back(static_cast<unsigned char>(value));
+            }
+            if (step.bytes.empty()) fail(step, "expected bytes in hex, 00 to ff");
+        } else {
+            fail(step, apple ? "expected token, no-token, bytes or cancel"
+                             : "expected token or cancel");
+        }
+        requireEnd(step, rest);
     } else if (verb == "screenshot") {
         step.kind = Kind::screenshot;
         if (auto quoted = parseQuoted(rest, &rest)) step.text = std::move(*quoted);
@@ -122,7 +159,7 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         requireEnd(step, rest);
     } else {
         fail(step, "unknown step \"" + std::string(verb) +
-                       "\" (tap, type, swipe, wait, answer, screenshot, print)");
+                       "\" (tap, type, swipe, wait, answer, provider, screenshot, print)");
     }
     return step;
 }

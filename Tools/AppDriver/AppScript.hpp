@@ -6,6 +6,8 @@
 //   swipe left|right|up|down [SELECTOR]
 //   wait SECONDS                     on the app's clock
 //   answer camera|notifications|tracking allow|deny
+//   provider apple token TEXT|no-token|bytes HEX...|cancel   what the next Apple sign-in gives
+//   provider google token TEXT|cancel                        what the next Google sign-in gives
 //   screenshot FILE.png
 //   print
 //
@@ -26,9 +28,11 @@ public:
 };
 
 struct AppStep {
-    enum class Kind { tap, type, swipe, wait, answer, screenshot, print };
+    enum class Kind { tap, type, swipe, wait, answer, provider, screenshot, print };
     enum class Direction { left, right, up, down };
     enum class Prompt { camera, notifications, tracking };
+    enum class Provider { apple, google };
+    enum class ProviderAnswer { token, noToken, bytes, cancel };
 
     Kind kind = Kind::print;
     // The line as written and where it stands (1-based; 0 for a step given alone).
@@ -41,6 +45,9 @@ struct AppStep {
     double seconds = 0;
     Prompt prompt = Prompt::camera;
     bool allow = false;
+    Provider provider = Provider::apple;
+    ProviderAnswer providerAnswer = ProviderAnswer::cancel; // the token in `text`
+    std::vector<unsigned char> bytes;                       // provider ... bytes
 
     // One line; none for a blank or comment line.
     [[nodiscard]] static std::optional<AppStep> parse(const std::string& line, int lineNumber = 0);

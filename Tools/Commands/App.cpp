@@ -155,6 +155,7 @@ const bool registered = registerCommand(
                         "steps to run, one a line, from FILE or - (standard input): tap SELECTOR, "
                         "type TEXT [into SELECTOR], swipe left|right|up|down [SELECTOR], "
                         "wait SECONDS, answer camera|notifications|tracking allow|deny, "
+                        "provider apple|google token TEXT|no-token|bytes HEX...|cancel, "
                         "screenshot FILE.png, print; a SELECTOR is \"text\" or #id")
              ->type_name("FILE|-");
          app.add_option("--step", options->steps, "one step to run (after the script's; repeatable)")

@@ -128,7 +128,7 @@ Rx::Observable<BaseCoordinator::Event> MainCoordinator::showSignUp(SymptomSpot s
         tabBarViewController->presentedViewController())
         return Rx::Observable<Event>::empty();
     make<AuthMethodCoordinator>(dependencies->_router().navigator.dependencies(), shared_from_this(),
-                                AuthMethodCoordinator::Spot::symptoms)
+                                AuthMethodCoordinator::Spot::symptoms, spot)
         ->show(ModalTransition::fullScreen());
     return Rx::Observable<Event>::empty();
 }

@@ -1,5 +1,8 @@
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailViewController.hpp"
+
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
@@ -113,15 +116,6 @@ HRVResultCoordinator::HRVResultCoordinator(
               ? std::optional(newFlowFlag(dependencies, "passedResult"))
               : std::nullopt),
       item(std::move(measurement)), spot(resultSpot) {}
-
-AuthMethodCoordinator::AuthMethodCoordinator(const std::shared_ptr<Dependencies>& dependencies,
-                                             const std::shared_ptr<BaseCoordinator>& parent,
-                                             Spot entrySpot)
-    : PlaceholderFlowCoordinator(dependencies, parent, "Sign in", std::nullopt), spot(entrySpot) {}
-
-std::shared_ptr<UIViewController> AuthMethodCoordinator::createViewController() {
-    return setUpScreen(make<AuthMethodViewController>());
-}
 
 bool isSignInScreen(const std::shared_ptr<UIViewController>& screen) {
     return std::dynamic_pointer_cast<AuthMethodViewController>(screen) ||

@@ -8,6 +8,7 @@
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/Analytics/HRVResultSpot.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodCoordinator.hpp"
 
 #include <memory>
 #include <optional>
@@ -109,20 +110,8 @@ public:
     const HRVResultSpot spot;
 };
 
-class AuthMethodCoordinator : public PlaceholderFlowCoordinator {
-public:
-    enum class Spot { settings, deeplink, symptoms, onboarding };
-    AuthMethodCoordinator(const std::shared_ptr<Dependencies>& dependencies,
-                          const std::shared_ptr<BaseCoordinator>& parent, Spot spot);
-    const Spot spot;
-
-protected:
-    std::shared_ptr<UIViewController> createViewController() override;
-};
-
-// The two sign-in screens: the sign-in method screen and the e-mail sign-in screen.
-class AuthMethodViewController : public PlaceholderViewController {};
-class AuthWithEmailViewController : public PlaceholderViewController {};
+class AuthMethodViewController;
+class AuthWithEmailViewController;
 
 // Whether `screen` is one of the two sign-in screens.
 [[nodiscard]] bool isSignInScreen(const std::shared_ptr<UIViewController>& screen);

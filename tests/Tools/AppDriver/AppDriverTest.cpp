@@ -104,6 +104,24 @@ TEST(AppScriptTest, ParsesEveryKindOfStep) {
     EXPECT_EQ(steps[10].kind, K::print);
 }
 
+TEST(AppScriptTest, ProviderStepsSayWhatTheNextSignInGives) {
+    const auto token = AppStep::parse("provider apple token \"id token\"");
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token->kind, AppStep::Kind::provider);
+    EXPECT_EQ(token->provider, AppStep::Provider::apple);
+    EXPECT_EQ(token->providerAnswer, AppStep::ProviderAnswer::token);
+    EXPECT_EQ(token->text, "id token");
+    const auto bytes = AppStep::parse("provider apple bytes ff FE 41");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->providerAnswer, AppStep::ProviderAnswer::bytes);
+    EXPECT_EQ(bytes->bytes, (std::vector<unsigned char>{0xff, 0xfe, 0x41}));
+    EXPECT_EQ(AppStep::parse("provider apple no-token")->providerAnswer,
+              AppStep::ProviderAnswer::noToken);
+    const auto google = AppStep::parse("provider google cancel");
+    EXPECT_EQ(google->provider, AppStep::Provider::google);
+    EXPECT_EQ(google->providerAnswer, AppStep::ProviderAnswer::cancel);
+}
+
 TEST(AppScriptTest, ABadLineIsNamedWithItsNumberAndWhy) {
     const struct {
         const char* line;
@@ -125,6 +143,10 @@ TEST(AppScriptTest, ABadLineIsNamedWithItsNumberAndWhy) {
         {"answer camera maybe", "expected allow or deny"},
         {"screenshot", "expected the PNG file"},
         {"print now", "unexpected \"now\""},
+        {"provider facebook cancel", "expected apple or google"},
+        {"provider google no-token", "expected token or cancel"},
+        {"provider apple bytes zz", "expected bytes in hex"},
+        {"provider apple token", "expected the token text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -2,6 +2,7 @@
 
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailViewController.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"

@@ -6,7 +6,7 @@
 
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 
-#include "../Network/FakeRESTServer.hpp"
+#include "Support/FakeRESTServer.hpp"
 #include "Vitalune/Models/Network/UpdateUserRequestData.hpp"
 #include "Vitalune/Models/RemoteConfig/RemoteConfigBuiltInDefaults.hpp"
 #include "Vitalune/Services/Network/NetworkService.hpp"

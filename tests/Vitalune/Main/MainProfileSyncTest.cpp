@@ -1,6 +1,6 @@
 #include "MainHarness.hpp"
 
-#include "../Network/FakeRESTServer.hpp"
+#include "Support/FakeRESTServer.hpp"
 
 #include "Vitalune/Services/Network/NetworkService.hpp"
 #include "Vitalune/Services/Network/ServerSettings.hpp"

@@ -1,6 +1,6 @@
 #include "Vitalune/Services/Network/NetworkService.hpp"
 
-#include "FakeRESTServer.hpp"
+#include "Support/FakeRESTServer.hpp"
 #include "TestMeasurements.hpp"
 #include "Vitalune/Models/Network/UpdateUserRequestData.hpp"
 #include "Vitalune/Services/User/UserService.hpp"

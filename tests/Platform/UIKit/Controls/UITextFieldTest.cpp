@@ -1,6 +1,7 @@
 #include "ControlsFixture.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
+#include "UIKit/UIButton.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UITextField.hpp"
@@ -159,3 +160,63 @@ TEST_F(UITextFieldTest, TextViewTypesLineBreaksAndHonoursItsDelegate) {
 }
 
 } // namespace
+
+namespace {
+struct SelectionDelegate : UITextFieldDelegate {
+    void textFieldDidChangeSelection(UITextField& field) override { seen.push_back(field.text()); }
+    std::vector<std::string> seen;
+};
+} // namespace
+
+TEST_F(UITextFieldTest, SelectionChangesAreToldForTypingAndTheCaretButNotForTextSetInCode) {
+    const auto selection = std::make_shared<SelectionDelegate>();
+    field->setDelegate(selection);
+    field->setText("prefilled");
+    EXPECT_TRUE(selection->seen.empty());
+
+    UIInput::type(field, "ab"); // begins editing (caret placed), then two changes
+    UIInput::backspace(field);
+    EXPECT_EQ(selection->seen,
+              (std::vector<std::string>{"prefilled", "prefilleda", "prefilledab", "prefilleda"}));
+    field->setText("x");
+    EXPECT_EQ(selection->seen.size(), 4U);
+}
+
+TEST_F(UITextFieldTest, TheRightViewSitsAtTheRightEdgeAsItsModeSaysAndTakesTaps) {
+    const auto eye = std::make_shared<UIButton>(CGRect{0, 0, 50, 50});
+    int taps = 0;
+    eye->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
+    field->setRightView(eye);
+    EXPECT_EQ(eye->superview(), field);
+
+    const struct {
+        UITextField::ViewMode mode;
+        bool editing;
+        bool shown;
+    } cases[] = {
+        {UITextField::ViewMode::never, false, false},
+        {UITextField::ViewMode::always, false, true},
+        {UITextField::ViewMode::whileEditing, false, false},
+        {UITextField::ViewMode::whileEditing, true, true},
+        {UITextField::ViewMode::unlessEditing, true, false},
+    };
+    for (const auto& c : cases) {
+        field->setRightViewMode(c.mode);
+        if (c.editing) field->becomeFirstResponder();
+        else field->resignFirstResponder();
+        window->layoutIfNeeded();
+        EXPECT_EQ(eye->isHidden(), !c.shown) << static_cast<int>(c.mode) << c.editing;
+    }
+    field->resignFirstResponder();
+    field->setRightViewMode(UITextField::ViewMode::always);
+    window->layoutIfNeeded();
+    // 350 × 44 field: the 50 × 50 button at x 300, centred (y −3).
+    EXPECT_EQ(eye->frame(), (CGRect{300, -3, 50, 50}));
+    EXPECT_EQ(field->textRect(field->bounds()), (CGRect{0, 0, 300, 44}));
+    UIInput::tap(window, CGPoint{20 + 325, 100 + 22});
+    EXPECT_EQ(taps, 1);
+
+    field->setRightView(nullptr);
+    EXPECT_EQ(eye->superview(), nullptr);
+    EXPECT_EQ(field->textRect(field->bounds()), field->bounds());
+}

@@ -1,0 +1,148 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailViewController.hpp"
+
+#include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIControl+Rx.hpp"
+#include "UIKit/UIImage.hpp"
+#include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthFormFields.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthLocalization.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+#include "Vitalune/Services/Connection/ConnectionService.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+#include <vector>
+
+using Authentification::localized;
+using Authentification::lowercased;
+
+namespace {
+
+// Presents an alert with the actions, animated, and tracks the auth-error event with its message unless
+// told otherwise.
+void presentAlert(UIViewController& from, const std::string& title, const std::string& message,
+                  std::vector<std::shared_ptr<UIAlertAction>> actions, bool tracked = true) {
+    const auto alert = make<UIAlertController>(title, message, UIAlertControllerStyle::alert);
+    for (auto& action : actions)
+        alert->addAction(std::move(action));
+    from.present(alert, true, {});
+    if (tracked)
+        AnalyticsService::shared()->track(
+            AnalyticsEvent::auth(AnalyticsAuthEvent::authError(message)));
+}
+
+std::shared_ptr<UIAlertAction> action(const char* key, UIAlertActionStyle style,
+                                      UIAlertAction::Handler handler = {}) {
+    return std::make_shared<UIAlertAction>(localized(key), style, std::move(handler));
+}
+
+} // namespace
+
+AuthWithEmailViewController::AuthWithEmailViewController()
+    : backNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("Settings/Profile/ico_arrow"),
+                                                       std::nullopt)) {}
+
+LeftBarItem AuthWithEmailViewController::leftBarItem() const {
+    return LeftBarItem::custom(backNavButton);
+}
+
+void AuthWithEmailViewController::bind() {
+    const auto view = rootView();
+    const auto& model = viewModel();
+    view->setType(model->type);
+    const std::weak_ptr<AuthWithEmailViewModel> weakModel = model;
+    tap(backNavButton->button)
+        .subscribe([weakModel](const std::monostate&) {
+            if (const auto m = weakModel.lock()) m->closeSubject.onNext({});
+        })
+        .disposed(disposeBag);
+    view->screenTypeChangedSubject.asObservable()
+        .bind(model->screenTypeChangedSubject)
+        .disposed(disposeBag);
+    const auto weak = std::weak_ptr<AuthWithEmailViewController>(
+        std::static_pointer_cast<AuthWithEmailViewController>(shared_from_this()));
+    view->performAuthSubject.asObservable()
+        .subscribe([weak](const std::pair<std::string, std::string>& pair) {
+            if (const auto self = weak.lock()) self->performAuth(pair.first, pair.second);
+        })
+        .disposed(disposeBag);
+    const std::weak_ptr<AuthWithEmailView> weakView = view;
+    tap(view->forgotPasswordButton)
+        .subscribe([weakView, weakModel](const std::monostate&) {
+            const auto v = weakView.lock();
+            const auto m = weakModel.lock();
+            if (!v || !m) return;
+            // A field always holds a text object here; an empty text is passed on as such.
+            m->forgotPasswordSubject.onNext(v->emailView()->textField->text());
+        })
+        .disposed(disposeBag);
+}
+
+void AuthWithEmailViewController::performAuth(const std::string& email,
+                                              const std::string& password) {
+    const auto mode = rootView()->type();
+    showLoading(*this, false);
+    const auto address = lowercased(email);
+    const auto& model = viewModel();
+    const bool signIn = mode == AuthWithEmailView::AuthType::signIn;
+    const auto request = signIn ? model->login(address, password) : model->signUp(address, password);
+    const auto weak = std::weak_ptr<AuthWithEmailViewController>(
+        std::static_pointer_cast<AuthWithEmailViewController>(shared_from_this()));
+    request
+        .subscribe(
+            [weak](const AuthProfileResponse&) {
+                if (const auto self = weak.lock()) showLoading(*self, true);
+            },
+            [weak, signIn](std::exception_ptr) {
+                const auto self = weak.lock();
+                if (!self) return;
+                showLoading(*self, true);
+                self->showError(signIn ? &AuthWithEmailViewController::showLoginError
+                                       : &AuthWithEmailViewController::showSignUpError);
+            })
+        .disposed(disposeBag);
+}
+
+void AuthWithEmailViewController::showError(void (AuthWithEmailViewController::*otherwise)()) {
+    const auto& connection = viewModel()->connectionService;
+    const auto status = connection ? connection->_status() : std::nullopt;
+    if (!status || *status == ConnectionStatus::offline)
+        showNoInternetError();
+    else
+        (this->*otherwise)();
+}
+
+void AuthWithEmailViewController::showLoginError() {
+    const std::weak_ptr<AuthWithEmailView> weakView = rootView();
+    presentAlert(*this, localized("registration_login_error"),
+                 localized("registration_login_error_description"),
+                 {action("registration_create_acc", UIAlertActionStyle::default_,
+                         [weakView](UIAlertAction&) {
+                             if (const auto v = weakView.lock())
+                                 v->haveAccButton->sendActions(UIControlEvents::touchUpInside);
+                         }),
+                  action("common_words_cancel", UIAlertActionStyle::cancel)});
+}
+
+void AuthWithEmailViewController::showSignUpError() {
+    presentAlert(*this, localized("registration_signup_error"),
+                 localized("registration_signup_error_description"),
+                 {action("common_words_ok", UIAlertActionStyle::default_)});
+}
+
+void AuthWithEmailViewController::showNoInternetError() {
+    presentAlert(*this, localized("registration_no_internet_error"),
+                 localized("registration_no_internet_error_description"),
+                 {action("common_words_ok", UIAlertActionStyle::default_)});
+}
+
+void AuthWithEmailViewController::showPasswordInstructionsSent(const std::string& email) {
+    std::string message = localized("registration_we_sent_email");
+    const std::string marker = "<email>";
+    for (auto at = message.find(marker); at != std::string::npos;
+         at = message.find(marker, at + email.size()))
+        message.replace(at, marker.size(), email);
+    presentAlert(*this, localized("registration_check_email"), message,
+                 {action("common_words_ok", UIAlertActionStyle::default_)}, false);
+}
