@@ -78,6 +78,9 @@ bool DetectorService::processingValue(double value, double atTime) {
             historyIndex_ = (historyIndex_ + 1) % static_cast<std::int64_t>(history_.size());
             historyCount_ = std::min<std::int64_t>(historyCount_ + 1, history_.size());
         }
+        recentOutputs_[static_cast<std::size_t>(outputIndex_)] = {filtered, atTime};
+        outputIndex_ = (outputIndex_ + 1) % static_cast<std::int64_t>(recentOutputs_.size());
+        outputCount_ = std::min<std::int64_t>(outputCount_ + 1, recentOutputs_.size());
         smooth_[static_cast<std::size_t>(smoothIndex_)] = filtered;
         smoothIndex_ = (smoothIndex_ + 1) % static_cast<std::int64_t>(smooth_.size());
         const double step = std::isnan(previousTime_) ? 0 : atTime - previousTime_;
@@ -117,10 +120,17 @@ bool DetectorService::processingValue(double value, double atTime) {
         const double expected = expectedPeriodLocked();
         // Too soon after the last beat: noise on the crest or the diastolic wave.
         if (expected > 0 && d < Properties::refractoryShare * expected) {
+            // It may still be the real beat and the accepted one the noise: the taller crest of
+            // the two keeps the place, once this one's crest is known.
+            competitor_ = beat;
             if (++outsideExpected_ >= Properties::outsideExpectedLimit) forgetExpectedLocked();
             return true;
         }
+        beforeLast_ = periodStart_;
         periodStart_ = beat;
+        beatExcursion_ = true;
+        lastPeriodSlot_ = -1;
+        lastRecentSlot_ = -1;
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return true;
         // Far longer than expected: a weak beat between was missed; the rate keeps its period.
         if (expected > 0 && d > Properties::droppedBeatShare * expected) {
@@ -128,6 +138,8 @@ bool DetectorService::processingValue(double value, double atTime) {
             return true;
         }
         outsideExpected_ = 0;
+        lastRecentSlot_ = recentIndex_;
+        lastPeriodSlot_ = periodIndex_;
         recent_[static_cast<std::size_t>(recentIndex_)] = d;
         recentIndex_ = (recentIndex_ + 1) % static_cast<std::int64_t>(recent_.size());
         periods_[static_cast<std::size_t>(periodIndex_)] = d;
@@ -154,10 +166,77 @@ void DetectorService::noteExcursionLocked(double e) {
         write(ring, index, std::abs(excursion_));
         (crest ? crestLevel_ : troughLevel_) =
             recentMedian<Properties::envelopeCount>(ring, index);
+        if (crest) endBeatExcursionLocked(excursion_);
         excursion_ = 0;
     }
     if (e > 0) excursion_ = std::max(excursion_, e);
     if (e < 0) excursion_ = std::min(excursion_, e);
+}
+
+double DetectorService::refinedBeatLocked(double beat) const {
+    // The pulse's fundamental fitted over half an expected period centred on the rough crossing
+    // (least squares, a sine and a cosine of that period): its upward zero is the beat. It uses
+    // every frame of the rise, where the crossing alone uses two, so frame noise moves it less.
+    const double expected = expectedPeriodLocked();
+    if (!(expected > 0)) return beat;
+    const double omega = 2 * M_PI / expected;
+    double ss = 0, sc = 0, cc = 0, xs = 0, xc = 0;
+    long used = 0;
+    const auto size = static_cast<std::int64_t>(recentOutputs_.size());
+    for (std::int64_t back = 1; back <= outputCount_; ++back) {
+        const auto& [x, t] = recentOutputs_[static_cast<std::size_t>((outputIndex_ - back + size) % size)];
+        const double u = omega * (t - beat);
+        if (u < -M_PI / 2) break;
+        if (u > M_PI / 2) continue;
+        const double sn = std::sin(u);
+        const double cs = std::cos(u);
+        ss += sn * sn;
+        sc += sn * cs;
+        cc += cs * cs;
+        xs += x * sn;
+        xc += x * cs;
+        used += 1;
+    }
+    const double det = ss * cc - sc * sc;
+    if (used < 4 || !(std::abs(det) > 1e-12)) return beat;
+    const double a = (xs * cc - xc * sc) / det; // sine
+    const double b = (xc * ss - xs * sc) / det; // cosine
+    if (!(a > 0)) return beat;
+    const double shift = std::atan(-b / a) / omega;
+    if (!(std::abs(shift) < expected / 8)) return beat;
+    return std::round((beat + shift) * 1e6) / 1e6;
+}
+
+void DetectorService::endBeatExcursionLocked(double crest) {
+    if (beatExcursion_) {
+        lastBeatCrest_ = crest;
+        const double shift = refinedBeatLocked(periodStart_) - periodStart_;
+        if (shift != 0) {
+            periodStart_ += shift;
+            if (lastPeriodSlot_ >= 0) {
+                periods_[static_cast<std::size_t>(lastPeriodSlot_)] += shift;
+                if (lastRecentSlot_ >= 0) recent_[static_cast<std::size_t>(lastRecentSlot_)] += shift;
+                period_ += shift;
+            }
+        }
+    }
+    beatExcursion_ = false;
+    const double competitor = competitor_;
+    competitor_ = NAN;
+    if (std::isnan(competitor) || !(crest > lastBeatCrest_) || std::isnan(beforeLast_)) return;
+    // The later, taller beat takes the earlier one's place, and the period that ended there is
+    // measured to it instead, while it still fits the expected window.
+    if (lastPeriodSlot_ >= 0) {
+        const double d = competitor - beforeLast_;
+        const double expected = expectedPeriodLocked();
+        if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return;
+        if (expected > 0 && d > Properties::droppedBeatShare * expected) return;
+        periods_[static_cast<std::size_t>(lastPeriodSlot_)] = d;
+        if (lastRecentSlot_ >= 0) recent_[static_cast<std::size_t>(lastRecentSlot_)] = d;
+        period_ = d;
+    }
+    periodStart_ = competitor;
+    lastBeatCrest_ = crest;
 }
 
 double DetectorService::expectedPeriodLocked() const {
@@ -253,6 +332,8 @@ void DetectorService::reset(bool withHueFilterReset) {
     previousTime_ = NAN;
     upCrossing_ = NAN;
     smooth_.fill(0);
+    outputIndex_ = 0;
+    outputCount_ = 0;
     historyIndex_ = 0;
     historyCount_ = 0;
     smoothIndex_ = 0;
@@ -262,6 +343,12 @@ void DetectorService::reset(bool withHueFilterReset) {
     periodIndex_ = 0;
     upValIndex_ = 0;
     periodStart_ = 0;
+    beforeLast_ = NAN;
+    competitor_ = NAN;
+    beatExcursion_ = false;
+    lastBeatCrest_ = 0;
+    lastPeriodSlot_ = -1;
+    lastRecentSlot_ = -1;
     timerRunning_ = false;
     timerGeneration_ += 1;
     validFrameCounter_ = 0;

@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace HMHealthMonitor::Private::RRInterval {
@@ -124,6 +125,8 @@ public:
 private:
     double meanRecentPeriodLocked(double now) const;
     void noteExcursionLocked(double e);
+    void endBeatExcursionLocked(double crest);
+    [[nodiscard]] double refinedBeatLocked(double beat) const;
     [[nodiscard]] double expectedPeriodLocked() const;
     void forgetExpectedLocked();
     [[nodiscard]] double correlationLocked(std::int64_t lag) const;
@@ -151,6 +154,10 @@ private:
     double previousTime_ = NAN;
     std::array<double, Properties::smoothingLength> smooth_{}; // the latest filter outputs
     std::int64_t smoothIndex_ = 0;
+    // The filter's latest outputs and their frame times (the span of a slow beat's rise and crest).
+    std::array<std::pair<double, double>, 64> recentOutputs_{};
+    std::int64_t outputIndex_ = 0;
+    std::int64_t outputCount_ = 0;
     std::array<double, Properties::historyLength> history_{}; // every second filter output
     std::int64_t historyIndex_ = 0;
     std::int64_t historyCount_ = 0;
@@ -158,6 +165,14 @@ private:
     std::array<double, Properties::expectedPeriodCount> recent_{}; // accepted periods, 0: none
     std::int64_t recentIndex_ = 0;
     std::int64_t outsideExpected_ = 0;
+    // The last accepted beat: the beat before it, its crest, whether its rise is still on, and the
+    // period and expected-period slots it wrote (-1: none); a too-soon beat whose rise is still on.
+    double beforeLast_ = NAN;
+    double lastBeatCrest_ = 0;
+    bool beatExcursion_ = false;
+    std::int64_t lastPeriodSlot_ = -1;
+    std::int64_t lastRecentSlot_ = -1;
+    double competitor_ = NAN;
     bool timerRunning_ = false;
     std::uint64_t timerGeneration_ = 0; // a firing of an older generation does nothing
     double period_ = 0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -263,6 +264,36 @@ TEST_F(DetectorTest, DroppedBeatsKeepThePulsesPeriod) {
         if (p != DetectorService::Properties::emptySlot) EXPECT_NEAR(p, period, 0.1 * period);
     }
     EXPECT_NEAR(detector->calculateBPM(), period, 0.02 * period);
+}
+
+// Frame noise of a fifth of the pulse's height moves single zero crossings by about a frame; the
+// beat is timed by the whole rise, so the periods of a steady 72 bpm pulse stay within less than
+// a frame (rms) of its 833 ms.
+TEST_F(DetectorTest, NoisyPulseKeepsBeatTimesWithinAFrame) {
+    auto detector = make(DetectorBuffer::large);
+    const double period = 60.0 / 72;
+    std::uint64_t state = 12345;
+    const auto noise = [&] { // uniform in [-1, 1)
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) / static_cast<double>(1ULL << 52) - 1;
+    };
+    std::vector<double> periods;
+    const int frames = 60 * 30;
+    for (int k = 0; k < frames; ++k) {
+        const double t = 1000 + k / 30.0;
+        const double pulse = 0.01 * std::sin(2 * std::numbers::pi * t / period);
+        detector->processingValue(0.5 + pulse + 0.02 / 3 * noise(), t);
+        if (k > 20 * 30 && k % 30 == 0) {
+            for (const double p : detector->periods()) {
+                if (p > 0) periods.push_back(p);
+            }
+        }
+    }
+    ASSERT_FALSE(periods.empty());
+    double squares = 0;
+    for (const double p : periods) squares += (p - period) * (p - period);
+    const double spread = std::sqrt(squares / static_cast<double>(periods.size()));
+    EXPECT_LT(spread, 1.0 / 30);
 }
 
 } // namespace
