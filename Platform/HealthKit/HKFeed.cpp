@@ -28,7 +28,51 @@ const Foundation::ISO8601DateFormatter& isoFormatter(bool fractional) {
     throw HKFeedError(where + ", " + field + ": " + what);
 }
 
+// Days from 1970-01-01 to a civil date (proleptic Gregorian).
+long long daysFromCivil(long long year, unsigned month, unsigned day) {
+    year -= month <= 2;
+    const long long era = (year >= 0 ? year : year - 399) / 400;
+    const auto yearOfEra = static_cast<unsigned>(year - era * 400);
+    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + static_cast<long long>(dayOfEra) - 719468;
+}
+
+// The export's own form, "YYYY-MM-DDTHH:MM:SS[.fff]Z", read directly; nothing for other forms.
+std::optional<Foundation::Date> parseUTCDate(std::string_view text) {
+    const auto digits = [&](std::size_t at, std::size_t count, int& value) {
+        value = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            if (i >= text.size() || text[i] < '0' || text[i] > '9') return false;
+            value = value * 10 + (text[i] - '0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (text.size() < 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':' || text.back() != 'Z' || !digits(0, 4, year) || !digits(5, 2, month) ||
+        !digits(8, 2, day) || !digits(11, 2, hour) || !digits(14, 2, minute) || !digits(17, 2, second))
+        return std::nullopt;
+    static constexpr int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (month < 1 || month > 12 || day < 1 || day > monthDays[month - 1] || (month == 2 && day == 29 && !leap) ||
+        hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    double fraction = 0;
+    if (text.size() > 20) {
+        if (text[19] != '.' || text.size() < 22) return std::nullopt;
+        int value = 0;
+        const std::size_t count = text.size() - 21;
+        if (count > 9 || !digits(20, count, value)) return std::nullopt;
+        fraction = value / std::pow(10.0, static_cast<double>(count));
+    }
+    const double seconds = static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day))) * 86400.0 +
+                           hour * 3600.0 + minute * 60.0 + second;
+    return Foundation::Date::fromTimeIntervalSince1970(seconds + fraction);
+}
+
 std::optional<Foundation::Date> parseDate(std::string_view text) {
+    if (auto date = parseUTCDate(text)) return date;
     const bool fractional = text.find('.') != std::string_view::npos;
     return isoFormatter(fractional).date(text);
 }
@@ -246,7 +290,7 @@ std::vector<std::string> splitCSVLine(std::string_view line, const std::string& 
     return fields;
 }
 
-const std::vector<std::string> csvColumns{
+const std::vector<std::string_view> csvColumns{
     "type",         "uuid",   "start",        "end",        "value",           "unit",
     "sourceName",   "bundleIdentifier", "sourceVersion", "productType", "deviceName",
     "manufacturer", "model",  "hardwareVersion", "firmwareVersion", "beatTime", "gap"};
@@ -343,6 +387,7 @@ HKFeed parseCSV(std::string_view text) {
     std::string line;
     std::size_t number = 0;
     std::map<std::string, std::size_t> column;
+    std::vector<long> fieldOf(csvColumns.size(), -1); // field of each known column, or -1
     std::map<std::string, std::size_t> seriesAt; // uuid -> index in feed.samples
     std::map<std::size_t, std::string> seriesFirstLine;
     while (std::getline(input, line)) {
@@ -352,12 +397,16 @@ HKFeed parseCSV(std::string_view text) {
         if (column.empty()) {
             const auto names = splitCSVLine(line, where);
             for (std::size_t i = 0; i < names.size(); ++i) {
-                if (std::find(csvColumns.begin(), csvColumns.end(), names[i]) == csvColumns.end())
+                if (std::find(csvColumns.begin(), csvColumns.end(), std::string_view(names[i])) == csvColumns.end())
                     fail(where, names[i], "unknown column");
                 column[names[i]] = i;
             }
             for (const auto* required : {"type", "start", "end"})
                 if (!column.contains(required)) fail(where, required, "column missing");
+            for (std::size_t i = 0; i < csvColumns.size(); ++i) {
+                const auto found = column.find(std::string(csvColumns[i]));
+                fieldOf[i] = found == column.end() ? -1 : static_cast<long>(found->second);
+            }
             continue;
         }
         if (line.empty()) continue;
@@ -366,8 +415,9 @@ HKFeed parseCSV(std::string_view text) {
             fail(where, "row", std::to_string(fields.size()) + " fields for " +
                                    std::to_string(column.size()) + " columns");
         const auto get = [&](const char* name) -> std::string {
-            const auto found = column.find(name);
-            return found == column.end() ? std::string() : fields[found->second];
+            const auto known = std::find(csvColumns.begin(), csvColumns.end(), std::string_view(name)) - csvColumns.begin();
+            const auto at = fieldOf[static_cast<std::size_t>(known)];
+            return at < 0 ? std::string() : fields[static_cast<std::size_t>(at)];
         };
         const auto optional = [&](const char* name) -> std::optional<std::string> {
             auto value = get(name);

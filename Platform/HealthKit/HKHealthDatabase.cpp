@@ -13,20 +13,34 @@ using nlohmann::json;
 
 namespace {
 
-// A uuid text from a 128-bit FNV-1a hash of `seed`.
-std::string derivedUUID(const std::string& seed) {
+// A uuid text from a 128-bit FNV-1a hash of the sample's type, dates and addition number.
+std::string derivedUUID(const HKSample& sample, std::uint64_t anchor) {
     unsigned __int128 hash = (static_cast<unsigned __int128>(0x6c62272e07bb0142ULL) << 64) | 0x62b821756295c58dULL;
     const unsigned __int128 prime = (static_cast<unsigned __int128>(0x0000000001000000ULL) << 64) | 0x000000000000013BULL;
-    for (const unsigned char c : seed) {
-        hash ^= c;
-        hash *= prime;
+    const auto mix = [&](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash ^= bytes[i];
+            hash *= prime;
+        }
+    };
+    mix(sample.sampleType.identifier.data(), sample.sampleType.identifier.size());
+    mix(&sample.startDate.timeIntervalSinceReferenceDate, sizeof(double));
+    mix(&sample.endDate.timeIntervalSinceReferenceDate, sizeof(double));
+    mix(&anchor, sizeof anchor);
+    auto high = static_cast<std::uint64_t>(hash >> 64);
+    auto low = static_cast<std::uint64_t>(hash);
+    high = (high & ~0xF000ULL) | 0x4000ULL;                          // version 4
+    low = (low & ~(0xC000ULL << 48)) | (0x8000ULL << 48);            // variant
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string text(36, '-');
+    std::size_t at = 0;
+    for (int nibble = 0; nibble < 32; ++nibble) {
+        if (at == 8 || at == 13 || at == 18 || at == 23) ++at;
+        const auto word = nibble < 16 ? high : low;
+        const int shift = 60 - 4 * (nibble % 16);
+        text[at++] = hex[(word >> shift) & 0xF];
     }
-    char text[37];
-    const auto high = static_cast<unsigned long long>(hash >> 64);
-    const auto low = static_cast<unsigned long long>(hash);
-    std::snprintf(text, sizeof text, "%08llX-%04llX-%04llX-%04llX-%012llX", high >> 32,
-                  (high >> 16) & 0xFFFF, (high & 0x0FFF) | 0x4000, ((low >> 48) & 0x3FFF) | 0x8000,
-                  low & 0xFFFFFFFFFFFFULL);
     return text;
 }
 
@@ -334,13 +348,7 @@ void HKHealthDatabase::add(std::vector<HKSample> batch) {
     {
         std::lock_guard lock(mutex_);
         for (auto& sample : batch) {
-            if (sample.uuidString.empty()) {
-                std::ostringstream seed;
-                seed.precision(17);
-                seed << sample.sampleType.identifier << '|' << sample.startDate.timeIntervalSinceReferenceDate
-                     << '|' << sample.endDate.timeIntervalSinceReferenceDate << '|' << nextAnchor_;
-                sample.uuidString = derivedUUID(seed.str());
-            }
+            if (sample.uuidString.empty()) sample.uuidString = derivedUUID(sample, nextAnchor_);
             types.insert(sample.sampleType.identifier);
             byUUID_[sample.uuidString] = samples_.size();
             samples_.push_back({std::move(sample), HKQueryAnchor{nextAnchor_++}});

@@ -24,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 enum class HKSheetAnswer { allowAll, denyAll, hold };
@@ -147,7 +148,7 @@ private:
     std::optional<Foundation::DateComponents> dateOfBirth_;
     std::optional<HKBiologicalSex> biologicalSex_;
     std::vector<Stored> samples_;
-    std::map<std::string, std::size_t> byUUID_;
+    std::unordered_map<std::string, std::size_t> byUUID_;
     std::uint64_t nextAnchor_ = 1;
     // install
     std::set<std::string> determined_;

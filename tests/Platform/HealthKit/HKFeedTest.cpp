@@ -106,3 +106,23 @@ TEST_F(HKFeedTest, SeriesFromAnRRList) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HKFeedDateTest, TheExportFormAndOffsetsReadAsTheFormatterReadsThem) {
+    Foundation::Process::launch();
+    const auto read = [](const std::string& date) {
+        return HKFeedFormat::parseCSV("type,start,end,value,unit\nHKQuantityTypeIdentifierHeight," + date + "," + date +
+                                      ",1,m\n")
+            .samples.at(0)
+            .startDate;
+    };
+    EXPECT_EQ(read("1970-01-01T00:00:00Z"), Foundation::Date::fromTimeIntervalSince1970(0));
+    EXPECT_EQ(read("2024-02-29T23:59:59Z"), Foundation::Date::fromTimeIntervalSince1970(1709251199));
+    EXPECT_EQ(read("2024-03-14T07:59:00.500Z"), Foundation::Date::fromTimeIntervalSince1970(1710403140.5));
+    EXPECT_EQ(read("2024-03-14T09:59:00+02:00"), Foundation::Date::fromTimeIntervalSince1970(1710403140));
+    EXPECT_THROW((void)read("2023-02-29T00:00:00Z"), HKFeedError);
+    Foundation::Process::terminate();
+}
+
+} // namespace
