@@ -323,3 +323,52 @@ TEST_F(HealthKitServiceTest, TwoOverlappingFirstImportsKeepOneRecordPerSeries) {
 }
 
 } // namespace
+
+namespace {
+
+// The same overlap on real threads: the HealthKit queue, the utility queue and the engine's
+// background work run at once.
+TEST(HealthKitServiceLiveTest, TwoOverlappingImportsOnRealThreadsKeepOneRecordPerSeries) {
+    Foundation::Process::launch({.clockMode = Foundation::ClockMode::live});
+    Foundation::Console::shared().setEcho(false);
+    {
+        const auto database = HKHealthDatabase::current();
+        HKSample height;
+        height.sampleType = *HKObjectType::known(HKTypeIdentifier::height);
+        height.startDate = height.endDate = Date::now().addingTimeInterval(-60);
+        height.quantity = HKQuantity(HKUnit::meter(), 1.8);
+        std::vector<HKSample> batch{height};
+        for (int i = 0; i < 6; ++i) batch.push_back(generatedSeries(300, Date::now().addingTimeInterval(-100.0 * (i + 1)), i));
+        database->add(batch);
+        auto userService = std::make_shared<UserService>();
+        userService->loadOrCreateUser();
+        auto engine = HealthMonitor::Service::make(userService, nullptr, nullptr, nullptr);
+        auto service = HealthKitService::make(userService);
+        service->requestAuthorization();
+        RunLoop::main().runUntilIdle();
+        std::mutex mutex;
+        std::vector<Records> answers;
+        const auto analyzer = HealthKitService::analyzer(engine);
+        for (int i = 0; i < 2; ++i)
+            (void)service->importBeats(analyzer, HealthKitService::HeartbeatPeriodRequest::last3Days(), 100)
+                .subscribe([&](const Records& r) {
+                    std::lock_guard lock(mutex);
+                    answers.push_back(r);
+                });
+        for (int wait = 0; wait < 200; ++wait) {
+            RunLoop::main().runUntilIdle();
+            std::lock_guard lock(mutex);
+            if (answers.size() == 2) break;
+        }
+        ASSERT_EQ(answers.size(), 2u);
+        EXPECT_EQ(answers[0].size(), 6u);
+        EXPECT_EQ(answers[1].size(), 6u);
+        engine->storageService()->save(answers[0]);
+        engine->storageService()->save(answers[1]);
+        RunLoop::main().runUntilIdle();
+        EXPECT_EQ(engine->storageService()->healthVariabilityItems().size(), 6u);
+    }
+    Foundation::Process::terminate();
+}
+
+} // namespace
