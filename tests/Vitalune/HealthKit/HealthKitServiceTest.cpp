@@ -26,7 +26,9 @@ using Foundation::RunLoop;
 using Records = std::vector<HealthVariability>;
 
 std::string fixture(const char* name) {
-    std::ifstream input(std::string(VITALUNE_RR_FIXTURES) + "/" + name);
+    const auto path = std::string(VITALUNE_RR_FIXTURES) + "/" + name;
+    std::ifstream input(path);
+    if (!input) throw std::runtime_error(path + " cannot be read");
     std::ostringstream text;
     text << input.rdbuf();
     return text.str();
@@ -136,6 +138,49 @@ TEST_F(HealthKitServiceTest, PermissionOnFirstLaunchAfterARequestAndWithoutHealt
     EXPECT_EQ(defaults()->optionalBool(HealthKitService::acceptedPermissionKey), false);
     EXPECT_TRUE(Foundation::Console::shared().contains("AH_healthkit_parse_error"));
     EXPECT_EQ(service->activityService->startCalls(), 1) << "started once";
+}
+
+TEST_F(HealthKitServiceTest, StoredFalseIsReadAgainStatusSumsAndSourceDevices) {
+    // Two watch sources and another source of heartbeat series and HRV.
+    auto watch1 = generatedSeries(300, Date::now().addingTimeInterval(-100), 1);
+    watch1.sourceRevision.source = {"Watch A", "com.apple.health.AAAA"};
+    auto watch2 = generatedSeries(300, Date::now().addingTimeInterval(-200), 2);
+    watch2.sourceRevision.source = {"Watch B", "com.apple.health.BBBB"};
+    HKSample sdnn;
+    sdnn.sampleType = *HKObjectType::known(HKTypeIdentifier::heartRateVariabilitySDNN);
+    sdnn.startDate = sdnn.endDate = Date::now().addingTimeInterval(-50);
+    sdnn.quantity = HKQuantity(HKUnit::secondUnitWithMetricPrefixMilli(), 40);
+    sdnn.sourceRevision.source = {"Strap", "com.example.strap"};
+    database->add({watch1, watch2, sdnn});
+    defaults()->set(false, HealthKitService::acceptedPermissionKey);
+    makeService();
+    settle();
+    // Nothing readable yet (never asked): denied, false kept.
+    EXPECT_EQ(permissions, std::vector<HealthKitPermission>{HealthKitPermission::denied});
+    seedBody();
+    service->requestAuthorization();
+    settle();
+    EXPECT_EQ(permissions.back(), HealthKitPermission::authorized) << "a stored false can become authorised";
+    EXPECT_TRUE(Foundation::Console::shared().contains("healthKitDevice([\"Apple\u00A0Watch\", \"Strap\"])"));
+    EXPECT_FALSE(Foundation::Console::shared().contains("Watch A"));
+
+    // An import whose request moves the workout and heart-rate statuses: the connection update and
+    // the activity service's start; an equal sum does neither.
+    const auto starts = service->activityService->startCalls();
+    database->setStatus(HKTypeIdentifier::workout, HKAuthorizationStatus::notDetermined);
+    database->setStatus(HKTypeIdentifier::heartRate, HKAuthorizationStatus::notDetermined);
+    Foundation::Console::shared().clear();
+    const HealthKitService::Analyzer none = [](const std::string&, Date, const std::vector<double>&,
+                                               const std::vector<double>&, double, std::optional<double>) {
+        return Rx::Observable<std::optional<HealthVariability>>::just(std::nullopt);
+    };
+    EXPECT_TRUE(run(service->importBeats(none, HealthKitService::HeartbeatPeriodRequest::last3Days(), 100)));
+    EXPECT_TRUE(Foundation::Console::shared().contains("AH_connection_update"));
+    EXPECT_EQ(service->activityService->startCalls(), starts + 1);
+    Foundation::Console::shared().clear();
+    EXPECT_TRUE(run(service->importBeats(none, HealthKitService::HeartbeatPeriodRequest::last3Days(), 100)));
+    EXPECT_FALSE(Foundation::Console::shared().contains("AH_connection_update"));
+    EXPECT_EQ(service->activityService->startCalls(), starts + 1);
 }
 
 TEST_F(HealthKitServiceTest, WithoutHealthDataDeniedAndNothingAsked) {
