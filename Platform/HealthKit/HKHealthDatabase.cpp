@@ -82,7 +82,11 @@ std::shared_ptr<HKHealthDatabase> HKHealthDatabase::current() {
         const auto data = dataFileForCurrentProcess();
         const auto authorization = data.empty() ? std::filesystem::path()
                                                 : process.sandboxRoot() / "Library" / "HealthKit" / "Authorization.json";
-        return std::make_shared<HKHealthDatabase>(data, authorization);
+        auto database = std::make_shared<HKHealthDatabase>(data, authorization);
+        // The device profile: a pad has no health data unless a feed says otherwise.
+        if (process.options().machineIdentifier.starts_with("iPad") && !database->availabilityFed_)
+            database->available_ = false;
+        return database;
     });
 }
 
@@ -95,6 +99,7 @@ void HKHealthDatabase::loadFiles() {
     if (const auto text = readText(dataFile_)) {
         auto feed = HKFeedFormat::parseJSON(*text);
         available_ = feed.available.value_or(true);
+        availabilityFed_ = feed.available.has_value();
         if (feed.unavailableTypes) unavailableTypes_ = {feed.unavailableTypes->begin(), feed.unavailableTypes->end()};
         sheetAnswer_ = feed.sheetAnswer.value_or(HKSheetAnswer::allowAll);
         dateOfBirth_ = feed.dateOfBirth;
@@ -121,7 +126,7 @@ void HKHealthDatabase::loadFiles() {
 void HKHealthDatabase::saveData() const {
     if (dataFile_.empty()) return;
     HKFeed feed;
-    feed.available = available_;
+    if (availabilityFed_) feed.available = available_;
     feed.unavailableTypes = std::vector<std::string>(unavailableTypes_.begin(), unavailableTypes_.end());
     feed.sheetAnswer = sheetAnswer_;
     feed.dateOfBirth = dateOfBirth_;
@@ -152,6 +157,7 @@ bool HKHealthDatabase::isHealthDataAvailable() const {
 void HKHealthDatabase::setHealthDataAvailable(bool available) {
     std::lock_guard lock(mutex_);
     available_ = available;
+    availabilityFed_ = true;
     saveData();
 }
 
@@ -328,7 +334,10 @@ void HKHealthDatabase::apply(HKFeed feed) {
             if (byUUID_.contains(id) || !seen.insert(id).second)
                 throw HKFeedError("sample " + std::to_string(i + 1) + ", uuid: " + id + " is already in the database");
         }
-        if (feed.available) available_ = *feed.available;
+        if (feed.available) {
+            available_ = *feed.available;
+            availabilityFed_ = true;
+        }
         if (feed.unavailableTypes) unavailableTypes_ = {feed.unavailableTypes->begin(), feed.unavailableTypes->end()};
         if (feed.sheetAnswer) sheetAnswer_ = *feed.sheetAnswer;
         if (feed.dateOfBirth) dateOfBirth_ = feed.dateOfBirth;

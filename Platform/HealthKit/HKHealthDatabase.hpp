@@ -3,7 +3,7 @@
 // data lives in a file beside the app's sandbox ("<sandbox>.health.json"), so a relaunch keeps it
 // and a fresh install (an empty sandbox) keeps it too; the app's authorisation lives inside the
 // sandbox and starts over with a fresh install. A process on a temporary sandbox keeps both in
-// memory. Every answer runs on the one serial "HealthKit" queue. Thread-safe.
+// memory. Health data is available by default, except on a pad's device profile. Every answer runs on the one serial "HealthKit" queue. Thread-safe.
 //
 // The test controls: availability, unformable types, the sheet's answer (allow all, deny all, or
 // held until answered), per-type read refusal, statuses, characteristics, adding samples in
@@ -143,6 +143,7 @@ private:
     mutable std::mutex mutex_;
     // phone
     bool available_ = true;
+    bool availabilityFed_ = false; // set by a feed or a test, not the device profile
     std::set<std::string> unavailableTypes_;
     HKSheetAnswer sheetAnswer_ = HKSheetAnswer::allowAll;
     std::optional<Foundation::DateComponents> dateOfBirth_;

@@ -291,6 +291,9 @@ TEST_F(HKHealthStoreTest, UnformableTypesAndAvailability) {
     EXPECT_FALSE(HKObjectType::quantityType(HKTypeIdentifier::sleepAnalysis)) << "a category is not a quantity";
     database->setHealthDataAvailable(false);
     EXPECT_FALSE(HKHealthStore::isHealthDataAvailable());
+    // A pad's profile has none by default.
+    Process::launch({.machineIdentifier = "iPad13,1"});
+    EXPECT_FALSE(HKHealthStore::isHealthDataAvailable());
 }
 
 } // namespace
