@@ -146,7 +146,7 @@ Dependencies::Dependencies(std::optional<LaunchOptions> options) {
     videoService = std::make_shared<VideoService>(std::make_shared<VideoPreloaderService>());
     courseService = std::make_shared<CourseService>();
     notificationService = NotificationService::make(remoteConfigService, userService, serviceKeys_);
-    healthKitService = std::make_shared<HealthKitService>(userService);
+    healthKitService = HealthKitService::make(userService);
 }
 
 Dependencies::~Dependencies() = default;

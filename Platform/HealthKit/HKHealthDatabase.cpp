@@ -1,0 +1,454 @@
+#include "HealthKit/HKHealthDatabase.hpp"
+
+#include "Foundation/Process.hpp"
+#include "HealthKit/HKFeed.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+using nlohmann::json;
+
+namespace {
+
+// A uuid text from a 128-bit FNV-1a hash of the sample's type, dates and addition number.
+std::string derivedUUID(const HKSample& sample, std::uint64_t anchor) {
+    unsigned __int128 hash = (static_cast<unsigned __int128>(0x6c62272e07bb0142ULL) << 64) | 0x62b821756295c58dULL;
+    const unsigned __int128 prime = (static_cast<unsigned __int128>(0x0000000001000000ULL) << 64) | 0x000000000000013BULL;
+    const auto mix = [&](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            hash ^= bytes[i];
+            hash *= prime;
+        }
+    };
+    mix(sample.sampleType.identifier.data(), sample.sampleType.identifier.size());
+    mix(&sample.startDate.timeIntervalSinceReferenceDate, sizeof(double));
+    mix(&sample.endDate.timeIntervalSinceReferenceDate, sizeof(double));
+    mix(&anchor, sizeof anchor);
+    auto high = static_cast<std::uint64_t>(hash >> 64);
+    auto low = static_cast<std::uint64_t>(hash);
+    high = (high & ~0xF000ULL) | 0x4000ULL;                          // version 4
+    low = (low & ~(0xC000ULL << 48)) | (0x8000ULL << 48);            // variant
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string text(36, '-');
+    std::size_t at = 0;
+    for (int nibble = 0; nibble < 32; ++nibble) {
+        if (at == 8 || at == 13 || at == 18 || at == 23) ++at;
+        const auto word = nibble < 16 ? high : low;
+        const int shift = 60 - 4 * (nibble % 16);
+        text[at++] = hex[(word >> shift) & 0xF];
+    }
+    return text;
+}
+
+void writeFile(const std::filesystem::path& file, const json& content) {
+    if (file.empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const auto temporary = file.string() + ".tmp";
+    {
+        std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
+        output << content.dump();
+        if (!output) throw std::runtime_error("the health database cannot be written to " + temporary);
+    }
+    std::filesystem::rename(temporary, file);
+}
+
+std::optional<std::string> readText(const std::filesystem::path& file) {
+    if (file.empty()) return std::nullopt;
+    std::ifstream input(file, std::ios::binary);
+    if (!input) return std::nullopt;
+    std::ostringstream text;
+    text << input.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+std::filesystem::path HKHealthDatabase::dataFileForCurrentProcess() {
+    auto& process = Foundation::Process::current();
+    if (process.options().sandboxRoot.empty()) return {};
+    auto root = process.sandboxRoot();
+    if (root.filename().empty()) root = root.parent_path();
+    return root.parent_path() / (root.filename().string() + ".health.json");
+}
+
+std::shared_ptr<HKHealthDatabase> HKHealthDatabase::current() {
+    auto& process = Foundation::Process::current();
+    return process.shared<HKHealthDatabase>([&process] {
+        const auto data = dataFileForCurrentProcess();
+        const auto authorization = data.empty() ? std::filesystem::path()
+                                                : process.sandboxRoot() / "Library" / "HealthKit" / "Authorization.json";
+        auto database = std::make_shared<HKHealthDatabase>(data, authorization);
+        // The device profile: a pad has no health data unless a feed says otherwise.
+        if (process.options().machineIdentifier.starts_with("iPad") && !database->availabilityFed_)
+            database->available_ = false;
+        return database;
+    });
+}
+
+HKHealthDatabase::HKHealthDatabase(std::filesystem::path dataFile, std::filesystem::path authorizationFile)
+    : queue_("HealthKit"), dataFile_(std::move(dataFile)), authorizationFile_(std::move(authorizationFile)) {
+    loadFiles();
+}
+
+void HKHealthDatabase::loadFiles() {
+    if (const auto text = readText(dataFile_)) {
+        auto feed = HKFeedFormat::parseJSON(*text);
+        available_ = feed.available.value_or(true);
+        availabilityFed_ = feed.available.has_value();
+        if (feed.unavailableTypes) unavailableTypes_ = {feed.unavailableTypes->begin(), feed.unavailableTypes->end()};
+        sheetAnswer_ = feed.sheetAnswer.value_or(HKSheetAnswer::allowAll);
+        dateOfBirth_ = feed.dateOfBirth;
+        biologicalSex_ = feed.biologicalSex;
+        for (auto& sample : feed.samples) {
+            byUUID_[sample.uuidString] = samples_.size();
+            samples_.push_back({std::move(sample), HKQueryAnchor{nextAnchor_++}});
+        }
+    }
+    if (const auto text = readText(authorizationFile_)) {
+        const auto root = json::parse(*text, nullptr, false);
+        if (root.is_object()) {
+            for (const auto& id : root.value("determined", json::array())) determined_.insert(id.get<std::string>());
+            for (const auto& id : root.value("readRefused", json::array())) readRefused_.insert(id.get<std::string>());
+            for (const auto& [id, status] : root.value("statuses", json::object()).items())
+                statuses_[id] = static_cast<HKAuthorizationStatus>(status.get<int>());
+            for (const auto& [id, frequency] : root.value("backgroundDelivery", json::object()).items())
+                backgroundDelivery_[id] = frequency.get<int>();
+            sheetsShown_ = root.value("sheetsShown", 0);
+        }
+    }
+}
+
+void HKHealthDatabase::saveData() const {
+    if (dataFile_.empty()) return;
+    HKFeed feed;
+    if (availabilityFed_) feed.available = available_;
+    feed.unavailableTypes = std::vector<std::string>(unavailableTypes_.begin(), unavailableTypes_.end());
+    feed.sheetAnswer = sheetAnswer_;
+    feed.dateOfBirth = dateOfBirth_;
+    feed.biologicalSex = biologicalSex_;
+    feed.samples.reserve(samples_.size());
+    for (const auto& stored : samples_) feed.samples.push_back(stored.sample);
+    writeFile(dataFile_, HKFeedFormat::toJSON(feed));
+}
+
+void HKHealthDatabase::saveAuthorization() const {
+    if (authorizationFile_.empty()) return;
+    json statuses = json::object();
+    for (const auto& [id, status] : statuses_) statuses[id] = static_cast<int>(status);
+    json delivery = json::object();
+    for (const auto& [id, frequency] : backgroundDelivery_) delivery[id] = frequency;
+    writeFile(authorizationFile_, {{"determined", determined_},
+                                   {"readRefused", readRefused_},
+                                   {"statuses", statuses},
+                                   {"backgroundDelivery", delivery},
+                                   {"sheetsShown", sheetsShown_}});
+}
+
+bool HKHealthDatabase::isHealthDataAvailable() const {
+    std::lock_guard lock(mutex_);
+    return available_;
+}
+
+void HKHealthDatabase::setHealthDataAvailable(bool available) {
+    std::lock_guard lock(mutex_);
+    available_ = available;
+    availabilityFed_ = true;
+    saveData();
+}
+
+bool HKHealthDatabase::isTypeUnavailable(const std::string& identifier) const {
+    std::lock_guard lock(mutex_);
+    return unavailableTypes_.contains(identifier);
+}
+
+void HKHealthDatabase::setTypeUnavailable(const std::string& identifier, bool unavailable) {
+    std::lock_guard lock(mutex_);
+    if (unavailable) unavailableTypes_.insert(identifier);
+    else unavailableTypes_.erase(identifier);
+    saveData();
+}
+
+void HKHealthDatabase::setSheetAnswer(HKSheetAnswer answer) {
+    std::lock_guard lock(mutex_);
+    sheetAnswer_ = answer;
+    saveData();
+}
+
+HKSheetAnswer HKHealthDatabase::sheetAnswer() const {
+    std::lock_guard lock(mutex_);
+    return sheetAnswer_;
+}
+
+void HKHealthDatabase::setReadRefused(const std::string& identifier, bool refused) {
+    std::lock_guard lock(mutex_);
+    if (refused) readRefused_.insert(identifier);
+    else readRefused_.erase(identifier);
+    saveAuthorization();
+}
+
+bool HKHealthDatabase::isReadRefused(const std::string& identifier) const {
+    std::lock_guard lock(mutex_);
+    return readRefused_.contains(identifier);
+}
+
+HKAuthorizationStatus HKHealthDatabase::status(const std::string& identifier) const {
+    std::lock_guard lock(mutex_);
+    if (!determined_.contains(identifier)) return HKAuthorizationStatus::notDetermined;
+    const auto found = statuses_.find(identifier);
+    return found == statuses_.end() ? HKAuthorizationStatus::sharingDenied : found->second;
+}
+
+void HKHealthDatabase::setStatus(const std::string& identifier, HKAuthorizationStatus status) {
+    std::lock_guard lock(mutex_);
+    if (status == HKAuthorizationStatus::notDetermined) {
+        determined_.erase(identifier);
+        statuses_.erase(identifier);
+    } else {
+        determined_.insert(identifier);
+        statuses_[identifier] = status;
+    }
+    saveAuthorization();
+}
+
+int HKHealthDatabase::sheetsShown() const {
+    std::lock_guard lock(mutex_);
+    return sheetsShown_;
+}
+
+bool HKHealthDatabase::hasHeldSheet() const {
+    std::lock_guard lock(mutex_);
+    return !held_.empty();
+}
+
+void HKHealthDatabase::determineAll(const std::set<std::string>& identifiers, bool allow) {
+    for (const auto& id : identifiers) {
+        determined_.insert(id);
+        if (allow) readRefused_.erase(id);
+        else readRefused_.insert(id);
+    }
+    saveAuthorization();
+}
+
+void HKHealthDatabase::answerHeldSheet(bool allow) {
+    std::vector<PendingRequest> answered;
+    {
+        std::lock_guard lock(mutex_);
+        answered.swap(held_);
+        for (const auto& request : answered) determineAll(request.types, allow);
+        log_.push_back(std::string("sheet answered ") + (allow ? "allow" : "deny"));
+    }
+    for (auto& request : answered)
+        queue_.async([completion = std::move(request.completion)] { completion(true, std::nullopt); });
+}
+
+void HKHealthDatabase::failNextAuthorization(std::optional<std::string> errorDescription) {
+    std::lock_guard lock(mutex_);
+    authorizationFailure_ = std::move(errorDescription);
+}
+
+void HKHealthDatabase::requestAuthorization(const std::vector<HKObjectType>& read,
+                                            AuthorizationCompletion completion) {
+    std::set<std::string> types;
+    for (const auto& type : read) types.insert(type.identifier);
+    std::optional<HKError> error;
+    bool success = true;
+    bool wait = false;
+    {
+        std::lock_guard lock(mutex_);
+        log_.push_back("request " + std::to_string(types.size()) + " types");
+        if (!available_) {
+            success = false;
+            error = HKError("Health data is unavailable on this device.");
+        } else if (authorizationFailure_) {
+            success = false;
+            if (*authorizationFailure_) error = HKError(**authorizationFailure_);
+            authorizationFailure_.reset();
+        } else {
+            bool undetermined = false;
+            for (const auto& id : types) undetermined = undetermined || !determined_.contains(id);
+            if (undetermined) {
+                ++sheetsShown_;
+                log_.push_back("sheet shown");
+                if (sheetAnswer_ == HKSheetAnswer::hold) {
+                    held_.push_back({types, std::move(completion)});
+                    wait = true;
+                } else {
+                    determineAll(types, sheetAnswer_ == HKSheetAnswer::allowAll);
+                }
+                saveAuthorization();
+            }
+        }
+    }
+    if (wait) return;
+    queue_.async([completion = std::move(completion), success, error] { completion(success, error); });
+}
+
+void HKHealthDatabase::setDateOfBirth(std::optional<Foundation::DateComponents> components) {
+    std::lock_guard lock(mutex_);
+    dateOfBirth_ = std::move(components);
+    saveData();
+}
+
+void HKHealthDatabase::setBiologicalSex(std::optional<HKBiologicalSex> sex) {
+    std::lock_guard lock(mutex_);
+    biologicalSex_ = sex;
+    saveData();
+}
+
+std::optional<std::string> HKHealthDatabase::readDenial(const std::string& identifier) const {
+    std::lock_guard lock(mutex_);
+    if (!determined_.contains(identifier)) return std::string("Authorization not determined.");
+    if (readRefused_.contains(identifier)) return std::string();
+    return std::nullopt;
+}
+
+Foundation::DateComponents HKHealthDatabase::dateOfBirthComponents() const {
+    if (const auto denial = readDenial(HKTypeIdentifier::dateOfBirth))
+        throw HKError(denial->empty() ? "Reading the date of birth is not allowed." : *denial);
+    std::lock_guard lock(mutex_);
+    if (!dateOfBirth_) throw HKError("No date of birth is set.");
+    return *dateOfBirth_;
+}
+
+HKBiologicalSex HKHealthDatabase::biologicalSex() const {
+    if (const auto denial = readDenial(HKTypeIdentifier::biologicalSex))
+        throw HKError(denial->empty() ? "Reading the biological sex is not allowed." : *denial);
+    std::lock_guard lock(mutex_);
+    return biologicalSex_.value_or(HKBiologicalSex::notSet);
+}
+
+void HKHealthDatabase::apply(HKFeed feed) {
+    for (std::size_t i = 0; i < feed.samples.size(); ++i)
+        HKFeedFormat::check(feed.samples[i], "sample " + std::to_string(i + 1));
+    {
+        std::lock_guard lock(mutex_);
+        std::set<std::string> seen;
+        for (std::size_t i = 0; i < feed.samples.size(); ++i) {
+            const auto& id = feed.samples[i].uuidString;
+            if (id.empty()) continue;
+            if (byUUID_.contains(id) || !seen.insert(id).second)
+                throw HKFeedError("sample " + std::to_string(i + 1) + ", uuid: " + id + " is already in the database");
+        }
+        if (feed.available) {
+            available_ = *feed.available;
+            availabilityFed_ = true;
+        }
+        if (feed.unavailableTypes) unavailableTypes_ = {feed.unavailableTypes->begin(), feed.unavailableTypes->end()};
+        if (feed.sheetAnswer) sheetAnswer_ = *feed.sheetAnswer;
+        if (feed.dateOfBirth) dateOfBirth_ = feed.dateOfBirth;
+        if (feed.biologicalSex) biologicalSex_ = feed.biologicalSex;
+        if (feed.readRefused) {
+            readRefused_.insert(feed.readRefused->begin(), feed.readRefused->end());
+            saveAuthorization();
+        }
+        if (feed.samples.empty()) saveData();
+    }
+    if (!feed.samples.empty()) add(std::move(feed.samples));
+}
+
+void HKHealthDatabase::add(std::vector<HKSample> batch) {
+    std::set<std::string> types;
+    std::vector<ChangeObserver> observers;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& sample : batch) {
+            if (sample.uuidString.empty()) sample.uuidString = derivedUUID(sample, nextAnchor_);
+            types.insert(sample.sampleType.identifier);
+            byUUID_[sample.uuidString] = samples_.size();
+            samples_.push_back({std::move(sample), HKQueryAnchor{nextAnchor_++}});
+        }
+        saveData();
+        for (const auto& [token, observer] : observers_) observers.push_back(observer);
+    }
+    if (types.empty()) return;
+    for (const auto& observer : observers) observer(types);
+}
+
+std::vector<HKHealthDatabase::Stored> HKHealthDatabase::stored(const std::string& typeIdentifier) const {
+    std::lock_guard lock(mutex_);
+    std::vector<Stored> result;
+    for (const auto& entry : samples_)
+        if (entry.sample.sampleType.identifier == typeIdentifier) result.push_back(entry);
+    return result;
+}
+
+std::optional<HKSample> HKHealthDatabase::sample(const std::string& uuidString) const {
+    std::lock_guard lock(mutex_);
+    const auto found = byUUID_.find(uuidString);
+    if (found == byUUID_.end()) return std::nullopt;
+    return samples_[found->second].sample;
+}
+
+std::size_t HKHealthDatabase::sampleCount() const {
+    std::lock_guard lock(mutex_);
+    return samples_.size();
+}
+
+HKQueryAnchor HKHealthDatabase::latestAnchor() const {
+    std::lock_guard lock(mutex_);
+    return {nextAnchor_ - 1};
+}
+
+void HKHealthDatabase::failNextQuery(const std::string& typeIdentifier) {
+    std::lock_guard lock(mutex_);
+    ++queryFailures_[typeIdentifier];
+}
+
+bool HKHealthDatabase::takeQueryFailure(const std::string& typeIdentifier) {
+    std::lock_guard lock(mutex_);
+    auto found = queryFailures_.find(typeIdentifier);
+    if (found == queryFailures_.end() || found->second == 0) return false;
+    --found->second;
+    return true;
+}
+
+void HKHealthDatabase::failNextSeriesRead() {
+    std::lock_guard lock(mutex_);
+    ++seriesReadFailures_;
+}
+
+bool HKHealthDatabase::takeSeriesReadFailure() {
+    std::lock_guard lock(mutex_);
+    if (seriesReadFailures_ == 0) return false;
+    --seriesReadFailures_;
+    return true;
+}
+
+std::uint64_t HKHealthDatabase::addChangeObserver(ChangeObserver observer) {
+    std::lock_guard lock(mutex_);
+    const auto token = nextObserver_++;
+    observers_[token] = std::move(observer);
+    return token;
+}
+
+void HKHealthDatabase::removeChangeObserver(std::uint64_t token) {
+    std::lock_guard lock(mutex_);
+    observers_.erase(token);
+}
+
+void HKHealthDatabase::enableBackgroundDelivery(const std::string& identifier, int frequency) {
+    std::lock_guard lock(mutex_);
+    backgroundDelivery_[identifier] = frequency;
+    log_.push_back("background delivery " + identifier + " " + std::to_string(frequency));
+    saveAuthorization();
+}
+
+std::map<std::string, int> HKHealthDatabase::backgroundDelivery() const {
+    std::lock_guard lock(mutex_);
+    return backgroundDelivery_;
+}
+
+void HKHealthDatabase::log(std::string line) {
+    std::lock_guard lock(mutex_);
+    log_.push_back(std::move(line));
+}
+
+std::vector<std::string> HKHealthDatabase::logLines() const {
+    std::lock_guard lock(mutex_);
+    return log_;
+}

@@ -1,0 +1,147 @@
+// `vitalune healthkit import FILE` (or `--rr FILE --end DATE`): adds samples to the simulated
+// phone's health database (beside the data folder) and prints how many of each type; a malformed
+// file is refused whole with the line or JSON path and field, exit 2.
+// `vitalune healthkit sync [--json]`: asks for access (the database's sheet policy answers), runs
+// the dashboard's first or later heartbeat import, stores the new measurements and prints them
+// with their count; exit 1 when nothing is new.
+
+#include "Command.hpp"
+#include "DataFolder.hpp"
+
+#include "Foundation/Console.hpp"
+#include "Foundation/DateFormatter.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "HealthKit/HKFeed.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace Tools {
+namespace {
+
+struct ImportOptions {
+    std::string file;
+    std::string rr;
+    std::string end;
+};
+
+struct SyncOptions {
+    bool json = false;
+};
+
+std::string isoText(Foundation::Date date) { return Foundation::ISO8601DateFormatter().string(date); }
+
+int importInProcess(const ImportOptions& options) {
+    HKFeed feed;
+    try {
+        if (!options.rr.empty()) {
+            const auto end = Foundation::ISO8601DateFormatter().date(options.end);
+            if (!end) {
+                std::cerr << "vitalune healthkit import: --end takes a date as 2024-03-14T07:59:00Z, not \""
+                          << options.end << "\"\n";
+                return exitBadInput;
+            }
+            std::ifstream input(options.rr);
+            if (!input) throw HKFeedError(options.rr + ": cannot be read");
+            std::ostringstream text;
+            text << input.rdbuf();
+            feed = HKFeedFormat::seriesFromRR(text.str(), *end);
+        } else {
+            feed = HKFeedFormat::load(options.file);
+        }
+        HKHealthDatabase::current()->apply(feed);
+    } catch (const HKFeedError& error) {
+        std::cerr << "vitalune healthkit import: " << error.what() << '\n';
+        return exitBadInput;
+    }
+    for (const auto& [type, count] : HKFeedFormat::countsByType(feed)) std::printf("%-50s %zu\n", type.c_str(), count);
+    std::printf("%zu samples added\n", feed.samples.size());
+    return exitSuccess;
+}
+
+int syncInProcess(const SyncOptions& options) {
+    auto& loop = Foundation::RunLoop::main();
+    auto userService = std::make_shared<UserService>();
+    userService->loadOrCreateUser();
+    auto engine = HealthMonitor::Service::make(userService, nullptr, std::make_shared<SessionService>(), nullptr);
+    auto service = HealthKitService::make(userService);
+    loop.runUntilIdle();
+    service->requestAuthorization();
+    loop.runUntilIdle();
+
+    const auto analyzer = HealthKitService::analyzer(engine);
+    std::optional<std::vector<HealthVariability>> records;
+    if (!service->userDefaults->optionalDate(HealthKitService::requestedSyncDateKey)) {
+        (void)service->importBeats(analyzer, HealthKitService::HeartbeatPeriodRequest::last3Days(), 100)
+            .subscribe([&](const std::vector<HealthVariability>& found) { records = found; });
+    } else {
+        (void)service->syncBeatsIfNeeded(analyzer, 100).subscribe(
+            [&](const std::optional<std::vector<HealthVariability>>& found) { records = found; });
+    }
+    loop.runUntilIdle();
+    const auto found = records.value_or(std::vector<HealthVariability>{});
+    if (!found.empty()) {
+        engine->storageService()->save(found);
+        loop.runUntilIdle();
+    }
+    if (options.json) {
+        auto list = nlohmann::ordered_json::array();
+        for (const auto& item : found)
+            list.push_back({{"id", item.id},
+                            {"date", isoText(item.date)},
+                            {"heartRate", item.bpm.mean},
+                            {"rmssd", item.statistical.rmssd},
+                            {"sdnn", item.statistical.sdnn}});
+        std::cout << nlohmann::ordered_json{{"count", found.size()}, {"measurements", list}}.dump(2) << '\n';
+    } else {
+        for (const auto& item : found)
+            std::printf("%-38s %-21s %6.0f bpm %8.1f ms RMSSD %8.1f ms SDNN\n", item.id.c_str(),
+                        isoText(item.date).c_str(), item.bpm.mean, item.statistical.rmssd, item.statistical.sdnn);
+        std::printf("%zu new measurements\n", found.size());
+    }
+    return found.empty() ? exitNoResult : exitSuccess;
+}
+
+const bool healthKitRegistered = registerCommand(
+    {"healthkit", "Feed the simulated phone's health data, or import its heartbeat series",
+     [](CLI::App& app) -> std::function<int()> {
+         app.require_subcommand(1);
+         auto importOptions = std::make_shared<ImportOptions>();
+         auto* import = app.add_subcommand("import", "Add a JSON or CSV export, or a series made from an RR file");
+         auto* file = import->add_option("FILE", importOptions->file, "the JSON or CSV file");
+         auto* rr = import->add_option("--rr", importOptions->rr, "an RR file (milliseconds, one a line)");
+         auto* end = import->add_option("--end", importOptions->end, "the series' end (ISO 8601)");
+         rr->needs(end);
+         end->needs(rr);
+         file->excludes(rr);
+         auto syncOptions = std::make_shared<SyncOptions>();
+         auto* sync = app.add_subcommand("sync", "Import the new heartbeat series as measurements");
+         sync->add_flag("--json", syncOptions->json, "print the measurements as JSON");
+         return [import, sync, importOptions, syncOptions] {
+             if (import->parsed() && importOptions->file.empty() && importOptions->rr.empty()) {
+                 std::cerr << "vitalune healthkit import: name a FILE or --rr FILE --end DATE\n";
+                 return static_cast<int>(exitBadInput);
+             }
+             launchProcess(dataFolder());
+             Foundation::Console::shared().setEcho(false);
+             const int status = import->parsed() ? importInProcess(*importOptions) : syncInProcess(*syncOptions);
+             Foundation::Process::terminate();
+             (void)sync;
+             return status;
+         };
+     }});
+
+} // namespace
+} // namespace Tools

@@ -1,0 +1,61 @@
+#!/bin/sh
+# `vitalune healthkit`: the same samples as JSON and as CSV load the same database; every
+# malformed file exits 2 naming its line or path and field, the database unchanged; a sync
+# stores the series' measurements once and a second sync has nothing new (exit 1).
+# Arguments: the program, an RR file.
+set -u
+program=$1
+rr=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+fail() { echo "FAIL: $*"; exit 1; }
+
+cat > same.json <<'JSON'
+{ "samples": [
+  { "type": "HKQuantityTypeIdentifierBodyMass", "uuid": "11111111-2222-4333-8444-555555555555", "value": 70, "unit": "kg",
+    "start": "2024-03-10T08:00:00Z", "end": "2024-03-10T08:00:00Z", "source": { "name": "Health", "bundleIdentifier": "com.example.health" } } ],
+  "heartbeatSeries": [
+  { "uuid": "9B1C3E5A-7D2F-4C11-8E0B-2A6F1D3C4B5E", "start": "2024-03-14T07:58:00Z", "end": "2024-03-14T07:59:00Z",
+    "beats": [ { "t": 0 }, { "t": 0.75 }, { "t": 5, "gap": true } ], "source": { "name": "Watch", "bundleIdentifier": "com.apple.health.1" } } ] }
+JSON
+cat > same.csv <<'CSV'
+type,uuid,start,end,value,unit,sourceName,bundleIdentifier,beatTime,gap
+HKQuantityTypeIdentifierBodyMass,11111111-2222-4333-8444-555555555555,2024-03-10T08:00:00Z,2024-03-10T08:00:00Z,70,kg,Health,com.example.health,,
+HKDataTypeIdentifierHeartbeatSeries,9B1C3E5A-7D2F-4C11-8E0B-2A6F1D3C4B5E,2024-03-14T07:58:00Z,2024-03-14T07:59:00Z,,,Watch,com.apple.health.1,0,
+HKDataTypeIdentifierHeartbeatSeries,9B1C3E5A-7D2F-4C11-8E0B-2A6F1D3C4B5E,2024-03-14T07:58:00Z,2024-03-14T07:59:00Z,,,Watch,com.apple.health.1,0.75,
+HKDataTypeIdentifierHeartbeatSeries,9B1C3E5A-7D2F-4C11-8E0B-2A6F1D3C4B5E,2024-03-14T07:58:00Z,2024-03-14T07:59:00Z,,,Watch,com.apple.health.1,5,true
+CSV
+"$program" --sandbox a healthkit import same.json > a.txt || fail "JSON import"
+"$program" --sandbox b healthkit import same.csv > b.txt || fail "CSV import"
+cmp -s a.health.json b.health.json || fail "JSON and CSV gave different databases"
+grep -q "HKDataTypeIdentifierHeartbeatSeries *1" a.txt || fail "counts by type: $(cat a.txt)"
+
+before=$(cksum < a.health.json)
+check() { # file, expected message
+    "$program" --sandbox a healthkit import "$1" > /dev/null 2> err.txt
+    status=$?
+    [ $status -eq 2 ] || fail "$1: status $status"
+    grep -qF "$2" err.txt || fail "$1: $(cat err.txt)"
+    [ "$(cksum < a.health.json)" = "$before" ] || fail "$1 changed the database"
+}
+printf '{"samples":[{"type":"HKQuantityTypeIdentifierSteps","value":1,"unit":"m","start":"2024-03-10T08:00:00Z","end":"2024-03-10T08:00:00Z"}]}' > type.json
+check type.json '$.samples[0], type: unknown type'
+printf 'type,start,end,value,unit\nHKQuantityTypeIdentifierHeight,2024-03-10T08:00:00Z,2024-03-10T08:00:00Z,1,furlong\n' > unit.csv
+check unit.csv 'line 2, unit: unknown unit "furlong"'
+printf 'type,start,end,value,unit\nHKQuantityTypeIdentifierHeight,2024-03-10T08:00:00Z,yesterday,1,m\n' > date.csv
+check date.csv 'line 2, end: not a date'
+printf '{"heartbeatSeries":[{"start":"2024-03-10T08:00:00Z","end":"2024-03-10T07:00:00Z","beats":[{"t":0}]}]}' > order.json
+check order.json '$.heartbeatSeries[0], start: after the end'
+printf 'type,uuid,start,end,beatTime\nHKDataTypeIdentifierHeartbeatSeries,9B1C3E5A-7D2F-4C11-8E0B-2A6F1D3C4B50,2024-03-10T08:00:00Z,2024-03-10T08:01:00Z,1\nHKDataTypeIdentifierHeartbeatSeries,9B1C3E5A-7D2F-4C11-8E0B-2A6F1D3C4B50,2024-03-10T08:00:00Z,2024-03-10T08:01:00Z,0.5\n' > beats.csv
+check beats.csv 'line 3, beatTime: series 9B1C3E5A-7D2F-4C11-8E0B-2A6F1D3C4B50: beat times are not increasing'
+printf 'type,start,end,value,unit\nHKQuantityTypeIdentifierHeartRate,2024-03-10T08:00:00Z,2024-03-10T08:00:00Z,70,m\n' > metres.csv
+check metres.csv 'line 2, unit: "m" is not a unit of HKQuantityTypeIdentifierHeartRate'
+
+end=$(date -u -d '-1 hour' +%Y-%m-%dT%H:%M:%SZ)
+"$program" --sandbox c healthkit import --rr "$rr" --end "$end" > /dev/null || fail "RR import"
+"$program" --sandbox c healthkit sync --json > sync.json || fail "first sync"
+grep -q '"count": 1' sync.json || fail "first sync: $(cat sync.json)"
+"$program" --sandbox c healthkit sync > /dev/null
+[ $? -eq 1 ] || fail "second sync found something new"
+exit 0
