@@ -59,6 +59,26 @@ MeasureViewModel::Tracker engineTracker(const std::shared_ptr<HealthMonitor::Ser
             if (const auto self = weak.lock(); self && self->hmHealthMonitor())
                 self->hmHealthMonitor()->trackCancel();
         },
+        [weak](std::shared_ptr<CALayer> layer) {
+            using Response = HealthMonitor::TrackerResponse;
+            const auto self = weak.lock();
+            if (!self || !self->hmHealthMonitor())
+                return Rx::Observable<Response>::just(Response::permissionNotDetermined);
+            return self->hmHealthMonitor()->trackStart(std::move(layer)).map(
+                [](const HMHealthMonitor::TrackerResponse& answer) {
+                    return HealthMonitor::trackerResponse(answer);
+                });
+        },
+        [weak] {
+            const auto self = weak.lock();
+            return self && self->hmHealthMonitor() && self->hmHealthMonitor()->isTracking();
+        },
+        [weak] {
+            const auto self = weak.lock();
+            if (!self || !self->hmHealthMonitor())
+                return HealthMonitor::TrackerResponse::permissionNotDetermined;
+            return HealthMonitor::trackerResponse(self->hmHealthMonitor()->cameraPermission());
+        },
     };
 }
 

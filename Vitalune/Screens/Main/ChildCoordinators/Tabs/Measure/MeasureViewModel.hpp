@@ -9,9 +9,11 @@
 // are delivered on the main scheduler; the analysis itself runs on a utility-quality concurrent
 // scheduler. `_isTracking` is atomic because it is written from those places.
 
+#include "Vitalune/Core/UI/AppViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasuringEkgState.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+MeasureState.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+TrackerResponse.hpp"
 
 #include "Rx/BehaviorSubject.hpp"
 #include "Rx/DisposeBag.hpp"
@@ -29,20 +31,26 @@
 #include <variant>
 #include <vector>
 
+class CALayer;
 class NotificationService;
 namespace HealthMonitor {
 class Service;
 }
 
-class MeasureViewModel : public std::enable_shared_from_this<MeasureViewModel> {
+class MeasureViewModel : public AppViewModelProtocol,
+                         public std::enable_shared_from_this<MeasureViewModel> {
 public:
     using Empty = std::monostate;
-    // The engine controls the view model uses: the engine's states (mapped to the app's), finish
-    // and cancel. By default those of the service's engine facade.
+    // The engine controls the measure screen and its view model use: the engine's states (mapped
+    // to the app's), finish, cancel, the start request's answer, whether it is tracking and its
+    // camera permission. By default those of the service's engine facade.
     struct Tracker {
         std::function<Rx::Observable<HealthMonitor::MeasureState>()> states;
         std::function<void()> finish;
         std::function<void()> cancel;
+        std::function<Rx::Observable<HealthMonitor::TrackerResponse>(std::shared_ptr<CALayer>)> start;
+        std::function<bool()> isTracking;
+        std::function<HealthMonitor::TrackerResponse()> permission;
     };
     // Draws an integer uniformly from [0, upper]; the system's by default.
     using RandomSource = std::function<int(int upper)>;
@@ -87,6 +95,7 @@ public:
     ekgStateFor(const HealthMonitor::MeasureState& state);
 
     void setTracker(Tracker tracker) { tracker_ = std::move(tracker); }
+    [[nodiscard]] const Tracker& tracker() const { return tracker_; }
     void setRandomSource(RandomSource source) { random_ = std::move(source); }
 
 #ifdef VITALUNE_DEVELOPER_TOOLS

@@ -4,7 +4,7 @@
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 
-#include "Foundation/Bundle.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureTexts.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -20,12 +20,8 @@
 #include "UIKit/UIVisualEffectView.hpp"
 
 namespace {
-
-std::string localized(const char* key) {
-    return Foundation::Bundle::main()->localizedString(key, "", "Localization");
-}
-
-UIColor hex(std::string_view text) { return UIColor::make(text).value_or(UIColor::blackColor()); }
+using MeasureTexts::hex;
+using MeasureTexts::localized;
 
 } // namespace
 
