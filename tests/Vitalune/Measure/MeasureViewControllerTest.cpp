@@ -7,7 +7,9 @@
 #include "../HealthMonitorService/ServiceTestSupport.hpp"
 
 #include "Backend/Analytics.hpp"
+#include "Foundation/NotificationCenter.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIAlertAction.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIImpactFeedbackGenerator.hpp"
@@ -194,6 +196,28 @@ TEST_F(MeasureViewControllerTest, AMeasuringStateDismissesTheCancelAlert) {
     engine.onNext(State::detecting(70, 70));
     advance(1);
     EXPECT_FALSE(navigation->presentedViewController());
+}
+
+TEST_F(MeasureViewControllerTest, TheBackgroundEndsTheFlowOnlyWhileBothTrackingFlagsHold) {
+    make();
+    int closes = 0;
+    Rx::DisposeBag bag;
+    viewModel->closeSubject.asObservable().subscribe([&](const auto&) { ++closes; }).disposed(bag);
+    const auto background = [] {
+        Foundation::NotificationCenter::defaultCenter()->post(
+            UIApplicationLifecycle::didEnterBackgroundNotification);
+        run();
+    };
+    background();
+    EXPECT_EQ(closes, 0) << "the engine is not tracking yet";
+    viewModel->startMeasuringSubject.onNext({});
+    run();
+    viewModel->_isTracking = false; // told to finish
+    background();
+    EXPECT_EQ(closes, 0);
+    viewModel->_isTracking = true;
+    background();
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(MeasureViewControllerTest, ARefusedCameraClosesAsADenial0_3SecondsLater) {

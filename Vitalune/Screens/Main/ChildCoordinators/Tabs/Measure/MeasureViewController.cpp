@@ -6,7 +6,10 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureTexts.hpp"
+#include "Foundation/NotificationCenter.hpp"
+#include "Rx/Foundation+Rx.hpp"
 #include "Rx/MainScheduler.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
 #include "Rx/Operators/Combining.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIAlertAction.hpp"
@@ -71,6 +74,20 @@ void MeasureViewController::bind() {
     viewWillAppearInvoked()
         .subscribe([weak](const bool&) {
             if (const auto self = weak.lock()) self->pendingStop_.set(Rx::Disposable());
+        })
+        .disposed(disposeBag);
+
+    // 4. Leaving for the background while measuring ends the flow.
+    Rx::notification(Foundation::NotificationCenter::defaultCenter(),
+                     UIApplicationLifecycle::didEnterBackgroundNotification)
+        .subscribe([weak](const Foundation::Notification&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const auto& tracker = self->viewModel()->tracker();
+            const bool engineTracking = tracker.isTracking && tracker.isTracking();
+            if (!engineTracking || !self->viewModel()->_isTracking) return;
+            self->dismissPresentedIfTracking();
+            self->viewModel()->closeSubject.onNext({});
         })
         .disposed(disposeBag);
 
