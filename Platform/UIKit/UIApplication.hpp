@@ -21,6 +21,8 @@ class UIApplication {
 public:
     // `UIApplication.shared`.
     [[nodiscard]] static std::shared_ptr<UIApplication> shared();
+    // The address of the app's page in the system settings (openable).
+    static constexpr const char* openSettingsURLString = "app-settings:";
 
     [[nodiscard]] bool isIdleTimerDisabled() const { return idleTimerDisabled_; }
     void setIdleTimerDisabled(bool disabled);
@@ -52,6 +54,6 @@ public:
 
 private:
     bool idleTimerDisabled_ = false;
-    std::set<std::string> openableSchemes_{"http", "https"};
+    std::set<std::string> openableSchemes_{"http", "https", "app-settings"};
     std::vector<Foundation::URL> openedURLs_;
 };

@@ -275,6 +275,10 @@ bool Device::isClassic(ModelType model) {
 
 bool Device::isCompactLayout() { return isFourInch(model()) || EngineDevice::isIPad(); }
 
+bool Device::isSmallScreen() {
+    return isCompactLayout() || contains(fourPointSevenList, model());
+}
+
 bool Device::isClassicLayout() {
     const auto current = model();
     if (isFourInch(current) || EngineDevice::isIPad()) return true;

@@ -66,6 +66,8 @@ public:
     [[nodiscard]] static bool isCompactLayout();
     // A four-inch, 4.7-inch or Plus phone, or a tablet.
     [[nodiscard]] static bool isClassicLayout();
+    // A compact layout or a 4.7-inch phone (6, 6s, 7, 8, SE second and third generation).
+    [[nodiscard]] static bool isSmallScreen();
     // The back camera this model prefers; none on a simulator or when none exists.
     [[nodiscard]] static std::shared_ptr<AVCaptureDevice> backCamera();
     // backCamera() is the default back wide-angle camera (both absent counts as equal).

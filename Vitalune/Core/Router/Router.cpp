@@ -3,6 +3,7 @@
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
 
 Router& Dependencies::_router() {
     if (!router_) router_ = std::make_shared<Router>(Router::Navigator(shared_from_this()));

@@ -67,12 +67,6 @@ InsightsCoordinator::InsightsCoordinator(const std::shared_ptr<UINavigationContr
                                          std::shared_ptr<Dependencies> dependencies)
     : PlaceholderTabFlowCoordinator(navigation, std::move(dependencies), "Insights") {}
 
-CameraPermissionCoordinator::CameraPermissionCoordinator(
-    const std::shared_ptr<UIViewController>& parentViewController,
-    std::shared_ptr<Dependencies> dependencies, ModalTransition transition)
-    : PlaceholderModalFlowCoordinator(parentViewController, std::move(dependencies), transition,
-                                      "Camera permission", std::nullopt) {}
-
 HeartAgeCalculatingTimerCoordinator::HeartAgeCalculatingTimerCoordinator(
     const std::shared_ptr<UIViewController>& navigation, std::shared_ptr<Dependencies> dependencies)
     : PlaceholderModalFlowCoordinator(navigation, std::move(dependencies),

@@ -88,13 +88,6 @@ public:
                         std::shared_ptr<Dependencies> dependencies);
 };
 
-class CameraPermissionCoordinator : public PlaceholderModalFlowCoordinator {
-public:
-    CameraPermissionCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                                std::shared_ptr<Dependencies> dependencies,
-                                ModalTransition transition);
-};
-
 class HeartAgeCalculatingTimerCoordinator : public PlaceholderModalFlowCoordinator {
 public:
     HeartAgeCalculatingTimerCoordinator(const std::shared_ptr<UIViewController>& navigation,

@@ -1,3 +1,4 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
 #include "MainHarness.hpp"
 
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -141,7 +142,7 @@ TEST(MainScreenTest, ADeniedCameraOpensThePermissionScreenInsteadOfTheMeasuremen
     const MainApp app(options);
     app.tap(T::measure);
     Launch::advance(1);
-    EXPECT_EQ(MainApp::topTitle(), "Camera permission");
+    EXPECT_TRUE(std::dynamic_pointer_cast<CameraPermissionViewController>(MainApp::top()));
 }
 
 TEST(MainScreenTest, TheStartupMeasurementFollowsTheSwitchAndTheLastDay) {

@@ -1,3 +1,4 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
 #include "MainHarness.hpp"
 
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
@@ -77,10 +78,10 @@ TEST(RouterTest, TwoCameraPermissionRoutesMakeTwoChildrenWithOneEventEach) {
         .disposed(bag);
     Launch::advance(1);
     EXPECT_EQ(main->childCoordinators().size(), children + 2);
-    EXPECT_EQ(MainApp::topTitle(), "Camera permission");
     for (int i = 0; i < 2; ++i) {
-        UIInput::tap(std::dynamic_pointer_cast<PlaceholderViewController>(MainApp::top())
-                         ->rootView()->continueButton);
+        const auto popup = std::dynamic_pointer_cast<CameraPermissionViewController>(MainApp::top());
+        ASSERT_TRUE(popup);
+        UIInput::tap(popup->rootView()->closeButton);
         Launch::advance(1);
     }
     EXPECT_EQ(main->childCoordinators().size(), children) << "each leaves when dismissed";

@@ -1,0 +1,49 @@
+#pragma once
+// The retake screen: a measurement was thrown away for low accuracy. "Continue" pops back to the
+// measure screen (which starts a new measurement), the close button asks to end the flow. A heavy
+// haptic plays each time it is about to appear. Main queue only.
+
+#include "Vitalune/Core/UI/AppViewModel.hpp"
+#include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+
+#include "Rx/PublishSubject.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+
+#include <memory>
+#include <variant>
+
+class BouncingButton;
+class GradientView;
+
+class MeasureRetakeView : public AppView {
+public:
+    using AppView::AppView;
+
+    std::shared_ptr<GradientView> backgroundImageView;
+    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    std::shared_ptr<BouncingButton> retakeButton;
+    const std::shared_ptr<UIButton> cancelButton = std::make_shared<UIButton>();
+    bool didOnce = false;
+
+    void draw(const CGRect& rect) override;
+    void animateIconIn();
+
+protected:
+    void setupViews() override;
+};
+
+class MeasureRetakeViewController : public AppViewController<MeasureRetakeView, AppViewModel> {
+public:
+    Rx::PublishSubject<std::monostate> closeSubject;
+    Rx::PublishSubject<std::monostate> willDismissSubject;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The measurement flow's texts and hex colours: a key of the "Localization" table in the main
+// bundle, and a colour from its hex text (black when the text is not one). Main queue only.
+
+#include "Foundation/Bundle.hpp"
+#include "UIKit/UIColor.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace MeasureTexts {
+
+inline std::string localized(const char* key) {
+    return Foundation::Bundle::main()->localizedString(key, "", "Localization");
+}
+
+inline UIColor hex(std::string_view text) {
+    return UIColor::make(text).value_or(UIColor::blackColor());
+}
+
+} // namespace MeasureTexts

@@ -1,0 +1,255 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewModel.hpp"
+
+#include "Vitalune/Extensions/Double+Rounding.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Notification/NotificationService.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+
+#include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
+#include "Rx/DispatchQueueScheduler.hpp"
+#include "Rx/MainScheduler.hpp"
+
+#include <numeric>
+#include <ostream>
+#include <random>
+
+std::ostream& operator<<(std::ostream& out, const MeasuringEkgState& state) {
+    switch (state.kind()) {
+    case MeasuringEkgState::Case::peak: return out << "peak(" << state.bpm() << ")";
+    case MeasuringEkgState::Case::finished: return out << "finished(" << state.bpm() << ")";
+    case MeasuringEkgState::Case::line: return out << "line";
+    }
+    return out;
+}
+
+namespace {
+
+using State = HealthMonitor::MeasureState;
+using Case = State::Case;
+
+// A finished series on its way to the analysis.
+struct FinishedSeries {
+    std::vector<double> rrIntervals;
+    std::vector<double> rrBpmIntervals;
+    double bpm = 0;
+    bool isFake = false;
+};
+
+int systemRandom(int upper) {
+    thread_local std::mt19937 engine{std::random_device{}()};
+    return std::uniform_int_distribution<int>(0, upper)(engine);
+}
+
+MeasureViewModel::Tracker engineTracker(const std::shared_ptr<HealthMonitor::Service>& service) {
+    const std::weak_ptr<HealthMonitor::Service> weak = service;
+    return {
+        [weak] {
+            const auto self = weak.lock();
+            if (!self || !self->hmHealthMonitor()) return Rx::Observable<State>::never();
+            return self->hmHealthMonitor()->trackerStateSubject().map(
+                [](const HMHealthMonitor::MeasureState& engineState) {
+                    return State::from(engineState);
+                });
+        },
+        [weak] {
+            if (const auto self = weak.lock(); self && self->hmHealthMonitor())
+                self->hmHealthMonitor()->trackFinish();
+        },
+        [weak] {
+            if (const auto self = weak.lock(); self && self->hmHealthMonitor())
+                self->hmHealthMonitor()->trackCancel();
+        },
+        [weak](std::shared_ptr<CALayer> layer) {
+            using Response = HealthMonitor::TrackerResponse;
+            const auto self = weak.lock();
+            if (!self || !self->hmHealthMonitor())
+                return Rx::Observable<Response>::just(Response::permissionNotDetermined);
+            return self->hmHealthMonitor()->trackStart(std::move(layer)).map(
+                [](const HMHealthMonitor::TrackerResponse& answer) {
+                    return HealthMonitor::trackerResponse(answer);
+                });
+        },
+        [weak] {
+            const auto self = weak.lock();
+            return self && self->hmHealthMonitor() && self->hmHealthMonitor()->isTracking();
+        },
+        [weak] {
+            const auto self = weak.lock();
+            if (!self || !self->hmHealthMonitor())
+                return HealthMonitor::TrackerResponse::permissionNotDetermined;
+            return HealthMonitor::trackerResponse(self->hmHealthMonitor()->cameraPermission());
+        },
+    };
+}
+
+} // namespace
+
+MeasureViewModel::MeasureViewModel(std::shared_ptr<HealthMonitor::Service> service,
+                                   std::shared_ptr<NotificationService> notifications,
+                                   std::int64_t duration, bool autorun)
+    : hrvRRDuration(duration), isAutorun(autorun), healthMonitorService(std::move(service)),
+      notificationService(std::move(notifications)), tracker_(engineTracker(healthMonitorService)),
+      random_(systemRandom) {
+    progressPercentSubject.onNext({0, hrvRRDuration});
+}
+
+MeasureViewModel::~MeasureViewModel() {
+    if (tracker_.cancel) tracker_.cancel();
+}
+
+std::int64_t MeasureViewModel::requiredIntervals(std::optional<std::int64_t> setting) {
+    return setting && *setting >= 1 ? *setting : defaultRRDuration;
+}
+
+std::optional<MeasuringEkgState> MeasureViewModel::ekgStateFor(const State& state) {
+    switch (state.kind()) {
+    case Case::detecting: return MeasuringEkgState::peak(roundedInt(state.detectingPayload()->bpm));
+    case Case::progress: return MeasuringEkgState::peak(roundedInt(state.progressPayload()->bpm));
+    case Case::finished:
+        return MeasuringEkgState::finished(roundedInt(state.progressPayload()->bpm));
+    case Case::noFinger:
+    case Case::calibrating: return MeasuringEkgState::line();
+    case Case::motion: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void MeasureViewModel::reset() {
+    trackingDisposeBag = Rx::DisposeBag();
+    state.onNext(State::noFinger());
+    progressPercentSubject.onNext({0, hrvRRDuration});
+}
+
+void MeasureViewModel::bindTracker() {
+    trackingDisposeBag = Rx::DisposeBag();
+    const std::weak_ptr<MeasureViewModel> weak = weak_from_this();
+    const auto main = Rx::MainScheduler::instance();
+    const auto states = tracker_.states ? tracker_.states() : Rx::Observable<State>::never();
+
+    // 1. ECG trace.
+    states
+        .subscribe([weak](const State& value) {
+            const auto self = weak.lock();
+            if (!self) return;
+            if (const auto ekg = ekgStateFor(value)) self->ekgState.onNext(*ekg);
+        })
+        .disposed(trackingDisposeBag);
+
+    // 2. Finger presence: one change per second at most, shown once it held for 100 ms.
+    states
+        .filter([](const State& value) {
+            return value.kind() == Case::noFinger || value.kind() == Case::calibrating;
+        })
+        .map([](const State& value) { return value.kind() == Case::noFinger; })
+        .throttle(1, main, false)
+        .debounce(0.1, main)
+        .subscribe([weak](const bool& noFinger) {
+            if (const auto self = weak.lock())
+                self->state.onNext(noFinger ? State::noFinger() : State::calibrating());
+        })
+        .disposed(trackingDisposeBag);
+
+    // 3. Measuring states.
+    states
+        .filter([](const State& value) {
+            return value.kind() != Case::noFinger && value.kind() != Case::calibrating;
+        })
+        .subscribe([weak](const State& value) {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->handleProgress(value);
+            self->state.onNext(value);
+        })
+        .disposed(trackingDisposeBag);
+
+    // 4. Analysis of the finished series.
+    std::vector<Rx::Observable<FinishedSeries>> finished{
+        states.filter([](const State& value) { return value.kind() == Case::finished; })
+            .map([](const State& value) {
+                const auto& payload = *value.progressPayload();
+                return FinishedSeries{payload.rrIntervals, payload.rrBpmIntervals, payload.bpm,
+                                      false};
+            })};
+#ifdef VITALUNE_DEVELOPER_TOOLS
+    finished.push_back(fakeStatusSubject.asObservable().map([](const State& value) {
+        const auto& payload = *value.progressPayload();
+        return FinishedSeries{payload.rrIntervals, payload.rrBpmIntervals, payload.bpm, true};
+    }));
+#endif
+    using Result = std::optional<HealthVariability>;
+    Rx::Observable<FinishedSeries>::merge(finished)
+        .observeOn(std::make_shared<Rx::ConcurrentDispatchQueueScheduler>(
+            Foundation::QualityOfService::utility))
+        .flatMap([weak](const FinishedSeries& series) -> Rx::Observable<Result> {
+            const auto self = weak.lock();
+            if (!self || !self->healthMonitorService) return Rx::Observable<Result>::just(std::nullopt);
+            self->_isTracking = false;
+            return self->healthMonitorService
+                ->analyze(series.rrIntervals, series.rrBpmIntervals, series.bpm)
+                .map([isFake = series.isFake](Result result) {
+                    // A made-up measurement never goes to the server.
+                    if (result && isFake) result->isSyncedWithBack = true;
+                    return result;
+                });
+        })
+        .observeOn(main)
+        .doOnNext([weak](const Result& result) {
+            if (const auto self = weak.lock()) self->handleAnalysisResult(result);
+        })
+        .delay(2, main)
+        .subscribe([weak](const Result& result) {
+            const auto self = weak.lock();
+            if (self && result) self->showResultScreenSubject.onNext(*result);
+        })
+        .disposed(trackingDisposeBag);
+}
+
+void MeasureViewModel::handleProgress(const State& value) {
+    if (value.kind() == Case::progress) {
+        const auto& payload = *value.progressPayload();
+        const auto count = static_cast<std::int64_t>(payload.rrBpmIntervals.size());
+        progressPercentSubject.onNext({count, hrvRRDuration});
+        if (!payload.rrBpmIntervals.empty()) {
+            const auto last = payload.rrBpmIntervals.back();
+            const auto rate = count % 2 == 0 ? flooredInt(last) : ceiledInt(last);
+            intervalSubject.onNext(std::to_string(rate));
+        }
+        if (static_cast<std::int64_t>(payload.rrIntervals.size()) >= hrvRRDuration) {
+            _isTracking = false;
+            if (tracker_.finish) tracker_.finish();
+        }
+    } else if (value.kind() == Case::detecting) {
+        const auto rate = value.detectingPayload()->rrBpmInterval;
+        const auto rounded = random_(2) == 0 ? flooredInt(rate) : ceiledInt(rate);
+        intervalSubject.onNext(std::to_string(rounded));
+    }
+}
+
+void MeasureViewModel::handleAnalysisResult(const std::optional<HealthVariability>& result) {
+    if (!result) {
+        healthAnalyzeCompletedSubject.onNext(false);
+        artifactsSubject.onNext({});
+        return;
+    }
+    if (healthMonitorService && healthMonitorService->storageService())
+        healthMonitorService->storageService()->incrementDidMeasurementCount();
+    if (notificationService) notificationService->sendPointsTag();
+    healthAnalyzeCompletedSubject.onNext(true);
+}
+
+#ifdef VITALUNE_DEVELOPER_TOOLS
+void MeasureViewModel::makeFakeMeasurement() {
+    thread_local std::mt19937 engine{std::random_device{}()};
+    std::uniform_real_distribution<double> draw(600, 900);
+    State::Progress payload;
+    for (int i = 0; i < 100; ++i) {
+        const auto rr = draw(engine);
+        payload.rrIntervals.push_back(rr);
+        payload.rrBpmIntervals.push_back(60000 / rr);
+    }
+    const auto mean = std::accumulate(payload.rrIntervals.begin(), payload.rrIntervals.end(), 0.0) /
+                      static_cast<double>(payload.rrIntervals.size());
+    payload.bpm = 60000 / mean;
+    fakeStatusSubject.onNext(State::finished(std::move(payload)));
+}
+#endif

@@ -1,0 +1,115 @@
+#pragma once
+// Drives one measurement from the engine's "track" answer to the analysed result: turns every
+// engine state into the streams the measure screen draws (screen state, ECG state, progress, the
+// latest beat's rate as text), tells the engine to finish once enough RR intervals are collected,
+// analyses the finished series on a background scheduler and signals a failed analysis at once or a
+// result two seconds after a successful one. One per measure flow.
+//
+// Threads: engine states arrive on the main thread; finger presence, analysis outcome and the result
+// are delivered on the main scheduler; the analysis itself runs on a utility-quality concurrent
+// scheduler. `_isTracking` is atomic because it is written from those places.
+
+#include "Vitalune/Core/UI/AppViewModel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasuringEkgState.hpp"
+#include "Vitalune/Models/Storage/HealthVariability.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+MeasureState.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+TrackerResponse.hpp"
+
+#include "Rx/BehaviorSubject.hpp"
+#include "Rx/DisposeBag.hpp"
+#include "Rx/Observable.hpp"
+#include "Rx/PublishSubject.hpp"
+#include "Rx/ReplaySubject.hpp"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+class CALayer;
+class NotificationService;
+namespace HealthMonitor {
+class Service;
+}
+
+class MeasureViewModel : public AppViewModelProtocol,
+                         public std::enable_shared_from_this<MeasureViewModel> {
+public:
+    using Empty = std::monostate;
+    // The engine controls the measure screen and its view model use: the engine's states (mapped
+    // to the app's), finish, cancel, the start request's answer, whether it is tracking and its
+    // camera permission. By default those of the service's engine facade.
+    struct Tracker {
+        std::function<Rx::Observable<HealthMonitor::MeasureState>()> states;
+        std::function<void()> finish;
+        std::function<void()> cancel;
+        std::function<Rx::Observable<HealthMonitor::TrackerResponse>(std::shared_ptr<CALayer>)> start;
+        std::function<bool()> isTracking;
+        std::function<HealthMonitor::TrackerResponse()> permission;
+    };
+    // Draws an integer uniformly from [0, upper]; the system's by default.
+    using RandomSource = std::function<int(int upper)>;
+
+    static constexpr std::int64_t defaultRRDuration = 100;
+    // The number of intervals to collect for the remote "hrv_rr_duration": 100 when it is absent
+    // or below 1.
+    [[nodiscard]] static std::int64_t requiredIntervals(std::optional<std::int64_t> setting);
+
+    MeasureViewModel(std::shared_ptr<HealthMonitor::Service> healthMonitorService,
+                     std::shared_ptr<NotificationService> notificationService,
+                     std::int64_t hrvRRDuration, bool isAutorun);
+    MeasureViewModel(const MeasureViewModel&) = delete;
+    MeasureViewModel& operator=(const MeasureViewModel&) = delete;
+    // Cancels the engine's measurement.
+    ~MeasureViewModel();
+
+    Rx::ReplaySubject<Empty> startMeasuringSubject{1};
+    Rx::PublishSubject<Empty> cameraPermissionDeniedSubject;
+    Rx::PublishSubject<Empty> closeSubject;
+    Rx::BehaviorSubject<HealthMonitor::MeasureState> state{HealthMonitor::MeasureState::noFinger()};
+    Rx::BehaviorSubject<MeasuringEkgState> ekgState{MeasuringEkgState::line()};
+    Rx::PublishSubject<std::string> intervalSubject;
+    Rx::ReplaySubject<std::pair<std::int64_t, std::int64_t>> progressPercentSubject{1};
+    Rx::PublishSubject<Empty> artifactsSubject;
+    Rx::PublishSubject<bool> healthAnalyzeCompletedSubject;
+    Rx::PublishSubject<HealthVariability> showResultScreenSubject;
+
+    const std::int64_t hrvRRDuration;
+    const bool isAutorun;
+    const std::shared_ptr<HealthMonitor::Service> healthMonitorService;
+    const std::shared_ptr<NotificationService> notificationService;
+    Rx::DisposeBag trackingDisposeBag;
+    std::atomic<bool> _isTracking{true};
+
+    // Follows one measurement; earlier subscriptions of this view model are cancelled first.
+    void bindTracker();
+    // Cancels the current measurement's subscriptions and shows no finger and no progress.
+    void reset();
+
+    [[nodiscard]] static std::optional<MeasuringEkgState>
+    ekgStateFor(const HealthMonitor::MeasureState& state);
+
+    void setTracker(Tracker tracker) { tracker_ = std::move(tracker); }
+    [[nodiscard]] const Tracker& tracker() const { return tracker_; }
+    void setRandomSource(RandomSource source) { random_ = std::move(source); }
+
+#ifdef VITALUNE_DEVELOPER_TOOLS
+    // Developer aid: 100 made-up intervals from [600, 900) ms with their rates (60000 / rr) through
+    // the analysis as a finished measurement. Its record is marked synchronised so that it never
+    // reaches the server.
+    void makeFakeMeasurement();
+    Rx::PublishSubject<HealthMonitor::MeasureState> fakeStatusSubject;
+#endif
+
+private:
+    void handleProgress(const HealthMonitor::MeasureState& state);
+    void handleAnalysisResult(const std::optional<HealthVariability>& result);
+
+    Tracker tracker_;
+    RandomSource random_;
+};
