@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/MeasureView.hpp"
 
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UILayoutGuide.hpp"
 #include "UIKit/UIColor.hpp"
