@@ -91,13 +91,15 @@ void MainCoordinator::subscribeMeasurementEntries() {
     router.observers.measure.cameraPermissionDeniedSubject.asObservable()
         .delay(1, main)
         .subscribe([weak](const Event&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            self->dependencies->_router()
-                .navigator.openCameraPermission(self, self->tabBarViewController)
-                .subscribe()
-                .disposed(self->disposeBag);
+            if (const auto self = weak.lock()) self->showCameraPermission();
         })
+        .disposed(disposeBag);
+}
+
+void MainCoordinator::showCameraPermission() {
+    dependencies->_router()
+        .navigator.openCameraPermission(shared_from_this(), tabBarViewController)
+        .subscribe()
         .disposed(disposeBag);
 }
 
@@ -125,12 +127,7 @@ void MainCoordinator::subscribeConsentClosed() {
         })
         .observeOn(main)
         .subscribe([weak](const Event&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            self->dependencies->_router()
-                .navigator.openCameraPermission(self, self->tabBarViewController)
-                .subscribe()
-                .disposed(self->disposeBag);
+            if (const auto self = weak.lock()) self->showCameraPermission();
         })
         .disposed(disposeBag);
 }

@@ -97,6 +97,8 @@ private:
     void consentTick();
     void subscribeMeasurementEntries();
     void subscribeConsentClosed();
+    // The camera-permission card over the tab bar.
+    void showCameraPermission();
     // Heart age (MainCoordinator+HeartAge.cpp).
     void startHeartAgeTimerIfNeeded();
     void heartAgeTick();
