@@ -9,6 +9,7 @@
 #include "../Reusable/ToolkitTestSupport.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -246,6 +247,25 @@ TEST_F(MeasureSliderViewTest, PreparingFollowsOnlyCalibrating) {
     slider->showPreparing();
     EXPECT_EQ(slider->stepLabel->text(), text("measurement_preparing"));
     EXPECT_EQ(slider->statusLabel->text(), "");
+}
+
+TEST_F(MeasureSliderViewTest, HalfwayTheLineEndsAtTheMiddleOfTheTrack) {
+    window->setBackgroundColor(UIColor::make("#E0E0E0"));
+    auto value = place(make<ValueView>(), CGRect{100, 120, 190, 150});
+    value->setAveragedBpm(72);
+    slider->setProgress(50);
+    advance(2.5);
+    show();
+    UIViewRendering::writePNG(*window, std::filesystem::current_path() / "MeasureProgress50.png", 1);
+    const auto image = UIViewRendering::image(*window, 1);
+    const UIColor green = *UIColor::make("#22CC77");
+    EXPECT_TRUE(pixelIs(*image, {20, 301.5}, green));
+    EXPECT_TRUE(pixelIs(*image, {190, 301.5}, green));
+    EXPECT_TRUE(pixelIs(*image, {200, 301.5}, UIColor::whiteColor()));
+    EXPECT_TRUE(pixelIs(*image, {380, 301.5}, UIColor::whiteColor()));
+    // Below the track, right of the fill: the background.
+    EXPECT_TRUE(pixelIs(*image, {300, 320}, *UIColor::make("#E0E0E0")));
+    EXPECT_EQ(value->valueLabel->text(), "72");
 }
 
 } // namespace
