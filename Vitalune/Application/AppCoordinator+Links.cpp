@@ -170,11 +170,11 @@ void AppCoordinator::finishCompletedChallenge() {
     const auto& lastDay = plan->back();
     const bool finished = std::all_of(lastDay.begin(), lastDay.end(),
                                       [](const auto& task) { return task.isChecked; });
-    if (!finished || !defaults->optionalDate("challengeStartDate")) return;
+    if (!finished || !sessionService_->challengeConfig->challengeStartDate()) return;
     sessionService_->challengeConfig->setChallengeStartDate(std::nullopt);
 }
 
 void AppCoordinator::refreshChallengeNotifications() {
     sessionService_->challengeConfig->refreshNotifications(
-        Foundation::UserDefaults::standard()->optionalDate("challengeStartDate"));
+        sessionService_->challengeConfig->challengeStartDate());
 }

@@ -31,12 +31,6 @@
 
 namespace {
 
-constexpr const char* challengeStartDateKey = "challengeStartDate";
-
-std::optional<Foundation::Date> challengeStartDate() {
-    return Foundation::UserDefaults::standard()->optionalDate(challengeStartDateKey);
-}
-
 // Whole days from the start of the start date's day to the start of today.
 int challengeDayNumber(Foundation::Date start) {
     const auto calendar = Foundation::Calendar::current();
@@ -113,7 +107,7 @@ std::vector<MainTabBarType> MainCoordinator::tabList(bool byChallengeDate) const
         tabs.erase(std::remove(tabs.begin(), tabs.end(), type), tabs.end());
     };
     if (!media.isAIChatEnabled()) drop(MainTabBarType::aicoach);
-    if (byChallengeDate && !challengeStartDate()) drop(MainTabBarType::challenge);
+    if (byChallengeDate && !dependencies->sessionService->challengeConfig->challengeStartDate()) drop(MainTabBarType::challenge);
     const auto has = [&tabs](MainTabBarType type) {
         return std::find(tabs.begin(), tabs.end(), type) != tabs.end();
     };
@@ -216,7 +210,7 @@ void MainCoordinator::handleTabTap(std::size_t index, std::optional<std::size_t>
         break;
     }
     case MainTabBarType::challenge: {
-        const auto start = challengeStartDate();
+        const auto start = dependencies->sessionService->challengeConfig->challengeStartDate();
         const int day = start ? challengeDayNumber(*start) : -1;
         if (start && day >= 0 && day < ChallengeConfig::daysCount()) {
             analytics.track(AnalyticsEvent::challenge(AnalyticsChallengeEvent::tabEntered()));
@@ -266,7 +260,7 @@ void MainCoordinator::interactions() {
     // 1 and 17. The heart-score notifications.
     subscribeHeartScoreNotifications();
     // 2. The challenge start.
-    Rx::observe(Foundation::UserDefaults::standard(), challengeStartDateKey)
+    Rx::observe(Foundation::UserDefaults::standard(), ChallengeConfig::startDateKey)
         .map([](const std::optional<Foundation::PropertyListValue>& value) {
             return value && value->is<Foundation::Date>();
         })

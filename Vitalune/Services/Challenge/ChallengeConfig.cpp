@@ -20,7 +20,6 @@ using NotificationType = LocalNotificationService::NotificationType;
 
 namespace {
 
-constexpr const char* startDateKey = "challengeStartDate";
 constexpr const char* daysStatesKey = "challengeDaysStates";
 constexpr const char* topCardHiddenKey = "isChallengeTopCardHidden";
 

@@ -47,6 +47,8 @@ public:
     [[nodiscard]] static const Days& defaultPlan();
     // The number of days of the plan, 5.
     [[nodiscard]] static int daysCount();
+    // The user-defaults key of the start date, for those who observe it.
+    static constexpr const char* startDateKey = "challengeStartDate";
 
     // `notifications` none: the shared local-notification service, on first use.
     explicit ChallengeConfig(std::shared_ptr<Foundation::UserDefaults> defaults,
