@@ -11,35 +11,22 @@
 //   POST | GET | DELETE users/{id}/measurement           upsert by "id"; a page; removes {"data"}
 // Every users/ route answers 401 {"message"} without the account's own "Bearer <token>".
 
-#include <httplib.h>
+#include "Support/LoopbackHTTPServer.hpp"
+
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <condition_variable>
-#include <csignal>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-class FakeRESTServer {
+class FakeRESTServer : public LoopbackHTTPServer {
 public:
     using Json = nlohmann::ordered_json;
 
-    struct Received {
-        std::string method;
-        std::string target; // raw, escapes kept
-        httplib::Headers headers;
-        std::string body;
-
+    struct Received : LoopbackHTTPServer::Received {
         [[nodiscard]] Json json() const { return Json::parse(body); }
-        [[nodiscard]] std::optional<std::string> header(const std::string& name) const {
-            const auto found = headers.find(name);
-            if (found == headers.end()) return std::nullopt;
-            return found->second;
-        }
     };
 
     // What to answer instead of the route: a status and body, a connection dropped mid-reply,
@@ -58,30 +45,10 @@ public:
         [[nodiscard]] static Fault of(Kind kind) { return {kind, 0, "", ""}; }
     };
 
-    FakeRESTServer() {
-        std::signal(SIGPIPE, SIG_IGN);
-        const auto any = R"(/.*)";
-        const auto handler = [this](const httplib::Request& q, httplib::Response& r) {
-            handle(q, r);
-        };
-        server_.Get(any, handler);
-        server_.Post(any, handler);
-        server_.Patch(any, handler);
-        server_.Delete(any, handler);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::yield();
-    }
-    ~FakeRESTServer() {
-        release();
-        server_.stop();
-        thread_.join();
-    }
+    FakeRESTServer() { start(); }
+    ~FakeRESTServer() override { stop(); }
 
-    [[nodiscard]] std::string baseURL() const {
-        return "http://127.0.0.1:" + std::to_string(port_) + "/api/v1/";
-    }
+    [[nodiscard]] std::string baseURL() const { return url("/api/v1/"); }
 
     // Adds an account; its profile is {"id","email"} plus `profile`'s members.
     void addAccount(const std::string& id, const std::string& email, const std::string& password,
@@ -113,8 +80,7 @@ public:
     // Answers every request whose path below "/api/v1/" is `path` with `fault`.
     void setFault(const std::string& path, Fault fault) {
         std::lock_guard lock(mutex_);
-        if (fault.kind == Fault::Kind::stall || fault.kind == Fault::Kind::trickle)
-            released_ = false;
+        if (fault.kind == Fault::Kind::stall || fault.kind == Fault::Kind::trickle) rearm();
         faults_[path] = std::move(fault);
     }
     void clearFaults() {
@@ -123,8 +89,9 @@ public:
     }
 
     [[nodiscard]] std::vector<Received> received() const {
-        std::lock_guard lock(mutex_);
-        return received_;
+        std::vector<Received> all;
+        for (auto& one : LoopbackHTTPServer::received()) all.push_back({std::move(one)});
+        return all;
     }
     [[nodiscard]] std::vector<Json> measurements(const std::string& userId) const {
         std::lock_guard lock(mutex_);
@@ -141,20 +108,6 @@ public:
         std::lock_guard lock(mutex_);
         return deactivated_.count(userId) > 0;
     }
-    [[nodiscard]] bool isHolding() const {
-        std::lock_guard lock(mutex_);
-        return holding_ > 0;
-    }
-    [[nodiscard]] bool clientHungUp() const {
-        std::lock_guard lock(mutex_);
-        return clientHungUp_;
-    }
-    void release() {
-        std::lock_guard lock(mutex_);
-        released_ = true;
-        changed_.notify_all();
-    }
-
 private:
     static std::string decoded(const std::string& text) {
         return httplib::detail::decode_url(text, false);
@@ -169,9 +122,8 @@ private:
         return Json{{"data", users_.at(id)}, {"token", tokens_.at(id)}};
     }
 
-    void handle(const httplib::Request& request, httplib::Response& response) {
-        std::unique_lock lock(mutex_);
-        received_.push_back({request.method, request.target, request.headers, request.body});
+    void handle(const httplib::Request& request, httplib::Response& response,
+                std::unique_lock<std::mutex>& lock) override {
         const std::string prefix = "/api/v1/";
         std::string raw = request.target.substr(0, request.target.find('?'));
         if (raw.rfind(prefix, 0) != 0) return message(response, 404, "Not found");
@@ -186,24 +138,10 @@ private:
         }
         if (const auto fault = faults_.find(raw); fault != faults_.end()) {
             const Fault f = fault->second;
-            if (f.kind == Fault::Kind::stall) {
-                ++holding_;
-                changed_.wait(lock, [this] { return released_; });
-                --holding_;
-                return;
-            }
-            if (f.kind == Fault::Kind::trickle) {
-                response.set_chunked_content_provider(
-                    "application/json",
-                    [this](std::size_t, httplib::DataSink& sink) { return trickle(sink); });
-                return;
-            }
-            if (f.kind == Fault::Kind::drop) {
-                response.set_content_provider(
-                    100, "application/json",
-                    [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-                return;
-            }
+            if (f.kind == Fault::Kind::stall) return hold(lock);
+            if (f.kind == Fault::Kind::trickle)
+                return trickle(response, "application/json", ' ', false);
+            if (f.kind == Fault::Kind::drop) return drop(response, "application/json");
             response.status = f.status;
             if (!f.body.empty()) response.set_content(f.body, f.contentType.c_str());
             return;
@@ -318,21 +256,6 @@ private:
         message(response, 404, "Not found");
     }
 
-    bool trickle(httplib::DataSink& sink) {
-        {
-            std::unique_lock lock(mutex_);
-            ++holding_;
-            const bool released = changed_.wait_for(lock, std::chrono::milliseconds(20),
-                                                    [this] { return released_; });
-            --holding_;
-            if (released) return false;
-        }
-        if (sink.write(" ", 1)) return true;
-        std::lock_guard lock(mutex_);
-        clientHungUp_ = true;
-        return false;
-    }
-
     static void reply(httplib::Response& response, const Json& json) {
         response.status = 200;
         response.set_content(json.dump(), "application/json");
@@ -343,12 +266,7 @@ private:
         std::string password;
     };
 
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    mutable std::mutex mutex_; // guards everything below
-    std::condition_variable changed_;
-    std::vector<Received> received_;
+    // Guarded by mutex_.
     std::map<std::string, Account> accounts_;   // by e-mail
     std::map<std::string, Json> users_;         // by id
     std::map<std::string, std::string> tokens_; // by id
@@ -359,7 +277,4 @@ private:
     std::map<std::string, Fault> faults_;
     std::string nextId_;
     std::string nextToken_;
-    int holding_ = 0;
-    bool released_ = false;
-    bool clientHungUp_ = false;
 };
