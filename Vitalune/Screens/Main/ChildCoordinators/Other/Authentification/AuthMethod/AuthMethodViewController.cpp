@@ -5,6 +5,7 @@
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthBindings.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
 namespace {
@@ -45,24 +46,11 @@ void AuthMethodViewController::bind() {
     const std::weak_ptr<AuthMethodView> weakView = view;
     const auto weak = std::weak_ptr<AuthMethodViewController>(
         std::static_pointer_cast<AuthMethodViewController>(shared_from_this()));
-    tap(closeButton->button)
-        .subscribe([weakModel](const std::monostate&) {
-            if (const auto m = weakModel.lock()) m->closeSubject.onNext({});
-        })
-        .disposed(disposeBag);
+    Authentification::bindClose(closeButton->button, model, disposeBag);
     view->screenTypeChangedSubject.asObservable()
         .bind(model->screenTypeChangedSubject)
         .disposed(disposeBag);
-    view->openURLSubject.asObservable()
-        .subscribe([weak](const ConsentURLType& type) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const auto& settings = self->viewModel()->mediaSourceSettings;
-            const auto& address =
-                type == ConsentURLType::terms ? settings._termsURL : settings._privacyURL;
-            if (address) openInSafari(*self, Foundation::URL::make(*address));
-        })
-        .disposed(disposeBag);
+    Authentification::bindConsentLinks(view->openURLSubject, weak.lock(), disposeBag);
     tap(view->signWithEmailButton)
         .subscribe([weakModel, weakView](const std::monostate&) {
             const auto m = weakModel.lock();

@@ -4,6 +4,7 @@
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthBindings.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthFormFields.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthLocalization.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -52,11 +53,7 @@ void AuthWithEmailViewController::bind() {
     const auto& model = viewModel();
     view->setType(model->type);
     const std::weak_ptr<AuthWithEmailViewModel> weakModel = model;
-    tap(backNavButton->button)
-        .subscribe([weakModel](const std::monostate&) {
-            if (const auto m = weakModel.lock()) m->closeSubject.onNext({});
-        })
-        .disposed(disposeBag);
+    Authentification::bindClose(backNavButton->button, model, disposeBag);
     view->screenTypeChangedSubject.asObservable()
         .bind(model->screenTypeChangedSubject)
         .disposed(disposeBag);

@@ -3,6 +3,7 @@
 #include "UIKit/UIControl+Rx.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Alert.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthBindings.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthFormFields.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthLocalization.hpp"
 #include "Vitalune/Services/Network/AuthEndpoint.hpp"
@@ -12,12 +13,7 @@ using Authentification::localized;
 
 void ResetPasswordViewController::bind() {
     const auto view = rootView();
-    const std::weak_ptr<ResetPasswordViewModel> weakModel = viewModel();
-    tap(view->closeButton)
-        .subscribe([weakModel](const std::monostate&) {
-            if (const auto m = weakModel.lock()) m->closeSubject.onNext({});
-        })
-        .disposed(disposeBag);
+    Authentification::bindClose(view->closeButton, viewModel(), disposeBag);
     const auto weak = std::weak_ptr<ResetPasswordViewController>(
         std::static_pointer_cast<ResetPasswordViewController>(shared_from_this()));
     view->sendToEmailSubject.asObservable()

@@ -4,6 +4,7 @@
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthBindings.hpp"
 
 SetBirthdayViewController::SetBirthdayViewController()
     : backNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("Settings/Profile/ico_arrow"),
@@ -16,24 +17,10 @@ LeftBarItem SetBirthdayViewController::leftBarItem() const {
 void SetBirthdayViewController::bind() {
     const auto view = rootView();
     const std::weak_ptr<SetBirthdayViewModel> weakModel = viewModel();
-    tap(backNavButton->button)
-        .subscribe([weakModel](const std::monostate&) {
-            if (const auto m = weakModel.lock()) m->closeSubject.onNext({});
-        })
-        .disposed(disposeBag);
+    Authentification::bindClose(backNavButton->button, viewModel(), disposeBag);
     const auto weak = std::weak_ptr<SetBirthdayViewController>(
         std::static_pointer_cast<SetBirthdayViewController>(shared_from_this()));
-    view->openURLSubject.asObservable()
-        .subscribe([weak](const ConsentURLType& type) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const auto& settings = self->viewModel()->mediaSourceSettings;
-            const auto& address =
-                type == ConsentURLType::terms ? settings._termsURL : settings._privacyURL;
-            if (!address) return;
-            openInSafari(*self, Foundation::URL::make(*address));
-        })
-        .disposed(disposeBag);
+    Authentification::bindConsentLinks(view->openURLSubject, weak.lock(), disposeBag);
     view->acceptSubject.asObservable()
         .subscribe([weakModel](const Foundation::Date& date) {
             if (const auto m = weakModel.lock()) m->accept(date);
