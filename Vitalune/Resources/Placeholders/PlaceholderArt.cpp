@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -94,11 +95,15 @@ bool draw(cairo_t* cr, const std::string& shape, int w, int h, const Colour& c, 
         cairo_arc_negative(cr, w / 2.0, h / 2.0, hole, 2 * M_PI, 0);
         cairo_fill(cr);
     } else if (shape.rfind("phone_", 0) == 0) {
-        // The back of a phone with its lenses: phone_1, phone_2h, phone_2v, phone_2d, phone_3d.
+        // The back of a phone with its lenses: phone_1, phone_2h, phone_2v, phone_2d, phone_3d,
+        // optionally followed by how far right of the middle the lenses sit ("phone_3d+50").
         roundedRect(cr, w * 0.12, h * 0.02, w * 0.76, h * 1.2, w * 0.1);
         cairo_fill(cr);
-        const std::string lenses = shape.substr(6);
-        const double r = w * 0.045, cx = w / 2.0, cy = h * 0.12, gap = r * 2.6;
+        const std::string code = shape.substr(6);
+        const auto sign = code.find_first_of("+-");
+        const std::string lenses = code.substr(0, sign);
+        const double shift = sign == std::string::npos ? 0 : std::atof(code.c_str() + sign);
+        const double r = w * 0.045, cx = w / 2.0 + shift, cy = h * 0.12, gap = r * 2.6;
         std::vector<std::pair<double, double>> at{{cx, cy}};
         if (lenses == "2h") at = {{cx - gap / 2, cy}, {cx + gap / 2, cy}};
         if (lenses == "2v") at = {{cx, cy}, {cx, cy + gap}};
