@@ -238,6 +238,31 @@ TEST(MeasureInstructionView, TheDeviceItRunsOnPicksThePictureAndTheTabletOffset)
     }
 }
 
+TEST(MeasureProgressView, SmallScreensAndTabletsMoveTheSliderAndTraceUp) {
+    struct Case {
+        UIDeviceProfile profile;
+        double sliderGap, sliderHeight, traceBottom;
+    };
+    for (const Case& c : {Case{UIDeviceProfile::iPhone13Pro(), 80, 130, 80},
+                          Case{UIDeviceProfile::iPhoneSE2(), 40, 125, 30},
+                          Case{UIDeviceProfile::iPad9(), 40, 125, 40}}) {
+        Foundation::Process::launch();
+        UIDevice::current()->setProfile(c.profile);
+        const auto progress = make<MeasureView::ProgressView>();
+        progress->setFrame({0, 0, 390, 740});
+        progress->layoutIfNeeded();
+        const CGRect value = progress->valueView->frame();
+        EXPECT_EQ(value.minY(), 48 + 20) << c.profile.machineIdentifier;
+        EXPECT_EQ(progress->sliderView->frame(),
+                  (CGRect{0, value.maxY() + c.sliderGap, 390, c.sliderHeight}))
+            << c.profile.machineIdentifier;
+        EXPECT_EQ(progress->ecgView->frame(), (CGRect{0, 740 - c.traceBottom - 120, 390, 120}))
+            << c.profile.machineIdentifier;
+        EXPECT_EQ(progress->completedView->frame(), progress->ecgView->frame());
+        Foundation::Process::terminate();
+    }
+}
+
 TEST_F(MeasureViewTest, TheShutterPlaysOnceAndHidesThePermissionIcon) {
     const auto& signal = prepare()->signalView;
     EXPECT_FALSE(signal->cameraPermissionImageView->isHidden());
