@@ -7,12 +7,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -80,6 +83,80 @@ bool draw(cairo_t* cr, const std::string& shape, int w, int h, const Colour& c, 
     } else if (shape == "bar") {
         roundedRect(cr, 0, 0, w, h, h / 2.0);
         cairo_fill(cr);
+    } else if (shape == "disc") {
+        cairo_arc(cr, w / 2.0, h / 2.0, side / 2.0, 0, 2 * M_PI);
+        cairo_fill(cr);
+    } else if (shape == "shutter") {
+        // Open at both ends of the series, closed half-way: the ring outside a hole that shrinks
+        // and grows again.
+        const double hole = side / 2.0 * std::abs(2 * phase - 1);
+        cairo_arc(cr, w / 2.0, h / 2.0, side / 2.0, 0, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, w / 2.0, h / 2.0, hole, 2 * M_PI, 0);
+        cairo_fill(cr);
+    } else if (shape.rfind("phone_", 0) == 0) {
+        // The back of a phone with its lenses: phone_1, phone_2h, phone_2v, phone_2d, phone_3d,
+        // optionally followed by how far right of the middle the lenses sit ("phone_3d+50").
+        roundedRect(cr, w * 0.12, h * 0.02, w * 0.76, h * 1.2, w * 0.1);
+        cairo_fill(cr);
+        const std::string code = shape.substr(6);
+        const auto sign = code.find_first_of("+-");
+        const std::string lenses = code.substr(0, sign);
+        const double shift = sign == std::string::npos ? 0 : std::atof(code.c_str() + sign);
+        const double r = w * 0.045, cx = w / 2.0 + shift, cy = h * 0.12, gap = r * 2.6;
+        std::vector<std::pair<double, double>> at{{cx, cy}};
+        if (lenses == "2h") at = {{cx - gap / 2, cy}, {cx + gap / 2, cy}};
+        if (lenses == "2v") at = {{cx, cy}, {cx, cy + gap}};
+        if (lenses == "2d") at = {{cx, cy}, {cx + gap * 0.8, cy + gap * 0.8}};
+        if (lenses == "3d") at = {{cx, cy}, {cx, cy + gap}, {cx + gap * 0.85, cy + gap / 2}};
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.12);
+        for (const auto& [x, y] : at) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        }
+        cairo_fill(cr);
+    } else if (shape == "finger") {
+        // A fingertip pointing up, its nail near the top.
+        roundedRect(cr, 0, 0, w, h * 1.2, w / 2.0);
+        cairo_fill(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+        roundedRect(cr, w * 0.25, h * 0.05, w * 0.5, w * 0.55, w * 0.2);
+        cairo_fill(cr);
+    } else if (shape == "grid") {
+        // Squares of 20 that move left by one square over the series.
+        cairo_set_line_width(cr, 1);
+        const double step = 20, shift = phase * step;
+        for (double x = -shift; x < w; x += step) {
+            cairo_move_to(cr, x + 0.5, 0);
+            cairo_line_to(cr, x + 0.5, h);
+        }
+        for (double y = 0; y < h; y += step) {
+            cairo_move_to(cr, 0, y + 0.5);
+            cairo_line_to(cr, w, y + 0.5);
+        }
+        cairo_stroke(cr);
+    } else if (shape == "line" || shape == "peak") {
+        // The trace: a flat line across the whole width for "line"; for "peak" one heartbeat in
+        // the middle, drawn by a pen that sweeps from left to right over the series (its first
+        // frame is empty).
+        const double mid = h * 0.6, pen = shape == "line" ? w : w * phase;
+        if (pen <= 0) return true;
+        cairo_set_line_width(cr, 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        const auto y = [&](double x) {
+            if (shape == "line") return mid;
+            const double u = (x - w * 0.4) / (w * 0.2);
+            if (u < 0 || u > 1) return mid;
+            if (u < 0.15) return mid - h * 0.08 * std::sin(u / 0.15 * M_PI);
+            if (u < 0.3) return mid + h * 0.1 * (u - 0.15) / 0.15;
+            if (u < 0.45) return mid + h * 0.1 - h * 0.62 * (u - 0.3) / 0.15;
+            if (u < 0.6) return mid - h * 0.52 + h * 0.72 * (u - 0.45) / 0.15;
+            if (u < 0.7) return mid + h * 0.2 * (1 - (u - 0.6) / 0.1);
+            return mid - h * 0.12 * std::sin((u - 0.7) / 0.3 * M_PI);
+        };
+        cairo_move_to(cr, 0, y(0));
+        for (double x = 1; x <= pen; x += 1) cairo_line_to(cr, x, y(x));
+        cairo_stroke(cr);
     } else {
         return false;
     }

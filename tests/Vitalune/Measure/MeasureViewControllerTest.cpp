@@ -237,4 +237,26 @@ TEST_F(MeasureViewControllerTest, ARefusedCameraClosesAsADenial0_3SecondsLater) 
     EXPECT_EQ(denials, 1);
 }
 
+TEST_F(MeasureViewControllerTest, TrackingPlaysTheShutterAndLetsTheTipsRotate) {
+    make();
+    const auto prepare = controller->rootView()->prepareView;
+    EXPECT_FALSE(prepare->signalView->shutterImageView->isPlaying);
+    viewModel->startMeasuringSubject.onNext({});
+    run();
+    EXPECT_TRUE(prepare->signalView->shutterImageView->isPlaying);
+    EXPECT_TRUE(prepare->signalView->cameraPermissionImageView->isHidden());
+    engine.onNext(State::noFinger());
+    run();
+    // The view model lets the state through 0.1 s later; the next tip comes 4 s after that.
+    advance(0.15);
+    EXPECT_TRUE(prepare->tipsShowing);
+    EXPECT_EQ(prepare->index(), 0u);
+    advance(4);
+    EXPECT_EQ(prepare->index(), 1u);
+    const auto grid = controller->rootView()->progressView->ecgView->gridImageView;
+    EXPECT_TRUE(grid->isPlaying);
+    controller->hideAndStopMeasuring();
+    EXPECT_FALSE(grid->isPlaying) << "the grid stops under the result";
+}
+
 } // namespace

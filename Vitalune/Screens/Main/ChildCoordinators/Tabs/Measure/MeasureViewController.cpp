@@ -189,6 +189,8 @@ void MeasureViewController::startTracking() {
 void MeasureViewController::handleTrackerResponse(Response response) {
     if (response == Response::track) {
         viewModel()->bindTracker();
+        rootView()->prepareView->tipsShowing = false;
+        rootView()->prepareView->signalView->startShutterAnimation();
         return;
     }
     rootView()->setUserInteractionEnabled(false);
@@ -278,6 +280,7 @@ void MeasureViewController::dismissPresentedIfTracking() {
 void MeasureViewController::hideAndStopMeasuring() {
     rootView()->setHidden(true);
     resetViewModel();
+    rootView()->progressView->ecgView->gridImageView->isPlaying = false;
     rootView()->removeProcessingView();
 }
 
