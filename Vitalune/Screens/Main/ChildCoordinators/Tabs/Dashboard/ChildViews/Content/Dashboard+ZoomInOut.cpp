@@ -1,0 +1,89 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+ZoomInOut.hpp"
+
+#include "Rx/Observable.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIGestureRecognizer+Rx.hpp"
+#include "UIKit/UILongPressGestureRecognizer.hpp"
+#include "UIKit/UIPanGestureRecognizer.hpp"
+
+namespace DashboardView {
+
+namespace {
+
+constexpr double pressDuration = 0.15;
+constexpr CGFloat pressedScale = 0.95;
+
+// Recognises together with every other recogniser and never waits for one to fail.
+struct AlongsideEveryone : UIGestureRecognizerDelegate {
+    bool shouldRecognizeSimultaneously(UIGestureRecognizer&, UIGestureRecognizer&) override {
+        return true;
+    }
+};
+
+} // namespace
+
+ZoomInOutView::ZoomInOutView() : ZoomInOutView(CGRect::zero()) {}
+
+ZoomInOutView::ZoomInOutView(const CGRect& frame) : AppSubView(frame) {}
+
+ZoomInOutView::~ZoomInOutView() = default;
+
+void ZoomInOutView::setup() {
+    AppSubView::setup();
+    bindPressAnimation();
+}
+
+std::shared_ptr<UIView> ZoomInOutView::hitTest(const CGPoint& point, const UIEvent* event) {
+    auto hit = AppSubView::hitTest(point, event);
+    scaledAvail = std::dynamic_pointer_cast<UIButton>(hit) == nullptr;
+    return hit;
+}
+
+void ZoomInOutView::bindPressAnimation() {
+    if (pressRecognizer_) return;
+    using State = UIGestureRecognizer::State;
+    pressRecognizer_ = std::make_shared<UILongPressGestureRecognizer>();
+    pressRecognizer_->setMinimumPressDuration(0);
+    pressRecognizer_->setCancelsTouchesInView(false);
+    pressDelegate_ = std::make_shared<AlongsideEveryone>();
+    pressRecognizer_->setDelegate(pressDelegate_);
+    addGestureRecognizer(pressRecognizer_);
+    panRecognizer_ = std::make_shared<UIPanGestureRecognizer>();
+    addGestureRecognizer(panRecognizer_);
+
+    auto presses =
+        gestureEvents(pressRecognizer_)
+            .filter([](const std::shared_ptr<UILongPressGestureRecognizer>& r) {
+                const auto s = r->state();
+                return s == State::began || s == State::ended || s == State::failed ||
+                       s == State::cancelled;
+            })
+            .map([](const std::shared_ptr<UILongPressGestureRecognizer>& r) {
+                return r->state() == State::began;
+            });
+    auto drags = gestureEvents(panRecognizer_)
+                     .filter([](const std::shared_ptr<UIPanGestureRecognizer>& r) {
+                         return r->state() == State::changed;
+                     })
+                     .map([](const std::shared_ptr<UIPanGestureRecognizer>&) { return false; });
+    std::weak_ptr<ZoomInOutView> weak = std::static_pointer_cast<ZoomInOutView>(shared_from_this());
+    Rx::Observable<bool>::merge({presses, drags})
+        .subscribe([weak](bool pressed) {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->animatePress(pressed);
+        })
+        .disposed(disposeBag);
+}
+
+void ZoomInOutView::animatePress(bool pressed) {
+    if (!isScaleEffectEnabled || !scaledAvail) return;
+    const auto curve =
+        pressed ? UIViewAnimationOptions::curveEaseOut : UIViewAnimationOptions::curveEaseIn;
+    UIView::animate(pressDuration, 0, curve, [this, pressed] {
+        setTransform(pressed ? CGAffineTransform::scale(pressedScale, pressedScale)
+                             : CGAffineTransform::identity());
+    });
+}
+
+} // namespace DashboardView
