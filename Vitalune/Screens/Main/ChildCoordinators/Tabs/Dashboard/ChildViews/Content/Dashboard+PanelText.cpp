@@ -1,0 +1,62 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+
+#include "Foundation/Bundle.hpp"
+#include "UIKit/UILabel.hpp"
+#include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
+
+#include <cctype>
+
+namespace DashboardView::PanelText {
+
+namespace {
+bool isAsciiLetter(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x80 && std::isalpha(u);
+}
+char asciiUpper(char c) {
+    return isAsciiLetter(c) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+}
+char asciiLower(char c) {
+    return isAsciiLetter(c) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+}
+} // namespace
+
+std::string localized(std::string_view key) {
+    return Foundation::Bundle::main()->localizedString(key, "", "Localization");
+}
+
+std::string uppercased(std::string text) {
+    for (auto& c : text) c = asciiUpper(c);
+    return text;
+}
+
+std::string capitalized(std::string text) {
+    bool wordStart = true;
+    for (auto& c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80 && std::isspace(u)) {
+            wordStart = true;
+            continue;
+        }
+        c = wordStart ? asciiUpper(c) : asciiLower(c);
+        wordStart = false;
+    }
+    return text;
+}
+
+std::string replacingNumber(std::string text, long long number) {
+    static constexpr std::string_view placeholder = "{number}";
+    const auto value = std::to_string(number);
+    for (auto at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
+void setStyledText(UILabel& label, const std::string& text, TextStyle style) {
+    label.setText(text);
+    setParagraphStyle(label, style);
+}
+
+} // namespace DashboardView::PanelText
