@@ -1,6 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
 #include "Foundation/Bundle.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 
@@ -9,15 +11,15 @@
 namespace DashboardView::PanelText {
 
 namespace {
-bool isAsciiLetter(char c) {
+bool panelIsAsciiLetter(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u < 0x80 && std::isalpha(u);
 }
-char asciiUpper(char c) {
-    return isAsciiLetter(c) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+char panelAsciiUpper(char c) {
+    return panelIsAsciiLetter(c) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
 }
-char asciiLower(char c) {
-    return isAsciiLetter(c) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+char panelAsciiLower(char c) {
+    return panelIsAsciiLetter(c) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
 }
 } // namespace
 
@@ -26,7 +28,7 @@ std::string localized(std::string_view key) {
 }
 
 std::string uppercased(std::string text) {
-    for (auto& c : text) c = asciiUpper(c);
+    for (auto& c : text) c = panelAsciiUpper(c);
     return text;
 }
 
@@ -38,7 +40,7 @@ std::string capitalized(std::string text) {
             wordStart = true;
             continue;
         }
-        c = wordStart ? asciiUpper(c) : asciiLower(c);
+        c = wordStart ? panelAsciiUpper(c) : panelAsciiLower(c);
         wordStart = false;
     }
     return text;
@@ -52,6 +54,17 @@ std::string replacingNumber(std::string text, long long number) {
         text.replace(at, placeholder.size(), value);
     }
     return text;
+}
+
+UIColor namedColor(const char* name) {
+    return UIColor::named(name).value_or(UIColor::grayColor());
+}
+
+void setTemplateImage(UIImageView& view, const char* imageName, const char* hexTint) {
+    if (const auto image = UIImage::named(imageName)) {
+        view.setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
+    }
+    view.setTintColor(UIColor::make(hexTint));
 }
 
 void setStyledText(UILabel& label, const std::string& text, TextStyle style) {

@@ -4,11 +4,15 @@
 // to be applied again after every change of the text). Main thread for the label helper; the rest
 // are pure.
 
+#include "UIKit/UIColor.hpp"
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
+
+#include <memory>
 
 #include <string>
 #include <string_view>
 
+class UIImageView;
 class UILabel;
 
 namespace DashboardView::PanelText {
@@ -21,6 +25,12 @@ namespace DashboardView::PanelText {
 [[nodiscard]] std::string capitalized(std::string text);
 // Every "{number}" in `text` replaced by `number` in decimal.
 [[nodiscard]] std::string replacingNumber(std::string text, long long number);
+
+// The named colour of the app's catalogue (gray when the catalogue lacks it, which a resource test
+// rules out).
+[[nodiscard]] UIColor namedColor(const char* name);
+// Shows the named image as a template tinted with the hex colour (the panels' view-all arrows).
+void setTemplateImage(UIImageView& view, const char* imageName, const char* hexTint);
 
 // Sets the label's text and then applies `style` to the whole of it.
 void setStyledText(UILabel& label, const std::string& text, TextStyle style);

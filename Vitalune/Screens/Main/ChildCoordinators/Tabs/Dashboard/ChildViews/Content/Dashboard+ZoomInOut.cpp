@@ -10,11 +10,11 @@ namespace DashboardView {
 
 namespace {
 
-constexpr double pressDuration = 0.15;
-constexpr CGFloat pressedScale = 0.95;
+constexpr double cardPressDuration = 0.15;
+constexpr CGFloat cardPressedScale = 0.95;
 
 // Recognises together with every other recogniser and never waits for one to fail.
-struct AlongsideEveryone : UIGestureRecognizerDelegate {
+struct CardPressAlongsideEveryone : UIGestureRecognizerDelegate {
     bool shouldRecognizeSimultaneously(UIGestureRecognizer&, UIGestureRecognizer&) override {
         return true;
     }
@@ -45,7 +45,7 @@ void ZoomInOutView::bindPressAnimation() {
     pressRecognizer_ = std::make_shared<UILongPressGestureRecognizer>();
     pressRecognizer_->setMinimumPressDuration(0);
     pressRecognizer_->setCancelsTouchesInView(false);
-    pressDelegate_ = std::make_shared<AlongsideEveryone>();
+    pressDelegate_ = std::make_shared<CardPressAlongsideEveryone>();
     pressRecognizer_->setDelegate(pressDelegate_);
     addGestureRecognizer(pressRecognizer_);
     panRecognizer_ = std::make_shared<UIPanGestureRecognizer>();
@@ -80,8 +80,8 @@ void ZoomInOutView::animatePress(bool pressed) {
     if (!isScaleEffectEnabled || !scaledAvail) return;
     const auto curve =
         pressed ? UIViewAnimationOptions::curveEaseOut : UIViewAnimationOptions::curveEaseIn;
-    UIView::animate(pressDuration, 0, curve, [this, pressed] {
-        setTransform(pressed ? CGAffineTransform::scale(pressedScale, pressedScale)
+    UIView::animate(cardPressDuration, 0, curve, [this, pressed] {
+        setTransform(pressed ? CGAffineTransform::scale(cardPressedScale, cardPressedScale)
                              : CGAffineTransform::identity());
     });
 }

@@ -10,17 +10,15 @@ using PanelText::localized;
 
 namespace {
 
-constexpr CGFloat initialMarkerOffset = 50;
+constexpr CGFloat scoreMarkerInitialOffset = 50;
 
-// A marker over a bar: gray with a light 2-pt border and rounded ends.
-void styleBorderedCard(UIView& view) {
+// The marker over the bar: gray with a light 2-pt border and rounded ends.
+void styleScoreMarker(UIView& view) {
     view.setBackgroundColor(UIColor::named("primary_gray"));
     if (const auto border = UIColor::named("secondary_bg_gray")) view.layer()->setBorderColor(border->cgColor());
     view.layer()->setBorderWidth(2);
     view.layer()->setCornerRadius(4.5);
 }
-
-UIColor requiredColor(const char* name) { return UIColor::named(name).value_or(UIColor::clearColor()); }
 
 } // namespace
 
@@ -33,18 +31,18 @@ void HeartScoreView::ResultScaleView::setupViews() {
     scaleView->layer()->setCornerRadius(6);
     scaleView->setClipsToBounds(true);
     scaleView->setBackgroundColor(UIColor::clearColor());
-    scaleView->setColors({requiredColor("secondary_red"), requiredColor("secondary_orange"),
+    scaleView->setColors({PanelText::namedColor("secondary_red"), PanelText::namedColor("secondary_orange"),
                           UIColor::make("#94BD3B").value_or(UIColor::clearColor()),
-                          requiredColor("secondary_green")});
+                          PanelText::namedColor("secondary_green")});
     scaleView->setValuePercents({0.4, 0.6, 0.8, 1.0});
     scaleView->setColorLabels({PanelText::capitalized(localized("hrv_veryLow")),
                                localized("heart_score_borderline"), localized("energy_good"),
                                localized("bpm_state_excellent")});
     scaleView->setSpacing(1);
 
-    titleLabel->setTextColor(requiredColor("primary_gray"));
+    titleLabel->setTextColor(PanelText::namedColor("primary_gray"));
     PanelText::setStyledText(*titleLabel, localized("heart_score_your_score_is"), TextStyle::medium13);
-    styleBorderedCard(*markerView);
+    styleScoreMarker(*markerView);
     addSubview(titleLabel);
     addSubview(descriptionLabel);
     addSubview(scaleView);
@@ -68,7 +66,7 @@ void HeartScoreView::ResultScaleView::setup() {
         make.width().equalTo(9);
         make.top().equalTo(scaleView->topAnchor()).offset(-5);
         make.bottom().equalTo(scaleView->bottomAnchor()).offset(5);
-        make.centerX().equalTo(scaleView->leftAnchor()).offset(initialMarkerOffset);
+        make.centerX().equalTo(scaleView->leftAnchor()).offset(scoreMarkerInitialOffset);
     });
 }
 

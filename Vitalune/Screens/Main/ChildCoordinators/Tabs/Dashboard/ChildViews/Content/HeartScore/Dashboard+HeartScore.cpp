@@ -19,15 +19,8 @@ using PanelText::setStyledText;
 
 namespace {
 
-constexpr int defaultScore = 40;
-const char* const levelWords[] = {"low", "borderline", "good", "excellent"};
-
-void setTemplateImage(UIImageView& view, const char* name, const char* tint) {
-    if (const auto image = UIImage::named(name)) {
-        view.setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
-    }
-    view.setTintColor(UIColor::make(tint));
-}
+constexpr int heartScoreFallback = 40;
+const char* const heartScoreLevelWords[] = {"low", "borderline", "good", "excellent"};
 
 } // namespace
 
@@ -54,7 +47,7 @@ void HeartScoreView::setupViews() {
     biologicalAgeTitleLabel->setTextColor(UIColor::named("primary_gray").value_or(UIColor::grayColor()));
     setStyledText(*biologicalAgeTitleLabel,
                   PanelText::uppercased(localized("heart_score_heart_score")), TextStyle::semibold14);
-    setTemplateImage(*arrowImageView, "Dashboard/ico_view_all_arrow", "#9BAAB8");
+    PanelText::setTemplateImage(*arrowImageView, "Dashboard/ico_view_all_arrow", "#9BAAB8");
     separateImageView->setBackgroundColor(UIColor::named("secondary_light_gray"));
 
     heartScoreView->setBackgroundColor(UIColor::named("secondary_bg_gray"));
@@ -193,14 +186,14 @@ void HeartScoreView::showPendingTexts() {
 std::string HeartScoreView::levelWord(int score) const {
     const auto& bounds = resultScaleView->scaleView->valuePercents();
     const double v = score / 100.0;
-    for (std::size_t i = 0; i < bounds.size() && i < std::size(levelWords); ++i) {
-        if (v <= bounds[i]) return levelWords[i];
+    for (std::size_t i = 0; i < bounds.size() && i < std::size(heartScoreLevelWords); ++i) {
+        if (v <= bounds[i]) return heartScoreLevelWords[i];
     }
-    return levelWords[0];
+    return heartScoreLevelWords[0];
 }
 
 void HeartScoreView::showResult(const std::vector<int>& scores) {
-    const int score = scores.empty() ? defaultScore : scores.back();
+    const int score = scores.empty() ? heartScoreFallback : scores.back();
     const int difference = scores.size() < 2 ? 0 : scores.back() - scores.front();
     const char* trend = difference < 0 ? "negative" : difference > 0 ? "positive" : "neutral";
 
