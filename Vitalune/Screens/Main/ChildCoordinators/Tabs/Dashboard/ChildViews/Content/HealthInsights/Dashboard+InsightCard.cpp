@@ -73,7 +73,10 @@ void InsightCardView::setup() {
     });
     subtitleVisualEffectView->makeConstraints(
         [](ConstraintMaker& make) { make.left().bottom().right().equalToSuperview(); });
-    subtitleLabel->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview().inset(16); });
+    // Against the strip itself, so the label's height sizes the strip.
+    subtitleLabel->makeConstraints([&](ConstraintMaker& make) {
+        make.edges().equalTo(subtitleVisualEffectView).inset(16);
+    });
     playVisualEffectView->makeConstraints([](ConstraintMaker& make) {
         make.size().equalTo(68);
         make.center().equalToSuperview();
