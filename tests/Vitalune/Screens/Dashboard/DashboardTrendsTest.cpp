@@ -1,7 +1,8 @@
 // The trends card: the empty block, and the chart's groups oldest first with every bar at least 1.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Trends/Dashboard+Trends.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Trends/Dashboard+Trends+ViewAll.hpp"
+#include "UIKit/ConstraintMaker.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <cmath>
@@ -65,6 +66,20 @@ TEST_F(DashboardTrendsTest, GroupsRunFromTheOldestRecordAndBarsAreAtLeastOne) {
     EXPECT_DOUBLE_EQ(data->dataSet(2)->entry(0)->y, 1);
     EXPECT_DOUBLE_EQ(data->dataSet(0)->entry(6)->y, 70);
     EXPECT_DOUBLE_EQ(panel->graphView->xAxis.axisMaximum(), 7.5);
+}
+
+TEST_F(DashboardTrendsTest, ViewAllTileHasItsArrowAtTheRight) {
+    auto tile = place(make<TrendsView::ViewAll>(), {0, 0, 343, 56});
+    tile->makeConstraints([](ConstraintMaker& make) {
+        make.top().left().equalToSuperview();
+        make.width().equalTo(343);
+    });
+    show();
+    EXPECT_EQ(tile->frame().size.height, 56);
+    EXPECT_EQ(tile->titleLabel->text(),
+              DashboardView::PanelText::localized("dashboard_view_all_trends"));
+    EXPECT_EQ(tile->arrowImageView->frame(), (CGRect{343 - 15 - 24, 28 - 12, 24, 24}));
+    EXPECT_EQ(tile->titleLabel->frame().minX(), 15);
 }
 
 } // namespace

@@ -21,6 +21,8 @@ namespace DashboardView {
 
 class TrendsView : public AppSubView {
 public:
+    class ViewAll;
+
     TrendsView();
     explicit TrendsView(const CGRect& frame);
 
