@@ -12,6 +12,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartScore/Dashboard+HeartScore+ResultScale.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/TotalMeasurements/Dashboard+TotalMeasurements.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Trends/Dashboard+Trends.hpp"
+#include "DashboardPanelTestSupport.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <filesystem>
@@ -20,16 +21,6 @@ namespace {
 
 using namespace DashboardView;
 using PanelText::namedColor;
-
-HealthVariability galleryRecord(int day, double stress, double tension, double energy) {
-    HealthVariability record;
-    record.id = "g" + std::to_string(day);
-    record.date = Foundation::Date::fromTimeIntervalSince1970(1796000000.0 + 86400.0 * day);
-    record.bio.stress = stress;
-    record.bio.tension = tension;
-    record.bio.energy = energy;
-    return record;
-}
 
 CGPoint galleryShifted(CGPoint p, CGFloat dx, CGFloat dy) { return {p.x + dx, p.y + dy}; }
 
@@ -97,7 +88,7 @@ TEST_F(DashboardPanelGalleryTest, TrendsEmptyAndFilled) {
         << "light orange at 0.75 over the white card";
 
     std::vector<HealthVariability> records;
-    for (int day = 5; day >= 1; --day) records.push_back(galleryRecord(day, 20 + 10 * day, 45, 70));
+    for (int day = 5; day >= 1; --day) records.push_back(dashboardRecord(day, 20 + 10 * day, 45, 70));
     panel->configure(records);
     image = picture(panel, 330, "trends-filled");
     const auto data = panel->graphView->barData();

@@ -3,6 +3,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Trends/Dashboard+Trends+ViewAll.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "DashboardPanelTestSupport.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <cmath>
@@ -12,21 +13,11 @@ namespace {
 
 using DashboardView::TrendsView;
 
-HealthVariability trendsRecord(int day, double stress, double tension, double energy) {
-    HealthVariability record;
-    record.id = "m" + std::to_string(day);
-    record.date = Foundation::Date::fromTimeIntervalSince1970(1796000000.0 + 86400.0 * day);
-    record.bio.stress = stress;
-    record.bio.tension = tension;
-    record.bio.energy = energy;
-    return record;
-}
-
 class DashboardTrendsTest : public ToolkitViewTest {};
 
 TEST_F(DashboardTrendsTest, NoMeasurementsShowTheCallToMeasure) {
     auto panel = place(make<TrendsView>(), {0, 0, 375, 330});
-    panel->configure({trendsRecord(1, 20, 30, 40)});
+    panel->configure({dashboardRecord(1, 20, 30, 40)});
     const auto drawn = panel->graphView->barData();
     panel->configure({});
     EXPECT_TRUE(panel->graphView->isHidden());
@@ -43,8 +34,8 @@ TEST_F(DashboardTrendsTest, GroupsRunFromTheOldestRecordAndBarsAreAtLeastOne) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // Newest first, as the dashboard passes them.
     std::vector<HealthVariability> records;
-    for (int day = 7; day >= 1; --day) records.push_back(trendsRecord(day, day * 10, 50, 60));
-    records.back() = trendsRecord(1, 0, 0.5, nan);
+    for (int day = 7; day >= 1; --day) records.push_back(dashboardRecord(day, day * 10, 50, 60));
+    records.back() = dashboardRecord(1, 0, 0.5, nan);
     panel->configure(records);
     EXPECT_FALSE(panel->graphView->isHidden());
     EXPECT_TRUE(panel->separatorView->isHidden());

@@ -1,6 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
 #include "Foundation/Bundle.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -65,6 +67,44 @@ void setTemplateImage(UIImageView& view, const char* imageName, const char* hexT
         view.setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
     }
     view.setTintColor(UIColor::make(hexTint));
+}
+
+void styleCard(UIView& card) {
+    card.setBackgroundColor(UIColor::whiteColor());
+    card.layer()->setCornerRadius(12);
+    card.setClipsToBounds(true);
+}
+
+void layoutCardHeader(const std::shared_ptr<UIImageView>& icon,
+                      const std::shared_ptr<UILabel>& caption, const std::string& captionText,
+                      const std::shared_ptr<UIImageView>& arrow) {
+    caption->setTextAlignment(NSTextAlignment::left);
+    caption->setTextColor(namedColor("primary_gray"));
+    setStyledText(*caption, uppercased(captionText), TextStyle::semibold14);
+    setTemplateImage(*arrow, "Dashboard/ico_view_all_arrow", "#9BAAB8");
+    icon->makeConstraints([](ConstraintMaker& make) {
+        make.size().equalTo(24);
+        make.top().left().equalToSuperview().offset(16);
+    });
+    caption->makeConstraints([&](ConstraintMaker& make) {
+        make.centerY().equalTo(icon);
+        make.left().equalTo(icon->rightAnchor()).offset(8);
+    });
+    arrow->makeConstraints([&](ConstraintMaker& make) {
+        make.size().equalTo(24);
+        make.centerY().equalTo(icon);
+        make.right().equalToSuperview().offset(-16);
+    });
+}
+
+void layoutCardSeparator(const std::shared_ptr<UIView>& separator,
+                         const std::shared_ptr<UIImageView>& icon) {
+    separator->setBackgroundColor(UIColor::named("secondary_light_gray"));
+    separator->makeConstraints([&](ConstraintMaker& make) {
+        make.height().equalTo(1);
+        make.top().equalTo(icon->bottomAnchor()).offset(16);
+        make.left().right().equalToSuperview().inset(16);
+    });
 }
 
 void setStyledText(UILabel& label, const std::string& text, TextStyle style) {

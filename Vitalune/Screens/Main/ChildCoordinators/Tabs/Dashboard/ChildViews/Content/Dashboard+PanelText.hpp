@@ -32,6 +32,18 @@ namespace DashboardView::PanelText {
 // Shows the named image as a template tinted with the hex colour (the panels' view-all arrows).
 void setTemplateImage(UIImageView& view, const char* imageName, const char* hexTint);
 
+// The white rounded card body of a panel (corner radius 12, clipping).
+void styleCard(UIView& card);
+// The header row of a white card: the icon (24 x 24, 16 in from the card's top and left), the
+// upper-cased caption 8 right of it in "primary_gray" semibold 14, and the view-all arrow
+// (24 x 24, 16 from the right, tinted "#9BAAB8"), all centred on the icon's middle.
+void layoutCardHeader(const std::shared_ptr<UIImageView>& icon,
+                      const std::shared_ptr<UILabel>& caption, const std::string& captionText,
+                      const std::shared_ptr<UIImageView>& arrow);
+// The 1-pt separator 16 below the header's icon, inset 16 left and right.
+void layoutCardSeparator(const std::shared_ptr<UIView>& separator,
+                         const std::shared_ptr<UIImageView>& icon);
+
 // Sets the label's text and then applies `style` to the whole of it.
 void setStyledText(UILabel& label, const std::string& text, TextStyle style);
 

@@ -5,22 +5,9 @@
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UILongPressGestureRecognizer.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
+#include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
 
 namespace DashboardView {
-
-namespace {
-
-constexpr double cardPressDuration = 0.15;
-constexpr CGFloat cardPressedScale = 0.95;
-
-// Recognises together with every other recogniser and never waits for one to fail.
-struct CardPressAlongsideEveryone : UIGestureRecognizerDelegate {
-    bool shouldRecognizeSimultaneously(UIGestureRecognizer&, UIGestureRecognizer&) override {
-        return true;
-    }
-};
-
-} // namespace
 
 ZoomInOutView::ZoomInOutView() : ZoomInOutView(CGRect::zero()) {}
 
@@ -45,7 +32,7 @@ void ZoomInOutView::bindPressAnimation() {
     pressRecognizer_ = std::make_shared<UILongPressGestureRecognizer>();
     pressRecognizer_->setMinimumPressDuration(0);
     pressRecognizer_->setCancelsTouchesInView(false);
-    pressDelegate_ = std::make_shared<CardPressAlongsideEveryone>();
+    pressDelegate_ = makeAlongsideEveryoneDelegate();
     pressRecognizer_->setDelegate(pressDelegate_);
     addGestureRecognizer(pressRecognizer_);
     panRecognizer_ = std::make_shared<UIPanGestureRecognizer>();
@@ -78,12 +65,7 @@ void ZoomInOutView::bindPressAnimation() {
 
 void ZoomInOutView::animatePress(bool pressed) {
     if (!isScaleEffectEnabled || !scaledAvail) return;
-    const auto curve =
-        pressed ? UIViewAnimationOptions::curveEaseOut : UIViewAnimationOptions::curveEaseIn;
-    UIView::animate(cardPressDuration, 0, curve, [this, pressed] {
-        setTransform(pressed ? CGAffineTransform::scale(cardPressedScale, cardPressedScale)
-                             : CGAffineTransform::identity());
-    });
+    animatePressScale(*this, pressed);
 }
 
 } // namespace DashboardView

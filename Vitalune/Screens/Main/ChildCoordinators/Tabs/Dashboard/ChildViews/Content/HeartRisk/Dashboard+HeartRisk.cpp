@@ -44,20 +44,12 @@ void HeartRiskView::setupViews() {
     sectionTitleLabel->setTextColor(PanelText::namedColor("primary_medium_black"));
     PanelText::setStyledText(*sectionTitleLabel, localized("heart_risk_health_tests"),
                              TextStyle::semibold20);
-    contentView->setBackgroundColor(UIColor::whiteColor());
-    contentView->layer()->setCornerRadius(12);
-    contentView->setClipsToBounds(true);
+    PanelText::styleCard(*contentView);
     contentStackView->setAxis(UILayoutConstraintAxis::vertical);
     contentStackView->setSpacing(16);
 
     iconImageView->setImage(UIImage::named("Dashboard/HeartRisk/ico_heart_risk"));
     iconImageView->setContentMode(UIViewContentMode::scaleAspectFit);
-    cardTitleLabel->setTextAlignment(NSTextAlignment::left);
-    cardTitleLabel->setTextColor(PanelText::namedColor("primary_gray"));
-    PanelText::setStyledText(*cardTitleLabel, PanelText::uppercased(localized("heart_risk_test")),
-                             TextStyle::semibold14);
-    PanelText::setTemplateImage(*arrowImageView, "Dashboard/ico_view_all_arrow", "#9BAAB8");
-    separateImageView->setBackgroundColor(UIColor::named("secondary_light_gray"));
 
     descriptionLabel->setTextAlignment(NSTextAlignment::center);
     descriptionLabel->setNumberOfLines(0);
@@ -119,24 +111,8 @@ void HeartRiskView::setup() {
         make.top().equalTo(sectionTitleLabel->bottomAnchor()).offset(12);
         make.left().right().bottom().equalToSuperview();
     });
-    iconImageView->makeConstraints([](ConstraintMaker& make) {
-        make.size().equalTo(24);
-        make.top().left().equalToSuperview().offset(16);
-    });
-    cardTitleLabel->makeConstraints([&](ConstraintMaker& make) {
-        make.centerY().equalTo(iconImageView);
-        make.left().equalTo(iconImageView->rightAnchor()).offset(8);
-    });
-    arrowImageView->makeConstraints([&](ConstraintMaker& make) {
-        make.size().equalTo(24);
-        make.centerY().equalTo(iconImageView);
-        make.right().equalToSuperview().offset(-16);
-    });
-    separateImageView->makeConstraints([&](ConstraintMaker& make) {
-        make.height().equalTo(1);
-        make.top().equalTo(iconImageView->bottomAnchor()).offset(16);
-        make.left().right().equalToSuperview().inset(16);
-    });
+    PanelText::layoutCardHeader(iconImageView, cardTitleLabel, localized("heart_risk_test"), arrowImageView);
+    PanelText::layoutCardSeparator(separateImageView, iconImageView);
     contentStackView->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(separateImageView->bottomAnchor()).offset(16);
         make.left().right().bottom().equalToSuperview().inset(16);

@@ -38,17 +38,10 @@ void HeartScoreView::setupViews() {
     titleLabel->setTextAlignment(NSTextAlignment::left);
     titleLabel->setTextColor(UIColor::named("primary_medium_black").value_or(UIColor::blackColor()));
 
-    contentView->setBackgroundColor(UIColor::whiteColor());
-    contentView->layer()->setCornerRadius(12);
-    contentView->setClipsToBounds(true);
+    PanelText::styleCard(*contentView);
 
     iconImageView->setImage(UIImage::named("Dashboard/HeartHealth/ico_heart"));
     iconImageView->setContentMode(UIViewContentMode::scaleAspectFill);
-    biologicalAgeTitleLabel->setTextColor(UIColor::named("primary_gray").value_or(UIColor::grayColor()));
-    setStyledText(*biologicalAgeTitleLabel,
-                  PanelText::uppercased(localized("heart_score_heart_score")), TextStyle::semibold14);
-    PanelText::setTemplateImage(*arrowImageView, "Dashboard/ico_view_all_arrow", "#9BAAB8");
-    separateImageView->setBackgroundColor(UIColor::named("secondary_light_gray"));
 
     heartScoreView->setBackgroundColor(UIColor::named("secondary_bg_gray"));
     heartScoreView->layer()->setCornerRadius(6);
@@ -109,25 +102,12 @@ void HeartScoreView::setup() {
         make.top().equalTo(titleLabel->bottomAnchor()).offset(12);
         make.left().right().bottom().equalToSuperview();
     });
-    iconImageView->makeConstraints([](ConstraintMaker& make) {
-        make.size().equalTo(24);
-        make.top().left().equalToSuperview().offset(16);
-    });
-    biologicalAgeTitleLabel->makeConstraints([&](ConstraintMaker& make) {
-        make.centerY().equalTo(iconImageView);
-        make.left().equalTo(iconImageView->rightAnchor()).offset(8);
-    });
+    PanelText::layoutCardHeader(iconImageView, biologicalAgeTitleLabel,
+                                localized("heart_score_heart_score"), arrowImageView);
     arrowImageView->makeConstraints([&](ConstraintMaker& make) {
-        make.size().equalTo(24);
-        make.centerY().equalTo(iconImageView);
         make.left().equalTo(biologicalAgeTitleLabel->rightAnchor()).offset(5);
-        make.right().equalToSuperview().offset(-16);
     });
-    separateImageView->makeConstraints([&](ConstraintMaker& make) {
-        make.height().equalTo(1);
-        make.top().equalTo(iconImageView->bottomAnchor()).offset(16);
-        make.left().right().equalToSuperview().inset(16);
-    });
+    PanelText::layoutCardSeparator(separateImageView, iconImageView);
     heartScoreView->makeConstraints([&](ConstraintMaker& make) {
         make.width().equalTo(106);
         make.height().equalTo(72);

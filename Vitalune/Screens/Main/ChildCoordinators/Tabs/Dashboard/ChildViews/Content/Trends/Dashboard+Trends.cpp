@@ -55,16 +55,9 @@ void TrendsView::setupViews() {
     if (const auto font = UIFont::make("SFProDisplay-Semibold", 20)) titleLabel->setFont(*font);
     titleLabel->setText(localized("dashboard_statistics"));
 
-    contentView->setBackgroundColor(UIColor::whiteColor());
-    contentView->layer()->setCornerRadius(12);
-    contentView->setClipsToBounds(true);
+    PanelText::styleCard(*contentView);
     iconImageView->setContentMode(UIViewContentMode::scaleAspectFit);
     iconImageView->setImage(UIImage::named("Dashboard/Trends/ico_trends"));
-    summaryLabel->setTextAlignment(NSTextAlignment::left);
-    summaryLabel->setTextColor(PanelText::namedColor("primary_gray"));
-    if (const auto font = UIFont::make("SFProDisplay-Semibold", 14)) summaryLabel->setFont(*font);
-    summaryLabel->setText(PanelText::uppercased(localized("dashboard_trends")));
-    PanelText::setTemplateImage(*arrowImageView, "Dashboard/ico_view_all_arrow", "#9BAAB8");
 
     graphContentStackView->setAxis(UILayoutConstraintAxis::vertical);
     graphContentStackView->setSpacing(16);
@@ -95,19 +88,7 @@ void TrendsView::setup() {
         make.top().equalTo(titleLabel->bottomAnchor()).offset(12);
         make.left().right().bottom().equalToSuperview();
     });
-    iconImageView->makeConstraints([](ConstraintMaker& make) {
-        make.size().equalTo(24);
-        make.top().left().equalToSuperview().offset(16);
-    });
-    summaryLabel->makeConstraints([&](ConstraintMaker& make) {
-        make.centerY().equalTo(iconImageView);
-        make.left().equalTo(iconImageView->rightAnchor()).offset(8);
-    });
-    arrowImageView->makeConstraints([&](ConstraintMaker& make) {
-        make.size().equalTo(24);
-        make.centerY().equalTo(iconImageView);
-        make.right().equalToSuperview().offset(-16);
-    });
+    PanelText::layoutCardHeader(iconImageView, summaryLabel, localized("dashboard_trends"), arrowImageView);
     graphContentStackView->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(arrowImageView->bottomAnchor()).offset(16);
         make.left().right().bottom().equalToSuperview().inset(16);
