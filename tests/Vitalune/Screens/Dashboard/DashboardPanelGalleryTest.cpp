@@ -51,7 +51,7 @@ protected:
 TEST_F(DashboardPanelGalleryTest, HeartScoreStates) {
     auto panel = make<HeartScoreView>();
     panel->configure({}, std::nullopt, 3, 1);
-    auto image = picture(panel, 300, "heart-score-empty");
+    auto image = picture(panel, 350, "heart-score-empty");
     const auto tiles = panel->emptyPanelView->measurementsStackView->arrangedSubviews();
     ASSERT_EQ(tiles.size(), 3u);
     EXPECT_TRUE(pixelIs(*image, galleryShifted(centreIn(tiles[0], panel), -10, 0), namedColor("secondary_red")));
@@ -59,12 +59,12 @@ TEST_F(DashboardPanelGalleryTest, HeartScoreStates) {
                         namedColor("secondary_bg_gray")));
 
     panel->configure({}, Foundation::Date::now().addingTimeInterval(3605), 3, 3);
-    image = picture(panel, 300, "heart-score-countdown");
+    image = picture(panel, 350, "heart-score-countdown");
     EXPECT_TRUE(pixelIs(*image, galleryShifted(centreIn(panel->timerView, panel), -80, 0),
                         namedColor("secondary_light_red")));
 
     panel->configure({55, 72}, Foundation::Date::now().addingTimeInterval(-5), 3, 3);
-    image = picture(panel, 300, "heart-score-result");
+    image = picture(panel, 350, "heart-score-result");
     const auto bar = panel->resultScaleView->scaleView;
     const auto barLeft = bar->convert(CGPoint{0, bar->bounds().midY()}, panel.get());
     const CGFloat w = bar->bounds().size.width;
