@@ -60,6 +60,9 @@ AppSettings AppSettings::load(const std::filesystem::path& settingsResource,
         readText(*object, settingsResource, "attributionLinkHost", settings.attributionLinkHost);
         readText(*object, settingsResource, "appStorePage", settings.appStorePage);
         readText(*object, settingsResource, "appStoreID", settings.appStoreID);
+        readText(*object, settingsResource, "facebookPage", settings.facebookPage);
+        readText(*object, settingsResource, "instagramPage", settings.instagramPage);
+        readText(*object, settingsResource, "twitterPage", settings.twitterPage);
         checkForm(settingsResource, "adsNetworkAppID", settings.adsNetworkAppID, 24);
     }
     if (secretsFile) {
@@ -90,5 +93,8 @@ std::ostream& operator<<(std::ostream& out, const AppSettings& settings) {
                << ", adUnitID: " << shown(settings.adUnitID)
                << ", attributionLinkHost: " << shown(settings.attributionLinkHost)
                << ", appStorePage: " << shown(settings.appStorePage)
-               << ", appStoreID: " << shown(settings.appStoreID) << "}";
+               << ", appStoreID: " << shown(settings.appStoreID)
+               << ", facebookPage: " << shown(settings.facebookPage)
+               << ", instagramPage: " << shown(settings.instagramPage)
+               << ", twitterPage: " << shown(settings.twitterPage) << "}";
 }

@@ -8,7 +8,8 @@
 //
 // Settings resource (JSON object, every key optional):
 //   {"adsNetworkAppID": "<24 hex digits>", "adUnitID": "...", "attributionLinkHost": "host",
-//    "appStorePage": "https://...", "appStoreID": "<digits>"}
+//    "appStorePage": "https://...", "appStoreID": "<digits>",
+//    "facebookPage": "https://...", "instagramPage": "https://...", "twitterPage": "https://..."}
 // Secrets file (JSON object, optional): {"adsNetworkSignature": "<40 hex digits>"}
 // Environment: VITALUNE_ADS_NETWORK_SIGNATURE.
 
@@ -36,6 +37,10 @@ struct AppSettings {
     std::string attributionLinkHost;
     std::string appStorePage;
     std::string appStoreID;
+    // The app's own pages on three social networks, opened by the dashboard's closing card.
+    std::string facebookPage;
+    std::string instagramPage;
+    std::string twitterPage;
 
     // Throws AppSettingsError for a file that exists but cannot be parsed, a value that is not
     // text, or an id or signature of the wrong form. Missing files are allowed.

@@ -14,7 +14,9 @@ struct AlongsideEveryone : UIGestureRecognizerDelegate {
     }
 };
 
-void animatePressed(UIView& view, bool pressed) {
+} // namespace
+
+void animatePressScale(UIView& view, bool pressed) {
     const auto curve =
         pressed ? UIViewAnimationOptions::curveEaseOut : UIViewAnimationOptions::curveEaseIn;
     UIView::animate(duration, 0, curve, [&view, pressed] {
@@ -22,7 +24,10 @@ void animatePressed(UIView& view, bool pressed) {
                                   : CGAffineTransform::identity());
     });
 }
-} // namespace
+
+std::shared_ptr<UIGestureRecognizerDelegate> makeAlongsideEveryoneDelegate() {
+    return std::make_shared<AlongsideEveryone>();
+}
 
 Rx::Observable<std::monostate> addPressScaleAnimation(const std::shared_ptr<UIView>& view) {
     std::weak_ptr<UIView> weakView = view;
@@ -44,7 +49,7 @@ Rx::Observable<std::monostate> addPressScaleAnimation(const std::shared_ptr<UIVi
                     return;
                 const auto target = weakView.lock();
                 if (!target) return;
-                animatePressed(*target, state == State::began);
+                animatePressScale(*target, state == State::began);
                 observer.onNext(std::monostate{});
             });
             view->addGestureRecognizer(recognizer);
@@ -64,7 +69,7 @@ addHighlightScaleAnimation(const std::shared_ptr<UICollectionViewCell>& cell) {
         .filter([weakCell](bool) { return !weakCell.expired(); })
         .map([weakCell](bool) {
             if (const auto target = weakCell.lock()) {
-                animatePressed(*target->contentView(), target->isHighlighted());
+                animatePressScale(*target->contentView(), target->isHighlighted());
             }
             return std::monostate{};
         });

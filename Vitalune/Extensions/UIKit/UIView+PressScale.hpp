@@ -18,6 +18,14 @@ class UIView;
 [[nodiscard]] Rx::Observable<std::monostate>
 addPressScaleAnimation(const std::shared_ptr<UIView>& view);
 
+// Starts the press animation of `view`: to 95 % (0.15 s, ease out) when pressed, back to its
+// normal size (0.15 s, ease in) when not.
+void animatePressScale(UIView& view, bool pressed);
+
+class UIGestureRecognizerDelegate;
+// A recogniser delegate that lets its recogniser work beside every other one.
+[[nodiscard]] std::shared_ptr<UIGestureRecognizerDelegate> makeAlongsideEveryoneDelegate();
+
 class UICollectionViewCell;
 
 // The same feedback for a collection cell, driven by its highlighted state: after every call of

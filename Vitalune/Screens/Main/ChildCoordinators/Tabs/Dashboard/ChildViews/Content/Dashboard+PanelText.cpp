@@ -1,0 +1,115 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+
+#include "Foundation/Bundle.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
+
+#include <cctype>
+
+namespace DashboardView::PanelText {
+
+namespace {
+bool panelIsAsciiLetter(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x80 && std::isalpha(u);
+}
+char panelAsciiUpper(char c) {
+    return panelIsAsciiLetter(c) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+}
+char panelAsciiLower(char c) {
+    return panelIsAsciiLetter(c) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+}
+} // namespace
+
+std::string localized(std::string_view key) {
+    return Foundation::Bundle::main()->localizedString(key, "", "Localization");
+}
+
+std::string uppercased(std::string text) {
+    for (auto& c : text) c = panelAsciiUpper(c);
+    return text;
+}
+
+std::string capitalized(std::string text) {
+    bool wordStart = true;
+    for (auto& c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80 && std::isspace(u)) {
+            wordStart = true;
+            continue;
+        }
+        c = wordStart ? panelAsciiUpper(c) : panelAsciiLower(c);
+        wordStart = false;
+    }
+    return text;
+}
+
+std::string replacingNumber(std::string text, long long number) {
+    static constexpr std::string_view placeholder = "{number}";
+    const auto value = std::to_string(number);
+    for (auto at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
+UIColor namedColor(const char* name) {
+    return UIColor::named(name).value_or(UIColor::grayColor());
+}
+
+void setTemplateImage(UIImageView& view, const char* imageName, const char* hexTint) {
+    if (const auto image = UIImage::named(imageName)) {
+        view.setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
+    }
+    view.setTintColor(UIColor::make(hexTint));
+}
+
+void styleCard(UIView& card) {
+    card.setBackgroundColor(UIColor::whiteColor());
+    card.layer()->setCornerRadius(12);
+    card.setClipsToBounds(true);
+}
+
+void layoutCardHeader(const std::shared_ptr<UIImageView>& icon,
+                      const std::shared_ptr<UILabel>& caption, const std::string& captionText,
+                      const std::shared_ptr<UIImageView>& arrow) {
+    caption->setTextAlignment(NSTextAlignment::left);
+    caption->setTextColor(namedColor("primary_gray"));
+    setStyledText(*caption, uppercased(captionText), TextStyle::semibold14);
+    setTemplateImage(*arrow, "Dashboard/ico_view_all_arrow", "#9BAAB8");
+    icon->makeConstraints([](ConstraintMaker& make) {
+        make.size().equalTo(24);
+        make.top().left().equalToSuperview().offset(16);
+    });
+    caption->makeConstraints([&](ConstraintMaker& make) {
+        make.centerY().equalTo(icon);
+        make.left().equalTo(icon->rightAnchor()).offset(8);
+    });
+    arrow->makeConstraints([&](ConstraintMaker& make) {
+        make.size().equalTo(24);
+        make.centerY().equalTo(icon);
+        make.right().equalToSuperview().offset(-16);
+    });
+}
+
+void layoutCardSeparator(const std::shared_ptr<UIView>& separator,
+                         const std::shared_ptr<UIImageView>& icon) {
+    separator->setBackgroundColor(UIColor::named("secondary_light_gray"));
+    separator->makeConstraints([&](ConstraintMaker& make) {
+        make.height().equalTo(1);
+        make.top().equalTo(icon->bottomAnchor()).offset(16);
+        make.left().right().equalToSuperview().inset(16);
+    });
+}
+
+void setStyledText(UILabel& label, const std::string& text, TextStyle style) {
+    label.setText(text);
+    setParagraphStyle(label, style);
+}
+
+} // namespace DashboardView::PanelText

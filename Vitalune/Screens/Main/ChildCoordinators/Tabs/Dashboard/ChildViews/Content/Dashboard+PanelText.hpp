@@ -1,0 +1,50 @@
+#pragma once
+// Texts of the dashboard panels: keys looked up in the "Localization" table, the panels' case
+// rules, "{number}" placeholders, and a label's text set together with its text style (which has
+// to be applied again after every change of the text). Main thread for the label helper; the rest
+// are pure.
+
+#include "UIKit/UIColor.hpp"
+#include "Vitalune/Extensions/UIKit/TextStyle.hpp"
+
+#include <memory>
+
+#include <string>
+#include <string_view>
+
+class UIImageView;
+class UILabel;
+
+namespace DashboardView::PanelText {
+
+// The key's text in the "Localization" table of the main bundle (the key itself when missing).
+[[nodiscard]] std::string localized(std::string_view key);
+// Letters upper-cased by the locale-free rule (a Turkish locale still gives "I").
+[[nodiscard]] std::string uppercased(std::string text);
+// Each word's first letter upper-cased and the rest lower-cased ("very low" gives "Very Low").
+[[nodiscard]] std::string capitalized(std::string text);
+// Every "{number}" in `text` replaced by `number` in decimal.
+[[nodiscard]] std::string replacingNumber(std::string text, long long number);
+
+// The named colour of the app's catalogue (gray when the catalogue lacks it, which a resource test
+// rules out).
+[[nodiscard]] UIColor namedColor(const char* name);
+// Shows the named image as a template tinted with the hex colour (the panels' view-all arrows).
+void setTemplateImage(UIImageView& view, const char* imageName, const char* hexTint);
+
+// The white rounded card body of a panel (corner radius 12, clipping).
+void styleCard(UIView& card);
+// The header row of a white card: the icon (24 x 24, 16 in from the card's top and left), the
+// upper-cased caption 8 right of it in "primary_gray" semibold 14, and the view-all arrow
+// (24 x 24, 16 from the right, tinted "#9BAAB8"), all centred on the icon's middle.
+void layoutCardHeader(const std::shared_ptr<UIImageView>& icon,
+                      const std::shared_ptr<UILabel>& caption, const std::string& captionText,
+                      const std::shared_ptr<UIImageView>& arrow);
+// The 1-pt separator 16 below the header's icon, inset 16 left and right.
+void layoutCardSeparator(const std::shared_ptr<UIView>& separator,
+                         const std::shared_ptr<UIImageView>& icon);
+
+// Sets the label's text and then applies `style` to the whole of it.
+void setStyledText(UILabel& label, const std::string& text, TextStyle style);
+
+} // namespace DashboardView::PanelText

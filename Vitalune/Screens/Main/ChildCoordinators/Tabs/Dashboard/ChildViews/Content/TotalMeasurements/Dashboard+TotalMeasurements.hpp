@@ -1,0 +1,60 @@
+#pragma once
+// The dashboard's static closing card: a world map with the app's logo over it, a line of text and
+// three buttons that open the app's pages on three social networks. It takes no data; the page
+// addresses come from the app's settings through `pages`. Made with
+// make<TotalMeasurementsView>(); main queue only.
+
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIStackView.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+
+#include <memory>
+#include <string>
+
+struct AppSettings;
+
+namespace DashboardView {
+
+class TotalMeasurementsView : public AppSubView {
+public:
+    // The three page addresses; text that is not a valid address opens nothing.
+    struct Pages {
+        std::string facebook;
+        std::string instagram;
+        std::string twitter;
+
+        [[nodiscard]] static Pages from(const AppSettings& settings);
+    };
+
+    TotalMeasurementsView();
+    explicit TotalMeasurementsView(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "TotalMeasurementsView"; }
+
+    Pages pages;
+
+    const std::shared_ptr<UIImageView> mapImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> wrapperLogoView = std::make_shared<UIView>();
+    const std::shared_ptr<UIImageView> logoImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> buttonsStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIButton> facebookButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIButton> instagramButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIButton> twitterButton = std::make_shared<UIButton>();
+
+    void openFacebookPage();
+    void openInstagramPage();
+    void openTwitterPage();
+
+protected:
+    void setupViews() override;
+    void setup() override;
+
+private:
+    void bindButtons();
+};
+
+} // namespace DashboardView
