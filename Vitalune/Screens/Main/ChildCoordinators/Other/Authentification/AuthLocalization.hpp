@@ -1,15 +1,13 @@
 #pragma once
 // The sign-in screens' texts: the "Localization" table of the main bundle.
 
-#include "Foundation/Bundle.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
 
 #include <string>
 #include <string_view>
 
 namespace Authentification {
 
-[[nodiscard]] inline std::string localized(std::string_view key) {
-    return Foundation::Bundle::main()->localizedString(key, "", "Localization");
-}
+using ::localized;
 
 } // namespace Authentification

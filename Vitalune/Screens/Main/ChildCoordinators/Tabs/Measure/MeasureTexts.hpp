@@ -2,7 +2,7 @@
 // The measurement flow's texts and hex colours: a key of the "Localization" table in the main
 // bundle, and a colour from its hex text (black when the text is not one). Main queue only.
 
-#include "Foundation/Bundle.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
 #include "UIKit/UIColor.hpp"
 
 #include <string>
@@ -10,9 +10,7 @@
 
 namespace MeasureTexts {
 
-inline std::string localized(const char* key) {
-    return Foundation::Bundle::main()->localizedString(key, "", "Localization");
-}
+using ::localized;
 
 inline UIColor hex(std::string_view text) {
     return UIColor::make(text).value_or(UIColor::blackColor());

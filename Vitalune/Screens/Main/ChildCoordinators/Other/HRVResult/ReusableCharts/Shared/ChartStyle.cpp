@@ -5,10 +5,6 @@
 
 namespace ChartStyle {
 
-std::string localized(std::string_view key) {
-    return Foundation::Bundle::main()->localizedString(key, "", "Localization");
-}
-
 UIColor named(std::string_view name) {
     return UIColor::named(name).value_or(UIColor::blackColor());
 }

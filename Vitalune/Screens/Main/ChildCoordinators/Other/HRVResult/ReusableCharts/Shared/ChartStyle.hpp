@@ -4,6 +4,7 @@
 // when missing).
 
 #include "UIKit/UIColor.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
 #include "UIKit/UIFont.hpp"
 
 #include <string>
@@ -13,7 +14,7 @@ class BarChartView;
 class XAxis;
 
 namespace ChartStyle {
-[[nodiscard]] std::string localized(std::string_view key);
+using ::localized;
 [[nodiscard]] UIColor named(std::string_view name);
 [[nodiscard]] UIColor hex(std::string_view text);
 [[nodiscard]] UIFont font(std::string_view name, CGFloat size);

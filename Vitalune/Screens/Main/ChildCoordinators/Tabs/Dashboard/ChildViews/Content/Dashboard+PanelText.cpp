@@ -25,10 +25,6 @@ char panelAsciiLower(char c) {
 }
 } // namespace
 
-std::string localized(std::string_view key) {
-    return Foundation::Bundle::main()->localizedString(key, "", "Localization");
-}
-
 std::string uppercased(std::string text) {
     for (auto& c : text) c = panelAsciiUpper(c);
     return text;

@@ -5,6 +5,7 @@
 // are pure.
 
 #include "UIKit/UIColor.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
 
 #include <memory>
@@ -18,7 +19,7 @@ class UILabel;
 namespace DashboardView::PanelText {
 
 // The key's text in the "Localization" table of the main bundle (the key itself when missing).
-[[nodiscard]] std::string localized(std::string_view key);
+using ::localized;
 // Letters upper-cased by the locale-free rule (a Turkish locale still gives "I").
 [[nodiscard]] std::string uppercased(std::string text);
 // Each word's first letter upper-cased and the rest lower-cased ("very low" gives "Very Low").
