@@ -1,5 +1,6 @@
 #include "Charts/AxisBase.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
