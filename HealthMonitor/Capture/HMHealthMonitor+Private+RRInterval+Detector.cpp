@@ -284,6 +284,33 @@ void DetectorService::checkExpectedLocked(double step) {
     } else if (atOne < -clear && 2 * expected < Properties::longestPeriod &&
                correlationLocked(lagOf(2 * expected)) > clear) {
         corrected = 2 * expected;
+    } else if (!(atOne > clear)) {
+        // Neither half nor twice: the expected period was learnt from noise. The signal's own
+        // period is its first clear correlation peak, the shortest lag whose correlation comes
+        // near the highest over the pulse's range.
+        const auto first = std::max<std::int64_t>(1, lagOf(Properties::shortestExpected));
+        const auto last = std::min<std::int64_t>(historyCount_ - 2, lagOf(Properties::longestPeriod));
+        double highest = -INFINITY;
+        std::vector<double> correlations;
+        for (auto lag = first; lag <= last; ++lag) {
+            correlations.push_back(correlationLocked(lag));
+            highest = std::max(highest, correlations.back());
+        }
+        if (highest > clear) {
+            for (std::size_t i = 1; i + 1 < correlations.size(); ++i) {
+                const double c = correlations[i];
+                if (!(c >= correlations[i - 1] && c >= correlations[i + 1] &&
+                      c >= Properties::peakShare * highest)) {
+                    continue;
+                }
+                // The peak between entries, by a parabola through it and its neighbours.
+                const double curve = correlations[i - 1] - 2 * c + correlations[i + 1];
+                const double offset =
+                    curve < 0 ? 0.5 * (correlations[i - 1] - correlations[i + 1]) / curve : 0;
+                corrected = (static_cast<double>(first + static_cast<std::int64_t>(i)) + offset) * entry;
+                break;
+            }
+        }
     }
     if (corrected > 0) {
         recent_.fill(corrected);
@@ -299,11 +326,18 @@ double DetectorService::calculateBPM() {
 double DetectorService::meanRecentPeriodLocked(double now) const {
     double count = 0;
     double sum = 0;
+    // Once the rhythm is known, a period stored before it that spans a dropped beat or ends at an
+    // extra one counts no more than one that would be stored now.
+    const double expected = expectedPeriodLocked();
     for (long i = 0; i < averageSize(type_); ++i) {
         const auto index = static_cast<std::size_t>(i);
         if (index >= periods_.size() || index >= periodTimes_.size()) continue;
         if (periods_[index] == Properties::emptySlot) continue;
         if (!(now - periodTimes_[index] < Properties::recentWindow)) continue;
+        if (expected > 0 && !(periods_[index] <= Properties::droppedBeatShare * expected &&
+                              periods_[index] >= Properties::refractoryShare * expected)) {
+            continue;
+        }
         count += 1;
         sum += periods_[index];
     }

@@ -23,11 +23,13 @@
 // - once a few periods are accepted their median is the expected period: a beat in its first part
 //   is noise or the diastolic wave and is not counted, a period of more than 1.6 times it spans a
 //   dropped beat and is not stored; a run of beats outside that window means the rate has moved,
-//   and the expected period is learnt again;
+//   and the expected period is learnt again; the mean of the recent periods leaves out those
+//   outside that window, stored before the rhythm was known;
 // - once a second the expected period is checked against the last 8.5 s of signal (a pulse
 //   correlates with itself one period on and against itself half a period on) and halved or
 //   doubled when the signal says so, so that a run of dropped or extra beats cannot hold the rate
-//   at half or twice the truth.
+//   at half or twice the truth; an expected period that matches neither the signal's period nor
+//   half or twice it takes the signal's own (its first clear correlation peak).
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector+HueFilter.hpp"
 
@@ -83,6 +85,8 @@ public:
         static constexpr double shortestExpected = 0.3; // s: 200 bpm
         // A correlation counts as clear beyond this share of the signal's power.
         static constexpr double clearCorrelation = 0.3;
+        // A correlation peak this near the highest one counts as the signal's period.
+        static constexpr double peakShare = 0.8;
         // So many beats in a row outside the expected window: the expected period is learnt again.
         static constexpr std::int64_t outsideExpectedLimit = 4;
     };

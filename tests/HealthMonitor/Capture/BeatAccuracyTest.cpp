@@ -134,9 +134,10 @@ TEST(BeatAccuracyTest, RealisticPulsesReadWithinThreeBpm) {
 }
 
 // The same pulses through the wide band (0.05 to 0.30 of the frame rate) for comparison: it passes
-// the harmonics and not the fundamental of slow pulses. Printed, not asserted beyond the point
-// that it misreads at rest.
-TEST(BeatAccuracyTest, WideBandMisreadsRestingPulses) {
+// the harmonics and not the fundamental of slow pulses, which the beat rule's expected period and
+// periodicity check now hold on to. The narrow band the engine uses reads every one within 3 bpm;
+// the wide band's readings are printed beside it.
+TEST(BeatAccuracyTest, NarrowBandReadsRestingAndFastPulses) {
     std::cout << "bpm  variability  narrow-band(last, worst)  wide-band(last, worst)\n";
     for (const double bpm : {45.0, 60.0, 72.0, 90.0, 110.0, 150.0}) {
         const Case c{bpm, false, 0.008, 1.0};
@@ -144,9 +145,7 @@ TEST(BeatAccuracyTest, WideBandMisreadsRestingPulses) {
         const auto wide = measure(series(c), realistic(c), HueFilter::wideBandDesign());
         std::cout << bpm << "  synthetic  " << narrow.lastBpm << ", " << narrow.worstError << "  "
                   << wide.lastBpm << ", " << wide.worstError << "\n";
-        if (bpm <= 60) {
-            EXPECT_GT(wide.worstError, 10.0);
-        }
+        EXPECT_LE(narrow.worstError, 3.0) << bpm << " bpm";
     }
 }
 

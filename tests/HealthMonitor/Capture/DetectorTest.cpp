@@ -266,6 +266,28 @@ TEST_F(DetectorTest, DroppedBeatsKeepThePulsesPeriod) {
     EXPECT_NEAR(detector->calculateBPM(), period, 0.02 * period);
 }
 
+// Two beats dropped before the rhythm is known (150 bpm, the 10th and 12th cycles flat) store two
+// periods of twice the pulse's; once the expected period is learnt they no longer pull the mean,
+// though they are still within the last ten seconds.
+TEST_F(DetectorTest, PeriodsSpanningBeatsDroppedBeforeTheRhythmWasKnownLeaveTheMean) {
+    auto detector = make(DetectorBuffer::large);
+    detector->reset(true);
+    const double period = 0.4;
+    const double start = Foundation::currentMediaTime();
+    bool storedLong = false;
+    for (int k = 0; k < 8 * 30; ++k) {
+        Foundation::RunLoop::main().advance(1.0 / 30);
+        const double t = Foundation::currentMediaTime();
+        const double cycles = (t - start) / period;
+        const long cycle = static_cast<long>(std::floor(cycles));
+        const bool flat = cycle == 9 || cycle == 11;
+        detector->processingValue(flat ? 0 : 0.01 * std::sin(2 * std::numbers::pi * cycles), t);
+        for (const double p : detector->periods()) storedLong = storedLong || p > 1.5 * period;
+    }
+    ASSERT_TRUE(storedLong) << "the dropped beats are stored before the rhythm is known";
+    EXPECT_NEAR(detector->calculateBPM(), period, 0.02 * period);
+}
+
 // Frame noise of a fifth of the pulse's height moves single zero crossings by about a frame; the
 // beat is timed by the whole rise, so the periods of a steady 72 bpm pulse stay within less than
 // a frame (rms) of its 833 ms.

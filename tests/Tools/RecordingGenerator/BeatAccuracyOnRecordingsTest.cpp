@@ -289,8 +289,8 @@ RecordingGenerator::Options generatedOptions(const Generated& g, std::uint64_t s
 }
 
 // Generated recordings over 45 to 170 bpm, pulses 5 and 2 colour levels high: every one with frame
-// noise up to a sixth of the pulse's height within 3 bpm of its true mean rate, drift or not; the
-// first progress within 8 s. With noise, and for the RMSSD of the measurement's list against the truth's,
+// noise up to a sixth of the pulse's height within 3 bpm of its true mean rate, drift or not, and
+// 95 % of all with noise up to a third; the first progress within 8 s. With noise, and for the RMSSD of the measurement's list against the truth's,
 // the table is printed.
 TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     std::vector<Row> rows;
@@ -341,6 +341,8 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     rows.push_back(all);
     print(rows);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(rows[i].withinShare(), 1.0) << rows[i].set;
+    // Noise up to a third of the pulse's height included: at least 95 % within 3 bpm.
+    EXPECT_GE(all.withinShare(), 0.95) << all.set;
     EXPECT_LE(median(all.firstReports), 8.0);
 }
 
