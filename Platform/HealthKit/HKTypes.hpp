@@ -120,6 +120,9 @@ struct HKHeartbeat {
     bool operator==(const HKHeartbeat&) const = default;
 };
 
+// A workout's kind by the health data's numbering (37 running, 52 walking ...); any raw value.
+enum class HKWorkoutActivityType : unsigned {};
+
 enum class HKBiologicalSex { notSet = 0, female = 1, male = 2, other = 3 };
 enum class HKAuthorizationStatus { notDetermined = 0, sharingDenied = 1, sharingAuthorized = 2 };
 

@@ -131,10 +131,13 @@ std::vector<HKSleepGroupType> HKSleepGroupType::merged(const std::vector<HKSleep
     return result;
 }
 
+std::string minutesPartText(std::int64_t seconds) {
+    const std::int64_t rest = seconds % 3600;
+    return (rest >= 600 ? "" : "0") + std::to_string(rest / 60);
+}
+
 std::string sleepDurationText(std::int64_t seconds) {
-    const std::int64_t minutes = seconds % 3600 / 60;
-    return std::to_string(seconds / 3600) + ":" + (minutes < 10 ? "0" : "") +
-           std::to_string(minutes);
+    return std::to_string(seconds / 3600) + ":" + minutesPartText(seconds);
 }
 
 std::string HKSleepRange::id() const {

@@ -70,6 +70,8 @@ struct HKSleepStageDurations {
 
 // "h:mm" of a whole number of seconds: hours unpadded and unbounded, leftover seconds dropped.
 [[nodiscard]] std::string sleepDurationText(std::int64_t seconds);
+// The two-digit minutes of a whole number of seconds within its hour ("05", "59").
+[[nodiscard]] std::string minutesPartText(std::int64_t seconds);
 
 // One night: its samples, its window and its per-device stage lists.
 struct HKSleepRange {
