@@ -212,6 +212,15 @@ void AVCaptureSession::deliverNext(const std::shared_ptr<Delivery>& delivery, do
     if (!frame) return;
     const CMSampleBuffer sampleBuffer(std::move(frame->pixelBuffer),
                                       CMTimeMakeWithSeconds(deadline, presentationTimescale));
+    {
+        std::lock_guard lock(mutex_);
+        latest_ = sampleBuffer;
+    }
     delivery->output->deliver(sampleBuffer);
     if (isCurrent(*delivery)) scheduleNext(delivery);
+}
+
+CMSampleBuffer AVCaptureSession::latestSampleBuffer() const {
+    std::lock_guard lock(mutex_);
+    return latest_;
 }

@@ -4,12 +4,13 @@
 // frame is posted to the output's delegate queue at (start time + frame time) on the process clock,
 // stamped with that media time, and the source is marked finished one frame after its last frame.
 // Stopping drops whatever has not been delivered yet; running again resumes with the next frame of
-// the source, delivered at once.
+// the source, delivered at once. The last frame delivered is kept for the session's preview.
 //
 // Sessions are held in std::shared_ptr (startRunning needs weak_from_this). State is guarded by a
 // mutex; start and stop may be called from any queue. Frames are delivered on the delegate's queue
 // (or, without one, on a private serial queue, where they are dropped).
 
+#include "CoreMedia/CMSampleBuffer.hpp"
 #include "Foundation/DispatchQueue.hpp"
 
 #include <cstddef>
@@ -70,6 +71,8 @@ public:
     [[nodiscard]] bool isRunning() const;
     // startRunning calls so far, counting those made while already running.
     [[nodiscard]] std::size_t startRunningCallCount() const;
+    // The last frame handed to the output (kept after a stop); an empty sample before the first.
+    [[nodiscard]] CMSampleBuffer latestSampleBuffer() const;
 
 private:
     struct Delivery;
@@ -87,4 +90,5 @@ private:
     bool running_ = false;
     std::uint64_t generation_ = 0;
     std::size_t startRunningCalls_ = 0;
+    CMSampleBuffer latest_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The camera preview of a capture session: a layer in the caller's tree that shows the session's
-// video. This stand-in draws nothing of the video (the layer's own background, border and
-// sublayers still draw); it keeps the session and how the video would fill the layer. Main queue
-// only, like every layer.
+// video. Each render draws the session's latest frame in the layer's bounds as its video gravity
+// says (stretched, fitted or filling and cut at the edges), under its sublayers; before the first
+// frame it draws nothing of its own. Main queue only, like every layer.
 
 #include "QuartzCore/CALayer.hpp"
 
@@ -20,6 +20,12 @@ public:
     [[nodiscard]] const std::shared_ptr<AVCaptureSession>& session() const { return session_; }
     [[nodiscard]] AVLayerVideoGravity videoGravity() const { return videoGravity_; }
     void setVideoGravity(AVLayerVideoGravity gravity) { videoGravity_ = gravity; }
+
+    // Where a frame of `frameSize` lies for `gravity` in `bounds`.
+    [[nodiscard]] static CGRect videoRect(CGRect bounds, CGSize frameSize,
+                                          AVLayerVideoGravity gravity);
+
+    void drawOwnContent(CGContext& context) const override;
 
 protected:
     [[nodiscard]] std::shared_ptr<CALayer> makeCopy() const override;

@@ -5,6 +5,8 @@
 
 #include "Vitalune/Application/AppCoordinator.hpp"
 #include "Vitalune/Application/AppDelegate.hpp"
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Network/NetworkService.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "AVFoundation/AVCaptureRecordingSource.hpp"
@@ -132,6 +134,12 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
     Backend::Attribution::shared()->feedFailure({"not available"});
 
     delegate_ = std::make_shared<AppDelegate>();
+    if (options_.serverURL) {
+        auto container = std::make_shared<Dependencies>(std::nullopt);
+        container->networkService = std::make_shared<NetworkService>(
+            container->userService, ServerSettings::make(*options_.serverURL, "com.vitalune"));
+        delegate_->setDependencies(std::move(container));
+    }
     UIApplicationLifecycle::setDelegate(delegate_);
     UIApplicationLifecycle::launch();
     if (!options_.waitsForFirstRoute) return;

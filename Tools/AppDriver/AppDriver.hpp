@@ -43,6 +43,9 @@ struct AppDriverOptions {
     // What the back camera sees: a frame source, else a recording file, else nothing.
     std::shared_ptr<AVCaptureFrameSource> cameraSource;
     std::optional<std::filesystem::path> cameraRecording;
+    // The base address of the REST server the app talks to ("http://127.0.0.1:PORT/api/v1/");
+    // none: the one of the bundle's settings.
+    std::optional<std::string> serverURL;
     Foundation::ClockMode clockMode = Foundation::ClockMode::simulated;
     // Whether the camera, notification and tracking prompts stay on screen until an `answer`
     // step (a script's run); otherwise the simulated user allows at once.

@@ -10,6 +10,7 @@
 #include "Vitalune/Screens/Entry/Update/UpdateCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
@@ -209,8 +210,9 @@ void AppCoordinator::preloadInterstitialIfShown() {
 
 void AppCoordinator::openMeasure() {
     preloadInterstitialIfShown();
-    make<MeasureCoordinator>(dependencies, false, true, baseCoordinator_)
-        ->show(ModalTransition::fullScreen());
+    const auto measure = make<MeasureCoordinator>(dependencies, false, true, baseCoordinator_);
+    measure->show(ModalTransition::fullScreen());
+    (void)measure->start();
 }
 
 void AppCoordinator::openHealthConnect() {

@@ -6,6 +6,7 @@
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/MainViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -54,9 +55,10 @@ Rx::Observable<BaseCoordinator::Event> MainCoordinator::openMeasurement(bool isA
     if (isDenied(*dependencies))
         return dependencies->_router().navigator.openCameraPermission(shared_from_this(),
                                                                       tabBarViewController);
-    make<MeasureCoordinator>(dependencies->_router().navigator.dependencies(), isAutorun,
-                             isAfterOnboarding, shared_from_this())
-        ->show(ModalTransition::fullScreen());
+    const auto measure = make<MeasureCoordinator>(dependencies->_router().navigator.dependencies(),
+                                                  isAutorun, isAfterOnboarding, shared_from_this());
+    measure->show(ModalTransition::fullScreen());
+    (void)measure->start();
     return Rx::Observable<Event>::empty();
 }
 

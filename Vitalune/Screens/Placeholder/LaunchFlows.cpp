@@ -4,6 +4,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailViewController.hpp"
 
 #include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -43,6 +44,7 @@ ConsentPlaceholderCoordinator::ConsentPlaceholderCoordinator(
 
 void ConsentPlaceholderCoordinator::onContinue() {
     container_->sessionService->consentConfig->storeConsent(true);
+    container_->_router().observers.consent.disappearedSubject.onNext({});
 }
 
 ConsentCoordinator::ConsentCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
@@ -69,13 +71,6 @@ OnboardingQuizCoordinator::OnboardingQuizCoordinator(
     const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
     : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
                                       "Onboarding quiz", newFlowFlag(dependencies, "passedQuiz")) {}
-
-MeasureCoordinator::MeasureCoordinator(const std::shared_ptr<Dependencies>& dependencies,
-                                       bool autorun, bool afterOnboarding,
-                                       const std::shared_ptr<BaseCoordinator>& parent)
-    : PlaceholderFlowCoordinator(dependencies, parent, "Measurement",
-                                 newFlowFlag(dependencies, "passedMeasure")),
-      isAutorun(autorun), isAfterOnboarding(afterOnboarding) {}
 
 HealthKitTwoScreenCoordinator::HealthKitTwoScreenCoordinator(
     const std::shared_ptr<UINavigationController>& navigation,
@@ -116,6 +111,25 @@ HRVResultCoordinator::HRVResultCoordinator(
               ? std::optional(newFlowFlag(dependencies, "passedResult"))
               : std::nullopt),
       item(std::move(measurement)), spot(resultSpot) {}
+
+void HRVResultCoordinator::interactions() {
+    PlaceholderModalFlowCoordinator::interactions();
+    const std::weak_ptr<Dependencies> container = dependencies;
+    controller()
+        ->viewDidAppearInvoked()
+        .take(1)
+        .subscribe([container](const bool&) {
+            if (const auto strong = container.lock())
+                strong->_router().observers.result.appearedSubject.onNext({});
+        })
+        .disposed(disposeBag);
+    dismissSubject.asObservable()
+        .subscribe([container](const Event&) {
+            if (const auto strong = container.lock())
+                strong->_router().observers.result.disappearedSubject.onNext({});
+        })
+        .disposed(disposeBag);
+}
 
 bool isSignInScreen(const std::shared_ptr<UIViewController>& screen) {
     return std::dynamic_pointer_cast<AuthMethodViewController>(screen) ||

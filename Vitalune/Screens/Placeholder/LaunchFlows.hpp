@@ -29,7 +29,8 @@ public:
 };
 
 // The consent flows: closed through "Continue", they store the consent as accepted
-// ("acceptedConsent" and the app version it was accepted under).
+// ("acceptedConsent" and the app version it was accepted under), then report on the router's
+// consent.disappearedSubject.
 class ConsentPlaceholderCoordinator : public PlaceholderModalFlowCoordinator {
 public:
     ConsentPlaceholderCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
@@ -74,15 +75,6 @@ public:
                               ModalTransition transition);
 };
 
-// "passedMeasure".
-class MeasureCoordinator : public PlaceholderFlowCoordinator {
-public:
-    MeasureCoordinator(const std::shared_ptr<Dependencies>& dependencies, bool isAutorun,
-                       bool isAfterOnboarding, const std::shared_ptr<BaseCoordinator>& parent);
-    const bool isAutorun;
-    const bool isAfterOnboarding;
-};
-
 // "passedHealthKit". Its screen is pushed inside the navigation controller it is given; "Continue"
 // dismisses that navigation controller whole, then stores the flag and lets the parent drop the
 // flow.
@@ -100,7 +92,8 @@ private:
     std::weak_ptr<UINavigationController> navigation_;
 };
 
-// "passedResult" once it closes after the onboarding.
+// "passedResult" once it closes after the onboarding. Reports its first appearance and its
+// removal on the router's result.appearedSubject and result.disappearedSubject.
 class HRVResultCoordinator : public PlaceholderModalFlowCoordinator {
 public:
     HRVResultCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
@@ -108,6 +101,9 @@ public:
                          HRVResultSpot spot);
     const HealthVariability item;
     const HRVResultSpot spot;
+
+protected:
+    void interactions() override;
 };
 
 class AuthMethodViewController;

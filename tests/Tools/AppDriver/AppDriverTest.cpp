@@ -265,12 +265,14 @@ TEST_F(AppDriverTest, AMeasureTapOpensTheMeasurementAndTheBarGoesBackToTheTabBef
     AppDriver driver(scriptOptions(freshSandbox()));
     std::ostringstream printed;
     runAll(driver, readScript(scripts / "main.steps"), printed);
+    // The script refused the camera; the user then allows it in the system settings.
+    AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
     driver.run(*AppStep::parse("tap \"Insights\""), printed);
     driver.run(*AppStep::parse("tap #tab.measure"), printed);
     driver.run(*AppStep::parse("print"), printed);
     const auto report = printed.str();
     const auto last = report.substr(report.rfind("top: "));
-    EXPECT_NE(last.find("UILabel \"Measurement\""), std::string::npos) << last;
+    EXPECT_EQ(last.rfind("top: MeasureViewController", 0), 0u) << last;
     EXPECT_NE(last.find("#tab.insights \"\" (260, 759, 130, 49) selected"), std::string::npos)
         << "half a second after the measure tap the bar shows the tab selected before\n"
         << last;

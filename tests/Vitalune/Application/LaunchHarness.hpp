@@ -5,6 +5,8 @@
 #include "Vitalune/Application/AppCoordinator.hpp"
 #include "Vitalune/Application/AppDelegate.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
 #include "Vitalune/Services/Video/VideoPreloaderService.hpp"
 #include "Vitalune/Services/Video/VideoService.hpp"
 #include "Backend/RemoteConfig.hpp"
@@ -12,7 +14,10 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIWindow.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -78,5 +83,25 @@ public:
 
     std::shared_ptr<AppDelegate> delegate;
 };
+
+// The measure screen on top of the key window, or none.
+inline std::shared_ptr<MeasureViewController> measureScreenOnTop() {
+    return std::dynamic_pointer_cast<MeasureViewController>(
+        topMostViewController(UIWindow::keyWindow()->rootViewController()));
+}
+
+// Ends the measurement on top as a user does: the close button, then "Yes" on the cancel alert.
+// False when no measure screen is on top or the alert did not come.
+inline bool cancelMeasurementOnTop() {
+    const auto screen = measureScreenOnTop();
+    if (!screen) return false;
+    UIInput::tap(screen->rootView()->closeButton);
+    Launch::advance(1);
+    const auto alert = std::dynamic_pointer_cast<UIAlertController>(
+        topMostViewController(UIWindow::keyWindow()->rootViewController()));
+    if (!alert || !alert->tapAction("Yes")) return false;
+    Launch::advance(1);
+    return true;
+}
 
 } // namespace launch_harness

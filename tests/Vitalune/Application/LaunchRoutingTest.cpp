@@ -48,8 +48,13 @@ protected:
     static std::shared_ptr<UIViewController> topScreen() {
         return topMostViewController(UIWindow::keyWindow()->rootViewController());
     }
-    // Taps "Continue" on the placeholder on top and lets the flow go.
+    // Taps "Continue" on the placeholder on top and lets the flow go; a measurement is cancelled
+    // through its close button instead.
     static void continueOnTop(const std::string& expectedTitle) {
+        if (expectedTitle == "Measurement") {
+            EXPECT_TRUE(launch_harness::cancelMeasurementOnTop()) << "no measurement on top";
+            return;
+        }
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(topScreen());
         ASSERT_NE(screen, nullptr) << "no placeholder on top for " << expectedTitle;
         EXPECT_EQ(screen->viewModel()->title, expectedTitle);

@@ -105,8 +105,10 @@ public:
     [[nodiscard]] static std::shared_ptr<UIViewController> top() {
         return topMostViewController(UIWindow::keyWindow()->rootViewController());
     }
-    // The placeholder on top, or none.
+    // The name of the flow on top: the placeholder's title, "Measurement" for the measure screen,
+    // or none.
     [[nodiscard]] static std::string topTitle() {
+        if (std::dynamic_pointer_cast<MeasureViewController>(top())) return "Measurement";
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();
     }

@@ -202,9 +202,8 @@ TEST(MainScreenTest, TheConsentPromptWaitsWhileSomethingIsPresented) {
     Launch::advance(2);
     EXPECT_EQ(MainApp::topTitle(), "Measurement") << "no consent over a presented screen";
     EXPECT_TRUE(main->hasConsentTimer());
-    UIInput::tap(std::dynamic_pointer_cast<PlaceholderViewController>(MainApp::top())
-                     ->rootView()->continueButton);
-    Launch::advance(2);
+    ASSERT_TRUE(launch_harness::cancelMeasurementOnTop());
+    Launch::advance(1);
     EXPECT_EQ(MainApp::topTitle(), "Consent");
     EXPECT_FALSE(main->hasConsentTimer());
 

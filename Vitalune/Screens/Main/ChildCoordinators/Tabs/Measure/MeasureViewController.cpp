@@ -175,6 +175,9 @@ void MeasureViewController::startTracking() {
     if (!tracker.start) return;
     const auto preview = model->healthMonitorService ? model->healthMonitorService->cameraPreview()
                                                      : nullptr;
+    // The engine sizes its preview from the container when it first starts, which can come before
+    // the screen's first layout.
+    rootView()->layoutIfNeeded();
     const auto weak = std::weak_ptr<MeasureViewController>(
         std::static_pointer_cast<MeasureViewController>(shared_from_this()));
     tracker.start(preview ? preview->layer() : nullptr)

@@ -23,6 +23,9 @@ public:
 
     bool isMeasureStarted = false;
 
+    // The screen draws its own title and close button.
+    [[nodiscard]] bool isNavigationBarHidden() const override { return true; }
+
     void bind() override;
     void hideAndStopMeasuring();
     void restartMeasuring();

@@ -75,6 +75,7 @@ void CameraPermissionView::setupViews() {
 
     if (const auto image = UIImage::named("Measure/ico_close"))
         closeButton->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal));
+    closeButton->setAccessibilityIdentifier("camera.close");
 
     addSubview(visualEffectView);
     addSubview(backgroundButton);

@@ -24,6 +24,7 @@ void MeasureView::setupViews() {
     titleLabel->setFont(UIFont::make("SFProDisplay-Semibold", 20).value_or(UIFont::systemFont(20)));
     if (const auto image = UIImage::named("Measure/ico_close"))
         closeButton->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal));
+    closeButton->setAccessibilityIdentifier("measure.close");
     fakeMeasurementButton->setSpringBounciness(10);
     fakeMeasurementButton->setScale(0.95);
     // The system orange.

@@ -1,0 +1,277 @@
+// The measure flow in the running app: where an analysed measurement goes (onboarding save and
+// close, HealthKit offer or profile questions, result or readiness screen), the start gate of an
+// automatic start, what stays alive after the close, and a refused camera.
+
+#include "MainHarness.hpp"
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewModel.hpp"
+#include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
+#include "Vitalune/Models/User/VitaluneUser.hpp"
+
+#include "UIKit/UIInput.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace main_harness;
+using Response = HealthMonitor::TrackerResponse;
+
+MainOptions settings(nlohmann::json organic = nlohmann::json::object()) {
+    MainOptions options;
+    options.organic = {{"startup_measurement", "none"}};
+    options.organic.update(organic);
+    return options;
+}
+
+HealthVariability measurement(const std::string& id) {
+    HealthVariability item;
+    item.id = id;
+    item.date = Foundation::Date::now();
+    return item;
+}
+
+void setProfile(const MainApp& app, std::optional<std::int64_t> age, std::optional<Gender> gender) {
+    VitaluneUser user;
+    user.age = age;
+    user.gender = gender;
+    app.app->dependencies().userService->save(user);
+}
+
+// One flow over the main screen, its engine scripted: every start answers `answer`.
+struct ScriptedFlow {
+    std::weak_ptr<MeasureCoordinator> coordinator;
+    std::weak_ptr<MeasureViewModel> viewModel;
+    std::weak_ptr<MeasureViewController> viewController;
+    std::shared_ptr<int> starts = std::make_shared<int>(0);
+
+    [[nodiscard]] std::shared_ptr<MeasureCoordinator> flow() const { return coordinator.lock(); }
+    // The view model's analysed result, as it signals it (the flow acts 350 ms later).
+    void finish(const HealthVariability& item) const {
+        viewModel.lock()->showResultScreenSubject.onNext(item);
+    }
+};
+
+ScriptedFlow open(const MainApp& app, bool autorun = false, Response answer = Response::track,
+                  const std::function<void(const ScriptedFlow&)>& beforeAppearance = {}) {
+    const auto flow = make<MeasureCoordinator>(app.main()->container(), autorun, false, app.main());
+    ScriptedFlow scripted{flow, flow->viewModel, flow->viewController};
+    flow->viewModel->setTracker(
+        {[] { return Rx::Observable<HealthMonitor::MeasureState>::never(); }, [] {}, [] {},
+         [starts = scripted.starts, answer](std::shared_ptr<CALayer>) {
+             ++*starts;
+             return Rx::Observable<Response>::just(answer);
+         },
+         [] { return false; }, [answer] { return answer; }});
+    flow->show(ModalTransition::fullScreen());
+    (void)flow->start();
+    if (beforeAppearance) beforeAppearance(scripted);
+    Launch::advance(1);
+    return scripted;
+}
+
+std::size_t stored(const MainApp& app) {
+    Launch::runUntilIdle();
+    return app.app->dependencies().healthMonitorService->storageService()->healthVariabilityItems().size();
+}
+
+void continueOn(const std::string& title) {
+    ASSERT_EQ(MainApp::topTitle(), title);
+    UIInput::tap(std::dynamic_pointer_cast<PlaceholderViewController>(MainApp::top())
+                     ->rootView()->continueButton);
+    Launch::advance(1);
+}
+
+TEST(MeasureFlowRouting, TheOnboardingMeasurementIsSavedAndTheStepPassedOnceTheFlowHasGone) {
+    const MainApp app(settings({{"new_onb_after_measurement", true}}));
+    auto& session = *app.app->dependencies().sessionService;
+    session.onboardingConfig->userDefaults->set(false, "passedOnboarding");
+    const auto passed = [&] {
+        return session.newOnboardingFlowConfig->userDefaults->boolForKey("passedMeasure");
+    };
+    const auto flow = open(app);
+    const auto before = stored(app);
+    const int saved = MainApp::events("HRV_new_result_saved");
+    flow.finish(measurement("first"));
+    Launch::advance(0.36);
+    EXPECT_EQ(stored(app), before + 1);
+    EXPECT_EQ(MainApp::events("HRV_new_result_saved"), saved + 1);
+    EXPECT_FALSE(passed()) << "not before the dismissal has finished";
+    Launch::advance(1);
+    EXPECT_TRUE(passed());
+    Launch::advance(3);
+    EXPECT_TRUE(flow.coordinator.expired());
+    EXPECT_NE(MainApp::topTitle(), "Result") << "no result screen after the onboarding measurement";
+}
+
+TEST(MeasureFlowRouting, ACompleteProfileGoesToTheResultOrSavesAndGoesToReadiness) {
+    const struct {
+        const char* mode;
+        bool saves;
+        const char* screen;
+    } cases[] = {{"full", true, "Readiness"}, {"card", false, "Result"}, {"off", false, "Result"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const MainApp app(settings({{"readiness_feature", c.mode}}));
+        setProfile(app, 35, Gender::female);
+        const auto flow = open(app);
+        const auto before = stored(app);
+        flow.finish(measurement("m1"));
+        Launch::advance(0.4);
+        const auto overlay = flow.viewController.lock()->rootView()->processingView();
+        ASSERT_TRUE(overlay) << "the processing overlay comes with the routing";
+        EXPECT_LT(overlay->layer()->presentationOrSelf()->opacity(), 0.5) << "and fades in";
+        EXPECT_EQ(overlay->alpha(), 1);
+        EXPECT_EQ(stored(app), before + (c.saves ? 1 : 0));
+        Launch::advance(1.5);
+        EXPECT_EQ(MainApp::topTitle(), "Measurement") << "the next screen waits 2 s";
+        Launch::advance(1);
+        EXPECT_EQ(MainApp::topTitle(), c.screen);
+        if (c.saves) continue;
+        // The result flow gets the record unsaved, for after a measurement.
+        std::shared_ptr<HRVResultCoordinator> result;
+        for (const auto& [id, child] : flow.flow()->childCoordinators())
+            if (const auto found = std::dynamic_pointer_cast<HRVResultCoordinator>(child)) result = found;
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->item.id, "m1");
+        EXPECT_EQ(result->spot, HRVResultSpot::afterMeasure);
+    }
+}
+
+TEST(MeasureFlowRouting, AnIncompleteProfileAsksFirstAndASecondProfileSignalIsIgnored) {
+    const struct {
+        const char* name;
+        std::optional<bool> healthKitAnswered;
+        const char* first;
+    } cases[] = {{"never asked for HealthKit", std::nullopt, "Health offer"},
+                 {"HealthKit answered", false, "Profile questions"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app(settings({{"readiness_feature", "full"}}));
+        setProfile(app, 35, std::nullopt);
+        const auto& healthKit = app.app->dependencies().healthKitService->userDefaults;
+        if (c.healthKitAnswered) healthKit->set(*c.healthKitAnswered, "acceptedPermission");
+        const auto flow = open(app);
+        const int offers = MainApp::events("AH_shown");
+        const auto before = stored(app);
+        const auto item = measurement("m2");
+        flow.finish(item);
+        Launch::advance(1.5);
+        EXPECT_EQ(MainApp::events("AH_shown"), offers + (c.healthKitAnswered ? 0 : 1));
+        EXPECT_EQ(stored(app), before) << "nothing is saved before the profile screens close";
+        continueOn(c.first);
+        EXPECT_EQ(stored(app), before + 1);
+        Launch::advance(2);
+        EXPECT_EQ(MainApp::topTitle(), "Readiness");
+
+        // The same signal again (a result screen's own profile flow) neither saves nor routes.
+        continueOn("Readiness");
+        app.router().observers.result.profileScreenDisappearedSubject.onNext(
+            {item, HRVResultSpot::afterMeasure});
+        Launch::advance(3);
+        EXPECT_EQ(stored(app), before + 1);
+        EXPECT_EQ(MainApp::topTitle(), "Measurement");
+    }
+}
+
+TEST(MeasureFlowRouting, AnAutomaticStartWaitsForTheConsentItNeeds) {
+    const struct {
+        const char* name;
+        bool accepted;
+        const char* versionToShow;
+        const char* consentScreen;
+    } cases[] = {{"accepted, nothing new", true, "0.0.1", nullptr},
+                 {"not accepted", false, "0.0.1", "Consent"},
+                 {"accepted, a new version due", true, "0.1.0", "Updated consent"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app(settings());
+        auto& consent = *app.app->dependencies().sessionService->consentConfig;
+        consent.storeConsent(c.accepted);
+        consent.userDefaults->set(std::string(c.versionToShow), "versionToShowNewConsent");
+        consent.userDefaults->set(std::string("0.0.5"), "latestVersionWhenNewConsentShown");
+        bool touchesBeforeAppearance = true;
+        const auto flow = open(app, true, Response::track, [&](const ScriptedFlow& opened) {
+            touchesBeforeAppearance = opened.viewController.lock()->view()->isUserInteractionEnabled();
+        });
+        if (!c.consentScreen) {
+            EXPECT_EQ(*flow.starts, 1) << "no screen to wait for";
+            EXPECT_TRUE(touchesBeforeAppearance);
+            continue;
+        }
+        EXPECT_EQ(*flow.starts, 0);
+        EXPECT_FALSE(touchesBeforeAppearance) << "no touches until the consent screen is up";
+        continueOn(c.consentScreen);
+        Launch::advance(1);
+        EXPECT_EQ(*flow.starts, 1);
+        EXPECT_TRUE(flow.viewController.lock()->view()->isUserInteractionEnabled());
+    }
+}
+
+TEST(MeasureFlowRouting, AResultScreenClosingEndsTheFlowAndNothingOfItStaysAlive) {
+    const MainApp app(settings({{"readiness_feature", "off"}}));
+    setProfile(app, 35, Gender::male);
+    const auto flow = open(app);
+    flow.finish(measurement("m3"));
+    Launch::advance(3);
+    ASSERT_EQ(MainApp::topTitle(), "Result");
+    EXPECT_TRUE(flow.viewController.lock()->rootView()->isHidden())
+        << "the measure screen goes under the result";
+    int closes = 0;
+    Rx::DisposeBag bag;
+    app.router().observers.measure.disappearedSubject.asObservable()
+        .subscribe([&](const auto&) { ++closes; })
+        .disposed(bag);
+    continueOn("Result");
+    Launch::advance(2);
+    EXPECT_EQ(closes, 0) << "this way out does not count as the measure screen's close";
+    EXPECT_TRUE(flow.coordinator.expired());
+    EXPECT_TRUE(flow.viewModel.expired());
+    EXPECT_TRUE(flow.viewController.expired());
+    EXPECT_TRUE(app.main()->childCoordinators().empty() ||
+                std::none_of(app.main()->childCoordinators().begin(),
+                             app.main()->childCoordinators().end(), [](const auto& child) {
+                                 return std::dynamic_pointer_cast<MeasureCoordinator>(child.second);
+                             }));
+}
+
+TEST(MeasureFlowCamera, ARefusedCameraClosesTheFlowThenThePopupOpensASecondLater) {
+    MainOptions options = settings();
+    options.camera = AVAuthorizationStatus::notDetermined;
+    const MainApp app(options);
+    AVCaptureDevice::setAccessPrompt({false, 0, true});
+    int denials = 0;
+    int closes = 0;
+    Rx::DisposeBag bag;
+    auto& measure = app.router().observers.measure;
+    measure.cameraPermissionDeniedSubject.asObservable()
+        .subscribe([&](const auto&) { ++denials; })
+        .disposed(bag);
+    measure.disappearedSubject.asObservable().subscribe([&](const auto&) { ++closes; }).disposed(bag);
+    app.tap(MainTabBarType::measure);
+    Launch::advance(1);
+    ASSERT_TRUE(AVCaptureDevice::isAccessPromptShowing(AVMediaType::video))
+        << "a camera never asked for is asked for on start";
+    ASSERT_TRUE(launch_harness::measureScreenOnTop());
+    ASSERT_TRUE(AVCaptureDevice::answerAccessPrompt(AVMediaType::video, false));
+    Launch::advance(0.25);
+    EXPECT_EQ(denials, 0);
+    Launch::advance(0.1);
+    EXPECT_EQ(denials, 1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(app.app->dependencies().sessionService->symptomsConfig->userDefaults->boolForKey(
+        "symptomsOnboardingChanceDidRequest"));
+    Launch::advance(0.8);
+    EXPECT_FALSE(std::dynamic_pointer_cast<CameraPermissionViewController>(MainApp::top()));
+    Launch::advance(0.5);
+    EXPECT_TRUE(std::dynamic_pointer_cast<CameraPermissionViewController>(MainApp::top()));
+}
+
+} // namespace
