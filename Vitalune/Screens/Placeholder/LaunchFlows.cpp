@@ -102,21 +102,6 @@ void HealthKitTwoScreenCoordinator::dismiss(std::optional<bool> animated) {
     navigation->dismiss(animated.value_or(true), [weak] { emitDismiss(weak); });
 }
 
-HRVResultCoordinator::HRVResultCoordinator(
-    const std::shared_ptr<UIViewController>& parentViewController,
-    const std::shared_ptr<Dependencies>& dependencies, HealthVariability measurement,
-    HRVResultSpot resultSpot)
-    : PlaceholderModalFlowCoordinator(
-          parentViewController, dependencies,
-          resultSpot == HRVResultSpot::afterMeasure
-              ? ModalTransition::animation(ModalTransitionStyle::fade)
-              : ModalTransition::fullScreen(),
-          "Result",
-          resultSpot == HRVResultSpot::afterOnboarding
-              ? std::optional(newFlowFlag(dependencies, "passedResult"))
-              : std::nullopt),
-      item(std::move(measurement)), spot(resultSpot) {}
-
 bool isSignInScreen(const std::shared_ptr<UIViewController>& screen) {
     return std::dynamic_pointer_cast<AuthMethodViewController>(screen) ||
            std::dynamic_pointer_cast<AuthWithEmailViewController>(screen);

@@ -100,16 +100,6 @@ private:
     std::weak_ptr<UINavigationController> navigation_;
 };
 
-// "passedResult" once it closes after the onboarding.
-class HRVResultCoordinator : public PlaceholderModalFlowCoordinator {
-public:
-    HRVResultCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                         const std::shared_ptr<Dependencies>& dependencies, HealthVariability item,
-                         HRVResultSpot spot);
-    const HealthVariability item;
-    const HRVResultSpot spot;
-};
-
 class AuthMethodViewController;
 class AuthWithEmailViewController;
 
