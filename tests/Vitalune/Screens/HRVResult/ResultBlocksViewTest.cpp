@@ -392,4 +392,44 @@ TEST(ResultPixelColorTest, ReadsInsideTheImageAndNeverPastItsBytes) {
     EXPECT_FALSE(pixelColor(UIImage(nullptr), {0, 0}));
 }
 
+TEST_F(ResultBlocksViewTest, EveryImageColourAndTextTheBlocksNameIsThere) {
+    std::vector<std::string> images = {
+        "NavigationItem/ico_close", "HRVResult/Retake/ico_info", "HRVResult/Banner/ico_pulse",
+        "HRVResult/Banner/ico_score", "HRVResult/Banner/ico_hrv",
+        "Dashboard/HealthKit/ico_healthkit_measurement", "Share/share_button",
+        "HRVResult/AICoach/ico_ai_coach", "HRVResult/Summary/img_chart_grid",
+        "HRVResult/Summary/ico_heart", "HRVResult/Tile/ico_arrow_new", "HRVResult/Tile/ico_arrow",
+        "HRVResult/Tile/ico_summary_new", "HRVResult/Tile/ico_pulse_new",
+        "HRVResult/Tile/ico_stress_new", "HRVResult/Tile/ico_energy_new",
+        "HRVResult/Tile/ico_tension_new", "HRVResult/Tile/ico_balance_new",
+        "HRVResult/Tile/ico_hrv_new", "HRVResult/HalfPie/ico_harmony_new",
+        "HRVResult/HalfPie/ico_balance_new", "HRVResult/TrendDirection/ico_red_up",
+        "HRVResult/TrendDirection/ico_green_up", "HRVResult/TrendDirection/ico_red_down",
+        "HRVResult/TrendDirection/ico_green_down", "Dashboard/Insights/ico_info_button_large",
+        "Podcast/play_button"};
+    for (const int score : {10, 40, 60, 90}) {
+        for (const auto& frame : BannerView::frameNames(BannerView::band(score))) images.push_back(frame);
+    }
+    for (const auto& name : images) EXPECT_TRUE(UIImage::named(name)) << name;
+    for (const char* colour :
+         {"primary_medium_black", "primary_gray", "primary_medium_gray", "secondary_bg_gray",
+          "secondary_light_gray", "secondary_red", "secondary_green", "secondary_white",
+          "secondary_orange", "primary_black", "secondary_medium_orange"}) {
+        EXPECT_TRUE(UIColor::named(colour)) << colour;
+    }
+    for (const char* key :
+         {"common_result", "retake_measurement_title", "retake_measurement_description",
+          "retake_measurement_instruction", "retake_measurement_continue",
+          "retake_measurement_retake", "share_heart_health", "share_title",
+          "share_interpretation_bad", "share_interpretation_alarm", "share_interpretation_good",
+          "share_interpretation_best", "bpm_title", "bpm_unit", "hrv_title", "hrv_unit",
+          "summary_score_title", "result_heart_rate", "measurement", "avg", "stress_title",
+          "tension_title", "energy_title", "result_rest", "bpm_tachycardia", "bpm_normocardia",
+          "bpm_bradycardia", "brain_body_synthesis_brain", "brain_body_synthesis_body",
+          "common_more"}) {
+        const auto text = localized(key);
+        EXPECT_FALSE(text.empty() || text == key) << key;
+    }
+}
+
 } // namespace resultBlocksView
