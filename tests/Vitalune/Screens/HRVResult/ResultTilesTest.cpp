@@ -7,11 +7,13 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+SummaryTile.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/ClickableResultsChart/ClickableResultsChartView.hpp"
 
+#include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIInput.hpp"
 
 #include "../../Reusable/ToolkitTestSupport.hpp"
 #include "ResultBlockFixtures.hpp"
 
+#include <filesystem>
 #include <limits>
 
 namespace resultTiles {
@@ -302,6 +304,45 @@ TEST_F(ResultTilesTest, TapEmitsTheTypeOnceAndNothingOnceTheTileIsGone) {
     tension.reset();
     bag = Rx::DisposeBag();
     EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(ResultTilesTest, TilesDrawTheirCardsChartsAndRings) {
+    window->setBackgroundColor(*UIColor::make("#ECF1F4"));
+    // Tiles size themselves from their content: pinned at a width, as the screen's column does.
+    const auto pin = [&](const std::shared_ptr<TileView>& view, CGFloat top) {
+        window->addSubview(view);
+        view->makeConstraints([&](ConstraintMaker& make) {
+            make.left().equalToSuperview().offset(16);
+            make.top().equalToSuperview().offset(top);
+            make.width().equalTo(358);
+        });
+    };
+    auto summary = make<SummaryTileView>(Type::summary);
+    auto pulse = make<PulseTileView>(Type::bpm);
+    pin(summary, 20);
+    pin(pulse, 340);
+    auto item = measurement(50);
+    configure(*summary, item);
+    configure(*pulse, item, {measurement(40, -1)});
+    advance(1.5);
+    show();
+    show();
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "result-blocks";
+    std::filesystem::create_directories(dir);
+    UIViewRendering::writePNG(*window, dir / "tiles.png", 2);
+    const auto image = UIViewRendering::image(*window, 2);
+    // The first summary item's value ring (66 across, line width 14) in the band's colour at its
+    // top, where a 50 % ring has drawn.
+    const auto first = summary->stackView->arrangedSubviews()[0];
+    const auto ring = std::dynamic_pointer_cast<SummaryItemView>(first)->valueRing;
+    const CGRect r = ring->convert(ring->bounds(), window.get());
+    EXPECT_TRUE(pixelIs(*image, {r.midX() + 3, r.minY() + 3}, interpreter.bandColor));
+    EXPECT_TRUE(pixelIs(*image, {r.midX(), r.midY() + 15}, UIColor::whiteColor())) << "hollow";
+    const CGRect card = pulse->contentView->convert(pulse->contentView->bounds(), window.get());
+    EXPECT_TRUE(pixelIs(*image, {card.minX() + 5, card.minY() + 60}, UIColor::whiteColor()));
+    const CGRect zone = pulse->tachycardiaIconImageView->convert(
+        pulse->tachycardiaIconImageView->bounds(), window.get());
+    EXPECT_TRUE(pixelIs(*image, {zone.midX(), zone.midY()}, *UIColor::make("#FF6D7D")));
 }
 
 } // namespace resultTiles
