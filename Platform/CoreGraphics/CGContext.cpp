@@ -46,7 +46,35 @@ cairo_fill_rule_t cairoFillRule(CGPathFillRule rule) {
     return rule == CGPathFillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
 }
 
+// True when every point the path's elements use is finite (no NaN, no infinity).
+bool hasOnlyFinitePoints(const CGPath& path) {
+    for (const auto& e : path.elements()) {
+        std::size_t used = 0;
+        switch (e.type) {
+        case CGPathElementType::moveToPoint:
+        case CGPathElementType::addLineToPoint:
+            used = 1;
+            break;
+        case CGPathElementType::addQuadCurveToPoint:
+            used = 2;
+            break;
+        case CGPathElementType::addCurveToPoint:
+            used = 3;
+            break;
+        case CGPathElementType::closeSubpath:
+            break;
+        }
+        for (std::size_t i = 0; i < used; ++i) {
+            if (!std::isfinite(e.points[i].x) || !std::isfinite(e.points[i].y)) return false;
+        }
+    }
+    return true;
+}
+
+// A path with a point that is not finite is left out whole: cairo would otherwise go into an
+// error state and draw nothing more for the rest of the context's life.
 void appendPath(cairo_t* cr, const CGPath& path) {
+    if (!hasOnlyFinitePoints(path)) return;
     for (const auto& e : path.elements()) {
         const auto& p = e.points;
         switch (e.type) {

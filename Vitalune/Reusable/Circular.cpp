@@ -81,7 +81,9 @@ void Circular::draw(const CGRect& rect) {
     for (std::size_t i = 0; i < percentages.size(); ++i) {
         const CGFloat s = startAngle;
         const CGFloat e = s + 3.6 * percentages[i] - 4;
-        if (i < colors.size()) {
+        // A segment shorter than its gap (or not a number) draws nothing; the next one still
+        // starts where this share ends.
+        if (i < colors.size() && std::isfinite(s) && std::isfinite(e) && e > s) {
             const auto segment = addArac(colors[i], rect, s, e);
             showAnimationStyle(i, segment, s, e);
             showPercentages(s + (e - s) / 2, percentages[i]);

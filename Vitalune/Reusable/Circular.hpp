@@ -2,7 +2,8 @@
 // A ring of coloured segments, one per percentage of the full circle, separated by 4° gaps, built
 // once on the first draw and revealed with one of five animation styles, optionally labelled with
 // its percentages. Later draws add nothing: a new chart needs a new view. Segments beyond the last
-// colour are left out (their share of the circle stays empty). Main queue only.
+// colour are left out (their share of the circle stays empty), and so are segments of no length
+// (a share of 4/3.6 % or less, which the gap swallows) or of a share that is not finite. Main queue only.
 
 #include "QuartzCore/CAShapeLayer.hpp"
 #include "UIKit/UIColor.hpp"

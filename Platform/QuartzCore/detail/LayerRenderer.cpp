@@ -487,7 +487,12 @@ private:
         CGRect e = p.bounds();
         if (const auto* shape = dynamic_cast<const CAShapeLayer*>(&p); shape && shape->path()) {
             const CGFloat pad = shape->lineWidth() * std::max(1.0, shape->miterLimit()) + 1;
-            e = e.unionWith(shape->path()->boundingBox().insetBy(-pad, -pad));
+            const CGRect box = shape->path()->boundingBox();
+            // A path with a point that is not finite draws nothing, so it adds no extent.
+            if (std::isfinite(box.origin.x) && std::isfinite(box.origin.y) &&
+                std::isfinite(box.size.width) && std::isfinite(box.size.height)) {
+                e = e.unionWith(box.insetBy(-pad, -pad));
+            }
         }
         if (p.contents()) e = e.unionWith(contentsDestination(p));
         if (!p.masksToBounds()) {

@@ -83,6 +83,13 @@ bool draw(cairo_t* cr, const std::string& shape, int w, int h, const Colour& c, 
     } else if (shape == "bar") {
         roundedRect(cr, 0, 0, w, h, h / 2.0);
         cairo_fill(cr);
+    } else if (shape == "backdrop") {
+        // A full tint with a pale dot that runs along the bottom edge over the series.
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_fill(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+        cairo_arc(cr, w * (0.1 + 0.8 * phase), h * 0.92, side * 0.05, 0, 2 * M_PI);
+        cairo_fill(cr);
     } else if (shape == "disc") {
         cairo_arc(cr, w / 2.0, h / 2.0, side / 2.0, 0, 2 * M_PI);
         cairo_fill(cr);

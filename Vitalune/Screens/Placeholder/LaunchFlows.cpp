@@ -97,40 +97,6 @@ void HealthKitTwoScreenCoordinator::dismiss(std::optional<bool> animated) {
     navigation->dismiss(animated.value_or(true), [weak] { emitDismiss(weak); });
 }
 
-HRVResultCoordinator::HRVResultCoordinator(
-    const std::shared_ptr<UIViewController>& parentViewController,
-    const std::shared_ptr<Dependencies>& dependencies, HealthVariability measurement,
-    HRVResultSpot resultSpot)
-    : PlaceholderModalFlowCoordinator(
-          parentViewController, dependencies,
-          resultSpot == HRVResultSpot::afterMeasure
-              ? ModalTransition::animation(ModalTransitionStyle::fade)
-              : ModalTransition::fullScreen(),
-          "Result",
-          resultSpot == HRVResultSpot::afterOnboarding
-              ? std::optional(newFlowFlag(dependencies, "passedResult"))
-              : std::nullopt),
-      item(std::move(measurement)), spot(resultSpot) {}
-
-void HRVResultCoordinator::interactions() {
-    PlaceholderModalFlowCoordinator::interactions();
-    const std::weak_ptr<Dependencies> container = dependencies;
-    controller()
-        ->viewDidAppearInvoked()
-        .take(1)
-        .subscribe([container](const bool&) {
-            if (const auto strong = container.lock())
-                strong->_router().observers.result.appearedSubject.onNext({});
-        })
-        .disposed(disposeBag);
-    dismissSubject.asObservable()
-        .subscribe([container](const Event&) {
-            if (const auto strong = container.lock())
-                strong->_router().observers.result.disappearedSubject.onNext({});
-        })
-        .disposed(disposeBag);
-}
-
 bool isSignInScreen(const std::shared_ptr<UIViewController>& screen) {
     return std::dynamic_pointer_cast<AuthMethodViewController>(screen) ||
            std::dynamic_pointer_cast<AuthWithEmailViewController>(screen);

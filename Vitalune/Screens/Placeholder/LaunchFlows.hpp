@@ -92,20 +92,6 @@ private:
     std::weak_ptr<UINavigationController> navigation_;
 };
 
-// "passedResult" once it closes after the onboarding. Reports its first appearance and its
-// removal on the router's result.appearedSubject and result.disappearedSubject.
-class HRVResultCoordinator : public PlaceholderModalFlowCoordinator {
-public:
-    HRVResultCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                         const std::shared_ptr<Dependencies>& dependencies, HealthVariability item,
-                         HRVResultSpot spot);
-    const HealthVariability item;
-    const HRVResultSpot spot;
-
-protected:
-    void interactions() override;
-};
-
 class AuthMethodViewController;
 class AuthWithEmailViewController;
 

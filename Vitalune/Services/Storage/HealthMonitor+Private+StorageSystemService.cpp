@@ -214,13 +214,17 @@ std::optional<BloodPressureMeasurement> StorageSystemService::firstBloodPressure
     return firstBloodPressureItem_;
 }
 
-void StorageSystemService::save(const HealthVariability& healthVariability) {
+bool StorageSystemService::save(const HealthVariability& healthVariability) {
     if (!healthVariability.isSyncedWithBack) forgetSyncMarks({healthVariability.id});
     const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
+    // The write runs on this thread during subscribe, so the outcome is known on return.
+    auto committed = std::make_shared<bool>(false);
     StorageService::writeObject(
         store, HealthVariabilityDB::objectType().toRecord(HealthVariabilityDB(healthVariability)))
-        .subscribe()
+        .subscribe([committed](const StorageService::Done&) { *committed = true; },
+                   [](std::exception_ptr) {})
         .disposed(disposeBag);
+    return *committed;
 }
 
 void StorageSystemService::save(const std::vector<HealthVariability>& healthVariabilities) {

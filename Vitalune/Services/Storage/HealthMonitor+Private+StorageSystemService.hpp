@@ -63,7 +63,8 @@ public:
     // Writes. Each opens its store on the calling thread and writes at once; a failed write is
     // logged and leaves the in-memory fields as they were. The fields follow through the
     // observation (markSynced excepted). Adds update an object whose id is stored already.
-    void save(const HealthVariability& healthVariability);
+    // Returns whether the write committed.
+    bool save(const HealthVariability& healthVariability);
     void save(const std::vector<HealthVariability>& healthVariabilities);
     // Marks the stored measurements with these ids as synchronised, without a new history list,
     // then (once the write committed) the in-memory items too; the first and last items are left.

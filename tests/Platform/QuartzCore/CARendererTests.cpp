@@ -14,6 +14,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -423,3 +424,29 @@ TEST_F(CARendererTest, WritesAPNGAndReportsAPathItCannotWrite) {
 }
 
 } // namespace
+
+TEST_F(CARendererTest, PathWithNonFinitePointsIsSkippedAndTheRestStillDraws) {
+    // A shape whose arc has a NaN end (a ring fed a NaN share), above and below two boxes.
+    const auto root = box({0, 0, 90, 30}, white);
+    root->addSublayer(box({0, 0, 30, 30}, red));
+    for (const CGFloat bad : {std::numeric_limits<CGFloat>::quiet_NaN(),
+                              std::numeric_limits<CGFloat>::infinity()}) {
+        auto shape = std::make_shared<CAShapeLayer>();
+        shape->setFrame({0, 0, 90, 30});
+        CGMutablePath path;
+        path.move({45, 15});
+        path.addLine({bad, 15});
+        path.addLine({45, bad});
+        path.closeSubpath();
+        shape->setPath(path);
+        shape->setFillColor(black);
+        shape->setStrokeColor(black);
+        shape->setLineWidth(4);
+        root->addSublayer(shape);
+    }
+    root->addSublayer(box({60, 0, 30, 30}, blue));
+    const auto image = CARenderer::makeImage(*root, 1);
+    expectColor(*image, 1, {"box under the bad shapes", {15, 15}, red});
+    expectColor(*image, 1, {"where the bad shapes would be", {45, 15}, white});
+    expectColor(*image, 1, {"box above the bad shapes", {75, 15}, blue});
+}

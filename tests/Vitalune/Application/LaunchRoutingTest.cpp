@@ -3,6 +3,7 @@
 #include "Vitalune/Screens/Entry/Update/UpdateViewController.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -59,6 +60,16 @@ protected:
         ASSERT_NE(screen, nullptr) << "no placeholder on top for " << expectedTitle;
         EXPECT_EQ(screen->viewModel()->title, expectedTitle);
         UIInput::tap(screen->rootView()->continueButton);
+        Launch::advance(1);
+    }
+    // Closes the result screen on top.
+    static void closeResultOnTop() {
+        auto top = topScreen();
+        if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(top))
+            top = navigation->viewControllers().front();
+        const auto result = std::dynamic_pointer_cast<HRVResultViewController>(top);
+        ASSERT_NE(result, nullptr) << "no result screen on top";
+        result->closeStep();
         Launch::advance(1);
     }
     Rx::DisposeBag bag_;
@@ -196,7 +207,7 @@ TEST_F(LaunchRoutingTest, TheResultStepShowsTheFirstMeasurementOrPassesWithoutOn
         Launch::advance(1);
         if (measured) {
             EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::result);
-            continueOnTop("Result");
+            closeResultOnTop();
             Launch::advance(1);
         }
         EXPECT_TRUE(session.newOnboardingFlowConfig->userDefaults->boolForKey("passedResult"));

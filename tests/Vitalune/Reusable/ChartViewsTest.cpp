@@ -12,6 +12,7 @@
 #include "ToolkitTestSupport.hpp"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -71,6 +72,28 @@ TEST_F(ChartViewsTest, CircularWithFewerColoursDrawsOnlyTheColouredSegments) {
     EXPECT_EQ(chart->subviews().size(), 1u) << "one label, for the drawn segment";
     const auto image = UIViewRendering::image(*window);
     EXPECT_TRUE(pixelIs(*image, polar({150, 150}, 45, 90), white));
+}
+
+TEST_F(ChartViewsTest, CircularSkipsSegmentsOfNoLengthAndKeepsTheNextOnesPlace) {
+    // 1 % is 3.6 degrees, less than the 4-degree gap: it draws nothing, and the blue segment
+    // still starts 3.6 degrees after the start (-90 + 3.6).
+    const UIColor green = UIColor::greenColor();
+    auto chart = std::make_shared<Circular>(std::vector<CGFloat>{1, 50, 49},
+                                            std::vector<UIColor>{red, blue, green}, Style::none,
+                                            Labels::none);
+    place(chart, {100, 100, 100, 100});
+    ASSERT_EQ(chart->segmentLayers().size(), 2u);
+    const auto image = UIViewRendering::image(*window);
+    EXPECT_TRUE(pixelIs(*image, polar({150, 150}, 45, -88), white)) << "no red sliver";
+    EXPECT_TRUE(pixelIs(*image, polar({150, 150}, 45, -80), blue));
+    EXPECT_TRUE(pixelIs(*image, polar({150, 150}, 45, 180), green));
+
+    // A share that is not a number draws nothing, neither does what follows it.
+    auto broken = std::make_shared<Circular>(
+        std::vector<CGFloat>{std::numeric_limits<CGFloat>::quiet_NaN(), 50},
+        std::vector<UIColor>{red, blue}, Style::none, Labels::none);
+    place(broken, {100, 300, 100, 100});
+    EXPECT_TRUE(broken->segmentLayers().empty());
 }
 
 TEST_F(ChartViewsTest, CircularLabelsSitOnTheStylesRadius) {

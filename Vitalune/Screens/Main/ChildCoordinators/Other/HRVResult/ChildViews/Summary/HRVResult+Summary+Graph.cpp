@@ -1,0 +1,141 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary+Graph.hpp"
+
+#include "Charts/ChartData.hpp"
+#include "Charts/ChartDataEntry.hpp"
+#include "Charts/ChartDataSet.hpp"
+#include "CoreGraphics/CGGradient.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIImage.hpp"
+#include "Vitalune/Extensions/Double+Rounding.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
+
+#include <cmath>
+
+namespace HRVResult {
+
+using Graph = SummaryView::GraphView;
+
+std::int64_t Graph::tens(double value) {
+    return roundedInt(value) / 10 * 10;
+}
+
+Graph::Scale Graph::scale(const HMHealthVariability::Bpm& bpm) {
+    Scale s;
+    s.upper = bpm.max + 20;
+    const double lower = bpm.min - 20;
+    s.lower = lower >= 0 ? lower : 0;
+    s.maxLabel = tens(s.upper);
+    s.avgLabel = tens(bpm.mean);
+    s.minLabel = tens(s.lower);
+    return s;
+}
+
+Graph::GraphView() : chartView(make<ChartView>()) {
+    for (const auto& label : {maxHRLabel, avgHRLabel, minHRLabel}) {
+        label->setTextColor(hexColor("6C6C6C"));
+        label->setFont(font("SFProDisplay-Regular", 14));
+    }
+    chartGridImageView->setImage(UIImage::named("HRVResult/Summary/img_chart_grid"));
+}
+
+void Graph::setupViews() {
+    addSubview(maxHRLabel);
+    addSubview(avgHRLabel);
+    addSubview(minHRLabel);
+    addSubview(chartGridImageView);
+    addSubview(chartView);
+}
+
+void Graph::setup() {
+    AppSubView::setup();
+    makeConstraints([](ConstraintMaker& make) { make.height().equalTo(128); });
+    maxHRLabel->makeConstraints([](ConstraintMaker& make) { make.top().left().equalToSuperview(); });
+    avgHRLabel->makeConstraints([](ConstraintMaker& make) {
+        make.centerY().left().equalToSuperview();
+    });
+    minHRLabel->makeConstraints([](ConstraintMaker& make) {
+        make.bottom().left().equalToSuperview();
+    });
+    chartView->makeConstraints([](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(30);
+        make.top().bottom().right().equalToSuperview();
+    });
+    chartGridImageView->makeConstraints([&](ConstraintMaker& make) {
+        make.center().equalTo(chartView);
+        make.size().equalTo(chartView);
+    });
+}
+
+void Graph::configure(const HealthVariability& healthVariability) {
+    const auto& bpm = healthVariability.bpm;
+    std::vector<double> rates;
+    rates.reserve(bpm.rrBpmIntervals.size());
+    for (const double interval : bpm.rrBpmIntervals) rates.push_back(60000 / interval);
+    chartView->configure(rates);
+    const auto s = scale(bpm);
+    chartView->leftAxis.setAxisMaximum(s.upper);
+    chartView->rightAxis.setAxisMaximum(s.upper);
+    chartView->leftAxis.setAxisMinimum(s.lower);
+    chartView->rightAxis.setAxisMinimum(s.lower);
+    chartView->notifyDataSetChanged();
+    maxHRLabel->setText(std::to_string(s.maxLabel));
+    avgHRLabel->setText(std::to_string(s.avgLabel));
+    minHRLabel->setText(std::to_string(s.minLabel));
+}
+
+Graph::ChartView::ChartView() {
+    setupChart();
+}
+
+void Graph::ChartView::setupChart() {
+    rightAxis.enabled = false;
+    leftAxis.enabled = false;
+    legend.enabled = false;
+    noDataText = "";
+    dragEnabled = false;
+    setScaleEnabled(false);
+    pinchZoomEnabled = false;
+    doubleTapToZoomEnabled = false;
+    highlightPerTapEnabled = false;
+    xAxis.enabled = true;
+    xAxis.labelPosition = XAxis::LabelPosition::bottom;
+    xAxis.setGranularity(1.0);
+    xAxis.drawAxisLineEnabled = false;
+    xAxis.drawGridLinesEnabled = false;
+    xAxis.drawLabelsEnabled = false;
+    xAxis.xOffset = 0;
+    minOffset = 0;
+    rightAxis.enabled = false;
+    leftAxis.setAxisMinimum(0);
+    leftAxis.enabled = false;
+}
+
+void Graph::ChartView::configure(const std::vector<double>& values) {
+    ChartDataSet::Entries entries;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        // A point that is not finite (a 0-ms interval) has no place on the line.
+        if (!std::isfinite(values[i])) continue;
+        entries.push_back(std::make_shared<ChartDataEntry>(static_cast<double>(i), values[i]));
+    }
+    auto set = std::make_shared<LineChartDataSet>(std::move(entries), "");
+    set->drawValuesEnabled = false;
+    set->drawCirclesEnabled = false;
+    set->drawCircleHoleEnabled = false;
+    set->mode = LineChartDataSet::Mode::cubicBezier;
+    set->lineWidth = 2;
+    set->setColor(hexColor("#EA1D42"));
+    set->highlightColor = UIColor::clearColor();
+    const UIColor red = UIColor::systemRedColor();
+    set->fill = LinearGradientFill{
+        std::make_shared<CGGradient>(std::vector<CGColor>{red.withAlphaComponent(0.05).cgColor(),
+                                                          red.cgColor()},
+                                     std::vector<CGFloat>{0.0, 1.0}),
+        90};
+    set->drawFilledEnabled = true;
+    auto data = std::make_shared<LineChartData>(set);
+    data->setHighlightEnabled(false);
+    data->setDrawValues(false);
+    setData(data);
+}
+
+} // namespace HRVResult

@@ -1,0 +1,61 @@
+#pragma once
+// The summary block's heart-rate graph: one point per beat interval (60000 / interval, bpm) as a
+// smooth red line with a fading fill over the grid image, and the scale's top, middle and bottom
+// values on the left, each rounded and cut to tens. The line chart takes no touches. Made with
+// make<GraphView>(); main queue only.
+
+#include "Charts/BarLineChartViewBase.hpp"
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace HRVResult {
+
+class SummaryView::GraphView : public AppSubView {
+public:
+    class ChartView;
+
+    // The value axis and the three labels of a measurement's rates.
+    struct Scale {
+        double upper = 0;
+        double lower = 0;
+        std::int64_t maxLabel = 0;
+        std::int64_t avgLabel = 0;
+        std::int64_t minLabel = 0;
+    };
+    [[nodiscard]] static Scale scale(const HMHealthVariability::Bpm& bpm);
+    // A scale label: the value rounded to a whole number, then cut to tens (109.4 gives 100).
+    [[nodiscard]] static std::int64_t tens(double value);
+
+    GraphView();
+
+    [[nodiscard]] std::string className() const override { return "GraphView"; }
+
+    void configure(const HealthVariability& healthVariability);
+
+    const std::shared_ptr<UILabel> maxHRLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> avgHRLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> minHRLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<ChartView> chartView;
+    const std::shared_ptr<UIImageView> chartGridImageView = std::make_shared<UIImageView>();
+
+protected:
+    void setupViews() override;
+    void setup() override;
+};
+
+class SummaryView::GraphView::ChartView : public LineChartView {
+public:
+    ChartView();
+    [[nodiscard]] std::string className() const override { return "SummaryGraphChartView"; }
+
+    // The fixed settings: no axes but the hidden x axis, no legend, no touches.
+    void setupChart();
+    // One red cubic line through (index, value).
+    void configure(const std::vector<double>& values);
+};
+
+} // namespace HRVResult

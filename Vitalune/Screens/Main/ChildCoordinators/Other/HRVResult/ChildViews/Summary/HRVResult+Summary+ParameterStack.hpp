@@ -1,0 +1,78 @@
+#pragma once
+// Two rows of the summary block: the heart-rate report (a heart, the rate's range and its
+// average) and the parameter stack, three 270-degree gauges for stress, tension and energy with
+// their values and captions (drawn at 90 % on four-inch phones and tablets). Made with make<T>();
+// main queue only.
+
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIStackView.hpp"
+#include "Vitalune/Reusable/Circular.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary.hpp"
+
+#include <string>
+
+namespace HRVResult {
+
+class SummaryView::HeartRateReportView : public AppSubView {
+public:
+    HeartRateReportView();
+    [[nodiscard]] std::string className() const override { return "HeartRateReportView"; }
+
+    void configure(const HealthVariability& healthVariability);
+
+    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> rangeLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> avgLabel = std::make_shared<UILabel>();
+
+protected:
+    void setupViews() override;
+    void setup() override;
+};
+
+class SummaryView::ParameterStackView : public AppSubView {
+public:
+    class ItemView;
+
+    ParameterStackView();
+    [[nodiscard]] std::string className() const override { return "ParameterStackView"; }
+
+    void configure(const HealthVariability& healthVariability);
+
+    const std::shared_ptr<ItemView> stressView;
+    const std::shared_ptr<ItemView> tensionView;
+    const std::shared_ptr<ItemView> energyView;
+    const std::shared_ptr<UIStackView> stackView;
+
+protected:
+    void setupViews() override;
+    void setup() override;
+};
+
+class SummaryView::ParameterStackView::ItemView : public AppSubView {
+public:
+    ItemView();
+    [[nodiscard]] std::string className() const override { return "ParameterItemView"; }
+
+    // The caption's look: "#6C6C6C" regular, 12 pt on the smaller phones and tablets, else 14.
+    static void styleTitleLabel(UILabel& label);
+    // The arc's share of the ring for a per-cent value: three quarters of it, at least 1.5 (also
+    // for a value that is not a number).
+    [[nodiscard]] static CGFloat arcPercentage(double value);
+
+    // Sets both labels and adds a value arc over the track (hidden below 1).
+    void configure(const std::string& title, double value);
+
+    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<Circular> circularBg;
+    // The arc of the last configure; null before.
+    std::shared_ptr<Circular> valueArc;
+
+protected:
+    void setupViews() override;
+    void setup() override;
+};
+
+} // namespace HRVResult

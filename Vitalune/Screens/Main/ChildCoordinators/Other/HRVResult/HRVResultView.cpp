@@ -1,0 +1,186 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultView.hpp"
+
+#include "Vitalune/Core/Device/Device.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
+#include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Locale.hpp"
+#include "Rx/MainScheduler.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIColor.hpp"
+#include "UIKit/UIFont.hpp"
+#include "UIKit/UIGestureRecognizer+Rx.hpp"
+#include "UIKit/UIPanGestureRecognizer.hpp"
+#include "UIKit/UIScrollView+Rx.hpp"
+
+#include <cmath>
+
+namespace {
+
+using ::localized;
+
+UIFont font(const char* name, CGFloat size) {
+    return UIFont::make(name, size).value_or(UIFont::systemFont(size));
+}
+
+UIColor named(const char* name) {
+    return UIColor::named(name).value_or(UIColor::blackColor());
+}
+
+std::weak_ptr<HRVResultView> weakOf(HRVResultView* view) {
+    return std::static_pointer_cast<HRVResultView>(view->shared_from_this());
+}
+
+} // namespace
+
+HRVResultView::HRVResultView() : HRVResultView(CGRect::zero()) {}
+
+HRVResultView::HRVResultView(const CGRect& frame) : AppView(frame) {}
+
+CGFloat HRVResultView::headerHeight() {
+    return Device::hasNotch() ? 96 : 80;
+}
+
+std::optional<bool> HRVResultView::aiCoachBannerVisibility(std::optional<CGFloat> previous,
+                                                            CGFloat current,
+                                                            CGFloat headerHeight) {
+    if (!previous) return std::nullopt;
+    if (std::abs(std::abs(*previous) - std::abs(current)) <= 1) return std::nullopt;
+    if (current <= headerHeight) return true;
+    return *previous > current;
+}
+
+void HRVResultView::setup() {
+    AppView::setup();
+    setBackgroundColor(UIColor::make("#ECF1F4").value_or(UIColor::whiteColor()));
+    containerView->setBackgroundColor(named("secondary_bg_gray"));
+    styleScrollView();
+    stackView->setAxis(UILayoutConstraintAxis::vertical);
+    stackView->setAlignment(UIStackView::Alignment::center);
+    stackView->setSpacing(16);
+    statisticalTitleLabel->setTextColor(named("primary_medium_black"));
+    statisticalTitleLabel->setFont(font("SFProDisplay-Semibold", 20));
+    statisticalTitleLabel->setTextAlignment(NSTextAlignment::left);
+    statisticalTitleLabel->setText(localized("common_statistical"));
+    disclamerLabel->setTextColor(named("primary_medium_gray"));
+    disclamerLabel->setFont(font("SFProDisplay-Regular", 15));
+    disclamerLabel->setTextAlignment(NSTextAlignment::center);
+    disclamerLabel->setNumberOfLines(0);
+    disclamerLabel->setText(localized("new_dashboard_disclaimer_description"));
+    for (const auto& view : std::vector<std::shared_ptr<UIView>>{statisticalTitleLabel,
+                                                                  disclamerLabel})
+        stackView->addArrangedSubview(view);
+
+    addSubview(loadingView);
+    addSubview(containerView);
+    containerView->addSubview(scrollView);
+    scrollView->addSubview(stackView);
+    makeConstraints();
+    bindScrolling();
+}
+
+void HRVResultView::styleScrollView() {
+    scrollView->setLayoutMargins(UIEdgeInsets::zero());
+    scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    scrollView->setContentInset({headerHeight() + headerSpacing, 0, 16, 0});
+    scrollView->setShowsVerticalScrollIndicator(false);
+    scrollView->setShowsHorizontalScrollIndicator(false);
+    scrollView->setAlwaysBounceVertical(true);
+}
+
+void HRVResultView::makeConstraints() {
+    loadingView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    containerView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    scrollView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    const auto scroll = scrollView;
+    stackView->makeConstraints([scroll](ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.centerX().equalToSuperview();
+        make.width().equalTo(scroll);
+    });
+    for (const auto& view : stackView->arrangedSubviews()) {
+        view->makeConstraints(
+            [scroll](ConstraintMaker& make) { make.width().equalTo(scroll).offset(-32); });
+    }
+    statisticalTitleLabel->makeConstraints([](ConstraintMaker& make) { make.height().equalTo(24); });
+}
+
+void HRVResultView::bindScrolling() {
+    const auto weak = weakOf(this);
+    // The first event is the offset at subscription, not a scroll.
+    contentOffset(scrollView)
+        .skip(1)
+        .subscribe([weak](const CGPoint& offset) {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->stackView->setUserInteractionEnabled(false);
+            self->applyHeaderStyle(offset.y <= -headerHeight());
+        })
+        .disposed(disposeBag);
+    Rx::Observable<std::monostate>::merge(
+        {didEndDragging(scrollView).map([](bool) { return std::monostate{}; }),
+         didEndDecelerating(scrollView), didEndScrollingAnimation(scrollView)})
+        .subscribe([weak](const std::monostate&) {
+            if (const auto self = weak.lock()) self->stackView->setUserInteractionEnabled(true);
+        })
+        .disposed(disposeBag);
+    gestureEvents(scrollView->panGestureRecognizer())
+        .subscribe([weak](const std::shared_ptr<UIPanGestureRecognizer>& pan) {
+            const auto self = weak.lock();
+            if (!self) return;
+            using State = UIGestureRecognizer::State;
+            const auto state = pan->state();
+            if (state == State::changed) {
+                self->isPanning_ = true;
+                return;
+            }
+            if (state != State::ended && state != State::failed && state != State::cancelled)
+                return;
+            const auto end = ++self->panEnds_;
+            Foundation::DispatchQueue::main().asyncAfter(0.1, [weak, end] {
+                const auto view = weak.lock();
+                if (view && view->panEnds_ == end) view->isPanning_ = false;
+            });
+        })
+        .disposed(disposeBag);
+}
+
+void HRVResultView::applyHeaderStyle(bool atTop) {
+    (void)atTop;
+}
+
+void HRVResultView::parameterTapped(HealthMonitor::InterpretationType type) {
+    if (isPanning_) return;
+    tappedSubject.onNext(type);
+}
+
+void HRVResultView::configure(const HealthVariability& item, const Interpreter& interpreter,
+                              const Trend& trend, std::int64_t age, bool isMale,
+                              const std::vector<HealthVariability>& prevHealthVariabilityItems,
+                              bool withRetakeBanner, bool isNewResultCard,
+                              const std::optional<PodcastSource>& podcastSource) {
+    (void)interpreter, (void)trend, (void)age, (void)isMale, (void)prevHealthVariabilityItems,
+        (void)isNewResultCard, (void)podcastSource;
+    healthVariability_ = item;
+    withRetakeBanner_ = withRetakeBanner;
+}
+
+void HRVResultView::showContent() {
+    containerView->setAlpha(1);
+    scrollView->setContentOffset({0, -scrollView->contentInset().top}, true);
+    scrollView->setContentInset(
+        {headerHeight() + headerSpacing, 0, Device::hasNotch() ? 30.0 : 16.0, 0});
+    for (const auto& view : stackView->arrangedSubviews()) view->setUserInteractionEnabled(true);
+}
+
+void HRVResultView::attachAICoachBanner() {
+    auto insets = scrollView->contentInset();
+    insets.bottom += aiCoachBannerInset;
+    scrollView->setContentInset(insets);
+}
+
+void HRVResultView::startBannerAnimation() {}
+
+void HRVResultView::layoutSubviews() {
+    AppView::layoutSubviews();
+    scrollView->setContentSize(stackView->frame().size);
+}

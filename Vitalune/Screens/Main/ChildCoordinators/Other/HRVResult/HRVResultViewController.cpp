@@ -1,0 +1,318 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
+
+#include "Vitalune/Core/UI/MediaPlayerWindow.hpp"
+#include "Vitalune/Reusable/PodcasrPlaceholderView/OfflinePlaceholderView.hpp"
+#include "Vitalune/Reusable/PodcasrPlaceholderView/PodcastPlaceholderView.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+#include "Vitalune/Services/Connection/ConnectionService.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+#include "Vitalune/Services/RateUs/RateUsService.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "AVFoundation/AVAudioSession.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/DispatchQueue.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "Rx/MainScheduler.hpp"
+#include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIApplication.hpp"
+#include "UIKit/UINavigationController.hpp"
+
+#include <algorithm>
+
+namespace {
+
+using Type = HealthMonitor::InterpretationType;
+
+void track(const AnalyticsEvent& event) {
+    AnalyticsService::shared()->track(event);
+}
+
+std::shared_ptr<Foundation::UserDefaults> standard() {
+    return Foundation::UserDefaults::standard();
+}
+
+} // namespace
+
+std::optional<std::string> fullReportAction(HealthMonitor::InterpretationType type) {
+    switch (type) {
+    case Type::summary: return "full_report_summary";
+    case Type::bpm: return "full_report_pulse";
+    case Type::stress: return "full_report_stress";
+    case Type::energy: return "full_report_energy";
+    case Type::tension: return "full_report_tension";
+    case Type::healthBalance: return "full_report_health_balance";
+    case Type::harmony: return "full_report_harmony";
+    case Type::brainBodySynthesis: return "full_report_brain_body_synthesis";
+    case Type::avrr: return "full_report_avrr";
+    case Type::sdnn: return "full_report_sdnn";
+    case Type::rmssd: return "full_report_rmssd";
+    case Type::pnn50: return "full_report_pnn50";
+    case Type::hrv: return "full_report_hrv";
+    case Type::cv: return "full_report_cv";
+    case Type::respiratoryRate: return "full_report_respiratory_rate";
+    case Type::relativeFrequency:
+    case Type::totalPower:
+    case Type::lf:
+    case Type::hf:
+    case Type::vlf: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::weak_ptr<HRVResultViewController> HRVResultViewController::weakController() {
+    return std::static_pointer_cast<HRVResultViewController>(shared_from_this());
+}
+
+void HRVResultViewController::bind() {
+    const auto model = viewModel();
+    const auto view = rootView();
+    const bool withRetakeBanner = model->isRetakeBannerNeeded();
+    if (withRetakeBanner) {
+        track(AnalyticsEvent::newResult(AnalyticsNewResultEvent::shownRetakeBanner()));
+    } else {
+        model->saveIfNeeded();
+    }
+    const auto profile = model->userProfile();
+    view->configure(model->item, model->interpreter, model->trend, profile.age, profile.isMale,
+                    model->prevHealthVariabilityItems, withRetakeBanner,
+                    model->mediaSourceSettings._newResultCard.value_or(false),
+                    model->podcastSource);
+    view->showContent();
+    if (model->mediaSourceSettings.isAIChatEnabled()) view->attachAICoachBanner();
+    bindAppearance();
+    bindOutputs();
+}
+
+void HRVResultViewController::bindAppearance() {
+    const auto weak = weakController();
+    viewDidAppearInvoked()
+        .take(1)
+        .subscribe([weak](bool) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const std::weak_ptr<UIView> container = self->rootView()->containerView;
+            UIView::animate(
+                0.1,
+                [container] {
+                    if (const auto view = container.lock()) view->setAlpha(1);
+                },
+                [weak](bool) {
+                    if (const auto controller = weak.lock()) controller->runTutorialCheck();
+                });
+        })
+        .disposed(disposeBag);
+    viewDidAppearInvoked()
+        .observeOn(Rx::MainScheduler::instance())
+        .subscribe([weak](bool) {
+            if (const auto self = weak.lock()) self->rootView()->startBannerAnimation();
+        })
+        .disposed(disposeBag);
+}
+
+void HRVResultViewController::bindOutputs() {
+    const auto weak = weakController();
+    const auto view = rootView();
+    view->tappedSubject.asObservable()
+        .subscribe([weak](const Type& type) {
+            if (const auto self = weak.lock()) self->openParameterDetail(type);
+        })
+        .disposed(disposeBag);
+    view->openShareSubject.asObservable()
+        .subscribe([weak](const HealthVariability& item) {
+            if (const auto self = weak.lock())
+                self->viewModel()->openShareSubject.onNext({item, true});
+        })
+        .disposed(disposeBag);
+    view->shareButtonTappedSubject.asObservable()
+        .subscribe([weak](const HealthVariability&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            track(AnalyticsEvent::share(AnalyticsShareEvent::shareButtonTapped(
+                std::string(rawValue(self->viewModel()->spot)))));
+        })
+        .disposed(disposeBag);
+    view->askAICoachSubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            track(AnalyticsEvent::aicoach(AnalyticsAICoachEvent::tapped("card_ask")));
+            self->viewModel()->showAICoachScreenSubject.onNext({});
+            self->viewModel()->closeButtonTapped.onNext({});
+        })
+        .disposed(disposeBag);
+}
+
+void HRVResultViewController::closeStep() {
+    const auto model = viewModel();
+    if (!model->mediaSourceSettings.isAIChatEnabled() || standard()->boolForKey("isAiCoachAlertShown")) {
+        model->openQestionnaireIfNeededSubject.onNext({});
+        return;
+    }
+    track(AnalyticsEvent::aicoach(AnalyticsAICoachEvent::alertShown()));
+    const auto alert = std::make_shared<UIAlertController>(
+        "Have you seen everything?",
+        "You can also ask our AI Coach about ways to improve your measurements.",
+        UIAlertControllerStyle::alert);
+    const std::weak_ptr<HRVResultViewModel> weakModel = model;
+    alert->addAction(std::make_shared<UIAlertAction>(
+        "Ask AI Coach", UIAlertActionStyle::cancel, [weakModel](UIAlertAction&) {
+            const auto viewModel = weakModel.lock();
+            if (!viewModel) return;
+            track(AnalyticsEvent::aicoach(AnalyticsAICoachEvent::tapped("alert")));
+            viewModel->showAICoachScreenSubject.onNext({});
+            viewModel->closeButtonTapped.onNext({});
+        }));
+    alert->addAction(std::make_shared<UIAlertAction>(
+        "Go to Dashboard", UIAlertActionStyle::default_, [weakModel](UIAlertAction&) {
+            if (const auto viewModel = weakModel.lock())
+                viewModel->openQestionnaireIfNeededSubject.onNext({});
+        }));
+    present(alert, true);
+    standard()->set(true, "isAiCoachAlertShown");
+}
+
+void HRVResultViewController::retake() {
+    viewModel()->retakeButtonTapped.onNext({});
+}
+
+void HRVResultViewController::continueWithMeasurement() {
+    viewModel()->saveIfNeeded();
+}
+
+void HRVResultViewController::runTutorialCheck() {
+    const auto model = viewModel();
+    const auto& defaults = model->sessionService->hrvResultConfig->userDefaults;
+    if (defaults->optionalBool("passedTutorial") == std::optional(true)) return;
+    const auto& settings = model->mediaSourceSettings;
+    const bool newCard = settings._newResultCard.value_or(false);
+    const bool allowed = settings._resultTutor.value_or(false) &&
+                         (!newCard || settings._newResultCardTutor.value_or(false));
+    if (allowed) {
+        auto tutorial = make<HRVResult::TutorialViewController>(
+            newCard, model->item, model->profile(), model->prevHealthVariabilityItems);
+        tutorial->bind();
+        const std::weak_ptr<RateUsService> rateUs = model->rateUsService;
+        tutorial->closedSubject.asObservable()
+            .subscribe([rateUs](const std::monostate&) {
+                if (const auto service = rateUs.lock())
+                    service->requestReviewIfNeeded(
+                        RateUsConfigSettings::CodingKeys::afterResultTutorialPassed);
+            })
+            .disposed(disposeBag);
+        present(tutorial, true);
+    }
+    defaults->set(true, "passedTutorial");
+}
+
+void HRVResultViewController::openParameterDetail(HealthMonitor::InterpretationType type) {
+    if (const auto action = fullReportAction(type))
+        track(AnalyticsEvent::newResult(AnalyticsNewResultEvent::interaction(*action)));
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    const auto model = viewModel();
+    auto detail = make<HRVResult::DetailViewViewController>(model->item, model->healthMonitorService,
+                                                            type, model->profile());
+    detail->bind();
+    navigation->pushViewController(detail, true);
+}
+
+std::vector<std::string> HRVResultViewController::sortedFavorites() const {
+    auto favorites = viewModel()->instaContentService->favoriteStoryIds();
+    std::sort(favorites.begin(), favorites.end());
+    return favorites;
+}
+
+void HRVResultViewController::openStoryExplorer(std::size_t index,
+                                                const std::vector<InstaStory>& stories) {
+    if (index >= stories.size()) return;
+    const auto& selected = stories[index].item;
+    std::vector<InstaStory::Item> kept;
+    for (const auto& story : stories)
+        if (!story.item.slides().empty()) kept.push_back(story.item);
+    const auto found = std::find_if(kept.begin(), kept.end(),
+                                    [&](const auto& item) { return item.id == selected.id; });
+    if (found == kept.end()) return;
+    const auto start = static_cast<std::size_t>(found - kept.begin());
+    const auto& content = viewModel()->instaContentService;
+    auto explorer = make<InstaStoryExplorerViewController>(
+        std::move(kept), start, sortedFavorites(), content->videoPrefetchedSubject.asObservable(),
+        Rx::Observable<std::monostate>::empty());
+    explorer->delegate = std::static_pointer_cast<HRVResultViewController>(shared_from_this());
+    explorer->bind();
+    present(explorer, false);
+}
+
+void HRVResultViewController::openInsightSheet(const std::string& storyId) {
+    auto sheet = make<DashboardView::InsightsInfoViewController>();
+    sheet->storyId = storyId;
+    sheet->favorites = sortedFavorites();
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    sheet->delegate = std::static_pointer_cast<HRVResultViewController>(shared_from_this());
+    sheet->bind();
+    present(sheet, true);
+}
+
+void HRVResultViewController::favoritesChanged(const std::vector<std::string>& favorites) {
+    if (sortedFavorites() != favorites) viewModel()->instaContentService->saveFavorites(favorites);
+}
+
+void HRVResultViewController::insightsInfoDidClose(const std::vector<std::string>& favorites) {
+    favoritesChanged(favorites);
+}
+
+void HRVResultViewController::storyExplorerDidClose(const std::vector<std::string>& favorites) {
+    favoritesChanged(favorites);
+}
+
+void HRVResultViewController::storyExplorerDidOpen(const InstaStory::Item& story) {
+    viewModel()->requestDownloadStory.onNext(story);
+}
+
+void HRVResultViewController::playPodcast(const Podcast& podcast) {
+    const auto model = viewModel();
+    if (!model->podcastSource) return;
+    try {
+        AVAudioSession::sharedInstance()->setCategory(AVAudioSessionCategory::playback,
+                                                      AVAudioSessionMode::default_, 0);
+    } catch (const AVAudioSessionError&) {
+        Foundation::print("Setting category to AVAudioSessionCategoryPlayback failed.");
+        return;
+    }
+    const auto status = model->connectionService ? model->connectionService->_status()
+                                                  : std::nullopt;
+    std::shared_ptr<PodcastPanelView> panel;
+    if (!status || *status == ConnectionStatus::offline) panel = make<OfflinePlaceholderView>();
+    else panel = make<PodcastPlaceholderView>();
+    panel->configure(*model->podcastSource, podcast);
+    placeholder_ = panel;
+
+    const auto url = Foundation::URL::make(podcast.podcast_url.value_or(""));
+    if (!url || !url->scheme()) return;
+    const auto window = MediaPlayerWindow::window();
+    const auto playlist = findPlaylist(podcast.playlist_id, model->podcastSource->playlists);
+    if (!window || !playlist || !playlist->playlist_name || !podcast.podcast_title) return;
+    const auto playlistName = *playlist->playlist_name;
+    const auto episode = *podcast.podcast_title;
+    track(AnalyticsEvent::podcast(
+        AnalyticsPodcastEvent::podcastEpisodeTap(PodcastSpot::result, playlistName, episode)));
+    auto player = make<MediaPlayer>(*url, panel, [playlistName, episode] {
+        UIApplication::shared()->setIdleTimerDisabled(false);
+        track(AnalyticsEvent::podcast(
+            AnalyticsPodcastEvent::podcastPlayerClosed(playlistName, episode)));
+    });
+    player->bind();
+    player->present(window);
+    UIApplication::shared()->setIdleTimerDisabled(true);
+    track(AnalyticsEvent::podcast(
+        AnalyticsPodcastEvent::podcastPlayerOpen(PodcastSpot::result, playlistName, episode)));
+}
+
+void HRVResultViewController::openPodcastSources(const std::vector<std::string>& sources) {
+    auto model = std::make_shared<PodcastSourceViewModel>();
+    model->source = sources;
+    model->dependencies = viewModel()->dependencies;
+    auto page = make<PodcastSourceViewController>(std::move(model));
+    page->bind();
+    page->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    present(page, true);
+}

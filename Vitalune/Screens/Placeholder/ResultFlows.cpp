@@ -1,0 +1,207 @@
+#include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
+
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/Router/Router.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <algorithm>
+
+namespace {
+
+std::shared_ptr<PlaceholderViewModel> titled(std::string title) {
+    auto model = std::make_shared<PlaceholderViewModel>();
+    model->title = std::move(title);
+    return model;
+}
+
+// `self` held weakly as its own type.
+template <class T> std::weak_ptr<T> weakOf(T* self) {
+    return std::static_pointer_cast<T>(self->shared_from_this());
+}
+
+} // namespace
+
+ClosingPlaceholderViewController::ClosingPlaceholderViewController(std::string title) {
+    setViewModel(titled(std::move(title)));
+}
+
+void ClosingPlaceholderViewController::bind() {
+    PlaceholderViewController::bind();
+    const auto weak = weakOf(this);
+    viewModel()->continueSubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            const auto self =
+                weak.lock();
+            if (!self) return;
+            const auto navigation = self->navigationController();
+            if (navigation && navigation->viewControllers().front() != self) {
+                navigation->popViewController(true);
+                if (self->onClose) self->onClose();
+                return;
+            }
+            self->dismiss(true, [weak] {
+                const auto closed =
+                    weak.lock();
+                if (closed && closed->onClose) closed->onClose();
+            });
+        })
+        .disposed(disposeBag);
+}
+
+namespace HRVResult {
+
+DetailViewViewController::DetailViewViewController(
+    HealthVariability measurement, std::shared_ptr<HealthMonitor::Service> service,
+    HealthMonitor::InterpretationType parameter, HealthVariability::Profile person)
+    : ClosingPlaceholderViewController(std::string("Detail: ") + HealthMonitor::name(parameter)),
+      item(std::move(measurement)), type(parameter), profile(person),
+      healthMonitorService_(std::move(service)) {}
+
+TutorialViewController::TutorialViewController(bool black, HealthVariability measurement,
+                                               HealthVariability::Profile person,
+                                               std::vector<HealthVariability> earlier)
+    : ClosingPlaceholderViewController("Result tutorial"), blackStyleEnabled(black),
+      item(std::move(measurement)), profile(person),
+      prevHealthVariabilityItems(std::move(earlier)) {}
+
+void TutorialViewController::bind() {
+    ClosingPlaceholderViewController::bind();
+    const auto weak = weakOf(this);
+    onClose = [weak] {
+        if (const auto self = weak.lock())
+            self->closedSubject.onNext({});
+    };
+}
+
+} // namespace HRVResult
+
+ShareCoordinator::ShareCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
+                                   const std::shared_ptr<Dependencies>& dependencies,
+                                   ModalTransition transition, bool fromResultCard,
+                                   std::optional<HealthVariability> measurement)
+    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, transition, "Share",
+                                      std::nullopt),
+      isFromResultCard(fromResultCard), healthVariability(std::move(measurement)) {}
+
+OnboardingQuestionnaireCoordinator::OnboardingQuestionnaireCoordinator(
+    const std::shared_ptr<UINavigationController>& navigation,
+    const std::shared_ptr<Dependencies>& dependencies)
+    : BaseCoordinator(dependencies), viewModel(titled("Health questionnaire")),
+      navigation_(navigation) {}
+
+Rx::Observable<BaseCoordinator::Event> OnboardingQuestionnaireCoordinator::start() {
+    const auto screen = controller();
+    if (const auto navigation = navigation_.lock()) navigation->pushViewController(screen, true);
+    return firstAppearanceAndDismissals(screen);
+}
+
+void OnboardingQuestionnaireCoordinator::interactions() {
+    const auto weak = weakSelf<OnboardingQuestionnaireCoordinator>();
+    viewModel->continueSubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const std::weak_ptr<Dependencies> container = self->dependencies;
+            const std::weak_ptr<BaseCoordinator> flow = self;
+            const auto finish = [container, flow] {
+                if (const auto dependencies = container.lock())
+                    dependencies->_router().observers.result.disappearedSubject.onNext({});
+                emitDismiss(flow);
+            };
+            const auto navigation = self->navigation_.lock();
+            if (!navigation) {
+                finish();
+                return;
+            }
+            navigation->dismiss(true, finish);
+        })
+        .disposed(disposeBag);
+}
+
+std::shared_ptr<UIViewController> OnboardingQuestionnaireCoordinator::createViewController() {
+    auto screen = make<PlaceholderViewController>();
+    screen->setViewModel(viewModel);
+    screen->bind();
+    screen->setCoordinator(shared_from_this());
+    return screen;
+}
+
+InstaStoryExplorerViewController::InstaStoryExplorerViewController(
+    std::vector<InstaStory::Item> items, std::optional<std::size_t> start,
+    std::vector<std::string> favoriteIds, Rx::Observable<std::string>,
+    Rx::Observable<std::monostate>)
+    : ClosingPlaceholderViewController("Stories"), stories(std::move(items)), startIndex(start),
+      favorites(std::move(favoriteIds)) {
+    setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+}
+
+void InstaStoryExplorerViewController::bind() {
+    ClosingPlaceholderViewController::bind();
+    const auto weak = weakOf(this);
+    onClose = [weak] {
+        const auto self = weak.lock();
+        if (!self) return;
+        auto sorted = self->favorites;
+        std::sort(sorted.begin(), sorted.end());
+        if (const auto delegate = self->delegate.lock()) delegate->storyExplorerDidClose(sorted);
+    };
+}
+
+void InstaStoryExplorerViewController::viewDidAppear(bool animated) {
+    ClosingPlaceholderViewController::viewDidAppear(animated);
+    const auto owner = delegate.lock();
+    if (owner && startIndex && *startIndex < stories.size())
+        owner->storyExplorerDidOpen(stories[*startIndex]);
+}
+
+namespace DashboardView {
+
+InsightsInfoViewController::InsightsInfoViewController()
+    : ClosingPlaceholderViewController("Insight") {}
+
+void InsightsInfoViewController::bind() {
+    ClosingPlaceholderViewController::bind();
+    const auto weak = weakOf(this);
+    onClose = [weak] {
+        const auto self = weak.lock();
+        if (!self || !self->storyId) return;
+        auto sorted = self->favorites;
+        std::sort(sorted.begin(), sorted.end());
+        if (const auto delegate = self->delegate.lock()) delegate->insightsInfoDidClose(sorted);
+    };
+}
+
+} // namespace DashboardView
+
+PodcastSourceViewController::PodcastSourceViewController(
+    std::shared_ptr<PodcastSourceViewModel> model)
+    : ClosingPlaceholderViewController("Podcast sources"), sourceModel(std::move(model)) {}
+
+MediaPlayer::MediaPlayer(Foundation::URL address, std::shared_ptr<UIView> placeholderView,
+                         std::function<void()> dismissCallback)
+    : ClosingPlaceholderViewController("Player"), url(std::move(address)),
+      placeholder(std::move(placeholderView)), dismissCallback_(std::move(dismissCallback)) {}
+
+void MediaPlayer::present(const std::shared_ptr<UIWindow>& window) {
+    window_ = window;
+    window->setRootViewController(std::static_pointer_cast<UIViewController>(shared_from_this()));
+    window->setHidden(false);
+}
+
+void MediaPlayer::bind() {
+    ClosingPlaceholderViewController::bind();
+    const auto weak = weakOf(this);
+    viewModel()->continueSubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const auto window = std::move(self->window_);
+            if (self->dismissCallback_) self->dismissCallback_();
+            if (window) {
+                window->setHidden(true);
+                window->setRootViewController(nullptr);
+            }
+        })
+        .disposed(disposeBag);
+}

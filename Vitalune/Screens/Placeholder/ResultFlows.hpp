@@ -1,0 +1,182 @@
+#pragma once
+// The screens and flows the result screen opens, by their own names, each for now the placeholder
+// screen with its name and "Continue", which closes it: the parameter detail page, the result
+// tutorial, the share flow, the health questionnaire, the story explorer, the insight sheet, the
+// podcast source list and the media player. Their owners replace them; the names, the
+// construction signatures, the subjects and the delegate calls stay. Main queue only.
+
+#include "Vitalune/Services/InstaContent/InstaStory.hpp"
+#include "Vitalune/Models/Storage/HealthVariability+Profile.hpp"
+#include "Vitalune/Models/Storage/HealthVariability.hpp"
+#include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
+#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
+#include "Foundation/URL.hpp"
+#include "Rx/Observable.hpp"
+#include "Rx/PublishSubject.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+class Dependencies;
+class UINavigationController;
+class UIWindow;
+
+namespace HealthMonitor {
+class Service;
+}
+
+// A placeholder screen with `title` whose "Continue" dismisses it (or pops it when it was pushed).
+class ClosingPlaceholderViewController : public PlaceholderViewController {
+public:
+    explicit ClosingPlaceholderViewController(std::string title);
+    void bind() override;
+    // Runs once the screen has been dismissed or popped by "Continue".
+    std::function<void()> onClose;
+};
+
+namespace HRVResult {
+
+// The detail page of one parameter, pushed on the result's navigation controller.
+class DetailViewViewController : public ClosingPlaceholderViewController {
+public:
+    DetailViewViewController(HealthVariability item,
+                             std::shared_ptr<HealthMonitor::Service> healthMonitorService,
+                             HealthMonitor::InterpretationType type,
+                             HealthVariability::Profile profile);
+    const HealthVariability item;
+    const HealthMonitor::InterpretationType type;
+    const HealthVariability::Profile profile;
+
+private:
+    std::shared_ptr<HealthMonitor::Service> healthMonitorService_;
+};
+
+// The result tutorial; closedSubject fires once it has been closed.
+class TutorialViewController : public ClosingPlaceholderViewController {
+public:
+    TutorialViewController(bool blackStyleEnabled, HealthVariability item,
+                           HealthVariability::Profile profile,
+                           std::vector<HealthVariability> prevHealthVariabilityItems);
+    const bool blackStyleEnabled;
+    const HealthVariability item;
+    const HealthVariability::Profile profile;
+    const std::vector<HealthVariability> prevHealthVariabilityItems;
+    Rx::PublishSubject<std::monostate> closedSubject;
+    void bind() override;
+};
+
+} // namespace HRVResult
+
+// The share flow of a measurement, presented over the result screen.
+class ShareCoordinator : public PlaceholderModalFlowCoordinator {
+public:
+    ShareCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
+                     const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition,
+                     bool isFromResultCard, std::optional<HealthVariability> healthVariability);
+    const bool isFromResultCard;
+    const std::optional<HealthVariability> healthVariability;
+};
+
+// The health questionnaire, pushed on the navigation controller it is given (held weakly). Its
+// close dismisses that navigation controller directly, reports the result screen's
+// disappearance itself and ends the flow.
+class OnboardingQuestionnaireCoordinator : public BaseCoordinator {
+public:
+    OnboardingQuestionnaireCoordinator(const std::shared_ptr<UINavigationController>& navigation,
+                                       const std::shared_ptr<Dependencies>& dependencies);
+    const std::shared_ptr<PlaceholderViewModel> viewModel;
+
+    Rx::Observable<Event> start() override;
+
+protected:
+    void interactions() override;
+    std::shared_ptr<UIViewController> createViewController() override;
+
+private:
+    std::weak_ptr<UINavigationController> navigation_;
+};
+
+// What the story explorer tells its owner.
+class InstaStoryExplorerViewControllerDelegate {
+public:
+    virtual ~InstaStoryExplorerViewControllerDelegate() = default;
+    // The explorer closed; the favourite ids, sorted.
+    virtual void storyExplorerDidClose(const std::vector<std::string>& favorites) = 0;
+    // A story is about to be shown.
+    virtual void storyExplorerDidOpen(const InstaStory::Item& story) = 0;
+    virtual void storyExplorerDidSwipeToCourse(const std::string& courseId) = 0;
+    virtual void storyExplorerDidSwipeToLesson(const std::string& lessonId) = 0;
+    virtual void storyExplorerDidSwipeToCommunityPost(const std::string& postId) = 0;
+    virtual void storyExplorerDidSwipeToHeartRiskTest() = 0;
+    virtual void storyExplorerDidSwipeToStressTest() = 0;
+};
+
+// The full-screen story viewer. "Continue" closes it and tells the delegate the favourites.
+class InstaStoryExplorerViewController : public ClosingPlaceholderViewController {
+public:
+    InstaStoryExplorerViewController(std::vector<InstaStory::Item> stories,
+                                     std::optional<std::size_t> startIndex,
+                                     std::vector<std::string> favorites,
+                                     Rx::Observable<std::string> videoPrefetchedSubject,
+                                     Rx::Observable<std::monostate> childScreenDisappearedSubject);
+    const std::vector<InstaStory::Item> stories;
+    const std::optional<std::size_t> startIndex;
+    const std::vector<std::string> favorites;
+    std::weak_ptr<InstaStoryExplorerViewControllerDelegate> delegate;
+    void bind() override;
+    void viewDidAppear(bool animated) override;
+};
+
+class InsightsInfoViewControllerDelegate {
+public:
+    virtual ~InsightsInfoViewControllerDelegate() = default;
+    // Once, when the sheet closes: the favourite ids, sorted.
+    virtual void insightsInfoDidClose(const std::vector<std::string>& favorites) = 0;
+};
+
+namespace DashboardView {
+
+// The information sheet of one story.
+class InsightsInfoViewController : public ClosingPlaceholderViewController {
+public:
+    InsightsInfoViewController();
+    std::weak_ptr<InsightsInfoViewControllerDelegate> delegate;
+    std::optional<std::string> storyId;
+    std::vector<std::string> favorites;
+    void bind() override;
+};
+
+} // namespace DashboardView
+
+struct PodcastSourceViewModel : AppViewModel {
+    std::vector<std::string> source;
+    std::shared_ptr<Dependencies> dependencies;
+};
+
+// The list of the studies a podcast episode draws on.
+class PodcastSourceViewController : public ClosingPlaceholderViewController {
+public:
+    explicit PodcastSourceViewController(std::shared_ptr<PodcastSourceViewModel> sourceModel);
+    const std::shared_ptr<PodcastSourceViewModel> sourceModel;
+};
+
+// The player of one episode, presented in a window of its own.
+class MediaPlayer : public ClosingPlaceholderViewController {
+public:
+    MediaPlayer(Foundation::URL url, std::shared_ptr<UIView> placeholder,
+                std::function<void()> dismissCallback);
+    const Foundation::URL url;
+    const std::shared_ptr<UIView> placeholder;
+    // Keeps `window`, makes the player its root and shows it.
+    void present(const std::shared_ptr<UIWindow>& window);
+    void bind() override;
+
+private:
+    std::function<void()> dismissCallback_;
+    std::shared_ptr<UIWindow> window_;
+};

@@ -1,0 +1,77 @@
+// The whole result screen of one measurement on a 390 × 844 phone: building the root view with
+// every part, configuring it, laying it out and rendering it at 2× as the PNG writer does, with
+// six earlier measurements for the trends. Reported in milliseconds per screen.
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultView.hpp"
+#include "Foundation/Process.hpp"
+#include "UIKit/UIView+Rendering.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+HealthVariability sample(double offset) {
+    HealthVariability item;
+    item.id = "bench";
+    item.bpm.min = 58.4 + offset;
+    item.bpm.max = 91.5 + offset;
+    item.bpm.mean = 72.5 + offset;
+    for (int i = 0; i < 90; ++i) {
+        item.bpm.rrIntervals.push_back(800 + (i % 7) * 15);
+        item.bpm.rrBpmIntervals.push_back(800 + (i % 5) * 20);
+    }
+    item.statistical.hrvScore.elite = 63 + offset;
+    item.spectral.frequency.absolute = {3000, 900, 1200, 400};
+    item.spectral.frequency.relative = {30, 40, 30};
+    item.bio.energy = 60;
+    item.bio.stress = 40;
+    item.bio.tension = 30;
+    item.bio.balance.health = 70 + offset;
+    item.bio.balance.harmony = 50;
+    item.bio.balance.brainBody = 50;
+    return item;
+}
+
+HMHealthMonitor::Interpretation interpretation(HealthMonitor::InterpretationType,
+                                               const HealthVariability&) {
+    HMHealthMonitor::Interpretation result;
+    result.title = "Title";
+    result.description = "A description of the value.\n\nWhat it means for you.";
+    result.unit = "%";
+    result.standard = "50-80";
+    result.interpretation = "63%";
+    return result;
+}
+
+std::pair<double, HealthMonitor::TrendDirection> trend(const std::vector<std::int64_t>&) {
+    return {2.0, HealthMonitor::TrendDirection::increased};
+}
+
+void BM_BuildLayOutAndRenderTheResultScreen(benchmark::State& state) {
+    Foundation::Process::launch();
+    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    window->makeKeyAndVisible();
+    const auto item = sample(0);
+    std::vector<HealthVariability> earlier;
+    for (int i = 1; i <= 6; ++i) earlier.push_back(sample(-i));
+    for (auto _ : state) {
+        const auto view = make<HRVResultView>(CGRect{0, 0, 390, 844});
+        window->addSubview(view);
+        view->configure(item, interpretation, trend, 40, true, earlier, false, false,
+                        std::nullopt);
+        view->showContent();
+        window->layoutIfNeeded();
+        benchmark::DoNotOptimize(UIViewRendering::image(*window, 2));
+        view->removeFromSuperview();
+    }
+    state.counters["ms per screen"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) / 1000.0,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Foundation::Process::terminate();
+}
+BENCHMARK(BM_BuildLayOutAndRenderTheResultScreen)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,161 @@
+#pragma once
+// The app in the new onboarding flow with every launch step passed but the result: without a
+// stored measurement that step passes and the main screen is up, ready to open result screens
+// through the router; with one, the launch shows its result. English texts on an iPhone 13 Pro
+// (a notch). Test support for the result tests.
+
+#include "../Application/LaunchHarness.hpp"
+#include "MainHarness.hpp"
+
+#include "Vitalune/Application/AppCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/UserDefaults.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace result_harness {
+
+using launch_harness::Launch;
+
+// A camera measurement with plausible finite values.
+inline HealthVariability measurement(const std::string& id, double secondsAgo = 0) {
+    HealthVariability record;
+    record.id = id;
+    record.date = Foundation::Date::now().addingTimeInterval(-secondsAgo);
+    record.bpm.min = 58.4;
+    record.bpm.max = 91.5;
+    record.bpm.mean = 72.5;
+    record.bpm.last = 71;
+    record.bpm.rrIntervals = {820, 810, 830, 800};
+    record.bpm.rrBpmIntervals = {820, 810, 830, 800};
+    record.statistical.avrr = 815;
+    record.statistical.rmssd = 40;
+    record.statistical.sdnn = 45;
+    record.statistical.pnn50 = 20;
+    record.statistical.cv = 5;
+    record.statistical.respiratoryRate = 14;
+    record.statistical.hrvScore.elite = 63;
+    record.geometric.stressIndex = 120;
+    record.spectral.frequency.absolute = {3000, 900, 1200, 400};
+    record.spectral.frequency.relative = {30, 40, 30};
+    record.bio.energy = 60;
+    record.bio.stress = 40;
+    record.bio.tension = 30;
+    record.bio.balance.health = 70;
+    record.bio.balance.harmony = 50;
+    record.bio.balance.brainBody = 50;
+    record.source.monitor = HMHealthVariability::Source::Monitor::ppg;
+    return record;
+}
+
+inline int events(const std::string& part) {
+    return main_harness::MainApp::events(part);
+}
+
+inline bool logged(const std::string& part) {
+    for (const auto& line : Launch::lines())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+class ResultApp {
+public:
+    // With `firstMeasurement` stored before the launch, the launch shows its result (the result
+    // step of the new onboarding flow) instead of going on to the main screen.
+    explicit ResultApp(nlohmann::json organic = nlohmann::json::object(),
+                       std::string locale = "en_US",
+                       std::optional<HealthVariability> firstMeasurement = std::nullopt) {
+        Foundation::Process::launch();
+        if (firstMeasurement) {
+            HealthMonitor::Private::StorageSystemService::make()->save(*firstMeasurement);
+            Launch::runUntilIdle();
+        }
+        Foundation::Locale::setCurrent(Foundation::Locale(locale));
+        AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
+        organic["new_onb_after_measurement"] = true;
+        organic["onboarding_version"] = "new6";
+        launch_harness::LaunchOptions launch;
+        launch.remoteDocument = main_harness::remoteDocument(organic);
+        app = std::make_unique<Launch>(launch);
+        auto& session = *app->dependencies().sessionService;
+        session.onboardingConfig->userDefaults->set(true, "passedNewFlowOnboarding");
+        session.onboardingConfig->userDefaults->set(true, "newOnboardingCompleted");
+        session.consentConfig->storeConsent(true);
+        for (const char* key : {"passedMeasure", "passedHealthKit", "passedPersonalization"})
+            session.newOnboardingFlowConfig->userDefaults->set(true, key);
+        app->coordinator()->mediaSourceService()->handleConversionFailure({"offline"});
+        Launch::advance(6);
+        main_harness::MainApp::settle();
+        Launch::advance(2);
+    }
+    ~ResultApp() {
+        app.reset();
+        Foundation::Process::terminate();
+    }
+    ResultApp(const ResultApp&) = delete;
+    ResultApp& operator=(const ResultApp&) = delete;
+
+    [[nodiscard]] Dependencies& dependencies() const { return app->dependencies(); }
+    [[nodiscard]] std::shared_ptr<Dependencies> container() const {
+        return app->delegate->dependencies();
+    }
+    [[nodiscard]] Router& router() const { return dependencies()._router(); }
+    [[nodiscard]] std::shared_ptr<BaseCoordinator> main() const {
+        return app->coordinator()->baseCoordinator();
+    }
+    [[nodiscard]] bool passedResult() const {
+        return dependencies().sessionService->newOnboardingFlowConfig->userDefaults->boolForKey(
+            "passedResult");
+    }
+    [[nodiscard]] const std::shared_ptr<HealthMonitor::Private::StorageSystemService>&
+    storage() const {
+        return dependencies().healthMonitorService->storageService();
+    }
+
+    // Opens the result of `item` over the top screen and lets it appear; the coordinator, found
+    // among the main flow's children (none when the flow has already ended).
+    std::shared_ptr<HRVResultCoordinator> open(const HealthVariability& item, HRVResultSpot spot) {
+        const auto parent = main();
+        Router::Navigator::openResult(item, spot, parent, main_harness::MainApp::top(), container())
+            .subscribe()
+            .disposed(bag);
+        Launch::advance(1);
+        if (auto result = resultFlow()) return result;
+        return nullptr;
+    }
+
+    // The result flow among the children of the launch's current flow, or none.
+    [[nodiscard]] std::shared_ptr<HRVResultCoordinator> resultFlow() const {
+        for (const auto& [id, child] : main()->childCoordinators())
+            if (auto result = std::dynamic_pointer_cast<HRVResultCoordinator>(child)) return result;
+        return nullptr;
+    }
+
+    // The open result screen's controller, or none.
+    [[nodiscard]] static std::shared_ptr<HRVResultViewController> screen() {
+        auto top = main_harness::MainApp::top();
+        if (auto screen = std::dynamic_pointer_cast<HRVResultViewController>(top)) return screen;
+        if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(top))
+            if (!navigation->viewControllers().empty())
+                return std::dynamic_pointer_cast<HRVResultViewController>(
+                    navigation->viewControllers().front());
+        return nullptr;
+    }
+
+    std::unique_ptr<Launch> app;
+    Rx::DisposeBag bag;
+};
+
+} // namespace result_harness
