@@ -8,8 +8,6 @@
 #include "Vitalune/Services/Storage/StorageService.hpp"
 
 #include "Foundation/Calendar.hpp"
-#include "Foundation/NotificationCenter.hpp"
-#include "UIKit/UIApplication+Lifecycle.hpp"
 
 #include <algorithm>
 #include <unordered_set>
@@ -75,29 +73,16 @@ HKActivityService::SleepService::SleepService(Passkey, std::shared_ptr<HKHealthS
 
 void HKActivityService::SleepService::bind() {
     const std::weak_ptr<SleepService> weak = weak_from_this();
-    fetchedLast6Subject.asObservable()
-        .subscribe([weak](const Nights& nights) {
-            if (const auto self = weak.lock()) self->handleLastDays(nights);
-        })
-        .disposed(disposeBag);
-    todaySleepRangeSubject.asObservable()
-        .subscribe([weak](const TodayValue& value) {
-            if (const auto self = weak.lock()) self->handleTodayRange(value);
-        })
-        .disposed(disposeBag);
+    HKImport::forward(fetchedLast6Subject.asObservable(), weak, &SleepService::handleLastDays,
+                      disposeBag);
+    HKImport::forward(todaySleepRangeSubject.asObservable(), weak,
+                      &SleepService::handleTodayRange, disposeBag);
     // The today stream starts with the earliest stored night, before any fetch can run.
     const auto stored = storedSleeps();
     handleFetched(stored.empty() ? Nights{} : Nights{stored.front()});
-    fetchedTodaySubject.asObservable()
-        .subscribe([weak](const Nights& nights) {
-            if (const auto self = weak.lock()) self->handleFetched(nights);
-        })
-        .disposed(disposeBag);
-    activation_ = Foundation::NotificationCenter::defaultCenter()->addObserver(
-        UIApplicationLifecycle::didBecomeActiveNotification, std::nullopt,
-        [weak](const Foundation::Notification&) {
-            if (const auto self = weak.lock()) self->fetchLastDays();
-        });
+    HKImport::forward(fetchedTodaySubject.asObservable(), weak, &SleepService::handleFetched,
+                      disposeBag);
+    activation_ = HKImport::onActivation(weak, &SleepService::fetchLastDays);
 }
 
 bool HKActivityService::SleepService::isAsked() const {
@@ -265,28 +250,19 @@ void HKActivityService::SleepService::saveSleepItems(const std::vector<HKSleep>&
     if (!userDefaults->appendNewStrings(ids, idsKey).empty())
         HKImport::trackFirstSync(*userDefaults, initSyncedKey,
                                  AnalyticsHealthKitActivityEvent::sleepInitSynced());
-    const std::weak_ptr<SleepService> weak = weak_from_this();
-    Async::runInBackground([weak, items] {
-        const auto self = weak.lock();
-        if (!self) return;
-        // A failed write is logged by the store; the next fetch finds the ids new and retries.
-        self->storageService.writeSleepItems(items)
-            .subscribe([](const StorageService::Done&) {}, [](std::exception_ptr) {})
-            .disposed(self->disposeBag);
-    });
+    HKImport::writeInBackground(weak_from_this(), &SleepService::disposeBag,
+                                [items](SleepService& self) {
+                                    return self.storageService.writeSleepItems(items);
+                                });
 }
 
 void HKActivityService::SleepService::saveHeartRates(
     const std::vector<HKHeartRateRange>& heartRates) {
     if (heartRates.empty() || !isAsked()) return;
-    const std::weak_ptr<SleepService> weak = weak_from_this();
-    Async::runInBackground([weak, heartRates] {
-        const auto self = weak.lock();
-        if (!self) return;
-        self->storageService.writeHeartRates(heartRates)
-            .subscribe([](const StorageService::Done&) {}, [](std::exception_ptr) {})
-            .disposed(self->disposeBag);
-    });
+    HKImport::writeInBackground(weak_from_this(), &SleepService::disposeBag,
+                                [heartRates](SleepService& self) {
+                                    return self.storageService.writeHeartRates(heartRates);
+                                });
 }
 
 void HKActivityService::SleepService::handleTodayRange(const TodayValue& value) {
@@ -319,7 +295,6 @@ void HKActivityService::SleepService::deleteSleep(const HKSleepHeartRate& sleep)
 }
 
 HKActivityService::SleepService::Nights HKActivityService::SleepService::storedSleeps() const {
-    const auto nights =
-        HKSleepNights::assembledNights(storageService.sleepItems(), Calendar::current());
-    return HKSleepNights::attachHeartRates(nights, storageService.heartRates());
+    auto nights = HKSleepNights::assembledNights(storageService.sleepItems(), Calendar::current());
+    return HKSleepNights::attachHeartRates(std::move(nights), storageService.heartRates());
 }

@@ -4,8 +4,6 @@
 #include "Vitalune/Services/HealthKit/HKImportSupport.hpp"
 #include "Vitalune/Services/Storage/StorageService.hpp"
 
-#include "Foundation/NotificationCenter.hpp"
-#include "UIKit/UIApplication+Lifecycle.hpp"
 
 #include <algorithm>
 #include <unordered_set>
@@ -65,32 +63,19 @@ HKActivityService::WorkoutService::WorkoutService(Passkey, std::shared_ptr<HKHea
 
 void HKActivityService::WorkoutService::bind() {
     const std::weak_ptr<WorkoutService> weak = weak_from_this();
-    fetchedLast6Subject.asObservable()
-        .subscribe([weak](const Workouts& workouts) {
-            if (const auto self = weak.lock()) self->handleLastDays(workouts);
-        })
-        .disposed(disposeBag);
+    HKImport::forward(fetchedLast6Subject.asObservable(), weak, &WorkoutService::handleLastDays,
+                      disposeBag);
     // The today pipeline starts with the last stored workout; every stored id counts as seen.
     const auto stored = storageService.workouts();
     std::vector<std::string> storedIds;
     for (const auto& workout : stored) storedIds.push_back(workout.id);
     if (!storedIds.empty()) (void)userDefaults->appendNewStrings(storedIds, idsKey);
     handleFetched(stored.empty() ? Workouts{} : Workouts{stored.back()});
-    todayWorkoutSubject.asObservable()
-        .subscribe([weak](const TodayValue& value) {
-            if (const auto self = weak.lock()) self->handleTodayWorkouts(value);
-        })
-        .disposed(disposeBag);
-    fetchedTodaySubject.asObservable()
-        .subscribe([weak](const Workouts& workouts) {
-            if (const auto self = weak.lock()) self->handleFetched(workouts);
-        })
-        .disposed(disposeBag);
-    activation_ = Foundation::NotificationCenter::defaultCenter()->addObserver(
-        UIApplicationLifecycle::didBecomeActiveNotification, std::nullopt,
-        [weak](const Foundation::Notification&) {
-            if (const auto self = weak.lock()) self->fetchLastDays();
-        });
+    HKImport::forward(todayWorkoutSubject.asObservable(), weak,
+                      &WorkoutService::handleTodayWorkouts, disposeBag);
+    HKImport::forward(fetchedTodaySubject.asObservable(), weak, &WorkoutService::handleFetched,
+                      disposeBag);
+    activation_ = HKImport::onActivation(weak, &WorkoutService::fetchLastDays);
 }
 
 bool HKActivityService::WorkoutService::isAsked() const {
@@ -228,15 +213,10 @@ void HKActivityService::WorkoutService::saveWorkoutItems(const Workouts& workout
     if (!userDefaults->appendNewStrings(ids, idsKey).empty())
         HKImport::trackFirstSync(*userDefaults, initSyncedKey,
                                  AnalyticsHealthKitActivityEvent::workoutInitSynced());
-    const std::weak_ptr<WorkoutService> weak = weak_from_this();
-    Async::runInBackground([weak, workouts] {
-        const auto self = weak.lock();
-        if (!self) return;
-        // A failed write is logged by the store; the next fetch finds the ids new and retries.
-        self->storageService.writeWorkoutItems(workouts)
-            .subscribe([](const StorageService::Done&) {}, [](std::exception_ptr) {})
-            .disposed(self->disposeBag);
-    });
+    HKImport::writeInBackground(weak_from_this(), &WorkoutService::disposeBag,
+                                [workouts](WorkoutService& self) {
+                                    return self.storageService.writeWorkoutItems(workouts);
+                                });
 }
 
 void HKActivityService::WorkoutService::handleTodayWorkouts(const TodayValue& value) {

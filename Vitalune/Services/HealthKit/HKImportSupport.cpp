@@ -6,6 +6,8 @@
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
 #include "Foundation/Console.hpp"
+#include "Foundation/NotificationCenter.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
 
 #include <algorithm>
 
@@ -89,6 +91,12 @@ std::string deviceText(const HKSample& sample) {
     const auto& productType = sample.sourceRevision.productType;
     if (!productType) return "unknown";
     return std::string(rawValue(sampleDeviceType(*productType)));
+}
+
+Foundation::ObservationToken onActivation(std::function<void()> handler) {
+    return Foundation::NotificationCenter::defaultCenter()->addObserver(
+        UIApplicationLifecycle::didBecomeActiveNotification, std::nullopt,
+        [handler = std::move(handler)](const Foundation::Notification&) { handler(); });
 }
 
 bool setOnce(Foundation::UserDefaults& defaults, const char* key) {

@@ -4,13 +4,18 @@
 // answers of one fetch's parallel queries and hands the list on exactly once, the merge of the
 // previous and the current fetched list, and the calendar-day test of today's lists. Any thread.
 
+#include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsMeasurementEvents.hpp"
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
+#include "Vitalune/Services/Storage/StorageService.hpp"
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Date.hpp"
 #include "Foundation/UserDefaults.hpp"
+#include "Foundation/ObservationToken.hpp"
 #include "HealthKit/HKHealthStore.hpp"
+#include "Rx/DisposeBag.hpp"
+#include "Rx/Observable.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -55,6 +60,41 @@ void trackFirstSync(Foundation::UserDefaults& defaults, const char* initSyncedKe
 [[nodiscard]] std::string deviceText(const HKSample& sample);
 // Whether `key` held true before; it holds true afterwards.
 bool setOnce(Foundation::UserDefaults& defaults, const char* key);
+
+// Every element of `source` goes to `handler` of `owner` while it lives.
+template <class T, class Owner>
+void forward(const Rx::Observable<T>& source, const std::weak_ptr<Owner>& owner,
+             void (Owner::*handler)(const T&), Rx::DisposeBag& bag) {
+    source
+        .subscribe([owner, handler](const T& value) {
+            if (const auto self = owner.lock()) ((*self).*handler)(value);
+        })
+        .disposed(bag);
+}
+
+// Every app activation calls `handler` of `owner` while it lives.
+template <class Owner>
+[[nodiscard]] Foundation::ObservationToken onActivation(const std::weak_ptr<Owner>& owner,
+                                                        void (Owner::*handler)()) {
+    return onActivation([owner, handler] {
+        if (const auto self = owner.lock()) ((*self).*handler)();
+    });
+}
+[[nodiscard]] Foundation::ObservationToken onActivation(std::function<void()> handler);
+
+// Runs the store write that `write` makes of `owner` on the background queue, kept in the
+// owner's bag, while the owner lives. A failed write is logged by the store and ends its stream;
+// the next fetch finds the ids new and retries.
+template <class Owner, class Write>
+void writeInBackground(const std::weak_ptr<Owner>& owner, Rx::DisposeBag Owner::*bag, Write write) {
+    Async::runInBackground([owner, bag, write] {
+        const auto self = owner.lock();
+        if (!self) return;
+        write(*self)
+            .subscribe([](const StorageService::Done&) {}, [](std::exception_ptr) {})
+            .disposed((*self).*bag);
+    });
+}
 
 } // namespace HKImport
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <unistd.h>
 
 namespace {
@@ -374,6 +375,86 @@ TEST_F(HKActivityServiceTest, WithoutHealthDataFetchesPublishOneEmptyListAndNoth
     ASSERT_FALSE(sleepValues.empty());
     EXPECT_TRUE(sleepValues.back().first.empty());
     EXPECT_FALSE(sleepValues.back().second);
+}
+
+// With real threads and the heart-rate answers of a fetch running at the same time, every fetch
+// emits once and complete, and two announcing observers of one change announce once.
+TEST_F(HKActivityServiceTest, ConcurrentAnswersOnRealThreadsEmitEachFetchOnceAndComplete) {
+    bag = Rx::DisposeBag();
+    Process::terminate();
+    std::filesystem::remove_all(root);
+    Foundation::ProcessOptions options;
+    options.sandboxRoot = root / "sandbox";
+    options.clockMode = Foundation::ClockMode::live;
+    Process::launch(options);
+    Process::current().clock().setReferenceTime(tuesday8 -
+                                                Date::timeIntervalBetween1970AndReferenceDate);
+    pinBerlin();
+    database()->setConcurrentSampleAnswers(true);
+    // Eight nights, each with its heart rate, and six workouts with theirs.
+    std::vector<HKSample> samples;
+    for (int k = 0; k < 8; ++k) {
+        const double morning = tuesday8 - k * 24 * hour;
+        for (auto& sample : watchNight("7F00000" + std::to_string(k), morning)) samples.push_back(sample);
+        for (int i = 0; i < 5; ++i) samples.push_back(heartRate(50 + i, morning - (9 - i) * hour));
+    }
+    for (int w = 0; w < 6; ++w) {
+        const std::string id = "00000000-0000-4000-8000-0000000000D" + std::to_string(w);
+        const double end = tuesday8 - hour - (w < 4 ? w * 5 * hour : (w + 48) * hour);
+        samples.push_back(workout(id, 37, end - 1800, end, "Watch6,1"));
+        for (int i = 0; i < 4; ++i) samples.push_back(heartRate(140 + i, end - 1700 + i * 300, id));
+    }
+    database()->add(std::move(samples));
+
+    std::mutex mutex;
+    std::vector<std::size_t> sleepToday, sleepLastDays, workoutToday, workoutLastDays;
+    const auto record = [&](std::vector<std::size_t>& into) {
+        return [&mutex, &into](const auto& list) {
+            std::lock_guard lock(mutex);
+            into.push_back(list.size());
+        };
+    };
+    makeService();
+    service->sleepService->fetchedTodaySubject.asObservable().subscribe(record(sleepToday)).disposed(bag);
+    service->sleepService->fetchedLast6Subject.asObservable().subscribe(record(sleepLastDays)).disposed(bag);
+    service->workoutService->fetchedTodaySubject.asObservable().subscribe(record(workoutToday)).disposed(bag);
+    service->workoutService->fetchedLast6Subject.asObservable().subscribe(record(workoutLastDays)).disposed(bag);
+    service->requestAuthorization();
+    RunLoop::main().runUntilIdle();
+    {
+        std::lock_guard lock(mutex);
+        // Today: the nights ending this and yesterday morning; the last days: the seven before
+        // this one, which also pass through today's stream once.
+        std::sort(sleepToday.begin(), sleepToday.end());
+        EXPECT_EQ(sleepToday, (std::vector<std::size_t>{2, 7}));
+        EXPECT_EQ(sleepLastDays, std::vector<std::size_t>{7});
+        std::sort(workoutToday.begin(), workoutToday.end());
+        EXPECT_EQ(workoutToday, (std::vector<std::size_t>{2, 4}));
+        EXPECT_EQ(workoutLastDays, std::vector<std::size_t>{2});
+    }
+    EXPECT_EQ(stored<HKSleepDB>(StorageService::Kind::activitySleep).size(), 32u);
+    EXPECT_EQ(stored<HKHeartRateDB>(StorageService::Kind::activitySleepHeartRate).size(), 8u);
+    EXPECT_EQ(stored<HKWorkoutItemDB>(StorageService::Kind::activityWorkout).size(), 6u);
+
+    // Two announcing observers of one sleep import: one change reaches both on their own
+    // threads, and its latest sample is announced once.
+    bag = Rx::DisposeBag();
+    service.reset();
+    Process::relaunch();
+    pinBerlin();
+    database()->setConcurrentSampleAnswers(true);
+    {
+        const auto sleepService = HKActivityService::SleepService::make(std::make_shared<HKHealthStore>());
+        sleepService->observe();
+        sleepService->observe();
+        RunLoop::main().runUntilIdle();
+        EXPECT_EQ(count("[Local Notification Sent Success]"), 0) << "the latest sample was known";
+        database()->add({sleep("7F100000-0000-4000-8000-000000000001", 1, tuesday8 - 0.9 * hour,
+                               tuesday8 - 0.6 * hour, "Watch6,1")});
+        RunLoop::main().runUntilIdle();
+        EXPECT_EQ(count("AH_sleep_synced"), 1);
+        EXPECT_EQ(count("[Local Notification Sent Success]"), 1);
+    }
 }
 
 } // namespace

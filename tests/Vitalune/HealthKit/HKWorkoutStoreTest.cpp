@@ -111,6 +111,11 @@ TEST(HKActivityItem, IdentityAndDateFallBackInOrder) {
     const HKActivityItem nightOnly(std::make_shared<HKSleepHeartRate>(std::nullopt, bare),
                                    std::nullopt);
     EXPECT_EQ(nightOnly.date(), Date::now());
+    const HKSleep sample{"S1", 3, "Watch6,1", run.startDate, run.endDate};
+    HKSleep moved = sample;
+    moved.endDate = run.endDate.addingTimeInterval(60);
+    EXPECT_EQ(sample, moved) << "samples compare by id";
+
     const HKActivityItem empty(nullptr, std::nullopt);
     EXPECT_NE(empty.identity(), empty.identity()) << "a fresh identity on every request";
     EXPECT_EQ(empty.identity().size(), 36u);
