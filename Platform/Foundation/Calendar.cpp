@@ -143,6 +143,43 @@ std::optional<Date> Calendar::date(const DateComponents& from) const {
     return detail::dateFromUDate(result);
 }
 
+std::optional<Date> Calendar::date(int bySettingHour, int minute, int second, Date of,
+                                   MatchingPolicy matchingPolicy,
+                                   RepeatedTimePolicy repeatedTimePolicy,
+                                   SearchDirection) const {
+    if (bySettingHour < 0 || bySettingHour > 23 || minute < 0 || minute > 59 || second < 0 ||
+        second > 59)
+        return std::nullopt;
+    const auto at = calendarAt(*this, of);
+    UErrorCode status = U_ZERO_ERROR;
+    const int year = at->get(UCAL_EXTENDED_YEAR, status);
+    const int month = at->get(UCAL_MONTH, status);
+    const int day = at->get(UCAL_DATE, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    at->setRepeatedWallTimeOption(repeatedTimePolicy == RepeatedTimePolicy::first
+                                      ? UCAL_WALLTIME_FIRST
+                                      : UCAL_WALLTIME_LAST);
+    // A skipped wall time moves forward to the first valid time (the calendar's setting); the
+    // strict policy then refuses the moved result.
+    at->clear();
+    at->set(UCAL_EXTENDED_YEAR, year);
+    at->set(UCAL_MONTH, month);
+    at->set(UCAL_DATE, day);
+    at->set(UCAL_HOUR_OF_DAY, bySettingHour);
+    at->set(UCAL_MINUTE, minute);
+    at->set(UCAL_SECOND, second);
+    const auto result = at->getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    const Date found = detail::dateFromUDate(result);
+    if (matchingPolicy == MatchingPolicy::strict) {
+        const auto check = calendarAt(*this, found);
+        if (check->get(UCAL_HOUR_OF_DAY, status) != bySettingHour ||
+            check->get(UCAL_MINUTE, status) != minute || check->get(UCAL_SECOND, status) != second)
+            return std::nullopt;
+    }
+    return found;
+}
+
 int Calendar::component(Component which, Date from) const {
     const auto at = calendarAt(*this, from);
     UErrorCode status = U_ZERO_ERROR;

@@ -30,6 +30,12 @@ std::ostream& operator<<(std::ostream& out, const DateComponents& components);
 class Calendar {
 public:
     enum class Component { year, month, day, hour, minute, second, weekday };
+    // For a wall time a daylight-saving change skips: the first existing time after the gap
+    // (`nextTime`), or no date (`strict`).
+    enum class MatchingPolicy { nextTime, strict };
+    // For a wall time a daylight-saving change repeats: its first or its last instant.
+    enum class RepeatedTimePolicy { first, last };
+    enum class SearchDirection { forward };
 
     Calendar(TimeZone timeZone, Locale locale)
         : timeZone(std::move(timeZone)), locale(std::move(locale)) {}
@@ -49,6 +55,14 @@ public:
     // The instant with these components (missing ones take their smallest value); nullopt when
     // no year, month and day are given or the fields are out of range.
     [[nodiscard]] std::optional<Date> date(const DateComponents& from) const;
+
+    // The calendar day of `of` at that wall time, resolved by the policies; nullopt when a field
+    // is out of range (hour 0-23, minute and second 0-59) or `strict` meets a skipped time.
+    [[nodiscard]] std::optional<Date>
+    date(int bySettingHour, int minute, int second, Date of,
+         MatchingPolicy matchingPolicy = MatchingPolicy::nextTime,
+         RepeatedTimePolicy repeatedTimePolicy = RepeatedTimePolicy::first,
+         SearchDirection direction = SearchDirection::forward) const;
 
     [[nodiscard]] int component(Component component, Date from) const;
     [[nodiscard]] DateComponents dateComponents(std::initializer_list<Component> components,

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace Foundation {
 namespace {
@@ -320,6 +321,45 @@ std::map<std::string, std::string> UserDefaults::stringDictionary(std::string_vi
         texts.emplace(key, *text);
     }
     return texts;
+}
+
+namespace {
+std::vector<std::string> textsOf(const std::optional<PropertyListValue>& value) {
+    const auto* array = value ? value->getIf<PropertyListValue::Array>() : nullptr;
+    if (!array) return {};
+    std::vector<std::string> texts;
+    texts.reserve(array->size());
+    for (const auto& element : *array) {
+        const auto* text = element.getIf<std::string>();
+        if (!text) return {};
+        texts.push_back(*text);
+    }
+    return texts;
+}
+} // namespace
+
+std::vector<std::string> UserDefaults::stringArray(std::string_view forKey) const {
+    return textsOf(object(forKey));
+}
+
+std::vector<std::string> UserDefaults::appendNewStrings(const std::vector<std::string>& strings,
+                                                        std::string_view forKey) {
+    const std::string key(forKey);
+    std::vector<std::string> added;
+    change(key, [&] {
+        auto texts = textsOf(lookUp(key));
+        std::set<std::string, std::less<>> known(texts.begin(), texts.end());
+        for (const auto& text : strings)
+            if (known.insert(text).second) added.push_back(text);
+        if (added.empty()) return false;
+        PropertyListValue::Array array;
+        array.reserve(texts.size() + added.size());
+        for (auto& text : texts) array.emplace_back(std::move(text));
+        for (const auto& text : added) array.emplace_back(text);
+        stored_.insert_or_assign(key, PropertyListValue(std::move(array)));
+        return true;
+    });
+    return added;
 }
 
 std::optional<std::int64_t> UserDefaults::optionalInt(std::string_view forKey) const {

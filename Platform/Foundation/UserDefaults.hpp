@@ -78,6 +78,14 @@ public:
     // Empty (never absent) unless the value is a dictionary whose values are all text.
     [[nodiscard]] std::map<std::string, std::string>
     stringDictionary(std::string_view forKey) const;
+    // Empty unless the value is an array whose elements are all text.
+    [[nodiscard]] std::vector<std::string> stringArray(std::string_view forKey) const;
+    // One step under the lock, so writers on any thread never lose a text: the texts of `strings`
+    // (the first of equal ones) that the key's text list does not hold yet are appended to it and
+    // returned; the list is written only when there are such texts. A value that is not a text
+    // list counts as empty.
+    std::vector<std::string> appendNewStrings(const std::vector<std::string>& strings,
+                                              std::string_view forKey);
     [[nodiscard]] std::optional<std::int64_t> optionalInt(std::string_view forKey) const;
     [[nodiscard]] std::optional<double> optionalDouble(std::string_view forKey) const;
     [[nodiscard]] std::optional<Date> optionalDate(std::string_view forKey) const;

@@ -200,6 +200,8 @@ HKSample jsonSample(const json& object, const std::string& where, bool series) {
     sample.startDate = jsonDate(member(object, "start", where), where, "start");
     sample.endDate = jsonDate(member(object, "end", where), where, "end");
     readSourceAndDevice(object, sample, where);
+    if (object.contains("workout"))
+        sample.workoutUUID = uuidField(textOf(object.at("workout"), where, "workout"), where);
     switch (sample.sampleType.kind) {
     case HKObjectKind::quantity:
         sample.quantity = quantityField(numberOf(member(object, "value", where), where, "value"),
@@ -558,6 +560,7 @@ json toJSON(const HKFeed& feed) {
                               {"hardwareVersion", optionalJSON(sample.device->hardwareVersion)},
                               {"firmwareVersion", optionalJSON(sample.device->firmwareVersion)}};
         }
+        if (sample.workoutUUID) item["workout"] = *sample.workoutUUID;
         switch (sample.sampleType.kind) {
         case HKObjectKind::quantity: {
             const auto dimension = sample.quantity->dimension();

@@ -6,7 +6,8 @@
 // "notSet" | "female" | "male" | "other" }, "samples": [...], "heartbeatSeries": [...] }; a sample
 // has "type", "uuid" (optional), "start", "end", and by kind "value" + "unit" (quantities), "value"
 // (categories), "activityType", "duration", "energy", "distance" (workouts); a series has "beats":
-// [{ "t": seconds, "gap": bool }]. Every sample may have "device" and "source".
+// [{ "t": seconds, "gap": bool }]. Every sample may have "device" and "source", and "workout" (the
+// uuid of the workout it was recorded during).
 //
 // CSV: a header row naming columns (any order; unknown columns are refused), then one sample a
 // row, a heartbeat series one row per beat under its uuid. Columns: type, uuid, start, end,

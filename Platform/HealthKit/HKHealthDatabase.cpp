@@ -95,6 +95,14 @@ HKHealthDatabase::HKHealthDatabase(std::filesystem::path dataFile, std::filesyst
     loadFiles();
 }
 
+void HKHealthDatabase::setConcurrentSampleAnswers(bool concurrent) {
+    concurrentSampleAnswers_ = concurrent;
+}
+
+Foundation::DispatchQueue HKHealthDatabase::sampleAnswerQueue() const {
+    return concurrentSampleAnswers_ ? Foundation::DispatchQueue::global() : queue_;
+}
+
 void HKHealthDatabase::loadFiles() {
     if (const auto text = readText(dataFile_)) {
         auto feed = HKFeedFormat::parseJSON(*text);
@@ -114,9 +122,12 @@ void HKHealthDatabase::loadFiles() {
         if (root.is_object()) {
             for (const auto& id : root.value("determined", json::array())) determined_.insert(id.get<std::string>());
             for (const auto& id : root.value("readRefused", json::array())) readRefused_.insert(id.get<std::string>());
-            for (const auto& [id, status] : root.value("statuses", json::object()).items())
+            // items() views its object, so the objects are kept alive for the loops.
+            const json statuses = root.value("statuses", json::object());
+            for (const auto& [id, status] : statuses.items())
                 statuses_[id] = static_cast<HKAuthorizationStatus>(status.get<int>());
-            for (const auto& [id, frequency] : root.value("backgroundDelivery", json::object()).items())
+            const json delivery = root.value("backgroundDelivery", json::object());
+            for (const auto& [id, frequency] : delivery.items())
                 backgroundDelivery_[id] = frequency.get<int>();
             sheetsShown_ = root.value("sheetsShown", 0);
         }

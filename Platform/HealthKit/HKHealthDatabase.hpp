@@ -15,6 +15,7 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "HealthKit/HKTypes.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -62,6 +63,10 @@ public:
     HKHealthDatabase& operator=(const HKHealthDatabase&) = delete;
 
     [[nodiscard]] Foundation::DispatchQueue queue() const { return queue_; }
+    // Test control: sample-query answers run on the global concurrent queue instead, so the
+    // answers of one fetch may run at the same time (with live threads).
+    void setConcurrentSampleAnswers(bool concurrent);
+    [[nodiscard]] Foundation::DispatchQueue sampleAnswerQueue() const;
 
     // Device profile.
     [[nodiscard]] bool isHealthDataAvailable() const;
@@ -138,6 +143,7 @@ private:
     };
 
     Foundation::DispatchQueue queue_;
+    std::atomic<bool> concurrentSampleAnswers_{false};
     std::filesystem::path dataFile_;
     std::filesystem::path authorizationFile_;
     mutable std::mutex mutex_;

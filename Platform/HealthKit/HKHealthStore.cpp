@@ -35,6 +35,7 @@ std::optional<std::optional<HKError>> denied(const HKHealthDatabase& database, c
 } // namespace
 
 bool HKQueryPredicate::matches(const HKSample& sample) const {
+    if (workoutUUID) return sample.workoutUUID == workoutUUID;
     const bool strictStart = options & HKQueryOptionStrictStartDate;
     const bool strictEnd = options & HKQueryOptionStrictEndDate;
     if (strictEnd) {
@@ -114,7 +115,7 @@ void HKHealthStore::stop(const std::shared_ptr<HKQuery>& query) {
 void HKHealthStore::run(const std::shared_ptr<HKSampleQuery>& query) const {
     database_->log("sample " + query->sampleType.identifier + " " + describe(query->predicate) +
                    describe(query->sortDescriptors) + " limit " + std::to_string(query->limit));
-    database_->queue().async([database = database_, query] {
+    database_->sampleAnswerQueue().async([database = database_, query] {
         if (database->takeQueryFailure(query->sampleType.identifier))
             return query->resultsHandler(std::nullopt, HKError("The query failed."));
         if (const auto refusal = denied(*database, query->sampleType.identifier)) {

@@ -25,10 +25,13 @@ inline constexpr const char* HKSampleSortIdentifierStartDate = "startDate";
 inline constexpr const char* HKSampleSortIdentifierEndDate = "endDate";
 inline constexpr int HKObjectQueryNoLimit = 0;
 
+// A window of dates, or (with `workoutUUID`) the samples recorded during one workout, whatever
+// their dates.
 struct HKQueryPredicate {
     std::optional<Foundation::Date> start;
     std::optional<Foundation::Date> end;
     unsigned options = HKQueryOptionNone;
+    std::optional<std::string> workoutUUID;
 
     [[nodiscard]] bool matches(const HKSample& sample) const;
 };
@@ -46,7 +49,10 @@ public:
     [[nodiscard]] static HKQueryPredicate
     predicateForSamples(std::optional<Foundation::Date> start, std::optional<Foundation::Date> end,
                         unsigned options = HKQueryOptionNone) {
-        return {start, end, options};
+        return {start, end, options, std::nullopt};
+    }
+    [[nodiscard]] static HKQueryPredicate predicateForObjects(const HKSample& fromWorkout) {
+        return {std::nullopt, std::nullopt, HKQueryOptionNone, fromWorkout.uuidString};
     }
 };
 

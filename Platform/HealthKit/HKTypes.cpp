@@ -117,5 +117,6 @@ double HKQuantity::doubleValue(const HKUnit& unit) const {
                                " cannot be read in \"" + unit.unitString + "\" (" +
                                dimensionName(unit.dimension) + ")");
     }
+    if (unit.unitString == unitString_) return value_;
     return unit.fromSI(si_);
 }

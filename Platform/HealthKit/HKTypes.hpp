@@ -76,9 +76,11 @@ struct HKUnit {
 // The dimension a quantity type's values have; nothing for types that are not quantities.
 [[nodiscard]] std::optional<HKDimension> dimensionOf(std::string_view quantityTypeIdentifier);
 
+// Read back in the unit it was made in, a quantity gives its value exactly.
 class HKQuantity {
 public:
-    HKQuantity(const HKUnit& unit, double value) : dimension_(unit.dimension), si_(unit.toSI(value)) {}
+    HKQuantity(const HKUnit& unit, double value)
+        : dimension_(unit.dimension), si_(unit.toSI(value)), unitString_(unit.unitString), value_(value) {}
 
     [[nodiscard]] bool isCompatibleWith(const HKUnit& unit) const {
         return unit.dimension == dimension_;
@@ -87,11 +89,16 @@ public:
     [[nodiscard]] double doubleValue(const HKUnit& unit) const;
     [[nodiscard]] HKDimension dimension() const { return dimension_; }
 
-    bool operator==(const HKQuantity&) const = default;
+    // Equal amounts, whatever the units they were made in.
+    bool operator==(const HKQuantity& other) const {
+        return dimension_ == other.dimension_ && si_ == other.si_;
+    }
 
 private:
     HKDimension dimension_;
     double si_;
+    std::string unitString_;
+    double value_;
 };
 
 struct HKDevice {
@@ -140,6 +147,7 @@ struct HKSample {
     unsigned workoutActivityType = 0;    // workouts
     double duration = 0;                 // workouts, seconds
     std::optional<HKQuantity> totalEnergyBurned, totalDistance; // workouts
+    std::optional<std::string> workoutUUID; // a sample recorded during that workout
 
     bool operator==(const HKSample&) const = default;
 };

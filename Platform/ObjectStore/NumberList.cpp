@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 
 namespace ObjectStore {
 namespace {
@@ -20,8 +21,8 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-double parsePiece(std::string_view piece) {
-    if (piece.empty() || isBlank(piece.front()) || isBlank(piece.back())) return 0.0;
+std::optional<double> parsePiece(std::string_view piece) {
+    if (piece.empty() || isBlank(piece.front()) || isBlank(piece.back())) return std::nullopt;
     // The common decimal forms take the fast reader; what it leaves (a leading "+", hexadecimal,
     // a magnitude beyond range) goes to strtod, which reads every form.
     double value = 0;
@@ -40,7 +41,7 @@ double parsePiece(std::string_view piece) {
     }
     char* stop = nullptr;
     value = strtod_l(text, &stop, posixLocale());
-    if (stop != text + piece.size()) return 0.0;
+    if (stop != text + piece.size()) return std::nullopt;
     return value;
 }
 
@@ -65,17 +66,29 @@ std::string numberListText(const NumberList& numbers) {
     return text;
 }
 
-NumberList parseNumberList(std::string_view text) {
+namespace {
+
+// Every piece between commas, read; `keepBad` gives a bad piece 0, else it is left out.
+NumberList parsePieces(std::string_view text, bool keepBad) {
     NumberList numbers;
     if (text.empty()) return numbers;
     numbers.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
     for (;;) {
         const auto comma = text.find(',');
-        numbers.push_back(parsePiece(text.substr(0, comma)));
+        const auto number = parsePiece(text.substr(0, comma));
+        if (number || keepBad) numbers.push_back(number.value_or(0.0));
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
     }
     return numbers;
+}
+
+} // namespace
+
+NumberList parseNumberList(std::string_view text) { return parsePieces(text, true); }
+
+NumberList parseNumberListDroppingBadPieces(std::string_view text) {
+    return parsePieces(text, false);
 }
 
 } // namespace ObjectStore

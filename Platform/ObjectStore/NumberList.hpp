@@ -19,5 +19,8 @@ namespace ObjectStore {
 // included); a piece that is empty, has a blank at either end or holds anything else reads as 0.
 // A piece beyond a double's range reads as the infinity (or 0) that strtod gives it.
 [[nodiscard]] NumberList parseNumberList(std::string_view text);
+// Reads a list back keeping only the pieces that are wholly a number (read as above); an empty
+// piece, one with a blank at either end or one holding anything else is left out.
+[[nodiscard]] NumberList parseNumberListDroppingBadPieces(std::string_view text);
 
 } // namespace ObjectStore

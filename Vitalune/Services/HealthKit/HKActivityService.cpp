@@ -1,31 +1,85 @@
 #include "Vitalune/Services/HealthKit/HKActivityService.hpp"
 
+#include "Vitalune/Services/HealthKit/HKActivityService+SleepService.hpp"
+#include "Vitalune/Services/HealthKit/HKActivityService+WorkoutService.hpp"
+
 namespace {
+
 std::vector<HKObjectType> activityTypes() {
     std::vector<HKObjectType> types;
     for (auto type : {HKObjectType::quantityType(HKTypeIdentifier::heartRate),
-                      HKObjectType::categoryType(HKTypeIdentifier::sleepAnalysis), HKObjectType::workoutType()})
+                      HKObjectType::categoryType(HKTypeIdentifier::sleepAnalysis),
+                      HKObjectType::workoutType()})
         if (type) types.push_back(*type);
     return types;
 }
+
 } // namespace
 
-HKActivityService::HKActivityService() : store(std::make_shared<HKHealthStore>()) {
-    bool askedBefore = true;
-    for (const auto& type : activityTypes())
-        askedBefore = askedBefore && store->authorizationStatus(type) != HKAuthorizationStatus::notDetermined;
-    isAuthoredBeforeSubject->onNext(askedBefore);
-    if (askedBefore) start();
+std::shared_ptr<HKActivityService> HKActivityService::make() {
+    auto service = std::make_shared<HKActivityService>(Passkey{});
+    service->sleepService = SleepService::make(service->store);
+    service->workoutService = WorkoutService::make(service->store);
+    service->_isAuthoredBeforeSubject.onNext(service->isAuthoredBefore());
+    if (service->isAuthoredBefore()) service->requestAuthorization();
+    return service;
 }
 
-void HKActivityService::start() {
-    ++startCalls_;
-    if (*started_ || !HKHealthStore::isHealthDataAvailable()) return;
-    store->requestAuthorization({}, activityTypes(),
-                                [started = started_, subject = isAuthoredBeforeSubject](
-                                    bool success, const std::optional<HKError>& error) {
-                                    if (!success || error) return;
-                                    *started = true;
-                                    subject->onNext(true);
-                                });
+HKActivityService::HKActivityService(Passkey) : store(std::make_shared<HKHealthStore>()) {}
+
+bool HKActivityService::isAuthoredBefore() const {
+    const auto sleep = HKObjectType::categoryType(HKTypeIdentifier::sleepAnalysis);
+    const auto workout = HKObjectType::workoutType();
+    return HKHealthStore::isHealthDataAvailable() && sleep && workout &&
+           store->authorizationStatus(*sleep) != HKAuthorizationStatus::notDetermined &&
+           store->authorizationStatus(*workout) != HKAuthorizationStatus::notDetermined;
+}
+
+void HKActivityService::requestAuthorization() {
+    ++requestCalls_;
+    if (success_ || !HKHealthStore::isHealthDataAvailable()) return;
+    store->requestAuthorization(
+        {}, activityTypes(),
+        [weak = weak_from_this()](bool success, const std::optional<HKError>& error) {
+            const auto self = weak.lock();
+            if (!self || !success || error) return;
+            self->success_ = true;
+            self->_isAuthoredBeforeSubject.onNext(true);
+            self->setUpObservers();
+            self->sleepService->observe();
+            self->workoutService->observe();
+        });
+}
+
+void HKActivityService::setUpObservers() {
+    if (didOnce_) return;
+    const std::weak_ptr<HKActivityService> weak = weak_from_this();
+    for (const auto& type : {HKObjectType::categoryType(HKTypeIdentifier::sleepAnalysis),
+                             HKObjectType::workoutType()}) {
+        if (!type) continue;
+        store->execute(std::make_shared<HKObserverQuery>(
+            *type, std::nullopt,
+            [weak, type = *type](const std::function<void()>& completion,
+                                 const std::optional<HKError>&) {
+                if (const auto self = weak.lock()) {
+                    self->didOnce_ = true;
+                    if (type.identifier == HKTypeIdentifier::sleepAnalysis) {
+                        self->sleepService->fetchToday();
+                        self->sleepService->fetchLastDays();
+                    } else {
+                        self->workoutService->fetchToday();
+                        self->workoutService->fetchLastDays();
+                    }
+                }
+                completion();
+            }));
+    }
+}
+
+std::vector<HKActivityItem> HKActivityService::activityItems() const {
+    std::vector<HKActivityItem> items;
+    for (auto& night : sleepService->storedSleeps()) items.emplace_back(std::move(night), std::nullopt);
+    for (auto& workout : workoutService->storedWorkouts())
+        items.emplace_back(nullptr, std::move(workout));
+    return items;
 }

@@ -1,29 +1,53 @@
 #pragma once
-// The activity import as far as the heartbeat import reaches it: its own store, whether sleep
-// and workouts were asked for before, and start(), which asks for heart rate, sleep analysis and
-// workouts once. The sleep and workout imports and `activityItems` come with the activity issue.
+// Owner of the activity import: one health store shared by the sleep and the workout import, the
+// read request for heart rate, sleep analysis and workouts, the observers whose changes make the
+// imports fetch, whether the user was asked before, and the activity history. Made once by the
+// HealthKit service and kept for the process; created and read on the main thread, answered on
+// the HealthKit queue (the two flags are atomic).
+
+#include "Vitalune/Services/HealthKit/HKActivityItem.hpp"
 
 #include "HealthKit/HKHealthStore.hpp"
 #include "Rx/ReplaySubject.hpp"
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class HKActivityService : public std::enable_shared_from_this<HKActivityService> {
+    struct Passkey {};
+
 public:
-    HKActivityService();
+    class SleepService;
+    class WorkoutService;
+
+    // Both imports subscribed, whether asked before published, and when it holds the request made.
+    [[nodiscard]] static std::shared_ptr<HKActivityService> make();
+    explicit HKActivityService(Passkey);
+    HKActivityService(const HKActivityService&) = delete;
+    HKActivityService& operator=(const HKActivityService&) = delete;
 
     const std::shared_ptr<HKHealthStore> store;
-    const std::shared_ptr<Rx::ReplaySubject<bool>> isAuthoredBeforeSubject =
-        std::make_shared<Rx::ReplaySubject<bool>>(1);
+    std::shared_ptr<SleepService> sleepService;
+    std::shared_ptr<WorkoutService> workoutService;
+    const Rx::ReplaySubject<bool> _isAuthoredBeforeSubject{1};
 
-    // Does nothing once an earlier start succeeded; else, with health data available, asks for
-    // read access and, on a successful answer, marks itself started and publishes true.
-    void start();
-    [[nodiscard]] int startCalls() const { return startCalls_.load(); }
-    [[nodiscard]] bool isStarted() const { return started_->load(); }
+    // Health data available and both sleep analysis and workouts past their prompt.
+    [[nodiscard]] bool isAuthoredBefore() const;
+    // Nothing once a request succeeded or without health data; else asks for read access, and a
+    // successful answer publishes true and starts the observers and both imports' observation.
+    void requestAuthorization();
+    // Once: an observer of sleep analysis and one of workouts, each change making that import
+    // fetch today and the last days.
+    void setUpObservers();
+    // Every stored night, then every stored workout, as the imports list them.
+    [[nodiscard]] std::vector<HKActivityItem> activityItems() const;
+
+    [[nodiscard]] int requestAuthorizationCalls() const { return requestCalls_.load(); }
+    [[nodiscard]] bool isAuthorized() const { return success_.load(); }
 
 private:
-    std::atomic<int> startCalls_{0};
-    const std::shared_ptr<std::atomic<bool>> started_ = std::make_shared<std::atomic<bool>>(false);
+    std::atomic<int> requestCalls_{0};
+    std::atomic<bool> didOnce_{false};
+    std::atomic<bool> success_{false};
 };

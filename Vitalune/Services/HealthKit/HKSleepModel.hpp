@@ -22,6 +22,9 @@ struct HKSleep {
     std::string deviceType;     // the source's product type, "unknown" when there is none
     Foundation::Date startDate;
     Foundation::Date endDate;
+
+    // Samples are equal when their ids are.
+    bool operator==(const HKSleep& other) const { return id == other.id; }
 };
 
 struct HKSleepPeriod {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <unordered_map>
 
 namespace HKSleepNights {
 
@@ -85,13 +87,28 @@ HKSleepGroup makeGroup(const std::string& deviceText, const std::vector<HKSleep>
 
 std::vector<HKSleepRange> nights(const std::vector<HKSleepPeriod>& windows,
                                  const std::vector<HKSleep>& items) {
+    // The items by start, so that each window looks only at the items that start inside it.
+    std::vector<std::size_t> byStart(items.size());
+    std::iota(byStart.begin(), byStart.end(), std::size_t{0});
+    std::stable_sort(byStart.begin(), byStart.end(), [&items](std::size_t a, std::size_t b) {
+        return items[a].startDate < items[b].startDate;
+    });
     std::vector<HKSleepRange> result;
     result.reserve(windows.size());
+    std::vector<std::size_t> inside;
     for (const auto& window : windows) {
+        inside.clear();
+        auto next = std::lower_bound(byStart.begin(), byStart.end(), window.startTime,
+                                     [&items](std::size_t index, const Foundation::Date& start) {
+                                         return items[index].startDate < start;
+                                     });
+        for (; next != byStart.end() && items[*next].startDate <= window.endTime; ++next)
+            if (items[*next].endDate <= window.endTime) inside.push_back(*next);
+        std::sort(inside.begin(), inside.end()); // back to item order
         // Device lists in the order their texts first appear.
         std::vector<std::pair<std::string, std::vector<HKSleep>>> devices;
-        for (const auto& item : items) {
-            if (item.startDate < window.startTime || item.endDate > window.endTime) continue;
+        for (const std::size_t index : inside) {
+            const auto& item = items[index];
             auto device = std::find_if(devices.begin(), devices.end(),
                                        [&](const auto& d) { return d.first == item.deviceType; });
             if (device == devices.end()) {
@@ -119,15 +136,18 @@ std::vector<HKSleepRange> assembledNights(const std::vector<HKSleep>& items,
 }
 
 std::vector<std::shared_ptr<HKSleepHeartRate>> attachHeartRates(
-    const std::vector<HKSleepRange>& nights, const std::vector<HKHeartRateRange>& heartRates) {
+    std::vector<HKSleepRange> nights, const std::vector<HKHeartRateRange>& heartRates) {
+    // The first list of each night id.
+    std::unordered_map<std::string, std::size_t> firstOf;
+    for (std::size_t index = 0; index < heartRates.size(); ++index)
+        firstOf.try_emplace(heartRates[index].parentId, index);
     std::vector<std::shared_ptr<HKSleepHeartRate>> result;
     result.reserve(nights.size());
-    for (const auto& night : nights) {
-        const auto id = night.id();
-        const auto found = std::find_if(heartRates.begin(), heartRates.end(),
-                                        [&](const auto& hr) { return hr.parentId == id; });
+    for (auto& night : nights) {
+        const auto found = firstOf.find(night.id());
         result.push_back(std::make_shared<HKSleepHeartRate>(
-            found == heartRates.end() ? std::nullopt : std::optional(*found), night));
+            found == firstOf.end() ? std::nullopt : std::optional(heartRates[found->second]),
+            std::move(night)));
     }
     return result;
 }

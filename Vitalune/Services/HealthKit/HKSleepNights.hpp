@@ -44,6 +44,6 @@ namespace HKSleepNights {
                                                         const Foundation::Calendar& calendar);
 // Each night with the first heart-rate list whose parent id is the night's id.
 [[nodiscard]] std::vector<std::shared_ptr<HKSleepHeartRate>> attachHeartRates(
-    const std::vector<HKSleepRange>& nights, const std::vector<HKHeartRateRange>& heartRates);
+    std::vector<HKSleepRange> nights, const std::vector<HKHeartRateRange>& heartRates);
 
 } // namespace HKSleepNights

@@ -108,7 +108,7 @@ std::shared_ptr<HealthKitService> HealthKitService::make(std::shared_ptr<UserSer
 HealthKitService::HealthKitService(std::shared_ptr<UserService> userService)
     : store(std::make_shared<HKHealthStore>()), userDefaults(Foundation::UserDefaults::standard()),
       userService_(std::move(userService)) {
-    activityService = std::make_shared<HKActivityService>();
+    activityService = HKActivityService::make();
     configureTypesToRead();
 }
 
@@ -149,7 +149,7 @@ void HealthKitService::observePermissionChanges() {
                 if (start) self->activityStarted_ = true;
                 self->previousPermission_ = permission;
             }
-            if (start) self->activityService->start();
+            if (start) self->activityService->requestAuthorization();
         })
         .disposed(disposeBag);
 }
@@ -397,7 +397,7 @@ void HealthKitService::fetchHeartbeatSeriesSamples(HeartbeatPeriodRequest period
             }
             if (self->statusSum() != priorSum) {
                 track(AnalyticsHealthKitActivityEvent::connectionUpdate());
-                self->activityService->start();
+                self->activityService->requestAuthorization();
             }
             self->readBodyData();
             self->reportSourceDevices();

@@ -1,5 +1,7 @@
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
+#include "Vitalune/Services/HealthKit/HKActivityItem.hpp"
+
 #include "ObjectStore/Database.hpp"
 #include "ObjectStore/Transaction.hpp"
 
@@ -325,6 +327,14 @@ void StorageSystemService::deleteActivity(const std::vector<std::string>& sleepI
             .subscribe()
             .disposed(disposeBag);
     }
+}
+
+void StorageSystemService::deleteActivity(const HKActivityItem& item) {
+    std::vector<std::string> sleepItemIds;
+    if (item.sleep)
+        for (const auto& sample : item.sleep->sleepRange.items) sleepItemIds.push_back(sample.id);
+    deleteActivity(sleepItemIds,
+                   item.workout ? std::optional<std::string>(item.workout->id) : std::nullopt);
 }
 
 Rx::Observable<StorageService::Done>

@@ -29,6 +29,8 @@
 #include <unordered_set>
 #include <vector>
 
+class HKActivityItem;
+
 namespace HealthMonitor::Private {
 
 class StorageSystemService : public std::enable_shared_from_this<StorageSystemService> {
@@ -77,6 +79,8 @@ public:
     // entry holds a sleep too). The sleep heart rates stay.
     void deleteActivity(const std::vector<std::string>& sleepItemIds,
                         const std::optional<std::string>& workoutId);
+    // The same for an activity-list entry: its night's samples and its workout.
+    void deleteActivity(const HKActivityItem& item);
     // The stream that adds `objects` to the blood-pressure store in one transaction when
     // subscribed (on this thread); it fails with the write's error.
     [[nodiscard]] Rx::Observable<StorageService::Done>

@@ -103,3 +103,55 @@ TEST_F(CalendarTest, TodayComesFromTheProcessClockAndCurrentZone) {
 }
 
 } // namespace
+
+namespace {
+
+// Seconds since 1970 of a UTC wall time in 2023.
+Date utc2023(int month, int day, int hour, int minute = 0) {
+    return *calendarIn("UTC").date(DateComponents{.year = 2023, .month = month, .day = day,
+                                                  .hour = hour, .minute = minute});
+}
+
+TEST_F(CalendarTest, SettingAWallTimeAcrossDaylightSavingChanges) {
+    using Matching = Calendar::MatchingPolicy;
+    using Repeated = Calendar::RepeatedTimePolicy;
+    const auto berlin = calendarIn("Europe/Berlin");
+    struct Case {
+        const char* name;
+        int hour, minute, second;
+        Date of;
+        Matching matching;
+        Repeated repeated;
+        std::optional<Date> expected;
+    };
+    const Case cases[] = {
+        // 26 March 2023: 02:00 CET jumps to 03:00 CEST (01:00 UTC).
+        {"skipped time moves to the end of the gap", 2, 30, 0, utc2023(3, 26, 10), Matching::nextTime,
+         Repeated::first, utc2023(3, 26, 1)},
+        {"skipped time refused when strict", 2, 30, 0, utc2023(3, 26, 10), Matching::strict,
+         Repeated::first, std::nullopt},
+        {"summer time after the change", 10, 0, 0, utc2023(3, 27, 6), Matching::nextTime,
+         Repeated::first, utc2023(3, 27, 8)},
+        {"winter time before the change", 21, 0, 0, utc2023(3, 25, 12), Matching::nextTime,
+         Repeated::first, utc2023(3, 25, 20)},
+        // 29 October 2023: 03:00 CEST falls back to 02:00 CET, so 02:30 happens twice.
+        {"repeated time, first", 2, 30, 0, utc2023(10, 29, 12), Matching::nextTime, Repeated::first,
+         utc2023(10, 29, 0, 30)},
+        {"repeated time, last", 2, 30, 0, utc2023(10, 29, 12), Matching::nextTime, Repeated::last,
+         utc2023(10, 29, 1, 30)},
+        {"late evening keeps its own day", 12, 0, 0, utc2023(10, 30, 22, 30), Matching::nextTime,
+         Repeated::first, utc2023(10, 30, 11)},
+        {"hour out of range", 24, 0, 0, utc2023(10, 30, 12), Matching::nextTime, Repeated::first,
+         std::nullopt},
+        {"second out of range", 10, 0, 60, utc2023(10, 30, 12), Matching::nextTime, Repeated::first,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(berlin.date(c.hour, c.minute, c.second, c.of, c.matching, c.repeated,
+                              Calendar::SearchDirection::forward),
+                  c.expected);
+    }
+}
+
+} // namespace

@@ -285,3 +285,67 @@ TEST_F(UserDefaultsTest, LenientReadersGiveFalseZeroOrEmpty) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UserDefaultsTest, TextListsReadOnlyWhenEveryElementIsText) {
+    const auto defaults = UserDefaults::standard();
+    struct Case {
+        const char* name;
+        std::optional<PropertyListValue> stored;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"absent", std::nullopt, {}},
+        {"texts", PropertyListValue::Array{"a", "b"}, {"a", "b"}},
+        {"a number among texts", PropertyListValue::Array{"a", std::int64_t{1}}, {}},
+        {"a text, not a list", PropertyListValue("a"), {}},
+        {"empty list", PropertyListValue::Array{}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stored) defaults->set(*c.stored, "ids");
+        else defaults->removeObject("ids");
+        EXPECT_EQ(defaults->stringArray("ids"), c.expected);
+    }
+}
+
+TEST_F(UserDefaultsTest, AppendingNewTextsReturnsOnlyTheNewOnesAndWritesOnlyThen) {
+    const auto defaults = UserDefaults::standard();
+    defaults->set(PropertyListValue::Array{"a", std::int64_t{7}}, "ids");
+    EXPECT_EQ(defaults->appendNewStrings({"b", "a", "b"}, "ids"),
+              (std::vector<std::string>{"b", "a"}))
+        << "a list holding a number counts as empty";
+    EXPECT_EQ(defaults->stringArray("ids"), (std::vector<std::string>{"b", "a"}));
+    Seen seen;
+    const auto token = defaults->observe("ids", [&](const auto& value) { seen.push_back(value); });
+    EXPECT_TRUE(defaults->appendNewStrings({"a", "b"}, "ids").empty());
+    EXPECT_TRUE(defaults->appendNewStrings({}, "ids").empty());
+    EXPECT_EQ(seen.size(), 1u) << "nothing new, nothing written";
+    EXPECT_EQ(defaults->appendNewStrings({"c"}, "ids"), std::vector<std::string>{"c"});
+    EXPECT_EQ(defaults->stringArray("ids"), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(UserDefaultsTest, ConcurrentAppendsLoseNoTextAndHandEachOutOnce) {
+    const auto defaults = UserDefaults::standard();
+    constexpr int threads = 4;
+    constexpr int perThread = 50;
+    std::vector<std::vector<std::string>> added(threads);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            // Every thread offers every id; each must be handed out to exactly one of them.
+            for (int i = 0; i < perThread; ++i) {
+                const auto mine = defaults->appendNewStrings({std::to_string(i)}, "ids");
+                added[t].insert(added[t].end(), mine.begin(), mine.end());
+            }
+        });
+    for (auto& worker : workers) worker.join();
+    std::size_t total = 0;
+    for (const auto& list : added) total += list.size();
+    EXPECT_EQ(total, static_cast<std::size_t>(perThread));
+    EXPECT_EQ(defaults->stringArray("ids").size(), static_cast<std::size_t>(perThread));
+}
+
+} // namespace

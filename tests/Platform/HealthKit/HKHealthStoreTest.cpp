@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -294,6 +295,50 @@ TEST_F(HKHealthStoreTest, UnformableTypesAndAvailability) {
     // A pad's profile has none by default.
     Process::launch({.machineIdentifier = "iPad13,1"});
     EXPECT_FALSE(HKHealthStore::isHealthDataAvailable());
+}
+
+TEST_F(HKHealthStoreTest, StatusesAndBackgroundDeliveryReadBackFromTheAuthorizationFile) {
+    const auto data = root / "phone.health.json";
+    const auto authorization = root / "Authorization.json";
+    {
+        HKHealthDatabase database(data, authorization);
+        database.setStatus(HKTypeIdentifier::heartRate, HKAuthorizationStatus::sharingAuthorized);
+        database.setStatus(HKTypeIdentifier::workout, HKAuthorizationStatus::sharingDenied);
+        database.enableBackgroundDelivery(HKTypeIdentifier::sleepAnalysis, 1);
+        database.enableBackgroundDelivery(HKTypeIdentifier::workout, 3);
+    }
+    HKHealthDatabase reloaded(data, authorization);
+    EXPECT_EQ(reloaded.status(HKTypeIdentifier::heartRate), HKAuthorizationStatus::sharingAuthorized);
+    EXPECT_EQ(reloaded.status(HKTypeIdentifier::workout), HKAuthorizationStatus::sharingDenied);
+    EXPECT_EQ(reloaded.status(HKTypeIdentifier::sleepAnalysis), HKAuthorizationStatus::notDetermined);
+    EXPECT_EQ(reloaded.backgroundDelivery(),
+              (std::map<std::string, int>{{HKTypeIdentifier::sleepAnalysis, 1}, {HKTypeIdentifier::workout, 3}}));
+}
+
+TEST_F(HKHealthStoreTest, SamplesOfAWorkoutAreFoundByThatWorkoutWhateverTheirDates) {
+    HKHealthStore store;
+    HKSample run;
+    run.uuidString = "00000000-0000-4000-8000-0000000000C1";
+    run.sampleType = *HKObjectType::workoutType();
+    run.startDate = at(0);
+    run.endDate = at(600);
+    run.duration = 600;
+    auto during = quantity(HKTypeIdentifier::heartRate, HKUnit::countPerMinute(), 150, at(100), at(100));
+    during.workoutUUID = run.uuidString;
+    auto late = quantity(HKTypeIdentifier::heartRate, HKUnit::countPerMinute(), 120, at(5000), at(5000));
+    late.workoutUUID = run.uuidString;
+    const auto other = quantity(HKTypeIdentifier::heartRate, HKUnit::countPerMinute(), 90, at(200), at(200));
+    store.database()->add({run, during, late, other});
+    const auto predicate = HKQuery::predicateForObjects(run);
+    EXPECT_TRUE(predicate.matches(during));
+    EXPECT_TRUE(predicate.matches(late));
+    EXPECT_FALSE(predicate.matches(other));
+    // Kept in the data file over a relaunch.
+    Process::relaunch();
+    std::size_t ofRun = 0;
+    for (const auto& entry : HKHealthDatabase::current()->stored(HKTypeIdentifier::heartRate))
+        if (entry.sample.workoutUUID == run.uuidString) ++ofRun;
+    EXPECT_EQ(ofRun, 2u);
 }
 
 } // namespace

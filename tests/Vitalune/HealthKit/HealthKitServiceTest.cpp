@@ -127,7 +127,7 @@ TEST_F(HealthKitServiceTest, PermissionOnFirstLaunchAfterARequestAndWithoutHealt
     EXPECT_EQ(database->sheetsShown(), 1);
     EXPECT_EQ(defaults()->optionalBool(HealthKitService::acceptedPermissionKey), true);
     EXPECT_TRUE(defaults()->optionalDate(HealthKitService::acceptedPermissionDateKey));
-    EXPECT_EQ(service->activityService->startCalls(), 1);
+    EXPECT_EQ(service->activityService->requestAuthorizationCalls(), 1);
     EXPECT_EQ(userService->storedUserObject()->height, "5.905511811023622");
 
     // A failed request: the parse error, false stored, denied.
@@ -137,7 +137,7 @@ TEST_F(HealthKitServiceTest, PermissionOnFirstLaunchAfterARequestAndWithoutHealt
     EXPECT_EQ(permissions.back(), HealthKitPermission::denied);
     EXPECT_EQ(defaults()->optionalBool(HealthKitService::acceptedPermissionKey), false);
     EXPECT_TRUE(Foundation::Console::shared().contains("AH_healthkit_parse_error"));
-    EXPECT_EQ(service->activityService->startCalls(), 1) << "started once";
+    EXPECT_EQ(service->activityService->requestAuthorizationCalls(), 1) << "started once";
 }
 
 TEST_F(HealthKitServiceTest, StoredFalseIsReadAgainStatusSumsAndSourceDevices) {
@@ -166,7 +166,7 @@ TEST_F(HealthKitServiceTest, StoredFalseIsReadAgainStatusSumsAndSourceDevices) {
 
     // An import whose request moves the workout and heart-rate statuses: the connection update and
     // the activity service's start; an equal sum does neither.
-    const auto starts = service->activityService->startCalls();
+    const auto starts = service->activityService->requestAuthorizationCalls();
     database->setStatus(HKTypeIdentifier::workout, HKAuthorizationStatus::notDetermined);
     database->setStatus(HKTypeIdentifier::heartRate, HKAuthorizationStatus::notDetermined);
     Foundation::Console::shared().clear();
@@ -176,11 +176,11 @@ TEST_F(HealthKitServiceTest, StoredFalseIsReadAgainStatusSumsAndSourceDevices) {
     };
     EXPECT_TRUE(run(service->importBeats(none, HealthKitService::HeartbeatPeriodRequest::last3Days(), 100)));
     EXPECT_TRUE(Foundation::Console::shared().contains("AH_connection_update"));
-    EXPECT_EQ(service->activityService->startCalls(), starts + 1);
+    EXPECT_EQ(service->activityService->requestAuthorizationCalls(), starts + 1);
     Foundation::Console::shared().clear();
     EXPECT_TRUE(run(service->importBeats(none, HealthKitService::HeartbeatPeriodRequest::last3Days(), 100)));
     EXPECT_FALSE(Foundation::Console::shared().contains("AH_connection_update"));
-    EXPECT_EQ(service->activityService->startCalls(), starts + 1);
+    EXPECT_EQ(service->activityService->requestAuthorizationCalls(), starts + 1);
 }
 
 TEST_F(HealthKitServiceTest, WithoutHealthDataDeniedAndNothingAsked) {
