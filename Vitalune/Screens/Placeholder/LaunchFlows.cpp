@@ -77,31 +77,6 @@ MeasureCoordinator::MeasureCoordinator(const std::shared_ptr<Dependencies>& depe
                                  newFlowFlag(dependencies, "passedMeasure")),
       isAutorun(autorun), isAfterOnboarding(afterOnboarding) {}
 
-HealthKitTwoScreenCoordinator::HealthKitTwoScreenCoordinator(
-    const std::shared_ptr<UINavigationController>& navigation,
-    const std::shared_ptr<Dependencies>& dependencies, HealthKitTwoScreenContent,
-    HealthKitType, bool)
-    : PlaceholderModalFlowCoordinator(navigation, dependencies, ModalTransition::none(),
-                                      "Health connection",
-                                      newFlowFlag(dependencies, "passedHealthKit")),
-      navigation_(navigation) {}
-
-Rx::Observable<BaseCoordinator::Event> HealthKitTwoScreenCoordinator::start() {
-    const auto screen = controller();
-    if (const auto navigation = navigation_.lock()) navigation->pushViewController(screen, true);
-    return firstAppearanceAndDismissals(screen);
-}
-
-void HealthKitTwoScreenCoordinator::dismiss(std::optional<bool> animated) {
-    const std::weak_ptr<BaseCoordinator> weak = shared_from_this();
-    const auto navigation = navigation_.lock();
-    if (!navigation) {
-        emitDismiss(weak);
-        return;
-    }
-    navigation->dismiss(animated.value_or(true), [weak] { emitDismiss(weak); });
-}
-
 HRVResultCoordinator::HRVResultCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,
     const std::shared_ptr<Dependencies>& dependencies, HealthVariability measurement,
