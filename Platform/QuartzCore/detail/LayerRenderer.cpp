@@ -395,7 +395,10 @@ public:
             cairo_push_group(cr_);
             ctx_.saveGState();
             ctx_.translateBy(-shift.width * progress, -shift.height * progress);
-            ctx_.draw(*transition->snapshot, p.bounds());
+            // The old look keeps the size it was taken at, whatever the bounds are now.
+            const auto& old = *transition->snapshot;
+            ctx_.draw(old, {p.bounds().origin, {static_cast<CGFloat>(old.width()) / snapshotScale,
+                                                static_cast<CGFloat>(old.height()) / snapshotScale}});
             ctx_.restoreGState();
             cairo_save(cr_);
             cairo_translate(cr_, shift.width * (1 - progress), shift.height * (1 - progress));

@@ -13,6 +13,7 @@
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/UserDefaults.hpp"
+#include "HealthKit/HKHealthDatabase.hpp"
 #include "ObjectStore/Database.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIApplication.hpp"
@@ -62,8 +63,11 @@ protected:
     static void connectOnTop() {
         const auto screen = std::dynamic_pointer_cast<HealthKitTwoScreenViewController>(topScreen());
         ASSERT_NE(screen, nullptr) << "no health connection on top";
+        const auto database = HKHealthDatabase::current();
+        const int sheets = database->sheetsShown();
         UIInput::tap(screen->rootView()->connectButton);
         Launch::advance(2);
+        EXPECT_EQ(database->sheetsShown(), sheets + 1) << "the tap asks for access";
     }
     Rx::DisposeBag bag_;
     static void launchAndWait(const Launch& app) {
@@ -140,7 +144,7 @@ TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
                 UIWindow::writeScreenPNG(::testing::TempDir() + "launch-health-" + c.version + ".png");
                 const auto image = UIWindow::screenImage();
                 ASSERT_NE(image, nullptr);
-                const auto button = image->colorAt(195, 844 - 34 - 20 - 28);
+                const auto button = image->colorAt(195, 792);
                 const auto background = image->colorAt(4, 700);
                 ASSERT_TRUE(button && background);
                 EXPECT_NEAR(button->red, 0x1F / 255.0, 0.02) << "the connect button";

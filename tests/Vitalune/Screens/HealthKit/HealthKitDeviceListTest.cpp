@@ -115,6 +115,11 @@ TEST_F(HealthKitDeviceListTest, TheContentEndsAboveTheBottomByTheDevicesInsetAnd
                          list.titleLabel->frame().maxY() + c.rowsTop);
         EXPECT_DOUBLE_EQ(list.bounds().height(), list.stackView->frame().maxY() + 10)
             << "a list ends 10 below its last row";
+        const auto content = view->stackView()->frame();
+        EXPECT_DOUBLE_EQ(view->list2->frame().maxY(), content.height())
+            << "the lists take their own height";
+        EXPECT_EQ(view->scrollView->contentSize(), content.size);
+        EXPECT_LT(content.height(), window->bounds().height()) << "short content still bounces";
         TearDown();
     }
 }

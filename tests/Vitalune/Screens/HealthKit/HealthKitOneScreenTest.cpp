@@ -27,6 +27,8 @@
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
+#include "HealthKitScreensTestSupport.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,23 +37,11 @@ namespace {
 
 using P = HealthKitPermission;
 
-class HealthKitOneScreenTest : public ::testing::Test {
+class HealthKitOneScreenTest : public HealthKitScreenFlowTest {
 protected:
-    void SetUp() override {
-        Foundation::Process::launch();
-        Foundation::Console::shared().setEcho(false);
-        container = std::make_shared<Dependencies>(std::nullopt);
-        window = std::make_shared<UIWindow>();
-        base = std::make_shared<UIViewController>();
-        window->setRootViewController(base);
-        window->makeKeyAndVisible();
-    }
     void TearDown() override {
         screen.reset();
-        base.reset();
-        window.reset();
-        container.reset();
-        Foundation::Process::terminate();
+        HealthKitScreenFlowTest::TearDown();
     }
     // The screen alone, in a navigation controller presented over the base.
     void show() {
@@ -82,9 +72,6 @@ protected:
         return names;
     }
 
-    std::shared_ptr<Dependencies> container;
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<UIViewController> base;
     std::shared_ptr<HealthKitOneScreenViewModel> model;
     std::shared_ptr<HealthKitOneScreenViewController> screen;
     std::vector<std::pair<double, bool>> answers;
@@ -234,6 +221,10 @@ TEST(HealthKitOneScreenView, HeadingStepsAndAnimationFollowTheDeviceClass) {
 // The flow around the screen, from a measurement.
 class HealthKitOneScreenFlowTest : public HealthKitOneScreenTest {
 protected:
+    void TearDown() override {
+        flow.reset();
+        HealthKitOneScreenTest::TearDown();
+    }
     void startFlow(HRVResultSpot spot, bool withMeasurement, bool completeProfile) {
         if (completeProfile) {
             container->userService->loadOrCreateUser();

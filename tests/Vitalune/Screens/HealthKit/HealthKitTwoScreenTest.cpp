@@ -4,6 +4,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 
 #include "../../Reusable/ToolkitTestSupport.hpp"
+#include "HealthKitScreensTestSupport.hpp"
 #include "Backend/Analytics.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Console.hpp"
@@ -230,16 +231,10 @@ TEST(HealthKitTwoScreenView, AnUpdateSlidesTheNewContentInOnlyWhenThePermissionC
 }
 
 // The flow started by a starter on a window, with the app's container.
-class HealthKitTwoScreenFlowTest : public ::testing::Test {
+class HealthKitTwoScreenFlowTest : public HealthKitScreenFlowTest {
 protected:
     void SetUp() override {
-        Foundation::Process::launch();
-        Foundation::Console::shared().setEcho(false);
-        container = std::make_shared<Dependencies>(std::nullopt);
-        window = std::make_shared<UIWindow>();
-        base = std::make_shared<UIViewController>();
-        window->setRootViewController(base);
-        window->makeKeyAndVisible();
+        HealthKitScreenFlowTest::SetUp();
         container->_router()
             .observers.healthKit.forceFetchHeartBeatsSubject.asObservable()
             .subscribe([this](const auto&) { ++forceFetches; })
@@ -248,10 +243,7 @@ protected:
     void TearDown() override {
         flow.reset();
         navigation.reset();
-        base.reset();
-        window.reset();
-        container.reset();
-        Foundation::Process::terminate();
+        HealthKitScreenFlowTest::TearDown();
     }
     // The starters' container: a tagged root in a navigation controller, presented over full
     // screen; or, untagged, an ordinary navigation stack.
@@ -274,9 +266,6 @@ protected:
     static void settle() { Foundation::RunLoop::main().advance(2); }
     [[nodiscard]] bool containerShown() const { return base->presentedViewController() != nullptr; }
 
-    std::shared_ptr<Dependencies> container;
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<UIViewController> base;
     std::shared_ptr<UINavigationController> navigation;
     std::shared_ptr<HealthKitTwoScreenCoordinator> flow;
     int forceFetches = 0;

@@ -149,6 +149,8 @@ HealthKitOneScreenView::makeStepView(HealthKitConnectStep step, int number) {
     const auto row = make<TitleDescriptionView>();
     row->setTitleLocation(TitleDescriptionView::TitleLocation::left);
     row->updateTitleLocation();
+    // The rows of a leading-aligned stack start at its left edge.
+    row->setContentAlignment(TitleDescriptionView::ContentAlignment::left);
     row->stackView->setSpacing(8);
     row->titleLabel->setText(std::to_string(number) + ".");
     row->titleLabel->setTextColor(HealthKitConnect::color("primary_gray"));

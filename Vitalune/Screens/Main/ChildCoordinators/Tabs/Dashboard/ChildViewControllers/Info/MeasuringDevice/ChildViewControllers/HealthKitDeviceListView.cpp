@@ -73,10 +73,17 @@ void HealthKitDeviceListView::setupViews() {
         make.size().equalTo(CGSize{40, 40});
     });
     scrollView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    // Constraints to a scroll view bind its frame here, so the stack is pinned at the top and
+    // the content size follows the stack (layoutSubviews).
     stackView()->makeConstraints([this](ConstraintMaker& make) {
-        make.edges().equalToSuperview();
+        make.top().left().right().equalToSuperview();
         make.width().equalTo(scrollView);
     });
+}
+
+void HealthKitDeviceListView::layoutSubviews() {
+    AppView::layoutSubviews();
+    scrollView->setContentSize(stackView()->frame().size);
 }
 
 void HealthKitDeviceListViewController::viewDidLoad() {

@@ -36,6 +36,8 @@ public:
     // Made on first use.
     [[nodiscard]] const std::shared_ptr<UIStackView>& stackView();
 
+    void layoutSubviews() override;
+
 protected:
     void setupViews() override;
 
