@@ -246,7 +246,7 @@ std::shared_ptr<CAAnimation> CATransition::copy() const {
 }
 
 void CATransition::applyAt(CALayer& layer, CFTimeInterval time) const {
-    layer.transition_ = CALayer::Transition{curvedFraction(time), snapshot_};
+    layer.transition_ = CALayer::Transition{curvedFraction(time), snapshot_, type_, subtype_};
 }
 
 std::shared_ptr<CAAnimation> CAAnimationGroup::copy() const {

@@ -244,16 +244,28 @@ private:
     CAAnimationCalculationMode calculationMode_ = CAAnimationCalculationMode::linear;
 };
 
-// A cross-fade of a layer's whole look: when added, the layer's current appearance is kept as a
-// snapshot; while it runs, the renderer shows snapshot × (1 − p) + new look × p.
+// A change of a layer's whole look: when added, the layer's current appearance is kept as a
+// snapshot. While a "fade" runs, the renderer shows snapshot × (1 − p) + new look × p. While a
+// "push" runs, the new look slides in from the side the subtype names and pushes the snapshot
+// out at the opposite side, both moved by the layer's width (or height) times 1 − p and p.
 class CATransition : public CAAnimation {
 public:
+    static constexpr const char* fade = "fade";
+    static constexpr const char* push = "push";
+    static constexpr const char* fromRight = "fromRight";
+    static constexpr const char* fromLeft = "fromLeft";
+    static constexpr const char* fromTop = "fromTop";
+    static constexpr const char* fromBottom = "fromBottom";
+
     CATransition() = default;
     [[nodiscard]] std::shared_ptr<CAAnimation> copy() const override;
 
-    // Only "fade" is drawn.
+    // "fade" and "push" are drawn; any other type draws as "fade".
     [[nodiscard]] const std::string& type() const { return type_; }
     void setType(std::string type) { type_ = std::move(type); }
+    // The side a push comes in from; empty (the default) counts as "fromLeft".
+    [[nodiscard]] const std::string& subtype() const { return subtype_; }
+    void setSubtype(std::string subtype) { subtype_ = std::move(subtype); }
 
     // The snapshot of the layer taken when the transition was added.
     [[nodiscard]] const std::shared_ptr<CGImage>& snapshot() const { return snapshot_; }
@@ -265,6 +277,7 @@ protected:
 
 private:
     std::string type_ = "fade";
+    std::string subtype_;
     std::shared_ptr<CGImage> snapshot_;
 };
 

@@ -256,10 +256,12 @@ public:
     // the tree first.
     void render(CGContext& context);
 
-    // The fade transition running now, for the renderer.
+    // The transition running now, for the renderer.
     struct Transition {
         CGFloat progress = 0;
         std::shared_ptr<CGImage> snapshot;
+        std::string type;
+        std::string subtype;
     };
     [[nodiscard]] const std::optional<Transition>& activeTransition() const { return transition_; }
     // What the display pass drew, at contentsScale; null when nothing was drawn.

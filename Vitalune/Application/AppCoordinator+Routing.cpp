@@ -8,6 +8,7 @@
 #include "Vitalune/Extensions/Version.hpp"
 #include "Vitalune/Screens/Entry/Splash/Application/SplashViewController.hpp"
 #include "Vitalune/Screens/Entry/Update/UpdateCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"

@@ -11,6 +11,7 @@ namespace {
 // The process's compiled patterns, by the caller's pattern text.
 struct RegexCache {
     std::map<std::string, std::shared_ptr<const std::regex>> anchored;
+    std::map<std::string, std::shared_ptr<const std::regex>> unanchored;
 };
 
 std::shared_ptr<const std::regex> anchoredRegex(const std::string& pattern) {
@@ -22,6 +23,18 @@ std::shared_ptr<const std::regex> anchoredRegex(const std::string& pattern) {
         return compiled;
     } catch (const std::regex_error&) {
         return nullptr;
+    }
+}
+
+std::shared_ptr<const std::regex> unanchoredRegex(const std::string& pattern) {
+    auto& cache = Foundation::Process::current().shared<RegexCache>()->unanchored;
+    if (const auto found = cache.find(pattern); found != cache.end()) return found->second;
+    try {
+        auto compiled = std::make_shared<const std::regex>(pattern);
+        cache.emplace(pattern, compiled);
+        return compiled;
+    } catch (const std::regex_error& error) {
+        throw RegexError("the pattern \"" + pattern + "\" is not valid: " + error.what());
     }
 }
 
@@ -62,6 +75,18 @@ std::optional<RegexMatch> match(const std::string& text, const std::string& rege
     const auto start = static_cast<std::size_t>(found.position(0));
     const auto end = start + static_cast<std::size_t>(found.length(0));
     return RegexMatch{found.str(0), {utf16Offset(text, start), utf16Offset(text, end)}};
+}
+
+std::vector<RegexMatch> matches(const std::string& text, const std::string& regex) {
+    const auto compiled = unanchoredRegex(regex);
+    std::vector<RegexMatch> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), *compiled);
+         it != std::sregex_iterator(); ++it) {
+        const auto start = static_cast<std::size_t>(it->position(0));
+        const auto end = start + static_cast<std::size_t>(it->length(0));
+        found.push_back({it->str(0), {utf16Offset(text, start), utf16Offset(text, end)}});
+    }
+    return found;
 }
 
 bool isMatch(const std::string& text, const std::string& to) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,15 @@ struct RegexMatch {
 // The first match of `regex` anchored at the start of `text`; nothing for no match or a pattern
 // that does not compile.
 [[nodiscard]] std::optional<RegexMatch> match(const std::string& text, const std::string& regex);
+// A pattern that does not compile; what() describes the fault.
+class RegexError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every non-overlapping match of `regex` anywhere in `text`, in order (an empty match moves the
+// search on by one character). Throws RegexError when the pattern does not compile.
+[[nodiscard]] std::vector<RegexMatch> matches(const std::string& text, const std::string& regex);
 // Whether the whole text matches the pattern; false for a pattern that does not compile.
 [[nodiscard]] bool isMatch(const std::string& text, const std::string& to);
 // The texts the ranges cover, in order; a range that does not map onto the text is skipped.

@@ -1,5 +1,6 @@
 #include "QuartzCore/detail/LayerRenderer.hpp"
 
+#include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
 #include "QuartzCore/detail/LayerPaths.hpp"
@@ -329,6 +330,15 @@ bool copyAlpha(cairo_pattern_t* group, const cairo_matrix_t& ctm, cairo_surface_
     return true;
 }
 
+// Where a push's new look starts, relative to its place: one width or height towards the side
+// it comes in from.
+CGSize pushShift(const std::string& subtype, CGSize size) {
+    if (subtype == CATransition::fromRight) return {size.width, 0};
+    if (subtype == CATransition::fromTop) return {0, -size.height};
+    if (subtype == CATransition::fromBottom) return {0, size.height};
+    return {-size.width, 0};
+}
+
 class Painter {
 public:
     explicit Painter(CGContext& context) : ctx_(context), cr_(cairoContext(context)) {}
@@ -378,7 +388,26 @@ public:
             cairo_pattern_destroy(content);
             content = cairo_pop_group(cr_);
         }
-        if (fading) {
+        if (fading && transition->type == CATransition::push) {
+            // The old look moves out by p of the layer's size, the new one follows it in.
+            const CGFloat progress = std::clamp(transition->progress, 0.0, 1.0);
+            const CGSize shift = pushShift(transition->subtype, p.bounds().size);
+            cairo_push_group(cr_);
+            ctx_.saveGState();
+            ctx_.translateBy(-shift.width * progress, -shift.height * progress);
+            // The old look keeps the size it was taken at, whatever the bounds are now.
+            const auto& old = *transition->snapshot;
+            ctx_.draw(old, {p.bounds().origin, {static_cast<CGFloat>(old.width()) / snapshotScale,
+                                                static_cast<CGFloat>(old.height()) / snapshotScale}});
+            ctx_.restoreGState();
+            cairo_save(cr_);
+            cairo_translate(cr_, shift.width * (1 - progress), shift.height * (1 - progress));
+            cairo_set_source(cr_, content);
+            cairo_paint(cr_);
+            cairo_restore(cr_);
+            cairo_pattern_destroy(content);
+            content = cairo_pop_group(cr_);
+        } else if (fading) {
             // Old × (1 − p) + new × p, added so the two halves sum exactly.
             cairo_push_group(cr_);
             cairo_set_operator(cr_, CAIRO_OPERATOR_ADD);

@@ -5,6 +5,8 @@
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 #include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
+#include "Vitalune/Screens/Main/ChildViews/HealthKitTutorial/HealthKitTutorialScreen1View.hpp"
+#include "Vitalune/Screens/Main/ChildViews/HealthKitTutorial/HealthKitTutorialScreen2View.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -74,8 +76,10 @@ void MainViewController::showHealthKitTutorial2() {
     view()->setUserInteractionEnabled(false);
     healthKitTutorialScreen2View->setAlpha(0);
     const auto& service = viewModel()->healthMonitorService;
-    healthKitTutorialScreen2View->layout(viewModel()->isChallengeTopCardHidden(),
-                                         service && !service->recentHealthVariabilities().empty());
+    healthKitTutorialScreen2View->makeConstraints();
+    healthKitTutorialScreen2View->layoutViewAllMarker(
+        service && !service->recentHealthVariabilities().empty(),
+        viewModel()->isChallengeTopCardHidden());
     view()->addSubview(healthKitTutorialScreen2View);
     healthKitTutorialScreen2View->makeConstraints(
         [](ConstraintMaker& make) { make.edges().equalToSuperview(); });

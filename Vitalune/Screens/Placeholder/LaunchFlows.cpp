@@ -72,30 +72,6 @@ OnboardingQuizCoordinator::OnboardingQuizCoordinator(
     : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
                                       "Onboarding quiz", newFlowFlag(dependencies, "passedQuiz")) {}
 
-HealthKitTwoScreenCoordinator::HealthKitTwoScreenCoordinator(
-    const std::shared_ptr<UINavigationController>& navigation,
-    const std::shared_ptr<Dependencies>& dependencies, HealthKitTwoScreenContent,
-    HealthKitType, bool)
-    : PlaceholderModalFlowCoordinator(navigation, dependencies, ModalTransition::none(),
-                                      "Health connection",
-                                      newFlowFlag(dependencies, "passedHealthKit")),
-      navigation_(navigation) {}
-
-Rx::Observable<BaseCoordinator::Event> HealthKitTwoScreenCoordinator::start() {
-    const auto screen = controller();
-    if (const auto navigation = navigation_.lock()) navigation->pushViewController(screen, true);
-    return firstAppearanceAndDismissals(screen);
-}
-
-void HealthKitTwoScreenCoordinator::dismiss(std::optional<bool> animated) {
-    const std::weak_ptr<BaseCoordinator> weak = shared_from_this();
-    const auto navigation = navigation_.lock();
-    if (!navigation) {
-        emitDismiss(weak);
-        return;
-    }
-    navigation->dismiss(animated.value_or(true), [weak] { emitDismiss(weak); });
-}
 
 bool isSignInScreen(const std::shared_ptr<UIViewController>& screen) {
     return std::dynamic_pointer_cast<AuthMethodViewController>(screen) ||

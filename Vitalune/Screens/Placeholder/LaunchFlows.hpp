@@ -75,21 +75,6 @@ public:
                               ModalTransition transition);
 };
 
-// "passedHealthKit". Its screen is pushed inside the navigation controller it is given; "Continue"
-// dismisses that navigation controller whole, then stores the flag and lets the parent drop the
-// flow.
-class HealthKitTwoScreenCoordinator : public PlaceholderModalFlowCoordinator {
-public:
-    HealthKitTwoScreenCoordinator(const std::shared_ptr<UINavigationController>& navigation,
-                                  const std::shared_ptr<Dependencies>& dependencies,
-                                  HealthKitTwoScreenContent content, HealthKitType type,
-                                  bool isLaterButtonHidden);
-
-    Rx::Observable<Event> start() override;
-    void dismiss(std::optional<bool> animated = std::nullopt) override;
-
-private:
-    std::weak_ptr<UINavigationController> navigation_;
 };
 
 class AuthMethodViewController;

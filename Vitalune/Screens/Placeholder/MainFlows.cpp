@@ -5,7 +5,10 @@
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Foundation/Bundle.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIColor.hpp"
+#include "UIKit/UIFont.hpp"
+#include "UIKit/UIImage.hpp"
 #include "UIKit/UINavigationController.hpp"
 
 namespace {
@@ -98,28 +101,49 @@ void SymptomCoordinator::interactions() {
         .disposed(disposeBag);
 }
 
-void HealthKitTutorialScreenView::setupViews() {
-    setBackgroundColor(UIColor(0, 0, 0, 0.6));
-    titleLabel->setText("Health data");
-    titleLabel->setTextColor(UIColor::whiteColor());
-    titleLabel->setTextAlignment(NSTextAlignment::center);
-    nextButton->setTitle(
-        Foundation::Bundle::main()->localizedString("placeholder_continue", "", "Localization"));
-    nextButton->setTitleColor(UIColor::whiteColor());
-    addSubview(titleLabel);
-    addSubview(nextButton);
-    titleLabel->makeConstraints([](ConstraintMaker& make) {
-        make.left().right().equalToSuperview().inset(24);
-        make.centerY().equalToSuperview();
-    });
-    nextButton->makeConstraints([](ConstraintMaker& make) {
-        make.left().right().equalToSuperview().inset(24);
-        make.height().equalTo(56);
-        make.bottom().equalToSuperview().inset(48);
-    });
+HRVProfileCoordinator::HRVProfileCoordinator(
+    const std::shared_ptr<UIViewController>& parentViewController,
+    std::shared_ptr<Dependencies> dependencies, std::optional<HealthVariability> measurement,
+    HRVResultSpot resultSpot, ModalTransition transition)
+    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
+                                      "Profile", std::nullopt),
+      item(std::move(measurement)), spot(resultSpot), container_(dependencies) {}
+
+void HRVProfileCoordinator::onContinue() {
+    const auto container = container_.lock();
+    if (!container) return;
+    auto& observers = container->_router().observers;
+    if (spot == HRVResultSpot::heartRiskTest)
+        observers.heartRisk.profileScreenDisappearedSubject.onNext({});
+    else if (item)
+        observers.result.profileScreenDisappearedSubject.onNext({*item, spot});
 }
 
-void HealthKitTutorialScreen2View::layout(bool isChallengeTopCardHidden, bool hasRecent) {
-    challengeTopCardHidden_ = isChallengeTopCardHidden;
-    hasRecent_ = hasRecent;
+void ViewAllMeasurementsRow::setupViews() {
+    setBackgroundColor(UIColor::whiteColor());
+    layer()->setCornerRadius(12);
+    iconImageView->setImage(UIImage::named("Dashboard/HealthKit/ico_healthkit_view_all"));
+    titleLabel->setText(
+        Foundation::Bundle::main()->localizedString("dashboard_view_all_measurements", "", "Localization"));
+    titleLabel->setTextColor(UIColor::named("primary_medium_black").value_or(UIColor::blackColor()));
+    titleLabel->setFont(UIFont::make("SFProDisplay-Semibold", 17).value_or(UIFont::systemFont(17)));
+    arrowImageView->setImage(UIImage::named("Dashboard/ico_view_all_arrow"));
+    addSubview(iconImageView);
+    addSubview(titleLabel);
+    addSubview(arrowImageView);
+    makeConstraints([](ConstraintMaker& make) { make.height().equalTo(44); });
+    iconImageView->makeConstraints([](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(16);
+        make.centerY().equalToSuperview();
+        make.size().equalTo(CGSize{20, 20});
+    });
+    titleLabel->makeConstraints([this](ConstraintMaker& make) {
+        make.left().equalTo(iconImageView->rightAnchor()).offset(8);
+        make.centerY().equalToSuperview();
+    });
+    arrowImageView->makeConstraints([](ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-16);
+        make.centerY().equalToSuperview();
+        make.size().equalTo(CGSize{24, 24});
+    });
 }

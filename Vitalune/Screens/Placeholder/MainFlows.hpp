@@ -1,19 +1,24 @@
 #pragma once
 // The main screen's flows by their own names, each for now a placeholder screen with the flow's
 // name: the four tab flows (each the root of its tab's navigation controller), the
-// camera-permission screen, the two heart-age screens and the HealthKit tutorial overlays. Their
+// camera-permission screen, the two heart-age screens, the profile questions and the
+// dashboard row the HealthKit tutorial copies. Their
 // owners replace them with the real flows; the names, the construction signatures and the
 // subjects stay. Main queue only.
 
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Models/SymptomSpot.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Vitalune/Services/Analytics/HRVResultSpot.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
+#include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -112,32 +117,36 @@ protected:
     void interactions() override;
 };
 
-// A full-screen HealthKit tutorial overlay: a dimmed cover with a title and a next button.
-class HealthKitTutorialScreenView : public AppSubView {
+// The profile questions (age and gender), presented over `parentViewController` with
+// `transition`: "Continue" closes them and tells the router the profile step is over (the
+// heart-risk subject for the heart-risk spot, else the result subject with the measurement, when
+// there is one).
+class HRVProfileCoordinator : public PlaceholderModalFlowCoordinator {
+public:
+    HRVProfileCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
+                          std::shared_ptr<Dependencies> dependencies,
+                          std::optional<HealthVariability> item, HRVResultSpot spot,
+                          ModalTransition transition);
+    const std::optional<HealthVariability> item;
+    const HRVResultSpot spot;
+
+protected:
+    void onContinue() override;
+
+private:
+    std::weak_ptr<Dependencies> container_;
+};
+
+// The dashboard's view-all-measurements row as the second HealthKit tutorial page copies it: the
+// HealthKit mark, the "dashboard_view_all_measurements" text and an arrow, in a 44-point row.
+class ViewAllMeasurementsRow : public AppSubView {
 public:
     using AppSubView::AppSubView;
 
+    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
     const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> nextButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
 
 protected:
     void setupViews() override;
-};
-
-class HealthKitTutorialScreen1View : public HealthKitTutorialScreenView {
-public:
-    using HealthKitTutorialScreenView::HealthKitTutorialScreenView;
-};
-
-class HealthKitTutorialScreen2View : public HealthKitTutorialScreenView {
-public:
-    using HealthKitTutorialScreenView::HealthKitTutorialScreenView;
-    // Lays the marker over the dashboard's view-all button for these two facts.
-    void layout(bool isChallengeTopCardHidden, bool hasRecentMeasurements);
-    [[nodiscard]] bool isChallengeTopCardHidden() const { return challengeTopCardHidden_; }
-    [[nodiscard]] bool hasRecentMeasurements() const { return hasRecent_; }
-
-private:
-    bool challengeTopCardHidden_ = false;
-    bool hasRecent_ = false;
 };

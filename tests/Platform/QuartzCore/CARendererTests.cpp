@@ -276,6 +276,44 @@ TEST_F(CARendererTest, FadeTransitionCrossFadesOldAndNewLook) {
     expectColor(*CARenderer::makeImage(*root, 1), 1, {"done", {10, 10}, blue});
 }
 
+TEST_F(CARendererTest, PushTransitionSlidesTheNewLookInFromTheNamedSide) {
+    // A 20-point layer turning from red to blue over 1 s, linear: after t the old look has moved
+    // 20 t points towards the far side and the new one fills the 20 t points it left.
+    struct Case {
+        const char* name;
+        const char* subtype;
+        CFTimeInterval at;
+        CGPoint oldPixel;
+        CGPoint newPixel;
+    };
+    const Case cases[] = {
+        {"from the right, a quarter", CATransition::fromRight, 0.25, {12, 10}, {17, 10}},
+        {"from the right, half way", CATransition::fromRight, 0.5, {9, 10}, {11, 10}},
+        {"from the left, a quarter", CATransition::fromLeft, 0.25, {7, 10}, {3, 10}},
+        {"from the bottom, half way", CATransition::fromBottom, 0.5, {10, 9}, {10, 11}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto root = box({0, 0, 40, 40}, white);
+        const auto layer = box({0, 0, 20, 20}, red);
+        root->addSublayer(layer);
+        auto push = std::make_shared<CATransition>();
+        push->setType(CATransition::push);
+        push->setSubtype(c.subtype);
+        push->setDuration(1);
+        push->setTimingFunction(CAMediaTimingFunction(CAMediaTimingFunctionName::linear));
+        layer->add(push, "pushAnimation");
+        layer->setBackgroundColor(blue);
+        advance(c.at);
+        const auto image = CARenderer::makeImage(*root, 1);
+        expectColor(*image, 1, {"old look", c.oldPixel, red});
+        expectColor(*image, 1, {"new look", c.newPixel, blue});
+        expectColor(*image, 1, {"nothing outside the layer", {30, 10}, white});
+        advance(1);
+        expectColor(*CARenderer::makeImage(*root, 1), 1, {"done", c.oldPixel, blue});
+    }
+}
+
 TEST_F(CARendererTest, ContentsFollowTheirRectAndGravity) {
     // 20 × 10 pixels: red on the left half, blue on the right.
     const auto source = CGContext::makeBitmap(20, 10);

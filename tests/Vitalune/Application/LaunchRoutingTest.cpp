@@ -1,6 +1,7 @@
 #include "LaunchHarness.hpp"
 
 #include "Vitalune/Screens/Entry/Update/UpdateViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
@@ -13,6 +14,7 @@
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/UserDefaults.hpp"
+#include "HealthKit/HKHealthDatabase.hpp"
 #include "ObjectStore/Database.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIApplication.hpp"
@@ -72,6 +74,17 @@ protected:
         result->closeStep();
         Launch::advance(1);
     }
+    // Taps the health connection's connect button; the health data answers (nothing readable:
+    // refused) and the offer closes.
+    static void connectOnTop() {
+        const auto screen = std::dynamic_pointer_cast<HealthKitTwoScreenViewController>(topScreen());
+        ASSERT_NE(screen, nullptr) << "no health connection on top";
+        const auto database = HKHealthDatabase::current();
+        const int sheets = database->sheetsShown();
+        UIInput::tap(screen->rootView()->connectButton);
+        Launch::advance(2);
+        EXPECT_EQ(database->sheetsShown(), sheets + 1) << "the tap asks for access";
+    }
     Rx::DisposeBag bag_;
     static void launchAndWait(const Launch& app) {
         app.coordinator()->mediaSourceService()->handleConversionFailure({"offline"});
@@ -116,7 +129,7 @@ TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
          {{AppLaunchEntry::onboarding, "Onboarding"},
           {AppLaunchEntry::consent, "Consent"},
           {AppLaunchEntry::measure, "Measurement"},
-          {AppLaunchEntry::health_connect, "Health connection"},
+          {AppLaunchEntry::health_connect, nullptr},
           {AppLaunchEntry::personalization, "Personalisation"},
           {AppLaunchEntry::main, nullptr}}},
         {"new7",
@@ -124,7 +137,7 @@ TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
           {AppLaunchEntry::onboardingQuiz, "Onboarding quiz"},
           {AppLaunchEntry::consent, "Consent"},
           {AppLaunchEntry::measure, "Measurement"},
-          {AppLaunchEntry::health_connect, "Health connection"},
+          {AppLaunchEntry::health_connect, nullptr},
           {AppLaunchEntry::personalization, "Personalisation"},
           {AppLaunchEntry::main, nullptr}}},
     };
@@ -142,18 +155,20 @@ TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
             EXPECT_EQ(app.coordinator()->appState(), entry);
             if (entry == AppLaunchEntry::health_connect) {
                 // The health connection shows its screen inside the navigation controller, with
-                // its "Continue" button near the bottom as on every placeholder.
+                // its dark connect button near the bottom, over the onboarding background.
                 Launch::advance(1);
                 UIWindow::writeScreenPNG(::testing::TempDir() + "launch-health-" + c.version + ".png");
                 const auto image = UIWindow::screenImage();
                 ASSERT_NE(image, nullptr);
                 const auto button = image->colorAt(195, 792);
-                const auto background = image->colorAt(195, 700);
+                const auto background = image->colorAt(4, 700);
                 ASSERT_TRUE(button && background);
-                EXPECT_NE(*button, *background);
-                EXPECT_NEAR(background->red, 1.0, 0.01) << "the placeholder is white";
+                EXPECT_NEAR(button->red, 0x1F / 255.0, 0.02) << "the connect button";
+                EXPECT_NEAR(background->blue, 0xF9 / 255.0, 0.02) << "the onboarding background";
+                connectOnTop();
+            } else if (title) {
+                continueOnTop(title);
             }
-            if (title) continueOnTop(title);
             Launch::advance(1);
             if (entry == AppLaunchEntry::health_connect) {
                 const auto presented =

@@ -97,6 +97,17 @@ TEST_F(AppHelpersTest, RegularExpressionsMatchAtTheStartOrTheWholeText) {
               (std::vector<std::string>{"h\xC3\xA9llo", "world"}));
 }
 
+TEST_F(AppHelpersTest, AllMatchesAreFoundAnywhereInOrder) {
+    EXPECT_EQ(matches("Tap <Allow> then <Done>.", "<[^<>]*>"),
+              (std::vector<RegexMatch>{{"<Allow>", {4, 11}}, {"<Done>", {17, 23}}}));
+    EXPECT_EQ(matches("\xC3\xA9 <x>", "<[^<>]*>"), (std::vector<RegexMatch>{{"<x>", {2, 5}}}))
+        << "ranges count UTF-16 units";
+    EXPECT_TRUE(matches("no brackets", "<[^<>]*>").empty());
+    EXPECT_EQ(matches("<<a>>", "<[^<>]*>"), (std::vector<RegexMatch>{{"<a>", {1, 4}}}))
+        << "the innermost pair only";
+    EXPECT_THROW((void)matches("abc", "("), RegexError);
+}
+
 TEST_F(AppHelpersTest, BackgroundWorkRunsLaterOnTheSerialQueueInOrder) {
     std::vector<int> order;
     std::vector<std::string> queues;

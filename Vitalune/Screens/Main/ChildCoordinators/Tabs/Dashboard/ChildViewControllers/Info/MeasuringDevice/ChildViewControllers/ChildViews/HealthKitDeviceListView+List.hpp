@@ -1,0 +1,50 @@
+#pragma once
+// One titled list of the device list: the title over one row per device (icon and name), in the
+// order given. Made with make<HealthKitDeviceListView::ListView>(title, items); main queue only.
+
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/ChildViewControllers/HealthKitDeviceListView.hpp"
+
+#include <utility>
+#include <vector>
+
+class HealthKitDeviceListView::ListView : public AppSubView {
+public:
+    class ItemView;
+    // A device: its icon (none shows the name alone) and its name.
+    using Item = std::pair<std::shared_ptr<UIImage>, std::string>;
+
+    ListView(std::string title, std::vector<Item> items);
+
+    [[nodiscard]] std::string className() const override { return "ListView"; }
+
+    // The gap between the title and the rows: 11 points on small screens, 15 on others.
+    [[nodiscard]] static CGFloat rowsTop();
+
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+
+protected:
+    void setupViews() override;
+
+private:
+    std::vector<Item> items_;
+};
+
+// A row of a device list: the icon at the left, the name beside it.
+class HealthKitDeviceListView::ListView::ItemView : public AppSubView {
+public:
+    static constexpr CGFloat iconSide = 40;
+
+    ItemView(std::shared_ptr<UIImage> image, std::string title);
+
+    [[nodiscard]] std::string className() const override { return "ItemView"; }
+
+    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+
+protected:
+    void setupViews() override;
+};
