@@ -76,6 +76,44 @@ struct FirestoreStore {
     bool loaded = false;
     bool failsWrites = false;
     std::map<std::string, Json> documents;
+    struct Listener {
+        std::string path;
+        bool includeMetadataChanges = false;
+        DocumentSnapshotCompletion callback;
+    };
+    std::uint64_t nextListener = 0;
+    std::map<std::uint64_t, Listener> listeners;
+
+    // The snapshot of `path` now; with mutex held.
+    std::shared_ptr<const Json> current(const std::string& path) {
+        loadIfNeeded();
+        const auto found = documents.find(path);
+        return found == documents.end() ? nullptr : std::make_shared<const Json>(found->second);
+    }
+
+    // Hands every listener of `path` (only those that want metadata, when `metadata`) the
+    // document as it is now, or the given error / nothing, on the callback queue.
+    void notify(const std::shared_ptr<FirestoreStore>& self, const std::string& path,
+                bool metadata = false, std::exception_ptr error = nullptr, bool empty = false) {
+        std::vector<DocumentSnapshotCompletion> callbacks;
+        std::shared_ptr<const Json> data;
+        {
+            std::lock_guard lock(mutex);
+            data = current(path);
+            for (const auto& [id, listener] : listeners) {
+                if (listener.path == path && (!metadata || listener.includeMetadataChanges))
+                    callbacks.push_back(listener.callback);
+            }
+        }
+        const DocumentSnapshot snapshot(DocumentReference(self, path), data, metadata);
+        for (const auto& callback : callbacks) {
+            answer([callback, snapshot, error, empty] {
+                if (error) return callback(std::nullopt, error);
+                if (empty) return callback(std::nullopt, nullptr);
+                callback(snapshot, nullptr);
+            });
+        }
+    }
 
     void loadIfNeeded() { // with mutex held
         if (loaded) return;
@@ -156,24 +194,58 @@ CollectionReference DocumentReference::collection(const std::string& collectionP
 }
 
 void DocumentReference::setData(const nlohmann::json& data, WriteCompletion completion) const {
+    setData(data, false, std::move(completion));
+}
+
+void DocumentReference::setData(const nlohmann::json& data, bool merge,
+                                WriteCompletion completion) const {
     std::exception_ptr error;
     try {
         checkObject(data);
-        store_->write([&](auto& documents) { documents[path_] = data; });
+        store_->write([&](auto& documents) {
+            auto& document = documents[path_];
+            if (!merge || !document.is_object()) {
+                document = data;
+                return;
+            }
+            for (const auto& [field, value] : data.items()) document[field] = value;
+        });
     } catch (...) {
         error = std::current_exception();
     }
     store_->finishWrite(completion, error);
+    if (!error) store_->notify(store_, path_);
 }
 
-void DocumentReference::getDocument(
-    std::function<void(std::optional<DocumentSnapshot>, std::exception_ptr)> completion) const {
+void DocumentReference::updateData(const nlohmann::json& fields, WriteCompletion completion) const {
+    std::exception_ptr error;
+    try {
+        checkObject(fields);
+        store_->write([&](auto& documents) {
+            const auto found = documents.find(path_);
+            if (found == documents.end())
+                throw FirestoreError(FirestoreError::Code::notFound,
+                                     "No document to update: \"" + path_ + "\"");
+            for (const auto& [field, value] : fields.items()) found->second[field] = value;
+        });
+    } catch (...) {
+        error = std::current_exception();
+    }
+    store_->finishWrite(completion, error);
+    if (!error) store_->notify(store_, path_);
+}
+
+void DocumentReference::getDocument(DocumentSnapshotCompletion completion) const {
+    getDocument(FirestoreSource::defaultSource, std::move(completion));
+}
+
+void DocumentReference::getDocument(FirestoreSource source,
+                                    DocumentSnapshotCompletion completion) const {
+    (void)source;
     std::shared_ptr<const Json> data;
     {
         std::lock_guard lock(store_->mutex);
-        store_->loadIfNeeded();
-        const auto found = store_->documents.find(path_);
-        if (found != store_->documents.end()) data = std::make_shared<const Json>(found->second);
+        data = store_->current(path_);
     }
     store_->answer([completion, snapshot = DocumentSnapshot(*this, data)] {
         if (completion) completion(snapshot, nullptr);
@@ -188,13 +260,37 @@ void DocumentReference::deleteDocument(WriteCompletion completion) const {
         error = std::current_exception();
     }
     store_->finishWrite(completion, error);
+    if (!error) store_->notify(store_, path_);
+}
+
+ListenerRegistration
+DocumentReference::addSnapshotListener(bool includeMetadataChanges,
+                                       DocumentSnapshotCompletion listener) const {
+    std::uint64_t id = 0;
+    std::shared_ptr<const Json> data;
+    {
+        std::lock_guard lock(store_->mutex);
+        id = store_->nextListener++;
+        store_->listeners[id] = {path_, includeMetadataChanges, listener};
+        data = store_->current(path_);
+    }
+    store_->answer([listener, snapshot = DocumentSnapshot(*this, data)] {
+        if (listener) listener(snapshot, nullptr);
+    });
+    std::weak_ptr<detail::FirestoreStore> weak = store_;
+    return ListenerRegistration([weak, id] {
+        const auto store = weak.lock();
+        if (!store) return;
+        std::lock_guard lock(store->mutex);
+        store->listeners.erase(id);
+    });
 }
 
 // --- DocumentSnapshot ------------------------------------------------------------------------
 
 DocumentSnapshot::DocumentSnapshot(DocumentReference reference,
-                                   std::shared_ptr<const nlohmann::json> data)
-    : reference_(std::move(reference)), data_(std::move(data)) {}
+                                   std::shared_ptr<const nlohmann::json> data, bool metadataChange)
+    : reference_(std::move(reference)), data_(std::move(data)), metadataChange_(metadataChange) {}
 
 nlohmann::json DocumentSnapshot::data() const {
     return data_ ? *data_ : Json::object();
@@ -334,6 +430,24 @@ DocumentReference Firestore::document(const std::string& documentPath) const {
 void Firestore::setFailsWrites(bool fails) {
     std::lock_guard lock(store_->mutex);
     store_->failsWrites = fails;
+}
+
+std::size_t Firestore::activeListenerCount() const {
+    std::lock_guard lock(store_->mutex);
+    return store_->listeners.size();
+}
+
+void Firestore::simulateMetadataChange(const std::string& documentPath) const {
+    store_->notify(store_, documentPath, true);
+}
+
+void Firestore::simulateListenerError(const std::string& documentPath,
+                                      std::exception_ptr error) const {
+    store_->notify(store_, documentPath, false, std::move(error));
+}
+
+void Firestore::simulateEmptyListenerCallback(const std::string& documentPath) const {
+    store_->notify(store_, documentPath, false, nullptr, true);
 }
 
 const std::filesystem::path& Firestore::file() const {

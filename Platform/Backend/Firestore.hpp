@@ -24,13 +24,16 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Backend {
 
 class FirestoreError : public std::runtime_error {
 public:
-    enum class Code { invalidArgument, unavailable, notFound };
+    // The client's error domain and its numeric codes.
+    static constexpr const char* errorDomain = "FIRFirestoreErrorDomain";
+    enum class Code { invalidArgument = 3, notFound = 5, unavailable = 14 };
     FirestoreError(Code code, const std::string& message)
         : std::runtime_error(message), code_(code) {}
     [[nodiscard]] Code code() const { return code_; }
@@ -48,6 +51,25 @@ class DocumentSnapshot;
 class QuerySnapshot;
 
 using WriteCompletion = std::function<void(std::exception_ptr error)>;
+using DocumentSnapshotCompletion =
+    std::function<void(std::optional<DocumentSnapshot>, std::exception_ptr)>;
+
+// Where a single read looks. The local stand-in holds every document itself, so all three read
+// the same documents.
+enum class FirestoreSource { defaultSource, server, cache };
+
+// A snapshot listener's registration; remove() ends the listening (idempotent, any thread).
+class ListenerRegistration {
+public:
+    ListenerRegistration() = default;
+    explicit ListenerRegistration(std::function<void()> remove) : remove_(std::move(remove)) {}
+    void remove() {
+        if (auto remove = std::exchange(remove_, {})) remove();
+    }
+
+private:
+    std::function<void()> remove_;
+};
 
 class DocumentReference {
 public:
@@ -57,11 +79,20 @@ public:
     // The subcollection `collectionPath` (one or more segments) below this document.
     [[nodiscard]] CollectionReference collection(const std::string& collectionPath) const;
 
-    // Replaces the document's fields with `data` (a JSON object).
+    // Replaces the document's fields with `data` (a JSON object), or with `merge` sets only the
+    // given top-level fields and keeps the others.
     void setData(const nlohmann::json& data, WriteCompletion completion = {}) const;
-    void getDocument(
-        std::function<void(std::optional<DocumentSnapshot>, std::exception_ptr)> completion) const;
+    void setData(const nlohmann::json& data, bool merge, WriteCompletion completion) const;
+    // Sets the given top-level fields of an existing document; a missing document fails with
+    // FirestoreError (notFound) and nothing is written.
+    void updateData(const nlohmann::json& fields, WriteCompletion completion = {}) const;
+    void getDocument(DocumentSnapshotCompletion completion) const;
+    void getDocument(FirestoreSource source, DocumentSnapshotCompletion completion) const;
     void deleteDocument(WriteCompletion completion = {}) const;
+    // Calls `listener` on the callback queue with the document now, then after every write to it
+    // (and, with `includeMetadataChanges`, after metadata-only changes), until removed.
+    [[nodiscard]] ListenerRegistration
+    addSnapshotListener(bool includeMetadataChanges, DocumentSnapshotCompletion listener) const;
 
     bool operator==(const DocumentReference& other) const { return path_ == other.path_; }
 
@@ -69,6 +100,7 @@ private:
     friend class CollectionReference;
     friend class Firestore;
     friend class Query;
+    friend struct detail::FirestoreStore;
     DocumentReference(std::shared_ptr<detail::FirestoreStore> store, std::string path);
 
     std::shared_ptr<detail::FirestoreStore> store_;
@@ -81,16 +113,21 @@ public:
     [[nodiscard]] const DocumentReference& reference() const { return reference_; }
     [[nodiscard]] const std::string& documentID() const { return reference_.documentID(); }
     [[nodiscard]] bool exists() const { return static_cast<bool>(data_); }
+    // True for a snapshot that only reports a change of metadata.
+    [[nodiscard]] bool isMetadataChange() const { return metadataChange_; }
     // The fields (a JSON object); an empty object for a document that does not exist.
     [[nodiscard]] nlohmann::json data() const;
 
 private:
     friend class DocumentReference;
     friend class Query;
-    DocumentSnapshot(DocumentReference reference, std::shared_ptr<const nlohmann::json> data);
+    friend struct detail::FirestoreStore;
+    DocumentSnapshot(DocumentReference reference, std::shared_ptr<const nlohmann::json> data,
+                     bool metadataChange = false);
 
     DocumentReference reference_;
     std::shared_ptr<const nlohmann::json> data_;
+    bool metadataChange_ = false;
 };
 
 class QuerySnapshot {
@@ -166,6 +203,13 @@ public:
 
     // While set, every write fails with FirestoreError (unavailable) and changes nothing.
     void setFailsWrites(bool fails);
+
+    // Test controls of snapshot listeners: how many are registered; a metadata-only change of a
+    // document; a listener callback with `error`, or with neither snapshot nor error.
+    [[nodiscard]] std::size_t activeListenerCount() const;
+    void simulateMetadataChange(const std::string& documentPath) const;
+    void simulateListenerError(const std::string& documentPath, std::exception_ptr error) const;
+    void simulateEmptyListenerCallback(const std::string& documentPath) const;
     [[nodiscard]] const std::filesystem::path& file() const;
 
 private:

@@ -27,6 +27,33 @@ std::string lowercased(std::string_view text) {
     return detail::utf8(units.toLower(icu::Locale::getRoot()));
 }
 
+std::string uppercased(std::string_view text) {
+    auto units = detail::unicode(text);
+    return detail::utf8(units.toUpper(icu::Locale::getRoot()));
+}
+
+std::string capitalized(std::string_view text) {
+    std::string result;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto space = text.find_first_of(" \t\n\r", at);
+        const auto end = space == std::string_view::npos ? text.size() : space;
+        if (end > at) {
+            auto word = detail::unicode(text.substr(at, end - at));
+            word.toLower(icu::Locale::getRoot());
+            const auto first = word.char32At(0);
+            const auto firstLength = U16_LENGTH(first);
+            icu::UnicodeString head(word, 0, firstLength);
+            head.toUpper(icu::Locale::getRoot());
+            result += detail::utf8(head) + detail::utf8(icu::UnicodeString(word, firstLength));
+        }
+        if (end == text.size()) break;
+        result += text[end];
+        at = end + 1;
+    }
+    return result;
+}
+
 bool isValidUTF8(std::string_view bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const auto length = static_cast<std::int32_t>(bytes.size());

@@ -1,7 +1,8 @@
 #pragma once
 // Texts as the user sees them: counted in extended grapheme clusters (an emoji with its
 // modifiers, a letter with its combining marks, a flag are one character each), and lower-cased
-// by the Unicode rules of no particular language.
+// upper-cased and capitalised by the Unicode rules of no particular language (a Turkish locale
+// still gives "I").
 
 #include <cstddef>
 #include <string>
@@ -11,6 +12,10 @@ namespace Foundation {
 
 [[nodiscard]] std::size_t characterCount(std::string_view text);
 [[nodiscard]] std::string lowercased(std::string_view text);
+[[nodiscard]] std::string uppercased(std::string_view text);
+// Each word's first letter upper-cased and its other letters lower-cased; words are separated by
+// white space ("déc. 14" gives "Déc. 14").
+[[nodiscard]] std::string capitalized(std::string_view text);
 // Whether the bytes are well-formed UTF-8.
 [[nodiscard]] bool isValidUTF8(std::string_view bytes);
 

@@ -2,22 +2,98 @@
 
 #include "Foundation/detail/ICU.hpp"
 
+#include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 
 namespace Foundation {
 
+namespace {
+
+icu::DateFormat::EStyle icuStyle(DateFormatter::Style style) {
+    switch (style) {
+    case DateFormatter::Style::none: return icu::DateFormat::kNone;
+    case DateFormatter::Style::shortStyle: return icu::DateFormat::kShort;
+    case DateFormatter::Style::medium: return icu::DateFormat::kMedium;
+    case DateFormatter::Style::longStyle: return icu::DateFormat::kLong;
+    case DateFormatter::Style::full: return icu::DateFormat::kFull;
+    }
+    return icu::DateFormat::kNone;
+}
+
+std::string stylePattern(icu::DateFormat::EStyle date, icu::DateFormat::EStyle time,
+                         const icu::Locale& locale) {
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateTimeInstance(date, time, locale));
+    auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format.get());
+    if (!simple) return {};
+    icu::UnicodeString pattern;
+    simple->toPattern(pattern);
+    return detail::utf8(pattern);
+}
+
+// The locale's time pattern with the hour cycle forced to 24 or 12 hours.
+std::string forcedTimePattern(DateFormatter::Style style, bool uses24Hours,
+                              const icu::Locale& locale) {
+    const bool seconds = style != DateFormatter::Style::shortStyle;
+    std::string skeleton = uses24Hours ? "Hmm" : "hmma";
+    if (seconds) skeleton = uses24Hours ? "Hmmss" : "hmmssa";
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status)) return {};
+    const auto pattern = generator->getBestPattern(detail::unicode(skeleton), status);
+    if (U_FAILURE(status)) return {};
+    return detail::utf8(pattern);
+}
+
+} // namespace
+
 struct DateFormatter::Impl {
     std::string pattern;
+    Style dateStyle = Style::none;
+    Style timeStyle = Style::none;
+    // True while the pattern comes from the styles (no setDateFormat since).
+    bool styled = false;
     Locale locale = Locale::current();
     TimeZone timeZone = TimeZone::current();
+    // The clock setting the formatter was built with.
+    std::optional<bool> builtWith24Hours;
     // Rebuilt on first use after a setting changes.
     std::unique_ptr<icu::SimpleDateFormat> formatter;
 
+    // Style patterns keep plain spaces: the narrow no-break space some locale data puts before
+    // the day period ("9:02 PM") is written as an ordinary one.
+    std::string effectivePattern(const icu::Locale& icu, std::optional<bool> uses24Hours) const {
+        if (!styled) return pattern;
+        return plainSpaces(styledPattern(icu, uses24Hours));
+    }
+
+    static std::string plainSpaces(std::string text) {
+        for (const std::string_view narrow : {"\u202F", "\u00A0"}) {
+            for (auto at = text.find(narrow); at != std::string::npos; at = text.find(narrow, at)) {
+                text.replace(at, narrow.size(), " ");
+            }
+        }
+        return text;
+    }
+
+    std::string styledPattern(const icu::Locale& icu, std::optional<bool> uses24Hours) const {
+        if (!uses24Hours || timeStyle == Style::none) {
+            return stylePattern(icuStyle(dateStyle), icuStyle(timeStyle), icu);
+        }
+        const auto time = forcedTimePattern(timeStyle, *uses24Hours, icu);
+        if (dateStyle == Style::none) return time;
+        return stylePattern(icuStyle(dateStyle), icu::DateFormat::kNone, icu) + ", " + time;
+    }
+
     icu::SimpleDateFormat* icuFormatter() {
-        if (formatter) return formatter.get();
+        const auto uses24Hours = styled ? Locale::uses24HourClock() : std::nullopt;
+        if (formatter && uses24Hours == builtWith24Hours) return formatter.get();
+        builtWith24Hours = uses24Hours;
         UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale icu(locale.identifier().c_str());
         auto made = std::make_unique<icu::SimpleDateFormat>(
-            detail::unicode(pattern), icu::Locale(locale.identifier().c_str()), status);
+            detail::unicode(effectivePattern(icu, uses24Hours)), icu, status);
         if (U_FAILURE(status)) return nullptr;
         made->adoptTimeZone(detail::icuTimeZone(timeZone.identifier()).release());
         made->setLenient(false);
@@ -32,12 +108,39 @@ DateFormatter::~DateFormatter() = default;
 
 std::string DateFormatter::dateFormat() const {
     std::lock_guard lock(mutex_);
-    return impl_->pattern;
+    if (!impl_->styled) return impl_->pattern;
+    return impl_->effectivePattern(icu::Locale(impl_->locale.identifier().c_str()),
+                                   Locale::uses24HourClock());
 }
 
 void DateFormatter::setDateFormat(std::string pattern) {
     std::lock_guard lock(mutex_);
     impl_->pattern = std::move(pattern);
+    impl_->styled = false;
+    impl_->formatter.reset();
+}
+
+DateFormatter::Style DateFormatter::dateStyle() const {
+    std::lock_guard lock(mutex_);
+    return impl_->dateStyle;
+}
+
+void DateFormatter::setDateStyle(Style style) {
+    std::lock_guard lock(mutex_);
+    impl_->dateStyle = style;
+    impl_->styled = true;
+    impl_->formatter.reset();
+}
+
+DateFormatter::Style DateFormatter::timeStyle() const {
+    std::lock_guard lock(mutex_);
+    return impl_->timeStyle;
+}
+
+void DateFormatter::setTimeStyle(Style style) {
+    std::lock_guard lock(mutex_);
+    impl_->timeStyle = style;
+    impl_->styled = true;
     impl_->formatter.reset();
 }
 

@@ -16,6 +16,8 @@ namespace Foundation {
 
 class DateFormatter {
 public:
+    enum class Style { none, shortStyle, medium, longStyle, full };
+
     // Empty pattern, the current locale and the current time zone.
     DateFormatter();
     DateFormatter(const DateFormatter&) = delete;
@@ -24,6 +26,12 @@ public:
 
     [[nodiscard]] std::string dateFormat() const;
     void setDateFormat(std::string pattern);
+    // Styles give the locale's own pattern (a short time follows Locale::uses24HourClock());
+    // setting one replaces the pattern, and a later setDateFormat wins over both.
+    [[nodiscard]] Style dateStyle() const;
+    void setDateStyle(Style style);
+    [[nodiscard]] Style timeStyle() const;
+    void setTimeStyle(Style style);
     [[nodiscard]] Locale locale() const;
     void setLocale(Locale locale);
     [[nodiscard]] TimeZone timeZone() const;

@@ -14,6 +14,7 @@ namespace {
 struct CurrentLocale {
     std::mutex mutex; // guards locale
     Locale locale{"en_US"};
+    std::optional<bool> uses24HourClock;
 };
 
 icu::Locale icuLocale(const std::string& identifier) {
@@ -39,6 +40,18 @@ void Locale::setCurrent(Locale locale) {
     const auto current = Process::current().shared<CurrentLocale>();
     std::lock_guard lock(current->mutex);
     current->locale = std::move(locale);
+}
+
+std::optional<bool> Locale::uses24HourClock() {
+    const auto current = Process::current().shared<CurrentLocale>();
+    std::lock_guard lock(current->mutex);
+    return current->uses24HourClock;
+}
+
+void Locale::setUses24HourClock(std::optional<bool> uses24Hours) {
+    const auto current = Process::current().shared<CurrentLocale>();
+    std::lock_guard lock(current->mutex);
+    current->uses24HourClock = uses24Hours;
 }
 
 std::optional<std::string> Locale::languageCode() const {

@@ -15,6 +15,11 @@ public:
     [[nodiscard]] static Locale current();
     static void setCurrent(Locale locale);
 
+    // The user's clock setting for short times: true 24-hour, false 12-hour, nothing the
+    // locale's own habit. Belongs to the Process like the current locale.
+    [[nodiscard]] static std::optional<bool> uses24HourClock();
+    static void setUses24HourClock(std::optional<bool> uses24Hours);
+
     [[nodiscard]] const std::string& identifier() const { return identifier_; }
     // "en" for "en_US"; nullopt when the identifier names no language.
     [[nodiscard]] std::optional<std::string> languageCode() const;

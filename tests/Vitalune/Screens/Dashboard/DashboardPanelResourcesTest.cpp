@@ -1,5 +1,6 @@
 // Every image, colour and text key the dashboard's history panels name loads from the resources.
 
+#include "AVFoundation/AVAsset.hpp"
 #include "Foundation/Bundle.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIImage.hpp"
@@ -60,6 +61,81 @@ TEST_F(DashboardPanelResourcesTest, EveryNamedImageColourAndTextLoads) {
     const auto bundle = Foundation::Bundle::main();
     for (const auto& key : keys) {
         EXPECT_NE(bundle->localizedString(key, "", "Localization"), key) << key;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DashboardPanelResourcesTest, EveryMeasurementPanelResourceLoads) {
+    std::vector<std::string> images = {
+        "Dashboard/LastMeasurement/img_measurement_bg", "Dashboard/LastMeasurement/img_chart_grid",
+        "Dashboard/LastMeasurement/ico_heart", "Dashboard/LastMeasurement/img_take_measurement",
+        "Dashboard/HealthKit/ico_healthkit_measurement", "Dashboard/HealthKit/ico_healthkit_view_all",
+        "Dashboard/HeartHealth/ico_heart", "Dashboard/HeartRisk/ico_heart_risk",
+        "Dashboard/HeartRisk/Slider/ico_thumb", "Dashboard/Insights/img_how_to_measure_watch",
+        "Dashboard/Insights/img_insights", "Dashboard/Insights/img_measuring_device",
+        "Dashboard/TotalMeasurements/img_map", "Dashboard/TotalMeasurements/ico_new_logo",
+        "Dashboard/Trends/ico_trends", "Dashboard/Video/video_play", "Dashboard/Video/video_preview",
+        "Dashboard/BloodPressure/ico_blood_pressure", "Dashboard/ico_view_all_arrow",
+        "ActivitySleep/ico_arrow_circle", "ActivitySleep/img_workout_bg", "ActivityWorkout/ico_workout",
+        "ActivityWorkout/ico_kilocalories", "Challenge/img_challenge_target",
+        "Challenge/img_dashboard_chellenge_card", "Fakedoor/img_device_logos", "Rudedov/ico_close",
+        "HRVResult/Banner/ico_pulse", "HRVResult/Banner/ico_score", "HRVResult/Banner/ico_hrv",
+        "HRVResult/TrendDirection/ico_green_up", "Readiness/ico_readiness",
+        "Share/share_facebook_logo", "Share/share_instagram_logo", "Share/share_twitter_logo",
+        "Dashboard/BloodPressure/ico_add", "Readiness/ico_trend_up", "Readiness/ico_help"};
+    for (const char* prefix : {"HRVResult/Banner/Poor/img_poor_", "HRVResult/Banner/BelowNormal/img_belowNormal_",
+                               "HRVResult/Banner/AboveNormal/img_aboveNormal_", "HRVResult/Banner/Great/img_great_"}) {
+        for (int i = 0; i < 40; ++i) images.push_back(prefix + std::to_string(i));
+    }
+    for (const auto& name : images) EXPECT_TRUE(UIImage::named(name)) << name;
+
+    for (const char* name : {"primary_button_blue", "primary_gray", "primary_medium_black",
+                             "primary_medium_gray", "secondary_bg_gray", "secondary_green",
+                             "secondary_light_gray", "secondary_mint", "secondary_orange", "secondary_red",
+                             "secondary_white", "secondary_light_green", "secondary_light_orange",
+                             "secondary_light_red"}) {
+        EXPECT_TRUE(UIColor::named(name)) << name;
+    }
+    for (const char* hex : {"#0085FF", "#00C2FF", "#031B30", "#161616", "#1A1A1A", "#1B1B1B", "#31BFAE",
+                            "#597086", "#6C6C6C", "6C6C6C", "262626", "#94BD3B", "#9BAAB8", "#AF4AFF",
+                            "#DBE1E9", "#E7EFF9", "#F5F5F5", "#FF8F5E", "#FFFFFF"}) {
+        EXPECT_TRUE(UIColor::make(hex)) << hex;
+    }
+
+    std::vector<std::string> keys = {
+        "dashboard_last_measurement", "new_dashboard_cards.view_all", "dashboard_view_all",
+        "result_heart_rate", "dashboard_take_first_measurement", "common_words_continue", "bpm_title",
+        "hrv_title", "summary_score_title", "bpm_unit", "hrv_unit", "dashboard_date_at_time", "avg",
+        "dashboard_view_all_measurements", "dashboard_health_insights", "readiness_title",
+        "common_words_today", "readiness_empty_title", "readiness_empty_description",
+        "readiness_check_in", "readiness_just_now", "readiness_hour_ago", "readiness_hours_ago",
+        "readiness_accuracy", "bpm_state_low", "bpm_state_average", "bpm_state_normal",
+        "dashboard_view_all_trends", "dashboard_cant_load_video", "dashboard_bp_title"};
+    for (const char* level : {"very_low", "low", "average", "good", "excellent"}) {
+        for (const char* period : {"morning", "day", "night"}) {
+            for (const char* part : {"_title", "_description"}) {
+                keys.push_back(std::string("readiness_") + level + "_" + period + part);
+            }
+        }
+    }
+    const auto bundle = Foundation::Bundle::main();
+    for (const auto& key : keys) {
+        EXPECT_NE(bundle->localizedString(key, "", "Localization"), key) << key;
+    }
+    EXPECT_NE(bundle->localizedString("dashboard_date_at_time", "", "Localization").find("{time}"),
+              std::string::npos);
+
+    for (const char* period : {"morning", "day", "evening", "night", "empty"}) {
+        SCOPED_TRACE(period);
+        const auto url = bundle->url(std::string("readiness_") + period, "mp4");
+        ASSERT_TRUE(url);
+        const auto media = AVAsset(*url).media();
+        ASSERT_TRUE(media) << "the clip decodes";
+        EXPECT_GT(media->duration, 1);
+        EXPECT_GT(media->frames.size(), 10u);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Characters.hpp"
+#include "Foundation/DateFormatter.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -8,50 +10,26 @@
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 
-#include <cctype>
+#include "Vitalune/Extensions/Date+DayTexts.hpp"
+
+#include <algorithm>
 
 namespace DashboardView::PanelText {
 
-namespace {
-bool panelIsAsciiLetter(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u < 0x80 && std::isalpha(u);
-}
-char panelAsciiUpper(char c) {
-    return panelIsAsciiLetter(c) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-}
-char panelAsciiLower(char c) {
-    return panelIsAsciiLetter(c) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
-}
-} // namespace
+std::string uppercased(std::string text) { return Foundation::uppercased(text); }
 
-std::string uppercased(std::string text) {
-    for (auto& c : text) c = panelAsciiUpper(c);
-    return text;
-}
+std::string capitalized(std::string text) { return Foundation::capitalized(text); }
 
-std::string capitalized(std::string text) {
-    bool wordStart = true;
-    for (auto& c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80 && std::isspace(u)) {
-            wordStart = true;
-            continue;
-        }
-        c = wordStart ? panelAsciiUpper(c) : panelAsciiLower(c);
-        wordStart = false;
-    }
-    return text;
-}
-
-std::string replacingNumber(std::string text, long long number) {
-    static constexpr std::string_view placeholder = "{number}";
-    const auto value = std::to_string(number);
+std::string replacing(std::string text, std::string_view placeholder, const std::string& value) {
     for (auto at = text.find(placeholder); at != std::string::npos;
          at = text.find(placeholder, at + value.size())) {
         text.replace(at, placeholder.size(), value);
     }
     return text;
+}
+
+std::string replacingNumber(std::string text, long long number) {
+    return replacing(std::move(text), "{number}", std::to_string(number));
 }
 
 UIColor namedColor(const char* name) {
@@ -101,6 +79,22 @@ void layoutCardSeparator(const std::shared_ptr<UIView>& separator,
         make.top().equalTo(icon->bottomAnchor()).offset(16);
         make.left().right().equalToSuperview().inset(16);
     });
+}
+
+std::string shortTimeText(Foundation::Date date) {
+    Foundation::DateFormatter formatter;
+    formatter.setDateStyle(Foundation::DateFormatter::Style::none);
+    formatter.setTimeStyle(Foundation::DateFormatter::Style::shortStyle);
+    return formatter.string(date);
+}
+
+std::string removingDots(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+    return text;
+}
+
+std::string measurementDateLine(Foundation::Date date) {
+    return uppercased(removingDots(monthDayString(date)) + ", " + shortTimeText(date));
 }
 
 void setStyledText(UILabel& label, const std::string& text, TextStyle style) {

@@ -4,6 +4,7 @@
 // to be applied again after every change of the text). Main thread for the label helper; the rest
 // are pure.
 
+#include "Foundation/Date.hpp"
 #include "UIKit/UIColor.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
@@ -25,6 +26,16 @@ using ::localized;
 [[nodiscard]] std::string uppercased(std::string text);
 // Each word's first letter upper-cased and the rest lower-cased ("very low" gives "Very Low").
 [[nodiscard]] std::string capitalized(std::string text);
+// The time of `date` in the locale's short style, following the user's 12/24-hour setting.
+[[nodiscard]] std::string shortTimeText(Foundation::Date date);
+// `text` without any ".".
+[[nodiscard]] std::string removingDots(std::string text);
+// The last measurement's header line: month abbreviation and day without dots, ", ", the short
+// time, all upper-cased ("DEC 14, 9:02 PM").
+[[nodiscard]] std::string measurementDateLine(Foundation::Date date);
+// Every `placeholder` in `text` replaced by `value`.
+[[nodiscard]] std::string replacing(std::string text, std::string_view placeholder,
+                                    const std::string& value);
 // Every "{number}" in `text` replaced by `number` in decimal.
 [[nodiscard]] std::string replacingNumber(std::string text, long long number);
 

@@ -1,0 +1,27 @@
+#pragma once
+// A video by its address, with the duration and track rotation the media registry knows for it.
+// Immutable once made; any thread.
+
+#include "AVFoundation/AVMediaRegistry.hpp"
+#include "CoreMedia/CMTime.hpp"
+#include "Foundation/URL.hpp"
+
+#include <memory>
+
+class AVAsset {
+public:
+    explicit AVAsset(Foundation::URL url);
+    virtual ~AVAsset() = default;
+
+    [[nodiscard]] const Foundation::URL& url() const { return url_; }
+    // Invalid when the video cannot be read.
+    [[nodiscard]] CMTime duration() const;
+    [[nodiscard]] CGAffineTransform preferredTransform() const;
+    // The registry's media; null when the video cannot be read.
+    [[nodiscard]] std::shared_ptr<const AVMediaInfo> media() const;
+
+private:
+    Foundation::URL url_;
+};
+
+using AVURLAsset = AVAsset;

@@ -1,0 +1,89 @@
+#include "AVFoundation/AVPlayer.hpp"
+
+#include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Timer.hpp"
+#include "QuartzCore/CABase.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+AVPlayer::~AVPlayer() { cancelEnd(); }
+
+std::shared_ptr<AVPlayerItem> AVPlayer::currentItem() const {
+    std::lock_guard lock(itemMutex_);
+    return item_;
+}
+
+double AVPlayer::itemDuration() const {
+    const auto item = currentItem();
+    if (!item) return 0;
+    const auto media = item->asset()->media();
+    return media ? media->duration : 0;
+}
+
+double AVPlayer::seconds() const {
+    if (!playing_) return position_;
+    return std::min(itemDuration(), position_ + (CACurrentMediaTime() - startedAt_));
+}
+
+CMTime AVPlayer::currentTime() const { return CMTimeMakeWithSeconds(seconds(), 600); }
+
+void AVPlayer::replaceCurrentItem(std::shared_ptr<AVPlayerItem> item) {
+    {
+        std::lock_guard lock(itemMutex_);
+        item_ = std::move(item);
+    }
+    position_ = 0;
+    startedAt_ = CACurrentMediaTime();
+    if (playing_) scheduleEnd();
+}
+
+void AVPlayer::play() {
+    if (playing_) return;
+    if (!currentItem()) return;
+    playing_ = true;
+    startedAt_ = CACurrentMediaTime();
+    scheduleEnd();
+}
+
+void AVPlayer::pause() {
+    if (!playing_) return;
+    position_ = seconds();
+    playing_ = false;
+    cancelEnd();
+}
+
+void AVPlayer::seek(CMTime to) {
+    const double target = CMTimeGetSeconds(to);
+    if (!std::isfinite(target)) return;
+    position_ = std::clamp(target, 0.0, itemDuration());
+    startedAt_ = CACurrentMediaTime();
+    if (playing_) scheduleEnd();
+}
+
+void AVPlayer::cancelEnd() {
+    if (endTimer_) endTimer_->invalidate();
+    endTimer_.reset();
+}
+
+void AVPlayer::scheduleEnd() {
+    cancelEnd();
+    const double remaining = itemDuration() - position_;
+    if (!(remaining > 0)) {
+        playing_ = false;
+        return;
+    }
+    std::weak_ptr<AVPlayer> weak = weak_from_this();
+    endTimer_ = Foundation::Timer::scheduledTimer(remaining, false, [weak](Foundation::Timer&) {
+        if (const auto self = weak.lock()) self->reachEnd();
+    });
+}
+
+void AVPlayer::reachEnd() {
+    endTimer_.reset();
+    position_ = itemDuration();
+    playing_ = false;
+    ++endCount_;
+    Foundation::NotificationCenter::defaultCenter()->post(AVPlayerItemDidPlayToEndTimeNotification,
+                                                          currentItem());
+}

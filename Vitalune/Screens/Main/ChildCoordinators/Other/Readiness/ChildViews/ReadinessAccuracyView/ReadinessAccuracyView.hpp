@@ -1,0 +1,31 @@
+#pragma once
+// The accuracy strip of the readiness score: a title, five dots of which as many are lit as the
+// stored accuracy reaches in steps of 20 %, and the accuracy in percent with a help icon. It reads
+// the stored record on update(). Made with make<ReadinessAccuracyView>(); main queue only.
+
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIStackView.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Reusable/ImageLabelView.hpp"
+
+class ReadinessAccuracyView : public AppSubView {
+public:
+    ReadinessAccuracyView();
+    explicit ReadinessAccuracyView(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "ReadinessAccuracyView"; }
+
+    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> dotsStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<ImageLabelView> percentView;
+    const std::shared_ptr<UIStackView> helpStackView = std::make_shared<UIStackView>();
+
+    // Shows the stored accuracy (0 when nothing readable is stored).
+    void update();
+    // Five new dots; dot i is lit when 20 x i is below `percentage`.
+    void updateDots(long long percentage);
+
+protected:
+    void setup() override;
+};

@@ -1,0 +1,126 @@
+#pragma once
+// One measurement in a white rounded row of five columns: the balance score in a colour band,
+// the mean pulse and the HRV score with the interpreter's units, a HealthKit icon for imported
+// records, and the date and time. It only displays; owners put their own tap recognisers on it
+// and read `item`. The whole row shrinks while pressed. Made with make<MeasurementContentView>();
+// main queue only.
+
+#include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIStackView.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Models/Storage/HealthVariability.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace DashboardView {
+
+class MeasurementContentView : public AppSubView {
+public:
+    // The engine service's interpretation; only the unit text is read here.
+    using Interpreter = std::function<HMHealthMonitor::Interpretation(
+        HealthMonitor::InterpretationType, const HealthVariability&)>;
+
+    // A value column: a title over a value; the hidden sizing label holds the widest value the
+    // column expects and so sets the column's width.
+    class ValueColumn : public AppSubView {
+    public:
+        ValueColumn();
+        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UILabel> invisibleValueLabel = std::make_shared<UILabel>();
+
+    protected:
+        void setup() override;
+        // Writes "n unit" and sizes the column for "widest unit".
+        void showValue(double value, const std::string& unit, const char* widest);
+    };
+    class ScoreView;
+    class PulseView;
+    class HrvView;
+    class SourceView;
+    class DateView;
+
+    MeasurementContentView();
+    explicit MeasurementContentView(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "MeasurementContentView"; }
+
+    // The record last given to configure; owners read it on a tap.
+    std::optional<HealthVariability> item;
+
+    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<ScoreView> scoreView;
+    const std::shared_ptr<PulseView> pulseView;
+    const std::shared_ptr<HrvView> hrvView;
+    const std::shared_ptr<SourceView> sourceView;
+    const std::shared_ptr<DateView> dateView;
+
+    void configure(const HealthVariability& healthVariability, const Interpreter& interpreter);
+
+protected:
+    void setupViews() override;
+    void setup() override;
+};
+
+class MeasurementContentView::ScoreView : public ValueColumn {
+public:
+    [[nodiscard]] std::string className() const override { return "ScoreView"; }
+    // "73%" in red up to 24, orange from 25 to 50, green from 51.
+    void setPercentValue(long long value);
+
+protected:
+    void setupViews() override;
+};
+
+class MeasurementContentView::PulseView : public ValueColumn {
+public:
+    [[nodiscard]] std::string className() const override { return "PulseView"; }
+    void configure(const HealthVariability& healthVariability, const Interpreter& interpreter);
+
+protected:
+    void setupViews() override;
+};
+
+class MeasurementContentView::HrvView : public ValueColumn {
+public:
+    [[nodiscard]] std::string className() const override { return "HrvView"; }
+    void configure(const HealthVariability& healthVariability, const Interpreter& interpreter);
+    // Semibold 15 in "#597086", shrinking to half size.
+    static void styleValueLabel(UILabel& label);
+
+protected:
+    void setupViews() override;
+};
+
+class MeasurementContentView::SourceView : public AppSubView {
+public:
+    SourceView();
+    [[nodiscard]] std::string className() const override { return "SourceView"; }
+    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
+    // Shown at creation; only owners change it.
+    const std::shared_ptr<UIImageView> indicatorView = std::make_shared<UIImageView>();
+
+protected:
+    void setup() override;
+};
+
+class MeasurementContentView::DateView : public AppSubView {
+public:
+    DateView();
+    [[nodiscard]] std::string className() const override { return "DateView"; }
+    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> timeLabel = std::make_shared<UILabel>();
+
+    // "Dec 14" (capitalised, no dots) over the upper-cased short time.
+    void configure(Foundation::Date date);
+
+protected:
+    void setup() override;
+};
+
+} // namespace DashboardView

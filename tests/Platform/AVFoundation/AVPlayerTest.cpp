@@ -1,0 +1,135 @@
+// Playback on the process clock: an item given later, play, the end notification with its item,
+// seeking back, the layer drawing the frame of the current time, and the image generator's
+// track transform, maximum size and errors.
+
+#include "AVFoundation/AVAssetImageGenerator.hpp"
+#include "AVFoundation/AVPlayer.hpp"
+#include "AVFoundation/AVPlayerLayer.hpp"
+#include "CoreGraphics/CGContext.hpp"
+#include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+using Foundation::Process;
+using Foundation::RunLoop;
+
+// A w x h image of one colour.
+std::shared_ptr<CGImage> solid(std::size_t w, std::size_t h, std::uint8_t r, std::uint8_t g,
+                               std::uint8_t b) {
+    std::vector<std::uint8_t> bytes(w * h * 4);
+    for (std::size_t i = 0; i < w * h; ++i) {
+        bytes[4 * i] = r;
+        bytes[4 * i + 1] = g;
+        bytes[4 * i + 2] = b;
+        bytes[4 * i + 3] = 255;
+    }
+    CGImage::Layout layout;
+    layout.width = w;
+    layout.height = h;
+    layout.bytesPerRow = 4 * w;
+    return std::make_shared<CGImage>(layout, std::move(bytes));
+}
+
+class AVPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Process::launch();
+        AVMediaInfo clip;
+        clip.duration = 2;
+        clip.frames = {solid(8, 4, 255, 0, 0), solid(8, 4, 0, 255, 0)}; // red 0-1 s, green 1-2 s
+        AVMediaRegistry::registerMedia("/clips/two.mp4", clip);
+    }
+    void TearDown() override { Process::terminate(); }
+    static std::shared_ptr<AVPlayerItem> item() {
+        return std::make_shared<AVPlayerItem>(Foundation::URL::fileURL("/clips/two.mp4"));
+    }
+};
+
+TEST_F(AVPlayerTest, PlaysToTheEndAndPostsTheItem) {
+    auto player = std::make_shared<AVPlayer>();
+    player->play();
+    EXPECT_EQ(player->rate(), 0) << "nothing to play without an item";
+    const auto first = item();
+    player->replaceCurrentItem(first);
+    std::vector<std::shared_ptr<void>> ends;
+    auto token = Foundation::NotificationCenter::defaultCenter()->addObserver(
+        AVPlayerItemDidPlayToEndTimeNotification, std::nullopt,
+        [&](const Foundation::Notification& n) { ends.push_back(n.object); });
+    player->play();
+    RunLoop::main().advance(1.5);
+    EXPECT_NEAR(CMTimeGetSeconds(player->currentTime()), 1.5, 1e-3);
+    EXPECT_TRUE(ends.empty());
+    RunLoop::main().advance(0.6);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].get(), first.get());
+    EXPECT_EQ(player->rate(), 0);
+    EXPECT_NEAR(CMTimeGetSeconds(player->currentTime()), 2, 1e-3) << "stops at the end";
+
+    player->seek(kCMTimeZero);
+    player->play();
+    RunLoop::main().advance(2.1);
+    EXPECT_EQ(ends.size(), 2u) << "a rewound item plays to its end again";
+
+    player->play();
+    player->pause();
+    RunLoop::main().advance(3);
+    EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST_F(AVPlayerTest, LayerDrawsTheFrameOfTheCurrentTime) {
+    auto player = std::make_shared<AVPlayer>(item());
+    auto layer = std::make_shared<AVPlayerLayer>(player);
+    layer->setFrame({0, 0, 8, 4});
+    const auto colourAt = [&] {
+        const auto context = CGContext::makeBitmap(8, 4);
+        layer->render(*context);
+        return context->makeImage()->colorAt(4, 2);
+    };
+    auto colour = colourAt();
+    ASSERT_TRUE(colour);
+    EXPECT_NEAR(colour->red, 1, 0.01);
+    player->play();
+    RunLoop::main().advance(1.2);
+    colour = colourAt();
+    ASSERT_TRUE(colour);
+    EXPECT_NEAR(colour->green, 1, 0.01);
+    EXPECT_NEAR(colour->red, 0, 0.01);
+
+    auto empty = std::make_shared<AVPlayerLayer>(std::make_shared<AVPlayer>());
+    empty->setFrame({0, 0, 8, 4});
+    const auto context = CGContext::makeBitmap(8, 4);
+    empty->render(*context);
+    EXPECT_NEAR(context->makeImage()->colorAt(4, 2)->alpha, 0, 0.01) << "no item draws nothing";
+}
+
+TEST_F(AVPlayerTest, GeneratorTurnsUprightAndFitsTheMaximumSize) {
+    AVMediaRegistry::setPreferredTransform("/clips/two.mp4",
+                                           CGAffineTransform::rotation(std::numbers::pi / 2));
+    AVAssetImageGenerator generator(item()->asset());
+    auto image = generator.copyCGImage(kCMTimeZero);
+    EXPECT_EQ(image->width(), 8u) << "the stored frame without the transform";
+    generator.appliesPreferredTrackTransform = true;
+    image = generator.copyCGImage(kCMTimeZero);
+    EXPECT_EQ(image->width(), 4u);
+    EXPECT_EQ(image->height(), 8u);
+    generator.maximumSize = {2, 2};
+    image = generator.copyCGImage(CMTimeMake(3, 2));
+    EXPECT_LE(image->width(), 2u);
+    EXPECT_LE(image->height(), 2u);
+    EXPECT_NEAR(image->colorAt(0, 0)->green, 1, 0.01) << "the frame at 1.5 s";
+
+    EXPECT_THROW((void)generator.copyCGImage(CMTimeMake(5, 1)), AVFoundationError);
+    AVAssetImageGenerator missing(
+        std::make_shared<AVAsset>(Foundation::URL::fileURL("/clips/none.mp4")));
+    EXPECT_THROW((void)missing.copyCGImage(kCMTimeZero), AVFoundationError);
+}
+
+} // namespace
