@@ -45,11 +45,11 @@ void Info::Column::setup() {
     valueLabel->setAdjustsFontSizeToFitWidth(true);
     valueLabel->setMinimumScaleFactor(0.5);
     const bool score = isScore_;
-    valueLabel->setUpdateBlock([score](CountingLabel& label, double value) {
+    valueLabel->formatBlock = [score](double value) {
         auto text = std::to_string(static_cast<long long>(std::trunc(value)));
         if (score) text += "%";
-        PanelText::setStyledText(label, text, score ? TextStyle::medium60 : TextStyle::medium32);
-    });
+        return text;
+    };
 
     addSubview(iconImageView);
     addSubview(titleLabel);
@@ -83,7 +83,7 @@ void Info::Column::setup() {
 }
 
 void Info::Column::count(long long value) {
-    valueLabel->countFrom(0, static_cast<double>(value), 1.0);
+    valueLabel->count(0, static_cast<double>(value), 1.0);
 }
 
 Info::PulseView::PulseView() : Column("HRVResult/Banner/ico_pulse", "bpm_title", "bpm_unit", false) {}
