@@ -15,6 +15,7 @@
 
 class UIImageView;
 class UILabel;
+class UIView;
 
 namespace DashboardView::PanelText {
 
