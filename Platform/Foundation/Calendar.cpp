@@ -27,6 +27,8 @@ UCalendarDateFields fieldOf(Calendar::Component component) {
         return UCAL_SECOND;
     case Calendar::Component::weekday:
         return UCAL_DAY_OF_WEEK;
+    case Calendar::Component::weekOfYear:
+        return UCAL_WEEK_OF_YEAR;
     }
     return UCAL_DATE;
 }
@@ -52,6 +54,8 @@ std::optional<int>& slotOf(DateComponents& components, Calendar::Component compo
         return components.second;
     case Calendar::Component::weekday:
         return components.weekday;
+    case Calendar::Component::weekOfYear:
+        return components.weekOfYear;
     }
     return components.day;
 }
@@ -67,6 +71,13 @@ std::unique_ptr<icu::GregorianCalendar> makeCalendar(const Calendar& calendar) {
         made = std::make_unique<icu::GregorianCalendar>(
             detail::icuTimeZone(calendar.timeZone.identifier()).release(), icu::Locale::getRoot(),
             status);
+    }
+    if (calendar.firstWeekday && *calendar.firstWeekday >= 1 && *calendar.firstWeekday <= 7) {
+        made->setFirstDayOfWeek(static_cast<UCalendarDaysOfWeek>(*calendar.firstWeekday));
+    }
+    if (calendar.minimumDaysInFirstWeek && *calendar.minimumDaysInFirstWeek >= 1 &&
+        *calendar.minimumDaysInFirstWeek <= 7) {
+        made->setMinimalDaysInFirstWeek(static_cast<uint8_t>(*calendar.minimumDaysInFirstWeek));
     }
     made->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
     made->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
@@ -94,6 +105,7 @@ std::ostream& operator<<(std::ostream& out, const DateComponents& c) {
     field("minute", c.minute);
     field("second", c.second);
     field("weekday", c.weekday);
+    field("weekOfYear", c.weekOfYear);
     return out << " )";
 }
 
@@ -211,6 +223,37 @@ DateComponents Calendar::dateComponents(std::initializer_list<Component> compone
         if (U_SUCCESS(status)) slotOf(result, which) = difference;
     }
     return result;
+}
+
+int Calendar::effectiveFirstWeekday() const {
+    UErrorCode status = U_ZERO_ERROR;
+    return static_cast<int>(makeCalendar(*this)->getFirstDayOfWeek(status));
+}
+
+int Calendar::effectiveMinimumDaysInFirstWeek() const {
+    return makeCalendar(*this)->getMinimalDaysInFirstWeek();
+}
+
+std::optional<Calendar::Range> Calendar::range(Component of, Component in, Date forDate) const {
+    const bool weeksInYear = of == Component::weekOfYear && in == Component::year;
+    const bool daysInMonth = of == Component::day && in == Component::month;
+    if (!weeksInYear && !daysInMonth) return std::nullopt;
+    const auto at = calendarAt(*this, forDate);
+    UErrorCode status = U_ZERO_ERROR;
+    if (weeksInYear) {
+        // The first and last days of a calendar year may be numbered in the neighbouring year's
+        // weeks; the middle of the year is numbered in its own.
+        const int year = at->get(UCAL_EXTENDED_YEAR, status);
+        at->clear();
+        at->set(UCAL_EXTENDED_YEAR, year);
+        at->set(UCAL_MONTH, UCAL_JULY);
+        at->set(UCAL_DATE, 1);
+        at->set(UCAL_HOUR_OF_DAY, 12);
+    }
+    const int lowest = at->getActualMinimum(fieldOf(of), status);
+    const int highest = at->getActualMaximum(fieldOf(of), status);
+    if (U_FAILURE(status) || highest < lowest) return std::nullopt;
+    return Range{lowest, highest + 1};
 }
 
 bool Calendar::isDate(Date date, Date inSameDayAs) const {

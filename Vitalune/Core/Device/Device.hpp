@@ -50,6 +50,8 @@ public:
     [[nodiscard]] static ModelType modelType(const std::optional<std::string>& identifier);
     // The display text of a case, e.g. "iPhone 13".
     [[nodiscard]] static std::string_view rawValue(ModelType model);
+    // The name the model is sold under ("iPhone 14 Pro"): its display text.
+    [[nodiscard]] static std::string_view marketingName(ModelType model) { return rawValue(model); }
     // The case whose display text is exactly `rawValue`.
     [[nodiscard]] static std::optional<ModelType> modelTypeNamed(std::string_view rawValue);
 

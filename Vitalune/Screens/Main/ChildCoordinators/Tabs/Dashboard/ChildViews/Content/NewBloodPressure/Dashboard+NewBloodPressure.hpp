@@ -1,0 +1,42 @@
+#pragma once
+// The current design of the dashboard's blood-pressure card: a header (icon, title, arrow), a
+// rule, and a stack of the reading block above the add button. The owner hides the button while
+// an entry exists, fills `infoView` and binds taps on `contentView`; the button takes no touches,
+// so a touch on it presses the whole card. Made with make<NewBloodPressureView>(); main queue only.
+
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIStackView.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+ZoomInOut.hpp"
+
+#include <memory>
+#include <string>
+
+namespace DashboardView {
+
+class NewBloodPressureView : public AppSubView {
+public:
+    class InfoView;
+
+    NewBloodPressureView();
+    explicit NewBloodPressureView(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "NewBloodPressureView"; }
+
+    const std::shared_ptr<ZoomInOutView> contentView;
+    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIStackView> infoStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<InfoView> infoView;
+    const std::shared_ptr<BounceBottomButton> addMeasurementButton;
+
+protected:
+    void setupViews() override;
+    void setup() override;
+};
+
+} // namespace DashboardView
