@@ -6,18 +6,51 @@
 
 namespace Foundation {
 
+namespace {
+
+icu::DateFormat::EStyle icuStyle(DateFormatter::Style style) {
+    switch (style) {
+    case DateFormatter::Style::noStyle: return icu::DateFormat::kNone;
+    case DateFormatter::Style::shortStyle: return icu::DateFormat::kShort;
+    case DateFormatter::Style::mediumStyle: return icu::DateFormat::kMedium;
+    case DateFormatter::Style::longStyle: return icu::DateFormat::kLong;
+    case DateFormatter::Style::fullStyle: return icu::DateFormat::kFull;
+    }
+    return icu::DateFormat::kNone;
+}
+
+} // namespace
+
 struct DateFormatter::Impl {
     std::string pattern;
+    Style dateStyle = Style::noStyle;
+    Style timeStyle = Style::noStyle;
     Locale locale = Locale::current();
     TimeZone timeZone = TimeZone::current();
     // Rebuilt on first use after a setting changes.
     std::unique_ptr<icu::SimpleDateFormat> formatter;
 
+    [[nodiscard]] bool usesStyles() const {
+        return dateStyle != Style::noStyle || timeStyle != Style::noStyle;
+    }
+
+    // The set pattern, or the locale's pattern of the two styles.
+    [[nodiscard]] std::string effectivePattern() const {
+        if (!usesStyles()) return pattern;
+        const std::unique_ptr<icu::DateFormat> styled(icu::DateFormat::createDateTimeInstance(
+            icuStyle(dateStyle), icuStyle(timeStyle), icu::Locale(locale.identifier().c_str())));
+        const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(styled.get());
+        if (!simple) return pattern;
+        icu::UnicodeString text;
+        simple->toPattern(text);
+        return detail::utf8(text);
+    }
+
     icu::SimpleDateFormat* icuFormatter() {
         if (formatter) return formatter.get();
         UErrorCode status = U_ZERO_ERROR;
         auto made = std::make_unique<icu::SimpleDateFormat>(
-            detail::unicode(pattern), icu::Locale(locale.identifier().c_str()), status);
+            detail::unicode(effectivePattern()), icu::Locale(locale.identifier().c_str()), status);
         if (U_FAILURE(status)) return nullptr;
         made->adoptTimeZone(detail::icuTimeZone(timeZone.identifier()).release());
         made->setLenient(false);
@@ -32,12 +65,36 @@ DateFormatter::~DateFormatter() = default;
 
 std::string DateFormatter::dateFormat() const {
     std::lock_guard lock(mutex_);
-    return impl_->pattern;
+    return impl_->effectivePattern();
 }
 
 void DateFormatter::setDateFormat(std::string pattern) {
     std::lock_guard lock(mutex_);
     impl_->pattern = std::move(pattern);
+    impl_->dateStyle = Style::noStyle;
+    impl_->timeStyle = Style::noStyle;
+    impl_->formatter.reset();
+}
+
+DateFormatter::Style DateFormatter::dateStyle() const {
+    std::lock_guard lock(mutex_);
+    return impl_->dateStyle;
+}
+
+void DateFormatter::setDateStyle(Style style) {
+    std::lock_guard lock(mutex_);
+    impl_->dateStyle = style;
+    impl_->formatter.reset();
+}
+
+DateFormatter::Style DateFormatter::timeStyle() const {
+    std::lock_guard lock(mutex_);
+    return impl_->timeStyle;
+}
+
+void DateFormatter::setTimeStyle(Style style) {
+    std::lock_guard lock(mutex_);
+    impl_->timeStyle = style;
     impl_->formatter.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Dates to text and back by an ICU pattern ("MMM d, yyyy", "HH"), in a locale and a time zone.
-// Made by its user and not shared; thread-safe (one mutex around the formatter).
+// Dates to text and back by an ICU pattern ("MMM d, yyyy", "HH"), or by the locale's own pattern
+// for a date style and a time style, in a locale and a time zone. Made by its user and not shared;
+// thread-safe (one mutex around the formatter).
 
 #include "Foundation/Date.hpp"
 #include "Foundation/Locale.hpp"
@@ -22,8 +23,19 @@ public:
     DateFormatter& operator=(const DateFormatter&) = delete;
     ~DateFormatter();
 
+    // The locale's patterns by length; `noStyle` leaves that part out.
+    enum class Style { noStyle, shortStyle, mediumStyle, longStyle, fullStyle };
+
+    // The pattern in use: the one set last, or the locale's pattern of the styles while either
+    // style is not `noStyle`.
     [[nodiscard]] std::string dateFormat() const;
+    // Also sets both styles to `noStyle`.
     void setDateFormat(std::string pattern);
+    [[nodiscard]] Style dateStyle() const;
+    void setDateStyle(Style style);
+    [[nodiscard]] Style timeStyle() const;
+    // A short time style alone gives "h:mm a" in en_US and "HH:mm" in fr_FR.
+    void setTimeStyle(Style style);
     [[nodiscard]] Locale locale() const;
     void setLocale(Locale locale);
     [[nodiscard]] TimeZone timeZone() const;
