@@ -1,6 +1,8 @@
 // The app's chart views: stacked share bars, the result timeline, resting-pulse bars, trend groups
 // and the comparison distribution, by their data, their taps and their pictures.
 
+#include "Foundation/Bundle.hpp"
+#include "Rx/DisposeBag.hpp"
 #include "UIKit/UIInput.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/ComparisonBarChartView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/CustomBarChartView.hpp"

@@ -1,11 +1,15 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
 #include "Foundation/Bundle.hpp"
+#include "Foundation/DateFormatter.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
+#include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
+#include "UIKit/UITapGestureRecognizer.hpp"
+#include "Vitalune/Extensions/Date+DayTexts.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 
 #include <cctype>
@@ -27,6 +31,11 @@ char panelAsciiLower(char c) {
 
 std::string uppercased(std::string text) {
     for (auto& c : text) c = panelAsciiUpper(c);
+    return text;
+}
+
+std::string lowercased(std::string text) {
+    for (auto& c : text) c = panelAsciiLower(c);
     return text;
 }
 
@@ -106,6 +115,37 @@ void layoutCardSeparator(const std::shared_ptr<UIView>& separator,
 void setStyledText(UILabel& label, const std::string& text, TextStyle style) {
     label.setText(text);
     setParagraphStyle(label, style);
+}
+
+std::string shortTimeText(Foundation::Date date) {
+    Foundation::DateFormatter formatter;
+    formatter.setTimeStyle(Foundation::DateFormatter::Style::shortStyle);
+    formatter.setDateStyle(Foundation::DateFormatter::Style::noStyle);
+    return formatter.string(date);
+}
+
+std::string activityDayText(Foundation::Date date) {
+    auto text = capitalized(monthDayString(date));
+    std::erase(text, '.');
+    return text;
+}
+
+std::string activityDateLine(Foundation::Date date) {
+    return uppercased(activityDayText(date) + ", " + shortTimeText(date));
+}
+
+void bindTap(const std::shared_ptr<UIView>& view, Rx::PublishSubject<std::monostate> subject,
+             Rx::DisposeBag& bag) {
+    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    view->addGestureRecognizer(recognizer);
+    gestureEvents(recognizer)
+        .filter([](const std::shared_ptr<UITapGestureRecognizer>& r) {
+            return r->state() == UIGestureRecognizer::recognized;
+        })
+        .subscribe([subject](const std::shared_ptr<UITapGestureRecognizer>&) {
+            subject.onNext(std::monostate{});
+        })
+        .disposed(bag);
 }
 
 } // namespace DashboardView::PanelText

@@ -1,9 +1,13 @@
 #pragma once
 // Texts of the dashboard panels: keys looked up in the "Localization" table, the panels' case
-// rules, "{number}" placeholders, and a label's text set together with its text style (which has
-// to be applied again after every change of the text). Main thread for the label helper; the rest
+// rules, "{number}" placeholders, date lines, a label's text set together with its text style
+// (which has to be applied again after every change of the text), and the card helpers the panels
+// share. Main thread for the label helper; the rest
 // are pure.
 
+#include "Foundation/Date.hpp"
+#include "Rx/DisposeBag.hpp"
+#include "Rx/PublishSubject.hpp"
 #include "UIKit/UIColor.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
@@ -12,9 +16,11 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 class UIImageView;
 class UILabel;
+class UIView;
 
 namespace DashboardView::PanelText {
 
@@ -22,6 +28,8 @@ namespace DashboardView::PanelText {
 using ::localized;
 // Letters upper-cased by the locale-free rule (a Turkish locale still gives "I").
 [[nodiscard]] std::string uppercased(std::string text);
+// Letters lower-cased by the same locale-free rule.
+[[nodiscard]] std::string lowercased(std::string text);
 // Each word's first letter upper-cased and the rest lower-cased ("very low" gives "Very Low").
 [[nodiscard]] std::string capitalized(std::string text);
 // Every "{number}" in `text` replaced by `number` in decimal.
@@ -47,5 +55,18 @@ void layoutCardSeparator(const std::shared_ptr<UIView>& separator,
 
 // Sets the label's text and then applies `style` to the whole of it.
 void setStyledText(UILabel& label, const std::string& text, TextStyle style);
+
+// The date's time by the current locale's short time style, in the current time zone.
+[[nodiscard]] std::string shortTimeText(Foundation::Date date);
+// The month-and-day text of the date, capitalised, with every "." removed ("Déc 14" in French).
+[[nodiscard]] std::string activityDayText(Foundation::Date date);
+// The date line of the dark cards: the day text, ", " and the short time, all upper-cased
+// ("DEC 14, 9:41 PM").
+[[nodiscard]] std::string activityDateLine(Foundation::Date date);
+
+// Adds a tap recogniser to `view` and sends one empty value on `subject` per recognised tap, for
+// as long as `bag` keeps the subscription.
+void bindTap(const std::shared_ptr<UIView>& view, Rx::PublishSubject<std::monostate> subject,
+             Rx::DisposeBag& bag);
 
 } // namespace DashboardView::PanelText

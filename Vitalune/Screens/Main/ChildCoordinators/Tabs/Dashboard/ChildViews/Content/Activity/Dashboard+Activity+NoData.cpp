@@ -1,0 +1,46 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+NoData.hpp"
+
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIFont.hpp"
+#include "UIKit/UIImage.hpp"
+
+namespace DashboardView {
+
+using NoData = ActivityView::NoDataView;
+
+NoData::NoDataView() : NoDataView(CGRect::zero()) {}
+
+NoData::NoDataView(const CGRect& frame) : AppSubView(frame) {}
+
+void NoData::styleCard(UIView& card, UIImageView& image) {
+    card.setBackgroundColor(UIColor::make("#DBE1E9"));
+    card.layer()->setCornerRadius(12);
+    card.setClipsToBounds(true);
+    image.setContentMode(UIViewContentMode::scaleAspectFill);
+    image.setImage(UIImage::named("Dashboard/Activity/img_activity_empty_icons"));
+}
+
+void NoData::setupViews() {
+    styleCard(*this, *imageView);
+    titleLabel->setText("No data for today");
+    if (const auto font = UIFont::make("SFProDisplay-Semibold", 17)) titleLabel->setFont(*font);
+    titleLabel->setTextColor(*UIColor::make("#597086"));
+    addSubview(imageView);
+    addSubview(titleLabel);
+}
+
+void NoData::setup() {
+    AppSubView::setup();
+    imageView->makeConstraints([](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(15);
+        make.centerX().equalToSuperview();
+    });
+    titleLabel->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(imageView->bottomAnchor()).offset(5);
+        make.centerX().equalToSuperview();
+    });
+    makeConstraints([&](ConstraintMaker& make) { make.bottom().equalTo(titleLabel->bottomAnchor()).offset(15); });
+}
+
+} // namespace DashboardView
