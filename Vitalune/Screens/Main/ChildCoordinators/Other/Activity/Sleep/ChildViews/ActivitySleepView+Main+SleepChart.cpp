@@ -99,25 +99,34 @@ void SleepChart::setup() {
         make.left().top().right().equalToSuperview();
         make.height().equalTo(24);
     });
-    sleepStartIconImageView->makeConstraints([&](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(2);
-        make.top().equalTo(chartContent->bottomAnchor()).offset(10);
-        make.size().equalTo(12);
-    });
-    sleepEndIconImageView->makeConstraints([&](ConstraintMaker& make) {
-        make.right().equalToSuperview().offset(-2);
-        make.top().equalTo(chartContent->bottomAnchor()).offset(10);
-        make.size().equalTo(12);
-    });
-    sleepStartLabel->makeConstraints([&](ConstraintMaker& make) {
-        make.centerY().equalTo(sleepStartIconImageView->centerYAnchor());
-        make.left().equalTo(sleepStartIconImageView->rightAnchor()).offset(5);
-    });
-    sleepEndLabel->makeConstraints([&](ConstraintMaker& make) {
-        make.centerY().equalTo(sleepEndIconImageView->centerYAnchor());
-        make.right().equalTo(sleepEndIconImageView->leftAnchor()).offset(-5);
-    });
+    layoutTimes(chartContent, sleepStartIconImageView, sleepEndIconImageView, sleepStartLabel,
+                sleepEndLabel);
     layoutLegend();
+}
+
+void SleepChart::layoutTimes(const std::shared_ptr<UIView>& bar,
+                             const std::shared_ptr<UIImageView>& startIcon,
+                             const std::shared_ptr<UIImageView>& endIcon,
+                             const std::shared_ptr<UILabel>& startLabel,
+                             const std::shared_ptr<UILabel>& endLabel) {
+    startIcon->makeConstraints([&](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(2);
+        make.top().equalTo(bar->bottomAnchor()).offset(10);
+        make.size().equalTo(12);
+    });
+    endIcon->makeConstraints([&](ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-2);
+        make.top().equalTo(bar->bottomAnchor()).offset(10);
+        make.size().equalTo(12);
+    });
+    startLabel->makeConstraints([&](ConstraintMaker& make) {
+        make.centerY().equalTo(startIcon->centerYAnchor());
+        make.left().equalTo(startIcon->rightAnchor()).offset(5);
+    });
+    endLabel->makeConstraints([&](ConstraintMaker& make) {
+        make.centerY().equalTo(endIcon->centerYAnchor());
+        make.right().equalTo(endIcon->leftAnchor()).offset(-5);
+    });
 }
 
 void SleepChart::layoutLegend() {

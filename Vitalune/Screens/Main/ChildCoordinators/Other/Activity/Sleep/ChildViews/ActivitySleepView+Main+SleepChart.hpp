@@ -64,6 +64,14 @@ public:
     // night's sleep intervals over the bar.
     void updateSleepRange(const HKSleepHeartRate& sleep);
 
+    // The times under a chart's bar: 12-pt icons 10 pt below the bar, 2 pt in from the chart's
+    // left and right, each label 5 pt beside its icon on the inside. Shared with the workout chart.
+    static void layoutTimes(const std::shared_ptr<UIView>& bar,
+                            const std::shared_ptr<UIImageView>& startIcon,
+                            const std::shared_ptr<UIImageView>& endIcon,
+                            const std::shared_ptr<UILabel>& startLabel,
+                            const std::shared_ptr<UILabel>& endLabel);
+
 protected:
     explicit SleepChart(std::vector<Tip> tips);
 

@@ -5,6 +5,7 @@
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/UIImage.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+SleepChart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/HealthKit/HKWorkoutItem.hpp"
 
@@ -57,24 +58,9 @@ void HeartRateChart::setupViews() {
 void HeartRateChart::setup() {
     AppSubView::setup();
     graphView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    workoutStartIconImageView->makeConstraints([&](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(2);
-        make.top().equalTo(chartContent->bottomAnchor()).offset(10);
-        make.size().equalTo(12);
-    });
-    workoutEndIconImageView->makeConstraints([&](ConstraintMaker& make) {
-        make.right().equalToSuperview().offset(-2);
-        make.top().equalTo(chartContent->bottomAnchor()).offset(10);
-        make.size().equalTo(12);
-    });
-    workoutStartLabel->makeConstraints([&](ConstraintMaker& make) {
-        make.centerY().equalTo(workoutStartIconImageView->centerYAnchor());
-        make.left().equalTo(workoutStartIconImageView->rightAnchor()).offset(5);
-    });
-    workoutEndLabel->makeConstraints([&](ConstraintMaker& make) {
-        make.centerY().equalTo(workoutEndIconImageView->centerYAnchor());
-        make.right().equalTo(workoutEndIconImageView->leftAnchor()).offset(-5);
-    });
+    ActivitySleepView::MainView::SleepChart::layoutTimes(chartContent, workoutStartIconImageView,
+                                                         workoutEndIconImageView, workoutStartLabel,
+                                                         workoutEndLabel);
     makeConstraints([&](ConstraintMaker& make) {
         make.bottom().equalTo(workoutStartLabel->bottomAnchor()).offset(20);
     });

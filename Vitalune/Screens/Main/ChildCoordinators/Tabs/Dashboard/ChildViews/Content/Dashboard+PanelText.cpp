@@ -11,6 +11,7 @@
 #include "UIKit/UITapGestureRecognizer.hpp"
 #include "Vitalune/Extensions/Date+DayTexts.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
+#include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
 
 #include <cctype>
 
@@ -132,6 +133,24 @@ std::string activityDayText(Foundation::Date date) {
 
 std::string activityDateLine(Foundation::Date date) {
     return uppercased(activityDayText(date) + ", " + shortTimeText(date));
+}
+
+void bindPressScale(const std::shared_ptr<UIView>& card, Rx::DisposeBag& bag) {
+    addPressScaleAnimation(card).subscribe([](const std::monostate&) {}).disposed(bag);
+}
+
+void layoutTitleAndViewAll(const std::shared_ptr<UILabel>& title,
+                           const std::shared_ptr<UIView>& viewAllButton) {
+    title->makeConstraints([](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(8);
+        make.left().equalToSuperview().offset(16);
+    });
+    viewAllButton->makeConstraints([&](ConstraintMaker& make) {
+        make.height().equalTo(title->heightAnchor());
+        make.centerY().equalTo(title->centerYAnchor());
+        make.left().equalTo(title->rightAnchor());
+        make.right().equalToSuperview().offset(-16);
+    });
 }
 
 void bindTap(const std::shared_ptr<UIView>& view, Rx::PublishSubject<std::monostate> subject,

@@ -64,6 +64,13 @@ void setStyledText(UILabel& label, const std::string& text, TextStyle style);
 // ("DEC 14, 9:41 PM").
 [[nodiscard]] std::string activityDateLine(Foundation::Date date);
 
+// The press feedback of a card (it shrinks while pressed), for as long as `bag` keeps it.
+void bindPressScale(const std::shared_ptr<UIView>& card, Rx::DisposeBag& bag);
+// A panel's section title 8 pt from its top and 16 pt from its left, and the view-all button
+// beside it as tall as the title, its right 16 pt from the panel's right.
+void layoutTitleAndViewAll(const std::shared_ptr<UILabel>& title,
+                           const std::shared_ptr<UIView>& viewAllButton);
+
 // Adds a tap recogniser to `view` and sends one empty value on `subject` per recognised tap, for
 // as long as `bag` keeps the subscription.
 void bindTap(const std::shared_ptr<UIView>& view, Rx::PublishSubject<std::monostate> subject,

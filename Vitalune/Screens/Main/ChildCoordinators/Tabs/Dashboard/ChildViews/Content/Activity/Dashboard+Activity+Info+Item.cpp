@@ -3,7 +3,6 @@
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIFont.hpp"
-#include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info+Item+Date.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info+Item+Duration.hpp"
@@ -81,9 +80,7 @@ void Item::setup() {
         make.edges().equalToSuperview();
         make.size().equalToSuperview();
     });
-    addPressScaleAnimation(std::static_pointer_cast<UIView>(shared_from_this()))
-        .subscribe([](const std::monostate&) {})
-        .disposed(disposeBag);
+    PanelText::bindPressScale(std::static_pointer_cast<UIView>(shared_from_this()), disposeBag);
 }
 
 void Item::showRecord(bool hasRecord) {

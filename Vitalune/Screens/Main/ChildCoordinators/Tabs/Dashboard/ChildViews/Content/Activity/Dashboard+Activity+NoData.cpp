@@ -30,16 +30,21 @@ void NoData::setupViews() {
     addSubview(titleLabel);
 }
 
-void NoData::setup() {
-    AppSubView::setup();
-    imageView->makeConstraints([](ConstraintMaker& make) {
+void NoData::layoutPicture(const std::shared_ptr<UIImageView>& image,
+                           const std::shared_ptr<UILabel>& title) {
+    image->makeConstraints([](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(15);
         make.centerX().equalToSuperview();
     });
-    titleLabel->makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(imageView->bottomAnchor()).offset(5);
+    title->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(image->bottomAnchor()).offset(5);
         make.centerX().equalToSuperview();
     });
+}
+
+void NoData::setup() {
+    AppSubView::setup();
+    layoutPicture(imageView, titleLabel);
     makeConstraints([&](ConstraintMaker& make) { make.bottom().equalTo(titleLabel->bottomAnchor()).offset(15); });
 }
 

@@ -22,6 +22,9 @@ public:
 
     // The grey rounded card and its picture, shared with the invitation card.
     static void styleCard(UIView& card, UIImageView& image);
+    // The picture 15 pt from the card's top and the title 5 pt under it, both centred.
+    static void layoutPicture(const std::shared_ptr<UIImageView>& image,
+                              const std::shared_ptr<UILabel>& title);
 
 protected:
     void setupViews() override;

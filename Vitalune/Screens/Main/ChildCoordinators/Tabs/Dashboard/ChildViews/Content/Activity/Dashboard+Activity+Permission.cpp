@@ -42,14 +42,7 @@ void Permission::setupViews() {
 
 void Permission::setup() {
     AppSubView::setup();
-    imageView->makeConstraints([](ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(15);
-        make.centerX().equalToSuperview();
-    });
-    titleLabel->makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(imageView->bottomAnchor()).offset(5);
-        make.centerX().equalToSuperview();
-    });
+    NoDataView::layoutPicture(imageView, titleLabel);
     descriptionLabel->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(titleLabel->bottomAnchor()).offset(5);
         make.left().equalToSuperview().offset(25);

@@ -3,11 +3,11 @@
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
-#include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+Chart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+Header.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+Stages.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+TimeReport.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Workout+Header.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
 
@@ -22,11 +22,7 @@ Sleep::SleepView(const CGRect& frame)
       chartView(make<ChartView>()), stagesView(make<StagesView>()) {}
 
 void Sleep::setupViews() {
-    setHidden(true);
-    setClipsToBounds(true);
-    layer()->setCornerRadius(12);
-    layer()->setBorderWidth(1);
-    layer()->setBorderColor(UIColor::whiteColor().withAlphaComponent(0.05).cgColor());
+    WorkoutView::HeaderView::styleDarkPart(*this);
     bgImageView->setBackgroundColor(UIColor::make("#2C135C"));
     imageView->setContentMode(UIViewContentMode::scaleAspectFill);
     imageView->setImage(UIImage::named("ActivitySleep/img_sleep_bg"));
@@ -65,9 +61,7 @@ void Sleep::setup() {
     makeConstraints([&](ConstraintMaker& make) {
         make.bottom().equalTo(stagesView->bottomAnchor()).offset(16);
     });
-    addPressScaleAnimation(std::static_pointer_cast<UIView>(shared_from_this()))
-        .subscribe([](const std::monostate&) {})
-        .disposed(disposeBag);
+    PanelText::bindPressScale(std::static_pointer_cast<UIView>(shared_from_this()), disposeBag);
 }
 
 void Sleep::configure(const std::shared_ptr<HKSleepHeartRate>& sleep) {

@@ -3,7 +3,6 @@
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
-#include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ChildViews/ActivityWorkoutView+Main+HeartRateChart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Workout+Header.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Workout+Report.hpp"
@@ -19,12 +18,8 @@ Workout::WorkoutView(const CGRect& frame)
     : AppSubView(frame), headerView(make<HeaderView>()), reportView(make<ReportView>()) {}
 
 void Workout::setupViews() {
-    setHidden(true);
-    setClipsToBounds(true);
+    HeaderView::styleDarkPart(*this);
     setBackgroundColor(UIColor::make("#161616"));
-    layer()->setCornerRadius(12);
-    layer()->setBorderWidth(1);
-    layer()->setBorderColor(UIColor::whiteColor().withAlphaComponent(0.05).cgColor());
     imageView->setImage(UIImage::named("ActivitySleep/img_workout_bg"));
     imageView->setContentMode(UIViewContentMode::scaleAspectFill);
     bgImageView->setBackgroundColor(UIColor::make("#1A1A1A"));
@@ -53,9 +48,7 @@ void Workout::setup() {
         make.top().equalTo(headerView->bottomAnchor()).offset(12);
         make.centerX().equalToSuperview();
     });
-    addPressScaleAnimation(std::static_pointer_cast<UIView>(shared_from_this()))
-        .subscribe([](const std::monostate&) {})
-        .disposed(disposeBag);
+    PanelText::bindPressScale(std::static_pointer_cast<UIView>(shared_from_this()), disposeBag);
 }
 
 void Workout::configure(const std::optional<HKWorkoutItem>& workout) {

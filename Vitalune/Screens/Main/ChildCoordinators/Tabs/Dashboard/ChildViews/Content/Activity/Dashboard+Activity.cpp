@@ -39,16 +39,7 @@ void ActivityView::setupViews() {
 void ActivityView::setup() {
     AppSubView::setup();
     setHeight(180);
-    titleLabel->makeConstraints([](ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(8);
-        make.left().equalToSuperview().offset(16);
-    });
-    viewAllButton->makeConstraints([&](ConstraintMaker& make) {
-        make.height().equalTo(titleLabel->heightAnchor());
-        make.centerY().equalTo(titleLabel->centerYAnchor());
-        make.left().equalTo(titleLabel->rightAnchor());
-        make.right().equalToSuperview().offset(-16);
-    });
+    PanelText::layoutTitleAndViewAll(titleLabel, viewAllButton);
     for (const auto& view : std::vector<std::shared_ptr<UIView>>{stackView, noTodayDataView}) {
         view->makeConstraints([&](ConstraintMaker& make) {
             make.top().equalTo(titleLabel->bottomAnchor()).offset(12);

@@ -42,16 +42,7 @@ void ActivityBlackView::setupViews() {
 
 void ActivityBlackView::setup() {
     AppSubView::setup();
-    titleLabel->makeConstraints([](ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(8);
-        make.left().equalToSuperview().offset(16);
-    });
-    viewAllButton->makeConstraints([&](ConstraintMaker& make) {
-        make.height().equalTo(titleLabel->heightAnchor());
-        make.centerY().equalTo(titleLabel->centerYAnchor());
-        make.left().equalTo(titleLabel->rightAnchor());
-        make.right().equalToSuperview().offset(-16);
-    });
+    PanelText::layoutTitleAndViewAll(titleLabel, viewAllButton);
     stackView->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(titleLabel->bottomAnchor()).offset(10);
         make.left().right().equalToSuperview().inset(16);
