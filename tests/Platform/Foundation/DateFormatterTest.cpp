@@ -60,6 +60,38 @@ TEST_F(DateFormatterTest, UsesTheCurrentLocaleAndZoneAndParsesStrictly) {
     }
 }
 
+TEST_F(DateFormatterTest, ShortTimeStyleFollowsTheLocaleUntilAPatternIsSet) {
+    struct Case {
+        const char* locale;
+        double offset; // seconds after midnight UTC
+        const char* expected;
+    };
+    // The 12-hour forms put a narrow no-break space (U+202F) before the day period.
+    const Case cases[] = {
+        {"en_US", 9 * 3600 + 5 * 60, "9:05\u202FAM"},
+        {"en_US", 21 * 3600 + 41 * 60, "9:41\u202FPM"},
+        {"en_GB", 21 * 3600 + 41 * 60, "21:41"},
+        {"fr_FR", 9 * 3600 + 5 * 60, "09:05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        DateFormatter formatter;
+        formatter.setLocale(Locale(c.locale));
+        formatter.setTimeZone(TimeZone::utc());
+        formatter.setTimeStyle(DateFormatter::Style::shortStyle);
+        formatter.setDateStyle(DateFormatter::Style::none);
+        EXPECT_EQ(formatter.string(Date{newYear2025.timeIntervalSinceReferenceDate + c.offset}),
+                  c.expected);
+    }
+    DateFormatter formatter;
+    formatter.setLocale(Locale("en_US"));
+    formatter.setTimeZone(TimeZone::utc());
+    formatter.setTimeStyle(DateFormatter::Style::shortStyle);
+    formatter.setDateFormat("HH");
+    EXPECT_EQ(formatter.timeStyle(), DateFormatter::Style::none);
+    EXPECT_EQ(formatter.string(Date{newYear2025.timeIntervalSinceReferenceDate + 9 * 3600}), "09");
+}
+
 TEST_F(DateFormatterTest, ISO8601RoundTripsAndReadsOffsets) {
     ISO8601DateFormatter formatter;
     EXPECT_EQ(formatter.string(newYear2025), "2025-01-01T00:00:00Z");

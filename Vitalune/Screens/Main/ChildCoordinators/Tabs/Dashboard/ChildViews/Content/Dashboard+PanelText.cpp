@@ -6,9 +6,13 @@
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
+#include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
+#include "UIKit/UITapGestureRecognizer.hpp"
+#include "Vitalune/Extensions/Date+DayTexts.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
+#include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
 
 #include "Vitalune/Extensions/Date+DayTexts.hpp"
 
@@ -17,6 +21,8 @@
 namespace DashboardView::PanelText {
 
 std::string uppercased(std::string text) { return Foundation::uppercased(text); }
+
+std::string lowercased(std::string text) { return Foundation::lowercased(text); }
 
 std::string capitalized(std::string text) { return Foundation::capitalized(text); }
 
@@ -100,6 +106,44 @@ std::string measurementDateLine(Foundation::Date date) {
 void setStyledText(UILabel& label, const std::string& text, TextStyle style) {
     label.setText(text);
     setParagraphStyle(label, style);
+}
+
+std::string activityDayText(Foundation::Date date) {
+    return removingDots(capitalized(monthDayString(date)));
+}
+
+std::string activityDateLine(Foundation::Date date) { return measurementDateLine(date); }
+
+void bindPressScale(const std::shared_ptr<UIView>& card, Rx::DisposeBag& bag) {
+    addPressScaleAnimation(card).subscribe([](const std::monostate&) {}).disposed(bag);
+}
+
+void layoutTitleAndViewAll(const std::shared_ptr<UILabel>& title,
+                           const std::shared_ptr<UIView>& viewAllButton) {
+    title->makeConstraints([](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(8);
+        make.left().equalToSuperview().offset(16);
+    });
+    viewAllButton->makeConstraints([&](ConstraintMaker& make) {
+        make.height().equalTo(title->heightAnchor());
+        make.centerY().equalTo(title->centerYAnchor());
+        make.left().equalTo(title->rightAnchor());
+        make.right().equalToSuperview().offset(-16);
+    });
+}
+
+void bindTap(const std::shared_ptr<UIView>& view, Rx::PublishSubject<std::monostate> subject,
+             Rx::DisposeBag& bag) {
+    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    view->addGestureRecognizer(recognizer);
+    gestureEvents(recognizer)
+        .filter([](const std::shared_ptr<UITapGestureRecognizer>& r) {
+            return r->state() == UIGestureRecognizer::recognized;
+        })
+        .subscribe([subject](const std::shared_ptr<UITapGestureRecognizer>&) {
+            subject.onNext(std::monostate{});
+        })
+        .disposed(bag);
 }
 
 } // namespace DashboardView::PanelText

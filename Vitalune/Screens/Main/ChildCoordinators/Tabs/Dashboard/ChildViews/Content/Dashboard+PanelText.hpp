@@ -1,10 +1,13 @@
 #pragma once
 // Texts of the dashboard panels: keys looked up in the "Localization" table, the panels' case
-// rules, "{number}" placeholders, and a label's text set together with its text style (which has
-// to be applied again after every change of the text). Main thread for the label helper; the rest
+// rules, "{number}" placeholders, date lines, a label's text set together with its text style
+// (which has to be applied again after every change of the text), and the card helpers the panels
+// share. Main thread for the label helper; the rest
 // are pure.
 
 #include "Foundation/Date.hpp"
+#include "Rx/DisposeBag.hpp"
+#include "Rx/PublishSubject.hpp"
 #include "UIKit/UIColor.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
@@ -13,6 +16,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 class UIImageView;
 class UILabel;
@@ -24,6 +28,8 @@ namespace DashboardView::PanelText {
 using ::localized;
 // Letters upper-cased by the locale-free rule (a Turkish locale still gives "I").
 [[nodiscard]] std::string uppercased(std::string text);
+// Letters lower-cased by the same locale-free rule.
+[[nodiscard]] std::string lowercased(std::string text);
 // Each word's first letter upper-cased and the rest lower-cased ("very low" gives "Very Low").
 [[nodiscard]] std::string capitalized(std::string text);
 // The time of `date` in the locale's short style, following the user's 12/24-hour setting.
@@ -59,5 +65,23 @@ void layoutCardSeparator(const std::shared_ptr<UIView>& separator,
 
 // Sets the label's text and then applies `style` to the whole of it.
 void setStyledText(UILabel& label, const std::string& text, TextStyle style);
+
+// The month-and-day text of the date, capitalised, with every "." removed ("Déc 14" in French).
+[[nodiscard]] std::string activityDayText(Foundation::Date date);
+// The date line of the dark cards: the day text, ", " and the short time, all upper-cased
+// ("DEC 14, 9:41 PM").
+[[nodiscard]] std::string activityDateLine(Foundation::Date date);
+
+// The press feedback of a card (it shrinks while pressed), for as long as `bag` keeps it.
+void bindPressScale(const std::shared_ptr<UIView>& card, Rx::DisposeBag& bag);
+// A panel's section title 8 pt from its top and 16 pt from its left, and the view-all button
+// beside it as tall as the title, its right 16 pt from the panel's right.
+void layoutTitleAndViewAll(const std::shared_ptr<UILabel>& title,
+                           const std::shared_ptr<UIView>& viewAllButton);
+
+// Adds a tap recogniser to `view` and sends one empty value on `subject` per recognised tap, for
+// as long as `bag` keeps the subscription.
+void bindTap(const std::shared_ptr<UIView>& view, Rx::PublishSubject<std::monostate> subject,
+             Rx::DisposeBag& bag);
 
 } // namespace DashboardView::PanelText

@@ -1,0 +1,91 @@
+#pragma once
+// The night as one horizontal bar for nights without watch stages: the bar in the awake colour with
+// the in-bed intervals painted over it in the sleep colour, the night's start and end times under
+// it and a two-entry legend at the bottom; 75 pt high. Filled once with updateSleepRange(_:). The
+// heart-rate chart of the dashboard builds on the same bar, times and legend. Main queue only.
+
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIStackView.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class HKSleepHeartRate;
+
+namespace ActivitySleepView::MainView {
+
+class SleepChart : public AppSubView {
+public:
+    // Paints the intervals of one colour over its whole height: each point is one interval, x its
+    // start and y its end as fractions of the width. No background of its own.
+    class LineView : public AppSubView {
+    public:
+        LineView(std::vector<CGPoint> points, UIColor color);
+        [[nodiscard]] std::string className() const override { return "LineView"; }
+        void draw(const CGRect& rect) override;
+
+        const std::vector<CGPoint> points;
+        const UIColor color;
+    };
+
+    // One legend entry: a 12-pt colour swatch and its name, 16 pt high.
+    class TipView : public AppSubView {
+    public:
+        TipView(const UIColor& color, const std::string& title);
+        [[nodiscard]] std::string className() const override { return "TipView"; }
+
+        const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
+        const std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+
+    protected:
+        void setupViews() override;
+        void setup() override;
+    };
+
+    struct Tip {
+        const char* hexColor;
+        const char* title;
+    };
+
+    SleepChart();
+    [[nodiscard]] std::string className() const override { return "SleepChart"; }
+
+    const std::shared_ptr<UIView> chartContent = std::make_shared<UIView>();
+    const std::shared_ptr<UIImageView> sleepStartIconImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> sleepEndIconImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> sleepStartLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> sleepEndLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> tipsStackView = std::make_shared<UIStackView>();
+
+    // The in-bed start and end times (upper-cased short times; empty without an interval) and the
+    // night's sleep intervals over the bar.
+    void updateSleepRange(const HKSleepHeartRate& sleep);
+
+    // The times under a chart's bar: 12-pt icons 10 pt below the bar, 2 pt in from the chart's
+    // left and right, each label 5 pt beside its icon on the inside. Shared with the workout chart.
+    static void layoutTimes(const std::shared_ptr<UIView>& bar,
+                            const std::shared_ptr<UIImageView>& startIcon,
+                            const std::shared_ptr<UIImageView>& endIcon,
+                            const std::shared_ptr<UILabel>& startLabel,
+                            const std::shared_ptr<UILabel>& endLabel);
+
+protected:
+    explicit SleepChart(std::vector<Tip> tips);
+
+    void setupViews() override;
+    void setup() override;
+    // The chart's own height and the legend's place; here 75 pt with the legend at the bottom.
+    virtual void layoutLegend();
+    // The start and end label texts: the in-bed interval's short times upper-cased, or empty.
+    void showInBedTimes(const HKSleepHeartRate& sleep);
+    // A strip of `points` in `color` over the whole bar.
+    void addLine(const std::vector<CGPoint>& points, const UIColor& color);
+
+private:
+    std::vector<Tip> tips_;
+};
+
+} // namespace ActivitySleepView::MainView

@@ -1,0 +1,32 @@
+#pragma once
+// The older activity panel's "No data for today" card: a picture over the text on a grey rounded
+// card, as tall as both. Static; main queue only.
+
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity.hpp"
+
+#include <memory>
+#include <string>
+
+class DashboardView::ActivityView::NoDataView : public AppSubView {
+public:
+    NoDataView();
+    explicit NoDataView(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "NoDataView"; }
+
+    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+
+    // The grey rounded card and its picture, shared with the invitation card.
+    static void styleCard(UIView& card, UIImageView& image);
+    // The picture 15 pt from the card's top and the title 5 pt under it, both centred.
+    static void layoutPicture(const std::shared_ptr<UIImageView>& image,
+                              const std::shared_ptr<UILabel>& title);
+
+protected:
+    void setupViews() override;
+    void setup() override;
+};

@@ -1,0 +1,72 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+TimeReport.hpp"
+
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIImage.hpp"
+#include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+TimeItem.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
+
+namespace DashboardView {
+
+using TimeReport = ActivityBlackView::SleepView::TimeReportView;
+
+TimeReport::TimeReportView() : TimeReportView(CGRect::zero()) {}
+
+TimeReport::TimeReportView(const CGRect& frame) : AppSubView(frame) {}
+
+void TimeReport::layoutReportStack(AppSubView& owner, const std::shared_ptr<UIStackView>& stack) {
+    stack->setAxis(UILayoutConstraintAxis::horizontal);
+    stack->setDistribution(UIStackView::Distribution::equalCentering);
+    stack->setSpacing(60);
+    owner.addSubview(stack);
+    stack->makeConstraints([](ConstraintMaker& make) { make.left().top().equalToSuperview(); });
+    owner.makeConstraints([&](ConstraintMaker& make) { make.size().equalTo(stack); });
+}
+
+void TimeReport::showFigures(UIStackView& stack, const Figure& left, const Figure& right,
+                             MakeItem makeItem) {
+    removeAllArrangedSubviewsAndConstraints(stack);
+    for (const auto* figure : {&left, &right}) {
+        stack.addArrangedSubview(makeItem(UIImage::named(figure->icon), figure->value,
+                                          PanelText::localized(figure->titleKey)));
+    }
+}
+
+void TimeReport::setup() {
+    AppSubView::setup();
+    layoutReportStack(*this, stackView);
+}
+
+namespace {
+
+std::shared_ptr<UIView> makeTimeItem(std::shared_ptr<UIImage> icon, const std::string& value,
+                                     const std::string& title) {
+    return make<ActivitySleepView::MainView::TimeItem>(std::move(icon), value, title);
+}
+
+} // namespace
+
+void TimeReport::configure(const HKSleepHeartRate& sleep) {
+    const auto& range = sleep.sleepRange;
+    if (range.hasNoWatchGroups()) {
+        const auto inBed = range.inBedInterval();
+        showFigures(*stackView,
+                    {"ActivitySleep/ico_moon",
+                     inBed ? durationText(inBed->startTime, inBed->endTime) : range.asleepTimeText(),
+                     "new_dashboard_cards.activity.sleep_timeInBed"},
+                    {"ActivitySleep/ico_restorative-sleep", range.asleepTimeText(),
+                     "new_dashboard_cards.activity.sleep_hoursOfSleep"},
+                    makeTimeItem);
+        return;
+    }
+    showFigures(*stackView,
+                {"ActivitySleep/ico_moon", range.totalSleepTimeText(),
+                 "new_dashboard_cards.activity.sleep_hoursOfSleep"},
+                {"ActivitySleep/ico_restorative-sleep", range.restorativeSleepTimeText(),
+                 "new_dashboard_cards.activity.sleep_restorative"},
+                makeTimeItem);
+}
+
+} // namespace DashboardView

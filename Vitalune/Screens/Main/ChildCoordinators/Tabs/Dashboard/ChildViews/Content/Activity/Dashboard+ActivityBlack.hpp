@@ -1,0 +1,48 @@
+#pragma once
+// The dashboard's activity card of the dark design: a title, a view-all button and, stacked, the
+// newest night of sleep above the newest workout, each hidden while it has nothing to show. A tap
+// on either part is sent on its subject; the dashboard reads the view-all button itself. Made with
+// make<ActivityBlackView>(); main queue only.
+
+#include "Rx/PublishSubject.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIStackView.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace DashboardView {
+
+class ActivityBlackView : public AppSubView {
+public:
+    class SleepView;
+    class WorkoutView;
+
+    ActivityBlackView();
+    explicit ActivityBlackView(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "ActivityBlackView"; }
+
+    // One empty value per recognised tap on the sleep part, or on the workout part.
+    Rx::PublishSubject<std::monostate> openLastSleepSubject;
+    Rx::PublishSubject<std::monostate> openLastWorkoutSubject;
+
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIButton> viewAllButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<SleepView> sleepView;
+    const std::shared_ptr<WorkoutView> workoutView;
+
+    // The dark design's view-all button: "new_dashboard_cards.view_all" in "primary_medium_black",
+    // right-aligned, semibold 17/22.
+    static void styleViewAllButton(UIButton& button);
+
+protected:
+    void setupViews() override;
+    void setup() override;
+};
+
+} // namespace DashboardView
