@@ -1,6 +1,7 @@
 #include "Vitalune/Services/HealthKit/HKWorkoutStore.hpp"
 
 #include "Vitalune/Services/HealthKit/HKActivityItem.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/Storage/StoredObjects.hpp"
 
 #include "Foundation/Console.hpp"
@@ -119,6 +120,30 @@ TEST(HKActivityItem, IdentityAndDateFallBackInOrder) {
     const HKActivityItem empty(nullptr, std::nullopt);
     EXPECT_NE(empty.identity(), empty.identity()) << "a fresh identity on every request";
     EXPECT_EQ(empty.identity().size(), 36u);
+}
+
+TEST_F(HKWorkoutStoreTest, DeletingAnActivityEntryRemovesItsNightsSamplesOrItsWorkout) {
+    const StorageService storage;
+    std::vector<ObjectStore::Record> sleeps;
+    for (const char* id : {"s1", "s2", "s3"}) {
+        HKSleepDB sleep;
+        sleep.id = id;
+        sleeps.push_back(HKSleepDB::objectType().toRecord(sleep));
+    }
+    (void)StorageService::writeObjects(storage.open(StorageService::Kind::activitySleep), sleeps)
+        .subscribe();
+    run(store.writeWorkoutItems({workout("W1", "Watch6,1", {}), workout("W2", "Watch6,1", {})}));
+    const auto service = HealthMonitor::Private::StorageSystemService::make();
+    HKSleepRange range{{{"s1", 3, "Watch6,1", {}, {}}, {"s3", 4, "Watch6,1", {}, {}}}, {}, {}};
+    service->deleteActivity(
+        HKActivityItem(std::make_shared<HKSleepHeartRate>(std::nullopt, range), std::nullopt));
+    service->deleteActivity(HKActivityItem(nullptr, workout("W2", "Watch6,1", {})));
+    const auto left = HKSleepDB::objectType().objects(*storage.open(StorageService::Kind::activitySleep));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].id, "s2");
+    const auto workouts = store.workouts();
+    ASSERT_EQ(workouts.size(), 1u);
+    EXPECT_EQ(workouts[0].id, "W1");
 }
 
 } // namespace
