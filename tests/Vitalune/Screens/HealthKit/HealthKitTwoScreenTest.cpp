@@ -285,6 +285,8 @@ TEST_F(HealthKitTwoScreenFlowTest, AnOfferClosesOnTheFirstAnswerAndFetchesOnlyAf
         EXPECT_TRUE(containerShown());
         EXPECT_EQ(flow->viewController->rootView()->permission(), P::notDetermined)
             << "the first value configures";
+        // Only the presentation holds the container from here, as in the app.
+        navigation.reset();
         publish(answer);
         EXPECT_FALSE(containerShown()) << "the container goes with the screen";
         EXPECT_EQ(base->presentedViewController(), nullptr);

@@ -120,9 +120,10 @@ void HealthKitTwoScreenCoordinator::interactions() {
             if (const auto self = weak.lock()) self->forceFetchHeartBeats();
         })
         .disposed(disposeBag);
+    // Handled at once (the platform calls it on the main queue): a later turn would find a
+    // dismissed container already released.
     viewController->viewDidDisappearInvoked()
         .take(1)
-        .observeOn(Rx::MainScheduler::instance())
         .subscribe([weak](bool) {
             if (const auto self = weak.lock()) self->closeFlow(false);
         })
@@ -140,8 +141,15 @@ void HealthKitTwoScreenCoordinator::closeFlow(bool animated) {
     const auto& root = navigation->viewControllers().front();
     if (root->view()->tag() != containerTag) return;
     const auto weak = weakSelf<HealthKitTwoScreenCoordinator>();
+    // Recorded once the container has gone, so that the next launch step finds the way clear.
     const auto closed = [weak] {
-        if (const auto self = weak.lock()) self->containerClosedSubject_.onNext({});
+        const auto self = weak.lock();
+        if (!self) return;
+        const auto& container = self->dependencies;
+        if (container && container->isNewOnboardingFlow())
+            container->sessionService->newOnboardingFlowConfig->userDefaults->set(true,
+                                                                                   "passedHealthKit");
+        self->containerClosedSubject_.onNext({});
     };
     // A container already on its way out (the screen dismissed itself) is not dismissed again:
     // that would reach the controller below it.
@@ -149,7 +157,4 @@ void HealthKitTwoScreenCoordinator::closeFlow(bool animated) {
         root->dismiss(animated, closed);
     else
         Foundation::DispatchQueue::main().async(closed);
-    if (dependencies && dependencies->isNewOnboardingFlow())
-        dependencies->sessionService->newOnboardingFlowConfig->userDefaults->set(true,
-                                                                                 "passedHealthKit");
 }
