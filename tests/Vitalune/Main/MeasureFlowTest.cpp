@@ -8,6 +8,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewModel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenViewController.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -82,6 +83,17 @@ std::size_t stored(const MainApp& app) {
     return app.app->dependencies().healthMonitorService->storageService()->healthVariabilityItems().size();
 }
 
+// Skips the health-data offer on top: its later button opens the profile questions over it.
+void skipHealthOfferOnTop() {
+    auto top = MainApp::top();
+    if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(top))
+        top = navigation->viewControllers().front();
+    const auto offer = std::dynamic_pointer_cast<HealthKitOneScreenViewController>(top);
+    ASSERT_NE(offer, nullptr) << "no health-data offer on top";
+    UIInput::tap(offer->skipNavButton->button);
+    Launch::advance(1);
+}
+
 void continueOn(const std::string& title) {
     ASSERT_EQ(MainApp::topTitle(), title);
     UIInput::tap(std::dynamic_pointer_cast<PlaceholderViewController>(MainApp::top())
@@ -150,8 +162,8 @@ TEST(MeasureFlowRouting, AnIncompleteProfileAsksFirstAndASecondProfileSignalIsIg
         const char* name;
         std::optional<bool> healthKitAnswered;
         const char* first;
-    } cases[] = {{"never asked for HealthKit", std::nullopt, "Health offer"},
-                 {"HealthKit answered", false, "Profile questions"}};
+    } cases[] = {{"never asked for HealthKit", std::nullopt, "Profile"},
+                 {"HealthKit answered", false, "Profile"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MainApp app(settings({{"readiness_feature", "full"}}));
@@ -166,6 +178,7 @@ TEST(MeasureFlowRouting, AnIncompleteProfileAsksFirstAndASecondProfileSignalIsIg
         Launch::advance(1.5);
         EXPECT_EQ(MainApp::events("AH_shown"), offers + (c.healthKitAnswered ? 0 : 1));
         EXPECT_EQ(stored(app), before) << "nothing is saved before the profile screens close";
+        if (!c.healthKitAnswered) skipHealthOfferOnTop();
         continueOn(c.first);
         EXPECT_EQ(stored(app), before + 1);
         Launch::advance(2);

@@ -6,6 +6,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewModel.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
+#include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "Vitalune/Screens/Placeholder/MeasureRouteFlows.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
