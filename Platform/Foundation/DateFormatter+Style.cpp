@@ -42,9 +42,4 @@ void setStyles(DateFormatter& formatter, DateFormatterStyle dateStyle,
     formatter.setDateFormat(datePattern(dateStyle, timeStyle, formatter.locale()));
 }
 
-std::string uppercased(std::string_view text) {
-    auto units = detail::unicode(text);
-    return detail::utf8(units.toUpper(icu::Locale::getRoot()));
-}
-
 } // namespace Foundation

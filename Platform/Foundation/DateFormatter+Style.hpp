@@ -22,7 +22,4 @@ enum class DateFormatterStyle { none, short_, medium, long_, full };
 void setStyles(DateFormatter& formatter, DateFormatterStyle dateStyle,
                DateFormatterStyle timeStyle);
 
-// Upper case by the root locale's rules ("straße" gives "STRASSE").
-[[nodiscard]] std::string uppercased(std::string_view text);
-
 } // namespace Foundation

@@ -75,8 +75,6 @@ public:
                               ModalTransition transition);
 };
 
-};
-
 class AuthMethodViewController;
 class AuthWithEmailViewController;
 

@@ -160,8 +160,12 @@ Calendar weekCalendar(const char* locale, std::optional<int> firstWeekday = {},
     calendar.firstWeekday = firstWeekday;
     calendar.minimumDaysInFirstWeek = minimumDays;
     return calendar;
+}
+
 Date day(const Calendar& calendar, int year, int month, int dayOfMonth) {
     return *calendar.date(DateComponents{.year = year, .month = month, .day = dayOfMonth});
+}
+
 TEST_F(CalendarTest, WeekRulesComeFromTheLocaleUnlessSet) {
     EXPECT_EQ(weekCalendar("en_US").effectiveFirstWeekday(), 1);
     EXPECT_EQ(weekCalendar("en_US").effectiveMinimumDaysInFirstWeek(), 1);
@@ -169,13 +173,19 @@ TEST_F(CalendarTest, WeekRulesComeFromTheLocaleUnlessSet) {
     EXPECT_EQ(weekCalendar("de_DE").effectiveMinimumDaysInFirstWeek(), 4);
     EXPECT_EQ(weekCalendar("en_US", 2, 4).effectiveFirstWeekday(), 2);
     EXPECT_EQ(weekCalendar("en_US", 2, 4).effectiveMinimumDaysInFirstWeek(), 4);
+}
+
 TEST_F(CalendarTest, WeekOfYearAndWeeksInAYearFollowTheWeekRules) {
     const auto us = weekCalendar("en_US");
     const auto iso = weekCalendar("en_US", 2, 4);
+    struct Case {
+        const char* name;
         const Calendar& calendar;
         int year, month, dayOfMonth;
         int weekOfYear;
         int weeksInYear;
+    };
+    const Case cases[] = {
         {"ISO: 1 Jan 2021 is in the last week of 2020", iso, 2021, 1, 1, 53, 52},
         {"ISO: 4 Jan 2021 opens week 1", iso, 2021, 1, 4, 1, 52},
         {"ISO: 2020 has 53 weeks", iso, 2020, 6, 1, 23, 53},
@@ -186,16 +196,24 @@ TEST_F(CalendarTest, WeekOfYearAndWeeksInAYearFollowTheWeekRules) {
         {"US: 3 Jan 2022 is in week 2", us, 2022, 1, 3, 2, 53},
         {"US: 31 Dec 2022, a Saturday, is in week 53", us, 2022, 12, 31, 53, 53},
         {"US: 2020 has 52 weeks", us, 2020, 3, 1, 10, 52},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const auto date = day(c.calendar, c.year, c.month, c.dayOfMonth);
         EXPECT_EQ(c.calendar.component(Component::weekOfYear, date), c.weekOfYear);
         const auto range = c.calendar.range(Component::weekOfYear, Component::year, date);
         ASSERT_TRUE(range);
         EXPECT_EQ(range->lowerBound, 1);
         EXPECT_EQ(range->count(), c.weeksInYear);
+    }
+}
+
 TEST_F(CalendarTest, RangeKnowsDaysInAMonthAndNothingElse) {
     const auto calendar = weekCalendar("en_US");
     EXPECT_EQ(calendar.range(Component::day, Component::month, day(calendar, 2024, 2, 10)),
               (Calendar::Range{1, 30}));
     EXPECT_EQ(calendar.range(Component::hour, Component::year, day(calendar, 2024, 2, 10)),
               std::nullopt);
+}
+
 } // namespace

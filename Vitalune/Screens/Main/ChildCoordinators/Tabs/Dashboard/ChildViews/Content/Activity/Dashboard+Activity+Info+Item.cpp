@@ -15,14 +15,14 @@
 
 namespace DashboardView {
 
-using Item = ActivityView::InfoView::ItemView;
+using InfoItem = ActivityView::InfoView::ItemView;
 
-Item::ItemView(bool isWorkout)
+InfoItem::ItemView(bool isWorkout)
     : AppSubView(CGRect::zero()), isWorkout(isWorkout), dateView(make<DateView>()),
       durationView(make<DurationView>()), pulseView(make<PulseView>()),
       sourceView(make<SourceView>()) {}
 
-void Item::setupViews() {
+void InfoItem::setupViews() {
     setBackgroundColor(UIColor::whiteColor());
     layer()->setCornerRadius(12);
     setClipsToBounds(true);
@@ -48,7 +48,7 @@ void Item::setupViews() {
     middleContentView->addSubview(stackView);
 }
 
-void Item::setup() {
+void InfoItem::setup() {
     AppSubView::setup();
     iconContentView->makeConstraints([](ConstraintMaker& make) {
         make.left().top().equalToSuperview().offset(8);
@@ -83,13 +83,13 @@ void Item::setup() {
     PanelText::bindPressScale(std::static_pointer_cast<UIView>(shared_from_this()), disposeBag);
 }
 
-void Item::showRecord(bool hasRecord) {
+void InfoItem::showRecord(bool hasRecord) {
     middleContentView->setHidden(!hasRecord);
     dateView->setHidden(!hasRecord);
     emptyLabel->setHidden(hasRecord);
 }
 
-void Item::configure(const std::shared_ptr<HKSleepHeartRate>& sleep) {
+void InfoItem::configure(const std::shared_ptr<HKSleepHeartRate>& sleep) {
     showRecord(sleep != nullptr);
     if (!sleep) return;
     const auto& range = sleep->sleepRange;
@@ -105,7 +105,7 @@ void Item::configure(const std::shared_ptr<HKSleepHeartRate>& sleep) {
     sourceView->imageView->setHidden(range.hasNoWatchGroups());
 }
 
-void Item::configure(const std::optional<HKWorkoutItem>& workout) {
+void InfoItem::configure(const std::optional<HKWorkoutItem>& workout) {
     showRecord(workout.has_value());
     if (!workout) return;
     dateView->configure(workout->startDate);

@@ -7,7 +7,7 @@
 
 namespace DashboardView {
 
-using Item = ActivityBlackView::SleepView::StagesView::ItemView;
+using StageItem = ActivityBlackView::SleepView::StagesView::ItemView;
 
 namespace {
 
@@ -18,7 +18,7 @@ void styleLabel(UILabel& label, const UIColor& color, const char* font, CGFloat 
 
 } // namespace
 
-Item::ItemView(const std::string& title, std::int64_t percent, const std::string& duration,
+StageItem::ItemView(const std::string& title, std::int64_t percent, const std::string& duration,
                const UIColor& color)
     : AppSubView(CGRect::zero()), percent(std::clamp<std::int64_t>(percent, 0, 100)) {
     titleLabel->setText(title);
@@ -28,7 +28,7 @@ Item::ItemView(const std::string& title, std::int64_t percent, const std::string
     durationLabel->setText(duration.find('-') == std::string::npos ? duration : "0:00");
 }
 
-void Item::setupViews() {
+void StageItem::setupViews() {
     const auto faint = UIColor::whiteColor().withAlphaComponent(0.5);
     styleLabel(*titleLabel, faint, "SFProDisplay-Regular", 15);
     styleLabel(*percentLabel, percentLabel->textColor(), "SFProDisplay-Medium", 13);
@@ -42,7 +42,7 @@ void Item::setupViews() {
     progressView->addSubview(progressRestView);
 }
 
-void Item::setup() {
+void StageItem::setup() {
     AppSubView::setup();
     titleLabel->makeConstraints([](ConstraintMaker& make) { make.top().left().equalToSuperview(); });
     durationLabel->makeConstraints([&](ConstraintMaker& make) {
