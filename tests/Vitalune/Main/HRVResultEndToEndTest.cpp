@@ -89,3 +89,46 @@ TEST(HRVResultEndToEndTest, AFreshMeasurementFromTilesToTheQuestionnaire) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HRVResultEndToEndTest, TheRetakeBannersButtonsKeepOrDropTheMeasurement) {
+    ResultApp app;
+    auto doubtful = measurement("doubtful");
+    doubtful.spectral.frequency.absolute.total = 15001;
+    app.open(doubtful, HRVResultSpot::afterMeasure);
+    auto view = ResultApp::screen()->rootView();
+    const auto& arranged = view->stackView->arrangedSubviews();
+    ASSERT_FALSE(arranged.empty());
+    EXPECT_EQ(arranged.front(), view->retakeView) << "the banner tops the column";
+    EXPECT_TRUE(view->headerView->closeButton->isHidden());
+
+    UIInput::tap(view->retakeView->continueButton);
+    Launch::advance(1);
+    EXPECT_EQ(events("HRV_new_result_saved"), 1) << "continue keeps the measurement";
+    EXPECT_EQ(app.storage()->healthVariabilityItems().size(), 1u);
+    EXPECT_FALSE(view->headerView->closeButton->isHidden());
+    EXPECT_EQ(view->retakeView->superview(), nullptr);
+    view.reset();
+    UIInput::tap(ResultApp::screen()->rootView()->headerView->closeButton);
+    Launch::advance(2);
+
+    std::vector<std::string> seen;
+    Rx::DisposeBag bag;
+    app.router().observers.result.retakeSubject.asObservable()
+        .subscribe([&](const auto&) { seen.push_back("retake"); })
+        .disposed(bag);
+    app.router().observers.result.disappearedSubject.asObservable()
+        .subscribe([&](const auto&) { seen.push_back("disappeared"); })
+        .disposed(bag);
+    auto second = measurement("second");
+    second.spectral.frequency.absolute.total = 20000;
+    std::weak_ptr<HRVResultCoordinator> flow = app.open(second, HRVResultSpot::afterMeasure);
+    UIInput::tap(ResultApp::screen()->rootView()->retakeView->retakeButton);
+    Launch::advance(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"retake"})) << "a retake reports no disappearance";
+    EXPECT_EQ(events("HRV_new_result_saved"), 1) << "a retake saves nothing";
+    EXPECT_TRUE(flow.expired());
+}
+
+} // namespace
