@@ -37,13 +37,8 @@ HealthVariability sample(double offset) {
 
 HMHealthMonitor::Interpretation interpretation(HealthMonitor::InterpretationType,
                                                const HealthVariability&) {
-    HMHealthMonitor::Interpretation result;
-    result.title = "Title";
-    result.description = "A description of the value.\n\nWhat it means for you.";
-    result.unit = "%";
-    result.standard = "50-80";
-    result.interpretation = "63%";
-    return result;
+    return {"Title", "A description of the value.\n\nWhat it means for you.", "%", "50-80",
+            {"Normal", UIColor::greenColor()}, "63%"};
 }
 
 std::pair<double, HealthMonitor::TrendDirection> trend(const std::vector<std::int64_t>&) {

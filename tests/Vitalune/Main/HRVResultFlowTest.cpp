@@ -23,13 +23,6 @@ std::vector<Backend::AnalyticsParameters> loggedParameters(const std::string& na
     return result;
 }
 
-int pushOffers() {
-    int count = 0;
-    for (const auto& line : Launch::lines())
-        if (line.rfind("User accepted notifications:", 0) == 0) ++count;
-    return count;
-}
-
 // The result observers' events in order.
 struct Reports {
     explicit Reports(Router& router) {

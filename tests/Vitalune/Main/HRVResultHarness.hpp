@@ -64,6 +64,14 @@ inline int events(const std::string& part) {
     return main_harness::MainApp::events(part);
 }
 
+// How often push permission was asked for.
+inline int pushOffers() {
+    int count = 0;
+    for (const auto& line : Launch::lines())
+        if (line.rfind("User accepted notifications:", 0) == 0) ++count;
+    return count;
+}
+
 inline bool logged(const std::string& part) {
     for (const auto& line : Launch::lines())
         if (line.find(part) != std::string::npos) return true;

@@ -4,8 +4,10 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultView.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -115,10 +117,125 @@ TEST_F(HRVResultViewTest, ShareAndConfigureKeepTheMeasurement) {
     EXPECT_FALSE(view->healthVariability());
     HealthVariability item;
     item.id = "configured";
-    view->configure(item, {}, {}, 40, true, {}, true, false, std::nullopt);
+    const auto interpreter = [](HealthMonitor::InterpretationType, const HealthVariability&) {
+        return HMHealthMonitor::Interpretation{"T", "D", "%", "S", {"N", UIColor::blackColor()}, "1%"};
+    };
+    const auto trend = [](const std::vector<std::int64_t>&) {
+        return std::pair{0.0, HealthMonitor::TrendDirection::noChanged};
+    };
+    view->configure(item, interpreter, trend, 40, true, {}, true, false, std::nullopt);
     ASSERT_TRUE(view->healthVariability());
     EXPECT_EQ(view->healthVariability()->id, "configured");
     EXPECT_TRUE(view->withRetakeBanner());
+}
+
+} // namespace
+
+namespace {
+
+HealthVariability shownMeasurement() {
+    HealthVariability item;
+    item.id = "png";
+    item.date = Foundation::Date::now();
+    item.bpm.min = 58.4;
+    item.bpm.max = 91.5;
+    item.bpm.mean = 72.5;
+    for (int i = 0; i < 60; ++i) {
+        item.bpm.rrIntervals.push_back(780 + (i % 7) * 20);
+        item.bpm.rrBpmIntervals.push_back(780 + (i % 5) * 25);
+    }
+    item.statistical.hrvScore.elite = 63;
+    item.statistical.rmssd = 40;
+    item.spectral.frequency.absolute = {3000, 900, 1200, 400};
+    item.spectral.frequency.relative = {20, 20, 60};
+    item.bio.energy = 60;
+    item.bio.stress = 40;
+    item.bio.tension = 30;
+    item.bio.balance.health = 70;
+    item.bio.balance.harmony = 60;
+    item.bio.balance.brainBody = 50;
+    return item;
+}
+
+HMHealthMonitor::Interpretation interpretation(HealthMonitor::InterpretationType,
+                                               const HealthVariability&) {
+    return {"Title", "What the value says.\n\nWhat to do about it.", "%", "50-80",
+            {"Normal", *UIColor::make("#37B155")}, "63%"};
+}
+
+std::pair<double, HealthMonitor::TrendDirection> rising(const std::vector<std::int64_t>&) {
+    return {2.0, HealthMonitor::TrendDirection::increased};
+}
+
+// Whether some pixel of `rect` (points, in the image) is within 0.08 of `colour`.
+bool somewhereIn(const UIImage& image, CGRect rect, const UIColor& colour) {
+    for (CGFloat y = rect.minY(); y < rect.maxY(); y += 1)
+        for (CGFloat x = rect.minX(); x < rect.maxX(); x += 1) {
+            const auto pixel = image.pixelColor({x, y});
+            if (pixel && colorNear(*pixel, colour)) return true;
+        }
+    return false;
+}
+
+class HRVResultScreenPictureTest : public HRVResultViewTest {
+protected:
+    std::shared_ptr<HRVResultView> screen(bool newCard, const HealthVariability& item) {
+        const auto view = placed();
+        view->configure(item, interpretation, rising, 40, true, {shownMeasurement()}, false,
+                        newCard, std::nullopt);
+        view->showContent();
+        advance(2);
+        show();
+        return view;
+    }
+    CGRect inWindow(const std::shared_ptr<UIView>& part) const {
+        return part->convert(part->bounds(), window.get());
+    }
+};
+
+TEST_F(HRVResultScreenPictureTest, TheWholeScreenWithTheBannerAndAfterScrolling) {
+    const auto view = screen(false, shownMeasurement());
+    view->attachAICoachBanner();
+    advance(1);
+    show();
+    UIViewRendering::writePNG(*window, ::testing::TempDir() + "hrv-result-banner.png");
+    const auto top = UIViewRendering::image(*window);
+    const auto page = *UIColor::named("secondary_bg_gray");
+    EXPECT_TRUE(pixelIs(*top, {20, 10}, page)) << "the header is clear at the top";
+    const auto banner = inWindow(view->bannerView);
+    ASSERT_GT(banner.height(), 100);
+    const auto tint = top->pixelColor({banner.minX() + 8, banner.minY() + 8});
+    ASSERT_TRUE(tint);
+    EXPECT_FALSE(colorNear(*tint, page)) << "the banner's band picture covers the card";
+    EXPECT_TRUE(pixelIs(*top, {12, 844 - 140}, UIColor::whiteColor())) << "the coach panel";
+
+    view->scrollView->setContentOffset({0, view->halfPieView->frame().minY() - 300}, false);
+    advance(1);
+    show();
+    UIViewRendering::writePNG(*window, ::testing::TempDir() + "hrv-result-scrolled.png");
+    const auto scrolled = UIViewRendering::image(*window);
+    EXPECT_TRUE(pixelIs(*scrolled, {20, 10}, UIColor::whiteColor())) << "the header turns white";
+    const auto pie = inWindow(view->halfPieView);
+    EXPECT_TRUE(somewhereIn(*scrolled, pie, *UIColor::make("#58339A")))
+        << "the harmony ring's first segment";
+}
+
+TEST_F(HRVResultScreenPictureTest, TheNewCardAndValuesThatAreNotNumbers) {
+    auto item = shownMeasurement();
+    item.bio.balance.harmony = std::numeric_limits<double>::quiet_NaN();
+    item.bio.stress = std::numeric_limits<double>::quiet_NaN();
+    const auto view = screen(true, item);
+    EXPECT_TRUE(view->bannerView->isHidden());
+    EXPECT_FALSE(view->summaryView->isHidden());
+    UIViewRendering::writePNG(*window, ::testing::TempDir() + "hrv-result-new-card.png");
+    const auto image = UIViewRendering::image(*window);
+    const auto card = inWindow(view->summaryView);
+    ASSERT_GT(card.height(), 100);
+    const auto inside = image->pixelColor({card.minX() + 12, card.minY() + 12});
+    ASSERT_TRUE(inside);
+    EXPECT_LT(inside->red() + inside->green() + inside->blue(), 0.9)
+        << "the dark summary card still draws with a value that is not a number";
+    EXPECT_TRUE(pixelIs(*image, {20, 10}, *UIColor::named("secondary_bg_gray")));
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
+#include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIScrollView+Rx.hpp"
+#include "UIKit/UITapGestureRecognizer.hpp"
 
 #include <cmath>
 
@@ -66,16 +68,26 @@ void HRVResultView::setup() {
     disclamerLabel->setTextAlignment(NSTextAlignment::center);
     disclamerLabel->setNumberOfLines(0);
     disclamerLabel->setText(localized("new_dashboard_disclaimer_description"));
-    for (const auto& view : std::vector<std::shared_ptr<UIView>>{statisticalTitleLabel,
-                                                                  disclamerLabel})
+    headerView->style = HRVResult::HeaderView::Style::default_;
+    headerView->setBackgroundColor(UIColor::clearColor());
+    headerView->separateImageView->setHidden(true);
+    for (const auto& view : std::vector<std::shared_ptr<UIView>>{
+             summaryView, bannerView, summaryTileView, pulseTileView, stressTileView,
+             energyTileView, tensionTileView, healthBalanceTileView, hrvTileView, halfPieView,
+             statisticalTitleLabel, avrrStatisticalItemView, sdnnStatisticalItemView,
+             rmssdStatisticalItemView, pnn50StatisticalItemView, cvStatisticalItemView,
+             respiratoryStatisticalItemView, disclamerLabel})
         stackView->addArrangedSubview(view);
 
     addSubview(loadingView);
     addSubview(containerView);
     containerView->addSubview(scrollView);
+    containerView->addSubview(headerView);
     scrollView->addSubview(stackView);
     makeConstraints();
     bindScrolling();
+    bindParameterTaps();
+    bindControls();
 }
 
 void HRVResultView::styleScrollView() {
@@ -90,6 +102,9 @@ void HRVResultView::styleScrollView() {
 void HRVResultView::makeConstraints() {
     loadingView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     containerView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    headerView->makeConstraints([](ConstraintMaker& make) {
+        make.left().top().right().equalToSuperview();
+    });
     scrollView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     const auto scroll = scrollView;
     stackView->makeConstraints([scroll](ConstraintMaker& make) {
@@ -145,7 +160,61 @@ void HRVResultView::bindScrolling() {
 }
 
 void HRVResultView::applyHeaderStyle(bool atTop) {
-    (void)atTop;
+    using Style = HRVResult::HeaderView::Style;
+    headerView->style = atTop ? Style::default_ : Style::scroll;
+    headerView->setBackgroundColor(atTop ? UIColor::clearColor() : UIColor::whiteColor());
+    headerView->separateImageView->setHidden(atTop);
+}
+
+std::vector<std::shared_ptr<HRVResult::StatisticalItemView>> HRVResultView::statisticalRows() const {
+    return {avrrStatisticalItemView, sdnnStatisticalItemView, rmssdStatisticalItemView,
+            pnn50StatisticalItemView, cvStatisticalItemView, respiratoryStatisticalItemView};
+}
+
+void HRVResultView::bindParameterTaps() {
+    std::vector<Rx::Observable<Type>> taps{
+        summaryTileView->tappedObservable(), pulseTileView->tappedObservable(),
+        stressTileView->tappedObservable(),  energyTileView->tappedObservable(),
+        tensionTileView->tappedObservable(), healthBalanceTileView->tappedObservable(),
+        hrvTileView->tappedObservable(),     halfPieView->tappedObservable()};
+    for (const auto& row : statisticalRows()) taps.push_back(HRVResult::tapStream(row, row->type));
+    const auto weak = weakOf(this);
+    Rx::Observable<Type>::merge(std::move(taps))
+        .subscribe([weak](const Type& type) {
+            if (const auto self = weak.lock()) self->parameterTapped(type);
+        })
+        .disposed(disposeBag);
+}
+
+void HRVResultView::setCloseButtonHidden(bool hidden) {
+    headerView->closeButtonHidden = hidden;
+    headerView->closeButton->setHidden(hidden);
+}
+
+void HRVResultView::bindControls() {
+    const auto weak = weakOf(this);
+    tap(retakeView->continueButton)
+        .subscribe([weak](const auto&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->stackView->removeArrangedSubview(self->retakeView);
+            self->retakeView->removeFromSuperview();
+            self->setCloseButtonHidden(false);
+        })
+        .disposed(disposeBag);
+    const auto share = std::make_shared<UITapGestureRecognizer>();
+    bannerView->shareButton->addGestureRecognizer(share);
+    gestureEvents(share)
+        .filter([](const auto& recognizer) {
+            return recognizer->state() == UIGestureRecognizer::recognized;
+        })
+        .subscribe([weak](const auto&) {
+            const auto self = weak.lock();
+            if (!self || !self->healthVariability_) return;
+            self->openShareSubject.onNext(*self->healthVariability_);
+            self->shareButtonTappedSubject.onNext(*self->healthVariability_);
+        })
+        .disposed(disposeBag);
 }
 
 void HRVResultView::parameterTapped(HealthMonitor::InterpretationType type) {
@@ -158,10 +227,25 @@ void HRVResultView::configure(const HealthVariability& item, const Interpreter& 
                               const std::vector<HealthVariability>& prevHealthVariabilityItems,
                               bool withRetakeBanner, bool isNewResultCard,
                               const std::optional<PodcastSource>& podcastSource) {
-    (void)interpreter, (void)trend, (void)age, (void)isMale, (void)prevHealthVariabilityItems,
-        (void)isNewResultCard, (void)podcastSource;
+    (void)podcastSource;
+    summaryView->setHidden(!isNewResultCard);
+    summaryTileView->setHidden(isNewResultCard);
+    bannerView->setHidden(isNewResultCard);
     healthVariability_ = item;
+    summaryView->configure(item);
+    bannerView->configure(item);
+    for (const auto& tile : std::vector<std::shared_ptr<HRVResult::TileView>>{
+             summaryTileView, pulseTileView, stressTileView, energyTileView, tensionTileView,
+             healthBalanceTileView, hrvTileView})
+        tile->configure(item, interpreter, trend, age, isMale, prevHealthVariabilityItems, false);
+    halfPieView->configure(item, interpreter);
+    const HealthVariability::Profile profile{age, isMale ? Gender::male : Gender::female};
+    for (const auto& row : statisticalRows()) row->configure(item, interpreter, profile);
     withRetakeBanner_ = withRetakeBanner;
+    if (withRetakeBanner_) {
+        stackView->insertArrangedSubview(retakeView, 0);
+        setCloseButtonHidden(true);
+    }
 }
 
 void HRVResultView::showContent() {
@@ -170,15 +254,47 @@ void HRVResultView::showContent() {
     scrollView->setContentInset(
         {headerHeight() + headerSpacing, 0, Device::hasNotch() ? 30.0 : 16.0, 0});
     for (const auto& view : stackView->arrangedSubviews()) view->setUserInteractionEnabled(true);
+    bannerView->setUserInteractionEnabled(true);
+    if (withRetakeBanner_) {
+        setCloseButtonHidden(true);
+        retakeView->setHidden(false);
+        stackView->insertArrangedSubview(retakeView, 0);
+    }
 }
 
 void HRVResultView::attachAICoachBanner() {
+    addSubview(aiCoarchBannerView);
+    aiCoarchBannerView->makeConstraints([](ConstraintMaker& make) {
+        make.left().bottom().right().equalToSuperview();
+    });
+    const auto weak = weakOf(this);
+    auto previous = std::make_shared<std::optional<CGFloat>>();
+    auto last = std::make_shared<std::optional<bool>>();
+    contentOffset(scrollView)
+        .subscribe([weak, previous, last](const CGPoint& offset) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const auto decision = aiCoachBannerVisibility(*previous, offset.y, headerHeight());
+            *previous = offset.y;
+            if (!decision || *last == decision) return;
+            *last = decision;
+            self->aiCoarchBannerView->setVisible(*decision);
+        })
+        .disposed(disposeBag);
+    tap(aiCoarchBannerView->askButton)
+        .subscribe([weak](const auto&) {
+            if (const auto self = weak.lock()) self->askAICoachSubject.onNext({});
+        })
+        .disposed(disposeBag);
     auto insets = scrollView->contentInset();
     insets.bottom += aiCoachBannerInset;
     scrollView->setContentInset(insets);
 }
 
-void HRVResultView::startBannerAnimation() {}
+void HRVResultView::startBannerAnimation() {
+    const auto& background = bannerView->bgImageView;
+    if (background->image() && !background->isAnimating()) background->startAnimating();
+}
 
 void HRVResultView::layoutSubviews() {
     AppView::layoutSubviews();

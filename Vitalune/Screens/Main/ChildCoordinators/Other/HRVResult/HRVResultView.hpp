@@ -10,6 +10,17 @@
 #include "Vitalune/Models/PodcastSource.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/AICoachBanner/HRVResult+AICoachBanner.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Banner/HRVResult+Banner.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HalfPie/HRVResult+HalfPie.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Header/HRVResult+Header.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Retake/HRVResult+Retake.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Statistical/HRVResult+StatisticalItem.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+HealthBalanceTile.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+IndexTiles.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+PulseTile.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+SummaryTile.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
 #include "Rx/PublishSubject.hpp"
@@ -56,12 +67,46 @@ public:
     // Whether parameter taps are dropped now (a pan of the column and 100 ms after it).
     [[nodiscard]] bool isPanning() const { return isPanning_; }
 
+    using Type = HealthMonitor::InterpretationType;
     const std::shared_ptr<BackgroundView> loadingView = make<BackgroundView>();
     const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
+    const std::shared_ptr<HRVResult::HeaderView> headerView = make<HRVResult::HeaderView>();
     const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
     const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<HRVResult::RetakeView> retakeView = make<HRVResult::RetakeView>();
+    const std::shared_ptr<HRVResult::SummaryView> summaryView = make<HRVResult::SummaryView>();
+    const std::shared_ptr<HRVResult::BannerView> bannerView = make<HRVResult::BannerView>();
+    const std::shared_ptr<HRVResult::SummaryTileView> summaryTileView =
+        make<HRVResult::SummaryTileView>(Type::summary);
+    const std::shared_ptr<HRVResult::PulseTileView> pulseTileView =
+        make<HRVResult::PulseTileView>(Type::bpm);
+    const std::shared_ptr<HRVResult::StressTileView> stressTileView =
+        make<HRVResult::StressTileView>(Type::stress);
+    const std::shared_ptr<HRVResult::EnergyTileView> energyTileView =
+        make<HRVResult::EnergyTileView>(Type::energy);
+    const std::shared_ptr<HRVResult::TensionTileView> tensionTileView =
+        make<HRVResult::TensionTileView>(Type::tension);
+    const std::shared_ptr<HRVResult::HealthBalanceTileView> healthBalanceTileView =
+        make<HRVResult::HealthBalanceTileView>(Type::healthBalance);
+    const std::shared_ptr<HRVResult::HrvTileView> hrvTileView =
+        make<HRVResult::HrvTileView>(Type::hrv);
+    const std::shared_ptr<HRVResult::HalfPieView> halfPieView = make<HRVResult::HalfPieView>();
     const std::shared_ptr<UILabel> statisticalTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<HRVResult::StatisticalItemView> avrrStatisticalItemView =
+        make<HRVResult::StatisticalItemView>(Type::avrr);
+    const std::shared_ptr<HRVResult::StatisticalItemView> sdnnStatisticalItemView =
+        make<HRVResult::StatisticalItemView>(Type::sdnn);
+    const std::shared_ptr<HRVResult::StatisticalItemView> rmssdStatisticalItemView =
+        make<HRVResult::StatisticalItemView>(Type::rmssd);
+    const std::shared_ptr<HRVResult::StatisticalItemView> pnn50StatisticalItemView =
+        make<HRVResult::StatisticalItemView>(Type::pnn50);
+    const std::shared_ptr<HRVResult::StatisticalItemView> cvStatisticalItemView =
+        make<HRVResult::StatisticalItemView>(Type::cv);
+    const std::shared_ptr<HRVResult::StatisticalItemView> respiratoryStatisticalItemView =
+        make<HRVResult::StatisticalItemView>(Type::respiratoryRate);
     const std::shared_ptr<UILabel> disclamerLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<HRVResult::AICoarchBannerView> aiCoarchBannerView =
+        make<HRVResult::AICoarchBannerView>();
 
     void configure(const HealthVariability& item, const Interpreter& interpreter,
                    const Trend& trend, std::int64_t age, bool isMale,
@@ -85,6 +130,10 @@ protected:
 private:
     void styleScrollView();
     void applyHeaderStyle(bool atTop);
+    void bindParameterTaps();
+    void bindControls();
+    void setCloseButtonHidden(bool hidden);
+    [[nodiscard]] std::vector<std::shared_ptr<HRVResult::StatisticalItemView>> statisticalRows() const;
     void makeConstraints();
     void bindScrolling();
 

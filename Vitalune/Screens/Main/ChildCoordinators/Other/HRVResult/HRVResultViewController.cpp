@@ -15,6 +15,7 @@
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIApplication.hpp"
+#include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UINavigationController.hpp"
 
 #include <algorithm>
@@ -112,6 +113,21 @@ void HRVResultViewController::bindAppearance() {
 void HRVResultViewController::bindOutputs() {
     const auto weak = weakController();
     const auto view = rootView();
+    tap(view->headerView->closeButton)
+        .subscribe([weak](const std::monostate&) {
+            if (const auto self = weak.lock()) self->closeStep();
+        })
+        .disposed(disposeBag);
+    tap(view->retakeView->retakeButton)
+        .subscribe([weak](const std::monostate&) {
+            if (const auto self = weak.lock()) self->retake();
+        })
+        .disposed(disposeBag);
+    tap(view->retakeView->continueButton)
+        .subscribe([weak](const std::monostate&) {
+            if (const auto self = weak.lock()) self->continueWithMeasurement();
+        })
+        .disposed(disposeBag);
     view->tappedSubject.asObservable()
         .subscribe([weak](const Type& type) {
             if (const auto self = weak.lock()) self->openParameterDetail(type);

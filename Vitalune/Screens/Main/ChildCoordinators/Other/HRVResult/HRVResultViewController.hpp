@@ -23,6 +23,8 @@ class HRVResultViewController : public AppViewController<HRVResultView, HRVResul
                                 public InstaStoryExplorerViewControllerDelegate {
 public:
     void bind() override;
+    // The header stands in for the bar.
+    [[nodiscard]] bool isNavigationBarHidden() const override { return true; }
 
     // The podcast placeholder of the last play; none before.
     [[nodiscard]] const std::shared_ptr<UIView>& placeholder() const { return placeholder_; }
