@@ -16,6 +16,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+IndicatorLabels.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Locale.hpp"
+#include "Foundation/TimeZone.hpp"
+#include "Vitalune/Extensions/Date+DayTexts.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIDevice.hpp"
@@ -430,6 +433,27 @@ TEST_F(ResultBlocksViewTest, EveryImageColourAndTextTheBlocksNameIsThere) {
         const auto text = localized(key);
         EXPECT_FALSE(text.empty() || text == key) << key;
     }
+}
+
+TEST_F(ResultBlocksViewTest, DateLinesInTheLocalesShortTimeKeepTimeSeparators) {
+    Foundation::TimeZone::setCurrent(Foundation::TimeZone::utc());
+    // 14 December 2026, 09:41 UTC.
+    const auto date = Foundation::Date::fromTimeIntervalSince1970(1797241260);
+    // The locale's own short time: a narrow no-break space before the day period in English;
+    // "a.m." loses its dots, the Finnish month its dot, the Finnish time keeps its separator.
+    struct Case {
+        const char* locale;
+        const char* line;
+    };
+    const Case cases[] = {{"en_US", "14 DEC, 9:41\u202Fam"},
+                          {"en_CA", "14 DEC, 9:41\u202Fam"},
+                          {"fi", "14 JOULUK, 9.41"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        Foundation::Locale::setCurrent(Foundation::Locale(c.locale));
+        EXPECT_EQ(measurementDateLine(date), c.line);
+    }
+    EXPECT_EQ(uppercased("i"), "I") << "the root locale's mapping";
 }
 
 } // namespace resultBlocksView

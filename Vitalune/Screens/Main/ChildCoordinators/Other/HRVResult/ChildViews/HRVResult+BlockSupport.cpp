@@ -1,5 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 
+#include "Foundation/Characters.hpp"
+#include "Foundation/DateFormatter+Style.hpp"
+#include "Foundation/DateFormatter.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIImageView.hpp"
@@ -11,8 +14,6 @@
 #include "Vitalune/Extensions/Date+DayTexts.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/AxisValueFormatters.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -35,15 +36,11 @@ UIColor namedColor(std::string_view name, CGFloat alpha) {
 }
 
 std::string uppercased(std::string text) {
-    return DashboardView::PanelText::uppercased(std::move(text));
+    return Foundation::uppercased(text);
 }
 
 std::string lowercased(std::string text) {
-    for (auto& c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) c = static_cast<char>(std::tolower(u));
-    }
-    return text;
+    return Foundation::lowercased(text);
 }
 
 std::string roundedText(double value) {
@@ -78,7 +75,10 @@ std::string removingFullStops(std::string_view text) {
 }
 
 std::string shortTimeText(Foundation::Date date) {
-    return ChartLabelText::shortTime(date);
+    Foundation::DateFormatter formatter;
+    Foundation::setStyles(formatter, Foundation::DateFormatterStyle::none,
+                          Foundation::DateFormatterStyle::short_);
+    return formatter.string(date);
 }
 
 std::string measurementDateLine(Foundation::Date date, std::string_view shortTime) {

@@ -47,9 +47,9 @@ using Trend = std::function<TrendResult(const std::vector<std::int64_t>&)>;
 // A colour resource at `alpha`; gray when the catalogue lacks it (a resource test rules it out).
 [[nodiscard]] UIColor namedColor(std::string_view name, CGFloat alpha = 1);
 
-// Letters upper-cased by the locale-free rule (a Turkish locale still gives "I").
+// Upper case by the root locale's rules (a Turkish locale still gives "I").
 [[nodiscard]] std::string uppercased(std::string text);
-// Letters lower-cased by the locale-free rule.
+// Lower case, whatever the current locale.
 [[nodiscard]] std::string lowercased(std::string text);
 // The whole number of `value` in plain decimal (0 for a value that is not finite).
 [[nodiscard]] std::string roundedText(double value);
