@@ -15,6 +15,7 @@
 #include <string_view>
 
 class UIImageView;
+class UIView;
 class UILabel;
 
 namespace DashboardView::PanelText {
