@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -123,11 +127,31 @@ void addColor(PangoAttrList* list, const UIColor& color, bool background, guint 
     put(pango_attr_foreground_alpha_new(alphaChannel(color.alpha())));
 }
 
+// The app's font draws two private-use symbols that our free fonts lack: U+100175 (a warning
+// sign) and U+1001FF (a circled "i"). They stay in the text; only the drawn layout shows a
+// substitute symbol of the fonts instead of a missing-glyph box. Each 4-byte code point becomes
+// a 3-byte symbol and one padding byte (drawn at a hundredth of its size), so byte offsets into
+// the text stay those of the string. Returns the text and the padding bytes' offsets.
+std::pair<std::string, std::vector<std::size_t>> withSubstituteSymbols(std::string text) {
+    static constexpr std::pair<std::string_view, std::string_view> substitutes[] = {
+        {"\xF4\x80\x85\xB5", "\xE2\x9A\xA0 "}, // U+100175 -> U+26A0
+        {"\xF4\x80\x87\xBF", "\xE2\x92\xBE "}, // U+1001FF -> U+24BE
+    };
+    std::vector<std::size_t> paddings;
+    for (const auto& [symbol, substitute] : substitutes) {
+        for (auto at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at + 4)) {
+            text.replace(at, symbol.size(), substitute);
+            paddings.push_back(at + 3);
+        }
+    }
+    return {std::move(text), std::move(paddings)};
+}
+
 // A pango layout of the whole string, with its attributes and the layout-wide settings.
 LayoutPtr makeLayout(const NSAttributedString& string, const TextSettings& settings, CGFloat scale,
                      bool firstLineIndented) {
     LayoutPtr layout(pango_layout_new(detail::TextFonts::shared().context()));
-    const std::string& text = string.string();
+    const auto [text, paddings] = withSubstituteSymbols(string.string());
     pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
 
     PangoAttrList* list = pango_attr_list_new();
@@ -174,6 +198,12 @@ LayoutPtr makeLayout(const NSAttributedString& string, const TextSettings& setti
             offset && *offset != 0)
             put(pango_attr_rise_new(pangoUnits(*offset)));
     });
+    for (const auto padding : paddings) {
+        PangoAttribute* hidden = pango_attr_scale_new(0.01);
+        hidden->start_index = static_cast<guint>(padding);
+        hidden->end_index = static_cast<guint>(padding + 1);
+        pango_attr_list_insert(list, hidden);
+    }
     pango_layout_set_attributes(layout.get(), list);
     pango_attr_list_unref(list);
 

@@ -90,6 +90,18 @@ bool draw(cairo_t* cr, const std::string& shape, int w, int h, const Colour& c, 
         cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
         cairo_arc(cr, w * (0.1 + 0.8 * phase), h * 0.92, side * 0.05, 0, 2 * M_PI);
         cairo_fill(cr);
+    } else if (shape == "glow") {
+        // The whole picture: a vertical gradient of the colour that brightens and dims again over
+        // the series.
+        const double lift = 0.25 * std::sin(phase * M_PI);
+        cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, h);
+        cairo_pattern_add_color_stop_rgb(gradient, 0, std::min(1.0, c.red + lift),
+                                         std::min(1.0, c.green + lift), std::min(1.0, c.blue + lift));
+        cairo_pattern_add_color_stop_rgb(gradient, 1, c.red * 0.55, c.green * 0.55, c.blue * 0.55);
+        cairo_set_source(cr, gradient);
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_fill(cr);
+        cairo_pattern_destroy(gradient);
     } else if (shape == "disc") {
         cairo_arc(cr, w / 2.0, h / 2.0, side / 2.0, 0, 2 * M_PI);
         cairo_fill(cr);

@@ -6,6 +6,7 @@
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/Dashboard+LastMeasurement+Empty.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/Dashboard+LastMeasurementBlack.hpp"
@@ -427,6 +428,32 @@ TEST_F(DashboardLastMeasurementTest, ViewAllTileKeepsTheMarkersPlace) {
     show();
     EXPECT_EQ(tile->arrowImageView->frame(), arrow);
     EXPECT_EQ(tile->titleLabel->text(), localized("dashboard_view_all_measurements"));
+}
+
+TEST_F(DashboardLastMeasurementTest, PrivateUseSymbolKeepsItsCodePointAndDrawsTheSubstitute) {
+    auto empty = make<LastMeasurementView::EmptyView>();
+    EXPECT_EQ(empty->infoLabel->text(), "\xF4\x80\x85\xB5") << "U+100175 stays in the text";
+    // The label drawn with the private-use symbol looks like one drawn with the warning sign.
+    const auto label = [&](const char* text) {
+        auto view = std::make_shared<UILabel>();
+        OldLastMeasurementView::EmptyView::styleInfoLabel(*view);
+        view->setText(text);
+        view->setBackgroundColor(UIColor::whiteColor());
+        return place(view, {0, 0, 24, 24});
+    };
+    const auto symbol = UIViewRendering::image(*label("\xF4\x80\x85\xB5"));
+    const auto sign = UIViewRendering::image(*label("\xE2\x9A\xA0"));
+    int inked = 0;
+    for (CGFloat y = 1; y < 24; y += 2) {
+        for (CGFloat x = 1; x < 24; x += 2) {
+            const auto a = symbol->pixelColor({x, y});
+            const auto b = sign->pixelColor({x, y});
+            ASSERT_TRUE(a && b);
+            EXPECT_TRUE(colorNear(*a, *b, 0.35)) << "at " << x << ", " << y;
+            inked += !colorNear(*a, UIColor::whiteColor(), 0.1);
+        }
+    }
+    EXPECT_GT(inked, 5) << "something is drawn";
 }
 
 } // namespace

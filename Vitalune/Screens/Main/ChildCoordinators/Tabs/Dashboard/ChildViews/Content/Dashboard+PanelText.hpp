@@ -19,6 +19,7 @@
 #include <variant>
 
 class UIImageView;
+class UIView;
 class UILabel;
 class UIView;
 
