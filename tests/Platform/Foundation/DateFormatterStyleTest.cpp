@@ -1,3 +1,4 @@
+#include "Foundation/Characters.hpp"
 #include "Foundation/DateFormatter+Style.hpp"
 
 #include "Foundation/DateFormatter.hpp"

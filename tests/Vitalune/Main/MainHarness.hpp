@@ -3,6 +3,7 @@
 // with the remote settings, the device and the camera permission a test asks for. Test support
 // for the main-screen tests.
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 #include "../Application/LaunchHarness.hpp"
 
 #include "Vitalune/Core/Router/Router.hpp"
@@ -107,8 +108,16 @@ public:
     }
     // The name of the flow on top: the placeholder's title, "Measurement" for the measure screen,
     // or none.
+    // The result screen on top, alone or in its navigation controller.
+    [[nodiscard]] static std::shared_ptr<HRVResultViewController> resultOnTop() {
+        auto screen = top();
+        if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(screen))
+            if (!navigation->viewControllers().empty()) screen = navigation->viewControllers().front();
+        return std::dynamic_pointer_cast<HRVResultViewController>(screen);
+    }
     [[nodiscard]] static std::string topTitle() {
         if (std::dynamic_pointer_cast<MeasureViewController>(top())) return "Measurement";
+        if (resultOnTop()) return "Result";
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();
     }

@@ -8,6 +8,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewModel.hpp"
+#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenViewController.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
@@ -96,6 +98,11 @@ void skipHealthOfferOnTop() {
 
 void continueOn(const std::string& title) {
     ASSERT_EQ(MainApp::topTitle(), title);
+    if (const auto result = MainApp::resultOnTop()) {
+        result->closeStep();
+        Launch::advance(1);
+        return;
+    }
     UIInput::tap(std::dynamic_pointer_cast<PlaceholderViewController>(MainApp::top())
                      ->rootView()->continueButton);
     Launch::advance(1);

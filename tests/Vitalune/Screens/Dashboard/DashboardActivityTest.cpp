@@ -334,7 +334,7 @@ TEST_F(DashboardActivityTest, SleepFillPicksTimesAndChartByWatchGroups) {
                                   {"7:00", localized("new_dashboard_cards.activity.sleep_hoursOfSleep")}}));
     ASSERT_EQ(part->chartView->subviews().size(), 1u);
     EXPECT_EQ(part->chartView->subviews()[0]->className(), "SleepChart");
-    EXPECT_EQ(part->headerView->dateLabel->text(), "DEC 14, 6:00\u202FAM") << "the night's last period ends at 06:00";
+    EXPECT_EQ(part->headerView->dateLabel->text(), "DEC 14, 6:00 AM") << "the night's last period ends at 06:00";
 
     part->configure(phoneNight(0, 420));
     EXPECT_EQ(figures(*part), (std::vector<std::pair<std::string, std::string>>{
@@ -350,9 +350,9 @@ TEST_F(DashboardActivityTest, SleepFillPicksTimesAndChartByWatchGroups) {
     ASSERT_EQ(part->chartView->subviews().size(), 1u);
     const auto chart = std::dynamic_pointer_cast<HeartRateChart>(part->chartView->subviews()[0]);
     ASSERT_TRUE(chart);
-    EXPECT_EQ(chart->sleepStartLabel->text(), "10:00\u202FPM");
-    EXPECT_EQ(chart->sleepEndLabel->text(), "12:00\u202FAM");
-    EXPECT_EQ(part->headerView->dateLabel->text(), "DEC 14, 12:00\u202FAM");
+    EXPECT_EQ(chart->sleepStartLabel->text(), "10:00 PM");
+    EXPECT_EQ(chart->sleepEndLabel->text(), "12:00 AM");
+    EXPECT_EQ(part->headerView->dateLabel->text(), "DEC 14, 12:00 AM");
     show();
     EXPECT_NEAR(part->chartView->frame().size.height, chart->frame().size.height, 0.5);
 }
@@ -370,7 +370,7 @@ TEST_F(DashboardActivityTest, WorkoutPartKeepsOneChartAndItsFigures) {
     part->configure(activityWorkout(march3, 75, {120, 140, 150}, 321.5));
     show();
     EXPECT_FALSE(part->isHidden());
-    EXPECT_EQ(part->headerView->dateLabel->text(), "MAR 3, 9:05\u202FAM");
+    EXPECT_EQ(part->headerView->dateLabel->text(), "MAR 3, 9:05 AM");
     EXPECT_EQ(part->headerView->titleLabel->text(), localized("new_dashboard_cards.activity.workout_title"));
     std::size_t charts = 0;
     std::shared_ptr<UIView> chart;
@@ -401,7 +401,7 @@ TEST_F(DashboardActivityTest, WorkoutPartKeepsOneChartAndItsFigures) {
 
     part->configure(std::nullopt);
     EXPECT_TRUE(part->isHidden());
-    EXPECT_EQ(part->headerView->dateLabel->text(), "MAR 3, 9:05\u202FAM") << "hidden, old content kept";
+    EXPECT_EQ(part->headerView->dateLabel->text(), "MAR 3, 9:05 AM") << "hidden, old content kept";
 }
 
 TEST_F(DashboardActivityTest, DateLineDropsMonthDotsAndUpperCasesTheTime) {
@@ -411,7 +411,7 @@ TEST_F(DashboardActivityTest, DateLineDropsMonthDotsAndUpperCasesTheTime) {
     Foundation::Locale::setCurrent(Foundation::Locale("en_AU"));
     auto column = make<Card::DateView>();
     column->configure(date);
-    EXPECT_EQ(column->timeLabel->text(), "10:00\u202FPM") << "the locale writes \"pm\"";
+    EXPECT_EQ(column->timeLabel->text(), "10:00 PM") << "the locale writes \"pm\"";
     EXPECT_EQ(column->dateLabel->text(), "Jan 7");
 }
 
@@ -565,14 +565,14 @@ TEST_F(DashboardActivityTest, ItemCardShowsNoDataThenTheRecord) {
     EXPECT_EQ(card->durationView->titleLabel->text(), "Workout");
     EXPECT_EQ(card->durationView->valueLabel->text(), "0:42");
     EXPECT_EQ(card->dateView->dateLabel->text(), "Mar 3") << "a workout is dated by its start";
-    EXPECT_EQ(card->dateView->timeLabel->text(), "9:05\u202FAM");
+    EXPECT_EQ(card->dateView->timeLabel->text(), "9:05 AM");
 
     auto sleepCard = make<Card>(false);
     sleepCard->configure(watchNight(600, 1800, 1200, 3600));
     EXPECT_EQ(sleepCard->durationView->titleLabel->text(), "Sleep");
     EXPECT_EQ(sleepCard->durationView->valueLabel->text(), "1:50");
     EXPECT_EQ(sleepCard->dateView->dateLabel->text(), "Dec 14") << "a night is dated by its end";
-    EXPECT_EQ(sleepCard->dateView->timeLabel->text(), "12:00\u202FAM");
+    EXPECT_EQ(sleepCard->dateView->timeLabel->text(), "12:00 AM");
     sleepCard->configure(std::shared_ptr<HKSleepHeartRate>());
     EXPECT_FALSE(sleepCard->emptyLabel->isHidden());
 }

@@ -1,6 +1,7 @@
 // The challenge-progress card (the day's share of done tasks, the days left, the bar, the reset
 // request, the finished state) and the two fixed challenge invitation cards.
 
+#include "Vitalune/Reusable/ImageLabelView.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIInput.hpp"

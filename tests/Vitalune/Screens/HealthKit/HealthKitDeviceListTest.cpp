@@ -1,6 +1,7 @@
 // The list of devices whose heart data the app can use: its content, its insets by device and the
 // lists' layout.
 
+#include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/ChildViewControllers/ChildViews/HealthKitDeviceListView+Header.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/ChildViewControllers/ChildViews/HealthKitDeviceListView+List.hpp"
 
@@ -22,10 +23,6 @@
 namespace {
 
 using ListView = HealthKitDeviceListView::ListView;
-
-std::string text(const char* key) {
-    return Foundation::Bundle::main()->localizedString(key, "", "Localization");
-}
 
 std::vector<std::string> names(const ListView& list) {
     std::vector<std::string> result;
@@ -62,11 +59,11 @@ TEST_F(HealthKitDeviceListTest, ShowsTheTwoListsUnderTheHeadingAndClosesWithItsB
     const auto view = screen->rootView();
     EXPECT_EQ(view->headerView->titleLabel->text(), "CONNECT YOUR DEVICE")
         << "the heading's title upper-cased";
-    EXPECT_EQ(view->headerView->subtitleLabel->text(), text("health_kit_which_devices_work"));
-    EXPECT_EQ(view->list1->titleLabel->text(), text("health_kit_devices_support_hrv"));
-    EXPECT_EQ(names(*view->list1), (std::vector<std::string>{text("health_kit_watch3_and_newer"),
+    EXPECT_EQ(view->headerView->subtitleLabel->text(), localized("health_kit_which_devices_work"));
+    EXPECT_EQ(view->list1->titleLabel->text(), localized("health_kit_devices_support_hrv"));
+    EXPECT_EQ(names(*view->list1), (std::vector<std::string>{localized("health_kit_watch3_and_newer"),
                                                              "Apple Watch SE", "Polar"}));
-    EXPECT_EQ(view->list2->titleLabel->text(), text("health_kit_devices_not_supported"));
+    EXPECT_EQ(view->list2->titleLabel->text(), localized("health_kit_devices_not_supported"));
     EXPECT_EQ(names(*view->list2), (std::vector<std::string>{"Garmin", "Fitbit", "Oura"}));
     EXPECT_EQ(view->stackView()->arrangedSubviews(),
               (std::vector<std::shared_ptr<UIView>>{view->headerView, view->list1, view->list2}));

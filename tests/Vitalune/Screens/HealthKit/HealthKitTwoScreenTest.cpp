@@ -1,6 +1,7 @@
 // The two-screen HealthKit connect flow: its four looks on a small and a regular phone, the
 // animated update, and the flow's answers, settings link and closing.
 
+#include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 
 #include "../../Reusable/ToolkitTestSupport.hpp"
@@ -39,10 +40,6 @@
 namespace {
 
 using P = HealthKitPermission;
-
-std::string text(const char* key) {
-    return Foundation::Bundle::main()->localizedString(key, "", "Localization");
-}
 
 UIColor color(const char* name) {
     return *UIColor::named(name);
@@ -142,8 +139,8 @@ TEST(HealthKitTwoScreenView, FourStatesOnASmallAndARegularPhone) {
             EXPECT_EQ(view->statusView->isHidden(), undetermined);
             EXPECT_EQ(view->descriptionLabel->isHidden(), !undetermined);
             EXPECT_EQ(view->stepsStackView->arrangedSubviews().size(), std::size_t(state.steps));
-            EXPECT_EQ(normalTitle(*view->connectButton), text(state.button));
-            EXPECT_EQ(view->titleLabel->text(), text(state.type == HealthKitType::connectWatches
+            EXPECT_EQ(normalTitle(*view->connectButton), localized(state.button));
+            EXPECT_EQ(view->titleLabel->text(), localized(state.type == HealthKitType::connectWatches
                                                          ? "health_kit_connect_device"
                                                          : "health_kit_connect_health"));
             EXPECT_EQ(view->headerStackView->spacing(), undetermined ? 8 : 14);
@@ -202,7 +199,7 @@ TEST(HealthKitTwoScreenView, AnUpdateSlidesTheNewContentInOnlyWhenThePermissionC
     EXPECT_EQ(view->stepsStackView->arrangedSubviews().size(), 5u);
     EXPECT_EQ(view->statusView->titleLabel->text(), "NOT CONNECTED");
     EXPECT_EQ(view->statusView->titleLabel->textColor(), color("secondary_red"));
-    EXPECT_EQ(normalTitle(*view->connectButton), text("camera_open_settings"));
+    EXPECT_EQ(normalTitle(*view->connectButton), localized("camera_open_settings"));
     for (const auto& part : std::vector<std::shared_ptr<UIView>>{
              view->headerStackView, view->tipAnimationView, view->imageView, view->howConnectLabel,
              view->stepsStackView}) {

@@ -115,7 +115,10 @@ void MeasureCoordinator::bindResultFlow() {
         })
         .disposed(disposeBag);
 
+    // On the next turn: the result screen reports its disappearance while its dismissal is still
+    // being completed, before the measure screen stops presenting it.
     result.disappearedSubject.asObservable()
+        .observeOn(Rx::MainScheduler::instance())
         .subscribe([weak](const Event&) {
             const auto self = weak.lock();
             if (!self || self->measureScreenPresents()) return;
