@@ -51,13 +51,6 @@ void ClosingPlaceholderViewController::bind() {
 
 namespace HRVResult {
 
-DetailViewViewController::DetailViewViewController(
-    HealthVariability measurement, std::shared_ptr<HealthMonitor::Service> service,
-    HealthMonitor::InterpretationType parameter, HealthVariability::Profile person)
-    : ClosingPlaceholderViewController(std::string("Detail: ") + HealthMonitor::name(parameter)),
-      item(std::move(measurement)), type(parameter), profile(person),
-      healthMonitorService_(std::move(service)) {}
-
 TutorialViewController::TutorialViewController(bool black, HealthVariability measurement,
                                                HealthVariability::Profile person,
                                                std::vector<HealthVariability> earlier)

@@ -1,8 +1,8 @@
 #pragma once
 // The screens and flows the result screen opens, by their own names, each for now the placeholder
-// screen with its name and "Continue", which closes it: the parameter detail page, the result
-// tutorial, the share flow, the health questionnaire, the story explorer, the insight sheet, the
-// podcast source list and the media player. Their owners replace them; the names, the
+// screen with its name and "Continue", which closes it: the result tutorial, the share flow, the
+// health questionnaire, the story explorer, the insight sheet, the podcast source list and the
+// media player. Their owners replace them; the names, the
 // construction signatures, the subjects and the delegate calls stay. Main queue only.
 
 #include "Vitalune/Services/InstaContent/InstaStory.hpp"
@@ -40,21 +40,6 @@ public:
 };
 
 namespace HRVResult {
-
-// The detail page of one parameter, pushed on the result's navigation controller.
-class DetailViewViewController : public ClosingPlaceholderViewController {
-public:
-    DetailViewViewController(HealthVariability item,
-                             std::shared_ptr<HealthMonitor::Service> healthMonitorService,
-                             HealthMonitor::InterpretationType type,
-                             HealthVariability::Profile profile);
-    const HealthVariability item;
-    const HealthMonitor::InterpretationType type;
-    const HealthVariability::Profile profile;
-
-private:
-    std::shared_ptr<HealthMonitor::Service> healthMonitorService_;
-};
 
 // The result tutorial; closedSubject fires once it has been closed.
 class TutorialViewController : public ClosingPlaceholderViewController {

@@ -5,6 +5,8 @@
 
 #include "HRVResultHarness.hpp"
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/ChildViews/Header/HRVResult+DetailView+Header.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/HRVResult+DetailViewViewController.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
@@ -59,7 +61,7 @@ TEST(HRVResultEndToEndTest, AFreshMeasurementFromTilesToTheQuestionnaire) {
     const auto detail = std::dynamic_pointer_cast<HRVResult::DetailViewViewController>(topOf(navigation));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->type, HealthMonitor::InterpretationType::bpm);
-    UIInput::tap(detail->rootView()->continueButton);
+    UIInput::tap(detail->rootView()->headerView->closeButton);
     Launch::advance(1);
     ASSERT_EQ(topOf(navigation), screen);
 

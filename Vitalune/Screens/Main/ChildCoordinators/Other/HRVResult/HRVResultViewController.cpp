@@ -3,6 +3,7 @@
 #include "Vitalune/Core/UI/MediaPlayerWindow.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/OfflinePlaceholderView.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/PodcastPlaceholderView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/HRVResult+DetailViewViewController.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Connection/ConnectionService.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"

@@ -1,0 +1,43 @@
+#pragma once
+// The detail page of a time-domain statistic (avrr, sdnn, rmssd, pnn50, cv, respiratoryRate): the
+// value with its unit, the band in its colour beside the norm, a bar on the statistic's scale for
+// the profile (the one the result screen's rows use), the interpretation and the parameter's
+// description. The bar fills once, in one second, from the page's first drawing. Main queue only.
+
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/ChildViews/Content/HRVResult+DetailView+Content.hpp"
+
+namespace HRVResult {
+
+class DetailView::StatisticalView : public DetailView::ContentView {
+public:
+    using ContentView::ContentView;
+
+    [[nodiscard]] std::string className() const override { return "DetailView.StatisticalView"; }
+
+    void draw(const CGRect& rect) override;
+
+    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> stateLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> normaLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> progressImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> progressEmptyImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>(
+        std::vector<std::shared_ptr<UIView>>{progressImageView, progressEmptyImageView});
+    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> separateLineImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> paramDescriptionLabel = std::make_shared<UILabel>();
+    bool didOnce = false;
+
+protected:
+    void fill() override;
+    void layoutContent() override;
+
+private:
+    void styleViews();
+    // The bar's share in whole per cent, 0 for a value that is not finite.
+    [[nodiscard]] double barPercentage() const;
+};
+
+} // namespace HRVResult
