@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,3 +62,7 @@ private:
     CSVParser() = default;
     void parse(std::string_view text);
 };
+
+inline std::ostream& operator<<(std::ostream& out, const CSVParser::Entry& entry) {
+    return out << "(" << entry.column << ", " << entry.value << ")";
+}

@@ -58,6 +58,8 @@ DetailView::ContentView::ContentView(HealthVariability shown,
     scrollView->setLayoutMargins(UIEdgeInsets::zero());
     scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
     scrollView->setContentInset({HeaderView::height() + 20, 0, Device::hasNotch() ? 30.0 : 15.0, 0});
+    // The page opens at its top, below the header.
+    scrollView->setContentOffset({0, -scrollView->contentInset().top});
     scrollView->setShowsVerticalScrollIndicator(false);
     scrollView->setShowsHorizontalScrollIndicator(false);
     scrollView->setAlwaysBounceVertical(true);
@@ -71,11 +73,16 @@ void DetailView::ContentView::setup() {
     scrollView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     const auto scroll = scrollView;
     stackView->makeConstraints([scroll](ConstraintMaker& make) {
-        make.top().bottom().equalToSuperview();
+        make.top().equalToSuperview();
         make.centerX().equalToSuperview();
         make.width().equalTo(scroll).multipliedBy(0.9);
     });
     layoutContent();
+}
+
+void DetailView::ContentView::layoutSubviews() {
+    AppSubView::layoutSubviews();
+    scrollView->setContentSize(stackView->frame().size);
 }
 
 } // namespace HRVResult

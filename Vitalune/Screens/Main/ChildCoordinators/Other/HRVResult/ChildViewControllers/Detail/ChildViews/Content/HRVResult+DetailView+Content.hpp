@@ -50,6 +50,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "DetailView.ContentView"; }
 
+    // The scroll view's content is its column.
+    void layoutSubviews() override;
+
     const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
     const HealthVariability item;
     const HealthMonitor::InterpretationType type;
