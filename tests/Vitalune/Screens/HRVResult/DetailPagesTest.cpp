@@ -39,9 +39,8 @@ void writePicture(UIView& view, const std::string& name) {
     UIViewRendering::writePNG(view, dir / (name + ".png"), 2);
 }
 
-// Unit "%" ("ms" for hrv and the statistics, " bpm" never: "bpm" for the heart rate), standard
-// "40-60", band "Normal" in green, interpretation `text` (empty for cv), description
-// `description`.
+// Unit "%" ("ms" for hrv and the statistics, "bpm" for the heart rate), standard "40-60", band
+// "Normal" in green, the interpretation (empty for cv) and the description given.
 struct Texts {
     std::string interpretation = "Fine";
     std::string description = "About the parameter.";
@@ -553,6 +552,10 @@ TEST_F(DetailPagesTest, GraphItemsEndWithTheShownMeasurementAndHarmonySelectionS
         }
         content->removeFromSuperview();
     }
+    auto broken = ResultBlockFixtures::measurement(nan, -3);
+    const auto withBroken = page<DetailView::RegularView>(Type::stress, item, man40, {broken});
+    ASSERT_EQ(withBroken->graphItems.size(), 1u) << "a value that is not finite reaches no chart";
+    EXPECT_EQ(withBroken->graphItems.front().item->id, "m0");
     Texts noNumber;
     noNumber.interpretation = "high";
     const auto hrv = page<DetailView::RegularView>(Type::hrv, item, man40, earlier, noNumber);
