@@ -12,6 +12,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+SummaryTile.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/CustomBarChartView.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
@@ -184,6 +185,25 @@ TEST_F(DetailPagesTest, TheScreenShowsTheTitleOverItsContentAndCloses) {
         advance(1);
         EXPECT_EQ(navigation->viewControllers().size(), 1u);
     }
+}
+
+TEST_F(DetailPagesTest, TheScreenKeepsTheSixNewestStrictlyEarlierMeasurements) {
+    const auto shown = ResultBlockFixtures::measurement(63, 0);
+    auto sameMoment = ResultBlockFixtures::measurement(10, 0);
+    sameMoment.id = "same moment";
+    std::vector<HealthVariability> stored{shown, sameMoment, ResultBlockFixtures::measurement(20, 1)};
+    for (int day = -7; day <= -1; ++day) stored.push_back(ResultBlockFixtures::measurement(30, day));
+    service->storageService()->save(stored);
+    run();
+    ASSERT_EQ(service->storageService()->healthVariabilityItems().size(), stored.size());
+    const auto detail = make<DetailViewViewController>(shown, service, Type::stress, man40);
+    std::vector<std::string> ids;
+    for (const auto& m : detail->prevHealthVariabilityItems) ids.push_back(m.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"m-1", "m-2", "m-3", "m-4", "m-5", "m-6"}));
+    ASSERT_NE(detail->view(), nullptr);
+    const auto regular = std::dynamic_pointer_cast<DetailView::RegularView>(detail->contentView);
+    ASSERT_NE(regular, nullptr);
+    EXPECT_EQ(regular->prevHealthVariabilityItems.size(), 6u) << "the regular page gets them";
 }
 
 TEST_F(DetailPagesTest, HeaderAndInsetsFollowTheNotch) {
