@@ -71,9 +71,14 @@ void HRVResultView::setup() {
     headerView->style = HRVResult::HeaderView::Style::default_;
     headerView->setBackgroundColor(UIColor::clearColor());
     headerView->separateImageView->setHidden(true);
+    podcastBanner->setHidden(true);
+    // The view controller decides later whether the stories show; elsewhere than in English never.
+    personalizedInsightsView->setHidden(Foundation::Locale::current().languageCode() !=
+                                        std::optional<std::string>("en"));
     for (const auto& view : std::vector<std::shared_ptr<UIView>>{
-             summaryView, bannerView, summaryTileView, pulseTileView, stressTileView,
-             energyTileView, tensionTileView, healthBalanceTileView, hrvTileView, halfPieView,
+             summaryView, bannerView, summaryTileView, personalizedInsightsView, podcastBanner,
+             pulseTileView, stressTileView, energyTileView, tensionTileView,
+             healthBalanceTileView, hrvTileView, halfPieView,
              statisticalTitleLabel, avrrStatisticalItemView, sdnnStatisticalItemView,
              rmssdStatisticalItemView, pnn50StatisticalItemView, cvStatisticalItemView,
              respiratoryStatisticalItemView, disclamerLabel})
@@ -113,8 +118,9 @@ void HRVResultView::makeConstraints() {
         make.width().equalTo(scroll);
     });
     for (const auto& view : stackView->arrangedSubviews()) {
+        const CGFloat inset = view == personalizedInsightsView ? 0 : 32;
         view->makeConstraints(
-            [scroll](ConstraintMaker& make) { make.width().equalTo(scroll).offset(-32); });
+            [scroll, inset](ConstraintMaker& make) { make.width().equalTo(scroll).offset(-inset); });
     }
     statisticalTitleLabel->makeConstraints([](ConstraintMaker& make) { make.height().equalTo(24); });
 }
@@ -222,12 +228,20 @@ void HRVResultView::parameterTapped(HealthMonitor::InterpretationType type) {
     tappedSubject.onNext(type);
 }
 
+Rx::Observable<Podcast> HRVResultView::tappedPodcastObservable() {
+    if (!tappedPodcast_) tappedPodcast_ = podcastBanner->tappedPodcastObservable();
+    return *tappedPodcast_;
+}
+
+Rx::Observable<std::vector<std::string>> HRVResultView::tappedSourcePodcastObservable() const {
+    return podcastBanner->tappedSourcePodcastObservable();
+}
+
 void HRVResultView::configure(const HealthVariability& item, const Interpreter& interpreter,
                               const Trend& trend, std::int64_t age, bool isMale,
                               const std::vector<HealthVariability>& prevHealthVariabilityItems,
                               bool withRetakeBanner, bool isNewResultCard,
                               const std::optional<PodcastSource>& podcastSource) {
-    (void)podcastSource;
     summaryView->setHidden(!isNewResultCard);
     summaryTileView->setHidden(isNewResultCard);
     bannerView->setHidden(isNewResultCard);
@@ -241,6 +255,12 @@ void HRVResultView::configure(const HealthVariability& item, const Interpreter& 
     halfPieView->configure(item, interpreter);
     const HealthVariability::Profile profile{age, isMale ? Gender::male : Gender::female};
     for (const auto& row : statisticalRows()) row->configure(item, interpreter, profile);
+    // A source without episodes has nothing to draw: it hides the banner as an unavailable one.
+    const bool podcastShown = podcastSource && podcastSource->is_podcast_available &&
+                              podcastSource->is_podcast_thumbnail_result &&
+                              !podcastSource->podcasts.empty();
+    podcastBanner->setHidden(!podcastShown);
+    if (podcastShown) podcastBanner->setViewModel(HRVResult::PodcastBannerViewModel(*podcastSource));
     withRetakeBanner_ = withRetakeBanner;
     if (withRetakeBanner_) {
         stackView->insertArrangedSubview(retakeView, 0);

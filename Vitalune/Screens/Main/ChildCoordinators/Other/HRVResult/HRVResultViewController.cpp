@@ -78,10 +78,22 @@ void HRVResultViewController::bind() {
                     model->prevHealthVariabilityItems, withRetakeBanner,
                     model->mediaSourceSettings._newResultCard.value_or(false),
                     model->podcastSource);
+    showRecommendedStories();
     view->showContent();
     if (model->mediaSourceSettings.isAIChatEnabled()) view->attachAICoachBanner();
     bindAppearance();
     bindOutputs();
+}
+
+void HRVResultViewController::showRecommendedStories() {
+    const auto& row = rootView()->personalizedInsightsView;
+    const bool enabled = viewModel()->isRecommendedStoriesEnabled();
+    row->setHidden(!enabled);
+    if (!enabled) return;
+    row->items.clear();
+    for (auto& story : viewModel()->recommendedStories())
+        row->items.emplace_back(std::move(story.label), std::move(story.story));
+    row->collectionView()->reloadData();
 }
 
 void HRVResultViewController::bindAppearance() {
@@ -113,6 +125,18 @@ void HRVResultViewController::bindAppearance() {
 void HRVResultViewController::bindOutputs() {
     const auto weak = weakController();
     const auto view = rootView();
+    view->personalizedInsightsView->openStorySubject.asObservable()
+        .subscribe([weak](const std::pair<int, std::vector<InstaStory>>& opened) {
+            const auto self = weak.lock();
+            if (!self || opened.first < 0) return;
+            self->openStoryExplorer(static_cast<std::size_t>(opened.first), opened.second);
+        })
+        .disposed(disposeBag);
+    view->personalizedInsightsView->openArticleSubject.asObservable()
+        .subscribe([weak](const std::string& storyId) {
+            if (const auto self = weak.lock()) self->openInsightSheet(storyId);
+        })
+        .disposed(disposeBag);
     tap(view->headerView->closeButton)
         .subscribe([weak](const std::monostate&) {
             if (const auto self = weak.lock()) self->closeStep();
@@ -145,6 +169,16 @@ void HRVResultViewController::bindOutputs() {
             if (!self) return;
             track(AnalyticsEvent::share(AnalyticsShareEvent::shareButtonTapped(
                 std::string(rawValue(self->viewModel()->spot)))));
+        })
+        .disposed(disposeBag);
+    view->tappedPodcastObservable()
+        .subscribe([weak](const Podcast& podcast) {
+            if (const auto self = weak.lock()) self->playPodcast(podcast);
+        })
+        .disposed(disposeBag);
+    view->tappedSourcePodcastObservable()
+        .subscribe([weak](const std::vector<std::string>& sources) {
+            if (const auto self = weak.lock()) self->openPodcastSources(sources);
         })
         .disposed(disposeBag);
     view->askAICoachSubject.asObservable()
