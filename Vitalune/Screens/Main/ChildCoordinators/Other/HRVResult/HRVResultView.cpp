@@ -1,42 +1,30 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultView.hpp"
 
-#include "Vitalune/Core/Device/Device.hpp"
-#include "Vitalune/Extensions/Localized.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Locale.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
+#include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
-#include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIScrollView+Rx.hpp"
 #include "UIKit/UITapGestureRecognizer.hpp"
+#include "Vitalune/Core/Device/Device.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 
 #include <cmath>
 
-namespace {
-
-using ::localized;
-
-UIFont font(const char* name, CGFloat size) {
-    return UIFont::make(name, size).value_or(UIFont::systemFont(size));
-}
-
-UIColor named(const char* name) {
-    return UIColor::named(name).value_or(UIColor::blackColor());
-}
-
-std::weak_ptr<HRVResultView> weakOf(HRVResultView* view) {
-    return std::static_pointer_cast<HRVResultView>(view->shared_from_this());
-}
-
-} // namespace
 
 HRVResultView::HRVResultView() : HRVResultView(CGRect::zero()) {}
 
 HRVResultView::HRVResultView(const CGRect& frame) : AppView(frame) {}
+
+std::weak_ptr<HRVResultView> HRVResultView::weakSelf() {
+    return std::static_pointer_cast<HRVResultView>(shared_from_this());
+}
 
 CGFloat HRVResultView::headerHeight() {
     return Device::hasNotch() ? 96 : 80;
@@ -54,17 +42,17 @@ std::optional<bool> HRVResultView::aiCoachBannerVisibility(std::optional<CGFloat
 void HRVResultView::setup() {
     AppView::setup();
     setBackgroundColor(UIColor::make("#ECF1F4").value_or(UIColor::whiteColor()));
-    containerView->setBackgroundColor(named("secondary_bg_gray"));
+    containerView->setBackgroundColor(HRVResult::namedColor("secondary_bg_gray"));
     styleScrollView();
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setAlignment(UIStackView::Alignment::center);
     stackView->setSpacing(16);
-    statisticalTitleLabel->setTextColor(named("primary_medium_black"));
-    statisticalTitleLabel->setFont(font("SFProDisplay-Semibold", 20));
+    statisticalTitleLabel->setTextColor(HRVResult::namedColor("primary_medium_black"));
+    statisticalTitleLabel->setFont(HRVResult::font("SFProDisplay-Semibold", 20));
     statisticalTitleLabel->setTextAlignment(NSTextAlignment::left);
     statisticalTitleLabel->setText(localized("common_statistical"));
-    disclamerLabel->setTextColor(named("primary_medium_gray"));
-    disclamerLabel->setFont(font("SFProDisplay-Regular", 15));
+    disclamerLabel->setTextColor(HRVResult::namedColor("primary_medium_gray"));
+    disclamerLabel->setFont(HRVResult::font("SFProDisplay-Regular", 15));
     disclamerLabel->setTextAlignment(NSTextAlignment::center);
     disclamerLabel->setNumberOfLines(0);
     disclamerLabel->setText(localized("new_dashboard_disclaimer_description"));
@@ -126,7 +114,7 @@ void HRVResultView::makeConstraints() {
 }
 
 void HRVResultView::bindScrolling() {
-    const auto weak = weakOf(this);
+    const auto weak = weakSelf();
     // The first event is the offset at subscription, not a scroll.
     contentOffset(scrollView)
         .skip(1)
@@ -184,7 +172,7 @@ void HRVResultView::bindParameterTaps() {
         tensionTileView->tappedObservable(), healthBalanceTileView->tappedObservable(),
         hrvTileView->tappedObservable(),     halfPieView->tappedObservable()};
     for (const auto& row : statisticalRows()) taps.push_back(HRVResult::tapStream(row, row->type));
-    const auto weak = weakOf(this);
+    const auto weak = weakSelf();
     Rx::Observable<Type>::merge(std::move(taps))
         .subscribe([weak](const Type& type) {
             if (const auto self = weak.lock()) self->parameterTapped(type);
@@ -198,7 +186,7 @@ void HRVResultView::setCloseButtonHidden(bool hidden) {
 }
 
 void HRVResultView::bindControls() {
-    const auto weak = weakOf(this);
+    const auto weak = weakSelf();
     tap(retakeView->continueButton)
         .subscribe([weak](const auto&) {
             const auto self = weak.lock();
@@ -287,7 +275,7 @@ void HRVResultView::attachAICoachBanner() {
     aiCoarchBannerView->makeConstraints([](ConstraintMaker& make) {
         make.left().bottom().right().equalToSuperview();
     });
-    const auto weak = weakOf(this);
+    const auto weak = weakSelf();
     auto previous = std::make_shared<std::optional<CGFloat>>();
     auto last = std::make_shared<std::optional<bool>>();
     contentOffset(scrollView)

@@ -140,6 +140,7 @@ protected:
     void setup() override;
 
 private:
+    [[nodiscard]] std::weak_ptr<HRVResultView> weakSelf();
     void styleScrollView();
     void applyHeaderStyle(bool atTop);
     void bindParameterTaps();

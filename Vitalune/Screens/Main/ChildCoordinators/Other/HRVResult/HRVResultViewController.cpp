@@ -24,14 +24,6 @@ namespace {
 
 using Type = HealthMonitor::InterpretationType;
 
-void track(const AnalyticsEvent& event) {
-    AnalyticsService::shared()->track(event);
-}
-
-std::shared_ptr<Foundation::UserDefaults> standard() {
-    return Foundation::UserDefaults::standard();
-}
-
 } // namespace
 
 std::optional<std::string> fullReportAction(HealthMonitor::InterpretationType type) {
@@ -69,7 +61,8 @@ void HRVResultViewController::bind() {
     const auto view = rootView();
     const bool withRetakeBanner = model->isRetakeBannerNeeded();
     if (withRetakeBanner) {
-        track(AnalyticsEvent::newResult(AnalyticsNewResultEvent::shownRetakeBanner()));
+        AnalyticsService::shared()->track(
+            AnalyticsEvent::newResult(AnalyticsNewResultEvent::shownRetakeBanner()));
     } else {
         model->saveIfNeeded();
     }
@@ -167,8 +160,9 @@ void HRVResultViewController::bindOutputs() {
         .subscribe([weak](const HealthVariability&) {
             const auto self = weak.lock();
             if (!self) return;
-            track(AnalyticsEvent::share(AnalyticsShareEvent::shareButtonTapped(
-                std::string(rawValue(self->viewModel()->spot)))));
+            AnalyticsService::shared()->track(
+                AnalyticsEvent::share(AnalyticsShareEvent::shareButtonTapped(
+                    std::string(rawValue(self->viewModel()->spot)))));
         })
         .disposed(disposeBag);
     view->tappedPodcastObservable()
@@ -185,7 +179,8 @@ void HRVResultViewController::bindOutputs() {
         .subscribe([weak](const std::monostate&) {
             const auto self = weak.lock();
             if (!self) return;
-            track(AnalyticsEvent::aicoach(AnalyticsAICoachEvent::tapped("card_ask")));
+            AnalyticsService::shared()->track(
+                AnalyticsEvent::aicoach(AnalyticsAICoachEvent::tapped("card_ask")));
             self->viewModel()->showAICoachScreenSubject.onNext({});
             self->viewModel()->closeButtonTapped.onNext({});
         })
@@ -194,11 +189,12 @@ void HRVResultViewController::bindOutputs() {
 
 void HRVResultViewController::closeStep() {
     const auto model = viewModel();
-    if (!model->mediaSourceSettings.isAIChatEnabled() || standard()->boolForKey("isAiCoachAlertShown")) {
+    if (!model->mediaSourceSettings.isAIChatEnabled() ||
+        Foundation::UserDefaults::standard()->boolForKey("isAiCoachAlertShown")) {
         model->openQestionnaireIfNeededSubject.onNext({});
         return;
     }
-    track(AnalyticsEvent::aicoach(AnalyticsAICoachEvent::alertShown()));
+    AnalyticsService::shared()->track(AnalyticsEvent::aicoach(AnalyticsAICoachEvent::alertShown()));
     const auto alert = std::make_shared<UIAlertController>(
         "Have you seen everything?",
         "You can also ask our AI Coach about ways to improve your measurements.",
@@ -208,7 +204,8 @@ void HRVResultViewController::closeStep() {
         "Ask AI Coach", UIAlertActionStyle::cancel, [weakModel](UIAlertAction&) {
             const auto viewModel = weakModel.lock();
             if (!viewModel) return;
-            track(AnalyticsEvent::aicoach(AnalyticsAICoachEvent::tapped("alert")));
+            AnalyticsService::shared()->track(
+                AnalyticsEvent::aicoach(AnalyticsAICoachEvent::tapped("alert")));
             viewModel->showAICoachScreenSubject.onNext({});
             viewModel->closeButtonTapped.onNext({});
         }));
@@ -218,7 +215,7 @@ void HRVResultViewController::closeStep() {
                 viewModel->openQestionnaireIfNeededSubject.onNext({});
         }));
     present(alert, true);
-    standard()->set(true, "isAiCoachAlertShown");
+    Foundation::UserDefaults::standard()->set(true, "isAiCoachAlertShown");
 }
 
 void HRVResultViewController::retake() {
@@ -256,7 +253,8 @@ void HRVResultViewController::runTutorialCheck() {
 
 void HRVResultViewController::openParameterDetail(HealthMonitor::InterpretationType type) {
     if (const auto action = fullReportAction(type))
-        track(AnalyticsEvent::newResult(AnalyticsNewResultEvent::interaction(*action)));
+        AnalyticsService::shared()->track(
+            AnalyticsEvent::newResult(AnalyticsNewResultEvent::interaction(*action)));
     const auto navigation = navigationController();
     if (!navigation) return;
     const auto model = viewModel();
@@ -343,17 +341,17 @@ void HRVResultViewController::playPodcast(const Podcast& podcast) {
     if (!window || !playlist || !playlist->playlist_name || !podcast.podcast_title) return;
     const auto playlistName = *playlist->playlist_name;
     const auto episode = *podcast.podcast_title;
-    track(AnalyticsEvent::podcast(
+    AnalyticsService::shared()->track(AnalyticsEvent::podcast(
         AnalyticsPodcastEvent::podcastEpisodeTap(PodcastSpot::result, playlistName, episode)));
     auto player = make<MediaPlayer>(*url, panel, [playlistName, episode] {
         UIApplication::shared()->setIdleTimerDisabled(false);
-        track(AnalyticsEvent::podcast(
+        AnalyticsService::shared()->track(AnalyticsEvent::podcast(
             AnalyticsPodcastEvent::podcastPlayerClosed(playlistName, episode)));
     });
     player->bind();
     player->present(window);
     UIApplication::shared()->setIdleTimerDisabled(true);
-    track(AnalyticsEvent::podcast(
+    AnalyticsService::shared()->track(AnalyticsEvent::podcast(
         AnalyticsPodcastEvent::podcastPlayerOpen(PodcastSpot::result, playlistName, episode)));
 }
 
