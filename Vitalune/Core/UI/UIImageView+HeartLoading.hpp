@@ -11,6 +11,7 @@ class UIImage;
 class UIImageView;
 
 // The images "<prefix>0" to "<prefix><count - 1>" in order; names without an image are left out.
+// Decoded on the first call for the bundle's resource directory, shared by later calls.
 [[nodiscard]] std::vector<std::shared_ptr<UIImage>> numberedImages(const std::string& prefix,
                                                                    int count);
 // Gives `view` those frames, the first as its still image, the duration per cycle and aspect-fit

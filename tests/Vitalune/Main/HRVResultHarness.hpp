@@ -81,10 +81,12 @@ inline bool logged(const std::string& part) {
 class ResultApp {
 public:
     // With `firstMeasurement` stored before the launch, the launch shows its result (the result
-    // step of the new onboarding flow) instead of going on to the main screen.
+    // step of the new onboarding flow) instead of going on to the main screen. `podcastSource` is
+    // the remote podcast configuration.
     explicit ResultApp(nlohmann::json organic = nlohmann::json::object(),
                        std::string locale = "en_US",
-                       std::optional<HealthVariability> firstMeasurement = std::nullopt) {
+                       std::optional<HealthVariability> firstMeasurement = std::nullopt,
+                       std::optional<nlohmann::json> podcastSource = std::nullopt) {
         Foundation::Process::launch();
         if (firstMeasurement) {
             HealthMonitor::Private::StorageSystemService::make()->save(*firstMeasurement);
@@ -96,6 +98,11 @@ public:
         organic["onboarding_version"] = "new6";
         launch_harness::LaunchOptions launch;
         launch.remoteDocument = main_harness::remoteDocument(organic);
+        if (podcastSource) {
+            auto document = nlohmann::json::parse(*launch.remoteDocument);
+            document["podcast_organic"] = podcastSource->dump();
+            launch.remoteDocument = document.dump();
+        }
         app = std::make_unique<Launch>(launch);
         auto& session = *app->dependencies().sessionService;
         session.onboardingConfig->userDefaults->set(true, "passedNewFlowOnboarding");

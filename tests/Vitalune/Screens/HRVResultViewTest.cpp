@@ -7,7 +7,9 @@
 #include "UIKit/UIView+Rendering.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
 
+#include <algorithm>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -129,6 +131,105 @@ TEST_F(HRVResultViewTest, ShareAndConfigureKeepTheMeasurement) {
     EXPECT_TRUE(view->withRetakeBanner());
 }
 
+PodcastSource podcastSource(bool available, bool onTheResult, int episodes) {
+    PodcastSource source;
+    source.is_podcast_available = available;
+    source.is_podcast_thumbnail_result = onTheResult;
+    PodcastPlaylist playlist;
+    playlist.playlist_id = "p1";
+    playlist.playlist_name = "Calm heart";
+    playlist.playlist_color = "#6CC6E5";
+    source.playlists = {playlist};
+    for (int i = 0; i < episodes; ++i) {
+        Podcast episode;
+        episode.playlist_id = "p1";
+        episode.podcast_id = i;
+        episode.podcast_title = "Breathing";
+        episode.podcast_duration_min = "12";
+        source.podcasts.push_back(episode);
+    }
+    return source;
+}
+
+void configureWith(HRVResultView& view, const std::optional<PodcastSource>& source) {
+    const auto interpreter = [](HealthMonitor::InterpretationType, const HealthVariability&) {
+        return HMHealthMonitor::Interpretation{"T", "D", "%", "S", {"N", UIColor::blackColor()}, "1%"};
+    };
+    const auto trend = [](const std::vector<std::int64_t>&) {
+        return std::pair{0.0, HealthMonitor::TrendDirection::noChanged};
+    };
+    HealthVariability item;
+    item.id = "podcast";
+    view.configure(item, interpreter, trend, 40, true, {}, false, false, source);
+}
+
+TEST_F(HRVResultViewTest, ThePodcastBannerShowsOnlyForAnAvailableSourceWithEpisodesOnTheResult) {
+    const struct {
+        const char* name;
+        std::optional<PodcastSource> source;
+        bool shown;
+    } cases[] = {
+        {"no source", std::nullopt, false},
+        {"available on the result", podcastSource(true, true, 2), true},
+        {"not on the result", podcastSource(true, false, 2), false},
+        {"not available", podcastSource(false, true, 2), false},
+        {"no episode to draw", podcastSource(true, true, 0), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto view = placed();
+        EXPECT_TRUE(view->podcastBanner->isHidden()) << "hidden until configured";
+        configureWith(*view, c.source);
+        EXPECT_EQ(view->podcastBanner->isHidden(), !c.shown);
+        EXPECT_EQ(view->podcastBanner->viewModel().has_value(), c.shown);
+        if (c.shown) EXPECT_EQ(view->podcastBanner->titleLabel->text(), "Calm heart");
+    }
+}
+
+TEST_F(HRVResultViewTest, StoriesAndThePodcastSitBetweenTheSummaryTileAndThePulseTile) {
+    const auto view = placed();
+    configureWith(*view, podcastSource(true, true, 1));
+    view->showContent();
+    advance(1);
+    show();
+    const auto& arranged = view->stackView->arrangedSubviews();
+    const auto at = [&](const std::shared_ptr<UIView>& part) {
+        return std::find(arranged.begin(), arranged.end(), part) - arranged.begin();
+    };
+    EXPECT_EQ(at(view->personalizedInsightsView), at(view->summaryTileView) + 1);
+    EXPECT_EQ(at(view->podcastBanner), at(view->summaryTileView) + 2);
+    EXPECT_EQ(at(view->pulseTileView), at(view->summaryTileView) + 3);
+    EXPECT_EQ(arranged.size(), 20u);
+    EXPECT_EQ(view->personalizedInsightsView->frame().width(), 390) << "the row runs edge to edge";
+    EXPECT_EQ(view->podcastBanner->frame().width(), 358);
+    EXPECT_EQ(view->podcastBanner->frame().minX(), 16);
+    EXPECT_EQ(view->podcastBanner->frame().minY(), view->personalizedInsightsView->frame().maxY() + 16);
+    EXPECT_EQ(view->pulseTileView->frame().minY(), view->podcastBanner->frame().maxY() + 16);
+
+    std::vector<std::string> episodes;
+    Rx::DisposeBag bag;
+    view->tappedPodcastObservable()
+        .subscribe([&](const Podcast& p) { episodes.push_back(*p.podcast_title); })
+        .disposed(bag);
+    UIInput::scroll(view->scrollView, view->podcastBanner->frame().minY() - 300,
+                    {.decelerate = false});
+    advance(0.5);
+    show();
+    const auto card = view->podcastBanner->convert(view->podcastBanner->bounds(), window.get());
+    UIInput::tap(window, {card.minX() + 60, card.maxY() - 30});
+    advance(0.5);
+    EXPECT_EQ(episodes, std::vector<std::string>{"Breathing"}) << "the card's tap comes through";
+}
+
+TEST_F(HRVResultViewTest, TheStoriesRowIsHiddenWhereTheLanguageIsNotEnglish) {
+    for (const char* locale : {"en_US", "en_GB", "fi_FI", ""}) {
+        SCOPED_TRACE(locale);
+        Foundation::Locale::setCurrent(Foundation::Locale(locale));
+        const auto view = placed();
+        EXPECT_EQ(view->personalizedInsightsView->isHidden(), std::string(locale).rfind("en", 0) != 0);
+    }
+}
+
 } // namespace
 
 namespace {
@@ -179,10 +280,13 @@ bool somewhereIn(const UIImage& image, CGRect rect, const UIColor& colour) {
 
 class HRVResultScreenPictureTest : public HRVResultViewTest {
 protected:
-    std::shared_ptr<HRVResultView> screen(bool newCard, const HealthVariability& item) {
-        const auto view = placed();
+    std::shared_ptr<HRVResultView> screen(bool newCard, const HealthVariability& item,
+                                          const std::optional<PodcastSource>& podcasts = {}) {
+        // As the view controller does: configured before its first drawing.
+        const auto view = make<HRVResultView>();
         view->configure(item, interpretation, rising, 40, true, {shownMeasurement()}, false,
-                        newCard, std::nullopt);
+                        newCard, podcasts);
+        place(view, {0, 0, 390, 844});
         view->showContent();
         advance(2);
         show();
@@ -191,10 +295,17 @@ protected:
     CGRect inWindow(const std::shared_ptr<UIView>& part) const {
         return part->convert(part->bounds(), window.get());
     }
+    // The window point `degrees` clockwise from three o'clock on the band of a summary gauge
+    // (88 wide, its ring 40..44 from the centre, moved 5 down).
+    CGPoint onGauge(const std::shared_ptr<UIView>& gauge, double degrees) const {
+        const CGRect f = inWindow(gauge);
+        const double a = degrees * std::numbers::pi / 180;
+        return {f.midX() + 42 * std::cos(a), f.midY() + 5 + 42 * std::sin(a)};
+    }
 };
 
 TEST_F(HRVResultScreenPictureTest, TheWholeScreenWithTheBannerAndAfterScrolling) {
-    const auto view = screen(false, shownMeasurement());
+    const auto view = screen(false, shownMeasurement(), podcastSource(true, true, 1));
     view->attachAICoachBanner();
     advance(1);
     show();
@@ -218,6 +329,19 @@ TEST_F(HRVResultScreenPictureTest, TheWholeScreenWithTheBannerAndAfterScrolling)
     const auto pie = inWindow(view->halfPieView);
     EXPECT_TRUE(somewhereIn(*scrolled, pie, *UIColor::make("#58339A")))
         << "the harmony ring's first segment";
+
+    view->scrollView->setContentOffset({0, view->personalizedInsightsView->frame().minY() - 200},
+                                       false);
+    advance(1);
+    show();
+    UIViewRendering::writePNG(*window, ::testing::TempDir() + "hrv-result-podcast.png");
+    const auto podcast = UIViewRendering::image(*window);
+    const auto card = inWindow(view->podcastBanner);
+    EXPECT_TRUE(pixelIs(*podcast, {card.midX(), card.minY() + 6}, *UIColor::make("#6CC6E5")))
+        << "the podcast card in its playlist's colour";
+    EXPECT_EQ(inWindow(view->personalizedInsightsView).width(), 390);
+    // The whole column at once, to look at.
+    UIViewRendering::writePNG(*view->stackView, ::testing::TempDir() + "hrv-result-column.png");
 }
 
 TEST_F(HRVResultScreenPictureTest, TheNewCardAndValuesThatAreNotNumbers) {
@@ -236,6 +360,32 @@ TEST_F(HRVResultScreenPictureTest, TheNewCardAndValuesThatAreNotNumbers) {
     EXPECT_LT(inside->red() + inside->green() + inside->blue(), 0.9)
         << "the dark summary card still draws with a value that is not a number";
     EXPECT_TRUE(pixelIs(*image, {20, 10}, *UIColor::named("secondary_bg_gray")));
+
+    // The gauges' track runs clockwise from 137 degrees for 270; the value arc covers
+    // 0.75 x max(value, 2) per cent of the circle: energy 60 reaches 299 degrees, tension 30
+    // reaches 218, stress (not a number) the shortest arc of 5 degrees. The probes stay on the
+    // card, which the outer gauges overhang.
+    const auto& gauges = view->summaryView->parameterStackView;
+    const auto white = UIColor::whiteColor();
+    const auto track = *UIColor::make("262626");
+    EXPECT_TRUE(pixelIs(*image, onGauge(gauges->energyView->contentView, 280), white));
+    EXPECT_TRUE(pixelIs(*image, onGauge(gauges->energyView->contentView, 180), white));
+    EXPECT_TRUE(pixelIs(*image, onGauge(gauges->tensionView->contentView, 200), white));
+    EXPECT_TRUE(pixelIs(*image, onGauge(gauges->tensionView->contentView, 240), track));
+    EXPECT_TRUE(pixelIs(*image, onGauge(gauges->stressView->contentView, 300), track));
+    EXPECT_EQ(gauges->stressView->valueLabel->text(), "0%");
+}
+
+TEST_F(HRVResultScreenPictureTest, WithoutANotchTheHeaderIsLowerAndTheColumnStartsHigher) {
+    relaunchAs("iPhone10,1");
+    const auto view = screen(false, shownMeasurement());
+    UIViewRendering::writePNG(*window, ::testing::TempDir() + "hrv-result-no-notch.png");
+    const auto image = UIViewRendering::image(*window);
+    EXPECT_EQ(inWindow(view->headerView).height(), 80);
+    EXPECT_EQ(inWindow(view->bannerView).minY(), 100) << "the top inset: 80 + 20";
+    EXPECT_TRUE(pixelIs(*image, {20, 10}, *UIColor::named("secondary_bg_gray")));
+    EXPECT_FALSE(pixelIs(*image, {30, 108}, *UIColor::named("secondary_bg_gray")))
+        << "the banner's band picture starts under the header";
 }
 
 } // namespace

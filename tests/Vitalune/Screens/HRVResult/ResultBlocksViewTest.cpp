@@ -155,6 +155,22 @@ TEST_F(ResultBlocksViewTest, BannerCountsToTheRoundedValuesOverItsBandsTint) {
     writePicture(*window, "banner-poor-healthkit");
 }
 
+TEST_F(ResultBlocksViewTest, BannerLoopsItsBandsFortyFramesBackToTheFirstDecodedOnce) {
+    auto first = make<BannerView>();
+    first->configure(measurement(80));
+    const auto& frames = first->bgImageView->animationImages();
+    ASSERT_EQ(frames.size(), 41u);
+    EXPECT_EQ(frames.back(), frames.front()) << "the loop ends on its first frame";
+    EXPECT_EQ(first->bgImageView->image(), frames.front());
+    auto second = make<BannerView>();
+    second->configure(measurement(90));
+    EXPECT_EQ(second->bgImageView->animationImages(), frames)
+        << "another banner of the same band shows the frames already decoded";
+    second->configure(measurement(10));
+    ASSERT_EQ(second->bgImageView->animationImages().size(), 41u);
+    EXPECT_NE(second->bgImageView->animationImages().front(), frames.front()) << "the poor band";
+}
+
 TEST_F(ResultBlocksViewTest, CompactBannerIsTwoHundredSeventyNineHighWithoutShareButton) {
     auto banner = make<BannerView>();
     banner->makeCompact();

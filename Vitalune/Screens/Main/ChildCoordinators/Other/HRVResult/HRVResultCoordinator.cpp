@@ -25,14 +25,6 @@ namespace {
 constexpr const char* shownAtLeastOnceKey = "isHrvResultShownAtLeastOneTime";
 constexpr const char* questionnaireShownKey = "isOnboardingQuestionnaireShown";
 
-void track(const AnalyticsEvent& event) {
-    AnalyticsService::shared()->track(event);
-}
-
-std::shared_ptr<Foundation::UserDefaults> standard() {
-    return Foundation::UserDefaults::standard();
-}
-
 bool isShownSpot(HRVResultSpot spot) {
     return spot == HRVResultSpot::statistics || spot == HRVResultSpot::readiness ||
            spot == HRVResultSpot::dashboard;
@@ -45,17 +37,11 @@ std::shared_ptr<HRVResultViewModel> resultModel(const std::shared_ptr<Dependenci
     if (isShownSpot(spot) && hasFiniteKeyValues(engineRecord(item))) {
         const bool camera = item.source.monitor == HMHealthVariability::Source::Monitor::ppg;
         const bool newCard = model->mediaSourceSettings._newResultCard.value_or(false);
-        track(AnalyticsEvent::newResult(AnalyticsNewResultEvent::shown(
+        AnalyticsService::shared()->track(AnalyticsEvent::newResult(AnalyticsNewResultEvent::shown(
             std::string(rawValue(spot)), camera ? "camera" : "healthKit",
             newCard ? "new_black" : "standart")));
     }
     return model;
-}
-
-// With the notification centre's current settings.
-void withNotificationSettings(std::function<void(const UNNotificationSettings&)> plan) {
-    LocalNotificationService::shared()->currentCenter()->getNotificationSettings(
-        [plan = std::move(plan)](const UNNotificationSettings& settings) { plan(settings); });
 }
 
 } // namespace
@@ -79,7 +65,7 @@ void HRVResultCoordinator::endFlow() {
     if (dependencies && dependencies->isNewOnboardingFlow())
         dependencies->sessionService->newOnboardingFlowConfig->userDefaults->set(true,
                                                                                 "passedResult");
-    track(AnalyticsEvent::newResult(AnalyticsNewResultEvent::closed()));
+    AnalyticsService::shared()->track(AnalyticsEvent::newResult(AnalyticsNewResultEvent::closed()));
 }
 
 void HRVResultCoordinator::interactions() {
@@ -190,8 +176,9 @@ void HRVResultCoordinator::watchExternalDismissal() {
 
 void HRVResultCoordinator::close() {
     closeTapped_ = true;
-    if (viewModel->mediaSourceSettings._pushPermPopup && !standard()->boolForKey(shownAtLeastOnceKey)) {
-        standard()->set(true, shownAtLeastOnceKey);
+    if (viewModel->mediaSourceSettings._pushPermPopup &&
+        !Foundation::UserDefaults::standard()->boolForKey(shownAtLeastOnceKey)) {
+        Foundation::UserDefaults::standard()->set(true, shownAtLeastOnceKey);
         offerPushPermission();
     }
     dismiss();
@@ -214,17 +201,18 @@ void HRVResultCoordinator::decideQuestionnaire() {
                            .dateComponents({Foundation::Calendar::Component::hour}, installed,
                                            Foundation::Date::now())
                            .hour;
-    const bool shown = standard()->boolForKey(questionnaireShownKey);
-    standard()->set(true, questionnaireShownKey);
+    const bool shown = Foundation::UserDefaults::standard()->boolForKey(questionnaireShownKey);
+    Foundation::UserDefaults::standard()->set(true, questionnaireShownKey);
     if (shown || (hours && *hours >= 24)) {
         viewModel->closeButtonTapped.onNext({});
         return;
     }
     const auto navigation = viewController->navigationController();
     if (!navigation) return;
-    if (settings._pushPermPopup && !standard()->boolForKey(shownAtLeastOnceKey)) {
+    if (settings._pushPermPopup &&
+        !Foundation::UserDefaults::standard()->boolForKey(shownAtLeastOnceKey)) {
         offerPushPermission();
-        standard()->set(true, shownAtLeastOnceKey);
+        Foundation::UserDefaults::standard()->set(true, shownAtLeastOnceKey);
     }
     const auto questionnaire = make<OnboardingQuestionnaireCoordinator>(navigation, dependencies);
     coordinate(questionnaire).subscribe().disposed(disposeBag);
@@ -247,13 +235,17 @@ void HRVResultCoordinator::offerPushPermission() {
     if (!notifications) return;
     notifications->requestPushPermission([count, remaining, changed](bool granted) {
         if (!granted) return;
-        withNotificationSettings([count, remaining](const UNNotificationSettings& settings) {
-            LocalNotificationService::shared()->scheduleFeaturePushes(settings, remaining, count);
-        });
-        withNotificationSettings([changed, remaining](const UNNotificationSettings& settings) {
-            LocalNotificationService::shared()->scheduleHeartScorePushes(settings, changed,
-                                                                         remaining);
-        });
-        LocalNotificationService::shared()->scheduleMeasurementReminders();
+        const auto local = LocalNotificationService::shared();
+        local->currentCenter()->getNotificationSettings(
+            [count, remaining](const UNNotificationSettings& settings) {
+                LocalNotificationService::shared()->scheduleFeaturePushes(settings, remaining,
+                                                                          count);
+            });
+        local->currentCenter()->getNotificationSettings(
+            [changed, remaining](const UNNotificationSettings& settings) {
+                LocalNotificationService::shared()->scheduleHeartScorePushes(settings, changed,
+                                                                             remaining);
+            });
+        local->scheduleMeasurementReminders();
     });
 }

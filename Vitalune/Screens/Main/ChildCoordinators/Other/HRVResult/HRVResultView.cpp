@@ -1,42 +1,30 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultView.hpp"
 
-#include "Vitalune/Core/Device/Device.hpp"
-#include "Vitalune/Extensions/Localized.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Locale.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
+#include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
-#include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIScrollView+Rx.hpp"
 #include "UIKit/UITapGestureRecognizer.hpp"
+#include "Vitalune/Core/Device/Device.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 
 #include <cmath>
 
-namespace {
-
-using ::localized;
-
-UIFont font(const char* name, CGFloat size) {
-    return UIFont::make(name, size).value_or(UIFont::systemFont(size));
-}
-
-UIColor named(const char* name) {
-    return UIColor::named(name).value_or(UIColor::blackColor());
-}
-
-std::weak_ptr<HRVResultView> weakOf(HRVResultView* view) {
-    return std::static_pointer_cast<HRVResultView>(view->shared_from_this());
-}
-
-} // namespace
 
 HRVResultView::HRVResultView() : HRVResultView(CGRect::zero()) {}
 
 HRVResultView::HRVResultView(const CGRect& frame) : AppView(frame) {}
+
+std::weak_ptr<HRVResultView> HRVResultView::weakSelf() {
+    return std::static_pointer_cast<HRVResultView>(shared_from_this());
+}
 
 CGFloat HRVResultView::headerHeight() {
     return Device::hasNotch() ? 96 : 80;
@@ -54,26 +42,31 @@ std::optional<bool> HRVResultView::aiCoachBannerVisibility(std::optional<CGFloat
 void HRVResultView::setup() {
     AppView::setup();
     setBackgroundColor(UIColor::make("#ECF1F4").value_or(UIColor::whiteColor()));
-    containerView->setBackgroundColor(named("secondary_bg_gray"));
+    containerView->setBackgroundColor(HRVResult::namedColor("secondary_bg_gray"));
     styleScrollView();
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setAlignment(UIStackView::Alignment::center);
     stackView->setSpacing(16);
-    statisticalTitleLabel->setTextColor(named("primary_medium_black"));
-    statisticalTitleLabel->setFont(font("SFProDisplay-Semibold", 20));
+    statisticalTitleLabel->setTextColor(HRVResult::namedColor("primary_medium_black"));
+    statisticalTitleLabel->setFont(HRVResult::font("SFProDisplay-Semibold", 20));
     statisticalTitleLabel->setTextAlignment(NSTextAlignment::left);
     statisticalTitleLabel->setText(localized("common_statistical"));
-    disclamerLabel->setTextColor(named("primary_medium_gray"));
-    disclamerLabel->setFont(font("SFProDisplay-Regular", 15));
+    disclamerLabel->setTextColor(HRVResult::namedColor("primary_medium_gray"));
+    disclamerLabel->setFont(HRVResult::font("SFProDisplay-Regular", 15));
     disclamerLabel->setTextAlignment(NSTextAlignment::center);
     disclamerLabel->setNumberOfLines(0);
     disclamerLabel->setText(localized("new_dashboard_disclaimer_description"));
     headerView->style = HRVResult::HeaderView::Style::default_;
     headerView->setBackgroundColor(UIColor::clearColor());
     headerView->separateImageView->setHidden(true);
+    podcastBanner->setHidden(true);
+    // The view controller decides later whether the stories show; elsewhere than in English never.
+    personalizedInsightsView->setHidden(Foundation::Locale::current().languageCode() !=
+                                        std::optional<std::string>("en"));
     for (const auto& view : std::vector<std::shared_ptr<UIView>>{
-             summaryView, bannerView, summaryTileView, pulseTileView, stressTileView,
-             energyTileView, tensionTileView, healthBalanceTileView, hrvTileView, halfPieView,
+             summaryView, bannerView, summaryTileView, personalizedInsightsView, podcastBanner,
+             pulseTileView, stressTileView, energyTileView, tensionTileView,
+             healthBalanceTileView, hrvTileView, halfPieView,
              statisticalTitleLabel, avrrStatisticalItemView, sdnnStatisticalItemView,
              rmssdStatisticalItemView, pnn50StatisticalItemView, cvStatisticalItemView,
              respiratoryStatisticalItemView, disclamerLabel})
@@ -113,14 +106,15 @@ void HRVResultView::makeConstraints() {
         make.width().equalTo(scroll);
     });
     for (const auto& view : stackView->arrangedSubviews()) {
+        const CGFloat inset = view == personalizedInsightsView ? 0 : 32;
         view->makeConstraints(
-            [scroll](ConstraintMaker& make) { make.width().equalTo(scroll).offset(-32); });
+            [scroll, inset](ConstraintMaker& make) { make.width().equalTo(scroll).offset(-inset); });
     }
     statisticalTitleLabel->makeConstraints([](ConstraintMaker& make) { make.height().equalTo(24); });
 }
 
 void HRVResultView::bindScrolling() {
-    const auto weak = weakOf(this);
+    const auto weak = weakSelf();
     // The first event is the offset at subscription, not a scroll.
     contentOffset(scrollView)
         .skip(1)
@@ -178,7 +172,7 @@ void HRVResultView::bindParameterTaps() {
         tensionTileView->tappedObservable(), healthBalanceTileView->tappedObservable(),
         hrvTileView->tappedObservable(),     halfPieView->tappedObservable()};
     for (const auto& row : statisticalRows()) taps.push_back(HRVResult::tapStream(row, row->type));
-    const auto weak = weakOf(this);
+    const auto weak = weakSelf();
     Rx::Observable<Type>::merge(std::move(taps))
         .subscribe([weak](const Type& type) {
             if (const auto self = weak.lock()) self->parameterTapped(type);
@@ -192,7 +186,7 @@ void HRVResultView::setCloseButtonHidden(bool hidden) {
 }
 
 void HRVResultView::bindControls() {
-    const auto weak = weakOf(this);
+    const auto weak = weakSelf();
     tap(retakeView->continueButton)
         .subscribe([weak](const auto&) {
             const auto self = weak.lock();
@@ -222,12 +216,20 @@ void HRVResultView::parameterTapped(HealthMonitor::InterpretationType type) {
     tappedSubject.onNext(type);
 }
 
+Rx::Observable<Podcast> HRVResultView::tappedPodcastObservable() {
+    if (!tappedPodcast_) tappedPodcast_ = podcastBanner->tappedPodcastObservable();
+    return *tappedPodcast_;
+}
+
+Rx::Observable<std::vector<std::string>> HRVResultView::tappedSourcePodcastObservable() const {
+    return podcastBanner->tappedSourcePodcastObservable();
+}
+
 void HRVResultView::configure(const HealthVariability& item, const Interpreter& interpreter,
                               const Trend& trend, std::int64_t age, bool isMale,
                               const std::vector<HealthVariability>& prevHealthVariabilityItems,
                               bool withRetakeBanner, bool isNewResultCard,
                               const std::optional<PodcastSource>& podcastSource) {
-    (void)podcastSource;
     summaryView->setHidden(!isNewResultCard);
     summaryTileView->setHidden(isNewResultCard);
     bannerView->setHidden(isNewResultCard);
@@ -241,6 +243,12 @@ void HRVResultView::configure(const HealthVariability& item, const Interpreter& 
     halfPieView->configure(item, interpreter);
     const HealthVariability::Profile profile{age, isMale ? Gender::male : Gender::female};
     for (const auto& row : statisticalRows()) row->configure(item, interpreter, profile);
+    // A source without episodes has nothing to draw: it hides the banner as an unavailable one.
+    const bool podcastShown = podcastSource && podcastSource->is_podcast_available &&
+                              podcastSource->is_podcast_thumbnail_result &&
+                              !podcastSource->podcasts.empty();
+    podcastBanner->setHidden(!podcastShown);
+    if (podcastShown) podcastBanner->setViewModel(HRVResult::PodcastBannerViewModel(*podcastSource));
     withRetakeBanner_ = withRetakeBanner;
     if (withRetakeBanner_) {
         stackView->insertArrangedSubview(retakeView, 0);
@@ -267,7 +275,7 @@ void HRVResultView::attachAICoachBanner() {
     aiCoarchBannerView->makeConstraints([](ConstraintMaker& make) {
         make.left().bottom().right().equalToSuperview();
     });
-    const auto weak = weakOf(this);
+    const auto weak = weakSelf();
     auto previous = std::make_shared<std::optional<CGFloat>>();
     auto last = std::make_shared<std::optional<bool>>();
     contentOffset(scrollView)

@@ -14,6 +14,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Banner/HRVResult+Banner.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HalfPie/HRVResult+HalfPie.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Header/HRVResult+Header.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/PodcastBanner/HRVResult+PodcastBanner.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Retake/HRVResult+Retake.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Statistical/HRVResult+StatisticalItem.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary.hpp"
@@ -22,6 +23,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+PulseTile.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+SummaryTile.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Insights/Dashboard+InsightsCollection.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UILabel.hpp"
@@ -30,6 +32,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -58,6 +61,10 @@ public:
     Rx::PublishSubject<HealthVariability> openShareSubject;
     Rx::PublishSubject<HealthVariability> shareButtonTappedSubject;
     Rx::PublishSubject<std::monostate> askAICoachSubject;
+    // The podcast banner's streams: an episode tapped on the card, an episode's sources asked for
+    // with its info button. The first is made on first use and kept.
+    [[nodiscard]] Rx::Observable<Podcast> tappedPodcastObservable();
+    [[nodiscard]] Rx::Observable<std::vector<std::string>> tappedSourcePodcastObservable() const;
 
     // The measurement last configured; none until then.
     [[nodiscard]] const std::optional<HealthVariability>& healthVariability() const {
@@ -78,6 +85,10 @@ public:
     const std::shared_ptr<HRVResult::BannerView> bannerView = make<HRVResult::BannerView>();
     const std::shared_ptr<HRVResult::SummaryTileView> summaryTileView =
         make<HRVResult::SummaryTileView>(Type::summary);
+    const std::shared_ptr<DashboardView::PersonalizedInsightsView::InsightsCollectionView>
+        personalizedInsightsView =
+            make<DashboardView::PersonalizedInsightsView::InsightsCollectionView>(
+                AnalyticsInsightsEvent::OpenSpot::results);
     const std::shared_ptr<HRVResult::PulseTileView> pulseTileView =
         make<HRVResult::PulseTileView>(Type::bpm);
     const std::shared_ptr<HRVResult::StressTileView> stressTileView =
@@ -90,6 +101,7 @@ public:
         make<HRVResult::HealthBalanceTileView>(Type::healthBalance);
     const std::shared_ptr<HRVResult::HrvTileView> hrvTileView =
         make<HRVResult::HrvTileView>(Type::hrv);
+    const std::shared_ptr<HRVResult::PodcastBanner> podcastBanner = make<HRVResult::PodcastBanner>();
     const std::shared_ptr<HRVResult::HalfPieView> halfPieView = make<HRVResult::HalfPieView>();
     const std::shared_ptr<UILabel> statisticalTitleLabel = std::make_shared<UILabel>();
     const std::shared_ptr<HRVResult::StatisticalItemView> avrrStatisticalItemView =
@@ -128,6 +140,7 @@ protected:
     void setup() override;
 
 private:
+    [[nodiscard]] std::weak_ptr<HRVResultView> weakSelf();
     void styleScrollView();
     void applyHeaderStyle(bool atTop);
     void bindParameterTaps();
@@ -138,6 +151,7 @@ private:
     void bindScrolling();
 
     std::optional<HealthVariability> healthVariability_;
+    std::optional<Rx::Observable<Podcast>> tappedPodcast_;
     bool withRetakeBanner_ = false;
     bool isPanning_ = false;
     // Counts pan ends, so that only the last one's delayed reset clears the flag.

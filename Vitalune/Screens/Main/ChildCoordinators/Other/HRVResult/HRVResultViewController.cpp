@@ -25,14 +25,6 @@ namespace {
 
 using Type = HealthMonitor::InterpretationType;
 
-void track(const AnalyticsEvent& event) {
-    AnalyticsService::shared()->track(event);
-}
-
-std::shared_ptr<Foundation::UserDefaults> standard() {
-    return Foundation::UserDefaults::standard();
-}
-
 } // namespace
 
 std::optional<std::string> fullReportAction(HealthMonitor::InterpretationType type) {
@@ -70,7 +62,8 @@ void HRVResultViewController::bind() {
     const auto view = rootView();
     const bool withRetakeBanner = model->isRetakeBannerNeeded();
     if (withRetakeBanner) {
-        track(AnalyticsEvent::newResult(AnalyticsNewResultEvent::shownRetakeBanner()));
+        AnalyticsService::shared()->track(
+            AnalyticsEvent::newResult(AnalyticsNewResultEvent::shownRetakeBanner()));
     } else {
         model->saveIfNeeded();
     }
@@ -79,10 +72,22 @@ void HRVResultViewController::bind() {
                     model->prevHealthVariabilityItems, withRetakeBanner,
                     model->mediaSourceSettings._newResultCard.value_or(false),
                     model->podcastSource);
+    showRecommendedStories();
     view->showContent();
     if (model->mediaSourceSettings.isAIChatEnabled()) view->attachAICoachBanner();
     bindAppearance();
     bindOutputs();
+}
+
+void HRVResultViewController::showRecommendedStories() {
+    const auto& row = rootView()->personalizedInsightsView;
+    const bool enabled = viewModel()->isRecommendedStoriesEnabled();
+    row->setHidden(!enabled);
+    if (!enabled) return;
+    row->items.clear();
+    for (auto& story : viewModel()->recommendedStories())
+        row->items.emplace_back(std::move(story.label), std::move(story.story));
+    row->collectionView()->reloadData();
 }
 
 void HRVResultViewController::bindAppearance() {
@@ -114,6 +119,18 @@ void HRVResultViewController::bindAppearance() {
 void HRVResultViewController::bindOutputs() {
     const auto weak = weakController();
     const auto view = rootView();
+    view->personalizedInsightsView->openStorySubject.asObservable()
+        .subscribe([weak](const std::pair<int, std::vector<InstaStory>>& opened) {
+            const auto self = weak.lock();
+            if (!self || opened.first < 0) return;
+            self->openStoryExplorer(static_cast<std::size_t>(opened.first), opened.second);
+        })
+        .disposed(disposeBag);
+    view->personalizedInsightsView->openArticleSubject.asObservable()
+        .subscribe([weak](const std::string& storyId) {
+            if (const auto self = weak.lock()) self->openInsightSheet(storyId);
+        })
+        .disposed(disposeBag);
     tap(view->headerView->closeButton)
         .subscribe([weak](const std::monostate&) {
             if (const auto self = weak.lock()) self->closeStep();
@@ -144,15 +161,27 @@ void HRVResultViewController::bindOutputs() {
         .subscribe([weak](const HealthVariability&) {
             const auto self = weak.lock();
             if (!self) return;
-            track(AnalyticsEvent::share(AnalyticsShareEvent::shareButtonTapped(
-                std::string(rawValue(self->viewModel()->spot)))));
+            AnalyticsService::shared()->track(
+                AnalyticsEvent::share(AnalyticsShareEvent::shareButtonTapped(
+                    std::string(rawValue(self->viewModel()->spot)))));
+        })
+        .disposed(disposeBag);
+    view->tappedPodcastObservable()
+        .subscribe([weak](const Podcast& podcast) {
+            if (const auto self = weak.lock()) self->playPodcast(podcast);
+        })
+        .disposed(disposeBag);
+    view->tappedSourcePodcastObservable()
+        .subscribe([weak](const std::vector<std::string>& sources) {
+            if (const auto self = weak.lock()) self->openPodcastSources(sources);
         })
         .disposed(disposeBag);
     view->askAICoachSubject.asObservable()
         .subscribe([weak](const std::monostate&) {
             const auto self = weak.lock();
             if (!self) return;
-            track(AnalyticsEvent::aicoach(AnalyticsAICoachEvent::tapped("card_ask")));
+            AnalyticsService::shared()->track(
+                AnalyticsEvent::aicoach(AnalyticsAICoachEvent::tapped("card_ask")));
             self->viewModel()->showAICoachScreenSubject.onNext({});
             self->viewModel()->closeButtonTapped.onNext({});
         })
@@ -161,11 +190,12 @@ void HRVResultViewController::bindOutputs() {
 
 void HRVResultViewController::closeStep() {
     const auto model = viewModel();
-    if (!model->mediaSourceSettings.isAIChatEnabled() || standard()->boolForKey("isAiCoachAlertShown")) {
+    if (!model->mediaSourceSettings.isAIChatEnabled() ||
+        Foundation::UserDefaults::standard()->boolForKey("isAiCoachAlertShown")) {
         model->openQestionnaireIfNeededSubject.onNext({});
         return;
     }
-    track(AnalyticsEvent::aicoach(AnalyticsAICoachEvent::alertShown()));
+    AnalyticsService::shared()->track(AnalyticsEvent::aicoach(AnalyticsAICoachEvent::alertShown()));
     const auto alert = std::make_shared<UIAlertController>(
         "Have you seen everything?",
         "You can also ask our AI Coach about ways to improve your measurements.",
@@ -175,7 +205,8 @@ void HRVResultViewController::closeStep() {
         "Ask AI Coach", UIAlertActionStyle::cancel, [weakModel](UIAlertAction&) {
             const auto viewModel = weakModel.lock();
             if (!viewModel) return;
-            track(AnalyticsEvent::aicoach(AnalyticsAICoachEvent::tapped("alert")));
+            AnalyticsService::shared()->track(
+                AnalyticsEvent::aicoach(AnalyticsAICoachEvent::tapped("alert")));
             viewModel->showAICoachScreenSubject.onNext({});
             viewModel->closeButtonTapped.onNext({});
         }));
@@ -185,7 +216,7 @@ void HRVResultViewController::closeStep() {
                 viewModel->openQestionnaireIfNeededSubject.onNext({});
         }));
     present(alert, true);
-    standard()->set(true, "isAiCoachAlertShown");
+    Foundation::UserDefaults::standard()->set(true, "isAiCoachAlertShown");
 }
 
 void HRVResultViewController::retake() {
@@ -223,7 +254,8 @@ void HRVResultViewController::runTutorialCheck() {
 
 void HRVResultViewController::openParameterDetail(HealthMonitor::InterpretationType type) {
     if (const auto action = fullReportAction(type))
-        track(AnalyticsEvent::newResult(AnalyticsNewResultEvent::interaction(*action)));
+        AnalyticsService::shared()->track(
+            AnalyticsEvent::newResult(AnalyticsNewResultEvent::interaction(*action)));
     const auto navigation = navigationController();
     if (!navigation) return;
     const auto model = viewModel();
@@ -310,17 +342,17 @@ void HRVResultViewController::playPodcast(const Podcast& podcast) {
     if (!window || !playlist || !playlist->playlist_name || !podcast.podcast_title) return;
     const auto playlistName = *playlist->playlist_name;
     const auto episode = *podcast.podcast_title;
-    track(AnalyticsEvent::podcast(
+    AnalyticsService::shared()->track(AnalyticsEvent::podcast(
         AnalyticsPodcastEvent::podcastEpisodeTap(PodcastSpot::result, playlistName, episode)));
     auto player = make<MediaPlayer>(*url, panel, [playlistName, episode] {
         UIApplication::shared()->setIdleTimerDisabled(false);
-        track(AnalyticsEvent::podcast(
+        AnalyticsService::shared()->track(AnalyticsEvent::podcast(
             AnalyticsPodcastEvent::podcastPlayerClosed(playlistName, episode)));
     });
     player->bind();
     player->present(window);
     UIApplication::shared()->setIdleTimerDisabled(true);
-    track(AnalyticsEvent::podcast(
+    AnalyticsService::shared()->track(AnalyticsEvent::podcast(
         AnalyticsPodcastEvent::podcastPlayerOpen(PodcastSpot::result, playlistName, episode)));
 }
 

@@ -57,6 +57,8 @@ public:
 private:
     void bindAppearance();
     void bindOutputs();
+    // The recommended stories when the model allows them, else the row hidden.
+    void showRecommendedStories();
     void favoritesChanged(const std::vector<std::string>& favorites);
     [[nodiscard]] std::vector<std::string> sortedFavorites() const;
     [[nodiscard]] std::weak_ptr<HRVResultViewController> weakController();

@@ -22,13 +22,13 @@
 
 namespace {
 
-MediaSourceSettings mediaSourceOf(const Dependencies& dependencies) {
+MediaSourceSettings resultMediaSource(const Dependencies& dependencies) {
     const auto& remote = dependencies.remoteConfigService;
     const auto settings = remote ? remote->settings() : nullptr;
     return settings ? settings->mediaSource() : MediaSourceSettings{};
 }
 
-std::optional<PodcastSource> podcastSourceOf(const Dependencies& dependencies) {
+std::optional<PodcastSource> resultPodcastSource(const Dependencies& dependencies) {
     const auto& remote = dependencies.remoteConfigService;
     const auto settings = remote ? remote->settings() : nullptr;
     return settings ? settings->podcastSource() : std::nullopt;
@@ -111,10 +111,10 @@ HRVResultViewModel::HRVResultViewModel(Passkey, const std::shared_ptr<Dependenci
       }),
       prevHealthVariabilityItems(earlierItems(container->healthMonitorService.get(), item)),
       healthMonitorService(container->healthMonitorService),
-      podcastSource(podcastSourceOf(*container)), userService(container->userService),
+      podcastSource(resultPodcastSource(*container)), userService(container->userService),
       sessionService(container->sessionService), rateUsService(container->rateUsService),
       instaContentService(container->instaContentService),
-      mediaSourceSettings(mediaSourceOf(*container)),
+      mediaSourceSettings(resultMediaSource(*container)),
       connectionService(container->connectionService) {}
 
 HRVResultViewModel::UserProfile HRVResultViewModel::userProfile() const {

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Banner/HRVResult+Banner.hpp"
 
 #include "QuartzCore/CALayer.hpp"
+#include "Vitalune/Core/UI/UIImageView+HeartLoading.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIImage.hpp"
@@ -139,10 +140,9 @@ void BannerView::configure(const HealthVariability& m) {
     const auto hrv = roundedInt(m.statistical.hrvScore.elite);
     const auto scoreBand = band(score);
 
-    std::vector<std::shared_ptr<UIImage>> frames;
-    for (const auto& name : frameNames(scoreBand)) {
-        if (auto frame = UIImage::named(name)) frames.push_back(std::move(frame));
-    }
+    // The frames of frameNames: the loop ends on its first frame again.
+    auto frames = numberedImages(scoreBand.framePrefix, 40);
+    if (!frames.empty()) frames.push_back(frames.front());
     bgImageView->setAnimationImages(frames);
     descriptionLabel->setText(localized(scoreBand.verdictKey));
     bgImageView->setImage(frames.empty() ? nullptr : frames.front());
