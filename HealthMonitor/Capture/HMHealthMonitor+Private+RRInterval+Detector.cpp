@@ -20,8 +20,8 @@ namespace {
 
 // Median of the last (at most `most`) entries written before `next`, skipping the empty-slot
 // marker; NaN when there are none.
-template <std::size_t most>
-double recentMedian(const std::vector<double>& ring, std::int64_t next) {
+template <std::size_t most, typename Ring>
+double recentMedian(const Ring& ring, std::int64_t next) {
     std::array<double, most> sorted{};
     std::size_t count = 0;
     const auto size = static_cast<std::int64_t>(ring.size());
@@ -78,12 +78,13 @@ bool DetectorService::processingValue(double value, double atTime) {
             historyIndex_ = (historyIndex_ + 1) % static_cast<std::int64_t>(history_.size());
             historyCount_ = std::min<std::int64_t>(historyCount_ + 1, history_.size());
         }
-        recentOutputs_[static_cast<std::size_t>(outputIndex_)] = {filtered, atTime};
+        recentOutputs_[static_cast<std::size_t>(outputIndex_)] = {filtered, value, atTime};
         outputIndex_ = (outputIndex_ + 1) % static_cast<std::int64_t>(recentOutputs_.size());
         outputCount_ = std::min<std::int64_t>(outputCount_ + 1, recentOutputs_.size());
         smooth_[static_cast<std::size_t>(smoothIndex_)] = filtered;
         smoothIndex_ = (smoothIndex_ + 1) % static_cast<std::int64_t>(smooth_.size());
         const double step = std::isnan(previousTime_) ? 0 : atTime - previousTime_;
+        step_ = step;
         const double expectedNow = expectedPeriodLocked();
         // Smoothed over a quarter of the expected period (once there is one): the fundamental
         // passes, frame noise above it does not.
@@ -108,6 +109,7 @@ bool DetectorService::processingValue(double value, double atTime) {
         previousTime_ = atTime;
         if (bufferValidFrameCount(type_) >= validFrameCounter_) return false;
         if (validFrameCounter_ % Properties::checkEvery == 0 && step > 0) checkExpectedLocked(step);
+        if (!std::isnan(timeBeatAt_) && atTime >= timeBeatAt_) timeLastBeatLocked();
         noteExcursionLocked(e);
         if (e < Properties::troughFactor * troughLevel_) wasDown_ = true;
         if (!(e >= Properties::crestFactor * crestLevel_ && wasDown_)) return true;
@@ -126,8 +128,13 @@ bool DetectorService::processingValue(double value, double atTime) {
             if (++outsideExpected_ >= Properties::outsideExpectedLimit) forgetExpectedLocked();
             return true;
         }
+        // The beat before is timed now if it was not yet (a beat this soon is rare).
+        if (!std::isnan(timeBeatAt_)) timeLastBeatLocked();
         beforeLast_ = periodStart_;
+        beforeLastShift_ = shift_;
+        shift_ = BeatShift{};
         periodStart_ = beat;
+        timeBeatAt_ = beatTimingDueLocked(beat, expected > 0 ? expected : d, step);
         beatExcursion_ = true;
         lastPeriodSlot_ = -1;
         lastRecentSlot_ = -1;
@@ -146,7 +153,7 @@ bool DetectorService::processingValue(double value, double atTime) {
         periodTimes_[static_cast<std::size_t>(periodIndex_)] = atTime;
         periodIndex_ += 1;
         if (periodIndex_ >= static_cast<std::int64_t>(periods_.size())) periodIndex_ = 0;
-        period_ = d;
+        // The latest period is reported once its beat is timed (timeLastBeatLocked).
         if (meanRecentPeriodLocked(Foundation::currentMediaTime()) <= 0) {
             processing = processingHandler_;
         }
@@ -173,18 +180,80 @@ void DetectorService::noteExcursionLocked(double e) {
     if (e < 0) excursion_ = std::min(excursion_, e);
 }
 
-double DetectorService::refinedBeatLocked(double beat) const {
+double DetectorService::beatTimingDueLocked(double beat, double period, double step) const {
+    // Half a period past the place the upstroke is expected, and two frames for its rise.
+    return beat + upstrokeOffsetLocked() + period / 2 + 2 * std::max(step, 0.0);
+}
+
+double DetectorService::upstrokeOffsetLocked() const {
+    // The median of the last upstrokes' distances from their beats' rough times; 0 without any.
+    const double offset = recentMedian<Properties::upstrokeCount>(upstrokeOffsets_, upstrokeIndex_);
+    return std::isnan(offset) ? 0 : offset;
+}
+
+double DetectorService::upstrokeLocked(double centre, double period, double reach) const {
+    // The values fed within half a period of `centre`, oldest first: a window that holds one
+    // upstroke of the pulse.
+    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> x{};
+    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> t{};
+    std::size_t n = 0;
+    const auto size = static_cast<std::int64_t>(recentOutputs_.size());
+    for (std::int64_t back = outputCount_; back >= 1; --back) {
+        const auto& sample = recentOutputs_[static_cast<std::size_t>((outputIndex_ - back + size) % size)];
+        if (sample.time < centre - period / 2) continue;
+        if (sample.time > centre + period / 2) break;
+        x[n] = sample.value;
+        t[n] = sample.time;
+        ++n;
+    }
+    if (n < 7) return NAN;
+    // The steepest rise within `reach` of the centre: the largest central difference, a peak
+    // of them (not the edge of the reach).
+    std::size_t best = 0;
+    double steepest = -INFINITY;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        if (std::abs(t[i] - centre) > reach) continue;
+        if (x[i + 1] - x[i - 1] > steepest) {
+            steepest = x[i + 1] - x[i - 1];
+            best = i;
+        }
+    }
+    if (best < 2 || best + 2 >= n) return NAN;
+    if (!(std::abs(t[best - 1] - centre) <= reach && std::abs(t[best + 1] - centre) <= reach)) {
+        return NAN;
+    }
+    const double rise = x[best + 1] - x[best - 1];
+    // Frame noise, from the median size of the second differences (a pulse curves over few of
+    // them); a rise that does not stand far clear of it is not timed.
+    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> curves{};
+    for (std::size_t i = 1; i + 1 < n; ++i) curves[i - 1] = std::abs(x[i + 1] - 2 * x[i] + x[i - 1]);
+    const auto middle = curves.begin() + static_cast<std::ptrdiff_t>((n - 2) / 2);
+    std::nth_element(curves.begin(), middle, curves.begin() + static_cast<std::ptrdiff_t>(n - 2));
+    const double noise = *middle / 0.6745 / std::sqrt(6.0); // per frame
+    if (!(rise > Properties::clearRise * std::sqrt(2.0) * noise)) return NAN;
+    // Between frames: the top of a parabola through the rises at the frame and either side.
+    const double before = x[best] - x[best - 2];
+    const double after = x[best + 2] - x[best];
+    const double curve = before - 2 * rise + after;
+    const double offset = curve < 0 ? std::clamp(0.5 * (before - after) / curve, -0.5, 0.5) : 0;
+    const double step = (t[n - 1] - t[0]) / static_cast<double>(n - 1);
+    return t[best] + offset * step;
+}
+
+double DetectorService::fittedZeroLocked(double beat) const {
     // The pulse's fundamental fitted over half an expected period centred on the rough crossing
     // (least squares, a sine and a cosine of that period): its upward zero is the beat. It uses
     // every frame of the rise, where the crossing alone uses two, so frame noise moves it less.
     const double expected = expectedPeriodLocked();
-    if (!(expected > 0)) return beat;
+    if (!(expected > 0)) return NAN;
     const double omega = 2 * M_PI / expected;
     double ss = 0, sc = 0, cc = 0, xs = 0, xc = 0;
     long used = 0;
     const auto size = static_cast<std::int64_t>(recentOutputs_.size());
     for (std::int64_t back = 1; back <= outputCount_; ++back) {
-        const auto& [x, t] = recentOutputs_[static_cast<std::size_t>((outputIndex_ - back + size) % size)];
+        const auto& sample = recentOutputs_[static_cast<std::size_t>((outputIndex_ - back + size) % size)];
+        const double x = sample.filtered;
+        const double t = sample.time;
         const double u = omega * (t - beat);
         if (u < -M_PI / 2) break;
         if (u > M_PI / 2) continue;
@@ -198,44 +267,87 @@ double DetectorService::refinedBeatLocked(double beat) const {
         used += 1;
     }
     const double det = ss * cc - sc * sc;
-    if (used < 4 || !(std::abs(det) > 1e-12)) return beat;
+    if (used < 4 || !(std::abs(det) > 1e-12)) return NAN;
     const double a = (xs * cc - xc * sc) / det; // sine
     const double b = (xc * ss - xs * sc) / det; // cosine
-    if (!(a > 0)) return beat;
+    if (!(a > 0)) return NAN;
     const double shift = std::atan(-b / a) / omega;
-    if (!(std::abs(shift) < expected / 8)) return beat;
+    if (!(std::abs(shift) < expected / 8)) return NAN;
     return std::round((beat + shift) * 1e6) / 1e6;
 }
 
-void DetectorService::endBeatExcursionLocked(double crest) {
-    if (beatExcursion_) {
-        lastBeatCrest_ = crest;
-        const double shift = refinedBeatLocked(periodStart_) - periodStart_;
-        if (shift != 0) {
-            periodStart_ += shift;
-            if (lastPeriodSlot_ >= 0) {
-                periods_[static_cast<std::size_t>(lastPeriodSlot_)] += shift;
-                if (lastRecentSlot_ >= 0) recent_[static_cast<std::size_t>(lastRecentSlot_)] += shift;
-                period_ += shift;
-            }
-        }
+DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
+    const double expected = expectedPeriodLocked();
+    if (!(expected > 0)) return {};
+    BeatShift shift;
+    // Once a few upstrokes are known, this one is looked for near their place only: a pulse may
+    // rise steeply twice in a beat.
+    const auto known = std::count_if(upstrokeOffsets_.begin(), upstrokeOffsets_.end(),
+                                     [](double offset) { return offset != Properties::emptySlot; });
+    const double reach =
+        known >= Properties::upstrokesToNarrow
+            ? std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * step_)
+            : expected / 2;
+    const double upstroke = upstrokeLocked(beat + upstrokeOffsetLocked(), expected, reach);
+    if (!std::isnan(upstroke)) shift.upstroke = std::round(upstroke * 1e6) / 1e6 - beat;
+    const double fitted = fittedZeroLocked(beat);
+    if (!std::isnan(fitted)) shift.fitted = fitted - beat;
+    return shift;
+}
+
+double DetectorService::periodChange(const BeatShift& later, const BeatShift& earlier) {
+    // Both beats timed the same way: by their upstrokes where both have one, else by the fit.
+    if (!std::isnan(later.upstroke) && !std::isnan(earlier.upstroke)) {
+        return later.upstroke - earlier.upstroke;
     }
+    if (!std::isnan(later.fitted) && !std::isnan(earlier.fitted)) return later.fitted - earlier.fitted;
+    return 0;
+}
+
+void DetectorService::timeLastBeatLocked() {
+    timeBeatAt_ = NAN;
+    shift_ = beatShiftLocked(periodStart_);
+    if (!std::isnan(shift_.upstroke)) {
+        upstrokeOffsets_[static_cast<std::size_t>(upstrokeIndex_)] = shift_.upstroke;
+        upstrokeIndex_ = (upstrokeIndex_ + 1) % static_cast<std::int64_t>(upstrokeOffsets_.size());
+    }
+    if (lastPeriodSlot_ < 0) return;
+    const auto slot = static_cast<std::size_t>(lastPeriodSlot_);
+    const double rough = periods_[slot];
+    const double timed =
+        std::round((rough + periodChange(shift_, beforeLastShift_)) * 1e6) / 1e6;
+    // The limits hold for the timed period: one that now reaches one of them is not kept.
+    if (!(timed < Properties::longestPeriod && timed > Properties::shortestPeriod)) {
+        periods_[slot] = Properties::emptySlot;
+        periodTimes_[slot] = 0;
+        lastPeriodSlot_ = -1;
+        return;
+    }
+    periods_[slot] = timed;
+    if (lastRecentSlot_ >= 0) recent_[static_cast<std::size_t>(lastRecentSlot_)] += timed - rough;
+    period_ = timed;
+}
+
+void DetectorService::endBeatExcursionLocked(double crest) {
+    if (beatExcursion_) lastBeatCrest_ = crest;
     beatExcursion_ = false;
     const double competitor = competitor_;
     competitor_ = NAN;
     if (std::isnan(competitor) || !(crest > lastBeatCrest_) || std::isnan(beforeLast_)) return;
     // The later, taller beat takes the earlier one's place, and the period that ended there is
-    // measured to it instead, while it still fits the expected window.
+    // measured to it instead, while it still fits the expected window; it is timed in its turn.
+    const double expected = expectedPeriodLocked();
     if (lastPeriodSlot_ >= 0) {
         const double d = competitor - beforeLast_;
-        const double expected = expectedPeriodLocked();
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return;
         if (expected > 0 && d > Properties::droppedBeatShare * expected) return;
         periods_[static_cast<std::size_t>(lastPeriodSlot_)] = d;
         if (lastRecentSlot_ >= 0) recent_[static_cast<std::size_t>(lastRecentSlot_)] = d;
-        period_ = d;
     }
     periodStart_ = competitor;
+    shift_ = BeatShift{};
+    timeBeatAt_ =
+        beatTimingDueLocked(competitor, expected > 0 ? expected : competitor - beforeLast_, step_);
     lastBeatCrest_ = crest;
 }
 
@@ -364,6 +476,7 @@ void DetectorService::reset(bool withHueFilterReset) {
     excursion_ = 0;
     previousOutput_ = 0;
     previousTime_ = NAN;
+    step_ = 0;
     upCrossing_ = NAN;
     smooth_.fill(0);
     outputIndex_ = 0;
@@ -378,6 +491,11 @@ void DetectorService::reset(bool withHueFilterReset) {
     upValIndex_ = 0;
     periodStart_ = 0;
     beforeLast_ = NAN;
+    shift_ = BeatShift{};
+    beforeLastShift_ = BeatShift{};
+    timeBeatAt_ = NAN;
+    upstrokeOffsets_.fill(Properties::emptySlot);
+    upstrokeIndex_ = 0;
     competitor_ = NAN;
     beatExcursion_ = false;
     lastBeatCrest_ = 0;

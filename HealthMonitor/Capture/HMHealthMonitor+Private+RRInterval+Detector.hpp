@@ -17,9 +17,16 @@
 //   not the many small values near each zero crossing;
 // - once there is an expected period (below), the filter's output is averaged over a quarter of
 //   it, which keeps the pulse's fundamental and takes out most of a camera's frame noise;
-// - a beat is timed at the upward zero crossing of the filtered signal that led to it, placed
+// - a beat is found at the upward zero crossing of the filtered signal that led to it, placed
 //   between the two frames by linear interpolation (a frame lasts 33 ms, as long as the
-//   beat-to-beat changes the intervals are kept for), and rounded to the microsecond;
+//   beat-to-beat changes the intervals are kept for), and rounded to the microsecond: its rough
+//   time, which the checks below use. The band-pass's phase moves that crossing with the rate and
+//   with the neighbouring beats (the filter rings on from the beats before), so the period is
+//   then measured between the beats' own upstrokes: once half a period past the upstroke's
+//   expected place, the steepest rise of the values fed (between frames by a parabola), where
+//   it stands clear of the frame noise; on a noisy pulse, between the zeros of the fundamental
+//   fitted to the filtered signal around each rough time. The latest period is reported once its
+//   beat is timed; a timed period that reaches a limit is not kept;
 // - once a few periods are accepted their median is the expected period: a beat in its first part
 //   is noise or the diastolic wave and is not counted, a period of more than 1.6 times it spans a
 //   dropped beat and is not stored; a run of beats outside that window means the rate has moved,
@@ -89,6 +96,16 @@ public:
         static constexpr double peakShare = 0.8;
         // So many beats in a row outside the expected window: the expected period is learnt again.
         static constexpr std::int64_t outsideExpectedLimit = 4;
+        // A beat's upstroke is looked for around its rough time moved by the median of so many
+        // upstrokes before: within half the expected period, and once that many are known,
+        // within this share of it (at least so many frames; a pulse may rise steeply twice in a
+        // beat). It is the steepest rise of the values fed, timed only when it stands this many
+        // times clear of the frame noise.
+        static constexpr std::size_t upstrokeCount = 5;
+        static constexpr long upstrokesToNarrow = 3;
+        static constexpr double upstrokeReach = 0.125;
+        static constexpr double upstrokeReachFrames = 4;
+        static constexpr double clearRise = 3;
     };
 
     // One periodic result: latest and mean recent period (s) and the rate from the mean (bpm).
@@ -130,7 +147,19 @@ private:
     double meanRecentPeriodLocked(double now) const;
     void noteExcursionLocked(double e);
     void endBeatExcursionLocked(double crest);
-    [[nodiscard]] double refinedBeatLocked(double beat) const;
+    // How far a beat is moved from its rough time to be timed (s): to its upstroke (NaN where
+    // that cannot be told from the frame noise) and to the fitted fundamental's zero (NaN: no fit).
+    struct BeatShift {
+        double upstroke = NAN;
+        double fitted = NAN;
+    };
+    [[nodiscard]] double beatTimingDueLocked(double beat, double period, double step) const;
+    [[nodiscard]] double upstrokeOffsetLocked() const;
+    [[nodiscard]] double upstrokeLocked(double centre, double period, double reach) const;
+    [[nodiscard]] double fittedZeroLocked(double beat) const;
+    [[nodiscard]] BeatShift beatShiftLocked(double beat) const;
+    [[nodiscard]] static double periodChange(const BeatShift& later, const BeatShift& earlier);
+    void timeLastBeatLocked();
     [[nodiscard]] double expectedPeriodLocked() const;
     void forgetExpectedLocked();
     [[nodiscard]] double correlationLocked(std::int64_t lag) const;
@@ -156,10 +185,17 @@ private:
     double troughLevel_ = NAN;     // median of the last trough depths, the same
     double previousOutput_ = 0;    // the filter's previous output and its frame time
     double previousTime_ = NAN;
+    double step_ = 0;              // the time between the last two frames
     std::array<double, Properties::smoothingLength> smooth_{}; // the latest filter outputs
     std::int64_t smoothIndex_ = 0;
-    // The filter's latest outputs and their frame times (the span of a slow beat's rise and crest).
-    std::array<std::pair<double, double>, 64> recentOutputs_{};
+    // The filter's latest outputs, the values fed and their frame times (the span of a slow beat's
+    // rise and crest).
+    struct Sample {
+        double filtered = 0;
+        double value = 0;
+        double time = 0;
+    };
+    std::array<Sample, 64> recentOutputs_{};
     std::int64_t outputIndex_ = 0;
     std::int64_t outputCount_ = 0;
     std::array<double, Properties::historyLength> history_{}; // every second filter output
@@ -172,6 +208,19 @@ private:
     // The last accepted beat: the beat before it, its crest, whether its rise is still on, and the
     // period and expected-period slots it wrote (-1: none); a too-soon beat whose rise is still on.
     double beforeLast_ = NAN;
+    // How far the beat at periodStart_ and the one before it were moved from their rough times
+    // to their upstrokes.
+    BeatShift shift_;
+    BeatShift beforeLastShift_;
+    double timeBeatAt_ = NAN; // when the beat at periodStart_ is to be timed; NaN: it is
+    // The last upstrokes' distances from their beats' rough times (the empty-slot marker: none
+    // yet).
+    std::array<double, Properties::upstrokeCount> upstrokeOffsets_ = [] {
+        std::array<double, Properties::upstrokeCount> offsets{};
+        offsets.fill(Properties::emptySlot);
+        return offsets;
+    }();
+    std::int64_t upstrokeIndex_ = 0;
     double lastBeatCrest_ = 0;
     bool beatExcursion_ = false;
     std::int64_t lastPeriodSlot_ = -1;

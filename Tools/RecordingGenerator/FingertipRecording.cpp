@@ -36,16 +36,23 @@ double gaussian(std::uint64_t seed, std::uint64_t stream, std::uint64_t index) {
     return std::sqrt(-2 * std::log(uniform(key))) * std::cos(twoPi * uniform(key + 1));
 }
 
-double realisticPulseRaw(double phase, double diastolicHeight, double diastolicDelay) {
+// One beat's wave of the realistic shape at `x` beat lengths after the beat's start: the systolic
+// wave (a sharp rise to its peak at 0.2, a slower fall) and the diastolic wave after it.
+double realisticBeat(double x, double diastolicHeight, double diastolicDelay) {
     constexpr double systolicPeak = 0.2;
+    const double systolic = x - systolicPeak;
+    const double sigma = systolic < 0 ? 0.04 : 0.12;
+    const double diastolic = x - (systolicPeak + diastolicDelay);
+    return std::exp(-systolic * systolic / (2 * sigma * sigma)) +
+           diastolicHeight * std::exp(-diastolic * diastolic / (2 * 0.09 * 0.09));
+}
+
+// The realistic shape of a steady pulse at `phase` of its beat: the beat's own wave with the
+// waves of the beats before and after it.
+double realisticPulseRaw(double phase, double diastolicHeight, double diastolicDelay) {
     double sum = 0;
     for (int shift = -1; shift <= 1; ++shift) {
-        const double x = phase + shift;
-        const double systolic = x - systolicPeak;
-        const double sigma = systolic < 0 ? 0.04 : 0.12;
-        sum += std::exp(-systolic * systolic / (2 * sigma * sigma));
-        const double diastolic = x - (systolicPeak + diastolicDelay);
-        sum += diastolicHeight * std::exp(-diastolic * diastolic / (2 * 0.09 * 0.09));
+        sum += realisticBeat(phase + shift, diastolicHeight, diastolicDelay);
     }
     return sum;
 }
@@ -76,6 +83,7 @@ struct FingertipRecording::Data {
     std::vector<std::uint32_t> ranks;
     double pulseMin = -1;
     double pulseMax = 1;
+    double waveLength = 1; // s: the mean beat interval, the time scale of each beat's wave
     std::uint8_t baseGreen = 30;
     std::uint8_t baseBlue = 20;
     std::array<double, 3> traceMean{}; // of the colour trace, per channel
@@ -96,9 +104,25 @@ struct FingertipRecording::Data {
         const auto after = std::upper_bound(beatTimes.begin(), beatTimes.end(), time);
         const auto beat =
             static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - beatTimes.begin() - 1));
-        const double phase =
-            std::clamp((time - beatTimes[beat]) / (beatIntervals[beat] / 1000), 0.0, 1.0);
-        return pulse(phase);
+        if (options.shape == PulseShape::sine) {
+            const double phase =
+                std::clamp((time - beatTimes[beat]) / (beatIntervals[beat] / 1000), 0.0, 1.0);
+            return pulse(phase);
+        }
+        // Each beat's wave starts at its beat and keeps the recording's mean beat length, as a
+        // pulse wave follows its heartbeat whenever the next one comes; the waves of neighbouring
+        // beats add up. Before the first beat the pulse runs on at the mean beat length.
+        double raw = 0;
+        const auto count = static_cast<std::ptrdiff_t>(beatTimes.size());
+        for (std::ptrdiff_t k = static_cast<std::ptrdiff_t>(beat) - 2;
+             k <= static_cast<std::ptrdiff_t>(beat) + 1; ++k) {
+            const double start = k < 0 ? beatTimes[0] + static_cast<double>(k) * waveLength
+                                 : k < count ? beatTimes[static_cast<std::size_t>(k)]
+                                             : INFINITY;
+            raw += realisticBeat((time - start) / waveLength, options.diastolicHeight,
+                                 options.diastolicDelay);
+        }
+        return 2 * (raw - pulseMin) / (pulseMax - pulseMin) - 1;
     }
 
     // The pressure drift and motion bursts at `time`, in green levels.
@@ -241,6 +265,10 @@ FingertipRecording::FingertipRecording(Options options) {
         data->beatTimes.push_back(time);
         data->beatIntervals.push_back(interval);
         time += interval / 1000;
+    }
+    if (!data->beatIntervals.empty()) {
+        data->waveLength = std::accumulate(data->beatIntervals.begin(), data->beatIntervals.end(), 0.0) /
+                           static_cast<double>(data->beatIntervals.size()) / 1000;
     }
 
     // Rows take the higher level in an order that spreads them over the frame (by the fractional

@@ -4,10 +4,12 @@
 // breathing and sensor noise. Deterministic: the same options give the same frames, bit for bit, in
 // any order of asking.
 //
-// The pulse: each beat's phase runs linearly from 0 to 1 between beat times; the realistic shape
-// has a sharp systolic upstroke, a dicrotic notch and a diastolic wave of adjustable height and
-// delay (at the default 0.35 the second harmonic is about half the fundamental), the sine shape is
-// sin(2 pi phase). The green level of a frame is
+// The pulse: the realistic shape gives each beat a wave that starts at the beat's time and lasts
+// the recording's mean beat interval (a sharp systolic upstroke, a dicrotic notch and a diastolic
+// wave of adjustable height and delay; at the default 0.35 the second harmonic is about half the
+// fundamental), the waves of neighbouring beats adding up, so that one beat's upstroke follows the
+// one before by exactly the beat's interval; the sine shape is sin(2 pi phase), the phase running
+// linearly from 0 to 1 between beat times. The green level of a frame is
 //   base green + amplitude * pulse + drift * sin(2 pi driftFrequency t) + pressure drift
 //   + motion bursts + noise,
 // spread over the frame's pixels (whole levels in a fixed pattern of rows) so that the frame's mean

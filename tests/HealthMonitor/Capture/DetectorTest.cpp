@@ -318,4 +318,45 @@ TEST_F(DetectorTest, NoisyPulseKeepsBeatTimesWithinAFrame) {
     EXPECT_LT(spread, 1.0 / 30);
 }
 
+// A pulse whose beats follow a breathing rhythm, 770 to 880 ms apart (a sharp systolic rise to
+// its peak 150 ms after the beat, a slower fall, each beat's wave added to its neighbours'), at 30
+// frames a second: the band-pass rings on from the beats before and moves its crossings by tens
+// of milliseconds, but each reported period is the one between the beats' own upstrokes, within
+// 5 ms (a sixth of a frame).
+TEST_F(DetectorTest, VaryingBeatsAreTimedByTheirUpstrokes) {
+    const std::vector<double> intervals{0.82, 0.86, 0.88, 0.85, 0.80, 0.77, 0.79};
+    std::vector<double> beats{1000.0};
+    while (beats.back() < 1062) {
+        beats.push_back(beats.back() + intervals[(beats.size() - 1) % intervals.size()]);
+    }
+    const auto pulse = [&](double t) {
+        double sum = 0;
+        for (const double b : beats) {
+            const double x = t - b - 0.15;
+            const double sigma = x < 0 ? 0.03 : 0.10;
+            sum += std::exp(-x * x / (2 * sigma * sigma));
+        }
+        return sum;
+    };
+    auto detector = make(DetectorBuffer::large);
+    std::vector<double> reported; // each new latest period, in order
+    for (int k = 0; k < 60 * 30; ++k) {
+        const double t = 1000 + k / 30.0;
+        detector->processingValue(0.5 + 0.01 * pulse(t), t);
+        const double period = detector->periodValue();
+        if (t > 1020 && (reported.empty() || period != reported.back())) reported.push_back(period);
+    }
+    ASSERT_GT(reported.size(), 40u);
+    // The reported periods follow the beats' intervals in turn, from some beat on.
+    double best = INFINITY;
+    for (std::size_t start = 0; start < intervals.size(); ++start) {
+        double worst = 0;
+        for (std::size_t i = 1; i < reported.size(); ++i) {
+            worst = std::max(worst, std::abs(reported[i] - intervals[(start + i) % intervals.size()]));
+        }
+        best = std::min(best, worst);
+    }
+    EXPECT_LT(best, 0.005);
+}
+
 } // namespace

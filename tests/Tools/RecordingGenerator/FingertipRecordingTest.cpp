@@ -169,6 +169,68 @@ TEST_F(FingertipRecordingTest, BeatsFollowTheRateOrTheSeries) {
     EXPECT_NEAR(*fromSeries.trueMeanBpm(), 60000.0 / 900, 1e-9);
 }
 
+// The pulse carries the intervals the recording states: each beat's upstroke crosses half its
+// height the beat's interval after the one before (within 2 ms, the tail of a late diastolic wave
+// moving it a little; a camera frame lasts 33 ms), whether the next beat comes early or late, for
+// the realistic shape at any diastolic height and delay and for the sine.
+TEST_F(FingertipRecordingTest, UpstrokesAreTheStatedIntervalsApart) {
+    struct Case {
+        PulseShape shape;
+        double diastolicHeight;
+        double diastolicDelay;
+        double bpm;
+    };
+    for (const auto& c : {Case{PulseShape::realistic, 0.35, 0.35, 72},
+                          Case{PulseShape::realistic, 0.0, 0.35, 50},
+                          Case{PulseShape::realistic, 0.6, 0.6, 120},
+                          Case{PulseShape::sine, 0.35, 0.35, 90}}) {
+        auto options = small();
+        options.width = options.height = 64;
+        options.framesPerSecond = 1000;
+        options.seconds = 20;
+        options.shape = c.shape;
+        options.bpm = c.bpm;
+        options.variability = 40;
+        options.jitter = 15;
+        options.diastolicHeight = c.diastolicHeight;
+        options.diastolicDelay = c.diastolicDelay;
+        options.noise = 0;
+        options.drift = 0;
+        const FingertipRecording recording(options);
+        const auto intervals = recording.rrIntervals();
+        const auto& beats = recording.beatTimes();
+        const auto green = [&](std::size_t k) { return recording.meanColour(k)[1]; };
+        // From a quarter of a mean beat before each beat's start to three quarters after it: the
+        // crest, the trough before it, and the time (ms) the rise between crosses halfway.
+        const double quarter = 60000 / c.bpm / 4;
+        std::vector<double> upstrokes;
+        for (std::size_t beat = 1; beat + 1 < beats.size(); ++beat) {
+            const auto first = static_cast<std::size_t>(std::ceil(beats[beat] * 1000 - quarter));
+            const auto last = std::min(recording.frameCount(),
+                                       static_cast<std::size_t>(beats[beat] * 1000 + 3 * quarter));
+            std::size_t crest = first;
+            for (std::size_t k = first; k < last; ++k) {
+                if (green(k) > green(crest)) crest = k;
+            }
+            std::size_t trough = first;
+            for (std::size_t k = first; k < crest; ++k) {
+                if (green(k) < green(trough)) trough = k;
+            }
+            const double half = (green(trough) + green(crest)) / 2;
+            std::size_t k = trough;
+            while (green(k + 1) < half) ++k;
+            upstrokes.push_back(static_cast<double>(k) +
+                                (half - green(k)) / (green(k + 1) - green(k)));
+        }
+        ASSERT_GT(upstrokes.size(), 10u);
+        double worst = 0;
+        for (std::size_t i = 1; i < upstrokes.size(); ++i) {
+            worst = std::max(worst, std::abs(upstrokes[i] - upstrokes[i - 1] - intervals[i]));
+        }
+        EXPECT_LE(worst, 2.0) << "shape " << static_cast<int>(c.shape) << ", " << c.bpm << " bpm";
+    }
+}
+
 TEST_F(FingertipRecordingTest, BlackModesGiveBlackFrames) {
     auto options = small();
     options.blackSegments = {{2, 3}};
