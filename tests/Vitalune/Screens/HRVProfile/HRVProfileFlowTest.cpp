@@ -44,6 +44,9 @@ protected:
     void TearDown() override {
         flow.reset();
         bag = Rx::DisposeBag();
+        resultEnds.clear();
+        heartRiskEnds = 0;
+        flowEvents = 0;
         HealthKitScreenFlowTest::TearDown();
     }
     void store(std::optional<std::int64_t> age, std::optional<Gender> gender) {
@@ -81,8 +84,9 @@ protected:
         return next->nextButton->isActive();
     }
     static void settle(double seconds = 0.1) { Foundation::RunLoop::main().advance(seconds); }
-    // Taps the field (which empties it), then types or pastes `text`.
+    // The keyboard put away, a tap on the field (which empties it), then `text` typed or pasted.
     void enter(const std::string& text, bool paste) const {
+        endEditing(*menu()->ageTextField, true);
         UIInput::tap(menu()->ageTextField);
         if (paste) UIInput::paste(menu()->ageTextField, text);
         else UIInput::type(menu()->ageTextField, text);
@@ -152,14 +156,16 @@ TEST_F(HRVProfileFlowTest, DoneMarksAnAgeOutsideThirteenToOneHundredTwentyFiveAn
         EXPECT_EQ(menu()->isValid(), c.valid);
         EXPECT_EQ(nextActive(), c.valid) << "Done refreshes Next";
     }
-    enter("1", false);
+    enter("126", false);
+    done();
+    ASSERT_FALSE(menu()->ageErrorLabel->isHidden());
+    enter("3", false);
     EXPECT_TRUE(menu()->ageErrorLabel->isHidden()) << "an edit returns to the normal look";
     EXPECT_EQ(menu()->ageTextField->textColor(), named("primary_medium_black"));
-    UIInput::type(menu()->ageTextField, "30");
+    UIInput::type(menu()->ageTextField, "0");
     done();
-    ASSERT_TRUE(nextActive());
-    UIInput::tap(menu()->ageTextField);
-    UIInput::type(menu()->ageTextField, "40");
+    ASSERT_TRUE(nextActive()) << "30 and a gender";
+    enter("40", false);
     UIInput::tap(menu()->cancelButton);
     settle();
     EXPECT_EQ(menu()->ageTextField->text(), "");
@@ -281,7 +287,7 @@ TEST_F(HRVProfileFlowTest, TheSaveKeepsTheRestOfTheProfileAndLogsWhereTheAnswers
         {"connected, both known", true, Stored::both, "apple"},
         {"refused counts as connected", false, Stored::both, "apple"},
         {"not asked", std::nullopt, Stored::both, "manual"},
-        {"a number is not an answer", std::int64_t{1}, Stored::both, "manual"},
+        {"a text is not an answer", std::string("yes"), Stored::both, "manual"},
         {"connected, only the age", true, Stored::ageOnly, "mixed"},
         {"connected, only the gender", true, Stored::genderOnly, "mixed"},
         {"connected, nothing known", true, Stored::none, "manual"},
