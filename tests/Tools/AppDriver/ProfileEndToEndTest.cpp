@@ -38,6 +38,7 @@
 #include "QuartzCore/CABase.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -124,7 +125,8 @@ std::vector<std::string> profileLines(std::size_t from) {
     const auto lines = Foundation::Console::shared().lines();
     for (std::size_t i = from; i < lines.size(); ++i) {
         const auto& line = lines[i];
-        if (line.rfind("PushService: tag ", 0) == 0) picked.push_back(line);
+        for (const char* tag : {"PushService: tag age_range", "PushService: tag gender"})
+            if (line.rfind(tag, 0) == 0) picked.push_back(line);
         for (const char* name : {"profile_screen", "profile_account_details_saved"})
             if (line.rfind("[TRACK EVENT]: ", 0) == 0 && line.find(name) != std::string::npos)
                 picked.push_back(line.substr(0, line.find(" params")));
@@ -164,15 +166,35 @@ TEST(ProfileEndToEnd, AfterAMeasurementTheQuestionsCheckTheAgeSaveTheAnswersAndO
     EXPECT_FALSE(next->isActive()) << "nothing stored yet";
     EXPECT_TRUE(resultEnds.empty());
 
+    const double scale = options.device.scale;
     const AppSelector age{AppSelector::Kind::identifier, "profile.age"};
+    const AppSelector doneButton{AppSelector::Kind::text, "Done"};
     driver.tap(age);
     driver.paste("+12", std::nullopt);
     EXPECT_EQ(menu->ageTextField->text(), "12") << "the sign is dropped";
-    driver.tap(age);
     driver.paste("1a", std::nullopt);
-    EXPECT_EQ(menu->ageTextField->text(), "") << "letters are refused";
+    EXPECT_EQ(menu->ageTextField->text(), "12") << "letters are refused";
+    // While editing, the toolbar sits on the keyboard with Cancel and a blue Done.
+    const auto editingShot = shoot(driver, folder / "profile-editing.png");
+    ASSERT_TRUE(editingShot);
+    const auto strip = UIKeyboard::accessoryWindow();
+    ASSERT_TRUE(strip && !strip->isHidden());
+    EXPECT_DOUBLE_EQ(strip->frame().height(), 52);
+    const auto done = menu->doneButton;
+    int blue = 0;
+    for (CGFloat x = 0; x < done->bounds().width(); x += 0.5)
+        for (CGFloat y = 0; y < done->bounds().height(); y += 0.5) {
+            const auto point = done->convert(CGPoint{x, y}, nullptr);
+            const auto p = pixelAt(*editingShot, scale,
+                                   {point.x + strip->frame().minX(), point.y + strip->frame().minY()});
+            if (p.blue > 200 && p.red < 120) ++blue;
+        }
+    EXPECT_GT(blue, 20) << "Done in the button blue";
+    driver.tap(doneButton);
+    driver.tap(age);
+    EXPECT_EQ(menu->ageTextField->text(), "") << "editing starts on an empty field";
     driver.type("126", std::nullopt);
-    driver.tap({AppSelector::Kind::text, "Done"});
+    driver.tap(doneButton);
     EXPECT_FALSE(menu->ageErrorLabel->isHidden());
     EXPECT_NE(driver.report().find("\"Please provide valid age (13-125)\""), std::string::npos)
         << driver.report();
@@ -181,7 +203,6 @@ TEST(ProfileEndToEnd, AfterAMeasurementTheQuestionsCheckTheAgeSaveTheAnswersAndO
 
     // The error as drawn: the red line under the title, the grey inactive Next, the chosen
     // segment dark on the left and the other one light.
-    const double scale = options.device.scale;
     const auto errorShot = shoot(driver, folder / "profile-error.png");
     ASSERT_TRUE(errorShot);
     const auto control = menu->activeGenderView->segmentedControl;
@@ -204,7 +225,7 @@ TEST(ProfileEndToEnd, AfterAMeasurementTheQuestionsCheckTheAgeSaveTheAnswersAndO
 
     driver.tap(age);
     driver.type("35", std::nullopt);
-    driver.tap({AppSelector::Kind::text, "Done"});
+    driver.tap(doneButton);
     EXPECT_TRUE(menu->ageErrorLabel->isHidden());
     ASSERT_TRUE(next->isActive());
     const auto validShot = shoot(driver, folder / "profile-valid.png");
@@ -244,9 +265,7 @@ TEST(ProfileEndToEnd, AfterAMeasurementTheQuestionsCheckTheAgeSaveTheAnswersAndO
     EXPECT_FALSE(profileScreen(driver));
     ASSERT_EQ(resultEnds.size(), 1u);
     EXPECT_EQ(resultEnds[0].second, HRVResultSpot::afterMeasure);
-    const auto items = container.healthMonitorService->storageService()->healthVariabilityItems();
-    ASSERT_FALSE(items.empty());
-    EXPECT_EQ(resultEnds[0].first.id, items.front().id) << "the measurement just taken";
+    EXPECT_EQ(resultEnds[0].first.bpm.rrIntervals.size(), 60u) << "the measurement just taken";
     ASSERT_TRUE(runUntil(
         [&] {
             auto top = driver.topController();

@@ -52,12 +52,19 @@ void HRVProfileView::setup() {
 
 void HRVProfileView::makeConstraints() {
     scrollView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    // Constraints to a scroll view bind its frame, so the stack is pinned at the top and the
+    // content size follows the stack (layoutSubviews).
     const auto scroll = scrollView;
     stackView->makeConstraints([scroll](ConstraintMaker& make) {
-        make.top().bottom().equalToSuperview();
+        make.top().equalToSuperview();
         make.centerX().equalToSuperview();
         make.width().equalTo(scroll).multipliedBy(0.8);
     });
+}
+
+void HRVProfileView::layoutSubviews() {
+    AppView::layoutSubviews();
+    scrollView->setContentSize(stackView->frame().size);
 }
 
 void HRVProfileView::bindMenu() {

@@ -46,6 +46,8 @@ public:
     // Next's active state (block and button) set to the menu's validity.
     void refreshNextState();
 
+    void layoutSubviews() override;
+
 protected:
     void setup() override;
     void setupViews() override;
