@@ -4,6 +4,7 @@
 // takes a pasted "+12" as "12" and refuses "1a"; Done on "126" shows the error; a gender and a
 // valid age make Next active; Next slides the screen away and saves, tags and logs, and the
 // result follows. Opened for the heart-risk test, the same screen ends on the heart-risk subject.
+// The measurement plays about a minute of camera frames, so the test takes seconds of CPU.
 
 #include "AppDriver/AppDriver.hpp"
 

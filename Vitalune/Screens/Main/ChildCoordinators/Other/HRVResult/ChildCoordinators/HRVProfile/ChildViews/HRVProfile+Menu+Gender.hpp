@@ -9,7 +9,7 @@
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
 #include "Rx/ReplaySubject.hpp"
 
-// The selectors' shared look and segments; `selectedColors` colour the selector.
+// The selectors' shared look and segments: male and female, the selector in one colour.
 class HRVProfileGenderSegments : public QWFluidSegmentedControlDataSource {
 public:
     explicit HRVProfileGenderSegments(UIColor selectedColor) : selectedColor_(selectedColor) {}
