@@ -195,6 +195,10 @@ void UIInput::type(const std::shared_ptr<UIView>& textInput, const std::string& 
         input.insertText(character);
 }
 
+void UIInput::paste(const std::shared_ptr<UIView>& textInput, const std::string& text) {
+    keyInput(textInput).insertText(text);
+}
+
 void UIInput::backspace(const std::shared_ptr<UIView>& textInput, int count) {
     auto& input = keyInput(textInput);
     for (int i = 0; i < count; ++i)

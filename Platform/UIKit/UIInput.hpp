@@ -101,6 +101,8 @@ public:
     // ---- Typing. The target becomes first responder (showing the keyboard) if it is not yet;
     // then each character is offered as the keyboard would offer it.
     static void type(const std::shared_ptr<UIView>& textInput, const std::string& text);
+    // The whole text offered as one change at the end, as the edit menu's Paste offers it.
+    static void paste(const std::shared_ptr<UIView>& textInput, const std::string& text);
     static void backspace(const std::shared_ptr<UIView>& textInput, int count = 1);
     static void pressReturn(const std::shared_ptr<UIView>& textInput);
 

@@ -2,12 +2,17 @@
 
 #include "Foundation/Process.hpp"
 #include "UIKit/UIScreen.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <algorithm>
 
 namespace UIKeyboard {
 
 namespace {
 struct KeyboardState {
     bool shown = false;
+    std::shared_ptr<UIView> accessory;
+    std::shared_ptr<UIWindow> accessoryWindow;
 };
 
 KeyboardState& state() {
@@ -104,6 +109,39 @@ void hide() {
     const auto info = userInfo(shownFrame(), hiddenFrame());
     center->post(willHideNotification, nullptr, info);
     center->post(didHideNotification, nullptr, info);
+}
+
+void showAccessoryView(const std::shared_ptr<UIView>& view) {
+    auto& keyboard = state();
+    if (keyboard.accessory == view) return;
+    if (keyboard.accessory) keyboard.accessory->removeFromSuperview();
+    keyboard.accessory = view;
+    if (!view) {
+        if (keyboard.accessoryWindow) keyboard.accessoryWindow->setHidden(true);
+        return;
+    }
+    CGFloat accessoryHeight = view->frame().height();
+    if (accessoryHeight <= 0) accessoryHeight = std::max<CGFloat>(view->intrinsicContentSize().height, 0);
+    const auto keyboardFrame = shownFrame();
+    const CGRect frame{0, keyboardFrame.minY() - accessoryHeight, keyboardFrame.width(),
+                       accessoryHeight};
+    if (!keyboard.accessoryWindow) {
+        keyboard.accessoryWindow = std::make_shared<UIWindow>(frame);
+        keyboard.accessoryWindow->setWindowLevel(accessoryWindowLevel);
+    }
+    const auto& window = keyboard.accessoryWindow;
+    window->setFrame(frame);
+    view->setFrame({0, 0, frame.width(), frame.height()});
+    window->addSubview(view);
+    window->makeVisible();
+}
+
+std::shared_ptr<UIView> accessoryView() {
+    return state().accessory;
+}
+
+std::shared_ptr<UIWindow> accessoryWindow() {
+    return state().accessoryWindow;
 }
 
 } // namespace UIKeyboard

@@ -1,7 +1,9 @@
 #pragma once
 // The on-screen keyboard: the notifications posted as it shows and hides, their user-info entries,
 // and the keyboard's frame for the current device. A text field or text view that becomes first
-// responder shows it; resigning hides it. Main queue only.
+// responder shows it; resigning hides it. An input's accessory view shows on the keyboard's top
+// edge while that input has the keyboard, in a window of its own above the app's windows (the
+// keyboard itself is not drawn). Main queue only.
 //
 // User info of both notifications: the frame at the end (a dictionary of "x", "y", "width" and
 // "height" doubles, in screen points), the animation duration (a double, seconds) and the curve
@@ -10,7 +12,11 @@
 #include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/NotificationCenter.hpp"
 
+#include <memory>
 #include <optional>
+
+class UIView;
+class UIWindow;
 
 namespace UIKeyboard {
 
@@ -52,5 +58,15 @@ inline constexpr CGFloat height = 336;
 [[nodiscard]] bool isShown();
 void show();
 void hide();
+
+// The accessory shown on top of the keyboard: as wide as the screen, as high as its frame (or, for
+// an empty frame, its intrinsic height), its bottom on the shown keyboard's top. Giving none, or
+// another view, takes the one shown off the screen.
+void showAccessoryView(const std::shared_ptr<UIView>& view);
+[[nodiscard]] std::shared_ptr<UIView> accessoryView();
+// The window that holds the accessory; none before the first one is shown.
+[[nodiscard]] std::shared_ptr<UIWindow> accessoryWindow();
+// Above the app's windows, below alerts.
+inline constexpr double accessoryWindowLevel = 1500;
 
 } // namespace UIKeyboard

@@ -92,6 +92,7 @@ bool UITextField::becomeFirstResponder() {
     if (delegate && !delegate->textFieldShouldBeginEditing(*this)) return false;
     if (!UIControl::becomeFirstResponder()) return false;
     editing_ = true;
+    UIKeyboard::showAccessoryView(accessory_);
     UIKeyboard::show();
     if (const auto d = delegate_.lock()) d->textFieldDidBeginEditing(*this);
     sendActions(Event::editingDidBegin);
@@ -107,6 +108,7 @@ bool UITextField::resignFirstResponder() {
     if (!forcingEnd_ && delegate && !delegate->textFieldShouldEndEditing(*this)) return false;
     if (!UIControl::resignFirstResponder()) return false;
     editing_ = false;
+    if (accessory_ && UIKeyboard::accessoryView() == accessory_) UIKeyboard::showAccessoryView(nullptr);
     if (const auto d = delegate_.lock()) d->textFieldDidEndEditing(*this);
     sendActions(Event::editingDidEnd);
     if (!otherTextInputIsFirstResponder(this)) UIKeyboard::hide();
@@ -137,6 +139,11 @@ void UITextField::replace(NSRange range, std::size_t byteStart, std::size_t byte
 
 void UITextField::selectionDidChange() {
     if (const auto delegate = delegate_.lock()) delegate->textFieldDidChangeSelection(*this);
+}
+
+void UITextField::setInputAccessoryView(std::shared_ptr<UIView> view) {
+    if (editing_ && UIKeyboard::accessoryView() == accessory_) UIKeyboard::showAccessoryView(view);
+    accessory_ = std::move(view);
 }
 
 void UITextField::setRightView(std::shared_ptr<UIView> view) {

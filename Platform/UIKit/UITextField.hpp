@@ -4,7 +4,7 @@
 // code) begins editing and shows the keyboard; resigning ends it and hides the keyboard. Each
 // typed change is first offered to the delegate and, when accepted, sends editingChanged and tells
 // the delegate the selection changed (so does the caret placed when editing begins). Text set in
-// code sends nothing. A right view (an accessory such as a button) sits at the right edge,
+// code sends nothing. While editing, the input accessory view sits on the keyboard. A right view (an accessory such as a button) sits at the right edge,
 // vertically centred, shown as its mode says; the text is drawn to its left. Main queue only.
 
 #include "UIKit/NSAttributedString.hpp"
@@ -107,6 +107,10 @@ public:
 
     [[nodiscard]] bool isEditing() const { return editing_; }
 
+    // Shown on top of the keyboard while the field is editing (see UIKeyboard).
+    [[nodiscard]] const std::shared_ptr<UIView>& inputAccessoryView() const { return accessory_; }
+    void setInputAccessoryView(std::shared_ptr<UIView> view);
+
     // ---- Right view: a subview of the field while set; its own size (its frame's, or its
     // intrinsic size when the frame is empty), at the right edge, vertically centred.
     [[nodiscard]] const std::shared_ptr<UIView>& rightView() const { return rightView_; }
@@ -155,6 +159,7 @@ private:
     std::optional<std::string> contentType_;
     std::weak_ptr<UITextFieldDelegate> delegate_;
     std::shared_ptr<UIView> rightView_;
+    std::shared_ptr<UIView> accessory_;
     CGSize rightViewSize_;
     ViewMode rightViewMode_ = ViewMode::never;
     UIKeyboardType keyboardType_ = UIKeyboardType::default_;

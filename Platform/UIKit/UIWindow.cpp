@@ -74,6 +74,12 @@ void UIWindow::makeKeyAndVisible() {
     UIViewControllerWindowRoot::windowDidBecomeVisible(*this);
 }
 
+void UIWindow::makeVisible() {
+    setHidden(false);
+    schedulePasses();
+    joinWindows();
+}
+
 void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
     joinWindows();
     UIViewControllerWindowRoot::setRootViewController(*this, std::move(controller));

@@ -65,6 +65,8 @@ public:
 
     // The window's key status; at most one window of the process is key.
     void makeKeyAndVisible();
+    // Shows the window among windows() without making it key (the keyboard's accessory strip).
+    void makeVisible();
     [[nodiscard]] bool isKeyWindow() const;
     [[nodiscard]] static std::shared_ptr<UIWindow> keyWindow();
 

@@ -314,6 +314,15 @@ std::shared_ptr<UIView> AppDriver::firstResponder() {
 }
 
 void AppDriver::type(const std::string& text, const std::optional<AppSelector>& into) {
+    enterText(text, into, &UIInput::type);
+}
+
+void AppDriver::paste(const std::string& text, const std::optional<AppSelector>& into) {
+    enterText(text, into, &UIInput::paste);
+}
+
+void AppDriver::enterText(const std::string& text, const std::optional<AppSelector>& into,
+                          void (*entry)(const std::shared_ptr<UIView>&, const std::string&)) {
     std::shared_ptr<UIView> input;
     if (into) {
         const auto target = find(*into);
@@ -324,7 +333,7 @@ void AppDriver::type(const std::string& text, const std::optional<AppSelector>& 
         if (!input) throw AppStepError("no text input has the keyboard (name one with \"into\")");
     }
     try {
-        UIInput::type(input, text);
+        entry(input, text);
     } catch (const UIInputError& e) {
         throw AppStepError(e.what());
     }
@@ -408,6 +417,7 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     switch (step.kind) {
     case AppStep::Kind::tap: tap(*step.selector); break;
     case AppStep::Kind::type: type(step.text, step.selector); break;
+    case AppStep::Kind::paste: paste(step.text, step.selector); break;
     case AppStep::Kind::swipe: swipe(step.direction, step.selector); break;
     case AppStep::Kind::wait: wait(step.seconds); break;
     case AppStep::Kind::answer: answer(step.prompt, step.allow); break;

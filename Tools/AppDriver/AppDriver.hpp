@@ -91,6 +91,8 @@ public:
     // ---- The steps, for callers that drive without a script.
     void tap(const AppSelector& selector);
     void type(const std::string& text, const std::optional<AppSelector>& into);
+    // Pastes `text` as one change (as the edit menu's Paste does).
+    void paste(const std::string& text, const std::optional<AppSelector>& into);
     void swipe(AppStep::Direction direction, const std::optional<AppSelector>& on);
     void wait(double seconds);
     void answer(AppStep::Prompt prompt, bool allow);
@@ -106,6 +108,8 @@ public:
 private:
     struct Target;
     [[nodiscard]] Target find(const AppSelector& selector) const;
+    void enterText(const std::string& text, const std::optional<AppSelector>& into,
+                   void (*entry)(const std::shared_ptr<UIView>&, const std::string&));
     [[nodiscard]] std::optional<std::string> promptOnScreen() const;
     [[nodiscard]] std::optional<std::string> unreachable(const UIView& view, CGPoint point) const;
 

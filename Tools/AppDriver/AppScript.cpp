@@ -56,15 +56,15 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         step.kind = Kind::tap;
         step.selector = requireSelector(step, rest, rest);
         requireEnd(step, rest);
-    } else if (verb == "type") {
-        step.kind = Kind::type;
+    } else if (verb == "type" || verb == "paste") {
+        step.kind = verb == "type" ? Kind::type : Kind::paste;
         if (auto quoted = parseQuoted(rest, &rest)) {
             step.text = std::move(*quoted);
         } else if (!rest.empty() && rest.front() == '"') {
             fail(step, "the quoted text is not closed");
         } else {
             const auto word = firstWord(rest, rest);
-            if (word.empty()) fail(step, "expected the text to type");
+            if (word.empty()) fail(step, "expected the text to " + std::string(verb));
             step.text = std::string(word);
         }
         rest = trim(rest);
@@ -159,7 +159,7 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         requireEnd(step, rest);
     } else {
         fail(step, "unknown step \"" + std::string(verb) +
-                       "\" (tap, type, swipe, wait, answer, provider, screenshot, print)");
+                       "\" (tap, type, paste, swipe, wait, answer, provider, screenshot, print)");
     }
     return step;
 }

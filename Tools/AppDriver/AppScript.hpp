@@ -3,6 +3,7 @@
 //
 //   tap SELECTOR
 //   type TEXT [into SELECTOR]        TEXT is one word or a "quoted text"
+//   paste TEXT [into SELECTOR]       the whole text offered as one change
 //   swipe left|right|up|down [SELECTOR]
 //   wait SECONDS                     on the app's clock
 //   answer camera|notifications|tracking allow|deny
@@ -28,7 +29,7 @@ public:
 };
 
 struct AppStep {
-    enum class Kind { tap, type, swipe, wait, answer, provider, screenshot, print };
+    enum class Kind { tap, type, paste, swipe, wait, answer, provider, screenshot, print };
     enum class Direction { left, right, up, down };
     enum class Prompt { camera, notifications, tracking };
     enum class Provider { apple, google };
@@ -39,8 +40,8 @@ struct AppStep {
     std::string line;
     int lineNumber = 0;
 
-    std::optional<AppSelector> selector; // tap (always), type and swipe (optional)
-    std::string text;                    // type: what is typed; screenshot: the file
+    std::optional<AppSelector> selector; // tap (always), type, paste and swipe (optional)
+    std::string text;                    // type, paste: the text; screenshot: the file
     Direction direction = Direction::left;
     double seconds = 0;
     Prompt prompt = Prompt::camera;

@@ -101,24 +101,6 @@ void SymptomCoordinator::interactions() {
         .disposed(disposeBag);
 }
 
-HRVProfileCoordinator::HRVProfileCoordinator(
-    const std::shared_ptr<UIViewController>& parentViewController,
-    std::shared_ptr<Dependencies> dependencies, std::optional<HealthVariability> measurement,
-    HRVResultSpot resultSpot, ModalTransition transition)
-    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
-                                      "Profile", std::nullopt),
-      item(std::move(measurement)), spot(resultSpot), container_(dependencies) {}
-
-void HRVProfileCoordinator::onContinue() {
-    const auto container = container_.lock();
-    if (!container) return;
-    auto& observers = container->_router().observers;
-    if (spot == HRVResultSpot::heartRiskTest)
-        observers.heartRisk.profileScreenDisappearedSubject.onNext({});
-    else if (item)
-        observers.result.profileScreenDisappearedSubject.onNext({*item, spot});
-}
-
 void ViewAllMeasurementsRow::setupViews() {
     setBackgroundColor(UIColor::whiteColor());
     layer()->setCornerRadius(12);

@@ -1,7 +1,7 @@
 #pragma once
 // The main screen's flows by their own names, each for now a placeholder screen with the flow's
 // name: the four tab flows (each the root of its tab's navigation controller), the
-// camera-permission screen, the two heart-age screens, the profile questions and the
+// camera-permission screen, the two heart-age screens and the
 // dashboard row the HealthKit tutorial copies. Their
 // owners replace them with the real flows; the names, the construction signatures and the
 // subjects stay. Main queue only.
@@ -115,26 +115,6 @@ public:
 
 protected:
     void interactions() override;
-};
-
-// The profile questions (age and gender), presented over `parentViewController` with
-// `transition`: "Continue" closes them and tells the router the profile step is over (the
-// heart-risk subject for the heart-risk spot, else the result subject with the measurement, when
-// there is one).
-class HRVProfileCoordinator : public PlaceholderModalFlowCoordinator {
-public:
-    HRVProfileCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                          std::shared_ptr<Dependencies> dependencies,
-                          std::optional<HealthVariability> item, HRVResultSpot spot,
-                          ModalTransition transition);
-    const std::optional<HealthVariability> item;
-    const HRVResultSpot spot;
-
-protected:
-    void onContinue() override;
-
-private:
-    std::weak_ptr<Dependencies> container_;
 };
 
 // The dashboard's view-all-measurements row as the second HealthKit tutorial page copies it: the

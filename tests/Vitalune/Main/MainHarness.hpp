@@ -4,6 +4,7 @@
 // for the main-screen tests.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileViewController.hpp"
 #include "../Application/LaunchHarness.hpp"
 
 #include "Vitalune/Core/Router/Router.hpp"
@@ -115,9 +116,17 @@ public:
             if (!navigation->viewControllers().empty()) screen = navigation->viewControllers().front();
         return std::dynamic_pointer_cast<HRVResultViewController>(screen);
     }
+    // The profile questions on top, in their navigation controller.
+    [[nodiscard]] static std::shared_ptr<HRVProfileViewController> profileOnTop() {
+        auto screen = top();
+        if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(screen))
+            if (!navigation->viewControllers().empty()) screen = navigation->viewControllers().front();
+        return std::dynamic_pointer_cast<HRVProfileViewController>(screen);
+    }
     [[nodiscard]] static std::string topTitle() {
         if (std::dynamic_pointer_cast<MeasureViewController>(top())) return "Measurement";
         if (resultOnTop()) return "Result";
+        if (profileOnTop()) return "Profile";
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();
     }

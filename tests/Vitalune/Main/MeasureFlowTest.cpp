@@ -11,6 +11,10 @@
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Blocks.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
+#include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
+#include "UIKit/UIButton.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -100,6 +104,14 @@ void continueOn(const std::string& title) {
     ASSERT_EQ(MainApp::topTitle(), title);
     if (const auto result = MainApp::resultOnTop()) {
         result->closeStep();
+        Launch::advance(1);
+        return;
+    }
+    if (const auto profile = MainApp::profileOnTop()) {
+        // The stored age stays; a gender is picked and Next taken.
+        const auto view = profile->rootView();
+        UIInput::tap(view->menuView->notActiveGenderView->maleButton);
+        UIInput::tap(view->nextView->nextButton);
         Launch::advance(1);
         return;
     }

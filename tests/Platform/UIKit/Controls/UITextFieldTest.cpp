@@ -6,6 +6,8 @@
 #include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UITextField.hpp"
 #include "UIKit/UITextView.hpp"
+#include "UIKit/UIToolbar.hpp"
+#include "UIKit/UIWindow.hpp"
 
 #include <string>
 #include <vector>
@@ -220,3 +222,63 @@ TEST_F(UITextFieldTest, TheRightViewSitsAtTheRightEdgeAsItsModeSaysAndTakesTaps)
     EXPECT_EQ(eye->superview(), nullptr);
     EXPECT_EQ(field->textRect(field->bounds()), field->bounds());
 }
+
+namespace {
+
+TEST_F(UITextFieldTest, APasteIsOfferedAsOneChangeAtTheEnd) {
+    field->setText("1");
+    ASSERT_TRUE(field->becomeFirstResponder());
+    delegate->asked.clear();
+    UIInput::paste(field, "23");
+    EXPECT_EQ(delegate->asked, (std::vector<NSRange>{{1, 0}})) << "one offer for the whole run";
+    EXPECT_EQ(field->text(), "123");
+    UIInput::paste(field, "4");
+    EXPECT_EQ(field->text(), "123") << "refused as a whole";
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(UITextFieldTest, TheAccessoryToolbarSitsOnTheKeyboardWhileTheFieldEdits) {
+    const auto toolbar = std::make_shared<UIToolbar>(CGRect{0, 0, 100, 52});
+    const auto button = std::make_shared<UIButton>();
+    button->setFrame({16, 10, 60, 32});
+    int taps = 0;
+    button->addTarget(UIControlEvents::touchUpInside, [&] { ++taps; });
+    toolbar->addSubview(button);
+    field->setInputAccessoryView(toolbar);
+    EXPECT_EQ(UIKeyboard::accessoryView(), nullptr) << "not before editing";
+
+    UIInput::tap(field);
+    ASSERT_EQ(UIKeyboard::accessoryView(), toolbar);
+    const auto strip = UIKeyboard::accessoryWindow();
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isHidden());
+    // As wide as the screen, 52 high, its bottom on the keyboard's top edge.
+    const auto keyboard = UIKeyboard::shownFrame();
+    EXPECT_EQ(strip->frame(), (CGRect{0, keyboard.minY() - 52, keyboard.width(), 52}));
+    EXPECT_EQ(toolbar->frame(), (CGRect{0, 0, keyboard.width(), 52}));
+    EXPECT_EQ(toolbar->backgroundColor(), UIColor::whiteColor());
+    advance(0.1);
+    UIInput::tap(button);
+    EXPECT_EQ(taps, 1) << "its controls take taps above the app's window";
+
+    ASSERT_TRUE(field->resignFirstResponder());
+    EXPECT_EQ(UIKeyboard::accessoryView(), nullptr);
+    EXPECT_TRUE(strip->isHidden());
+    EXPECT_EQ(toolbar->superview(), nullptr);
+
+    // A field without one takes the strip away.
+    UIInput::tap(field);
+    const auto other = add<UITextField>(CGRect{20, 200, 350, 44});
+    UIInput::tap(other);
+    EXPECT_EQ(UIKeyboard::accessoryView(), nullptr);
+    EXPECT_TRUE(strip->isHidden());
+}
+
+TEST(UIToolbarTest, IsFortyFourPointsHighUnlessToldOtherwise) {
+    const UIToolbar toolbar;
+    EXPECT_EQ(toolbar.intrinsicContentSize().height, 44);
+    EXPECT_EQ(toolbar.intrinsicContentSize().width, UIViewNoIntrinsicMetric);
+    EXPECT_EQ(toolbar.className(), "UIToolbar");
+}
+
+} // namespace

@@ -25,6 +25,7 @@
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Models/Gender.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include "HealthKitScreensTestSupport.hpp"

@@ -7,6 +7,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewModel.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "Vitalune/Screens/Placeholder/MeasureRouteFlows.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"

@@ -5,7 +5,7 @@
 #include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
-#include "Vitalune/Screens/Placeholder/MainFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"

@@ -1,0 +1,113 @@
+#pragma once
+// A row of segments with a selector that slides under the chosen one. The data source gives the
+// number of segments, their titles and the selector's colours; the delegate hears only a
+// person's tap on another segment, never a move made in code. The selector is drawn plain in
+// the first colour the data source gives for the chosen segment (clear when it gives none). The
+// data source and the delegate are held weakly. Main queue only.
+
+#include "UIKit/UIColor.hpp"
+#include "UIKit/UIFont.hpp"
+#include "UIKit/UIView.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWFluidSegmentedControl;
+class UILabel;
+
+class QWFluidSegmentedControlDataSource {
+public:
+    // Which way the selector bounces past the end of the row.
+    enum class Bounce { left, right };
+
+    virtual ~QWFluidSegmentedControlDataSource() = default;
+    [[nodiscard]] virtual int numberOfSegmentsInSegmentedControl(QWFluidSegmentedControl& control) = 0;
+    // Nothing: the segment shows no title.
+    [[nodiscard]] virtual std::optional<std::string>
+    titleForSegmentAtIndex(QWFluidSegmentedControl& control, int index) = 0;
+    [[nodiscard]] virtual std::vector<UIColor>
+    gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl& control, int index) = 0;
+    [[nodiscard]] virtual std::vector<UIColor>
+    gradientColorsForBounce(QWFluidSegmentedControl& control, Bounce bounce) = 0;
+};
+
+class QWFluidSegmentedControlDelegate {
+public:
+    virtual ~QWFluidSegmentedControlDelegate() = default;
+    virtual void didChangeFromSegmentAtIndex(QWFluidSegmentedControl& control, int fromIndex,
+                                             int toIndex) = 0;
+};
+
+class QWFluidSegmentedControl : public UIView {
+public:
+    // Seconds of an animated selector move.
+    static constexpr double selectorMoveDuration = 0.3;
+
+    QWFluidSegmentedControl() : QWFluidSegmentedControl(CGRect::zero()) {}
+    explicit QWFluidSegmentedControl(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "QWFluidSegmentedControl"; }
+
+    [[nodiscard]] const UIColor& textColor() const { return textColor_; }
+    void setTextColor(UIColor color);
+    [[nodiscard]] const UIColor& selectedSegmentTextColor() const { return selectedTextColor_; }
+    void setSelectedSegmentTextColor(UIColor color);
+    [[nodiscard]] CGFloat cornerRadius() const { return cornerRadius_; }
+    // Rounds the control, its selector and its segment row.
+    void setCornerRadius(CGFloat radius);
+
+    // The segment the control counts as chosen. Setting it only records it; the selector moves
+    // with setCurrentSegmentIndex.
+    [[nodiscard]] int currentSegment() const { return currentSegment_; }
+    void setCurrentSegment(int index) { currentSegment_ = index; }
+    // Chooses `index` and moves the selector under it (over 0.3 s when `animated`); the delegate
+    // is not told. An index outside the segments is ignored.
+    void setCurrentSegmentIndex(int index, bool animated);
+    // The segment the selector is under.
+    [[nodiscard]] int selectorIndex() const { return selectorIndex_; }
+
+    [[nodiscard]] std::shared_ptr<QWFluidSegmentedControlDataSource> dataSource() const {
+        return dataSource_.lock();
+    }
+    // Reloads the segments from the new data source.
+    void setDataSource(std::weak_ptr<QWFluidSegmentedControlDataSource> dataSource);
+    [[nodiscard]] std::shared_ptr<QWFluidSegmentedControlDelegate> delegate() const {
+        return delegate_.lock();
+    }
+    void setDelegate(std::weak_ptr<QWFluidSegmentedControlDelegate> delegate) {
+        delegate_ = std::move(delegate);
+    }
+
+    // Asks the data source again for the segments and the selector's colour.
+    void reloadData();
+    [[nodiscard]] int numberOfSegments() const { return static_cast<int>(labels_.size()); }
+    [[nodiscard]] const std::vector<std::shared_ptr<UILabel>>& segmentLabels() const {
+        return labels_;
+    }
+    [[nodiscard]] const std::shared_ptr<UIView>& selectorView() const { return selector_; }
+    // Where segment `index` lies in the control's bounds.
+    [[nodiscard]] CGRect segmentFrame(int index) const;
+
+    void layoutSubviews() override;
+    void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
+
+private:
+    // The segment row and the selector join the control on first use (never in the constructor,
+    // where the control is not yet shared).
+    void installSubviews();
+    void applyColors();
+
+    std::weak_ptr<QWFluidSegmentedControlDataSource> dataSource_;
+    std::weak_ptr<QWFluidSegmentedControlDelegate> delegate_;
+    std::shared_ptr<UIView> segmentsView_;
+    std::shared_ptr<UIView> selector_;
+    std::vector<std::shared_ptr<UILabel>> labels_;
+    UIColor textColor_ = UIColor::blackColor();
+    UIColor selectedTextColor_ = UIColor::whiteColor();
+    UIFont font_;
+    CGFloat cornerRadius_ = 0;
+    int currentSegment_ = 0;
+    int selectorIndex_ = 0;
+};

@@ -1,0 +1,120 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
+
+#include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Style.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIControl+Rx.hpp"
+
+using Menu = HRVProfileView::MenuView;
+
+using HRVProfileStyle::weakOf;
+
+int HRVProfileGenderSegments::numberOfSegmentsInSegmentedControl(QWFluidSegmentedControl&) {
+    return 2;
+}
+
+std::optional<std::string> HRVProfileGenderSegments::titleForSegmentAtIndex(QWFluidSegmentedControl&,
+                                                                            int index) {
+    if (index == 0) return localized("common_words_male");
+    if (index == 1) return localized("common_words_female");
+    return std::nullopt;
+}
+
+std::vector<UIColor>
+HRVProfileGenderSegments::gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl&, int) {
+    return {selectedColor_};
+}
+
+std::vector<UIColor> HRVProfileGenderSegments::gradientColorsForBounce(QWFluidSegmentedControl&,
+                                                                       Bounce bounce) {
+    if (bounce != Bounce::left && bounce != Bounce::right)
+        fatalProgrammingError("a segmented control bounces only left or right");
+    return {selectedColor_};
+}
+
+void HRVProfileGenderSegments::style(QWFluidSegmentedControl& control,
+                                     const UIColor& selectedTextColor) {
+    control.setBackgroundColor(HRVProfileStyle::color("secondary_bg_gray"));
+    control.setTextColor(HRVProfileStyle::color("primary_medium_black"));
+    control.setSelectedSegmentTextColor(selectedTextColor);
+    control.layer()->setBorderWidth(1);
+    control.layer()->setBorderColor(
+        HRVProfileStyle::hex("#7199D6", 0.15).cgColor());
+    control.setCornerRadius(17.5);
+}
+
+Menu::ActiveGenderView::ActiveGenderView()
+    : HRVProfileGenderSegments(HRVProfileStyle::color("primary_medium_black")),
+      segmentedControl(std::make_shared<QWFluidSegmentedControl>()) {}
+
+void Menu::ActiveGenderView::setupViews() {
+    style(*segmentedControl, HRVProfileStyle::color("secondary_white"));
+    addSubview(segmentedControl);
+    segmentedControl->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    const auto self = weakOf(this).lock();
+    segmentedControl->setDataSource(std::static_pointer_cast<QWFluidSegmentedControlDataSource>(self));
+    segmentedControl->setDelegate(std::static_pointer_cast<QWFluidSegmentedControlDelegate>(self));
+}
+
+void Menu::ActiveGenderView::configure(int index, bool isEmpty) {
+    const int target = isEmpty ? 0 : index;
+    if (didOnce) {
+        segmentedControl->setCurrentSegmentIndex(target, true);
+        return;
+    }
+    const int previous = segmentedControl->currentSegment();
+    segmentedControl->setCurrentSegment(target);
+    if (previous != target) segmentedControl->setCurrentSegmentIndex(target, false);
+    if (!isEmpty) changedSubject.onNext(index);
+}
+
+void Menu::ActiveGenderView::didChangeFromSegmentAtIndex(QWFluidSegmentedControl&, int,
+                                                         int toIndex) {
+    changedSubject.onNext(toIndex);
+}
+
+void Menu::ActiveGenderView::draw(const CGRect& rect) {
+    AppSubView::draw(rect);
+    didOnce = true;
+}
+
+Menu::NotActiveGenderView::NotActiveGenderView()
+    : HRVProfileGenderSegments(UIColor::clearColor()),
+      segmentedControl(std::make_shared<QWFluidSegmentedControl>()),
+      maleButton(std::make_shared<UIButton>()), femaleButton(std::make_shared<UIButton>()) {}
+
+void Menu::NotActiveGenderView::setupViews() {
+    style(*segmentedControl, HRVProfileStyle::color("primary_medium_black"));
+    addSubview(segmentedControl);
+    addSubview(maleButton);
+    addSubview(femaleButton);
+    maleButton->setAccessibilityIdentifier("profile.male");
+    femaleButton->setAccessibilityIdentifier("profile.female");
+    segmentedControl->setDataSource(
+        std::static_pointer_cast<QWFluidSegmentedControlDataSource>(weakOf(this).lock()));
+}
+
+void Menu::NotActiveGenderView::setup() {
+    AppSubView::setup();
+    segmentedControl->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    maleButton->makeConstraints([](ConstraintMaker& make) {
+        make.left().top().bottom().equalToSuperview();
+        make.width().equalToSuperview().multipliedBy(0.5);
+    });
+    const auto self = this;
+    femaleButton->makeConstraints([self](ConstraintMaker& make) {
+        make.left().equalTo(self->centerXAnchor());
+        make.top().bottom().equalToSuperview();
+        make.width().equalToSuperview().multipliedBy(0.5);
+    });
+    const auto weak = weakOf(this);
+    Rx::Observable<int>::merge({tap(maleButton).map([](const std::monostate&) { return 0; }),
+                                tap(femaleButton).map([](const std::monostate&) { return 1; })})
+        .subscribe([weak](const int& index) {
+            if (const auto view = weak.lock()) view->changedSubject.onNext(index);
+        })
+        .disposed(disposeBag);
+}

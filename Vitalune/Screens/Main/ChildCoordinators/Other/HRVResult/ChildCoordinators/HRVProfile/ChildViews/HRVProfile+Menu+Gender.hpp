@@ -1,0 +1,70 @@
+#pragma once
+// The two gender selectors of the profile menu, laid over each other with exactly one shown. The
+// neutral one marks no segment (its selector is clear) and reports a tap on either half through
+// two plain buttons; the active one marks the chosen segment and reports a person's tap on the
+// other one. Both carry the chosen index (0 male, 1 female) on a subject that replays the last
+// value. Main queue only.
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
+#include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
+#include "Rx/ReplaySubject.hpp"
+
+// The selectors' shared look and segments: male and female, the selector in one colour.
+class HRVProfileGenderSegments : public QWFluidSegmentedControlDataSource {
+public:
+    explicit HRVProfileGenderSegments(UIColor selectedColor) : selectedColor_(selectedColor) {}
+
+    int numberOfSegmentsInSegmentedControl(QWFluidSegmentedControl& control) override;
+    std::optional<std::string> titleForSegmentAtIndex(QWFluidSegmentedControl& control,
+                                                      int index) override;
+    std::vector<UIColor> gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl& control,
+                                                                 int index) override;
+    // Stops the program for a direction that is neither of the control's two.
+    std::vector<UIColor> gradientColorsForBounce(QWFluidSegmentedControl& control,
+                                                 Bounce bounce) override;
+
+    // The background, border, radius and text colours both selectors share; `selectedTextColor`
+    // for the marked segment's title.
+    static void style(QWFluidSegmentedControl& control, const UIColor& selectedTextColor);
+
+private:
+    UIColor selectedColor_;
+};
+
+class HRVProfileView::MenuView::ActiveGenderView : public AppSubView,
+                                                   public HRVProfileGenderSegments,
+                                                   public QWFluidSegmentedControlDelegate {
+public:
+    ActiveGenderView();
+
+    Rx::ReplaySubject<int> changedSubject{1};
+    // Set the first time the view draws itself.
+    bool didOnce = false;
+    const std::shared_ptr<QWFluidSegmentedControl> segmentedControl;
+
+    // Shows segment `index` (0 when `isEmpty`). Before the first drawing it is set at once and,
+    // unless `isEmpty`, emitted on changedSubject; after it, the selector slides there silently.
+    void configure(int index, bool isEmpty);
+
+    void didChangeFromSegmentAtIndex(QWFluidSegmentedControl& control, int fromIndex,
+                                     int toIndex) override;
+    void draw(const CGRect& rect) override;
+
+protected:
+    void setupViews() override;
+};
+
+class HRVProfileView::MenuView::NotActiveGenderView : public AppSubView,
+                                                      public HRVProfileGenderSegments {
+public:
+    NotActiveGenderView();
+
+    Rx::ReplaySubject<int> changedSubject{1};
+    const std::shared_ptr<QWFluidSegmentedControl> segmentedControl;
+    const std::shared_ptr<UIButton> maleButton;
+    const std::shared_ptr<UIButton> femaleButton;
+
+protected:
+    void setup() override;
+    void setupViews() override;
+};

@@ -1,0 +1,264 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Style.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIControl+Rx.hpp"
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIScreen.hpp"
+#include "UIKit/UIToolbar.hpp"
+
+#include <charconv>
+#include <string>
+
+using Menu = HRVProfileView::MenuView;
+
+using HRVProfileStyle::font;
+using HRVProfileStyle::hex;
+using HRVProfileStyle::weakOf;
+
+std::optional<std::int64_t> parseWholeInteger(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
+    std::uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    constexpr auto limit = static_cast<std::uint64_t>(INT64_MAX);
+    if (magnitude > limit + (negative ? 1 : 0)) return std::nullopt;
+    if (!negative) return static_cast<std::int64_t>(magnitude);
+    return magnitude == limit + 1 ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
+}
+
+Menu::MenuView()
+    : ageTitleLabel(std::make_shared<UILabel>()), ageErrorLabel(std::make_shared<UILabel>()),
+      ageTextField(std::make_shared<UITextField>()),
+      ageSeparatorImageView(std::make_shared<UIImageView>()),
+      genderTitleLabel(std::make_shared<UILabel>()),
+      notActiveGenderView(make<NotActiveGenderView>()), activeGenderView(make<ActiveGenderView>()),
+      genderSeparatorImageView(std::make_shared<UIImageView>()),
+      accessoryToolbar(std::make_shared<UIToolbar>(
+          CGRect{0, 0, UIScreen::mainScreen()->bounds().width(), accessoryToolbarHeight})),
+      cancelButton(std::make_shared<UIButton>()), doneButton(std::make_shared<UIButton>()) {}
+
+Menu::~MenuView() = default;
+
+void Menu::setupViews() {
+    for (const auto& title : {ageTitleLabel, genderTitleLabel}) {
+        title->setTextColor(HRVProfileStyle::color("primary_medium_black"));
+        title->setFont(font("SFProDisplay-Medium", 20));
+    }
+    ageTitleLabel->setText(localized("personalized_section_age"));
+    genderTitleLabel->setText(localized("personalized_section_gender"));
+
+    ageTextField->setTintColor(HRVProfileStyle::color("primary_medium_black"));
+    ageTextField->setTextColor(HRVProfileStyle::color("primary_medium_black"));
+    ageTextField->setFont(font("SFProDisplay-Medium", 20));
+    ageTextField->setPlaceholder("How old are you?");
+    ageTextField->setTextAlignment(NSTextAlignment::right);
+    ageTextField->setKeyboardType(UIKeyboardType::asciiCapableNumberPad);
+    ageTextField->setInputAccessoryView(accessoryToolbar);
+    ageTextField->setAccessibilityIdentifier("profile.age");
+
+    ageErrorLabel->setHidden(true);
+    ageErrorLabel->setText("Please provide valid age (" + std::to_string(minimumAge) + "-" +
+                           std::to_string(maximumAge) + ")");
+    ageErrorLabel->setTextColor(HRVProfileStyle::color("secondary_red"));
+    ageErrorLabel->setFont(font("SFProDisplay-Medium", 14));
+
+    for (const auto& separator : {ageSeparatorImageView, genderSeparatorImageView})
+        separator->setBackgroundColor(hex("#638FDF", 0.15));
+
+    accessoryToolbar->setBackgroundColor(UIColor::whiteColor());
+    accessoryToolbar->layer()->setShadowColor(UIColor::whiteColor().withAlphaComponent(0.05).cgColor());
+    accessoryToolbar->layer()->setShadowOffset({0, -1});
+    accessoryToolbar->layer()->setShadowRadius(0);
+    accessoryToolbar->layer()->setShadowOpacity(1);
+    cancelButton->setTitle("Cancel");
+    cancelButton->setTitleColor(hex("#A7B0B8"));
+    cancelButton->titleLabel()->setFont(font("SFProDisplay-Regular", 16));
+    doneButton->setTitle("Done");
+    doneButton->setTitleColor(HRVProfileStyle::color("primary_button_blue"));
+    doneButton->titleLabel()->setFont(font("SFProDisplay-Semibold", 16));
+
+    addSubview(ageTitleLabel);
+    addSubview(ageErrorLabel);
+    addSubview(ageTextField);
+    addSubview(ageSeparatorImageView);
+    addSubview(genderTitleLabel);
+    addSubview(notActiveGenderView);
+    addSubview(activeGenderView);
+    addSubview(genderSeparatorImageView);
+    accessoryToolbar->addSubview(cancelButton);
+    accessoryToolbar->addSubview(doneButton);
+    activeGenderView->setHidden(true);
+}
+
+void Menu::setup() {
+    AppSubView::setup();
+    ageTextField->setDelegate(std::static_pointer_cast<UITextFieldDelegate>(weakOf(this).lock()));
+    makeConstraints();
+    bindToolbar();
+    bindNeutralSelector();
+}
+
+void Menu::makeConstraints() {
+    const auto ageTitle = ageTitleLabel;
+    const auto genderTitle = genderTitleLabel;
+    const auto ageSeparator = ageSeparatorImageView;
+    const auto neutral = notActiveGenderView;
+    ageTitle->makeConstraints([](ConstraintMaker& make) { make.left().top().equalToSuperview(); });
+    ageTextField->makeConstraints([ageTitle](ConstraintMaker& make) {
+        make.left().equalTo(ageTitle->rightAnchor());
+        make.right().top().equalToSuperview();
+        make.height().equalTo(ageTitle->heightAnchor());
+    });
+    ageErrorLabel->makeConstraints([ageTitle](ConstraintMaker& make) {
+        make.top().equalTo(ageTitle->bottomAnchor());
+        make.left().equalTo(ageTitle->leftAnchor());
+    });
+    ageSeparator->makeConstraints([ageTitle](ConstraintMaker& make) {
+        make.left().right().equalToSuperview();
+        make.height().equalTo(1);
+        make.top().equalTo(ageTitle->bottomAnchor()).offset(20);
+    });
+    genderTitle->makeConstraints([ageSeparator](ConstraintMaker& make) {
+        make.left().equalToSuperview();
+        make.top().equalTo(ageSeparator->bottomAnchor()).offset(20);
+    });
+    neutral->makeConstraints([genderTitle](ConstraintMaker& make) {
+        make.right().equalToSuperview();
+        make.centerY().equalTo(genderTitle->centerYAnchor());
+        make.size().equalTo(CGSize{165, 36});
+    });
+    activeGenderView->makeConstraints([neutral](ConstraintMaker& make) {
+        make.centerX().equalTo(neutral->centerXAnchor());
+        make.centerY().equalTo(neutral->centerYAnchor());
+        make.size().equalTo(CGSize{165, 36});
+    });
+    genderSeparatorImageView->makeConstraints([genderTitle](ConstraintMaker& make) {
+        make.left().right().equalToSuperview();
+        make.height().equalTo(1);
+        make.top().equalTo(genderTitle->bottomAnchor()).offset(20);
+        make.bottom().equalToSuperview().offset(-20);
+    });
+    cancelButton->makeConstraints([](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(16);
+        make.centerY().equalToSuperview();
+    });
+    doneButton->makeConstraints([](ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-16);
+        make.centerY().equalToSuperview();
+    });
+}
+
+void Menu::bindToolbar() {
+    const auto weak = weakOf(this);
+    tap(doneButton)
+        .subscribe([weak](const std::monostate&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            endEditing(*self->ageTextField, true);
+            self->validateAge();
+        })
+        .disposed(disposeBag);
+    tap(cancelButton)
+        .subscribe([weak](const std::monostate&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->ageTextField->setText("");
+            endEditing(*self->ageTextField, true);
+        })
+        .disposed(disposeBag);
+}
+
+void Menu::bindNeutralSelector() {
+    const auto weak = weakOf(this);
+    notActiveGenderView->changedSubject.asObservable()
+        .subscribe([weak](const int& index) {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->activeGenderView->configure(index, false);
+            self->notActiveGenderView->setHidden(true);
+            self->activeGenderView->setHidden(false);
+        })
+        .disposed(disposeBag);
+}
+
+void Menu::configure(const std::optional<VitaluneUser>& user) {
+    bool isEmpty = true;
+    int index = 0;
+    ageTextField->setText("");
+    if (user) {
+        if (user->age) ageTextField->setText(std::to_string(*user->age));
+        isEmpty = !user->gender;
+        index = user->gender == Gender::female ? 1 : 0;
+    }
+    activeGenderView->configure(index, isEmpty);
+    notActiveGenderView->setHidden(!isEmpty);
+    activeGenderView->setHidden(isEmpty);
+    gender = user ? user->gender : std::nullopt;
+}
+
+bool Menu::isValid() const {
+    const auto age = parseWholeInteger(ageTextField->text());
+    return age && *age >= minimumAge && *age <= maximumAge && gender.has_value();
+}
+
+Rx::Observable<Gender> Menu::genderChanged() {
+    const auto weak = weakOf(this);
+    return Rx::Observable<int>::merge({notActiveGenderView->changedSubject.asObservable(),
+                                       activeGenderView->changedSubject.asObservable()})
+        .compactMap([](const int& index) -> std::optional<Gender> {
+            if (index == 0) return Gender::male;
+            if (index == 1) return Gender::female;
+            return std::nullopt;
+        })
+        .doOnNext([weak](const Gender& chosen) {
+            if (const auto self = weak.lock()) self->gender = chosen;
+        });
+}
+
+void Menu::showNormalAgeLook() {
+    ageTextField->setTextColor(HRVProfileStyle::color("primary_medium_black"));
+    ageErrorLabel->setHidden(true);
+}
+
+void Menu::validateAge() {
+    const auto& text = ageTextField->text();
+    if (text.empty()) {
+        showNormalAgeLook();
+        return;
+    }
+    const auto age = parseWholeInteger(text);
+    if (age && *age >= minimumAge && *age <= maximumAge) return;
+    ageTextField->setTextColor(HRVProfileStyle::color("secondary_red"));
+    ageErrorLabel->setHidden(false);
+}
+
+bool Menu::shouldChangeCharactersIn(UITextField& field, NSRange range,
+                                    const std::string& replacement) {
+    // What the field holds has passed this filter, so it is ASCII: UTF-16 units are bytes.
+    std::string result = field.text();
+    if (range.location > result.size() || range.length > result.size() - range.location)
+        return false;
+    result.replace(range.location, range.length, replacement);
+    if (result.empty()) return true;
+    if (!parseWholeInteger(result)) return false;
+    return result.size() <= std::to_string(maximumAge).size();
+}
+
+void Menu::textFieldDidChangeSelection(UITextField& field) {
+    if (!field.text().empty()) {
+        const auto value = parseWholeInteger(field.text());
+        field.setText(value ? std::to_string(*value) : std::string());
+    }
+    showNormalAgeLook();
+}

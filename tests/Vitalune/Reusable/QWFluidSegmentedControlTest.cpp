@@ -1,0 +1,97 @@
+// The segmented control: segments and selector colour from the data source, the delegate told of
+// a person's tap on another segment only, and moves made in code kept silent.
+
+#include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
+#include "ToolkitTestSupport.hpp"
+
+#include "Foundation/RunLoop.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIWindow.hpp"
+
+namespace {
+
+struct Segments : QWFluidSegmentedControlDataSource, QWFluidSegmentedControlDelegate {
+    int numberOfSegmentsInSegmentedControl(QWFluidSegmentedControl&) override { return count; }
+    std::optional<std::string> titleForSegmentAtIndex(QWFluidSegmentedControl&, int index) override {
+        return index < 2 ? std::optional<std::string>(index == 0 ? "One" : "Two") : std::nullopt;
+    }
+    std::vector<UIColor> gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl&,
+                                                                 int index) override {
+        return {index == 0 ? UIColor::redColor() : UIColor::blueColor(), UIColor::greenColor()};
+    }
+    std::vector<UIColor> gradientColorsForBounce(QWFluidSegmentedControl&, Bounce) override {
+        return {};
+    }
+    void didChangeFromSegmentAtIndex(QWFluidSegmentedControl&, int from, int to) override {
+        changes.emplace_back(from, to);
+    }
+    int count = 3;
+    std::vector<std::pair<int, int>> changes;
+};
+
+class QWFluidSegmentedControlTest : public ToolkitViewTest {
+protected:
+    void SetUp() override {
+        ToolkitViewTest::SetUp();
+        control = place(std::make_shared<QWFluidSegmentedControl>(), {30, 100, 300, 36});
+        control->setTextColor(UIColor::blackColor());
+        control->setSelectedSegmentTextColor(UIColor::whiteColor());
+        control->setDataSource(segments);
+        control->setDelegate(segments);
+        window->layoutIfNeeded();
+    }
+    // A finger on the middle of segment `index`.
+    void tapSegment(int index) const {
+        const auto frame = control->segmentFrame(index);
+        UIInput::tap(window, control->convert(CGPoint{frame.midX(), frame.midY()}, window.get()));
+        Foundation::RunLoop::main().advance(0.5);
+    }
+    std::shared_ptr<Segments> segments = std::make_shared<Segments>();
+    std::shared_ptr<QWFluidSegmentedControl> control;
+};
+
+TEST_F(QWFluidSegmentedControlTest, TheDataSourceGivesTheSegmentsAndThePlainSelectorsColour) {
+    ASSERT_EQ(control->numberOfSegments(), 3);
+    EXPECT_EQ(control->segmentLabels()[0]->text(), "One");
+    EXPECT_EQ(control->segmentLabels()[2]->text(), "") << "no title";
+    EXPECT_EQ(control->segmentFrame(1), (CGRect{100, 0, 100, 36}));
+    EXPECT_EQ(control->selectorView()->frame(), (CGRect{0, 0, 100, 36}));
+    EXPECT_EQ(control->selectorView()->backgroundColor(), UIColor::redColor()) << "the first colour";
+    EXPECT_EQ(control->segmentLabels()[0]->textColor(), UIColor::whiteColor());
+    EXPECT_EQ(control->segmentLabels()[1]->textColor(), UIColor::blackColor());
+    control->setCornerRadius(17.5);
+    EXPECT_EQ(control->layer()->cornerRadius(), 17.5);
+    EXPECT_EQ(control->selectorView()->layer()->cornerRadius(), 17.5);
+    segments->count = 2;
+    control->setDataSource(segments);
+    EXPECT_EQ(control->numberOfSegments(), 2) << "a new data source reloads";
+}
+
+TEST_F(QWFluidSegmentedControlTest, OnlyAPersonsTapOnAnotherSegmentReachesTheDelegate) {
+    tapSegment(2);
+    EXPECT_EQ(segments->changes, (std::vector<std::pair<int, int>>{{0, 2}}));
+    EXPECT_EQ(control->currentSegment(), 2);
+    EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(2)) << "slid there";
+    EXPECT_EQ(control->selectorView()->backgroundColor(), UIColor::blueColor());
+    tapSegment(2);
+    EXPECT_EQ(segments->changes.size(), 1u) << "the chosen segment again is no change";
+
+    control->setCurrentSegmentIndex(1, true);
+    Foundation::RunLoop::main().advance(0.1);
+    EXPECT_NE(control->selectorView()->layer()->presentationOrSelf()->frame(), control->segmentFrame(1))
+        << "still moving";
+    Foundation::RunLoop::main().advance(0.5);
+    EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(1));
+    control->setCurrentSegmentIndex(0, false);
+    EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(0)) << "at once";
+    control->setCurrentSegmentIndex(7, false);
+    EXPECT_EQ(control->currentSegment(), 0) << "outside the segments: ignored";
+    EXPECT_EQ(segments->changes.size(), 1u) << "moves made in code are silent";
+
+    control->setCurrentSegment(2);
+    EXPECT_EQ(control->selectorIndex(), 0) << "recording the segment moves nothing";
+}
+
+} // namespace
