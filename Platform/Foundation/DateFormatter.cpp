@@ -78,6 +78,8 @@ struct DateFormatter::Impl {
     }
 
     std::string styledPattern(const icu::Locale& icu, std::optional<bool> uses24Hours) const {
+        // Neither a date nor a time: no text (ICU would fall back to a pattern of its own).
+        if (dateStyle == Style::none && timeStyle == Style::none) return {};
         if (!uses24Hours || timeStyle == Style::none) {
             return stylePattern(icuStyle(dateStyle), icuStyle(timeStyle), icu);
         }

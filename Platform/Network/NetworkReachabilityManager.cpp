@@ -1,5 +1,7 @@
 #include "Network/NetworkReachabilityManager.hpp"
 
+#include "Foundation/Process.hpp"
+
 #include <ostream>
 
 namespace Network {
@@ -9,6 +11,33 @@ using Status = NetworkReachabilityManager::NetworkReachabilityStatus;
 std::shared_ptr<NetworkReachabilityManager> NetworkReachabilityManager::make(std::string host) {
     if (host.empty()) return nullptr;
     return std::make_shared<NetworkReachabilityManager>(std::move(host));
+}
+
+namespace {
+
+// Where the process keeps its default manager.
+struct DefaultManagerSlot {
+    std::mutex mutex; // guards manager
+    std::shared_ptr<NetworkReachabilityManager> manager;
+};
+
+DefaultManagerSlot& defaultManagerSlot() {
+    return *Foundation::Process::current().shared<DefaultManagerSlot>();
+}
+
+} // namespace
+
+std::shared_ptr<NetworkReachabilityManager> NetworkReachabilityManager::defaultManager() {
+    auto& slot = defaultManagerSlot();
+    std::lock_guard lock(slot.mutex);
+    return slot.manager;
+}
+
+void NetworkReachabilityManager::setDefaultManager(
+    std::shared_ptr<NetworkReachabilityManager> manager) {
+    auto& slot = defaultManagerSlot();
+    std::lock_guard lock(slot.mutex);
+    slot.manager = std::move(manager);
 }
 
 NetworkReachabilityManager::NetworkReachabilityManager(std::string host) : host_(std::move(host)) {}

@@ -28,6 +28,12 @@ public:
     // A manager for `host`; nullptr when the host is empty, as a manager needs something to watch.
     [[nodiscard]] static std::shared_ptr<NetworkReachabilityManager> make(std::string host);
 
+    // The process's shared default manager, the one screens ask whether the network can be
+    // reached; absent (nullptr) until one is set, and callers treat an absent one as "not
+    // reachable". Thread-safe.
+    [[nodiscard]] static std::shared_ptr<NetworkReachabilityManager> defaultManager();
+    static void setDefaultManager(std::shared_ptr<NetworkReachabilityManager> manager);
+
     explicit NetworkReachabilityManager(std::string host);
     NetworkReachabilityManager(const NetworkReachabilityManager&) = delete;
     NetworkReachabilityManager& operator=(const NetworkReachabilityManager&) = delete;

@@ -219,6 +219,24 @@ void UIView::layoutSubtreeIfNeeded() {
         subview->layoutSubtreeIfNeeded();
 }
 
+bool UIView::subtreeNeedsLayout() {
+    if (needsLayout_) return true;
+    for (const auto& subview : subviews_)
+        if (subview->subtreeNeedsLayout()) return true;
+    return false;
+}
+
+void UIView::layoutAndDisplayIfNeeded() {
+    // A draw that keeps changing the layout gets this many passes, then waits for the next turn.
+    constexpr int maximumRounds = 4;
+    const auto keep = weak_from_this().lock();
+    for (int round = 0; round < maximumRounds; ++round) {
+        layoutIfNeeded();
+        displayIfNeeded();
+        if (!subtreeNeedsLayout() && !treeRoot()->layoutEngine().needsRebuild()) break;
+    }
+}
+
 void UIView::layoutIfNeeded() {
     assert(Foundation::isMainThread() && "layout runs on the main queue");
     // Keep the tree alive while its hooks run.

@@ -7,14 +7,12 @@
 namespace UIViewRendering {
 
 std::shared_ptr<UIImage> image(UIView& view, CGFloat scale) {
-    view.layoutIfNeeded();
-    view.displayIfNeeded();
+    view.layoutAndDisplayIfNeeded();
     return std::make_shared<UIImage>(CARenderer::makeImage(*view.layer(), scale), scale);
 }
 
 void writePNG(UIView& view, const std::filesystem::path& path, CGFloat scale) {
-    view.layoutIfNeeded();
-    view.displayIfNeeded();
+    view.layoutAndDisplayIfNeeded();
     CARenderer::writePNG(*view.layer(), path, scale);
 }
 

@@ -128,7 +128,7 @@ void UIView::setTransform(const CGAffineTransform& transform) {
 
 void UIView::didChangeBoundsSize() {
     setNeedsLayout();
-    if (contentMode_ == UIViewContentMode::redraw || drawsContent_) setNeedsDisplay();
+    if (contentMode_ == UIViewContentMode::redraw || drawsContent_) markNeedsDisplay();
 }
 
 // ---- Appearance
@@ -422,6 +422,10 @@ void UIView::removeLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
 // ---- Drawing
 
 void UIView::setNeedsDisplay() {
+    markNeedsDisplay();
+}
+
+void UIView::markNeedsDisplay() {
     drawsContent_ = true;
     layer_->setNeedsDisplay();
     scheduleWindowPass();

@@ -305,13 +305,20 @@ public:
     // redraw content mode or content drawn before; never on every pass. Hidden views are not
     // drawn. The default draws nothing (and is then not called again unless asked).
     virtual void draw(const CGRect& rect);
-    void setNeedsDisplay();
+    // Asks for a draw in the next display pass. A subclass may override it to update what it
+    // draws at the call, then call the inherited one; the platform's own redraws on a size change
+    // do not go through it.
+    virtual void setNeedsDisplay();
     void setNeedsDisplay(const CGRect& rect);
     // Whether the view draws content of its own (draw(rect) is overridden or display was asked
     // for).
     [[nodiscard]] bool drawsContent() const { return drawsContent_; }
     // Runs the display pass of this view's subtree now (see draw(rect)).
     void displayIfNeeded();
+    // Lays out and displays this view's subtree; when a draw changed the layout (a frame, a
+    // constraint), lays out and displays again, a few rounds at most, so that what the draw moved
+    // shows in the same pass.
+    void layoutAndDisplayIfNeeded();
 
     // ---- Hit-testing and coordinates.
     // Whether `point` (in bounds coordinates) is inside the bounds.
@@ -412,6 +419,10 @@ private:
     void layoutSubtreeIfNeeded();
     void scheduleWindowPass();
     void didChangeBoundsSize();
+    // Marks the view for the next display pass (the non-overridable part of setNeedsDisplay()).
+    void markNeedsDisplay();
+    // Whether a view of this subtree waits for layout, or the tree's constraints changed.
+    [[nodiscard]] bool subtreeNeedsLayout();
     [[nodiscard]] CGAffineTransform transformToSuperview() const;
 
     std::shared_ptr<CALayer> layer_;

@@ -148,8 +148,7 @@ void UIWindow::layoutSubviews() {
 
 void UIWindow::runPasses() {
     passesScheduled_ = false;
-    layoutIfNeeded();
-    displayIfNeeded();
+    layoutAndDisplayIfNeeded();
 }
 
 void UIWindow::schedulePasses() {

@@ -91,6 +91,16 @@ TEST_F(DateFormatterTest, ShortTimeStyleFollowsTheLocaleUntilAPatternIsSet) {
     EXPECT_EQ(formatter.string(Date{newYear2025.timeIntervalSinceReferenceDate + 9 * 3600}), "09");
 }
 
+TEST_F(DateFormatterTest, NeitherDateNorTimeStyleWritesNothing) {
+    DateFormatter formatter;
+    formatter.setLocale(Locale("en_US"));
+    formatter.setTimeStyle(DateFormatter::Style::shortStyle);
+    formatter.setTimeStyle(DateFormatter::Style::none);
+    formatter.setDateStyle(DateFormatter::Style::none);
+    EXPECT_EQ(formatter.dateFormat(), "");
+    EXPECT_EQ(formatter.string(newYear2025), "");
+}
+
 TEST_F(DateFormatterTest, ISO8601RoundTripsAndReadsOffsets) {
     ISO8601DateFormatter formatter;
     EXPECT_EQ(formatter.string(newYear2025), "2025-01-01T00:00:00Z");

@@ -32,6 +32,22 @@ TEST_F(NetworkReachabilityManagerTest, NeedsAHostAndStartsNotReachable) {
     EXPECT_TRUE(manager->isReachable());
 }
 
+TEST_F(NetworkReachabilityManagerTest, DefaultManagerIsAbsentUntilSetAndEndsWithTheProcess) {
+    EXPECT_EQ(NetworkReachabilityManager::defaultManager(), nullptr);
+    const auto manager = NetworkReachabilityManager::make("example.com");
+    NetworkReachabilityManager::setDefaultManager(manager);
+    EXPECT_EQ(NetworkReachabilityManager::defaultManager(), manager);
+    manager->setStatus(ReachabilityStatus::reachableEthernetOrWiFi);
+    EXPECT_TRUE(NetworkReachabilityManager::defaultManager()->isReachable());
+    NetworkReachabilityManager::setDefaultManager(nullptr);
+    EXPECT_EQ(NetworkReachabilityManager::defaultManager(), nullptr);
+
+    NetworkReachabilityManager::setDefaultManager(manager);
+    Process::terminate();
+    Process::launch();
+    EXPECT_EQ(NetworkReachabilityManager::defaultManager(), nullptr) << "a fresh launch has none";
+}
+
 TEST_F(NetworkReachabilityManagerTest, ListenerHearsTheStatusLaterThenEachChangeUntilStopped) {
     const auto manager = NetworkReachabilityManager::make("example.com");
     std::vector<ReachabilityStatus> heard;

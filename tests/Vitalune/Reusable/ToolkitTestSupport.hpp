@@ -33,10 +33,7 @@ protected:
         show();
         return view;
     }
-    void show() {
-        window->layoutIfNeeded();
-        window->displayIfNeeded();
-    }
+    void show() { window->layoutAndDisplayIfNeeded(); }
     static void run() { Foundation::RunLoop::main().runUntilIdle(); }
     static void advance(double seconds) { Foundation::RunLoop::main().advance(seconds); }
 

@@ -3,6 +3,8 @@
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIWindow.hpp"
 
+#include "UIKit/ConstraintMaker.hpp"
+
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CALayer.hpp"
@@ -198,6 +200,96 @@ TEST_F(UIViewTest, WindowRunsLayoutAndDisplayOnTheMainQueue) {
     view->setNeedsDisplay();
     Foundation::RunLoop::main().runUntilIdle();
     EXPECT_EQ(log, (std::vector<std::string>{"layout"}));
+}
+
+// Counts the calls of its setNeedsDisplay() override and its draws.
+class MarkingView : public UIView {
+public:
+    using UIView::UIView;
+    int marks = 0;
+    int draws = 0;
+    void setNeedsDisplay() override {
+        ++marks;
+        UIView::setNeedsDisplay();
+    }
+    void draw(const CGRect& rect) override {
+        (void)rect;
+        ++draws;
+    }
+};
+
+TEST_F(UIViewTest, OverriddenSetNeedsDisplayRunsForEveryCallerButNotForASizeChange) {
+    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 100, 100));
+    auto view = std::make_shared<MarkingView>(CGRect(0, 0, 10, 10));
+    window->addSubview(view);
+    window->runPasses();
+    ASSERT_EQ(view->draws, 1);
+
+    UIView& base = *view;
+    base.setNeedsDisplay();
+    base.setNeedsDisplay(CGRect(0, 0, 5, 5));
+    EXPECT_EQ(view->marks, 2);
+    window->runPasses();
+    EXPECT_EQ(view->draws, 2) << "two asks, one draw";
+
+    // A view that draws is drawn again after a size change, without its override being asked.
+    view->setBounds(CGRect(0, 0, 20, 20));
+    window->runPasses();
+    EXPECT_EQ(view->marks, 2);
+    EXPECT_EQ(view->draws, 3);
+}
+
+// Sizes its child from its own width when it draws, as views that place markers by their width do.
+class WidthDrawingView : public UIView {
+public:
+    using UIView::UIView;
+    std::shared_ptr<UIView> child = std::make_shared<UIView>();
+    CGFloat share = 0.5;
+    bool keepsChangingLayout = false;
+    int draws = 0;
+    void draw(const CGRect& rect) override {
+        (void)rect;
+        ++draws;
+        const CGFloat width = bounds().size.width * share;
+        child->remakeConstraints([&](ConstraintMaker& make) {
+            make.top().left().equalToSuperview();
+            make.height().equalTo(10);
+            make.width().equalTo(width);
+        });
+        if (keepsChangingLayout) {
+            share = share == 0.5 ? 0.25 : 0.5;
+            setNeedsDisplay();
+        }
+    }
+};
+
+TEST_F(UIViewTest, LayoutChangedByADrawShowsInTheSamePassAndAChangingDrawIsCapped) {
+    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 300, 300));
+    auto view = std::make_shared<WidthDrawingView>();
+    view->addSubview(view->child);
+    window->addSubview(view);
+    view->makeConstraints([](ConstraintMaker& make) {
+        make.top().left().equalToSuperview();
+        make.width().equalTo(200);
+        make.height().equalTo(40);
+    });
+    window->runPasses();
+    EXPECT_EQ(view->child->frame(), CGRect(0, 0, 100, 10)) << "laid out in the draw's own pass";
+
+    view->remakeConstraints([](ConstraintMaker& make) {
+        make.top().left().equalToSuperview();
+        make.width().equalTo(120);
+        make.height().equalTo(40);
+    });
+    window->runPasses();
+    EXPECT_EQ(view->child->frame().size.width, 60);
+
+    // A draw that changes the layout every time gets a few rounds in one pass, then waits.
+    view->keepsChangingLayout = true;
+    view->setNeedsDisplay();
+    const int before = view->draws;
+    window->runPasses();
+    EXPECT_EQ(view->draws - before, 4);
 }
 
 TEST_F(UIViewTest, WindowRootViewFillsItAndOneWindowIsKey) {

@@ -104,7 +104,9 @@ TEST_F(DashboardBloodPressureTest, ScaleRunsFromHypertensionAtTheTopToLowAtTheBo
         EXPECT_EQ(steps[i]->backgroundColor(), namedColor(colours[i]));
         EXPECT_EQ(steps[i]->bounds().size, (CGSize{20, 20}));
         EXPECT_EQ(steps[i]->layer()->cornerRadius(), 4);
-        if (i > 0) EXPECT_GT(steps[i]->frame().origin.y, steps[i - 1]->frame().origin.y);
+        if (i > 0) {
+            EXPECT_GT(steps[i]->frame().origin.y, steps[i - 1]->frame().origin.y);
+        }
     }
 }
 
@@ -217,6 +219,49 @@ TEST_F(DashboardBloodPressureTest, BothCardsRenderWithTheLitStep) {
     const auto snapshot = snapshotImage(*card);
     EXPECT_EQ(snapshot->size(), card->bounds().size);
     EXPECT_TRUE(pixelIs(*snapshot, card->convertFrom(centre(steps[0]), nullptr), namedColor("secondary_red")));
+}
+
+// The scale keeps five 20-point steps 1.5 points apart from the block's top, both at the block's
+// own height (a point taller than the scale) and in a card stretched taller than its content, and
+// the layout drops no constraint to get there.
+TEST_F(DashboardBloodPressureTest, ScaleKeepsItsStepsTogetherInATallerCard) {
+    const CGFloat cardHeights[] = {192, 300};
+    for (const CGFloat height : cardHeights) {
+        SCOPED_TRACE(height);
+        Foundation::Console::shared().clear();
+        auto card = make<NewBloodPressureView>();
+        card->addMeasurementButton->setHidden(true);
+        card->infoView->configure(entry(90, 60)); // low: the bottom step is lit
+        place(card, {0, 0, 375, height});
+        const auto& steps = card->infoView->scaleStackView->arrangedSubviews();
+        ASSERT_EQ(steps.size(), 5u);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(steps[i]->convert(steps[i]->bounds(), card->infoView.get()),
+                      CGRect(0, 21.5 * static_cast<CGFloat>(i), 20, 20));
+        }
+        for (const auto& line : Foundation::Console::shared().lines()) {
+            EXPECT_EQ(line.find("Unable to satisfy constraint"), std::string::npos) << line;
+        }
+
+        const auto dir = std::filesystem::path(::testing::TempDir());
+        UIViewRendering::writePNG(*window, dir / ("dashboard_blood_pressure_tall_" +
+                                                  std::to_string(static_cast<int>(height)) + ".png"));
+        const auto image = UIViewRendering::image(*window);
+        const auto inBlock = [&](CGFloat x, CGFloat y) {
+            return card->infoView->convert(CGPoint{x, y}, nullptr);
+        };
+        // The lit low step right under the fourth; in the stretched block, the card's white below
+        // the scale down to the block's bottom.
+        EXPECT_TRUE(pixelIs(*image, inBlock(10, 4 * 21.5 + 10), namedColor("primary_button_blue")));
+        const CGFloat blockHeight = card->infoView->bounds().size.height;
+        if (height > 192) {
+            ASSERT_GT(blockHeight, 5 * 21.5 + 20) << "the block is stretched";
+            EXPECT_TRUE(pixelIs(*image, inBlock(10, 5 * 21.5 + 10), UIColor::whiteColor()));
+            EXPECT_TRUE(pixelIs(*image, inBlock(10, blockHeight - 4), UIColor::whiteColor()));
+        }
+        card->removeFromSuperview();
+    }
 }
 
 } // namespace

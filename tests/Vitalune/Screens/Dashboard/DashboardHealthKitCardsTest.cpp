@@ -8,6 +8,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Fakedoor/Dashboard+Fakedoor.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthKitDevice/Dashboard+HealthKitDevice.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/HealthKitMeasurementBanner/Dashboard+HealthKitMeasurementBanner.hpp"
+#include "Support/DeviceProcess.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <algorithm>
@@ -99,6 +100,45 @@ TEST_F(DashboardBannerTest, OtherSwipesDoNothingAndATapLeavesTheCountdownRunning
     EXPECT_TRUE(finished.empty());
     advance(7);
     EXPECT_EQ(finished.size(), 1u);
+}
+
+// The banner's large layout on the two 14 Pro models and on other notched phones, the small one
+// elsewhere: font sizes, wrapping of the title and the title's distance from the arrow.
+TEST(DashboardBannerLayoutTest, LargeOnFourteenProAndNotchedPhonesSmallElsewhere) {
+    struct Case {
+        const char* name;
+        const char* machine;
+        bool large;
+    };
+    const Case cases[] = {{"iPhone 14 Pro", "iPhone15,2", true},
+                          {"iPhone 14 Pro Max", "iPhone15,3", true},
+                          {"iPhone 13 Pro, notched", "iPhone14,2", true},
+                          {"iPhone 8", "iPhone10,4", false},
+                          {"iPhone SE (2nd generation)", "iPhone12,8", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        launchProcessOnMachine(c.machine);
+        {
+            auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+            window->makeKeyAndVisible();
+            auto banner = make<HealthKitMeasurementBannerView>();
+            banner->setFrame({16, 50, 358, 80});
+            window->addSubview(banner);
+            banner->configure(3);
+            window->layoutAndDisplayIfNeeded();
+
+            const auto& title = *banner->titleSubtitleView->titleLabel;
+            const auto& description = *banner->titleSubtitleView->descriptionLabel;
+            EXPECT_EQ(title.font().pointSize(), c.large ? 15 : 13);
+            EXPECT_EQ(title.numberOfLines(), c.large ? 0u : 1u);
+            EXPECT_EQ(title.minimumScaleFactor(), 0.45);
+            EXPECT_EQ(description.font().pointSize(), c.large ? 14 : 12);
+            EXPECT_EQ(description.numberOfLines(), 0u);
+            EXPECT_EQ(banner->titleSubtitleView->frame().maxX(),
+                      banner->arrowImageView->frame().maxX() - (c.large ? 5 : 10));
+        }
+        Foundation::Process::terminate();
+    }
 }
 
 class DashboardDeviceCardsTest : public ToolkitViewTest {};

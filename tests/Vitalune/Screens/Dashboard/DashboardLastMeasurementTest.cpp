@@ -13,7 +13,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+Graph.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+HeartRateReport.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+IndicatorStack.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+ParameterStack.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary+ParameterStack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/OldMeasurementContent/Dashboard+OldLastMeasurementView+Info.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/OldMeasurementContent/Dashboard+OldLastMeasurementView+ViewAll.hpp"
 #include "DashboardPanelTestSupport.hpp"
@@ -238,7 +238,7 @@ TEST_F(DashboardLastMeasurementTest, GaugeArcFollowsTheValueWithATwoPercentFloor
         int arcs = 0;
         for (const auto& view : gauge->contentView->subviews()) arcs += view->tag() == 100;
         EXPECT_EQ(arcs, 1) << "configuring twice leaves one arc";
-        const auto arc = gauge->valueArc();
+        const auto arc = gauge->valueArc;
         ASSERT_TRUE(arc);
         EXPECT_EQ(gauge->valueLabel->text(), c.text);
         EXPECT_EQ(arc->isHidden(), c.hidden);

@@ -22,6 +22,7 @@
 #include "UIKit/UIWindow.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
+#include "Support/DeviceProcess.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Models/Gender.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
@@ -199,10 +200,7 @@ TEST(HealthKitOneScreenView, HeadingStepsAndAnimationFollowTheDeviceClass) {
                           {"other phones", "iPhone13,2", 20, 8, 0.91}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Foundation::ProcessOptions options;
-        options.machineIdentifier = c.machine;
-        Foundation::Process::launch(options);
-        Foundation::Console::shared().setEcho(false);
+        launchProcessOnMachine(c.machine);
         const auto view = make<HealthKitOneScreenView>(CGRect{0, 0, 375, 700});
         view->layoutIfNeeded();
         const auto heading = view->howConnectLabel->attributedText();

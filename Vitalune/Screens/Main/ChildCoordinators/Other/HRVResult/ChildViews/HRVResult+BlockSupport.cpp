@@ -39,10 +39,6 @@ std::string uppercased(std::string text) {
     return Foundation::uppercased(text);
 }
 
-std::string lowercased(std::string text) {
-    return Foundation::lowercased(text);
-}
-
 std::string roundedText(double value) {
     return std::to_string(roundedInt(value));
 }
@@ -83,7 +79,7 @@ std::string shortTimeText(Foundation::Date date) {
 
 std::string measurementDateLine(Foundation::Date date, std::string_view shortTime) {
     return removingFullStops(uppercased(dayMonthString(date)) + ", " +
-                             lowercased(std::string(shortTime)));
+                             Foundation::lowercased(shortTime));
 }
 
 std::string measurementDateLine(Foundation::Date date) {

@@ -49,8 +49,6 @@ using Trend = std::function<TrendResult(const std::vector<std::int64_t>&)>;
 
 // Upper case by the root locale's rules (a Turkish locale still gives "I").
 [[nodiscard]] std::string uppercased(std::string text);
-// Lower case, whatever the current locale.
-[[nodiscard]] std::string lowercased(std::string text);
 // The whole number of `value` in plain decimal (0 for a value that is not finite).
 [[nodiscard]] std::string roundedText(double value);
 // The shortest decimal text that reads back as `value`, with ".0" on whole numbers ("2.0",

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ChildViews/ActivityWorkoutView+Main+HeartRateChart.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "Foundation/Characters.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIGraphics.hpp"
@@ -16,7 +17,7 @@ namespace ActivityWorkoutView::MainView {
 namespace {
 
 bool recordedByPhone(const HKWorkoutItem& item) {
-    return DashboardView::PanelText::lowercased(item.deviceType).find("iphone") != std::string::npos;
+    return Foundation::lowercased(item.deviceType).find("iphone") != std::string::npos;
 }
 
 } // namespace

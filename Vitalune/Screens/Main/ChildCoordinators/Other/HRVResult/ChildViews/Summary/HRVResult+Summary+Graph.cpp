@@ -73,17 +73,17 @@ void Graph::configure(const HealthVariability& healthVariability) {
     for (const double interval : bpm.rrBpmIntervals) rates.push_back(60000 / interval);
     chartView->configure(rates);
     const auto s = scale(bpm);
-    chartView->leftAxis.setAxisMaximum(s.upper);
-    chartView->rightAxis.setAxisMaximum(s.upper);
-    chartView->leftAxis.setAxisMinimum(s.lower);
-    chartView->rightAxis.setAxisMinimum(s.lower);
+    for (auto* axis : {&chartView->leftAxis, &chartView->rightAxis}) {
+        if (std::isfinite(s.upper)) axis->setAxisMaximum(s.upper);
+        if (std::isfinite(s.lower)) axis->setAxisMinimum(s.lower);
+    }
     chartView->notifyDataSetChanged();
     maxHRLabel->setText(std::to_string(s.maxLabel));
     avgHRLabel->setText(std::to_string(s.avgLabel));
     minHRLabel->setText(std::to_string(s.minLabel));
 }
 
-Graph::ChartView::ChartView() {
+Graph::ChartView::ChartView() : lineColor(hexColor("#EA1D42")) {
     setupChart();
 }
 
@@ -113,7 +113,6 @@ void Graph::ChartView::setupChart() {
 void Graph::ChartView::configure(const std::vector<double>& values) {
     ChartDataSet::Entries entries;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        // A point that is not finite (a 0-ms interval) has no place on the line.
         if (!std::isfinite(values[i])) continue;
         entries.push_back(std::make_shared<ChartDataEntry>(static_cast<double>(i), values[i]));
     }
@@ -123,7 +122,7 @@ void Graph::ChartView::configure(const std::vector<double>& values) {
     set->drawCircleHoleEnabled = false;
     set->mode = LineChartDataSet::Mode::cubicBezier;
     set->lineWidth = 2;
-    set->setColor(hexColor("#EA1D42"));
+    set->setColor(lineColor);
     set->highlightColor = UIColor::clearColor();
     const UIColor red = UIColor::systemRedColor();
     set->fill = LinearGradientFill{

@@ -34,6 +34,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "GraphView"; }
 
+    // The line of 60000 / interval per beat, the value axis from the scale (a bound that is not
+    // finite leaves the axis alone) and the three labels.
     void configure(const HealthVariability& healthVariability);
 
     const std::shared_ptr<UILabel> maxHRLabel = std::make_shared<UILabel>();
@@ -54,8 +56,12 @@ public:
 
     // The fixed settings: no axes but the hidden x axis, no legend, no touches.
     void setupChart();
-    // One red cubic line through (index, value).
+    // One cubic line in `lineColor` through (index, value) for every finite value (a value that
+    // is not finite, the rate of a 0-ms interval, is left out; the others keep their index).
     void configure(const std::vector<double>& values);
+
+    // "#EA1D42" unless the owner sets another before configuring.
+    UIColor lineColor;
 };
 
 } // namespace HRVResult

@@ -46,7 +46,8 @@ void Stack::HeartRateView::styleTitleLabel(UILabel& label) {
 }
 
 void Stack::HeartRateView::configure(const HealthVariability& healthVariability) {
-    valueLabel->setText(roundedText(healthVariability.bpm.mean) + localized("bpm_unit"));
+    valueLabel->setText(roundedText(healthVariability.bpm.mean) + unitSeparator +
+                        localized("bpm_unit"));
 }
 
 void Stack::HeartRateView::setupViews() {
@@ -75,7 +76,7 @@ Stack::HRVView::HRVView(std::shared_ptr<UILabel> title)
 
 void Stack::HRVView::configure(const HealthVariability& healthVariability) {
     valueLabel->setText(roundedText(healthVariability.statistical.hrvScore.elite) +
-                        localized("hrv_unit"));
+                        unitSeparator + localized("hrv_unit"));
 }
 
 void Stack::HRVView::setupViews() {

@@ -7,6 +7,8 @@
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary.hpp"
 
+#include <string>
+
 namespace HRVResult {
 
 class SummaryView::IndicatorStackView : public AppSubView {
@@ -36,10 +38,13 @@ public:
 
     // The caption's look: "bpm_title" in "6C6C6C" medium 13, shrinking to half size.
     static void styleTitleLabel(UILabel& label);
+    // The rounded mean rate, `unitSeparator` and the unit text.
     void configure(const HealthVariability& healthVariability);
 
     const std::shared_ptr<UILabel> valueLabel;
     const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    // Between the value and its unit: nothing on the result screen.
+    std::string unitSeparator;
 
 protected:
     void setupViews() override;
@@ -52,11 +57,14 @@ public:
     HRVView();
     [[nodiscard]] std::string className() const override { return "HRVView"; }
 
+    // The rounded HRV score, `unitSeparator` and the unit text.
     void configure(const HealthVariability& healthVariability);
 
     const std::shared_ptr<UIImageView> lineImageView = std::make_shared<UIImageView>();
     const std::shared_ptr<UILabel> valueLabel;
     const std::shared_ptr<UILabel> titleLabel;
+    // Between the value and its unit: nothing on the result screen.
+    std::string unitSeparator;
 
 protected:
     explicit HRVView(std::shared_ptr<UILabel> titleLabel);

@@ -80,12 +80,15 @@ void Parameters::configure(const HealthVariability& healthVariability) {
 }
 
 namespace {
+// Degrees: the ring is open at the bottom.
+constexpr CGFloat gaugeStartAngle = 137;
+
 std::shared_ptr<Circular> gaugeTrack() {
     auto track = std::make_shared<Circular>(std::vector<CGFloat>{75},
                                             std::vector<UIColor>{hexColor("262626")},
                                             Circular::AnimationStyle::animationFanAll,
                                             Circular::PercentageStyle::none);
-    track->startAngle = 137;
+    track->startAngle = gaugeStartAngle;
     track->setAnimationType(Circular::AnimationStyle::none);
     track->setShowPercentageStyle(Circular::PercentageStyle::none);
     track->setLineWidth(4);
@@ -110,7 +113,7 @@ void Parameters::ItemView::styleTitleLabel(UILabel& label) {
 }
 
 CGFloat Parameters::ItemView::arcPercentage(double value) {
-    const double floored = value >= 2 ? value : 2; // a NaN compares false and takes the floor
+    const double floored = std::isfinite(value) && value >= 2 ? value : 2;
     return floored * 75 / 100;
 }
 
@@ -142,12 +145,15 @@ void Parameters::ItemView::setup() {
 void Parameters::ItemView::configure(const std::string& title, double value) {
     titleLabel->setText(title);
     valueLabel->setText(roundedText(value) + "%");
+    if (valueArc) valueArc->removeFromSuperview();
     auto arc = std::make_shared<Circular>(std::vector<CGFloat>{arcPercentage(value)},
                                           std::vector<UIColor>{UIColor::whiteColor()},
                                           Circular::AnimationStyle::animationFanAll,
                                           Circular::PercentageStyle::none);
+    arc->setTag(valueArcTag);
     arc->rounded = false;
-    arc->startAngle = circularBg->startAngle;
+    // The track's own start angle moves once it has drawn; every arc starts where it began.
+    arc->startAngle = gaugeStartAngle;
     arc->setAnimationType(Circular::AnimationStyle::none);
     arc->setShowPercentageStyle(Circular::PercentageStyle::none);
     arc->rounded = circularBg->rounded;
@@ -157,6 +163,15 @@ void Parameters::ItemView::configure(const std::string& title, double value) {
     contentView->addSubview(arc);
     arc->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     valueArc = arc;
+}
+
+CGSize Parameters::ItemView::intrinsicContentSize() const {
+    return {88, UIViewNoIntrinsicMetric};
+}
+
+void Parameters::ItemView::draw(const CGRect& rect) {
+    AppSubView::draw(rect);
+    titleLabel->sizeToFit();
 }
 
 } // namespace HRVResult

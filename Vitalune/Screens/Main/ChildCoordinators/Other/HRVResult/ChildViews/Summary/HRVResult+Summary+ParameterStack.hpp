@@ -10,6 +10,7 @@
 #include "Vitalune/Reusable/Circular.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace HRVResult {
@@ -51,17 +52,25 @@ protected:
 
 class SummaryView::ParameterStackView::ItemView : public AppSubView {
 public:
+    // The value arc's view tag.
+    static constexpr std::int64_t valueArcTag = 100;
+
     ItemView();
     [[nodiscard]] std::string className() const override { return "ParameterItemView"; }
 
     // The caption's look: "#6C6C6C" regular, 12 pt on the smaller phones and tablets, else 14.
     static void styleTitleLabel(UILabel& label);
     // The arc's share of the ring for a per-cent value: three quarters of it, at least 1.5 (also
-    // for a value that is not a number).
+    // for a value that is not finite).
     [[nodiscard]] static CGFloat arcPercentage(double value);
 
-    // Sets both labels and adds a value arc over the track (hidden below 1).
+    // Sets both labels and puts a new value arc over the track in place of the last one (hidden
+    // below 1).
     void configure(const std::string& title, double value);
+    // 88 wide (the ring), so a proportional row shares its width equally among its gauges.
+    [[nodiscard]] CGSize intrinsicContentSize() const override;
+    // Fits the title to its text.
+    void draw(const CGRect& rect) override;
 
     const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
     const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();

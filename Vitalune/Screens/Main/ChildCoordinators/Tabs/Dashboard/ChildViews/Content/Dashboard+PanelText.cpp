@@ -22,8 +22,6 @@ namespace DashboardView::PanelText {
 
 std::string uppercased(std::string text) { return Foundation::uppercased(text); }
 
-std::string lowercased(std::string text) { return Foundation::lowercased(text); }
-
 std::string capitalized(std::string text) { return Foundation::capitalized(text); }
 
 std::string replacing(std::string text, std::string_view placeholder, const std::string& value) {
@@ -111,8 +109,6 @@ void setStyledText(UILabel& label, const std::string& text, TextStyle style) {
 std::string activityDayText(Foundation::Date date) {
     return removingDots(capitalized(monthDayString(date)));
 }
-
-std::string activityDateLine(Foundation::Date date) { return measurementDateLine(date); }
 
 void bindPressScale(const std::shared_ptr<UIView>& card, Rx::DisposeBag& bag) {
     addPressScaleAnimation(card).subscribe([](const std::monostate&) {}).disposed(bag);

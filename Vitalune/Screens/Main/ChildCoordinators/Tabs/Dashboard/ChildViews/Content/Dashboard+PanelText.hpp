@@ -29,8 +29,6 @@ namespace DashboardView::PanelText {
 using ::localized;
 // Letters upper-cased by the locale-free rule (a Turkish locale still gives "I").
 [[nodiscard]] std::string uppercased(std::string text);
-// Letters lower-cased by the same locale-free rule.
-[[nodiscard]] std::string lowercased(std::string text);
 // Each word's first letter upper-cased and the rest lower-cased ("very low" gives "Very Low").
 [[nodiscard]] std::string capitalized(std::string text);
 // The time of `date` in the locale's short style, following the user's 12/24-hour setting.
@@ -69,9 +67,6 @@ void setStyledText(UILabel& label, const std::string& text, TextStyle style);
 
 // The month-and-day text of the date, capitalised, with every "." removed ("Déc 14" in French).
 [[nodiscard]] std::string activityDayText(Foundation::Date date);
-// The date line of the dark cards: the day text, ", " and the short time, all upper-cased
-// ("DEC 14, 9:41 PM").
-[[nodiscard]] std::string activityDateLine(Foundation::Date date);
 
 // The press feedback of a card (it shrinks while pressed), for as long as `bag` keeps it.
 void bindPressScale(const std::shared_ptr<UIView>& card, Rx::DisposeBag& bag);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info+Item.hpp"
 
+#include "Foundation/Characters.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIFont.hpp"
@@ -111,7 +112,7 @@ void InfoItem::configure(const std::optional<HKWorkoutItem>& workout) {
     dateView->configure(workout->startDate);
     durationView->configure("Workout", workout->durationText());
     pulseView->configure(workout->averageHeartRate());
-    sourceView->imageView->setHidden(PanelText::lowercased(workout->deviceType).find("iphone") !=
+    sourceView->imageView->setHidden(Foundation::lowercased(workout->deviceType).find("iphone") !=
                                      std::string::npos);
 }
 

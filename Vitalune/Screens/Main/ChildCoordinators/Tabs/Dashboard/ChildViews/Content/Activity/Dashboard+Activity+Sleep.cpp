@@ -71,7 +71,7 @@ void Sleep::configure(const std::shared_ptr<HKSleepHeartRate>& sleep) {
         return;
     }
     setHidden(false);
-    headerView->dateLabel->setText(PanelText::activityDateLine(sleep->sleepRange.endDate()));
+    headerView->dateLabel->setText(PanelText::measurementDateLine(sleep->sleepRange.endDate()));
     timeReportView->configure(*sleep);
     chartView->configure(*sleep);
     stagesView->configure(*sleep);

@@ -58,7 +58,7 @@ void Workout::configure(const std::optional<HKWorkoutItem>& workout) {
         return;
     }
     setHidden(false);
-    headerView->dateLabel->setText(PanelText::activityDateLine(workout->startDate));
+    headerView->dateLabel->setText(PanelText::measurementDateLine(workout->startDate));
     reportView->configure(*workout);
     for (const auto& view : std::vector<std::shared_ptr<UIView>>(contentView->subviews())) {
         if (view->tag() != chartTag) continue;

@@ -41,7 +41,7 @@ public:
     // slider to half opacity.
     void setProgress(double position);
     // Pushes the bands to the bar and rebuilds the band names, then asks for a draw.
-    void setNeedsDisplay();
+    void setNeedsDisplay() override;
     void draw(const CGRect& rect) override;
 
 protected:

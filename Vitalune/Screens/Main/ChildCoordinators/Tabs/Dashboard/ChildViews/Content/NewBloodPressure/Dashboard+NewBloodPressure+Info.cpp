@@ -77,8 +77,14 @@ void NewBloodPressureView::InfoView::setupViews() {
 
 void NewBloodPressureView::InfoView::setup() {
     AppSubView::setup();
-    scaleStackView->makeConstraints(
-        [](ConstraintMaker& make) { make.left().top().bottom().equalToSuperview(); });
+    // Five 20-point steps 1.5 apart fill 106 points; the block is as tall as its readings (a
+    // point more) or taller in a stretched card. The scale keeps its steps and gaps and stands at
+    // the top: pinning its bottom to the block's as well would leave the layout no way but to
+    // drop one gap and send the last step to the bottom.
+    scaleStackView->makeConstraints([](ConstraintMaker& make) {
+        make.left().top().equalToSuperview();
+        make.bottom().lessThanOrEqualToSuperview();
+    });
     bpContentView->makeConstraints([&](ConstraintMaker& make) {
         make.left().equalTo(scaleStackView->rightAnchor()).offset(8);
         make.top().bottom().right().equalToSuperview();

@@ -8,7 +8,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+Graph.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+HeartRateReport.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+IndicatorStack.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+ParameterStack.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary+ParameterStack.hpp"
 
 namespace DashboardView {
 
@@ -110,7 +110,7 @@ void MeasurementBlackContentView::configure(const HealthVariability& healthVaria
 
 void MeasurementBlackContentView::configureHeader(const HealthVariability& healthVariability) {
     headerView->dateLabel->setText(PanelText::measurementDateLine(healthVariability.date));
-    indicatorStackView->heartRateView->showHeartRateValue(healthVariability);
+    indicatorStackView->heartRateView->configure(healthVariability);
     indicatorStackView->hrvView->configure(healthVariability);
     indicatorStackView->readinessView->configure(healthVariability);
     graphView->configure(healthVariability);

@@ -8,6 +8,7 @@
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary.hpp"
 
 #include <memory>
 #include <optional>
@@ -17,10 +18,11 @@ namespace DashboardView {
 class MeasurementBlackContentView : public AppSubView {
 public:
     class HeaderView;
+    // The rows under the header are the result screen's summary rows in the card's look.
     class IndicatorStackView;
     class GraphView;
     class HeartRateReportView;
-    class ParameterStackView;
+    using ParameterStackView = HRVResult::SummaryView::ParameterStackView;
 
     MeasurementBlackContentView();
     explicit MeasurementBlackContentView(const CGRect& frame);
