@@ -140,7 +140,8 @@ function(vitalune_unity_sources var name)
 endfunction()
 
 # vitalune_test(NAME SOURCES ... LIBS ... [LABELS ...])
-# One GoogleTest executable; its tests are listed for CTest when ctest runs. Its sources compile as a
+# One GoogleTest executable; its tests are listed for CTest when ctest runs, in shards of
+# VITALUNE_TESTS_PER_PROCESS. Its sources compile as a
 # unity build in batches of six files, so a failing file is still named by the compiler.
 function(vitalune_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -162,9 +163,29 @@ function(vitalune_test name)
     if(ARG_LABELS)
         set(props PROPERTIES LABELS "${ARG_LABELS}")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${props})
+    if(VITALUNE_TESTS_PER_PROCESS GREATER 1)
+        set(shards ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)
+        file(GENERATE OUTPUT ${shards} CONTENT
+"set(VITALUNE_SHARD_PROGRAM [==[$<TARGET_FILE:${name}>]==])
+set(VITALUNE_SHARD_NAME [==[${name}]==])
+set(VITALUNE_SHARD_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(VITALUNE_SHARD_SIZE ${VITALUNE_TESTS_PER_PROCESS})
+set(VITALUNE_SHARD_LABELS [==[${ARG_LABELS}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/TestShards.cmake]==])
+")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${shards})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${props})
+    endif()
 endfunction()
+
+# Tests run several to a process: a test program's tests are split into shards of about this many,
+# one CTest test a shard (named PROGRAM.N; a failing shard's output names the failing tests).
+# Starting a test process costs about 0.15 s of CPU, nearly all of it the dynamic loader binding
+# some 150 shared libraries, which one process per test paid for every test. 1: one CTest test
+# per test, named after it (`ctest -R Suite.Test`).
+set(VITALUNE_TESTS_PER_PROCESS 8 CACHE STRING "How many tests run in one test process")
 option(VITALUNE_UNITY_TESTS "Compile each test program as a unity build" ON)
 
 # vitalune_source_path(VAR PATH): PATH as seen from this directory's build folder (the working folder
@@ -176,10 +197,17 @@ function(vitalune_source_path var path)
 endfunction()
 
 # vitalune_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program, built but not run by tests.
+# Where the tests are built, a benchmark is only compiled to show that it still builds (its numbers
+# come from the release build, which has no tests): there it compiles like test code.
 function(vitalune_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} vitalune_warnings nlohmann_json::nlohmann_json
         benchmark::benchmark benchmark::benchmark_main)
-    vitalune_reuse_pch(${name} vitalune_pch_json)
+    if(VITALUNE_BUILD_TESTS)
+        vitalune_test_optimization(${name})
+        vitalune_reuse_pch(${name} vitalune_pch_tests)
+    else()
+        vitalune_reuse_pch(${name} vitalune_pch_json)
+    endif()
 endfunction()
