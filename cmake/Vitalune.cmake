@@ -52,7 +52,7 @@ endfunction()
 # vitalune_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library whose headers are included as "<Dir>/<Header>.hpp" from its parent directory.
 # A library that links the JSON library reuses the precompiled headers that hold it.
-# With VITALUNE_UNITY_LIBRARIES its sources compile in unity files of six (vitalune_unity_sources),
+# With VITALUNE_UNITY_LIBRARIES its sources compile in unity files of about six (vitalune_unity_sources),
 # gathered once the directory is read, so source properties set after this call still count: a
 # source marked SKIP_UNITY_BUILD_INCLUSION, or with compile definitions, options or flags of its
 # own, compiles alone.
@@ -108,40 +108,60 @@ function(vitalune_add_unity_sources target)
     vitalune_unity_sources(batches ${target} ${shared})
     target_sources(${target} PRIVATE ${batches} ${alone})
 endfunction()
-option(VITALUNE_UNITY_LIBRARIES "Compile libraries and the program as unity files of six sources" ON)
+option(VITALUNE_UNITY_LIBRARIES "Compile libraries and the program as unity files of about six sources" ON)
 
-# vitalune_unity_sources(VAR NAME SOURCES ...): VAR becomes files of the build that each include up
-# to six of SOURCES, named relative to themselves (CMake's own unity files name them by absolute
+# vitalune_unity_sources(VAR NAME SOURCES ...): VAR becomes files of the build that each include a
+# few of SOURCES, named relative to themselves (CMake's own unity files name them by absolute
 # path, which would keep another clone of the same commit from compiling from the cache).
+# Where one file ends and the next begins is decided by the sources' own names, not by their
+# positions: a new file starts at every source whose name hashes to 0 modulo 6 (so about six a
+# file), and at the latest after twelve. A source added or removed then changes the one file it
+# falls into, and every other file still compiles from the cache; cut by position, every file
+# after it would change.
 function(vitalune_unity_sources var name)
     set(batches "")
     set(content "")
     set(count 0)
-    set(index 0)
+    set(first "")
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/Unity)
-    foreach(source ${ARGN})
-        get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-        file(RELATIVE_PATH relative ${folder} ${source})
-        string(APPEND content "#include \"${relative}\"\n")
-        math(EXPR count "${count} + 1")
-        if(count EQUAL 6)
-            file(CONFIGURE OUTPUT ${folder}/${name}_${index}.cpp CONTENT "${content}" @ONLY)
-            list(APPEND batches ${folder}/${name}_${index}.cpp)
-            math(EXPR index "${index} + 1")
+    foreach(source ${ARGN} "")
+        set(boundary FALSE)
+        if(source STREQUAL "")
+            set(boundary TRUE)
+        else()
+            get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+            file(RELATIVE_PATH relative ${folder} ${source})
+            string(MD5 hash "${relative}")
+            string(SUBSTRING "${hash}" 0 6 hash)
+            math(EXPR remainder "0x${hash} % 6")
+            if(remainder EQUAL 0 OR count EQUAL 12)
+                set(boundary TRUE)
+            endif()
+        endif()
+        if(boundary AND count GREATER 0)
+            # Named after its first source, so that the name too stays when others come and go.
+            string(MD5 batch "${first}")
+            string(SUBSTRING "${batch}" 0 8 batch)
+            file(CONFIGURE OUTPUT ${folder}/${name}_${batch}.cpp CONTENT "${content}" @ONLY)
+            list(APPEND batches ${folder}/${name}_${batch}.cpp)
             set(content "")
             set(count 0)
         endif()
+        if(NOT source STREQUAL "")
+            if(count EQUAL 0)
+                set(first "${relative}")
+            endif()
+            string(APPEND content "#include \"${relative}\"\n")
+            math(EXPR count "${count} + 1")
+        endif()
     endforeach()
-    if(count GREATER 0)
-        file(CONFIGURE OUTPUT ${folder}/${name}_${index}.cpp CONTENT "${content}" @ONLY)
-        list(APPEND batches ${folder}/${name}_${index}.cpp)
-    endif()
     set(${var} ${batches} PARENT_SCOPE)
 endfunction()
 
 # vitalune_test(NAME SOURCES ... LIBS ... [LABELS ...])
-# One GoogleTest executable; its tests are listed for CTest when ctest runs. Its sources compile as a
-# unity build in batches of six files, so a failing file is still named by the compiler.
+# One GoogleTest executable; its tests are listed for CTest when ctest runs, in shards of
+# VITALUNE_TESTS_PER_PROCESS. Its sources compile as a
+# unity build in batches of about six files (the compiler still names the failing file).
 function(vitalune_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     # Every test program carries the leak checker's suppressions (used by sanitizer builds only).
@@ -162,9 +182,29 @@ function(vitalune_test name)
     if(ARG_LABELS)
         set(props PROPERTIES LABELS "${ARG_LABELS}")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${props})
+    if(VITALUNE_TESTS_PER_PROCESS GREATER 1)
+        set(shards ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)
+        file(GENERATE OUTPUT ${shards} CONTENT
+"set(VITALUNE_SHARD_PROGRAM [==[$<TARGET_FILE:${name}>]==])
+set(VITALUNE_SHARD_NAME [==[${name}]==])
+set(VITALUNE_SHARD_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(VITALUNE_SHARD_SIZE ${VITALUNE_TESTS_PER_PROCESS})
+set(VITALUNE_SHARD_LABELS [==[${ARG_LABELS}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/TestShards.cmake]==])
+")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${shards})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${props})
+    endif()
 endfunction()
+
+# Tests run several to a process: a test program's tests are split into shards of about this many,
+# one CTest test a shard (named PROGRAM.N; a failing shard's output names the failing tests).
+# Starting a test process costs about 0.15 s of CPU, nearly all of it the dynamic loader binding
+# some 150 shared libraries, which one process per test paid for every test. 1: one CTest test
+# per test, named after it (`ctest -R Suite.Test`).
+set(VITALUNE_TESTS_PER_PROCESS 8 CACHE STRING "How many tests run in one test process")
 option(VITALUNE_UNITY_TESTS "Compile each test program as a unity build" ON)
 
 # vitalune_source_path(VAR PATH): PATH as seen from this directory's build folder (the working folder
@@ -176,10 +216,17 @@ function(vitalune_source_path var path)
 endfunction()
 
 # vitalune_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program, built but not run by tests.
+# Where the tests are built, a benchmark is only compiled to show that it still builds (its numbers
+# come from the release build, which has no tests): there it compiles like test code.
 function(vitalune_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} vitalune_warnings nlohmann_json::nlohmann_json
         benchmark::benchmark benchmark::benchmark_main)
-    vitalune_reuse_pch(${name} vitalune_pch_json)
+    if(VITALUNE_BUILD_TESTS)
+        vitalune_test_optimization(${name})
+        vitalune_reuse_pch(${name} vitalune_pch_tests)
+    else()
+        vitalune_reuse_pch(${name} vitalune_pch_json)
+    endif()
 endfunction()

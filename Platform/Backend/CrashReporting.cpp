@@ -9,7 +9,7 @@ namespace Backend {
 
 namespace {
 
-double now() {
+double reportTime() {
     return Foundation::Date::now().timeIntervalSinceReferenceDate;
 }
 
@@ -30,7 +30,7 @@ void CrashReporting::setUserID(const std::string& userID) {
         std::lock_guard lock(mutex_);
         userID_ = userID;
     }
-    log_.append({{"date", now()}, {"kind", "userId"}, {"value", userID}});
+    log_.append({{"date", reportTime()}, {"kind", "userId"}, {"value", userID}});
 }
 
 void CrashReporting::setCustomValue(const std::string& value, const std::string& forKey) {
@@ -38,11 +38,11 @@ void CrashReporting::setCustomValue(const std::string& value, const std::string&
         std::lock_guard lock(mutex_);
         customValues_[forKey] = value;
     }
-    log_.append({{"date", now()}, {"kind", "customValue"}, {"key", forKey}, {"value", value}});
+    log_.append({{"date", reportTime()}, {"kind", "customValue"}, {"key", forKey}, {"value", value}});
 }
 
 void CrashReporting::log(const std::string& message) {
-    log_.append({{"date", now()}, {"kind", "log"}, {"message", message}});
+    log_.append({{"date", reportTime()}, {"kind", "log"}, {"message", message}});
 }
 
 std::optional<std::string> CrashReporting::userID() const {

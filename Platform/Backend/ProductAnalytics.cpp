@@ -12,7 +12,7 @@ using nlohmann::json;
 
 namespace {
 
-double now() {
+double eventTime() {
     return Foundation::Date::now().timeIntervalSinceReferenceDate;
 }
 
@@ -34,7 +34,7 @@ void ProductAnalytics::setMinTimeBetweenSessionsMillis(std::int64_t milliseconds
         minTimeBetweenSessionsMillis_ = milliseconds;
     }
     log_.append(
-        {{"date", now()}, {"kind", "minTimeBetweenSessionsMillis"}, {"value", milliseconds}});
+        {{"date", eventTime()}, {"kind", "minTimeBetweenSessionsMillis"}, {"value", milliseconds}});
 }
 
 void ProductAnalytics::initializeApiKey(const std::string& apiKey) {
@@ -46,7 +46,7 @@ void ProductAnalytics::initializeApiKey(const std::string& apiKey) {
         std::lock_guard lock(mutex_);
         initialized_ = true;
     }
-    log_.append({{"date", now()}, {"kind", "initialize"}});
+    log_.append({{"date", eventTime()}, {"kind", "initialize"}});
 }
 
 void ProductAnalytics::logEvent(const std::string& eventType,
@@ -55,7 +55,7 @@ void ProductAnalytics::logEvent(const std::string& eventType,
         std::lock_guard lock(mutex_);
         events_.push_back({eventType, withEventProperties});
     }
-    log_.append({{"date", now()},
+    log_.append({{"date", eventTime()},
                  {"kind", "event"},
                  {"name", eventType},
                  {"parameters", analyticsJSON(withEventProperties)}});
@@ -67,7 +67,7 @@ void ProductAnalytics::setUserProperties(const std::map<std::string, std::string
         for (const auto& [name, value] : properties)
             userProperties_[name] = value;
     }
-    log_.append({{"date", now()}, {"kind", "userProperties"}, {"value", properties}});
+    log_.append({{"date", eventTime()}, {"kind", "userProperties"}, {"value", properties}});
 }
 
 void ProductAnalytics::setUserId(const std::optional<std::string>& userId) {
@@ -76,7 +76,7 @@ void ProductAnalytics::setUserId(const std::optional<std::string>& userId) {
         userId_ = userId;
     }
     log_.append(
-        {{"date", now()}, {"kind", "userId"}, {"value", userId ? json(*userId) : json(nullptr)}});
+        {{"date", eventTime()}, {"kind", "userId"}, {"value", userId ? json(*userId) : json(nullptr)}});
 }
 
 void ProductAnalytics::setDeviceId(const std::string& deviceId) {
@@ -84,7 +84,7 @@ void ProductAnalytics::setDeviceId(const std::string& deviceId) {
         std::lock_guard lock(mutex_);
         deviceId_ = deviceId;
     }
-    log_.append({{"date", now()}, {"kind", "deviceId"}, {"value", deviceId}});
+    log_.append({{"date", eventTime()}, {"kind", "deviceId"}, {"value", deviceId}});
 }
 
 bool ProductAnalytics::isInitialized() const {

@@ -6,29 +6,21 @@
 
 using namespace ServerJSON;
 
-namespace {
-
-template <class T> void put(Json& out, const char* key, const std::optional<T>& value) {
-    if (value) out[key] = *value;
-}
-
-} // namespace
-
 void to_json(nlohmann::ordered_json& json, const AuthProfileResponse::User& value) {
     if (value.weight) requireFinite(*value.weight, "weight");
     if (value.height) requireFinite(*value.height, "height");
     Json out = Json::object();
     out["id"] = value.id;
     out["email"] = value.email;
-    put(out, "name", value.name);
-    put(out, "age", value.age);
-    put(out, "gender", value.gender);
-    put(out, "weight", value.weight);
-    put(out, "height", value.height);
-    put(out, "race", value.race);
-    put(out, "symptoms", value.symptoms);
-    put(out, "birth_date", value.birth_date);
-    put(out, "consent", value.consent);
+    putIfPresent(out, "name", value.name);
+    putIfPresent(out, "age", value.age);
+    putIfPresent(out, "gender", value.gender);
+    putIfPresent(out, "weight", value.weight);
+    putIfPresent(out, "height", value.height);
+    putIfPresent(out, "race", value.race);
+    putIfPresent(out, "symptoms", value.symptoms);
+    putIfPresent(out, "birth_date", value.birth_date);
+    putIfPresent(out, "consent", value.consent);
     json = std::move(out);
 }
 

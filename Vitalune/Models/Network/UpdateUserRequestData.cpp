@@ -51,34 +51,26 @@ UpdateUserRequestData::UpdateUserRequestData(const std::optional<VitaluneUser>& 
     symptoms = user->symptoms;
 }
 
-namespace {
-
-template <class T> void put(Json& out, const char* key, const std::optional<T>& value) {
-    if (value) out[key] = *value;
-}
-
-} // namespace
-
 void to_json(nlohmann::ordered_json& json, const UpdateUserRequestData& value) {
     if (value.weight) requireFinite(*value.weight, "weight");
     if (value.height) requireFinite(*value.height, "height");
     Json out = Json::object();
-    put(out, "country", value.country);
-    put(out, "age", value.age);
-    put(out, "gender", value.gender);
-    put(out, "weight", value.weight);
-    put(out, "height", value.height);
-    put(out, "race", value.race);
-    put(out, "device", value.device);
-    put(out, "iosVersion", value.iosVersion);
-    put(out, "appVersion", value.appVersion);
-    put(out, "lang", value.lang);
-    put(out, "pushAccess", value.pushAccess);
-    put(out, "idfa", value.idfa);
-    put(out, "iosUserId", value.iosUserId);
-    put(out, "ampliudeId", value.ampliudeId);
-    put(out, "appsflyerId", value.appsflyerId);
-    put(out, "symptoms", value.symptoms);
+    putIfPresent(out, "country", value.country);
+    putIfPresent(out, "age", value.age);
+    putIfPresent(out, "gender", value.gender);
+    putIfPresent(out, "weight", value.weight);
+    putIfPresent(out, "height", value.height);
+    putIfPresent(out, "race", value.race);
+    putIfPresent(out, "device", value.device);
+    putIfPresent(out, "iosVersion", value.iosVersion);
+    putIfPresent(out, "appVersion", value.appVersion);
+    putIfPresent(out, "lang", value.lang);
+    putIfPresent(out, "pushAccess", value.pushAccess);
+    putIfPresent(out, "idfa", value.idfa);
+    putIfPresent(out, "iosUserId", value.iosUserId);
+    putIfPresent(out, "ampliudeId", value.ampliudeId);
+    putIfPresent(out, "appsflyerId", value.appsflyerId);
+    putIfPresent(out, "symptoms", value.symptoms);
     json = std::move(out);
 }
 

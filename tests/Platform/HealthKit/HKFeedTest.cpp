@@ -2,6 +2,7 @@
 #include "HealthKit/HKFeed.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -50,6 +50,11 @@ auto optional(const Json& json, const char* key, F read)
 void requireFinite(double value, const char* key);
 void requireFinite(const std::vector<double>& values, const char* key);
 
+// Writes `value` under `key` when it holds one; an empty optional leaves the key out.
+template <class T> void putIfPresent(Json& out, const char* key, const std::optional<T>& value) {
+    if (value) out[key] = *value;
+}
+
 // The server's date text: UTC, milliseconds cut (not rounded) to three digits, "Z".
 std::string dateText(Foundation::Date date);
 // Reads an internet date-time with or without fractional seconds, "Z" or a numeric offset;

@@ -14,7 +14,7 @@ namespace podcastAndStories {
 
 using HRVResult::PodcastBanner;
 using HRVResult::PodcastBannerViewModel;
-using DashboardView::PersonalizedInsightsView::InsightsCollectionView;
+using DashboardView::PersonalizedInsights::InsightsCollectionView;
 
 PodcastPlaylist playlist(std::string id, std::string name, std::string colour) {
     PodcastPlaylist p;

@@ -9,6 +9,10 @@
 
 namespace Authentification {
 
+UIColor color(const char* name) {
+    return UIColor::named(name).value_or(UIColor(0, 0, 0, 1));
+}
+
 bool isValidEmail(const std::string& text) {
     static const Foundation::NSPredicate predicate("SELF MATCHES %@", emailPattern);
     return predicate.evaluate(text);

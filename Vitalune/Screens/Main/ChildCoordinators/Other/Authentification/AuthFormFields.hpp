@@ -25,6 +25,9 @@ inline const std::string emailPattern = R"(^[\w-\.]+@([\w-]+\.)+[\w-]{2,4}$)";
 // Lower-cased by the Unicode rules.
 [[nodiscard]] std::string lowercased(const std::string& text);
 
+// The catalogue colour of that name, black where the catalogue has none.
+[[nodiscard]] UIColor color(const char* name);
+
 // The label's text restyled in `style`, keeping its alignment and line breaks.
 void setStyledText(UILabel& label, const std::string& text, TextStyle style, bool isScaled);
 

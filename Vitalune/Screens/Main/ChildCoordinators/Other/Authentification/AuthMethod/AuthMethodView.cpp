@@ -12,13 +12,10 @@
 
 #include <array>
 
+using Authentification::color;
 using Authentification::localized;
 
 namespace {
-
-UIColor color(const char* name) {
-    return UIColor::named(name).value_or(UIColor(0, 0, 0, 1));
-}
 
 std::shared_ptr<KXHyperLabel> makeDisclaimer() {
     const auto font = UIFont::make("SFProDisplay-Semibold", 15).value_or(UIFont::systemFont(15));

@@ -9,16 +9,16 @@
 
 namespace {
 
-using AuthType = AuthWithEmailView::AuthType;
+using EmailAuthType = AuthWithEmailView::AuthType;
 using Method = AnalyticsAuthEvent::AuthMethod;
 
-void trackTap(AuthType type) {
+void trackTap(EmailAuthType type) {
     AnalyticsService::shared()->track(AnalyticsEvent::auth(
-        type == AuthType::signUp ? AnalyticsAuthEvent::signUpTap(Method::email)
+        type == EmailAuthType::signUp ? AnalyticsAuthEvent::signUpTap(Method::email)
                                  : AnalyticsAuthEvent::signInTap(Method::email)));
 }
 
-std::shared_ptr<AuthWithEmailViewModel> emailViewModel(const Dependencies& container, AuthType type,
+std::shared_ptr<AuthWithEmailViewModel> emailViewModel(const Dependencies& container, EmailAuthType type,
                                                        AuthMethodSpot spot) {
     return std::make_shared<AuthWithEmailViewModel>(
         type, spot, container.networkService, container.userService,
@@ -29,7 +29,7 @@ std::shared_ptr<AuthWithEmailViewModel> emailViewModel(const Dependencies& conta
 
 AuthWithEmailCoordinator::AuthWithEmailCoordinator(std::shared_ptr<Dependencies> container,
                                                    const std::shared_ptr<BaseCoordinator>& parent,
-                                                   AuthType type,
+                                                   EmailAuthType type,
                                                    AuthMethodSpot entrySpot)
     : BaseCoordinator(container, parent), viewController(make<AuthWithEmailViewController>()),
       viewModel(emailViewModel(*container, type, entrySpot)), spot(entrySpot) {
@@ -44,7 +44,7 @@ void AuthWithEmailCoordinator::interactions() {
         })
         .disposed(disposeBag);
     viewModel->screenTypeChangedSubject.asObservable()
-        .subscribe([](const AuthType& type) { trackTap(type); })
+        .subscribe([](const EmailAuthType& type) { trackTap(type); })
         .disposed(disposeBag);
     const auto finished = [weak](const AuthProfileResponse& response) {
         if (const auto self = weak.lock())

@@ -16,13 +16,10 @@
 
 #include <algorithm>
 
+using Authentification::color;
 using Authentification::localized;
 
 namespace {
-
-UIColor color(const char* name) {
-    return UIColor::named(name).value_or(UIColor(0, 0, 0, 1));
-}
 
 void setStyledText(UILabel& label, const std::string& text, TextStyle style) {
     Authentification::setStyledText(label, text, style, true);

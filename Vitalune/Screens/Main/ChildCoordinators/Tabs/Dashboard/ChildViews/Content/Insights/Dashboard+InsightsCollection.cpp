@@ -10,7 +10,7 @@
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 
-namespace DashboardView::PersonalizedInsightsView {
+namespace DashboardView::PersonalizedInsights {
 
 using Kind = InstaStory::Item::ActionKind;
 
@@ -176,4 +176,4 @@ void InsightsCollectionView::Cell::prepareForReuse() {
     imageView->setImage(std::shared_ptr<UIImage>());
 }
 
-} // namespace DashboardView::PersonalizedInsightsView
+} // namespace DashboardView::PersonalizedInsights

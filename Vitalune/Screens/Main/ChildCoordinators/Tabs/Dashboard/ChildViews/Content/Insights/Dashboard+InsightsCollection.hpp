@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-namespace DashboardView::PersonalizedInsightsView {
+namespace DashboardView::PersonalizedInsights {
 
 class InsightsCollectionView : public AppSubView {
 public:
@@ -82,4 +82,4 @@ private:
     Rx::DisposeBag disposeBag;
 };
 
-} // namespace DashboardView::PersonalizedInsightsView
+} // namespace DashboardView::PersonalizedInsights
