@@ -85,9 +85,9 @@ public:
     const std::shared_ptr<HRVResult::BannerView> bannerView = make<HRVResult::BannerView>();
     const std::shared_ptr<HRVResult::SummaryTileView> summaryTileView =
         make<HRVResult::SummaryTileView>(Type::summary);
-    const std::shared_ptr<DashboardView::PersonalizedInsightsView::InsightsCollectionView>
+    const std::shared_ptr<DashboardView::PersonalizedInsights::InsightsCollectionView>
         personalizedInsightsView =
-            make<DashboardView::PersonalizedInsightsView::InsightsCollectionView>(
+            make<DashboardView::PersonalizedInsights::InsightsCollectionView>(
                 AnalyticsInsightsEvent::OpenSpot::results);
     const std::shared_ptr<HRVResult::PulseTileView> pulseTileView =
         make<HRVResult::PulseTileView>(Type::bpm);
