@@ -361,13 +361,10 @@ std::optional<std::uint64_t> treeVersion(const CALayer& layer) {
     return version;
 }
 
-// The clip of `cr` over `area` (in user coordinates) when it is one rectangle there, as that
-// rectangle in device pixels: what is drawn inside the area depends on the clip only through it.
-// Nothing when the clip there is of another shape or leaves nothing.
-std::optional<CGRect> clipOver(cairo_t* cr, CGRect area) {
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    const CGRect box = area.applying(CGAffineTransform{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0});
+// The clip of `cr` over `box` (in device pixels) when it is one rectangle there, as that
+// rectangle: what is drawn inside the box depends on the clip only through it. Nothing when the
+// clip there is of another shape or leaves nothing.
+std::optional<CGRect> clipOver(cairo_t* cr, CGRect box) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
@@ -385,6 +382,10 @@ std::optional<CGRect> clipOver(cairo_t* cr, CGRect area) {
     return single ? clip : std::nullopt;
 }
 
+CGAffineTransform toTransform(const cairo_matrix_t& m) {
+    return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+
 using PatternPtr = std::shared_ptr<cairo_pattern_t>;
 
 PatternPtr holdPattern(cairo_pattern_t* pattern) {
@@ -398,14 +399,17 @@ PatternPtr holdPattern(cairo_pattern_t* pattern) {
 // last place it was drawn at; past the byte limit the longest unused go first.
 class LayerPixels {
 public:
+    // A whole layer tree, or only a layer's shadow (a shadow path's, which its own values make).
+    enum class Part { tree, shadow };
     struct Key {
+        Part part = Part::tree;
         std::uint64_t version = 0;
         cairo_matrix_t ctm{};
         CGRect clip;
         CGFloat alpha = 1;
 
         bool operator==(const Key& o) const {
-            return version == o.version && alpha == o.alpha && clip == o.clip &&
+            return part == o.part && version == o.version && alpha == o.alpha && clip == o.clip &&
                    ctm.xx == o.ctm.xx && ctm.yx == o.ctm.yx && ctm.xy == o.ctm.xy &&
                    ctm.yy == o.ctm.yy && ctm.x0 == o.ctm.x0 && ctm.y0 == o.ctm.y0;
         }
@@ -526,7 +530,7 @@ public:
         const bool fading = mode == Mode::normal && transition && transition->snapshot;
         const bool group = opacity < 1 || model.mask() || fading || (shadow && !p.shadowPath());
         if (!group) {
-            if (shadow) paintPathShadow(p);
+            if (shadow) paintKeptPathShadow(model, p, mode);
             body(model, p);
             cairo_restore(cr_);
             return;
@@ -535,19 +539,9 @@ public:
         const auto key = mode == Mode::normal && !fading ? pixelsKey(model, reach) : std::nullopt;
         cairo_rectangle(cr_, reach.minX(), reach.minY(), reach.width(), reach.height());
         cairo_clip(cr_);
-        if (key) {
-            const auto kept = LayerPixels::shared().find(model, *key);
-            if (!kept.empty()) {
-                for (const auto& piece : kept) {
-                    cairo_set_source(cr_, piece.pattern.get());
-                    if (piece.alpha < 1)
-                        cairo_paint_with_alpha(cr_, piece.alpha);
-                    else
-                        cairo_paint(cr_);
-                }
-                cairo_restore(cr_);
-                return;
-            }
+        if (key && paintKept(model, *key)) {
+            cairo_restore(cr_);
+            return;
         }
         cairo_push_group(cr_);
         body(model, p);
@@ -640,18 +634,73 @@ private:
     // version, the context records its calls or composites other than over, or the clip over
     // the reach is not a rectangle.
     std::optional<LayerPixels::Key> pixelsKey(const CALayer& model, CGRect reach) const {
-        if (ctx_.recordsCalls() || cairo_get_operator(cr_) != CAIRO_OPERATOR_OVER)
-            return std::nullopt;
         const auto version = treeVersion(model);
         if (!version) return std::nullopt;
-        const auto clip = clipOver(cr_, reach);
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cr_, &ctm);
+        return keyFor(LayerPixels::Part::tree, *version, reach.applying(toTransform(ctm)));
+    }
+
+    // The key of what is drawn over `box` (device pixels) at the current transform, or nothing
+    // when the context's state keeps it from being kept.
+    std::optional<LayerPixels::Key> keyFor(LayerPixels::Part part, std::uint64_t version,
+                                           CGRect box) const {
+        if (ctx_.recordsCalls() || cairo_get_operator(cr_) != CAIRO_OPERATOR_OVER)
+            return std::nullopt;
+        const auto clip = clipOver(cr_, box);
         if (!clip) return std::nullopt;
         LayerPixels::Key key;
-        key.version = *version;
+        key.part = part;
+        key.version = version;
         key.clip = *clip;
         cairo_get_matrix(cr_, &key.ctm);
         key.alpha = ctx_.alpha();
         return key;
+    }
+
+    // Paints the pieces kept under `key`; false when there are none.
+    bool paintKept(const CALayer& model, const LayerPixels::Key& key) {
+        const auto kept = LayerPixels::shared().find(model, key);
+        for (const auto& piece : kept) {
+            cairo_set_source(cr_, piece.pattern.get());
+            if (piece.alpha < 1)
+                cairo_paint_with_alpha(cr_, piece.alpha);
+            else
+                cairo_paint(cr_);
+        }
+        return !kept.empty();
+    }
+
+    // The shadow of a layer with a shadow path and no group of its own, kept between frames
+    // while the layer's values stay (they alone make it). Painted alone into a group, and the
+    // group painted over, it puts down what painting it straight would.
+    void paintKeptPathShadow(const CALayer& model, const CALayer& p, Mode mode) {
+        const ShadowGeometry shadow = shadowGeometry(p, p.shadowPath()->boundingBox());
+        // Two pixels past what the shadow can reach, on whole pixels: clipping to it changes
+        // nothing the shadow draws.
+        const CGRect box = shadow.box.insetBy(-shadow.grow - 2, -shadow.grow - 2).integral();
+        const bool keepable = mode == Mode::normal && &model == &p && shadow.deviceScale >= 1 &&
+                              std::isfinite(box.width()) && std::isfinite(box.height());
+        const auto key = keepable ? keyFor(LayerPixels::Part::shadow, model.contentVersion(), box)
+                                  : std::nullopt;
+        if (!key) {
+            paintPathShadow(p);
+            return;
+        }
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_rectangle(cr_, box.minX(), box.minY(), box.width(), box.height());
+        cairo_clip(cr_);
+        cairo_set_matrix(cr_, &key->ctm);
+        if (!paintKept(model, *key)) {
+            cairo_push_group(cr_);
+            paintPathShadow(p);
+            const PatternPtr painted = holdPattern(cairo_pop_group(cr_));
+            cairo_set_source(cr_, painted.get());
+            cairo_paint(cr_);
+            LayerPixels::shared().keep(model, *key, {{painted, 1}});
+        }
+        cairo_restore(cr_);
     }
 
     void addPath(const CGPath& path) {
@@ -786,6 +835,27 @@ private:
         });
     }
 
+    // A shadow in device pixels at the current transform: the blur's sigma, the offset, the
+    // shape's box moved by it, and how far the blur reaches past that box.
+    struct ShadowGeometry {
+        CGFloat deviceScale = 1, sigma = 0, grow = 0;
+        double dx = 0, dy = 0;
+        CGRect box;
+    };
+    ShadowGeometry shadowGeometry(const CALayer& p, CGRect shapeExtent) const {
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cr_, &ctm);
+        ShadowGeometry g;
+        g.deviceScale = std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx));
+        g.sigma = std::max(0.0, p.shadowRadius()) / 2 * g.deviceScale;
+        g.grow = 3 * g.sigma + 2;
+        g.dx = p.shadowOffset().width;
+        g.dy = p.shadowOffset().height;
+        cairo_user_to_device_distance(cr_, &g.dx, &g.dy);
+        g.box = shapeExtent.applying(toTransform(ctm)).offsetBy(g.dx, g.dy);
+        return g;
+    }
+
     // Draws `shape` (in the layer's coordinates) as an alpha mask, blurs it, and paints the
     // shadow colour through it at the shadow offset.
     // With `group` (the pattern `shape` paints), a mask at full resolution that the group only
@@ -795,20 +865,13 @@ private:
                      cairo_pattern_t* group = nullptr) {
         cairo_matrix_t ctm;
         cairo_get_matrix(cr_, &ctm);
-        const CGFloat deviceScale = std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx));
-        const CGFloat sigma = std::max(0.0, p.shadowRadius()) / 2 * deviceScale;
-        double dx = p.shadowOffset().width, dy = p.shadowOffset().height;
-        cairo_user_to_device_distance(cr_, &dx, &dy);
-        // The shape's box in device pixels, moved by the offset and grown by the blur.
-        const CGRect box =
-            shapeExtent.applying(CGAffineTransform{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0});
+        const ShadowGeometry shadow = shadowGeometry(p, shapeExtent);
+        const CGFloat sigma = shadow.sigma;
+        const double dx = shadow.dx, dy = shadow.dy;
         double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
         cairo_clip_extents(cr_, &cx0, &cy0, &cx1, &cy1);
-        const CGRect clip = CGRect{cx0, cy0, cx1 - cx0, cy1 - cy0}.applying(
-            CGAffineTransform{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0});
-        const CGFloat grow = 3 * sigma + 2;
-        const CGRect area = box.offsetBy(dx, dy)
-                                .insetBy(-grow, -grow)
+        const CGRect clip = CGRect{cx0, cy0, cx1 - cx0, cy1 - cy0}.applying(toTransform(ctm));
+        const CGRect area = shadow.box.insetBy(-shadow.grow, -shadow.grow)
                                 .intersection(clip.insetBy(-1, -1))
                                 .integral();
         if (area.isEmpty() || area.width() > 16384 || area.height() > 16384) return;

@@ -505,11 +505,11 @@ private:
     const CGColor* colour_;
 };
 
-// Three cards at fractional places: one with a shadow of its drawn shape and a gradient, ring,
-// text, translucent badge and masked block inside; a translucent one with a shadow path; one
-// clipping its child.
+// Four cards at fractional places: one with a shadow of its drawn shape and a gradient, ring,
+// text, translucent badge and masked block inside; a translucent one and an opaque one with a
+// shadow path; one clipping its child.
 struct Cards {
-    std::shared_ptr<CALayer> root, card, badge, masked, clipping;
+    std::shared_ptr<CALayer> root, card, badge, masked, clipping, pathCard;
     std::shared_ptr<CAGradientLayer> gradient;
     std::shared_ptr<CAShapeLayer> ring;
     std::shared_ptr<CATextLayer> title;
@@ -565,6 +565,13 @@ Cards makeCards() {
     c.clipping->setCornerRadius(10);
     c.clipping->addSublayer(box({25, 25, 50, 50}, red));
     c.root->addSublayer(c.clipping);
+
+    c.pathCard = box({150.25, 84.5, 120, 28}, white);
+    c.pathCard->setShadowOpacity(0.4);
+    c.pathCard->setShadowRadius(5);
+    c.pathCard->setShadowPath(CGPath::makeRoundedRect({0, 0, 120, 28}, 6, 6));
+    c.pathCard->addSublayer(box({4, 4, 20, 20}, green));
+    c.root->addSublayer(c.pathCard);
     return c;
 }
 
@@ -640,6 +647,12 @@ TEST_F(CARendererTest, EveryChangeShowsInTheNextFrame) {
          [](Cards& c) {
              c.card->setPosition({90.25, 50});
          }},
+        {"shadow path",
+         [](Cards& c) {
+             c.pathCard->setShadowPath(CGPath::make({0, 0, 60, 28}));
+         }},
+        {"path shadow colour", [](Cards& c) { c.pathCard->setShadowColor(blue); }},
+        {"path card's child", [](Cards& c) { c.pathCard->sublayers()[0]->setOpacity(0.5); }},
         {"gradient colours",
          [](Cards& c) {
              c.gradient->setColors({green, yellow});
