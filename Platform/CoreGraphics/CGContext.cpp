@@ -202,6 +202,7 @@ struct CGContext::Impl {
     cairo_t* cr = nullptr;
     std::vector<State> states{State{}};
     bool recordsCalls = false;
+    bool mayHaveDrawn = false;
     std::vector<CGDrawingCall> calls;
     GradientTiles gradientTiles;
 
@@ -232,7 +233,14 @@ std::shared_ptr<CGContext> CGContext::makeBitmap(std::size_t width, std::size_t 
 
 CGContext::CGContext(Passkey, std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-cairo_t* detail::cairoContext(CGContext& context) { return context.impl_->cr; }
+cairo_t* detail::cairoContext(CGContext& context) {
+    context.impl_->mayHaveDrawn = true;
+    return context.impl_->cr;
+}
+
+bool detail::mayHaveDrawn(const CGContext& context) {
+    return context.impl_->mayHaveDrawn;
+}
 
 CGContext::~CGContext() = default;
 
@@ -268,6 +276,10 @@ void CGContext::record(CGDrawingCall::Kind kind, CGRect userBounds, CGColor colo
 
 void CGContext::setRecordsCalls(bool records) {
     impl_->recordsCalls = records;
+}
+
+bool CGContext::recordsCalls() const {
+    return impl_->recordsCalls;
 }
 
 const std::vector<CGDrawingCall>& CGContext::recordedCalls() const {
@@ -426,6 +438,7 @@ void CGContext::drawPath(CGPathDrawingMode mode) {
     const bool strokes = mode == CGPathDrawingMode::stroke ||
                          mode == CGPathDrawingMode::fillStroke ||
                          mode == CGPathDrawingMode::eoFillStroke;
+    impl_->mayHaveDrawn = true;
     if (fills) {
         const bool evenOdd =
             mode == CGPathDrawingMode::eoFill || mode == CGPathDrawingMode::eoFillStroke;
@@ -484,6 +497,7 @@ void CGContext::strokeEllipse(CGRect rect) {
 
 void CGContext::clear(CGRect rect) {
     cairo_t* cr = impl_->cr;
+    impl_->mayHaveDrawn = true;
     record(CGDrawingCall::Kind::clear, rect.standardized());
     const PathAside aside(cr);
     cairo_save(cr);
@@ -495,8 +509,10 @@ void CGContext::clear(CGRect rect) {
 
 void CGContext::draw(const CGImage& image, CGRect rect) {
     if (rect.isEmpty() || image.width() == 0 || image.height() == 0) return;
-    const detail::SurfacePtr surface = detail::surfaceFromImage(image);
+    // An image drawn again (a layer's bitmap on every frame) reuses its converted pixels.
+    const auto surface = detail::keptSurface(image);
     if (!surface) return;
+    impl_->mayHaveDrawn = true;
     cairo_t* cr = impl_->cr;
     const PathAside aside(cr);
     const CGRect r = rect.standardized();
@@ -520,6 +536,7 @@ void CGContext::drawLinearGradient(const CGGradient& gradient, CGPoint start, CG
     const CGFloat length = std::hypot(end.x - start.x, end.y - start.y);
     if (gradient.colors().empty() || length == 0) return;
     cairo_t* cr = impl_->cr;
+    impl_->mayHaveDrawn = true;
     const bool before = contains(options, CGGradientDrawingOptions::drawsBeforeStartLocation);
     const bool after = contains(options, CGGradientDrawingOptions::drawsAfterEndLocation);
     const PathAside aside(cr);
@@ -607,6 +624,7 @@ void CGContext::drawRadialGradient(const CGGradient& gradient, CGPoint startCent
                                    CGGradientDrawingOptions options) {
     if (gradient.colors().empty()) return;
     cairo_t* cr = impl_->cr;
+    impl_->mayHaveDrawn = true;
     if (impl_->recordsCalls)
         record(CGDrawingCall::Kind::drawRadialGradient, clipExtents(cr), CGColor::clear(),
                gradient.colors());

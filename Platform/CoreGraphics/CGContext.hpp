@@ -27,6 +27,10 @@ namespace detail {
 // (text, layer trees). Its state is the context's: a drawing made through it is clipped and
 // transformed like any other, but the context's alpha is not applied and nothing is recorded.
 [[nodiscard]] cairo_t* cairoContext(CGContext& context);
+// Whether anything may have been drawn into the context yet: a drawing call was made or the cairo
+// context was handed out (whose drawing the context does not see). False means the bitmap is
+// still as made.
+[[nodiscard]] bool mayHaveDrawn(const CGContext& context);
 } // namespace detail
 
 enum class CGLineCap { butt, round, square };
@@ -165,11 +169,13 @@ public:
     // While recording, every drawing operation and state save or restore is also kept as a call
     // (drawing still happens). Off to begin with; turning it off keeps what was recorded.
     void setRecordsCalls(bool records);
+    [[nodiscard]] bool recordsCalls() const;
     [[nodiscard]] const std::vector<CGDrawingCall>& recordedCalls() const;
     void clearRecordedCalls();
 
 private:
     friend cairo_t* detail::cairoContext(CGContext& context);
+    friend bool detail::mayHaveDrawn(const CGContext& context);
     struct Impl;
     struct Passkey {};
 

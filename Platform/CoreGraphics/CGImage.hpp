@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -92,7 +93,22 @@ public:
     // a layout this kit does not read.
     [[nodiscard]] std::optional<CGColor> colorAt(std::size_t x, std::size_t y) const;
 
+    // For drawing code: a form of the pixels made by `make` on the first call and kept with the
+    // image, which later calls return (the bytes never change, so neither does what they make).
+    // Safe from any thread.
+    template <class Make> [[nodiscard]] std::shared_ptr<void> drawingForm(Make make) const {
+        const std::lock_guard lock(drawingFormMutex_);
+        if (!drawingFormMade_) {
+            drawingForm_ = make();
+            drawingFormMade_ = true;
+        }
+        return drawingForm_;
+    }
+
 private:
     const Layout layout_;
     const std::shared_ptr<const CGDataProvider> dataProvider_;
+    mutable std::mutex drawingFormMutex_;
+    mutable std::shared_ptr<void> drawingForm_;
+    mutable bool drawingFormMade_ = false;
 };

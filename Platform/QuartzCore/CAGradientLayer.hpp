@@ -27,7 +27,10 @@ public:
     [[nodiscard]] CGPoint endPoint() const { return gradient_.endPoint; }
     void setEndPoint(CGPoint point);
     [[nodiscard]] CAGradientLayerType type() const { return gradient_.type; }
-    void setType(CAGradientLayerType type) { gradient_.type = type; }
+    void setType(CAGradientLayerType type) {
+        gradient_.type = type;
+        contentChanged();
+    }
 
     void drawOwnContent(CGContext& context) const override;
 

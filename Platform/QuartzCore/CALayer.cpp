@@ -50,6 +50,9 @@ namespace {
 // Ids of animation entries, unique within the program's run.
 std::atomic<std::uint64_t> nextAnimationId{1};
 
+// The count behind every layer's content version.
+std::atomic<std::uint64_t> lastContentVersion{0};
+
 constexpr CFTimeInterval timeTolerance = 1e-7;
 
 template <class T> const T* get(const CAValue& value) {
@@ -108,7 +111,9 @@ bool setTransformPart(CATransform3D& t, std::string_view part, const CAValue& va
 
 } // namespace
 
-CALayer::CALayer() = default;
+CALayer::CALayer() {
+    contentChanged();
+}
 
 CALayer::~CALayer() {
     // Running animations go with the layer; those that someone listens to still report it.
@@ -188,6 +193,7 @@ void CALayer::setCornerRadius(CGFloat radius) {
 
 void CALayer::setMaskedCorners(CACornerMask corners) {
     state_.maskedCorners = corners;
+    contentChanged();
 }
 
 void CALayer::setBorderWidth(CGFloat width) {
@@ -232,15 +238,18 @@ void CALayer::setMask(std::shared_ptr<CALayer> mask) {
         mask->maskOwner_ = weak_from_this();
     }
     mask_ = std::move(mask);
+    contentChanged();
     if (mask_) mask_->rescheduleAnimationTimers();
 }
 
 void CALayer::setContents(std::shared_ptr<CGImage> image) {
     state_.contents = std::move(image);
+    contentChanged();
 }
 
 void CALayer::setContentsGravity(std::string gravity) {
     state_.contentsGravity = std::move(gravity);
+    contentChanged();
 }
 
 void CALayer::setContentsRect(CGRect rect) {
@@ -274,6 +283,7 @@ void CALayer::attach(const std::shared_ptr<CALayer>& layer, std::size_t index) {
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     keep->superlayer_ = weak_from_this();
     needsLayout_ = true;
+    contentChanged();
     keep->rescheduleAnimationTimers();
 }
 
@@ -306,6 +316,7 @@ void CALayer::removeFromSuperlayer() {
     list.erase(std::remove(list.begin(), list.end(), keep), list.end());
     superlayer_.reset();
     parent->needsLayout_ = true;
+    parent->contentChanged();
     rescheduleAnimationTimers();
 }
 
@@ -318,6 +329,7 @@ void CALayer::displayIfNeeded() {
 void CALayer::display() {
     needsDisplay_ = false;
     drawn_.reset();
+    contentChanged();
     const CGRect b = state_.bounds;
     if (b.isEmpty()) return;
     const CGFloat scale = state_.contentsScale > 0 ? state_.contentsScale : 1;
@@ -749,7 +761,12 @@ std::optional<CAValue> CALayer::valueBeforeChange(const char* key) const {
     return presentation()->ownValue(key);
 }
 
+void CALayer::contentChanged() {
+    contentVersion_ = ++lastContentVersion;
+}
+
 void CALayer::didChange(const char* key, const std::optional<CAValue>& old) {
+    contentChanged();
     if (!old) return;
     std::shared_ptr<CAAnimation> action;
     const std::string name(key);

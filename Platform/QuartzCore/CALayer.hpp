@@ -266,6 +266,11 @@ public:
     [[nodiscard]] const std::optional<Transition>& activeTransition() const { return transition_; }
     // What the display pass drew, at contentsScale; null when nothing was drawn.
     [[nodiscard]] const std::shared_ptr<CGImage>& drawnContent() const { return drawn_; }
+    // Rises with every change of what this layer draws (its values, contents, the display
+    // pass's bitmap, its sublayers and mask), from a count shared by every layer, so a tree's
+    // highest version rises whenever anything in it changes. The renderer keeps a tree's pixels
+    // while that version stays.
+    [[nodiscard]] std::uint64_t contentVersion() const { return contentVersion_; }
     // Vector content drawn at render time in the bounds' coordinates (shapes, gradients, text),
     // called on presentation copies.
     virtual void drawOwnContent(CGContext& /*context*/) const {}
@@ -315,6 +320,9 @@ protected:
     [[nodiscard]] std::optional<CAValue> valueBeforeChange(const char* key) const;
     // Runs the action for a change of `key` away from `old`, as valueBeforeChange gave it.
     void didChange(const char* key, const std::optional<CAValue>& old);
+    // Raises contentVersion(); every setter of a value the layer draws calls it (those through
+    // changeValue and didChange do so there).
+    void contentChanged();
     // A setter's whole work: store `value` in `field` and run the action for `key`.
     template <class Field, class Value>
     void changeValue(const char* key, Field& field, Value&& value) {
@@ -351,6 +359,7 @@ private:
     std::vector<std::unique_ptr<AnimationEntry>> animations_;
     std::optional<Transition> transition_;
     std::shared_ptr<CGImage> drawn_;
+    std::uint64_t contentVersion_ = 0;
     bool needsDisplay_ = false;
     bool needsLayout_ = false;
 };

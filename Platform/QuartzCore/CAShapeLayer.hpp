@@ -30,11 +30,20 @@ public:
     [[nodiscard]] CGFloat lineWidth() const { return shape_.lineWidth; }
     void setLineWidth(CGFloat width);
     [[nodiscard]] CAShapeLayerLineCap lineCap() const { return shape_.lineCap; }
-    void setLineCap(CAShapeLayerLineCap cap) { shape_.lineCap = cap; }
+    void setLineCap(CAShapeLayerLineCap cap) {
+        shape_.lineCap = cap;
+        contentChanged();
+    }
     [[nodiscard]] CAShapeLayerLineJoin lineJoin() const { return shape_.lineJoin; }
-    void setLineJoin(CAShapeLayerLineJoin join) { shape_.lineJoin = join; }
+    void setLineJoin(CAShapeLayerLineJoin join) {
+        shape_.lineJoin = join;
+        contentChanged();
+    }
     [[nodiscard]] CGFloat miterLimit() const { return shape_.miterLimit; }
-    void setMiterLimit(CGFloat limit) { shape_.miterLimit = limit; }
+    void setMiterLimit(CGFloat limit) {
+        shape_.miterLimit = limit;
+        contentChanged();
+    }
     // Alternating dash and gap lengths; empty draws solid lines.
     [[nodiscard]] const std::vector<CGFloat>& lineDashPattern() const {
         return shape_.lineDashPattern;
@@ -48,7 +57,10 @@ public:
     [[nodiscard]] CGFloat strokeEnd() const { return shape_.strokeEnd; }
     void setStrokeEnd(CGFloat end);
     [[nodiscard]] CAShapeLayerFillRule fillRule() const { return shape_.fillRule; }
-    void setFillRule(CAShapeLayerFillRule rule) { shape_.fillRule = rule; }
+    void setFillRule(CAShapeLayerFillRule rule) {
+        shape_.fillRule = rule;
+        contentChanged();
+    }
 
     void drawOwnContent(CGContext& context) const override;
 

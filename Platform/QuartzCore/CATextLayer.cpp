@@ -38,10 +38,12 @@ struct FontDeleter {
 
 void CATextLayer::setString(std::string string) {
     text_.string = std::move(string);
+    contentChanged();
 }
 
 void CATextLayer::setFontName(std::string name) {
     text_.fontName = std::move(name);
+    contentChanged();
 }
 
 void CATextLayer::setFontSize(CGFloat size) {
@@ -54,10 +56,12 @@ void CATextLayer::setForegroundColor(std::optional<CGColor> color) {
 
 void CATextLayer::setAlignmentMode(CATextLayerAlignmentMode mode) {
     text_.alignmentMode = mode;
+    contentChanged();
 }
 
 void CATextLayer::setWrapped(bool wrapped) {
     text_.wrapped = wrapped;
+    contentChanged();
 }
 
 std::shared_ptr<CALayer> CATextLayer::makeCopy() const {

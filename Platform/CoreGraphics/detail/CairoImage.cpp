@@ -23,6 +23,25 @@ std::uint8_t premultiply(std::uint8_t value, std::uint8_t alpha) {
     return static_cast<std::uint8_t>((value * alpha + 127) / 255);
 }
 
+// Premultiplied R, G, B, A bytes and cairo's native ARGB words hold the same four values:
+// read as a little-endian word the bytes are A B G R, so red and blue trade places and green
+// and alpha stay (the trade goes both ways). Word-wide, the loops over rows vectorise.
+std::uint32_t swapRedAndBlue(std::uint32_t word) {
+    return (word & 0xff00ff00u) | ((word >> 16) & 0xffu) | ((word & 0xffu) << 16);
+}
+
+// ARGB word from the four bytes R, G, B, A read as a native word.
+std::uint32_t argbFromRgbaWord(std::uint32_t word) {
+    if constexpr (std::endian::native == std::endian::little) return swapRedAndBlue(word);
+    return (word >> 8) | (word << 24);
+}
+
+// The four bytes R, G, B, A, as a native word, from an ARGB word.
+std::uint32_t rgbaWordFromArgb(std::uint32_t argb) {
+    if constexpr (std::endian::native == std::endian::little) return swapRedAndBlue(argb);
+    return (argb << 8) | (argb >> 24);
+}
+
 } // namespace
 
 void SurfaceDeleter::operator()(cairo_surface_t* surface) const noexcept {
@@ -91,6 +110,24 @@ SurfacePtr surfaceFromImage(const CGImage& image) {
     cairo_surface_flush(surface.get());
     unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
+    if (image.bitsPerComponent() == 8 && image.bitsPerPixel() == 32 &&
+        image.colorSpaceModel() == CGColorSpaceModel::rgb &&
+        image.alphaInfo() == CGImageAlphaInfo::premultipliedLast) {
+        // The kit's own layout (what contexts make): a word at a time.
+        const std::uint8_t* bytes = image.dataProvider()->bytes().data();
+        for (std::size_t y = 0; y < image.height(); ++y) {
+            const std::uint8_t* in = bytes + y * image.bytesPerRow();
+            auto* out =
+                reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (std::size_t x = 0; x < image.width(); ++x) {
+                std::uint32_t word = 0;
+                std::memcpy(&word, in + 4 * x, 4);
+                out[x] = argbFromRgbaWord(word);
+            }
+        }
+        cairo_surface_mark_dirty(surface.get());
+        return surface;
+    }
     std::uint8_t rgba[4];
     for (std::size_t y = 0; y < image.height(); ++y) {
         auto* out =
@@ -102,6 +139,15 @@ SurfacePtr surfaceFromImage(const CGImage& image) {
     }
     cairo_surface_mark_dirty(surface.get());
     return surface;
+}
+
+std::shared_ptr<cairo_surface_t> keptSurface(const CGImage& image) {
+    const auto form = image.drawingForm([&image]() -> std::shared_ptr<void> {
+        cairo_surface_t* surface = surfaceFromImage(image).release();
+        if (!surface) return nullptr;
+        return {surface, [](void* s) { cairo_surface_destroy(static_cast<cairo_surface_t*>(s)); }};
+    });
+    return {form, static_cast<cairo_surface_t*>(form.get())};
 }
 
 std::shared_ptr<CGImage> imageFromSurface(cairo_surface_t* surface) {
@@ -121,17 +167,8 @@ std::shared_ptr<CGImage> imageFromSurface(cairo_surface_t* surface) {
             reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         std::uint8_t* out = bytes.data() + y * layout.bytesPerRow;
         const std::uint32_t alphaMask = opaque ? 0xff000000u : 0;
-        // ARGB words to R, G, B, A bytes: on a little-endian machine that is the word
-        // A B G R, so red and blue trade places and green and alpha stay. Word-wide, the loop
-        // vectorises.
         for (std::size_t x = 0; x < width; ++x) {
-            const std::uint32_t argb = in[x] | alphaMask;
-            std::uint32_t word = 0;
-            if constexpr (std::endian::native == std::endian::little) {
-                word = (argb & 0xff00ff00u) | ((argb >> 16) & 0xffu) | ((argb & 0xffu) << 16);
-            } else {
-                word = (argb << 8) | (argb >> 24);
-            }
+            const std::uint32_t word = rgbaWordFromArgb(in[x] | alphaMask);
             std::memcpy(out + 4 * x, &word, 4);
         }
     }

@@ -24,6 +24,9 @@ bool premultipliedPixel(const CGImage& image, std::size_t x, std::size_t y, std:
 
 // A new ARGB32 surface holding the image's pixels; null for layouts this kit does not read.
 [[nodiscard]] SurfacePtr surfaceFromImage(const CGImage& image);
+// The image's pixels as an ARGB32 surface made once and kept with the image (drawn from, never
+// drawn into); null for layouts this kit does not read.
+[[nodiscard]] std::shared_ptr<cairo_surface_t> keptSurface(const CGImage& image);
 
 // The surface's pixels as a premultiplied red, green, blue, alpha image (the surface is flushed).
 [[nodiscard]] std::shared_ptr<CGImage> imageFromSurface(cairo_surface_t* surface);

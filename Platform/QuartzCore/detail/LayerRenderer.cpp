@@ -1,8 +1,10 @@
 #include "QuartzCore/detail/LayerRenderer.hpp"
 
 #include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
+#include "QuartzCore/CATextLayer.hpp"
 #include "QuartzCore/detail/LayerPaths.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
@@ -15,6 +17,9 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <mutex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace detail {
@@ -330,6 +335,165 @@ bool copyAlpha(cairo_pattern_t* group, const cairo_matrix_t& ctm, cairo_surface_
     return true;
 }
 
+// The kinds whose look comes from their values alone. Other kinds (video layers, say) draw
+// what they are fed, which no version counts, so their trees are always drawn afresh.
+bool drawsFromItsValues(const CALayer& layer) {
+    const std::type_info& kind = typeid(layer);
+    return kind == typeid(CALayer) || kind == typeid(CAShapeLayer) ||
+           kind == typeid(CAGradientLayer) || kind == typeid(CATextLayer);
+}
+
+// The highest content version in the tree (sublayers and masks), or nothing when the tree's look
+// may change without a version: a layer animates or is of a kind drawn from outside its values.
+std::optional<std::uint64_t> treeVersion(const CALayer& layer) {
+    if (layer.hasAnimations() || !drawsFromItsValues(layer)) return std::nullopt;
+    std::uint64_t version = layer.contentVersion();
+    for (const auto& sublayer : layer.sublayers()) {
+        const auto v = treeVersion(*sublayer);
+        if (!v) return std::nullopt;
+        version = std::max(version, *v);
+    }
+    if (layer.mask()) {
+        const auto v = treeVersion(*layer.mask());
+        if (!v) return std::nullopt;
+        version = std::max(version, *v);
+    }
+    return version;
+}
+
+// The clip of `cr` over `box` (in device pixels) when it is one rectangle there, as that
+// rectangle: what is drawn inside the box depends on the clip only through it. Nothing when the
+// clip there is of another shape or leaves nothing.
+std::optional<CGRect> clipOver(cairo_t* cr, CGRect box) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    std::optional<CGRect> clip;
+    bool single = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; single && i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        const CGRect part = CGRect{r.x, r.y, r.width, r.height}.intersection(box);
+        if (part.isEmpty()) continue;
+        single = !clip;
+        clip = part;
+    }
+    cairo_rectangle_list_destroy(list);
+    return single ? clip : std::nullopt;
+}
+
+CGAffineTransform toTransform(const cairo_matrix_t& m) {
+    return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+
+using PatternPtr = std::shared_ptr<cairo_pattern_t>;
+
+PatternPtr holdPattern(cairo_pattern_t* pattern) {
+    return {pattern, cairo_pattern_destroy};
+}
+
+// What layers drew in earlier frames, for painting a layer again when nothing in its tree
+// changed. An entry holds the pieces the layer put down (its shadow and its content, or the
+// whole translucent group) exactly as they were painted, so painting them again under the same
+// transform gives the same pixels as drawing the layer would. A layer keeps one entry, for the
+// last place it was drawn at; past the byte limit the longest unused go first.
+class LayerPixels {
+public:
+    // A whole layer tree, or only a layer's shadow (a shadow path's, which its own values make).
+    enum class Part { tree, shadow };
+    struct Key {
+        Part part = Part::tree;
+        std::uint64_t version = 0;
+        cairo_matrix_t ctm{};
+        CGRect clip;
+        CGFloat alpha = 1;
+
+        bool operator==(const Key& o) const {
+            return part == o.part && version == o.version && alpha == o.alpha && clip == o.clip &&
+                   ctm.xx == o.ctm.xx && ctm.yx == o.ctm.yx && ctm.xy == o.ctm.xy &&
+                   ctm.yy == o.ctm.yy && ctm.x0 == o.ctm.x0 && ctm.y0 == o.ctm.y0;
+        }
+    };
+    struct Piece {
+        PatternPtr pattern;
+        CGFloat alpha = 1;
+    };
+
+    static LayerPixels& shared() {
+        static LayerPixels pixels;
+        return pixels;
+    }
+
+    // The pieces kept for `layer` under `key`; empty when there are none.
+    std::vector<Piece> find(const CALayer& layer, const Key& key) {
+        const std::lock_guard lock(mutex_);
+        const auto it = entries_.find(&layer);
+        if (it == entries_.end()) return {};
+        Entry& e = it->second;
+        if (!(e.key == key) || e.layer.lock().get() != &layer) return {};
+        e.used = ++clock_;
+        return e.pieces;
+    }
+
+    void keep(const CALayer& layer, const Key& key, std::vector<Piece> pieces) {
+        std::weak_ptr<const CALayer> weak = layer.weak_from_this();
+        if (weak.expired()) return;
+        std::size_t bytes = 0;
+        for (const Piece& piece : pieces)
+            bytes += patternBytes(piece.pattern.get());
+        if (bytes > maxBytes_ / 4) return;
+        const std::lock_guard lock(mutex_);
+        drop(&layer);
+        if (bytes_ + bytes > maxBytes_) {
+            std::erase_if(entries_, [this](const auto& item) {
+                if (!item.second.layer.expired()) return false;
+                bytes_ -= item.second.bytes;
+                return true;
+            });
+        }
+        while (bytes_ + bytes > maxBytes_ && !entries_.empty()) {
+            const auto oldest = std::min_element(
+                entries_.begin(), entries_.end(),
+                [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+            drop(oldest->first);
+        }
+        entries_[&layer] = Entry{std::move(weak), key, std::move(pieces), bytes, ++clock_};
+        bytes_ += bytes;
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const CALayer> layer;
+        Key key;
+        std::vector<Piece> pieces;
+        std::size_t bytes = 0;
+        std::uint64_t used = 0;
+    };
+
+    static std::size_t patternBytes(cairo_pattern_t* pattern) {
+        cairo_surface_t* surface = nullptr;
+        if (cairo_pattern_get_surface(pattern, &surface) != CAIRO_STATUS_SUCCESS ||
+            cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+            return 0;
+        return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+               static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+    }
+
+    void drop(const CALayer* layer) {
+        const auto it = entries_.find(layer);
+        if (it == entries_.end()) return;
+        bytes_ -= it->second.bytes;
+        entries_.erase(it);
+    }
+
+    // Several screens of shadowed cards at 3x.
+    static constexpr std::size_t maxBytes_ = 96u << 20;
+    std::mutex mutex_;
+    std::unordered_map<const CALayer*, Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t clock_ = 0;
+};
+
 // Where a push's new look starts, relative to its place: one width or height towards the side
 // it comes in from.
 CGSize pushShift(const std::string& subtype, CGSize size) {
@@ -366,14 +530,19 @@ public:
         const bool fading = mode == Mode::normal && transition && transition->snapshot;
         const bool group = opacity < 1 || model.mask() || fading || (shadow && !p.shadowPath());
         if (!group) {
-            if (shadow) paintPathShadow(p);
+            if (shadow) paintKeptPathShadow(model, p, mode);
             body(model, p);
             cairo_restore(cr_);
             return;
         }
         const CGRect reach = extent(model, p);
+        const auto key = mode == Mode::normal && !fading ? pixelsKey(model, reach) : std::nullopt;
         cairo_rectangle(cr_, reach.minX(), reach.minY(), reach.width(), reach.height());
         cairo_clip(cr_);
+        if (key && paintKept(model, *key)) {
+            cairo_restore(cr_);
+            return;
+        }
         cairo_push_group(cr_);
         body(model, p);
         cairo_pattern_t* content = cairo_pop_group(cr_);
@@ -420,8 +589,13 @@ public:
             cairo_pattern_destroy(content);
             content = cairo_pop_group(cr_);
         }
+        std::vector<LayerPixels::Piece> pieces;
         if (opacity < 1) cairo_push_group(cr_);
         if (shadow) {
+            // A kept shadow is a piece of its own: painted alone into a group and the group
+            // painted over, it puts down what painting it straight would.
+            const bool apart = key && opacity >= 1;
+            if (apart) cairo_push_group(cr_);
             if (p.shadowPath()) {
                 paintPathShadow(p);
             } else {
@@ -433,18 +607,102 @@ public:
                     },
                     content);
             }
+            if (apart) {
+                pieces.push_back({holdPattern(cairo_pop_group(cr_)), 1});
+                cairo_set_source(cr_, pieces.back().pattern.get());
+                cairo_paint(cr_);
+            }
         }
         cairo_set_source(cr_, content);
         cairo_paint(cr_);
+        if (key && opacity >= 1)
+            pieces.push_back({holdPattern(cairo_pattern_reference(content)), 1});
         cairo_pattern_destroy(content);
         if (opacity < 1) {
-            cairo_pop_group_to_source(cr_);
+            const PatternPtr whole = holdPattern(cairo_pop_group(cr_));
+            cairo_set_source(cr_, whole.get());
             cairo_paint_with_alpha(cr_, opacity);
+            if (key) pieces.push_back({whole, opacity});
         }
+        if (key) LayerPixels::shared().keep(model, *key, std::move(pieces));
         cairo_restore(cr_);
     }
 
 private:
+    // The key under which the layer's pixels are kept, at the current transform before its
+    // reach is clipped; nothing when they cannot be kept: the tree's look may change without a
+    // version, the context records its calls or composites other than over, or the clip over
+    // the reach is not a rectangle.
+    std::optional<LayerPixels::Key> pixelsKey(const CALayer& model, CGRect reach) const {
+        const auto version = treeVersion(model);
+        if (!version) return std::nullopt;
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cr_, &ctm);
+        return keyFor(LayerPixels::Part::tree, *version, reach.applying(toTransform(ctm)));
+    }
+
+    // The key of what is drawn over `box` (device pixels) at the current transform, or nothing
+    // when the context's state keeps it from being kept.
+    std::optional<LayerPixels::Key> keyFor(LayerPixels::Part part, std::uint64_t version,
+                                           CGRect box) const {
+        if (ctx_.recordsCalls() || cairo_get_operator(cr_) != CAIRO_OPERATOR_OVER)
+            return std::nullopt;
+        const auto clip = clipOver(cr_, box);
+        if (!clip) return std::nullopt;
+        LayerPixels::Key key;
+        key.part = part;
+        key.version = version;
+        key.clip = *clip;
+        cairo_get_matrix(cr_, &key.ctm);
+        key.alpha = ctx_.alpha();
+        return key;
+    }
+
+    // Paints the pieces kept under `key`; false when there are none.
+    bool paintKept(const CALayer& model, const LayerPixels::Key& key) {
+        const auto kept = LayerPixels::shared().find(model, key);
+        for (const auto& piece : kept) {
+            cairo_set_source(cr_, piece.pattern.get());
+            if (piece.alpha < 1)
+                cairo_paint_with_alpha(cr_, piece.alpha);
+            else
+                cairo_paint(cr_);
+        }
+        return !kept.empty();
+    }
+
+    // The shadow of a layer with a shadow path and no group of its own, kept between frames
+    // while the layer's values stay (they alone make it). Painted alone into a group, and the
+    // group painted over, it puts down what painting it straight would.
+    void paintKeptPathShadow(const CALayer& model, const CALayer& p, Mode mode) {
+        const ShadowGeometry shadow = shadowGeometry(p, p.shadowPath()->boundingBox());
+        // Two pixels past what the shadow can reach, on whole pixels: clipping to it changes
+        // nothing the shadow draws.
+        const CGRect box = shadow.box.insetBy(-shadow.grow - 2, -shadow.grow - 2).integral();
+        const bool keepable = mode == Mode::normal && &model == &p && shadow.deviceScale >= 1 &&
+                              std::isfinite(box.width()) && std::isfinite(box.height());
+        const auto key = keepable ? keyFor(LayerPixels::Part::shadow, model.contentVersion(), box)
+                                  : std::nullopt;
+        if (!key) {
+            paintPathShadow(p);
+            return;
+        }
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_rectangle(cr_, box.minX(), box.minY(), box.width(), box.height());
+        cairo_clip(cr_);
+        cairo_set_matrix(cr_, &key->ctm);
+        if (!paintKept(model, *key)) {
+            cairo_push_group(cr_);
+            paintPathShadow(p);
+            const PatternPtr painted = holdPattern(cairo_pop_group(cr_));
+            cairo_set_source(cr_, painted.get());
+            cairo_paint(cr_);
+            LayerPixels::shared().keep(model, *key, {{painted, 1}});
+        }
+        cairo_restore(cr_);
+    }
+
     void addPath(const CGPath& path) {
         ctx_.beginPath();
         ctx_.addPath(path);
@@ -577,6 +835,27 @@ private:
         });
     }
 
+    // A shadow in device pixels at the current transform: the blur's sigma, the offset, the
+    // shape's box moved by it, and how far the blur reaches past that box.
+    struct ShadowGeometry {
+        CGFloat deviceScale = 1, sigma = 0, grow = 0;
+        double dx = 0, dy = 0;
+        CGRect box;
+    };
+    ShadowGeometry shadowGeometry(const CALayer& p, CGRect shapeExtent) const {
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cr_, &ctm);
+        ShadowGeometry g;
+        g.deviceScale = std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx));
+        g.sigma = std::max(0.0, p.shadowRadius()) / 2 * g.deviceScale;
+        g.grow = 3 * g.sigma + 2;
+        g.dx = p.shadowOffset().width;
+        g.dy = p.shadowOffset().height;
+        cairo_user_to_device_distance(cr_, &g.dx, &g.dy);
+        g.box = shapeExtent.applying(toTransform(ctm)).offsetBy(g.dx, g.dy);
+        return g;
+    }
+
     // Draws `shape` (in the layer's coordinates) as an alpha mask, blurs it, and paints the
     // shadow colour through it at the shadow offset.
     // With `group` (the pattern `shape` paints), a mask at full resolution that the group only
@@ -586,20 +865,13 @@ private:
                      cairo_pattern_t* group = nullptr) {
         cairo_matrix_t ctm;
         cairo_get_matrix(cr_, &ctm);
-        const CGFloat deviceScale = std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx));
-        const CGFloat sigma = std::max(0.0, p.shadowRadius()) / 2 * deviceScale;
-        double dx = p.shadowOffset().width, dy = p.shadowOffset().height;
-        cairo_user_to_device_distance(cr_, &dx, &dy);
-        // The shape's box in device pixels, moved by the offset and grown by the blur.
-        const CGRect box =
-            shapeExtent.applying(CGAffineTransform{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0});
+        const ShadowGeometry shadow = shadowGeometry(p, shapeExtent);
+        const CGFloat sigma = shadow.sigma;
+        const double dx = shadow.dx, dy = shadow.dy;
         double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
         cairo_clip_extents(cr_, &cx0, &cy0, &cx1, &cy1);
-        const CGRect clip = CGRect{cx0, cy0, cx1 - cx0, cy1 - cy0}.applying(
-            CGAffineTransform{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0});
-        const CGFloat grow = 3 * sigma + 2;
-        const CGRect area = box.offsetBy(dx, dy)
-                                .insetBy(-grow, -grow)
+        const CGRect clip = CGRect{cx0, cy0, cx1 - cx0, cy1 - cy0}.applying(toTransform(ctm));
+        const CGRect area = shadow.box.insetBy(-shadow.grow, -shadow.grow)
                                 .intersection(clip.insetBy(-1, -1))
                                 .integral();
         if (area.isEmpty() || area.width() > 16384 || area.height() > 16384) return;
@@ -665,17 +937,33 @@ void passes(CALayer& layer) {
 } // namespace
 
 bool hasVisiblePixels(CGContext& context) {
+    // A bitmap nothing was drawn into is still transparent: no need to look.
+    if (!mayHaveDrawn(context)) return false;
     cairo_surface_t* surface = cairo_get_target(cairoContext(context));
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     if (!data) return false;
-    const int width = cairo_image_surface_get_width(surface);
+    const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(surface));
     const int height = cairo_image_surface_get_height(surface);
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
+    // ARGB32 keeps alpha in the top byte of each native word. Two pixels are looked at a time,
+    // and a row is gathered before the one test, so the loop vectorises.
+    constexpr std::uint64_t alphas = 0xff000000ff000000ull;
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
-        for (int x = 0; x < width; ++x)
-            if (row[x] >> 24) return true; // ARGB32 keeps alpha in the top byte
+        const unsigned char* row = data + std::size_t(y) * stride;
+        std::uint64_t seen = 0;
+        std::size_t x = 0;
+        for (; x + 2 <= width; x += 2) {
+            std::uint64_t pair = 0;
+            std::memcpy(&pair, row + 4 * x, 8);
+            seen |= pair;
+        }
+        if (x < width) {
+            std::uint32_t last = 0;
+            std::memcpy(&last, row + 4 * x, 4);
+            if (last >> 24) return true;
+        }
+        if (seen & alphas) return true;
     }
     return false;
 }

@@ -175,6 +175,70 @@ TEST(CGContextTest, DrawnImageIsScaledIntoItsRect) {
     EXPECT_EQ(pixel(*image, 15, 10), clear);
 }
 
+TEST(CGContextTest, ImagesOfEveryLayoutDrawAlikeEachTime) {
+    // One pixel of each layout, drawn 2 × 2 into a fresh bitmap three times (the image's
+    // pixels are converted for drawing once and reused): premultiplied bytes every time.
+    struct Case {
+        const char* name;
+        CGImageAlphaInfo alpha;
+        std::size_t bitsPerPixel;
+        CGColorSpaceModel model;
+        std::vector<std::uint8_t> bytes;
+        RGBA expected;
+    };
+    const Case cases[] = {
+        {"premultiplied last",
+         CGImageAlphaInfo::premultipliedLast,
+         32,
+         CGColorSpaceModel::rgb,
+         {102, 0, 51, 102},
+         {102, 0, 51, 102}},
+        {"premultiplied first",
+         CGImageAlphaInfo::premultipliedFirst,
+         32,
+         CGColorSpaceModel::rgb,
+         {102, 102, 0, 51},
+         {102, 0, 51, 102}},
+        {"straight last",
+         CGImageAlphaInfo::last,
+         32,
+         CGColorSpaceModel::rgb,
+         {255, 0, 128, 102},
+         {102, 0, 51, 102}},
+        {"skip last",
+         CGImageAlphaInfo::noneSkipLast,
+         32,
+         CGColorSpaceModel::rgb,
+         {255, 0, 51, 7},
+         {255, 0, 51, 255}},
+        {"packed rgb",
+         CGImageAlphaInfo::none,
+         24,
+         CGColorSpaceModel::rgb,
+         {255, 0, 51},
+         {255, 0, 51, 255}},
+        {"grey", CGImageAlphaInfo::none, 8, CGColorSpaceModel::monochrome, {51}, {51, 51, 51, 255}},
+    };
+    for (const Case& c : cases) {
+        CGImage::Layout layout;
+        layout.width = 1;
+        layout.height = 1;
+        layout.bitsPerPixel = c.bitsPerPixel;
+        layout.bytesPerRow = c.bitsPerPixel / 8;
+        layout.colorSpaceModel = c.model;
+        layout.alphaInfo = c.alpha;
+        const CGImage source(layout, c.bytes);
+        for (int time = 0; time < 3; ++time) {
+            const auto context = CGContext::makeBitmap(4, 4);
+            context->draw(source, {1, 1, 2, 2});
+            const auto image = context->makeImage();
+            EXPECT_EQ(pixel(*image, 1, 1), c.expected) << c.name << ", time " << time;
+            EXPECT_EQ(pixel(*image, 2, 2), c.expected) << c.name << ", time " << time;
+            EXPECT_EQ(pixel(*image, 0, 0), clear) << c.name << ", time " << time;
+        }
+    }
+}
+
 TEST(CGContextTest, LinearGradientRunsFromStartToEndColour) {
     const CGGradient gradient({redColor, blueColor});
     const auto context = CGContext::makeBitmap(100, 10);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <numbers>
@@ -487,4 +488,252 @@ TEST_F(CARendererTest, PathWithNonFinitePointsIsSkippedAndTheRestStillDraws) {
     expectColor(*image, 1, {"box under the bad shapes", {15, 15}, red});
     expectColor(*image, 1, {"where the bad shapes would be", {45, 15}, white});
     expectColor(*image, 1, {"box above the bad shapes", {75, 15}, blue});
+}
+
+namespace {
+
+// A layer kind of the tests' own, drawing a colour it reads from outside its values.
+class OutsideColourLayer : public CALayer {
+public:
+    explicit OutsideColourLayer(const CGColor* colour) : colour_(colour) {}
+    void drawOwnContent(CGContext& context) const override {
+        context.setFillColor(*colour_);
+        context.fill(bounds());
+    }
+
+private:
+    const CGColor* colour_;
+};
+
+// Four cards at fractional places: one with a shadow of its drawn shape and a gradient, ring,
+// text, translucent badge and masked block inside; a translucent one and an opaque one with a
+// shadow path; one clipping its child.
+struct Cards {
+    std::shared_ptr<CALayer> root, card, badge, masked, clipping, pathCard;
+    std::shared_ptr<CAGradientLayer> gradient;
+    std::shared_ptr<CAShapeLayer> ring;
+    std::shared_ptr<CATextLayer> title;
+};
+
+Cards makeCards() {
+    Cards c;
+    c.root = box({0, 0, 300, 120}, white);
+    c.card = box({10.5, 12.25, 120, 70}, white);
+    c.card->setCornerRadius(12);
+    c.card->setShadowOpacity(0.3);
+    c.card->setShadowRadius(6);
+    c.card->setShadowOffset({0, 3});
+    c.root->addSublayer(c.card);
+    c.gradient = std::make_shared<CAGradientLayer>();
+    c.gradient->setFrame({8, 8, 40, 40});
+    c.gradient->setCornerRadius(8);
+    c.gradient->setColors({red, blue});
+    c.card->addSublayer(c.gradient);
+    c.ring = std::make_shared<CAShapeLayer>();
+    c.ring->setFrame({8, 8, 40, 40});
+    CGMutablePath arc;
+    arc.addArc({20, 20}, 14, -std::numbers::pi / 2, 1.5 * std::numbers::pi, false);
+    c.ring->setPath(arc);
+    c.ring->setFillColor(std::nullopt);
+    c.ring->setStrokeColor(white);
+    c.ring->setLineWidth(4);
+    c.ring->setStrokeEnd(0.6);
+    c.card->addSublayer(c.ring);
+    c.title = std::make_shared<CATextLayer>();
+    c.title->setFrame({54, 10, 60, 20});
+    c.title->setString("72 bpm");
+    c.title->setFontSize(13);
+    c.title->setForegroundColor(black);
+    c.card->addSublayer(c.title);
+    c.badge = box({100, 44, 14, 14}, red);
+    c.badge->setCornerRadius(7);
+    c.badge->setOpacity(0.6);
+    c.card->addSublayer(c.badge);
+    c.masked = box({54, 40, 30, 24}, green);
+    c.masked->setMask(box({0, 0, 15, 24}, black));
+    c.card->addSublayer(c.masked);
+
+    const auto faint = box({150.75, 14.5, 60, 60}, yellow);
+    faint->setOpacity(0.8);
+    faint->setShadowOpacity(0.5);
+    faint->setShadowRadius(4);
+    faint->setShadowPath(CGPath::makeRoundedRect({0, 0, 60, 60}, 10, 10));
+    c.root->addSublayer(faint);
+
+    c.clipping = box({230, 20, 50, 50}, blue);
+    c.clipping->setMasksToBounds(true);
+    c.clipping->setCornerRadius(10);
+    c.clipping->addSublayer(box({25, 25, 50, 50}, red));
+    c.root->addSublayer(c.clipping);
+
+    c.pathCard = box({150.25, 84.5, 120, 28}, white);
+    c.pathCard->setShadowOpacity(0.4);
+    c.pathCard->setShadowRadius(5);
+    c.pathCard->setShadowPath(CGPath::makeRoundedRect({0, 0, 120, 28}, 6, 6));
+    c.pathCard->addSublayer(box({4, 4, 20, 20}, green));
+    c.root->addSublayer(c.pathCard);
+    return c;
+}
+
+// Gives every layer of the tree a hidden sublayer of a kind the renderer cannot keep, so the
+// whole tree is drawn afresh on every frame.
+void drawAfreshAlways(CALayer& layer, const CGColor* colour) {
+    for (const auto& sublayer : std::vector(layer.sublayers()))
+        drawAfreshAlways(*sublayer, colour);
+    if (layer.mask()) drawAfreshAlways(*layer.mask(), colour);
+    auto unkept = std::make_shared<OutsideColourLayer>(colour);
+    unkept->setHidden(true);
+    layer.addSublayer(unkept);
+}
+
+// How many bytes of two renders of one size differ.
+std::size_t differingBytes(const CGImage& a, const CGImage& b) {
+    const auto& x = a.dataProvider()->bytes();
+    const auto& y = b.dataProvider()->bytes();
+    if (x.size() != y.size()) return std::max(x.size(), y.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        count += x[i] != y[i];
+    return count;
+}
+
+} // namespace
+
+TEST_F(CARendererTest, TreeDrawnAgainUnchangedLooksAsDrawnAfresh) {
+    const CGColor unused = black;
+    const auto kept = makeCards();
+    const auto fresh = makeCards();
+    drawAfreshAlways(*fresh.root, &unused);
+    for (const CGFloat scale : {1.0, 2.0, 3.0}) {
+        const auto reference = CARenderer::makeImage(*fresh.root, scale);
+        const auto first = CARenderer::makeImage(*kept.root, scale);
+        const auto again = CARenderer::makeImage(*kept.root, scale);
+        EXPECT_EQ(differingBytes(*first, *reference), 0u) << "first frame at " << scale;
+        EXPECT_EQ(differingBytes(*again, *reference), 0u) << "second frame at " << scale;
+    }
+    // The scene is what it seems: a soft shadow under the card, the badge half through.
+    const auto image = CARenderer::makeImage(*kept.root, 2);
+    const auto shade = image->colorAt(70 * 2, 85 * 2);
+    ASSERT_TRUE(shade.has_value());
+    EXPECT_LT(shade->red, 0.99) << "shadow below the card";
+    EXPECT_GT(shade->red, 0.7) << "a soft one";
+    expectColor(*image, 2, {"badge over the white card", {117.5, 63.25}, {1, 0.4, 0.4, 1}});
+}
+
+TEST_F(CARendererTest, EveryChangeShowsInTheNextFrame) {
+    // Each change, made after a frame was drawn, shows in the next exactly as in a tree that was
+    // built with it and drawn afresh.
+    const auto picture = [] {
+        const auto bitmap = CGContext::makeBitmap(4, 4);
+        bitmap->setFillColor(blue);
+        bitmap->fill({0, 0, 4, 2});
+        return bitmap->makeImage();
+    }();
+    struct Change {
+        const char* what;
+        std::function<void(Cards&)> make;
+    };
+    const Change changes[] = {
+        {"card colour", [](Cards& c) { c.card->setBackgroundColor(yellow); }},
+        {"card corners", [](Cards& c) { c.card->setCornerRadius(30); }},
+        {"rounded corners chosen",
+         [](Cards& c) { c.card->setMaskedCorners(CACornerMask::layerMinXMinYCorner); }},
+        {"shadow offset",
+         [](Cards& c) {
+             c.card->setShadowOffset({6, 8});
+         }},
+        {"shadow radius", [](Cards& c) { c.card->setShadowRadius(2); }},
+        {"card moved",
+         [](Cards& c) {
+             c.card->setPosition({90.25, 50});
+         }},
+        {"shadow path",
+         [](Cards& c) {
+             c.pathCard->setShadowPath(CGPath::make({0, 0, 60, 28}));
+         }},
+        {"path shadow colour", [](Cards& c) { c.pathCard->setShadowColor(blue); }},
+        {"path card's child", [](Cards& c) { c.pathCard->sublayers()[0]->setOpacity(0.5); }},
+        {"gradient colours",
+         [](Cards& c) {
+             c.gradient->setColors({green, yellow});
+         }},
+        {"ring stroke end", [](Cards& c) { c.ring->setStrokeEnd(0.9); }},
+        {"ring line cap", [](Cards& c) { c.ring->setLineCap(CAShapeLayerLineCap::round); }},
+        {"ring line width", [](Cards& c) { c.ring->setLineWidth(8); }},
+        {"title text", [](Cards& c) { c.title->setString("105 bpm"); }},
+        {"title alignment",
+         [](Cards& c) { c.title->setAlignmentMode(CATextLayerAlignmentMode::right); }},
+        {"badge opacity", [](Cards& c) { c.badge->setOpacity(0.2); }},
+        {"badge hidden", [](Cards& c) { c.badge->setHidden(true); }},
+        {"badge removed", [](Cards& c) { c.badge->removeFromSuperlayer(); }},
+        {"ring moved under the gradient",
+         [](Cards& c) { c.card->insertSublayer(c.ring, std::size_t{0}); }},
+        {"layer added",
+         [](Cards& c) {
+             c.card->addSublayer(box({60, 30, 20, 10}, blue));
+         }},
+        {"mask changed",
+         [](Cards& c) {
+             c.masked->mask()->setBounds({0, 0, 30, 8});
+         }},
+        {"mask replaced",
+         [](Cards& c) {
+             c.masked->setMask(box({15, 0, 15, 24}, black));
+         }},
+        {"contents set", [&picture](Cards& c) { c.masked->setContents(picture); }},
+        {"clipped child border",
+         [](Cards& c) {
+             c.clipping->sublayers()[0]->setBorderWidth(3);
+             c.clipping->sublayers()[0]->setBorderColor(green);
+         }},
+    };
+    const CGColor unused = black;
+    for (const Change& change : changes) {
+        auto kept = makeCards();
+        (void)CARenderer::makeImage(*kept.root, 2);
+        change.make(kept);
+        auto fresh = makeCards();
+        change.make(fresh);
+        drawAfreshAlways(*fresh.root, &unused);
+        const auto before = CARenderer::makeImage(*makeCards().root, 2);
+        const auto expected = CARenderer::makeImage(*fresh.root, 2);
+        ASSERT_GT(differingBytes(*before, *expected), 0u) << change.what << " changes the look";
+        EXPECT_EQ(differingBytes(*CARenderer::makeImage(*kept.root, 2), *expected), 0u)
+            << change.what;
+    }
+}
+
+TEST_F(CARendererTest, AnimationsAndOutsideContentAreDrawnEveryFrame) {
+    // A card whose badge fades in over a second, and one holding a layer that paints a colour
+    // the test changes between frames without telling the layer.
+    CGColor outside = red;
+    auto kept = makeCards();
+    auto painted = std::make_shared<OutsideColourLayer>(&outside);
+    painted->setFrame({90, 10, 20, 20});
+    kept.card->addSublayer(painted);
+    auto fade = std::make_shared<CABasicAnimation>("opacity");
+    fade->setFromValue(CGFloat(0));
+    fade->setDuration(1);
+    kept.badge->setOpacity(1);
+    kept.badge->add(fade, "fade");
+    const auto fresh = [&](CGFloat badgeOpacity) {
+        auto c = makeCards();
+        c.badge->setOpacity(badgeOpacity);
+        auto layer = std::make_shared<OutsideColourLayer>(&outside);
+        layer->setFrame({90, 10, 20, 20});
+        c.card->addSublayer(layer);
+        return CARenderer::makeImage(*c.root, 2);
+    };
+    advance(0.25);
+    EXPECT_EQ(differingBytes(*CARenderer::makeImage(*kept.root, 2), *fresh(0.25)), 0u);
+    advance(0.5);
+    EXPECT_EQ(differingBytes(*CARenderer::makeImage(*kept.root, 2), *fresh(0.75)), 0u);
+    advance(0.5);
+    runUntilIdle();
+    ASSERT_FALSE(kept.badge->hasAnimations()) << "the fade is over";
+    EXPECT_EQ(differingBytes(*CARenderer::makeImage(*kept.root, 2), *fresh(1)), 0u);
+    outside = blue;
+    const auto image = CARenderer::makeImage(*kept.root, 2);
+    EXPECT_EQ(differingBytes(*image, *fresh(1)), 0u);
+    expectColor(*image, 2, {"the outside colour as it is now", {110.5, 32.25}, blue});
 }
