@@ -370,26 +370,26 @@ void MainCoordinator::openDashboardTrends() {
     calls_.push_back("trends");
     if (!dashboardCoordinator) return;
     if (const auto screen = dashboardCoordinator->dashboardViewController())
-        screen->unblockedView->trendOpenSubject.onNext({});
+        screen->rootView()->visibleDesign()->trendOpenSubject.onNext({});
 }
 
 void MainCoordinator::openLastSleep() {
     calls_.push_back("lastSleep");
     if (!dashboardCoordinator) return;
     if (const auto screen = dashboardCoordinator->dashboardViewController())
-        screen->dashboardViewModel->pushLastSleepSubject.onNext({});
+        screen->viewModel()->pushLastSleepSubject.onNext({});
 }
 
 void MainCoordinator::openLastWorkout() {
     calls_.push_back("lastWorkout");
     if (!dashboardCoordinator) return;
     if (const auto screen = dashboardCoordinator->dashboardViewController())
-        screen->dashboardViewModel->pushLastWorkoutSubject.onNext({});
+        screen->viewModel()->pushLastWorkoutSubject.onNext({});
 }
 
 void MainCoordinator::openStartChallengeFromInsightCard() {
     calls_.push_back("tryChallenge");
     if (!dashboardCoordinator) return;
     if (const auto screen = dashboardCoordinator->dashboardViewController())
-        screen->dashboardViewModel->openStartChallengeFromInsightCardSubject.onNext({});
+        screen->viewModel()->openStartChallengeFromInsightCardSubject.onNext({});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The main screen's flows by their own names, each for now a placeholder screen with the flow's
-// name: the four tab flows (each the root of its tab's navigation controller), the
-// camera-permission screen, the two heart-age screens and the
+// name: three of the tab flows (each the root of its tab's navigation controller; the dashboard
+// tab shows the real dashboard screen), the camera-permission screen, the two heart-age screens
+// and the
 // dashboard row the HealthKit tutorial copies. Their
 // owners replace them with the real flows; the names, the construction signatures and the
 // subjects stay. Main queue only.
@@ -9,6 +10,7 @@
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Models/SymptomSpot.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/Analytics/HRVResultSpot.hpp"
@@ -44,35 +46,23 @@ private:
     std::weak_ptr<UINavigationController> navigation_;
 };
 
-// The dashboard's panel without the paywall blur.
-class DashboardUnblockedView : public AppSubView {
-public:
-    using AppSubView::AppSubView;
-    Rx::PublishSubject<std::monostate> trendOpenSubject;
-};
-
-class DashboardViewModel : public AppViewModel {
-public:
-    Rx::PublishSubject<std::monostate> pushLastSleepSubject;
-    Rx::PublishSubject<std::monostate> pushLastWorkoutSubject;
-    Rx::PublishSubject<std::monostate> openStartChallengeFromInsightCardSubject;
-};
-
-class DashboardViewController : public PlaceholderViewController {
-public:
-    const std::shared_ptr<DashboardUnblockedView> unblockedView = make<DashboardUnblockedView>();
-    std::shared_ptr<DashboardViewModel> dashboardViewModel = std::make_shared<DashboardViewModel>();
-};
-
-class DashboardCoordinator : public PlaceholderTabFlowCoordinator {
+// The dashboard tab's flow: the real dashboard screen with its view model, the root of the tab's
+// navigation controller. The routes of its view model's subjects come with the dashboard's own
+// coordinator.
+class DashboardCoordinator : public BaseCoordinator {
 public:
     DashboardCoordinator(const std::shared_ptr<UINavigationController>& navigation,
                          std::shared_ptr<Dependencies> dependencies);
     // The dashboard screen (made on first use).
     [[nodiscard]] std::shared_ptr<DashboardViewController> dashboardViewController();
 
+    Rx::Observable<Event> start() override;
+
 protected:
-    std::shared_ptr<PlaceholderViewController> makeScreen() override;
+    std::shared_ptr<UIViewController> createViewController() override;
+
+private:
+    std::weak_ptr<UINavigationController> navigation_;
 };
 
 class ChallengeCoordinator : public PlaceholderTabFlowCoordinator {

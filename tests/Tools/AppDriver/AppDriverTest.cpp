@@ -197,15 +197,16 @@ TEST_F(AppDriverTest, AFreshInstallShowsTheOnboardingAndARelaunchGoesStraightToM
         << report;
 }
 
-// Where the main screen is checked, in points, with the colour expected there: the white 85-point
-// tab bar at the bottom, between and below its items.
+// Where the main screen is checked, in points, with the colour expected there: the dashboard's
+// #ECF1F4 content background under its header, the white 85-point tab bar at the bottom, between
+// and below its items.
 struct ExpectedPixel {
     double x;
     double y;
     double red, green, blue;
 };
 const ExpectedPixel mainScreenPixels[] = {
-    {195, 100, 1, 1, 1},
+    {195, 100, 0xEC / 255.0, 0xF1 / 255.0, 0xF4 / 255.0},
     {110, 762, 1, 1, 1},
     {250, 790, 1, 1, 1},
     {195, 840, 1, 1, 1},
@@ -235,7 +236,7 @@ TEST_F(AppDriverTest, TheMainScriptContinuesToTheMainScreenAndItsPictureShowsIt)
     EXPECT_NE(report.find("top: DashboardViewController"), std::string::npos) << report;
     EXPECT_NE(report.find("CustomTabBar (0, 759, 390, 85)"), std::string::npos) << report;
     EXPECT_NE(report.find("#tab.feed \"\" (0, 759, 130, 49) selected"), std::string::npos) << report;
-    EXPECT_EQ(report.find("Continue"), std::string::npos) << report;
+    EXPECT_EQ(report.find("UIButton \"Continue\""), std::string::npos) << report;
 
     std::ifstream file("main.png", std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});

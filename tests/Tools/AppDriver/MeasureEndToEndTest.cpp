@@ -4,6 +4,7 @@
 // server with the unsynchronised history and marked synchronised, and the readiness screen opens.
 
 #include "AppDriver/AppDriver.hpp"
+#include "ImageColour.hpp"
 
 #include "AVFoundation/AVCaptureDevice.hpp"
 
@@ -116,14 +117,8 @@ std::vector<Json> measurementPosts(const FakeRESTServer& server) {
     return bodies;
 }
 
-// Whether the pixel at `point` (points) of `image` is near `rgb` (0..255).
-bool near(const CGImage& image, double scale, CGPoint point, std::array<double, 3> rgb,
-          double tolerance = 0.12) {
-    const auto colour = image.colorAt(static_cast<std::size_t>(point.x * scale),
-                                      static_cast<std::size_t>(point.y * scale));
-    return colour && std::abs(colour->red - rgb[0] / 255) < tolerance &&
-           std::abs(colour->green - rgb[1] / 255) < tolerance &&
-           std::abs(colour->blue - rgb[2] / 255) < tolerance;
+bool near(const CGImage& image, double scale, CGPoint point, std::array<double, 3> rgb) {
+    return isNearColour(image, scale, point, rgb, 0.12);
 }
 
 TEST(MeasureEndToEnd, AFingertipBecomesAStoredUploadedMeasurementAndTheReadinessScreen) {

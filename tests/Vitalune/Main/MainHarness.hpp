@@ -10,6 +10,7 @@
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
+#include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
@@ -127,6 +128,7 @@ public:
         if (std::dynamic_pointer_cast<MeasureViewController>(top())) return "Measurement";
         if (resultOnTop()) return "Result";
         if (profileOnTop()) return "Profile";
+        if (std::dynamic_pointer_cast<DashboardViewController>(top())) return "Dashboard";
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();
     }

@@ -1,0 +1,116 @@
+// The dashboard screen on the main screen: the design chosen by the remote switch, the heart-score
+// panel counting every stored measurement, the content reaching both designs, and the calendar's
+// roll-over period.
+
+#include "MainHarness.hpp"
+
+#include "Foundation/Calendar.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartScore/Dashboard+HeartScore+EmptyPanel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartScore/Dashboard+HeartScore.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/Dashboard+LastMeasurementBlack.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
+#include "Vitalune/Screens/Placeholder/MainFlows.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+
+using main_harness::Launch;
+using main_harness::MainApp;
+using main_harness::MainOptions;
+
+namespace dashboard_view_controller_test {
+
+std::shared_ptr<DashboardViewController> dashboard(const MainApp& app) {
+    return app.main()->dashboardCoordinator->dashboardViewController();
+}
+
+HealthVariability record(const std::string& id, double secondsAgo) {
+    HealthVariability item;
+    item.id = id;
+    item.date = Foundation::Date::now().addingTimeInterval(-secondsAgo);
+    item.bpm.mean = 70;
+    item.bpm.rrIntervals.assign(40, 850);
+    item.bpm.rrBpmIntervals.assign(40, 60000.0 / 850);
+    item.bio.energy = 60;
+    item.bio.stress = 40;
+    item.source.monitor = HMHealthVariability::Source::Monitor::ppg;
+    return item;
+}
+
+TEST(DashboardViewControllerTest, TheRemoteSwitchChoosesTheDesignAndTheOlderOneIsTheDefault) {
+    const struct {
+        const char* name;
+        nlohmann::json organic;
+        bool newDesign;
+    } cases[] = {{"absent", nlohmann::json::object(), false},
+                 {"false", {{"dashboard_new_activity_measurement_style", false}}, false},
+                 {"true", {{"dashboard_new_activity_measurement_style", true}}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainOptions options;
+        options.organic = c.organic;
+        const MainApp app(options);
+        const auto screen = dashboard(app);
+        ASSERT_TRUE(screen);
+        const auto root = screen->rootView();
+        EXPECT_EQ(root->dashboardNewActivityMeasurementStyle, c.newDesign);
+        EXPECT_EQ(root->unblockedBlackView->isHidden(), !c.newDesign);
+        EXPECT_EQ(root->unblockedView->isHidden(), c.newDesign);
+    }
+}
+
+TEST(DashboardViewControllerTest, TheHeartScorePanelCountsEveryStoredMeasurement) {
+    MainOptions options;
+    options.organic = {{"dashboard_new_activity_measurement_style", true}};
+    const MainApp app(options);
+    Foundation::UserDefaults::standard()->set(std::int64_t{10}, "heartAgeMeasurementCount");
+    const auto& store = app.app->dependencies().healthMonitorService->storageService();
+    for (int i = 0; i < 9; ++i)
+        store->save(record("m" + std::to_string(i), 3600.0 * (9 - i)));
+    MainApp::settle();
+    const auto screen = dashboard(app);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->viewModel()->last7Measurements().size(), 7U);
+    for (const auto& design : screen->rootView()->designs()) {
+        const auto& panel = *design->heartScoreView->emptyPanelView;
+        EXPECT_EQ(panel.measurementsStackView->arrangedSubviews().size(), 10U);
+        EXPECT_EQ(panel.subtitleLabel->text(), "1 measurement to go")
+            << "nine of ten are stored, though the content carries seven";
+    }
+}
+
+TEST(DashboardViewControllerTest, ANewMeasurementFillsTheLastMeasurementPanelOfBothDesigns) {
+    MainOptions options;
+    options.organic = {{"dashboard_new_activity_measurement_style", true}};
+    const MainApp app(options);
+    const auto screen = dashboard(app);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->rootView()->unblockedBlackView->lastMeasurementView->isEmpty);
+    app.app->dependencies().healthMonitorService->storageService()->save(record("new", 60));
+    MainApp::settle();
+    EXPECT_FALSE(screen->rootView()->unblockedBlackView->lastMeasurementView->isEmpty);
+}
+
+TEST(DashboardViewControllerTest, TheRollOverPeriodIsTheWholeSecondsToMidnightAndAtLeastOne) {
+    Foundation::Process::launch();
+    const auto calendar = Foundation::Calendar::current();
+    const auto midnight = *calendar.date(Foundation::Calendar::Component::day, 1,
+                                         calendar.startOfDay(Foundation::Date::now()));
+    const struct {
+        const char* name;
+        double before;
+        double period;
+    } cases[] = {{"0.3 s before midnight", 0.3, 1},
+                 {"1.4 s before", 1.4, 1},
+                 {"1.6 s before", 1.6, 2},
+                 {"ten seconds before", 10, 10},
+                 {"noon", 12 * 3600, 12 * 3600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(
+            DashboardViewController::calendarRollOverPeriod(midnight.addingTimeInterval(-c.before)),
+            c.period);
+    }
+    Foundation::Process::terminate();
+}
+
+} // namespace dashboard_view_controller_test
