@@ -145,9 +145,12 @@ TEST_F(DashboardPodcastCollectionTest, ATapSendsTheCardsPlaylistAndEqualSourcesK
     const auto shown = source({playlist("a", 2), playlist("b", 1)});
     view->configure(shown);
     show();
-    UIInput::tap(card(*view, 1));
     UIInput::tap(card(*view, 0));
-    EXPECT_EQ(tapped, (std::vector<std::string>{"a", "b"}));
+    // The second card shows only its left edge beside the first.
+    const auto second = card(*view, 1)->convert(CGPoint{12, 100}, nullptr);
+    ASSERT_LT(second.x, 390);
+    UIInput::tap(window, second);
+    EXPECT_EQ(tapped, (std::vector<std::string>{"b", "a"}));
 
     const auto before = card(*view, 0);
     view->configure(shown);

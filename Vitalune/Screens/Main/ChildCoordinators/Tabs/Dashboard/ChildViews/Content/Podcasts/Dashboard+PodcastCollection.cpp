@@ -56,13 +56,13 @@ const std::shared_ptr<PodcastCollectionView::DataSource>& PodcastCollectionView:
 }
 
 void PodcastCollectionView::setup() {
+    AppSubView::setup();
     PanelText::setStyledText(*titleLabel, "Vitalune Talks", TextStyle::semibold20);
     titleLabel->setTextColor(PanelText::namedColor("primary_medium_black"));
     titleLabel->setAdjustsFontSizeToFitWidth(true);
     titleLabel->setMinimumScaleFactor(0.5);
     addSubview(titleLabel);
     addSubview(collectionView());
-    makeConstraints([](ConstraintMaker& make) { make.height().equalTo(panelHeight); });
     titleLabel->makeConstraints([](ConstraintMaker& make) {
         make.top().equalToSuperview();
         make.left().equalToSuperview().offset(16);
@@ -70,7 +70,9 @@ void PodcastCollectionView::setup() {
     collectionView()->makeConstraints([&](ConstraintMaker& make) {
         make.height().equalTo(stripHeight);
         make.top().equalTo(titleLabel->bottomAnchor());
-        make.left().right().bottom().equalToSuperview();
+        make.left().equalToSuperview();
+        make.right().equalToSuperview();
+        make.bottom().equalToSuperview();
     });
     std::weak_ptr<PodcastCollectionView> weak =
         std::static_pointer_cast<PodcastCollectionView>(shared_from_this());
@@ -80,6 +82,10 @@ void PodcastCollectionView::setup() {
             if (const auto self = weak.lock()) self->select(indexPath);
         })
         .disposed(disposeBag);
+}
+
+CGSize PodcastCollectionView::intrinsicContentSize() const {
+    return {UIViewNoIntrinsicMetric, panelHeight};
 }
 
 void PodcastCollectionView::configure(const PodcastSource& source) {

@@ -37,6 +37,9 @@ public:
     [[nodiscard]] const std::shared_ptr<UICollectionView>& collectionView();
     [[nodiscard]] const std::shared_ptr<DataSource>& dataSource();
 
+    // 316 points tall.
+    [[nodiscard]] CGSize intrinsicContentSize() const override;
+
     // A new model for `source`, its snapshot applied without animation.
     void configure(const PodcastSource& source);
 
