@@ -55,6 +55,12 @@ std::vector<std::string> rowIds(PodcastCollectionViewModel model) {
     return ids;
 }
 
+// Both images exist and have the same pixels.
+bool sameImage(const std::shared_ptr<UIImage>& shown, const char* name) {
+    const auto expected = UIImage::named(name);
+    return shown && expected && shown->pngData() == expected->pngData();
+}
+
 class DashboardPodcastCollectionTest : public ToolkitViewTest {
 protected:
     std::shared_ptr<PodcastCollectionView> panel() {
@@ -111,7 +117,7 @@ TEST_F(DashboardPodcastCollectionTest, CardsShowCountColourAndTypePicture) {
         EXPECT_EQ(cell->sessionsLabel->text(), c.sessions);
         EXPECT_EQ(cell->contentView()->backgroundColor().has_value(), c.coloured);
         EXPECT_EQ(cell->titleLabel->text(), "Calm breathing");
-        EXPECT_EQ(cell->collectionImageView->image(), UIImage::named(c.typeImage))
+        EXPECT_TRUE(sameImage(cell->collectionImageView->image(), c.typeImage))
             << "no picture address shows the type picture";
     }
     EXPECT_EQ(Cell::sessionsText(0), "0 SESSIONS");
@@ -132,7 +138,7 @@ TEST_F(DashboardPodcastCollectionTest, AFailedPictureLoadShowsTheTypePicture) {
     advance(1);
     const auto cell = card(*view, 0);
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->collectionImageView->image(), UIImage::named("Podcast/yellow_type_image"));
+    EXPECT_TRUE(sameImage(cell->collectionImageView->image(), "Podcast/yellow_type_image"));
 }
 
 TEST_F(DashboardPodcastCollectionTest, ATapSendsTheCardsPlaylistAndEqualSourcesKeepTheCards) {
