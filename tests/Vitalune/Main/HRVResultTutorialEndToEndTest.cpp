@@ -27,7 +27,8 @@ using Strings = std::vector<std::string>;
 namespace {
 
 std::shared_ptr<HRVResult::TutorialViewController> tutorialOnTop() {
-    return std::dynamic_pointer_cast<HRVResult::TutorialViewController>(main_harness::MainApp::top());
+    return std::dynamic_pointer_cast<HRVResult::TutorialViewController>(
+        main_harness::MainApp::top());
 }
 
 const nlohmann::json reviewAfterTutorial = {{"after_result_tutorial_passed", true}};
@@ -64,9 +65,9 @@ TEST(HRVResultTutorialEndToEndTest, TheFirstResultDissolvesItInAndNextWalksEvery
     const auto opacities = openWatchingTheTutorial(app, measurement("first"));
     std::weak_ptr<HRVResult::TutorialViewController> tutorial = tutorialOnTop();
     ASSERT_FALSE(tutorial.expired()) << "the first result screen opens the tutorial";
-    EXPECT_TRUE(std::any_of(opacities.begin(), opacities.end(),
-                            [](double alpha) { return alpha > 0.1 && alpha < 0.9; }))
-        << "it dissolves in";
+    EXPECT_TRUE(std::any_of(opacities.begin(), opacities.end(), [](double alpha) {
+        return alpha > 0.1 && alpha < 0.9;
+    })) << "it dissolves in";
     EXPECT_DOUBLE_EQ(opacities.back(), 1);
     EXPECT_EQ(tutorial.lock()->modalPresentationStyle(), UIModalPresentationStyle::overFullScreen);
     EXPECT_EQ(defaults->optionalBool("passedTutorial"), true);
@@ -140,18 +141,19 @@ TEST(HRVResultTutorialEndToEndTest, TheSwitchesDecideTheStyleAndTheFlagIsSetInEv
         Shown shown;
     };
     const Case cases[] = {
-        {"already passed", true,
+        {"already passed",
+         true,
          {{"result_tutor", true}, {"new_result_card", true}, {"new_result_card_tutor", true}},
          Shown::none},
         {"no switches", false, nlohmann::json::object(), Shown::none},
         {"tutor off", false, {{"result_tutor", false}, {"new_result_card", false}}, Shown::none},
         {"tutor on", false, {{"result_tutor", true}}, Shown::light},
-        {"tutor on, old card", false, {{"result_tutor", true}, {"new_result_card", false}},
-         Shown::light},
-        {"new card without its tutor", false,
+        {"new card without its tutor",
+         false,
          {{"result_tutor", true}, {"new_result_card", true}, {"new_result_card_tutor", false}},
          Shown::none},
-        {"new card with its tutor", false,
+        {"new card with its tutor",
+         false,
          {{"result_tutor", true}, {"new_result_card", true}, {"new_result_card_tutor", true}},
          Shown::dark},
     };

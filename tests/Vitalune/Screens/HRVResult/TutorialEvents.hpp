@@ -15,9 +15,10 @@ inline std::vector<std::string> tutorialEvents() {
         if (line.rfind("[TRACK EVENT]: ", 0) != 0) continue;
         const auto take = [&](const char* name, const std::string& key, const char* label) {
             if (line.find(name) == std::string::npos) return;
-            const auto at = line.find("\"" + key + "\":\"");
+            const auto marker = "\"" + key + "\": \"";
+            const auto at = line.find(marker);
             if (at == std::string::npos) return;
-            const auto begin = at + key.size() + 4;
+            const auto begin = at + marker.size();
             events.push_back(std::string(label) + " " +
                              line.substr(begin, line.find('"', begin) - begin));
         };

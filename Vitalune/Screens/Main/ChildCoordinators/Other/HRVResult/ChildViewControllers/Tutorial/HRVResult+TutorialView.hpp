@@ -8,11 +8,11 @@
 // Pages by the page counter (0 to 4, only growing): 0 the feedback page (light or dark), 1 the
 // summary page (light style only), 2 pulse, 3 stress, 4 the statistical page.
 
+#include "Rx/PublishSubject.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Storage/HealthVariability+Profile.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
-#include "Rx/PublishSubject.hpp"
 
 #include <memory>
 #include <string>

@@ -1,13 +1,14 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialViewController.hpp"
 
-#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "UIKit/UIApplication.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
 namespace HRVResult {
 
-TutorialViewController::TutorialViewController(
-    bool black, HealthVariability measurement, Interpreter interpret, Trend trendOf,
-    HealthVariability::Profile person, std::vector<HealthVariability> earlier)
+TutorialViewController::TutorialViewController(bool black, HealthVariability measurement,
+                                               Interpreter interpret, Trend trendOf,
+                                               HealthVariability::Profile person,
+                                               std::vector<HealthVariability> earlier)
     : blackStyleEnabled(black), item(std::move(measurement)), interpreter(std::move(interpret)),
       trend(std::move(trendOf)), profile(person), prevHealthVariabilityItems(std::move(earlier)) {
     setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
@@ -32,12 +33,14 @@ void TutorialViewController::viewDidLoad() {
 
 void TutorialViewController::viewWillAppear(bool animated) {
     AppViewController::viewWillAppear(animated);
-    if (blackStyleEnabled) UIApplication::shared()->setStatusBarStyle(UIStatusBarStyle::lightContent);
+    if (blackStyleEnabled)
+        UIApplication::shared()->setStatusBarStyle(UIStatusBarStyle::lightContent);
 }
 
 void TutorialViewController::viewWillDisappear(bool animated) {
     AppViewController::viewWillDisappear(animated);
-    if (blackStyleEnabled) UIApplication::shared()->setStatusBarStyle(UIStatusBarStyle::darkContent);
+    if (blackStyleEnabled)
+        UIApplication::shared()->setStatusBarStyle(UIStatusBarStyle::darkContent);
 }
 
 void TutorialViewController::viewDidDisappear(bool animated) {

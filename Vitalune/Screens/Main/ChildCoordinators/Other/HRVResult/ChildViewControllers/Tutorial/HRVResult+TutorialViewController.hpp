@@ -6,9 +6,9 @@
 // while it is on screen and a dark one once it leaves. Made with make<TutorialViewController>(...)
 // by the result screen only; main queue only.
 
+#include "Rx/PublishSubject.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialView.hpp"
-#include "Rx/PublishSubject.hpp"
 
 #include <variant>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+BlackFeedbackView.hpp"
 
+#include "UIKit/ConstraintMaker.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+PageStyle.hpp"
-#include "UIKit/ConstraintMaker.hpp"
 
 namespace HRVResult {
 
@@ -42,10 +42,11 @@ void TutorialView::BlackFeedbackView::setupViews() {
     contentView->addSubview(contentBottomView);
     contentBottomView->addSubview(contentStackView);
     for (const std::shared_ptr<UIView>& view :
-         {std::shared_ptr<UIView>(contentTitleLabel), std::shared_ptr<UIView>(contentSeparateLineView),
-          std::shared_ptr<UIView>(pulseItemView), std::shared_ptr<UIView>(hrvItemView),
-          std::shared_ptr<UIView>(scopeItemView), std::shared_ptr<UIView>(stressItemView),
-          std::shared_ptr<UIView>(tensionItemView), std::shared_ptr<UIView>(energyItemView)})
+         {std::shared_ptr<UIView>(contentTitleLabel),
+          std::shared_ptr<UIView>(contentSeparateLineView), std::shared_ptr<UIView>(pulseItemView),
+          std::shared_ptr<UIView>(hrvItemView), std::shared_ptr<UIView>(scopeItemView),
+          std::shared_ptr<UIView>(stressItemView), std::shared_ptr<UIView>(tensionItemView),
+          std::shared_ptr<UIView>(energyItemView)})
         contentStackView->addArrangedSubview(view);
 }
 
@@ -66,9 +67,8 @@ void TutorialView::BlackFeedbackView::setup() {
         make.top().left().equalToSuperview();
         make.width().equalTo(contentScrollView);
     });
-    fakeContentView->makeConstraints([&](ConstraintMaker& make) {
-        make.bottom().equalTo(contentBottomView->bottomAnchor());
-    });
+    fakeContentView->makeConstraints(
+        [&](ConstraintMaker& make) { make.bottom().equalTo(contentBottomView->bottomAnchor()); });
     contentView->makeConstraints([&](ConstraintMaker& make) {
         make.left().top().right().equalToSuperview();
         make.bottom().equalTo(contentView->skipButton->topAnchor());
@@ -105,6 +105,8 @@ void TutorialView::BlackFeedbackView::configure(const HealthVariability& item) {
                                                stressItemView, tensionItemView, energyItemView};
     for (std::size_t i = 0; i < std::size(views); ++i)
         views[i]->configure(localized(items[i].first), localized(items[i].second));
+    // The scrolled content changed size: the content size follows on the next layout.
+    setNeedsLayout();
 }
 
 void TutorialView::BlackFeedbackView::draw(const CGRect& rect) {
@@ -118,7 +120,9 @@ void TutorialView::BlackFeedbackView::layoutSubviews() {
     contentScrollView->setContentSize(stackView->frame().size);
 }
 
-TutorialView::BlackFeedbackView::ItemView::ItemView() { TutorialView::styleFeedbackLabel(*label); }
+TutorialView::BlackFeedbackView::ItemView::ItemView() {
+    TutorialView::styleFeedbackLabel(*label);
+}
 
 void TutorialView::BlackFeedbackView::ItemView::configure(const std::string& title,
                                                           const std::string& description) {
@@ -133,10 +137,10 @@ void TutorialView::BlackFeedbackView::ItemView::setupViews() {
 
 void TutorialView::BlackFeedbackView::ItemView::setup() {
     AppSubView::setup();
-    label->makeConstraints([](ConstraintMaker& make) { make.left().top().right().equalToSuperview(); });
-    makeConstraints([&](ConstraintMaker& make) {
-        make.bottom().equalTo(label->bottomAnchor()).offset(5);
-    });
+    label->makeConstraints(
+        [](ConstraintMaker& make) { make.left().top().right().equalToSuperview(); });
+    makeConstraints(
+        [&](ConstraintMaker& make) { make.bottom().equalTo(label->bottomAnchor()).offset(5); });
 }
 
 } // namespace HRVResult

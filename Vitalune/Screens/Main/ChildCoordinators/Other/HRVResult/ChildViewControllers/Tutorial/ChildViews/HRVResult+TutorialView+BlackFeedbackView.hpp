@@ -6,10 +6,10 @@
 // placed by frame between the top-bar buttons at each drawing. Made with
 // make<BlackFeedbackView>(); main queue only.
 
+#include "UIKit/UIStackView.hpp"
+#include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ReusableViews/HRVResult+TutorialView+InfoView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary.hpp"
-#include "Vitalune/Reusable/OneTouchScrollView.hpp"
-#include "UIKit/UIStackView.hpp"
 
 namespace HRVResult {
 

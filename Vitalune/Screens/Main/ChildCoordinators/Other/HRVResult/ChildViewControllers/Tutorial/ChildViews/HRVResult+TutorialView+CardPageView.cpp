@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+CardPageView.hpp"
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+PageStyle.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+PageStyle.hpp"
 
 namespace HRVResult {
 
@@ -43,7 +43,10 @@ void TutorialView::CardPageView::setup() {
     contentScrollView->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(18);
         make.left().right().equalToSuperview();
-        make.height().lessThanOrEqualTo(fakeContentView->heightAnchor()).multipliedBy(textAreaCap).priority(750);
+        make.height()
+            .lessThanOrEqualTo(fakeContentView->heightAnchor())
+            .multipliedBy(textAreaCap)
+            .priority(750);
         make.height().equalTo(contentStackView->heightAnchor()).offset(20).priority(500);
     });
     contentStackView->makeConstraints([&](ConstraintMaker& make) {

@@ -5,9 +5,9 @@
 // block and add their explanation views to contentStackView. Made with make<T>(); main queue
 // only.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ReusableViews/HRVResult+TutorialView+InfoView.hpp"
-#include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "UIKit/UIStackView.hpp"
+#include "Vitalune/Reusable/OneTouchScrollView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ReusableViews/HRVResult+TutorialView+InfoView.hpp"
 
 namespace HRVResult {
 

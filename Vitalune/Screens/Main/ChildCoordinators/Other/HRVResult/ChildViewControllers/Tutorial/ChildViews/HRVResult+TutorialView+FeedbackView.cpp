@@ -29,6 +29,8 @@ void TutorialView::FeedbackView::configure(const HealthVariability& item) {
                              "tutorial_feedback_pulse_description");
     hrvItemView->configure("HRVResult/Tutorial/ico_hrv", "tutorial_feedback_hrv_title",
                            "tutorial_feedback_hrv_description");
+    // The scrolled content changed size: the content size follows on the next layout.
+    setNeedsLayout();
 }
 
 TutorialView::FeedbackView::ItemView::ItemView() {

@@ -1,17 +1,21 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+PageStyle.hpp"
 
-#include "Vitalune/Core/Device/Device.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIScrollView.hpp"
+#include "Vitalune/Core/Device/Device.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 
 namespace HRVResult::TutorialPageStyle {
 
-CGFloat headerTop() { return Device::hasNotch() ? 60 : 45; }
+CGFloat headerTop() {
+    return Device::hasNotch() ? 60 : 45;
+}
 
-CGFloat cardAreaBottomInset() { return Device::hasNotch() ? 30 : 20; }
+CGFloat cardAreaBottomInset() {
+    return Device::hasNotch() ? 30 : 20;
+}
 
 void styleHeader(UILabel& label, const char* key, CGFloat minimumScale) {
     label.setText(uppercased(localized(key)));
@@ -36,7 +40,9 @@ void styleCardTitle(UILabel& label, const char* key, const char* fontName) {
     label.setNumberOfLines(0);
 }
 
-void styleRule(UIView& rule) { rule.setBackgroundColor(namedColor("secondary_orange", 0.5)); }
+void styleRule(UIView& rule) {
+    rule.setBackgroundColor(namedColor("secondary_orange", 0.5));
+}
 
 void styleScrollView(UIScrollView& scrollView, const UIEdgeInsets& insets) {
     scrollView.setLayoutMargins(UIEdgeInsets{});

@@ -39,7 +39,7 @@ void makeColumnConstraints(UIView& column, UIView& header);
 void makeHeaderButtonConstraints(UIView& skip, UIView& next, UIView& header, UIView& column);
 // The dark header's title between its buttons: 7 pt from each, on `header`'s line and height,
 // as wide as `column` less both buttons and 14 pt.
-[[nodiscard]] CGRect titleFrameBetween(const UIView& skip, const UIView& next,
-                                       const UIView& header, const UIView& column);
+[[nodiscard]] CGRect titleFrameBetween(const UIView& skip, const UIView& next, const UIView& header,
+                                       const UIView& column);
 
 } // namespace HRVResult::TutorialPageStyle

@@ -7,12 +7,12 @@
 // dark title is placed by frame between the header buttons at each drawing. Made with
 // make<T>(); main queue only.
 
+#include "Rx/Observable.hpp"
+#include "UIKit/UIStackView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ReusableViews/HRVResult+TutorialView+InfoView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Statistical/HRVResult+StatisticalItem.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+IndexTiles.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+PulseTile.hpp"
-#include "Rx/Observable.hpp"
-#include "UIKit/UIStackView.hpp"
 
 #include <variant>
 
@@ -87,9 +87,7 @@ public:
         make<StatisticalItemView>(HealthMonitor::InterpretationType::avrr);
 
 protected:
-    [[nodiscard]] std::shared_ptr<UIView> blockView() const override {
-        return statisticalItemView;
-    }
+    [[nodiscard]] std::shared_ptr<UIView> blockView() const override { return statisticalItemView; }
 };
 
 } // namespace HRVResult

@@ -1,15 +1,19 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ReusableViews/HRVResult+TutorialView+InfoView.hpp"
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 
 namespace HRVResult {
 
-TutorialView::InfoView::InfoView() { style(); }
+TutorialView::InfoView::InfoView() {
+    style();
+}
 
-TutorialView::InfoView::InfoView(const CGRect& frame) : AppSubView(frame) { style(); }
+TutorialView::InfoView::InfoView(const CGRect& frame) : AppSubView(frame) {
+    style();
+}
 
 void TutorialView::InfoView::style() {
     pickerImageView->setImage(UIImage::named("HRVResult/Tutorial/img_picker"));
@@ -59,10 +63,14 @@ void TutorialView::InfoView::setup() {
         make.centerY().equalTo(skipButton);
         make.right().equalToSuperview().offset(-15);
         make.height().equalTo(40);
-        make.width().equalTo(nextTitleLabel->widthAnchor()).multipliedBy(nextTitleWidthFactor).priority(500);
+        make.width()
+            .equalTo(nextTitleLabel->widthAnchor())
+            .multipliedBy(nextTitleWidthFactor)
+            .priority(500);
         make.width().greaterThanOrEqualTo(nextMinimumWidth).priority(750);
     });
-    nextTitleLabel->makeConstraints([](ConstraintMaker& make) { make.center().equalToSuperview(); });
+    nextTitleLabel->makeConstraints(
+        [](ConstraintMaker& make) { make.center().equalToSuperview(); });
 }
 
 } // namespace HRVResult

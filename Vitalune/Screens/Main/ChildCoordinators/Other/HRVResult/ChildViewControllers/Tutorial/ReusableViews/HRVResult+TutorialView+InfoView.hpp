@@ -5,11 +5,11 @@
 // gives the Skip button its vertical place and ends the card under it; the pager observes the
 // two buttons. Made with make<InfoView>(); main queue only.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialView.hpp"
-#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
+#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialView.hpp"
 
 #include <memory>
 #include <string>
