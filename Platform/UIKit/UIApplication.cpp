@@ -16,6 +16,12 @@ void UIApplication::setIdleTimerDisabled(bool disabled) {
     idleTimerDisabled_ = disabled;
 }
 
+void UIApplication::setStatusBarStyle(UIStatusBarStyle style, bool animated) {
+    assert(Foundation::isMainThread() && "the application is touched on the main queue");
+    (void)animated; // the bar is not drawn, so there is no change to animate
+    statusBarStyle_ = style;
+}
+
 bool UIApplication::canOpenURL(const Foundation::URL& url) const {
     if (!url.scheme()) return false;
     auto scheme = *url.scheme();

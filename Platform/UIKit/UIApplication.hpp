@@ -5,6 +5,7 @@
 // registration) and the system's side of it are in UIApplication+Lifecycle.hpp.
 
 #include "Foundation/URL.hpp"
+#include "UIKit/UIStatusBarStyle.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,11 @@ public:
 
     [[nodiscard]] bool isIdleTimerDisabled() const { return idleTimerDisabled_; }
     void setIdleTimerDisabled(bool disabled);
+
+    // The status bar's style the app set for itself; `default_` (the start) leaves it to the
+    // controllers on screen (UIWindow::statusBarStyle()).
+    [[nodiscard]] UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
+    void setStatusBarStyle(UIStatusBarStyle style, bool animated = false);
 
     // Opening an address hands it to whatever handles its scheme; here it is written to the
     // opened-addresses log when its scheme is openable. `completion` gets whether it was opened,
@@ -54,6 +60,7 @@ public:
 
 private:
     bool idleTimerDisabled_ = false;
+    UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::default_;
     std::set<std::string> openableSchemes_{"http", "https", "app-settings"};
     std::vector<Foundation::URL> openedURLs_;
 };

@@ -7,6 +7,7 @@
 #include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/UUID.hpp"
 #include "UIKit/UIGeometry.hpp"
+#include "UIKit/UIUserInterfaceStyle.hpp"
 
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ struct UIDeviceProfile {
     UIEdgeInsets safeAreaInsets{47, 0, 34, 0};
     // Some devices give no vendor identifier (before the first unlock, say).
     bool hasVendorIdentifier = true;
+    // The appearance the person chose in the system settings: light or dark.
+    UIUserInterfaceStyle userInterfaceStyle = UIUserInterfaceStyle::light;
 
     // A 6.1-inch phone with a notch: 390 × 844 at 3×. The default.
     [[nodiscard]] static UIDeviceProfile iPhone13Pro() { return {}; }

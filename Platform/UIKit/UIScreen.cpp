@@ -20,5 +20,5 @@ CGRect UIScreen::nativeBounds() const {
 
 UITraitCollection UIScreen::traitCollection() const {
     const auto& profile = UIDevice::current()->profile();
-    return {profile.idiom, profile.scale};
+    return {profile.idiom, profile.scale, profile.userInterfaceStyle};
 }

@@ -1,15 +1,18 @@
 #pragma once
 // The main screen, read from the device profile: bounds in points, scale, and the trait collection
-// with the interface idiom. Touched on the main queue only.
+// with the interface idiom and the system's appearance. Touched on the main queue only.
 
 #include "CoreGraphics/CGGeometry.hpp"
 #include "UIKit/UIDevice.hpp"
+#include "UIKit/UIUserInterfaceStyle.hpp"
 
 #include <memory>
 
 struct UITraitCollection {
     UIUserInterfaceIdiom userInterfaceIdiom = UIUserInterfaceIdiom::unspecified;
     CGFloat displayScale = 0;
+    // The system's appearance: light or dark.
+    UIUserInterfaceStyle userInterfaceStyle = UIUserInterfaceStyle::light;
     bool operator==(const UITraitCollection&) const = default;
 };
 

@@ -146,6 +146,13 @@ bool UIView::isHidden() const {
     return layer_->isHidden();
 }
 
+UIUserInterfaceStyle UIView::effectiveUserInterfaceStyle() const {
+    for (const UIView* view = this; view; view = view->superviewRaw_) {
+        if (view->interfaceStyle_ != UIUserInterfaceStyle::unspecified) return view->interfaceStyle_;
+    }
+    return UIScreen::mainScreen()->traitCollection().userInterfaceStyle;
+}
+
 void UIView::setHidden(bool hidden) {
     if (hidden == layer_->isHidden()) return;
     layer_->setHidden(hidden);

@@ -16,6 +16,7 @@
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIGeometry.hpp"
 #include "UIKit/UIResponder.hpp"
+#include "UIKit/UIUserInterfaceStyle.hpp"
 #include "UIKit/detail/LayoutItem.hpp"
 
 #include <cstdint>
@@ -170,6 +171,17 @@ public:
     void setAccessibilityIdentifier(std::string identifier) {
         accessibilityIdentifier_ = std::move(identifier);
     }
+    // ---- Appearance. The toolkit draws one look; the styles are kept for the views that read
+    // them. The appearance asked for this view and the views inside it; unspecified follows the
+    // superview.
+    [[nodiscard]] UIUserInterfaceStyle overrideUserInterfaceStyle() const {
+        return interfaceStyle_;
+    }
+    void setOverrideUserInterfaceStyle(UIUserInterfaceStyle style) { interfaceStyle_ = style; }
+    // Light or dark: the nearest override on the way up the superviews, else the system's
+    // appearance (the device profile's). Worked out anew on each read.
+    [[nodiscard]] UIUserInterfaceStyle effectiveUserInterfaceStyle() const;
+
     // This view if its tag matches, else the first match in a depth-first search of the subviews.
     [[nodiscard]] std::shared_ptr<UIView> viewWithTag(std::int64_t tag);
 
@@ -451,6 +463,7 @@ private:
     std::string accessibilityIdentifier_;
     bool opaque_ = true;
     bool userInteractionEnabled_ = true;
+    UIUserInterfaceStyle interfaceStyle_ = UIUserInterfaceStyle::unspecified;
     bool multipleTouchEnabled_ = false;
     bool exclusiveTouch_ = false;
     bool autoresizing_ = true;

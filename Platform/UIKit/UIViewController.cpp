@@ -406,6 +406,13 @@ void UIViewController::runPresentation(bool animated, Completion completion) {
                 presented->finishPresentation(weakPresenter.lock(), covers, didComplete,
                                               completion);
         });
+    if (dissolves(animated, animator)) {
+        const auto alpha = presentedView->alpha();
+        presentedView->setAlpha(0);
+        UIView::animate(defaultTransitionDuration, [presentedView, alpha] {
+            presentedView->setAlpha(alpha);
+        });
+    }
     runTransition(animator, context, animated);
 }
 
@@ -540,7 +547,17 @@ void UIViewController::runDismissal(bool animated, Completion completion) {
             }
             dismissed->beingDismissed_ = false;
         });
+    if (view_ && dissolves(animated, animator)) {
+        const auto dissolving = view_;
+        alphaBeforeDissolve_ = dissolving->alpha();
+        UIView::animate(defaultTransitionDuration, [dissolving] { dissolving->setAlpha(0); });
+    }
     runTransition(animator, context, animated);
+}
+
+bool UIViewController::dissolves(
+    bool animated, const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator) const {
+    return animated && !animator && transitionStyle_ == UIModalTransitionStyle::crossDissolve;
 }
 
 void UIViewController::finishDismissal(const std::shared_ptr<UIViewController>& presenter,
@@ -548,6 +565,8 @@ void UIViewController::finishDismissal(const std::shared_ptr<UIViewController>& 
     const auto self = selfPointer();
     if (!presenter) beginAppearanceTransition(false, false);
     if (view_) view_->removeFromSuperview();
+    if (const auto alpha = std::exchange(alphaBeforeDissolve_, std::nullopt); alpha && view_)
+        UIView::performWithoutAnimation([&] { view_->setAlpha(*alpha); });
     endAppearanceTransition();
     if (covers && presenter) presenter->endAppearanceTransition();
     beingDismissed_ = false;

@@ -19,6 +19,7 @@
 #include "Rx/Observable.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIResponder.hpp"
+#include "UIKit/UIStatusBarStyle.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
 
 #include "Foundation/TimeInterval.hpp"
@@ -36,6 +37,7 @@ class UINavigationItem;
 class UIPresentationController;
 class UITabBarController;
 class UITabBarItem;
+class UIViewControllerAnimatedTransitioning;
 class UIViewControllerTransitioningDelegate;
 
 enum class UIModalPresentationStyle {
@@ -51,7 +53,11 @@ enum class UIModalPresentationStyle {
     automatic
 };
 
-enum class UIStatusBarStyle { default_, lightContent, darkContent };
+// How a presented controller comes on screen when the presentation is animated without a
+// transitioning delegate's animator: sliding up from the bottom (kept as a plain timed change
+// here), flipped, dissolving in over the presenter (alpha 0 to its own in
+// defaultTransitionDuration, and back to 0 when dismissed), or curled up.
+enum class UIModalTransitionStyle { coverVertical, flipHorizontal, crossDissolve, partialCurl };
 
 class UIViewController : public UIResponder {
 public:
@@ -151,6 +157,8 @@ public:
     // ---- Presentation.
     [[nodiscard]] UIModalPresentationStyle modalPresentationStyle() const { return style_; }
     void setModalPresentationStyle(UIModalPresentationStyle style) { style_ = style; }
+    [[nodiscard]] UIModalTransitionStyle modalTransitionStyle() const { return transitionStyle_; }
+    void setModalTransitionStyle(UIModalTransitionStyle style) { transitionStyle_ = style; }
     [[nodiscard]] bool modalPresentationCapturesStatusBarAppearance() const {
         return capturesStatusBar_;
     }
@@ -227,6 +235,10 @@ private:
     void finishDismissal(const std::shared_ptr<UIViewController>& presenter, bool covers,
                          const Completion& completion);
     void afterCurrentTransition(std::function<void()> work);
+    // Whether a transition with this animation flag and animator dissolves the view.
+    [[nodiscard]] bool dissolves(
+        bool animated,
+        const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator) const;
 
     std::shared_ptr<UIView> view_;
     std::optional<std::string> title_;
@@ -242,6 +254,9 @@ private:
     AppearanceState appearance_ = AppearanceState::disappeared;
     bool appearanceAnimated_ = false;
     UIModalPresentationStyle style_ = UIModalPresentationStyle::automatic;
+    UIModalTransitionStyle transitionStyle_ = UIModalTransitionStyle::coverVertical;
+    // The alpha the view had before it dissolved out, given back once it is off screen.
+    std::optional<double> alphaBeforeDissolve_;
     bool capturesStatusBar_ = false;
     bool modalInPresentation_ = false;
     bool definesContext_ = false;

@@ -6,6 +6,7 @@
 #include "Foundation/Process.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CARenderer.hpp"
+#include "UIKit/UIApplication.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UIViewController+Window.hpp"
@@ -83,6 +84,24 @@ void UIWindow::makeVisible() {
 void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
     joinWindows();
     UIViewControllerWindowRoot::setRootViewController(*this, std::move(controller));
+}
+
+UIStatusBarStyle UIWindow::statusBarStyle() const {
+    auto style = UIApplication::shared()->statusBarStyle();
+    if (style == UIStatusBarStyle::default_) {
+        auto holder = rootViewController_;
+        for (auto shown = holder ? holder->presentedViewController() : nullptr; shown;
+             shown = shown->presentedViewController()) {
+            if (shown->modalPresentationStyle() == UIModalPresentationStyle::fullScreen ||
+                shown->modalPresentationCapturesStatusBarAppearance())
+                holder = shown;
+        }
+        if (holder) style = holder->preferredStatusBarStyle();
+    }
+    if (style != UIStatusBarStyle::default_) return style;
+    return effectiveUserInterfaceStyle() == UIUserInterfaceStyle::dark
+               ? UIStatusBarStyle::lightContent
+               : UIStatusBarStyle::darkContent;
 }
 
 void UIWindow::setWindowLevel(CGFloat level) {

@@ -4,6 +4,7 @@
 // and a display pass, scheduled once on the main queue whenever something in the tree asks for
 // layout or display, and run at once by runPasses(). Shared as std::shared_ptr; main queue only.
 
+#include "UIKit/UIStatusBarStyle.hpp"
 #include "UIKit/UIView.hpp"
 
 #include <filesystem>
@@ -19,9 +20,6 @@ struct UIWindowLevel {
     static constexpr CGFloat statusBar = 1000;
     static constexpr CGFloat alert = 2000;
 };
-
-// The light or dark appearance a window asks for; unspecified follows the system.
-enum class UIUserInterfaceStyle { unspecified, light, dark };
 
 class UIWindow : public UIView {
 public:
@@ -43,12 +41,15 @@ public:
     }
     void setRootViewController(std::shared_ptr<UIViewController> controller);
 
+    // The style the status bar shows over this window: the application's own style when it set
+    // one; otherwise the preferred style of the controller that holds the bar (the root, or the
+    // top-most controller presented full screen or capturing the status-bar appearance above
+    // it); a default from both gives dark content over a light appearance and light content
+    // over a dark one.
+    [[nodiscard]] UIStatusBarStyle statusBarStyle() const;
+
     [[nodiscard]] CGFloat windowLevel() const { return windowLevel_; }
     void setWindowLevel(CGFloat level);
-    // The appearance forced on the window's content. The toolkit draws one appearance, the light
-    // one, so the value is kept for those who read it.
-    [[nodiscard]] UIUserInterfaceStyle overrideUserInterfaceStyle() const { return interfaceStyle_; }
-    void setOverrideUserInterfaceStyle(UIUserInterfaceStyle style) { interfaceStyle_ = style; }
     // The windows of the process that were made key and visible or given a root controller,
     // lowest level first (equal levels in the order they joined).
     [[nodiscard]] static std::vector<std::shared_ptr<UIWindow>> windows();
@@ -88,6 +89,5 @@ private:
 
     bool passesScheduled_ = false;
     CGFloat windowLevel_ = UIWindowLevel::normal;
-    UIUserInterfaceStyle interfaceStyle_ = UIUserInterfaceStyle::unspecified;
     std::shared_ptr<UIViewController> rootViewController_;
 };

@@ -49,26 +49,6 @@ void ClosingPlaceholderViewController::bind() {
         .disposed(disposeBag);
 }
 
-namespace HRVResult {
-
-TutorialViewController::TutorialViewController(bool black, HealthVariability measurement,
-                                               HealthVariability::Profile person,
-                                               std::vector<HealthVariability> earlier)
-    : ClosingPlaceholderViewController("Result tutorial"), blackStyleEnabled(black),
-      item(std::move(measurement)), profile(person),
-      prevHealthVariabilityItems(std::move(earlier)) {}
-
-void TutorialViewController::bind() {
-    ClosingPlaceholderViewController::bind();
-    const auto weak = weakOf(this);
-    onClose = [weak] {
-        if (const auto self = weak.lock())
-            self->closedSubject.onNext({});
-    };
-}
-
-} // namespace HRVResult
-
 ShareCoordinator::ShareCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
                                    const std::shared_ptr<Dependencies>& dependencies,
                                    ModalTransition transition, bool fromResultCard,

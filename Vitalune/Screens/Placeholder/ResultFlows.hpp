@@ -1,9 +1,9 @@
 #pragma once
 // The screens and flows the result screen opens, by their own names, each for now the placeholder
-// screen with its name and "Continue", which closes it: the result tutorial, the share flow, the
-// health questionnaire, the story explorer, the insight sheet, the podcast source list and the
-// media player. Their owners replace them; the names, the
-// construction signatures, the subjects and the delegate calls stay. Main queue only.
+// screen with its name and "Continue", which closes it: the share flow, the health questionnaire,
+// the story explorer, the insight sheet, the podcast source list and the media player. Their
+// owners replace them; the names, the construction signatures, the subjects and the delegate
+// calls stay. Main queue only.
 
 #include "Vitalune/Services/InstaContent/InstaStory.hpp"
 #include "Vitalune/Models/Storage/HealthVariability+Profile.hpp"
@@ -38,24 +38,6 @@ public:
     // Runs once the screen has been dismissed or popped by "Continue".
     std::function<void()> onClose;
 };
-
-namespace HRVResult {
-
-// The result tutorial; closedSubject fires once it has been closed.
-class TutorialViewController : public ClosingPlaceholderViewController {
-public:
-    TutorialViewController(bool blackStyleEnabled, HealthVariability item,
-                           HealthVariability::Profile profile,
-                           std::vector<HealthVariability> prevHealthVariabilityItems);
-    const bool blackStyleEnabled;
-    const HealthVariability item;
-    const HealthVariability::Profile profile;
-    const std::vector<HealthVariability> prevHealthVariabilityItems;
-    Rx::PublishSubject<std::monostate> closedSubject;
-    void bind() override;
-};
-
-} // namespace HRVResult
 
 // The share flow of a measurement, presented over the result screen.
 class ShareCoordinator : public PlaceholderModalFlowCoordinator {

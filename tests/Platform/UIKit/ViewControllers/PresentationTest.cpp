@@ -3,7 +3,9 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "Rx/DisposeBag.hpp"
+#include "UIKit/UIApplication.hpp"
 #include "UIKit/UIPresentationController.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewControllerTransitioning.hpp"
@@ -345,3 +347,100 @@ TEST(AppearanceStreamsTest, EachAppearanceCallIsAStreamEvent) {
 }
 
 } // namespace PresentationTestAppearanceStreams
+
+namespace PresentationTestDissolveAndStatusBar {
+
+// The shown opacity of `view` now.
+double shownAlpha(const UIView& view) { return view.layer()->presentationOrSelf()->opacity(); }
+
+class ChoosingStatusBar : public RecordingViewController {
+public:
+    ChoosingStatusBar(std::string name, std::shared_ptr<CallLog> log, UIStatusBarStyle style)
+        : RecordingViewController(std::move(name), std::move(log)), style_(style) {}
+    [[nodiscard]] UIStatusBarStyle preferredStatusBarStyle() const override { return style_; }
+
+private:
+    UIStatusBarStyle style_;
+};
+
+// The presentation fixture: a window with a recording root.
+using DissolveTest = PresentationTest;
+
+TEST_F(DissolveTest, ACrossDissolveFadesThePresentedViewInAndOutAndGivesItsAlphaBack) {
+    const auto overlay = make<RecordingViewController>("overlay", log);
+    overlay->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    overlay->setModalTransitionStyle(UIModalTransitionStyle::crossDissolve);
+    root->present(overlay, true);
+    RunLoop::main().advance(0.001);
+    const auto& view = overlay->view();
+    EXPECT_LT(shownAlpha(*view), 0.05) << "starts clear";
+    RunLoop::main().advance(UIViewController::defaultTransitionDuration / 2);
+    EXPECT_GT(shownAlpha(*view), 0.2);
+    EXPECT_LT(shownAlpha(*view), 0.8) << "half-way through the fade";
+    RunLoop::main().advance(UIViewController::defaultTransitionDuration);
+    EXPECT_DOUBLE_EQ(shownAlpha(*view), 1);
+    EXPECT_EQ(overlay->appearanceState(), UIViewController::AppearanceState::appeared);
+
+    log->take();
+    overlay->dismiss(true);
+    RunLoop::main().advance(0.001 + UIViewController::defaultTransitionDuration / 2);
+    EXPECT_LT(shownAlpha(*view), 0.8) << "fading out";
+    EXPECT_NE(view->superview(), nullptr) << "still on screen while it fades";
+    RunLoop::main().advance(UIViewController::defaultTransitionDuration);
+    EXPECT_EQ(view->superview(), nullptr);
+    EXPECT_EQ(log->take(), (Strings{"overlay willDisappear", "overlay didDisappear"}));
+    EXPECT_DOUBLE_EQ(view->alpha(), 1) << "a later presentation starts from its own alpha";
+}
+
+TEST_F(DissolveTest, OtherTransitionStylesLeaveTheAlphaAlone) {
+    for (const auto style : {UIModalTransitionStyle::coverVertical,
+                             UIModalTransitionStyle::crossDissolve}) {
+        const auto overlay = make<RecordingViewController>("overlay", log);
+        overlay->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+        overlay->setModalTransitionStyle(style);
+        const bool animated = style != UIModalTransitionStyle::crossDissolve;
+        root->present(overlay, animated);
+        RunLoop::main().advance(0.05);
+        EXPECT_DOUBLE_EQ(shownAlpha(*overlay->view()), 1)
+            << (animated ? "cover vertical" : "a dissolve that is not animated");
+        overlay->dismiss(false);
+        RunLoop::main().runUntilIdle();
+    }
+}
+
+TEST_F(DissolveTest, TheStatusBarFollowsTheAppThenTheControllerHoldingItThenTheAppearance) {
+    const auto app = UIApplication::shared();
+    EXPECT_EQ(window->statusBarStyle(), UIStatusBarStyle::darkContent) << "light appearance";
+    window->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::dark);
+    EXPECT_EQ(window->statusBarStyle(), UIStatusBarStyle::lightContent) << "dark appearance";
+    window->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::unspecified);
+
+    const auto over = make<ChoosingStatusBar>("over", log, UIStatusBarStyle::lightContent);
+    over->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    root->present(over, false);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(window->statusBarStyle(), UIStatusBarStyle::darkContent)
+        << "over full screen leaves the bar to the presenter";
+    over->dismiss(false);
+    RunLoop::main().runUntilIdle();
+
+    over->setModalPresentationCapturesStatusBarAppearance(true);
+    root->present(over, false);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(window->statusBarStyle(), UIStatusBarStyle::lightContent) << "it captures the bar";
+    over->dismiss(false);
+    RunLoop::main().runUntilIdle();
+
+    const auto full = make<ChoosingStatusBar>("full", log, UIStatusBarStyle::lightContent);
+    full->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
+    root->present(full, false);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(window->statusBarStyle(), UIStatusBarStyle::lightContent);
+    app->setStatusBarStyle(UIStatusBarStyle::darkContent);
+    EXPECT_EQ(app->statusBarStyle(), UIStatusBarStyle::darkContent);
+    EXPECT_EQ(window->statusBarStyle(), UIStatusBarStyle::darkContent) << "the app's own style wins";
+    full->dismiss(false);
+    RunLoop::main().runUntilIdle();
+}
+
+} // namespace PresentationTestDissolveAndStatusBar

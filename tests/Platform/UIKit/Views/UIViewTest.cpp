@@ -1,5 +1,7 @@
 // The view tree: order, hooks, hit-testing, coordinates, safe area, tags and the window's passes.
 
+#include "UIKit/UIDevice.hpp"
+#include "UIKit/UIScreen.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -123,6 +125,49 @@ TEST_F(UIViewTest, HitTestingSkipsWhatCannotTakeTouches) {
             EXPECT_EQ(hit, parent);
         }
     }
+}
+
+TEST_F(UIViewTest, AppearanceIsTheNearestOverrideUpTheTreeElseTheSystems) {
+    const auto window = std::make_shared<UIWindow>();
+    const auto panel = std::make_shared<UIView>();
+    const auto field = std::make_shared<UIView>();
+    window->addSubview(panel);
+    panel->addSubview(field);
+    const auto systemIs = [](UIUserInterfaceStyle style) {
+        auto profile = UIDevice::current()->profile();
+        profile.userInterfaceStyle = style;
+        UIDevice::current()->setProfile(profile);
+    };
+    using Style = UIUserInterfaceStyle;
+    struct Case {
+        const char* name;
+        Style system, window, panel, field;
+        Style expected;
+    };
+    const Case cases[] = {
+        {"the system's light", Style::light, Style::unspecified, Style::unspecified,
+         Style::unspecified, Style::light},
+        {"the system's dark", Style::dark, Style::unspecified, Style::unspecified,
+         Style::unspecified, Style::dark},
+        {"the window's over the system's", Style::dark, Style::light, Style::unspecified,
+         Style::unspecified, Style::light},
+        {"the nearer override wins", Style::light, Style::light, Style::dark, Style::unspecified,
+         Style::dark},
+        {"the view's own", Style::dark, Style::dark, Style::dark, Style::light, Style::light},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        systemIs(c.system);
+        window->setOverrideUserInterfaceStyle(c.window);
+        panel->setOverrideUserInterfaceStyle(c.panel);
+        field->setOverrideUserInterfaceStyle(c.field);
+        EXPECT_EQ(field->effectiveUserInterfaceStyle(), c.expected);
+        EXPECT_EQ(UIScreen::mainScreen()->traitCollection().userInterfaceStyle, c.system);
+    }
+    field->removeFromSuperview();
+    field->setOverrideUserInterfaceStyle(Style::unspecified);
+    systemIs(Style::dark);
+    EXPECT_EQ(field->effectiveUserInterfaceStyle(), Style::dark) << "out of the tree: the system's";
 }
 
 TEST_F(UIViewTest, ConvertsPointsThroughTransformsBothWays) {

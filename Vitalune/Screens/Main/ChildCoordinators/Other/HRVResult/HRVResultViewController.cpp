@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialViewController.hpp"
 #include "Vitalune/Core/UI/MediaPlayerWindow.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/OfflinePlaceholderView.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/PodcastPlaceholderView.hpp"
@@ -237,8 +238,8 @@ void HRVResultViewController::runTutorialCheck() {
                          (!newCard || settings._newResultCardTutor.value_or(false));
     if (allowed) {
         auto tutorial = make<HRVResult::TutorialViewController>(
-            newCard, model->item, model->profile(), model->prevHealthVariabilityItems);
-        tutorial->bind();
+            newCard, model->item, model->interpreter, model->trend, model->profile(),
+            model->prevHealthVariabilityItems);
         const std::weak_ptr<RateUsService> rateUs = model->rateUsService;
         tutorial->closedSubject.asObservable()
             .subscribe([rateUs](const std::monostate&) {

@@ -1,0 +1,74 @@
+#pragma once
+// The dark tutorial's first page: a top bar of a grey Skip, the header and an orange Next, and
+// below it one scrolling column of a copy of the result summary block (taking no touches) and the
+// card with its bold title and six one-paragraph items (pulse, HRV, health score, stress, tension,
+// energy), each leading with its title in bold. The card's own buttons stay hidden; the header is
+// placed by frame between the top-bar buttons at each drawing. Made with
+// make<BlackFeedbackView>(); main queue only.
+
+#include "UIKit/UIStackView.hpp"
+#include "Vitalune/Reusable/OneTouchScrollView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ReusableViews/HRVResult+TutorialView+InfoView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary.hpp"
+
+namespace HRVResult {
+
+class TutorialView::BlackFeedbackView : public AppSubView {
+public:
+    class ItemView;
+
+    BlackFeedbackView();
+
+    [[nodiscard]] std::string className() const override { return "BlackFeedbackView"; }
+
+    // Fills the summary block, hides the card's buttons and fills the six items.
+    void configure(const HealthVariability& item);
+
+    void draw(const CGRect& rect) override;
+    void layoutSubviews() override;
+
+    const std::shared_ptr<UIButton> skipButton =
+        std::make_shared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UIButton> nextButton =
+        std::make_shared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> hiddenTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<HRVResult::SummaryView> bannerView = make<HRVResult::SummaryView>();
+    const std::shared_ptr<UIView> fakeContentView = std::make_shared<UIView>();
+    const std::shared_ptr<InfoView> contentView = make<InfoView>();
+    const std::shared_ptr<OneTouchScrollView> contentScrollView =
+        std::make_shared<OneTouchScrollView>();
+    const std::shared_ptr<UIView> contentBottomView = std::make_shared<UIView>();
+    const std::shared_ptr<UIStackView> contentStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UILabel> contentTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> contentSeparateLineView = std::make_shared<UIImageView>();
+    const std::shared_ptr<ItemView> pulseItemView;
+    const std::shared_ptr<ItemView> hrvItemView;
+    const std::shared_ptr<ItemView> scopeItemView;
+    const std::shared_ptr<ItemView> stressItemView;
+    const std::shared_ptr<ItemView> tensionItemView;
+    const std::shared_ptr<ItemView> energyItemView;
+
+protected:
+    void setupViews() override;
+    void setup() override;
+};
+
+// One paragraph: the title, ": " and the description, the title's first occurrence in bold.
+class TutorialView::BlackFeedbackView::ItemView : public AppSubView {
+public:
+    ItemView();
+
+    [[nodiscard]] std::string className() const override { return "ItemView"; }
+
+    void configure(const std::string& title, const std::string& description);
+
+    const std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+
+protected:
+    void setupViews() override;
+    void setup() override;
+};
+
+} // namespace HRVResult
