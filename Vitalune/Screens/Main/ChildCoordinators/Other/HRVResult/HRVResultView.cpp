@@ -132,25 +132,7 @@ void HRVResultView::bindScrolling() {
             if (const auto self = weak.lock()) self->stackView->setUserInteractionEnabled(true);
         })
         .disposed(disposeBag);
-    gestureEvents(scrollView->panGestureRecognizer())
-        .subscribe([weak](const std::shared_ptr<UIPanGestureRecognizer>& pan) {
-            const auto self = weak.lock();
-            if (!self) return;
-            using State = UIGestureRecognizer::State;
-            const auto state = pan->state();
-            if (state == State::changed) {
-                self->isPanning_ = true;
-                return;
-            }
-            if (state != State::ended && state != State::failed && state != State::cancelled)
-                return;
-            const auto end = ++self->panEnds_;
-            Foundation::DispatchQueue::main().asyncAfter(0.1, [weak, end] {
-                const auto view = weak.lock();
-                if (view && view->panEnds_ == end) view->isPanning_ = false;
-            });
-        })
-        .disposed(disposeBag);
+    dragGate_.follow(scrollView, disposeBag);
 }
 
 void HRVResultView::applyHeaderStyle(bool atTop) {
@@ -212,7 +194,7 @@ void HRVResultView::bindControls() {
 }
 
 void HRVResultView::parameterTapped(HealthMonitor::InterpretationType type) {
-    if (isPanning_) return;
+    if (dragGate_.isDragging()) return;
     tappedSubject.onNext(type);
 }
 

@@ -35,6 +35,7 @@
 #include <string>
 #include <variant>
 #include <vector>
+#include "Vitalune/Extensions/UIKit/UIScrollView+DragTapGate.hpp"
 
 class HRVResultView : public AppView {
 public:
@@ -72,7 +73,7 @@ public:
     }
     [[nodiscard]] bool withRetakeBanner() const { return withRetakeBanner_; }
     // Whether parameter taps are dropped now (a pan of the column and 100 ms after it).
-    [[nodiscard]] bool isPanning() const { return isPanning_; }
+    [[nodiscard]] bool isPanning() const { return dragGate_.isDragging(); }
 
     using Type = HealthMonitor::InterpretationType;
     const std::shared_ptr<BackgroundView> loadingView = make<BackgroundView>();
@@ -153,7 +154,5 @@ private:
     std::optional<HealthVariability> healthVariability_;
     std::optional<Rx::Observable<Podcast>> tappedPodcast_;
     bool withRetakeBanner_ = false;
-    bool isPanning_ = false;
-    // Counts pan ends, so that only the last one's delayed reset clears the flag.
-    std::uint64_t panEnds_ = 0;
+    DragTapGate dragGate_;
 };

@@ -169,25 +169,7 @@ void UnblockContentView::bindOutputs() {
 void UnblockContentView::bindScrolling() {
     const std::weak_ptr<UnblockContentView> weak =
         std::static_pointer_cast<UnblockContentView>(shared_from_this());
-    gestureEvents(scrollView->panGestureRecognizer())
-        .subscribe([weak](const std::shared_ptr<UIPanGestureRecognizer>& pan) {
-            const auto self = weak.lock();
-            if (!self) return;
-            using State = UIGestureRecognizer::State;
-            const auto state = pan->state();
-            if (state == State::changed) {
-                self->isScrolling_ = true;
-                return;
-            }
-            if (state != State::ended && state != State::failed && state != State::cancelled)
-                return;
-            const auto end = ++self->panEnds_;
-            Foundation::DispatchQueue::main().asyncAfter(0.1, [weak, end] {
-                const auto view = weak.lock();
-                if (view && view->panEnds_ == end) view->isScrolling_ = false;
-            });
-        })
-        .disposed(disposeBag);
+    dragGate_.follow(scrollView, disposeBag);
     // The first offset is the one at subscription, not a scroll.
     contentOffset(scrollView)
         .subscribe([weak, first = std::make_shared<bool>(true)](const CGPoint& offset) {

@@ -22,6 +22,7 @@
 #include <optional>
 #include <variant>
 #include <vector>
+#include "Vitalune/Extensions/UIKit/UIScrollView+DragTapGate.hpp"
 
 class OneTouchScrollView;
 class UIScrollView;
@@ -144,7 +145,7 @@ public:
     void refresh();
 
     // Whether panel taps pass now (false while a finger drags the content and for 100 ms after).
-    [[nodiscard]] bool isTapAllowed() const { return !isScrolling_; }
+    [[nodiscard]] bool isTapAllowed() const { return !dragGate_.isDragging(); }
     // Taps recognised on `view`.
     [[nodiscard]] static Rx::Observable<Void> taps(const std::shared_ptr<UIView>& view);
 
@@ -184,8 +185,7 @@ private:
     std::shared_ptr<UIView> healthKitDeviceContent() const;
 
     const CGFloat readinessHeight_;
-    bool isScrolling_ = false;
-    int panEnds_ = 0;
+    DragTapGate dragGate_;
 };
 
 template <class T>
