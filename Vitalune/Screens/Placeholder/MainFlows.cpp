@@ -47,35 +47,6 @@ Rx::Observable<BaseCoordinator::Event> PlaceholderTabFlowCoordinator::start() {
     return Rx::Observable<Event>::just(Event{});
 }
 
-DashboardCoordinator::DashboardCoordinator(const std::shared_ptr<UINavigationController>& navigation,
-                                           std::shared_ptr<Dependencies> dependencies)
-    : BaseCoordinator(std::move(dependencies)), navigation_(navigation) {}
-
-std::shared_ptr<UIViewController> DashboardCoordinator::createViewController() {
-    const auto& services = *dependencies;
-    const auto settings =
-        services.remoteConfigService ? services.remoteConfigService->settings() : nullptr;
-    auto screen = make<DashboardViewController>();
-    screen->setViewModel(DashboardViewModel::make(
-        services.userService, services.healthKitService, services.sessionService,
-        services.healthMonitorService, services.instaContentService,
-        settings ? settings->mediaSource() : MediaSourceSettings::builtInDefaults(),
-        services.remoteConfigService));
-    screen->bindViewModel();
-    screen->setCoordinator(shared_from_this());
-    return screen;
-}
-
-Rx::Observable<BaseCoordinator::Event> DashboardCoordinator::start() {
-    if (const auto navigation = navigation_.lock())
-        navigation->setViewControllers({controller()}, false);
-    return Rx::Observable<Event>::just(Event{});
-}
-
-std::shared_ptr<DashboardViewController> DashboardCoordinator::dashboardViewController() {
-    return std::dynamic_pointer_cast<DashboardViewController>(controller());
-}
-
 ChallengeCoordinator::ChallengeCoordinator(const std::shared_ptr<UINavigationController>& navigation,
                                            std::shared_ptr<Dependencies> dependencies)
     : PlaceholderTabFlowCoordinator(navigation, std::move(dependencies), "Challenge") {}

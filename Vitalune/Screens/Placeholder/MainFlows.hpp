@@ -1,16 +1,14 @@
 #pragma once
 // The main screen's flows by their own names, each for now a placeholder screen with the flow's
-// name: three of the tab flows (each the root of its tab's navigation controller; the dashboard
-// tab shows the real dashboard screen), the camera-permission screen, the two heart-age screens
-// and the
-// dashboard row the HealthKit tutorial copies. Their
+// name: three of the tab flows (each the root of its tab's navigation controller), the
+// camera-permission screen, the two heart-age screens and the dashboard row the HealthKit
+// tutorial copies. Their
 // owners replace them with the real flows; the names, the construction signatures and the
 // subjects stay. Main queue only.
 
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Models/SymptomSpot.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/Analytics/HRVResultSpot.hpp"
@@ -41,25 +39,6 @@ protected:
     std::shared_ptr<UIViewController> createViewController() override;
     // The tab's screen; a placeholder screen here.
     [[nodiscard]] virtual std::shared_ptr<PlaceholderViewController> makeScreen();
-
-private:
-    std::weak_ptr<UINavigationController> navigation_;
-};
-
-// The dashboard tab's flow: the real dashboard screen with its view model, the root of the tab's
-// navigation controller. The routes of its view model's subjects come with the dashboard's own
-// coordinator.
-class DashboardCoordinator : public BaseCoordinator {
-public:
-    DashboardCoordinator(const std::shared_ptr<UINavigationController>& navigation,
-                         std::shared_ptr<Dependencies> dependencies);
-    // The dashboard screen (made on first use).
-    [[nodiscard]] std::shared_ptr<DashboardViewController> dashboardViewController();
-
-    Rx::Observable<Event> start() override;
-
-protected:
-    std::shared_ptr<UIViewController> createViewController() override;
 
 private:
     std::weak_ptr<UINavigationController> navigation_;

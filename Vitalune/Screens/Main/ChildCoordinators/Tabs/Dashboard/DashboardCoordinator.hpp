@@ -1,0 +1,58 @@
+#pragma once
+// The dashboard tab's flow: builds the dashboard's view model and screen (the root of the tab's
+// navigation controller) and turns the view model's navigation subjects and the router's
+// app-wide subjects into child flows. Every subscription is made once, while the coordinator is
+// built, and ends with it. The routes with more logic live in files of their own: the health
+// store's heartbeat import and connect prompts (+HealthKit), the heart-age flows (+HeartAge),
+// the challenge flows (+Challenge) and the sleep and workout flows (+Activity). Made with
+// make<DashboardCoordinator>(navigation, dependencies). Main queue only, but for the import's
+// answer, handled on the health store service's scheduler.
+
+#include "Vitalune/Core/Coordinators/NavigationCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
+#include "Rx/BehaviorSubject.hpp"
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class UINavigationController;
+
+class DashboardCoordinator : public NavigationCoordinator {
+public:
+    DashboardCoordinator(const std::shared_ptr<UINavigationController>& navigationController,
+                         std::shared_ptr<Dependencies> dependencies);
+
+    // The tab's root screen.
+    const std::shared_ptr<DashboardViewController> viewController;
+    // The screen's view model.
+    const std::shared_ptr<DashboardViewModel> viewModel;
+    // A heartbeat import is running.
+    std::atomic<bool> isFetchingNextPageHeartbeats{false};
+    // True once the first measurement screen has closed or the app first went to the background.
+    Rx::BehaviorSubject<bool> measureDisappearedOnceSubject{false};
+
+    // The dashboard screen (the same as `viewController`, once made).
+    [[nodiscard]] std::shared_ptr<DashboardViewController> dashboardViewController();
+
+    // The readiness notification was opened: opens the readiness screen, or starts a measurement
+    // when there is no readiness of today.
+    void showReadinessFromNotification();
+
+protected:
+    void interactions() override { setupBindings(); }
+    std::shared_ptr<UIViewController> createViewController() override;
+
+private:
+    // Every subscription of the flow, in order.
+    void setupBindings();
+
+    // ---- Heartbeat import and connect prompts (DashboardCoordinator+HealthKit.cpp) ----------
+
+    // ---- Heart-age flows (DashboardCoordinator+HeartAge.cpp) ---------------------------------
+
+    // ---- Challenge flows (DashboardCoordinator+Challenge.cpp) --------------------------------
+
+    // ---- Sleep and workout flows (DashboardCoordinator+Activity.cpp) -------------------------
+};
