@@ -37,6 +37,11 @@ std::shared_ptr<DashboardViewController> DashboardCoordinator::dashboardViewCont
     return std::dynamic_pointer_cast<DashboardViewController>(controller());
 }
 
-void DashboardCoordinator::setupBindings() {}
+void DashboardCoordinator::setupBindings() {
+    bindChallengeRoutes();
+    bindHeartAgeRoutes();
+    bindHealthKitRoutes();
+    bindActivityRoutes();
+}
 
 void DashboardCoordinator::showReadinessFromNotification() {}

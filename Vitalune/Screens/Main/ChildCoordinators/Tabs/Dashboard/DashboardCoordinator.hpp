@@ -49,10 +49,18 @@ private:
     void setupBindings();
 
     // ---- Heartbeat import and connect prompts (DashboardCoordinator+HealthKit.cpp) ----------
+    // The heartbeat import's and the connect prompts' subscriptions.
+    void bindHealthKitRoutes();
 
     // ---- Heart-age flows (DashboardCoordinator+HeartAge.cpp) ---------------------------------
+    // The heart-age flows' subscriptions.
+    void bindHeartAgeRoutes();
 
     // ---- Challenge flows (DashboardCoordinator+Challenge.cpp) --------------------------------
+    // The challenge flows' subscriptions.
+    void bindChallengeRoutes();
 
     // ---- Sleep and workout flows (DashboardCoordinator+Activity.cpp) -------------------------
+    // The sleep and workout flows' subscriptions.
+    void bindActivityRoutes();
 };

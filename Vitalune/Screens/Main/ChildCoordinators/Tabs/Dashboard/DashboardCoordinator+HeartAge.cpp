@@ -1,0 +1,3 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
+
+void DashboardCoordinator::bindHeartAgeRoutes() {}
