@@ -167,10 +167,16 @@ TEST_F(ResultTutorialViewTest, CardTextAreaShowsItAllUntilItNeedsMoreThanSeventy
         int words;
         bool capped;
     };
-    const Case cases[] = {{"short", 0, false}, {"long translation", 400, true}};
+    // (Our own English explanations already need a little more than the cap on this phone: the
+    // short case gives each item two words.)
+    const Case cases[] = {{"short", 2, false}, {"long translation", 400, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.words) page->hrvItemView->descriptionLabel->setText(longText(c.words));
+        for (const auto& item : {page->scopeItemView, page->pulseItemView, page->hrvItemView}) {
+            item->descriptionLabel->setText(longText(2));
+            item->descriptionLabel->invalidateIntrinsicContentSize();
+        }
+        page->hrvItemView->descriptionLabel->setText(longText(c.words));
         page->hrvItemView->descriptionLabel->invalidateIntrinsicContentSize();
         page->setNeedsLayout();
         show();
@@ -191,6 +197,66 @@ TEST_F(ResultTutorialViewTest, CardTextAreaShowsItAllUntilItNeedsMoreThanSeventy
         const int before = nextTaps;
         UIInput::tap(page->contentView->nextButton);
         EXPECT_EQ(nextTaps, before + 1) << "Next can be tapped";
+    }
+}
+
+TEST_F(ResultTutorialViewTest, ALongCardTextScrollsToItsLastLineWhileSkipAndNextStayOnScreen) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "result-tutorial";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* name;
+        int words;
+    };
+    // 400 words need more than the cap on every phone.
+    const Case cases[] = {{"sixty-words", 60}, {"four-hundred-words", 400}};
+    for (const auto& device : devices) {
+        for (const auto& c : cases) {
+            const std::string name = std::string("long-card-") + c.name + "-" +
+                                     (device.headerTop == 60 ? "notch" : "home");
+            SCOPED_TRACE(name);
+            use(device.profile);
+            const auto page = make<TutorialView::FeedbackView>();
+            page->configure(item);
+            page->hrvItemView->descriptionLabel->setText(longText(c.words));
+            fill(page);
+            const auto& label = page->hrvItemView->descriptionLabel;
+            const auto& scroll = page->contentScrollView;
+            const CGFloat area = page->fakeContentView->frame().height();
+            const CGFloat content = page->contentStackView->frame().height();
+            const CGFloat screenBottom = device.profile.screenSize.height + 0.5;
+
+            // The text keeps the height its lines need; the area over it is the smaller of the
+            // cap and the text with its 15 + 5 insets.
+            EXPECT_NEAR(label->frame().height(),
+                        label->sizeThatFits({label->frame().width(), 1e6}).height, 0.5)
+                << "the text is not squeezed";
+            EXPECT_NEAR(scroll->frame().height(), std::min(0.78 * area, content + 20), 0.5);
+            EXPECT_NEAR(scroll->contentSize().height, content, 0.5);
+            UIViewRendering::writePNG(*window, dir / (name + ".png"), 2);
+
+            // A drag up by more than the text moves its last line into the area, above Skip.
+            UIInput::scroll(scroll, content + 200);
+            show();
+            const CGRect visible = inWindow(scroll);
+            const CGRect text = inWindow(label);
+            EXPECT_GE(text.maxY(), visible.minY()) << "the last line shows";
+            EXPECT_LE(text.maxY(), visible.maxY() + 0.5) << "the last line shows whole";
+            if (c.words == 400) EXPECT_GT(scroll->contentOffset().y, 0) << "the text scrolled";
+            const CGRect skip = inWindow(page->contentView->skipButton);
+            const CGRect next = inWindow(page->contentView->nextButton);
+            EXPECT_GE(skip.minY(), visible.maxY() + 15 - 0.5);
+            EXPECT_LE(skip.maxY(), screenBottom) << "Skip stays on screen";
+            EXPECT_LE(next.maxY(), screenBottom) << "Next stays on screen";
+            UIViewRendering::writePNG(*window, dir / (name + "-scrolled.png"), 2);
+            int nextTaps = 0;
+            Rx::DisposeBag bag;
+            tap(page->contentView->nextButton)
+                .subscribe([&](const auto&) { ++nextTaps; })
+                .disposed(bag);
+            UIInput::tap(page->contentView->nextButton);
+            EXPECT_EQ(nextTaps, 1) << "Next can be tapped";
+            page->removeFromSuperview();
+        }
     }
 }
 

@@ -43,11 +43,15 @@ void TutorialView::CardPageView::setup() {
     contentScrollView->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(18);
         make.left().right().equalToSuperview();
+        // At most the cap and at most the text with its insets; it grows to the smaller of the
+        // two by a pull weaker than the text's own height, so a long text keeps its lines and
+        // scrolls instead of being squeezed into the area.
         make.height()
             .lessThanOrEqualTo(fakeContentView->heightAnchor())
             .multipliedBy(textAreaCap)
             .priority(750);
-        make.height().equalTo(contentStackView->heightAnchor()).offset(20).priority(500);
+        make.height().lessThanOrEqualTo(contentStackView->heightAnchor()).offset(20);
+        make.height().equalTo(contentStackView->heightAnchor()).offset(20).priority(250);
     });
     contentStackView->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalToSuperview();
