@@ -1,4 +1,4 @@
-#include "Vitalune/Core/UI/UIImageView+HeartLoading.hpp"
+#include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
 
 #include "Foundation/Bundle.hpp"
 #include "UIKit/UIImage.hpp"

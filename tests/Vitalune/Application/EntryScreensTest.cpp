@@ -1,7 +1,7 @@
 #include "LaunchHarness.hpp"
 
 #include "Vitalune/Core/Ads/AdCoordinator.hpp"
-#include "Vitalune/Core/UI/UIImageView+HeartLoading.hpp"
+#include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
 #include "Vitalune/Screens/Entry/Splash/Application/SplashViewController.hpp"
 #include "Foundation/Bundle.hpp"
 #include "UIKit/UIImage.hpp"
@@ -74,6 +74,11 @@ TEST_F(EntryScreensTest, TheHeartLoaderHas38FramesOfTwoSecondsRepeatedWithoutEnd
     EXPECT_DOUBLE_EQ(view.animationDuration(), 2.0);
     EXPECT_EQ(view.animationRepeatCount(), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(view.contentMode(), UIViewContentMode::scaleAspectFit);
+    EXPECT_FALSE(view.isAnimating());
+
+    setHeartLoadingAnimation(view);
+    EXPECT_EQ(view.animationImages().size(), 38u) << "a second call keeps 38 frames, not 76";
+    EXPECT_EQ(view.image(), view.animationImages().front());
     EXPECT_FALSE(view.isAnimating());
 }
 

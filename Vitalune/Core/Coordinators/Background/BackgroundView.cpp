@@ -1,6 +1,6 @@
 #include "Vitalune/Core/Coordinators/Background/BackgroundView.hpp"
 
-#include "Vitalune/Core/UI/UIImageView+HeartLoading.hpp"
+#include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 
 void BackgroundView::draw(const CGRect& rect) {

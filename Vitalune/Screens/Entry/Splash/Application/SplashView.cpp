@@ -1,6 +1,6 @@
 #include "Vitalune/Screens/Entry/Splash/Application/SplashView.hpp"
 
-#include "Vitalune/Core/UI/UIImageView+HeartLoading.hpp"
+#include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIImage.hpp"

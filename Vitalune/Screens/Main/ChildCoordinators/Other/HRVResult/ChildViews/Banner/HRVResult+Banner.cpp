@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Banner/HRVResult+Banner.hpp"
 
 #include "QuartzCore/CALayer.hpp"
-#include "Vitalune/Core/UI/UIImageView+HeartLoading.hpp"
+#include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIImage.hpp"

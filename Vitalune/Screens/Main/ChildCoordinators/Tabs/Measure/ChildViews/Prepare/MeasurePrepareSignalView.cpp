@@ -1,6 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Prepare/MeasurePrepareSignalView.hpp"
 
-#include "Vitalune/Core/UI/UIImageView+HeartLoading.hpp"
+#include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
 
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
