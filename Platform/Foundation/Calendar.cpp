@@ -5,8 +5,12 @@
 #include <unicode/gregocal.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <tuple>
 
 namespace Foundation {
 namespace {
@@ -61,7 +65,7 @@ std::optional<int>& slotOf(DateComponents& components, Calendar::Component compo
 }
 
 // A Gregorian calendar in the zone, not lenient, resolving skipped wall times forward.
-std::unique_ptr<icu::GregorianCalendar> makeCalendar(const Calendar& calendar) {
+std::unique_ptr<icu::GregorianCalendar> buildCalendar(const Calendar& calendar) {
     UErrorCode status = U_ZERO_ERROR;
     auto made = std::make_unique<icu::GregorianCalendar>(
         detail::icuTimeZone(calendar.timeZone.identifier()).release(),
@@ -82,6 +86,24 @@ std::unique_ptr<icu::GregorianCalendar> makeCalendar(const Calendar& calendar) {
     made->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
     made->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
     return made;
+}
+
+// buildCalendar's result as a fresh copy. Building one reads the zone's rules and the locale's
+// week data, far dearer than copying: each thread keeps the built calendars of the settings it
+// used last (a few; all are dropped when more are asked for) and hands out copies, which the
+// callers may change freely.
+std::unique_ptr<icu::GregorianCalendar> makeCalendar(const Calendar& calendar) {
+    using Key = std::tuple<std::string, std::string, std::optional<int>, std::optional<int>>;
+    static constexpr std::size_t kept = 8;
+    thread_local std::map<Key, std::unique_ptr<icu::GregorianCalendar>> built;
+    Key key{calendar.timeZone.identifier(), calendar.locale.identifier(), calendar.firstWeekday,
+            calendar.minimumDaysInFirstWeek};
+    auto found = built.find(key);
+    if (found == built.end()) {
+        if (built.size() >= kept) built.clear();
+        found = built.emplace(std::move(key), buildCalendar(calendar)).first;
+    }
+    return std::unique_ptr<icu::GregorianCalendar>(found->second->clone());
 }
 
 std::unique_ptr<icu::GregorianCalendar> calendarAt(const Calendar& calendar, Date date) {

@@ -32,9 +32,10 @@ HealthVariability measurement(const std::string& id, int index, double hoursAgo)
     HealthVariability record;
     record.id = id;
     record.date = Foundation::Date::now().addingTimeInterval(-3600.0 * hoursAgo);
-    const double interval = 860 + 10 * (index % 7); // milliseconds between beats
+    // Both interval series are in milliseconds: the beat-to-beat periods and the mean periods.
+    const double interval = 860 + 10 * (index % 7);
     record.bpm.rrIntervals.assign(60, interval);
-    record.bpm.rrBpmIntervals.assign(60, 60000.0 / interval);
+    record.bpm.rrBpmIntervals.assign(60, interval);
     record.bpm.mean = 60000.0 / interval;
     record.bpm.min = record.bpm.mean - 8;
     record.bpm.max = record.bpm.mean + 15;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using Foundation::Calendar;
 using Foundation::Date;
 using Foundation::DateComponents;
@@ -214,6 +217,61 @@ TEST_F(CalendarTest, RangeKnowsDaysInAMonthAndNothingElse) {
               (Calendar::Range{1, 30}));
     EXPECT_EQ(calendar.range(Component::hour, Component::year, day(calendar, 2024, 2, 10)),
               std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// Calendars of many settings used in turn, more of them than a thread keeps built, each asked
+// twice, and on a second thread: every answer is the one of its own settings, and what one
+// call does to its calendar (the repeated-time policy, a refused date) does not reach the next.
+TEST_F(CalendarTest, CalendarsOfManySettingsUsedInTurnEachAnswerByTheirOwn) {
+    struct Case {
+        const char* name;
+        Calendar calendar;
+        int weekOfYear; // of Friday 7 January 2022
+        double startOfDay; // of 2022-01-07 12:00 UTC
+    };
+    const auto inZone = [](const char* zone, const char* locale) {
+        return Calendar(*TimeZone::make(zone), Locale(locale));
+    };
+    const double noon = 663249600.0; // 2022-01-07 12:00 UTC
+    const double utcMidnight = noon - 12 * hour;
+    const std::vector<Case> cases = {
+        {"US, in Berlin", weekCalendar("en_US"), 2, utcMidnight - hour},
+        {"ISO rules set", weekCalendar("en_US", 2, 4), 1, utcMidnight - hour},
+        {"German locale", weekCalendar("de_DE"), 1, utcMidnight - hour},
+        {"Monday, one day", weekCalendar("en_US", 2, 1), 2, utcMidnight - hour},
+        {"Saturday, seven days", weekCalendar("en_US", 7, 7), 1, utcMidnight - hour},
+        {"New York", inZone("America/New_York", "en_US"), 2, utcMidnight + 5 * hour},
+        {"Tokyo", inZone("Asia/Tokyo", "en_US"), 2, utcMidnight - 9 * hour},
+        {"Kolkata", inZone("Asia/Kolkata", "en_US"), 2, utcMidnight - 5.5 * hour},
+        {"Sao Paulo", inZone("America/Sao_Paulo", "en_US"), 2, utcMidnight + 3 * hour},
+        {"London, British locale", inZone("Europe/London", "en_GB"), 1, utcMidnight},
+    };
+    const auto askAll = [&] {
+        for (int round = 0; round < 2; ++round) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.name);
+                const Date date{noon};
+                EXPECT_EQ(c.calendar.component(Component::weekOfYear, date), c.weekOfYear);
+                EXPECT_EQ(c.calendar.startOfDay(date), Date{c.startOfDay});
+                EXPECT_EQ(c.calendar.date(DateComponents{.year = 2022, .month = 2, .day = 30}),
+                          std::nullopt)
+                    << "30 February is refused";
+                EXPECT_EQ(c.calendar.date(Component::day, 30, date), Date{noon + 30 * 24 * hour})
+                    << "adding still rolls over the month";
+                EXPECT_EQ(c.calendar.date(12, 0, 0, date, Calendar::MatchingPolicy::strict,
+                                          Calendar::RepeatedTimePolicy::last),
+                          Date{c.startOfDay + 12 * hour})
+                    << "the local noon of that day";
+            }
+        }
+    };
+    askAll();
+    std::thread other(askAll);
+    other.join();
 }
 
 } // namespace

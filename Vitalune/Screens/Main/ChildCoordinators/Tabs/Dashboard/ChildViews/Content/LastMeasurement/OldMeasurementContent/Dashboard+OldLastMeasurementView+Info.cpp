@@ -5,6 +5,7 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
+#include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
 #include <cmath>
@@ -222,8 +223,10 @@ void Info::configure(const HealthVariability& measurement) {
     const auto score = roundedInt(measurement.bio.balance.health);
     const auto pulse = roundedInt(measurement.bpm.mean);
     const auto hrv = roundedInt(measurement.statistical.hrvScore.elite);
-    std::vector<std::shared_ptr<UIImage>> frames;
-    for (const auto& name : frameNames(score)) frames.push_back(UIImage::named(name));
+    // The frames of frameNames (the loop ends on its first frame again), decoded once and
+    // shared with every other view that shows the band.
+    auto frames = numberedImages(bandPrefix(score), 40);
+    if (!frames.empty()) frames.push_back(frames.front());
     bgImageView->setAnimationImages(frames);
     bgImageView->setImage(frames.empty() ? nullptr : frames.front());
     pulseView->count(pulse);
