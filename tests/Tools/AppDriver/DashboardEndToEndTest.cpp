@@ -1,7 +1,9 @@
 // The dashboard through the app driver: a sandbox seeded with two weeks of measurements (two of
-// them imported from the health store) and a blood-pressure entry launches onto the dashboard in
-// either design; the picture shows each visible panel of the column where the layout put it,
-// and laying it out reports no conflict.
+// them imported from the health store, the newest today for readiness), a blood-pressure entry,
+// a passed heart-age end date, a challenge started yesterday, a night and two workouts in the
+// health store, stories and podcasts launches onto the dashboard in either design; the picture
+// shows each visible panel of the column in the column's order where the layout put it, with
+// the colour its card has at a known point, and laying it out reports no conflict.
 
 #include "AppDriver/AppDriver.hpp"
 #include "ImageColour.hpp"
@@ -16,6 +18,9 @@
 
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Calendar.hpp"
+#include "HealthKit/HKHealthDatabase.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "Foundation/Console.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -27,6 +32,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace dashboard_end_to_end_test {
 
@@ -41,25 +49,51 @@ fs::path remoteDocument(const fs::path& folder, bool newDesign) {
     document["organic"].update({{"readiness_feature", "card"},
                                 {"startup_measurement", "none"},
                                 {"bp_new_card", true},
+                                {"is_dashboard_calendar_enabled", true},
+                                {"ab_insights_dashboard", true},
                                 {"dashboard_new_activity_measurement_style", newDesign}});
+    // Two talks in one playlist for the dashboard's podcast collection.
+    auto talks = nlohmann::json::array();
+    for (const auto& [id, title, minutes] : {std::tuple{7, "Breathing", "12"}, {8, "Sleep well", "9"}})
+        talks.push_back({{"playlist_id", "calm"},
+                         {"podcast_id", id},
+                         {"podcast_title", title},
+                         {"podcast_url", "https://example.org/talk" + std::to_string(id) + ".mp3"},
+                         {"podcast_duration_min", minutes},
+                         {"source", {"A study"}}});
+    nlohmann::json podcasts = {{"is_podcast_available", true},
+                               {"is_podcast_collections", true},
+                               {"is_podcast_thumbnail_result", false},
+                               {"podcasts", talks}};
+    podcasts["playlists"] = {{{"playlist_id", "calm"},
+                              {"position", 1},
+                              {"playlist_color", "#6CC6E5"},
+                              {"playlist_name", "Calm heart"}}};
+    document["podcast_organic"] = podcasts.dump();
     const auto path = folder / "remote.json";
     std::ofstream(path) << document.dump();
     return path;
 }
 
-// One measurement a day for two weeks, the newest this morning; the two oldest imported.
+// One measurement a day for two weeks, the newest earlier today (an hour ago, or at midnight
+// when the day is younger: readiness needs one of today); the two oldest imported.
 std::vector<HealthVariability> twoWeeks() {
+    const auto now = Foundation::Date::now();
+    const auto newest = std::max(Foundation::Calendar::current().startOfDay(now),
+                                 now.addingTimeInterval(-3600));
     std::vector<HealthVariability> items;
     for (int day = 0; day < 14; ++day) {
         HealthVariability record;
         record.id = "day-" + std::to_string(day);
-        record.date = Foundation::Date::now().addingTimeInterval(-86400.0 * day - 3600);
+        record.date = newest.addingTimeInterval(-86400.0 * day);
         record.bpm.mean = 64 + day % 5;
         record.bpm.min = 55;
         record.bpm.max = 90;
         record.bpm.last = 66;
+        // Both series are in milliseconds: the beat-to-beat periods and the mean periods (the
+        // heart rate is 60,000 divided by them; bpm here once showed as "900 bpm").
         record.bpm.rrIntervals.assign(60, 900 - 10 * (day % 4));
-        record.bpm.rrBpmIntervals.assign(60, 60000.0 / (900 - 10 * (day % 4)));
+        record.bpm.rrBpmIntervals.assign(60, 900 - 10 * (day % 4));
         record.statistical.rmssd = 38 + day % 6;
         record.statistical.sdnn = 45;
         record.statistical.hrvScore.elite = 60 + day % 7;
@@ -79,7 +113,46 @@ std::vector<HealthVariability> twoWeeks() {
     return items;
 }
 
-// Passes the onboarding on a fresh sandbox and stores the history and a blood-pressure entry.
+// In the phone's health store: last night's sleep (22:00 to 06:00) and two workouts today and
+// yesterday, the app allowed to read them.
+void seedHealthStore() {
+    const auto database = HKHealthDatabase::current();
+    database->setSheetAnswer(HKSheetAnswer::allowAll);
+    const auto today = Foundation::Calendar::current().startOfDay(Foundation::Date::now());
+    const auto at = [&](double hours) { return today.addingTimeInterval(3600 * hours); };
+    const auto sample = [](HKObjectType type, Foundation::Date from, Foundation::Date to) {
+        HKSample made;
+        made.sampleType = std::move(type);
+        made.startDate = from;
+        made.endDate = to;
+        made.sourceRevision.source = {"Watch", "com.apple.health"};
+        made.sourceRevision.productType = "Watch6,1";
+        return made;
+    };
+    const auto sleepType = *HKObjectType::known(HKTypeIdentifier::sleepAnalysis);
+    std::vector<HKSample> night;
+    for (const auto& [from, to, stage] :
+         {std::tuple{-2.0, 6.0, 0LL}, {-1.5, 2.0, 3LL}, {2.0, 3.0, 4LL}, {3.0, 5.5, 5LL}}) {
+        auto part = sample(sleepType, at(from), at(to));
+        part.value = stage; // in bed, then core, deep and REM sleep
+        night.push_back(part);
+    }
+    database->add(night);
+    std::vector<HKSample> workouts;
+    for (const auto& [from, minutes, type] : {std::tuple{-24 + 18.0, 45.0, 37U}, {7.0, 30.0, 52U}}) {
+        auto workout = sample(*HKObjectType::workoutType(), at(from),
+                              at(from).addingTimeInterval(60 * minutes));
+        workout.workoutActivityType = type; // a run, then a walk
+        workout.duration = 60 * minutes;
+        workout.totalEnergyBurned = HKQuantity(HKUnit::kilocalorie(), 8 * minutes);
+        workouts.push_back(workout);
+    }
+    database->add(workouts);
+}
+
+// Passes the onboarding on a fresh sandbox and stores the history, a blood-pressure entry, a
+// passed heart-age end date, a challenge started yesterday and the health store's night and
+// workouts.
 void seed(const fs::path& folder, bool newDesign) {
     AppDriverOptions options;
     options.sandbox = folder / "sandbox";
@@ -95,7 +168,25 @@ void seed(const fs::path& folder, bool newDesign) {
     const auto& store = container.healthMonitorService->storageService();
     store->save(twoWeeks());
     store->saveBloodPressure(Foundation::Date::now().addingTimeInterval(-7200), 128, 84);
+    const auto defaults = container.sessionService->userDefaults;
+    defaults->set(Foundation::Date::now().addingTimeInterval(-3600), "heartAgeCalculatingEndDate");
+    defaults->set(Foundation::Date::now().addingTimeInterval(-86400), "challengeStartDate");
+    seedHealthStore();
     driver.settle();
+}
+
+// The stories the insights service would have fetched: three in one category.
+void fillStories(AppDriver& driver) {
+    auto& content = *driver.delegate()->dependencies()->instaContentService;
+    content.categoryService.categories = {{"c", "Calm"}};
+    for (const char* id : {"s1", "s2", "s3"}) {
+        InstaStory story;
+        story.item.id = id;
+        story.item.title = std::string("Story ") + id;
+        story.item._slides = std::vector<InstaStory::Item::Slide>{{}};
+        story.categories = {{"c", 0}};
+        content.storyService.stories.push_back(story);
+    }
 }
 
 struct Launched {
@@ -110,6 +201,7 @@ Launched relaunch(const fs::path& folder, bool newDesign) {
     options.promptsWaitForAnswer = true;
     Launched launched;
     launched.driver = std::make_unique<AppDriver>(options);
+    fillStories(*launched.driver);
     launched.driver->settle();
     launched.dashboard =
         std::dynamic_pointer_cast<DashboardViewController>(launched.driver->topController());
@@ -143,6 +235,74 @@ int conflictLines() {
     return count;
 }
 
+// The panels of each design's column in their order: the older design has its own readiness,
+// last-measurement and activity panels, the last measurement above the activity.
+const std::vector<std::string> laterPanels = {
+    "PodcastCollectionView", "PersonalizedInsightsView", "FakedoorView", "ChallengeView",
+    "StartChallengeView", "ChallengeProgressView", "SurveyView", "OldLastMeasurementView",
+    "HeartScoreView", "NewBloodPressureView", "HealthInsightsView", "TrendsView",
+    "ComparisonView", "HeartRiskView", "BloodPressureView", "HeartHealthReportView",
+    "HealthKitDeviceView", "TotalMeasurementsView"};
+std::vector<std::string> columnOrder(bool newDesign) {
+    std::vector<std::string> order = {"ScreenTitleView", "CalendarView"};
+    if (newDesign)
+        order.insert(order.end(),
+                     {"ReadinessBlackCardView", "ActivityBlackView", "LastMeasurementBlackView"});
+    else
+        order.insert(order.end(), {"ReadinessCardView", "LastMeasurementView", "ActivityView"});
+    order.insert(order.end(), laterPanels.begin(), laterPanels.end());
+    return order;
+}
+
+using RGB = std::array<double, 3>;
+constexpr RGB white{0xFF, 0xFF, 0xFF};
+
+// What a visible panel shows at a known point: 8 points inside its card's bottom-left corner
+// (the card runs 16 points in from the column's edges and ends with the panel), the card's
+// colour; `to` set: a colour between `rgb` and `to` (a gradient). Panels without a card colour
+// of their own (the title, calendar strip, activity, story rows, closing card) are only
+// checked for being drawn.
+struct PanelLook {
+    std::optional<RGB> rgb;
+    std::optional<RGB> to;
+};
+const std::map<std::string, PanelLook> panelLooks = {
+    {"ScreenTitleView", {}},
+    {"CalendarView", {}},
+    {"ReadinessBlackCardView", {RGB{0x03, 0x1B, 0x30}}}, // the dark card below the video
+    {"ReadinessCardView", {RGB{0x03, 0x1B, 0x30}}},
+    {"ActivityBlackView", {}},
+    {"ActivityView", {}},
+    {"LastMeasurementBlackView", {RGB{0x1A, 0x1A, 0x1A}}}, // the dark card body
+    {"LastMeasurementView", {white}},
+    {"PersonalizedInsightsView", {}},
+    {"ChallengeProgressView", {RGB{0x1A, 0x87, 0x7A}, RGB{0x31, 0xBF, 0xAE}}},
+    {"HeartScoreView", {white}},
+    {"NewBloodPressureView", {white}},
+    {"HealthInsightsView", {}},
+    {"TrendsView", {white}},
+    {"HeartRiskView", {white}},
+    {"HealthKitDeviceView", {white}},
+    {"TotalMeasurementsView", {}},
+};
+
+// Whether the pixel at `point` lies between `from` and `to`, channel by channel (8 % slack).
+bool between(const CGImage& image, double scale, CGPoint point, RGB from, RGB to) {
+    RGB low;
+    RGB high;
+    for (int i = 0; i < 3; ++i) {
+        low[i] = std::min(from[i], to[i]);
+        high[i] = std::max(from[i], to[i]);
+    }
+    RGB middle;
+    double halfSpan = 0;
+    for (int i = 0; i < 3; ++i) {
+        middle[i] = (low[i] + high[i]) / 2;
+        halfSpan = std::max(halfSpan, (high[i] - low[i]) / 2 / 255);
+    }
+    return near(image, scale, point, middle, halfSpan + 0.08);
+}
+
 class DashboardEndToEnd : public ::testing::TestWithParam<bool> {};
 
 TEST_P(DashboardEndToEnd, ASeededSandboxLaunchesOntoTheDashboardWithEveryPanelInPlace) {
@@ -166,6 +326,28 @@ TEST_P(DashboardEndToEnd, ASeededSandboxLaunchesOntoTheDashboardWithEveryPanelIn
     ASSERT_GE(visible.size(), 8U);
     EXPECT_EQ(visible.front()->className(), "ScreenTitleView");
     EXPECT_EQ(visible.back()->className(), "TotalMeasurementsView");
+    // What the seed gives shows: readiness, the last measurement, the stories, the challenge
+    // started yesterday, the heart score past its end date, the blood-pressure entry, trends.
+    std::vector<std::string> names;
+    for (const auto& panel : visible) names.push_back(panel->className());
+    for (const char* name : {"CalendarView", "PersonalizedInsightsView", "ChallengeProgressView",
+                             "HeartScoreView", "NewBloodPressureView", "TrendsView",
+                             "HeartRiskView"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    EXPECT_NE(std::find(names.begin(), names.end(),
+                        newDesign ? "ReadinessBlackCardView" : "ReadinessCardView"),
+              names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(),
+                        newDesign ? "LastMeasurementBlackView" : "LastMeasurementView"),
+              names.end());
+    // Every visible panel is one of the column's, in the column's order.
+    const auto order = columnOrder(newDesign);
+    auto next = order.begin();
+    for (const auto& name : names) {
+        const auto at = std::find(next, order.end(), name);
+        EXPECT_NE(at, order.end()) << name << " out of the column's order";
+        if (at != order.end()) next = at + 1;
+    }
     // The column runs top to bottom with 16 points between panels, and the scroll view can show
     // all of it.
     double nextTop = 0;
@@ -180,9 +362,18 @@ TEST_P(DashboardEndToEnd, ASeededSandboxLaunchesOntoTheDashboardWithEveryPanelIn
     int shots = 0;
     for (const auto& panel : visible) {
         SCOPED_TRACE(panel->className());
+        // Scrolled so that the panel's top lies 200 points into the column, then, for a tall
+        // one, on until its bottom is 650 points down the screen.
         const auto top = panel->frame().origin.y;
         design->scrollView->setContentOffset({0, std::max(0.0, top - 200)});
         launched.driver->settle();
+        const auto placed = panel->convert(panel->bounds(), window.get());
+        if (placed.origin.y + placed.size.height > 700) {
+            const auto offset = design->scrollView->contentOffset();
+            design->scrollView->setContentOffset(
+                {0, offset.y + placed.origin.y + placed.size.height - 650});
+            launched.driver->settle();
+        }
         const auto png = folder / ("panel-" + std::to_string(shots++) + ".png");
         launched.driver->screenshot(png);
         std::ifstream file(png, std::ios::binary);
@@ -200,6 +391,16 @@ TEST_P(DashboardEndToEnd, ASeededSandboxLaunchesOntoTheDashboardWithEveryPanelIn
         const auto [drawn, looked] = drawnPoints(*image, scale, frame);
         EXPECT_GT(looked, 0) << frame;
         EXPECT_GT(drawn, 0) << frame << ": nothing drawn on " << looked << " points";
+        const auto look = panelLooks.find(panel->className());
+        ASSERT_NE(look, panelLooks.end()) << "a panel the table does not know";
+        if (!look->second.rgb) continue;
+        const CGPoint corner{frame.origin.x + 16 + 8, frame.origin.y + frame.size.height - 8};
+        ASSERT_LT(corner.y, 750) << "the corner is on screen, above the tab bar";
+        if (look->second.to)
+            EXPECT_TRUE(between(*image, scale, corner, *look->second.rgb, *look->second.to))
+                << corner;
+        else
+            EXPECT_TRUE(near(*image, scale, corner, *look->second.rgb)) << corner;
     }
     EXPECT_EQ(conflictLines(), 0);
 }
