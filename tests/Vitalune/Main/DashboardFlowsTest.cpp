@@ -336,6 +336,19 @@ TEST(DashboardFlowsTest, TheInsightCardFollowsTheStoredChallenge) {
     }
 }
 
+TEST(DashboardFlowsTest, TheInsightCardDoesNothingDuringTheChallengeWithoutAChallengeTab) {
+    const MainApp app(options());
+    setChallenge(app, true, 2, true);
+    // The bar without its challenge item, as when the challenge tab is switched off.
+    for (const auto& item : app.tabBar().items())
+        if (item->type == MainTabBarType::challenge) app.tabBar().stackView->removeArrangedSubview(item);
+    emit(dashboard(app)->viewModel->openStartChallengeFromInsightCardSubject);
+    Launch::advance(1);
+    EXPECT_EQ(app.selectedTab(), MainTabBarType::feed);
+    EXPECT_EQ(flowChildren(app), 0);
+    EXPECT_EQ(MainApp::topTitle(), "Dashboard");
+}
+
 TEST(DashboardFlowsTest, TheBannerAndTheProgressCardOpenTheirChallengeScreens) {
     struct Case {
         const char* name;
