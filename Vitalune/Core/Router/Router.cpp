@@ -1,7 +1,9 @@
 #include "Vitalune/Core/Router/Router.hpp"
 
 #include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
@@ -33,4 +35,20 @@ Router::Navigator::openResult(const HealthVariability& item, HRVResultSpot spot,
                               const std::shared_ptr<Dependencies>& dependencies) {
     const auto result = make<HRVResultCoordinator>(parentViewController, dependencies, item, spot);
     return parent->coordinate(result);
+}
+
+// ---- Heart age ------------------------------------------------------------------------------
+
+Rx::Observable<Router::Event> Router::Navigator::openHeartAgeTutorial(
+    const std::shared_ptr<BaseCoordinator>& parent,
+    const std::shared_ptr<UIViewController>& parentViewController) const {
+    const auto container = dependencies();
+    if (!container) return Rx::Observable<Event>::empty();
+    VitaluneUser user;
+    if (container->userService)
+        if (const auto stored = container->userService->storedUserObject()) user = VitaluneUser(*stored);
+    const auto tutorial = make<HeartAgeTutorialCoordinator>(
+        parentViewController, container,
+        std::make_shared<HeartAgeTutorialViewModel>(container->healthMonitorService, std::move(user)));
+    return parent->coordinate(tutorial);
 }

@@ -49,6 +49,13 @@ public:
                    const std::shared_ptr<UIViewController>& parentViewController,
                    const std::shared_ptr<Dependencies>& dependencies);
 
+        // ---- Heart age ------------------------------------------------------------------------
+        // The heart-age tutorial with the stored profile (or an empty one), a child of `parent`
+        // faded in over `parentViewController`. Fires once, when the tutorial has appeared.
+        [[nodiscard]] Rx::Observable<Event>
+        openHeartAgeTutorial(const std::shared_ptr<BaseCoordinator>& parent,
+                             const std::shared_ptr<UIViewController>& parentViewController) const;
+
     private:
         std::weak_ptr<Dependencies> dependencies_;
     };

@@ -59,18 +59,6 @@ InsightsCoordinator::InsightsCoordinator(const std::shared_ptr<UINavigationContr
                                          std::shared_ptr<Dependencies> dependencies)
     : PlaceholderTabFlowCoordinator(navigation, std::move(dependencies), "Insights") {}
 
-HeartAgeCalculatingTimerCoordinator::HeartAgeCalculatingTimerCoordinator(
-    const std::shared_ptr<UIViewController>& navigation, std::shared_ptr<Dependencies> dependencies)
-    : PlaceholderModalFlowCoordinator(navigation, std::move(dependencies),
-                                      ModalTransition::fullScreen(), "Heart age calculating",
-                                      std::nullopt) {}
-
-HeartAgeLeftMeasurementsCoordinator::HeartAgeLeftMeasurementsCoordinator(
-    const std::shared_ptr<UIViewController>& navigation, std::shared_ptr<Dependencies> dependencies)
-    : PlaceholderModalFlowCoordinator(navigation, std::move(dependencies),
-                                      ModalTransition::fullScreen(), "Heart age measurements left",
-                                      std::nullopt) {}
-
 SymptomCoordinator::SymptomCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
                                        std::shared_ptr<Dependencies> dependencies, SymptomSpot spot)
     : PlaceholderModalFlowCoordinator(parentViewController, dependencies,

@@ -1,10 +1,9 @@
 #pragma once
 // The main screen's flows by their own names, each for now a placeholder screen with the flow's
 // name: three of the tab flows (each the root of its tab's navigation controller), the
-// camera-permission screen, the two heart-age screens and the dashboard row the HealthKit
-// tutorial copies. Their
-// owners replace them with the real flows; the names, the construction signatures and the
-// subjects stay. Main queue only.
+// camera-permission screen and the dashboard row the HealthKit tutorial copies. Their owners
+// replace them with the real flows; the names, the construction signatures and the subjects stay.
+// Main queue only.
 
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
@@ -60,18 +59,6 @@ class InsightsCoordinator : public PlaceholderTabFlowCoordinator {
 public:
     InsightsCoordinator(const std::shared_ptr<UINavigationController>& navigation,
                         std::shared_ptr<Dependencies> dependencies);
-};
-
-class HeartAgeCalculatingTimerCoordinator : public PlaceholderModalFlowCoordinator {
-public:
-    HeartAgeCalculatingTimerCoordinator(const std::shared_ptr<UIViewController>& navigation,
-                                        std::shared_ptr<Dependencies> dependencies);
-};
-
-class HeartAgeLeftMeasurementsCoordinator : public PlaceholderModalFlowCoordinator {
-public:
-    HeartAgeLeftMeasurementsCoordinator(const std::shared_ptr<UIViewController>& navigation,
-                                        std::shared_ptr<Dependencies> dependencies);
 };
 
 // The symptoms screen: stores when it was opened ("symptomsMeasurementDate") and reports its

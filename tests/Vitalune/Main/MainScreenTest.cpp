@@ -260,35 +260,42 @@ protected:
 
 TEST_F(HeartAgeTest, TheThirdSaveStartsThePeriodAndTheReadyEventWaitsForTheDashboard) {
     const MainApp app(quiet());
-    configure(app, 3, 0);
+    // A one-minute period: without one the dashboard completes the heart age 1 s after the third
+    // result closes, and no ready screen follows.
+    configure(app, 3, 1);
     int ready = 0;
     Rx::DisposeBag bag;
     app.main()->viewModel->openHeartAgeReadyScreenSubject.asObservable()
         .subscribe([&ready](const std::monostate&) { ++ready; })
         .disposed(bag);
+    const auto closeTop = [] {
+        UIInput::tap(std::dynamic_pointer_cast<PlaceholderViewController>(MainApp::top())
+                         ->rootView()->continueButton);
+        Launch::advance(1);
+    };
     saved(app, 1);
     saved(app, 2);
     EXPECT_EQ(MainApp::topTitle(), "Heart age measurements left") << "two of three";
-    UIInput::tap(std::dynamic_pointer_cast<PlaceholderViewController>(MainApp::top())
-                     ->rootView()->continueButton);
-    Launch::advance(1);
+    closeTop();
     app.tap(T::insights);
     saved(app, 3);
     const auto end = endDate(app);
     ASSERT_TRUE(end) << "the third save stores the end date";
-    EXPECT_LE(std::abs(end->timeIntervalSince(Foundation::Date::now())), 2.0);
+    EXPECT_LE(std::abs(end->timeIntervalSince(Foundation::Date::now()) - 60), 2.0);
     EXPECT_TRUE(app.main()->hasHeartScoreTimer());
-    EXPECT_EQ(ready, 0) << "no countdown with t = 0, and the insights tab is on top";
-    Launch::advance(2);
+    EXPECT_EQ(MainApp::topTitle(), "Heart age calculating") << "t = 1 shows the countdown";
+    closeTop();
+    EXPECT_FALSE(Foundation::UserDefaults::standard()->boolForKey("didHeartAgeScreenCompleted"))
+        << "a running period is completed by the countdown, not by the save";
+    EXPECT_EQ(ready, 0) << "the period runs";
+    Launch::advance(60);
     EXPECT_EQ(ready, 0) << "waits for the dashboard";
     app.tap(T::feed);
     Launch::advance(1);
     EXPECT_EQ(ready, 1);
     EXPECT_FALSE(app.main()->hasHeartScoreTimer());
     EXPECT_EQ(MainApp::topTitle(), "Heart age calculating");
-    UIInput::tap(std::dynamic_pointer_cast<PlaceholderViewController>(MainApp::top())
-                     ->rootView()->continueButton);
-    Launch::advance(1);
+    closeTop();
     saved(app, 4);
     Launch::advance(1);
     EXPECT_EQ(MainApp::topTitle(), "Dashboard") << "the fourth shows nothing";

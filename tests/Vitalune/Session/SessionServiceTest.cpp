@@ -104,3 +104,34 @@ TEST_F(SessionServiceTest, TrackingAnswersAreCarriedOverOnlyIntoAnUnknownState) 
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SessionServiceTest, TheHeartAgeSettingsReadTheirKeysAndAnEmptyEndDateRemovesIt) {
+    SessionService session;
+    const auto& config = *session.heartAgeConfig;
+    // Values of another type read as absent.
+    defaults->set(std::string("8"), "heartAgeMeasurementCount");
+    defaults->set(std::string("sixty"), "heartAgeCalculationTime");
+    defaults->set(std::int64_t{5}, "heartAgeCalculatingEndDate");
+    EXPECT_EQ(config.heartAgeMeasurementCount(), std::nullopt);
+    EXPECT_EQ(config.heartAgeCalculationTime(), std::nullopt);
+    EXPECT_EQ(config.heartAgeCalculatingEndDate(), std::nullopt);
+
+    const auto end = Foundation::Date::fromTimeIntervalSince1970(1797199200.0);
+    session.heartAgeConfig->setHeartAgeMeasurementCount(8);
+    session.heartAgeConfig->setHeartAgeCalculationTime(60);
+    session.heartAgeConfig->setHeartAgeCalculatingEndDate(end);
+    EXPECT_EQ(defaults->optionalInt("heartAgeMeasurementCount"), 8);
+    EXPECT_EQ(defaults->optionalInt("heartAgeCalculationTime"), 60);
+    EXPECT_EQ(defaults->optionalDate("heartAgeCalculatingEndDate"), end);
+    EXPECT_EQ(config.heartAgeMeasurementCount(), 8);
+    EXPECT_EQ(config.heartAgeCalculationTime(), 60);
+    EXPECT_EQ(config.heartAgeCalculatingEndDate(), end);
+
+    session.heartAgeConfig->setHeartAgeCalculatingEndDate(std::nullopt);
+    EXPECT_EQ(defaults->optionalDate("heartAgeCalculatingEndDate"), std::nullopt);
+    EXPECT_EQ(config.heartAgeMeasurementCount(), 8) << "the other settings stay";
+}
+
+} // namespace

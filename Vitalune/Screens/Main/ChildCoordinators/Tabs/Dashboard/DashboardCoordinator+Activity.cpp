@@ -1,3 +1,156 @@
+// The dashboard's sleep and workout flows: the cards, the notifications about a new record and
+// the activity list open the sleep or workout screen of their record (an empty card the newest
+// stored one), each opening reported with where it came from; the connect card asks the health
+// store for access.
+
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 
-void DashboardCoordinator::bindActivityRoutes() {}
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ActivitySleepCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ActivityWorkoutCoordinator.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+#include "Vitalune/Services/HealthKit/HKActivityService+SleepService.hpp"
+#include "Vitalune/Services/HealthKit/HKActivityService+WorkoutService.hpp"
+#include "Vitalune/Services/HealthKit/HKActivityService.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "Rx/MainScheduler.hpp"
+
+#include <algorithm>
+
+namespace {
+
+// The raw device types of the night's groups, in order, joined with ", ".
+std::string deviceList(const HKSleepHeartRate& sleep) {
+    std::string list;
+    for (const auto& group : sleep.sleepRange.groups) {
+        if (!list.empty()) list += ", ";
+        list += rawValue(group.deviceType);
+    }
+    return list;
+}
+
+void trackActivity(AnalyticsHealthKitActivityEvent event) {
+    AnalyticsService::shared()->track(AnalyticsEvent::healthKitActivity(std::move(event)));
+}
+
+// Each event of `subject` with the latest today list (dropped before the list has a value):
+// `open` with its last element, or `empty` when the list is empty.
+template <class Element, class Open, class Empty>
+Rx::Disposable routeToNewest(Rx::PublishSubject<std::monostate>& subject,
+                             const Rx::Observable<std::pair<std::vector<Element>, bool>>& today,
+                             Open open, Empty empty) {
+    return subject.asObservable().withLatestFrom(today).subscribe(
+        [open, empty](const std::pair<std::vector<Element>, bool>& value) {
+            if (value.first.empty())
+                empty();
+            else
+                open(value.first.back());
+        });
+}
+
+} // namespace
+
+void DashboardCoordinator::bindActivityRoutes() {
+    const auto weak = weakSelf<DashboardCoordinator>();
+    // 39.
+    viewModel->requestPermissionActivitySubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            if (const auto self = weak.lock()) self->requestActivityPermission();
+        })
+        .disposed(disposeBag);
+    const auto& activity = dependencies->healthKitService->activityService;
+    // 40-45. Each card or notification with the latest imported list; nothing before it has one.
+    if (activity && activity->sleepService) {
+        const auto sleeps = activity->sleepService->todaySubject.asObservable();
+        const auto open = [weak](const std::string& spot) {
+            return [weak, spot](const std::shared_ptr<HKSleepHeartRate>& sleep) {
+                if (const auto self = weak.lock()) self->openSleepScreen(sleep, spot);
+            };
+        };
+        routeToNewest(viewModel->openLastSleepSubject, sleeps, open("dashboard"), [weak] {
+            if (const auto self = weak.lock()) self->openNewestStoredSleep();
+        }).disposed(disposeBag);
+        routeToNewest(viewModel->pushLastSleepSubject, sleeps, open("push"), [] {})
+            .disposed(disposeBag);
+    }
+    if (activity && activity->workoutService) {
+        const auto workouts = activity->workoutService->todaySubject.asObservable();
+        const auto open = [weak](const std::string& spot) {
+            return [weak, spot](const HKWorkoutItem& workout) {
+                if (const auto self = weak.lock()) self->openWorkoutScreen(workout, spot);
+            };
+        };
+        routeToNewest(viewModel->openLastWorkoutSubject, workouts, open("dashboard"), [weak] {
+            if (const auto self = weak.lock()) self->openNewestStoredWorkout();
+        }).disposed(disposeBag);
+        routeToNewest(viewModel->pushLastWorkoutSubject, workouts, open("push"), [] {})
+            .disposed(disposeBag);
+    }
+    // 46.
+    viewModel->openActivityItemSubject.asObservable()
+        .observeOn(Rx::MainScheduler::instance())
+        .subscribe([weak](const HKActivityItem& item) {
+            if (const auto self = weak.lock()) self->openActivityItem(item);
+        })
+        .disposed(disposeBag);
+}
+
+void DashboardCoordinator::openSleepScreen(const std::shared_ptr<HKSleepHeartRate>& sleep,
+                                           const std::string& spot) {
+    if (!sleep) return;
+    trackActivity(AnalyticsHealthKitActivityEvent::sleepScreenOpened(spot, deviceList(*sleep)));
+    coordinateChild(make<ActivitySleepCoordinator>(sleep, viewController, dependencies));
+}
+
+void DashboardCoordinator::openWorkoutScreen(const HKWorkoutItem& workout, const std::string& spot) {
+    trackActivity(AnalyticsHealthKitActivityEvent::workoutScreenOpened(spot));
+    coordinateChild(make<ActivityWorkoutCoordinator>(viewController, workout, dependencies));
+}
+
+void DashboardCoordinator::openNewestStoredSleep() {
+    const auto& activity = dependencies->healthKitService->activityService;
+    std::shared_ptr<HKSleepHeartRate> newestSleep;
+    if (viewModel->mediaSourceSettings._dashboardNewActivityMeasurementStyle.value_or(false) && activity)
+        for (const auto& item : activity->activityItems())
+            if (item.sleep && (!newestSleep || newestSleep->sleepRange.endDate() <
+                                                   item.sleep->sleepRange.endDate()))
+                newestSleep = item.sleep;
+    if (!newestSleep) {
+        Foundation::print("Sleep empty state");
+        return;
+    }
+    openSleepScreen(newestSleep, "dashboard");
+}
+
+void DashboardCoordinator::openNewestStoredWorkout() {
+    const auto& activity = dependencies->healthKitService->activityService;
+    std::optional<HKWorkoutItem> newestWorkout;
+    if (viewModel->mediaSourceSettings._dashboardNewActivityMeasurementStyle.value_or(false) && activity)
+        for (const auto& item : activity->activityItems())
+            if (item.workout && (!newestWorkout || newestWorkout->startDate < item.workout->startDate))
+                newestWorkout = item.workout;
+    if (!newestWorkout) {
+        Foundation::print("Workout empty state");
+        return;
+    }
+    openWorkoutScreen(*newestWorkout, "dashboard");
+}
+
+void DashboardCoordinator::openActivityItem(const HKActivityItem& item) {
+    if (item.workout)
+        openWorkoutScreen(*item.workout, "measurements");
+    else if (item.sleep)
+        openSleepScreen(item.sleep, "measurements");
+}
+
+void DashboardCoordinator::requestActivityPermission() {
+    trackActivity(AnalyticsHealthKitActivityEvent::connectDashboardTapped());
+    const auto& healthKit = dependencies->healthKitService;
+    if (!healthKit->userDefaults->optionalBool(HealthKitService::acceptedPermissionKey)) {
+        healthKit->requestAuthorization();
+        return;
+    }
+    if (healthKit->activityService) healthKit->activityService->requestAuthorization();
+}

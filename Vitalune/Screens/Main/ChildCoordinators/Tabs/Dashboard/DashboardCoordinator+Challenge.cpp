@@ -1,3 +1,122 @@
+// The dashboard's challenge flows: the banner, the insight card and the progress card each open
+// the challenge screen its stage asks for, and the challenge cards refresh when the challenge
+// starts or ends and when the challenge screen closes.
+
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 
-void DashboardCoordinator::bindChallengeRoutes() {}
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Challenge/ChallengeProgress/ChallengeProgressCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Challenge/StartChallenge/StartChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/MainViewController.hpp"
+#include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
+#include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "UIKit/UIStackView.hpp"
+
+namespace {
+
+void trackChallenge(AnalyticsChallengeEvent event) {
+    AnalyticsService::shared()->track(AnalyticsEvent::challenge(std::move(event)));
+}
+
+void showChallengeStart(const std::shared_ptr<Dependencies>& container,
+                        const std::shared_ptr<BaseCoordinator>& parent) {
+    make<StartChallengeCoordinator>(container, parent,
+                                    StartChallengeCoordinator::OpenSpot::otherCases)
+        ->show(ModalTransition::fullScreen());
+}
+
+void showChallengeFinish(const std::shared_ptr<Dependencies>& container,
+                         const std::shared_ptr<BaseCoordinator>& parent) {
+    make<FinishChallengeCoordinator>(container, parent)->show(ModalTransition::fullScreen());
+}
+
+} // namespace
+
+void DashboardCoordinator::bindChallengeRoutes() {
+    const auto weak = weakSelf<DashboardCoordinator>();
+    const auto route = [this, weak](Rx::PublishSubject<std::monostate>& subject,
+                                    void (DashboardCoordinator::*open)()) {
+        subject.asObservable()
+            .subscribe([weak, open](const std::monostate&) {
+                if (const auto self = weak.lock()) ((*self).*open)();
+            })
+            .disposed(disposeBag);
+    };
+    // 3, 8, 9.
+    route(viewModel->openStartChallengeFromInsightCardSubject,
+          &DashboardCoordinator::openChallengeFromInsightCard);
+    route(viewModel->openStartChallengeSubject, &DashboardCoordinator::openChallengeStart);
+    route(viewModel->openChallengeProgressSubject, &DashboardCoordinator::openChallengeProgress);
+    // 10.
+    const auto& challenge = *dependencies->sessionService->challengeConfig;
+    const std::weak_ptr<DashboardViewModel> model = viewModel;
+    Rx::Observable<Event>::merge({challenge.startedChallengeSubject.asObservable(),
+                                  challenge.finishedChallengeSubject.asObservable(),
+                                  dependencies->_router().observers.challenge.disappearedSubject
+                                      .asObservable()})
+        .subscribe([model](const Event&) {
+            if (const auto strong = model.lock()) strong->refreshChallengeProgressSubject.onNext({});
+        })
+        .disposed(disposeBag);
+}
+
+void DashboardCoordinator::openChallengeFromInsightCard() {
+    const auto& defaults = *Foundation::UserDefaults::standard();
+    const auto day = viewModel->challengeDay();
+    ChallengeConfig::Days days;
+    try {
+        days = challengeTaskData(defaults, "challengeDaysStates").value_or(ChallengeConfig::Days{});
+    } catch (const std::exception&) {
+        days.clear(); // a value that does not decode counts as no plan
+    }
+    if (days.empty()) {
+        trackChallenge(AnalyticsChallengeEvent::welcomeOpened("recommended"));
+        showChallengeStart(dependencies, shared_from_this());
+        return;
+    }
+    if (defaults.optionalDate(ChallengeConfig::startDateKey) && day >= 0 &&
+        day < ChallengeConfig::daysCount()) {
+        selectChallengeTab();
+        return;
+    }
+    showChallengeFinish(dependencies, shared_from_this());
+}
+
+void DashboardCoordinator::selectChallengeTab() {
+    const auto tabs = std::dynamic_pointer_cast<MainViewController>(viewController->tabBarController());
+    if (!tabs || !tabs->tabBarView) return;
+    for (const auto& view : tabs->tabBarView->stackView->arrangedSubviews()) {
+        const auto item = std::dynamic_pointer_cast<TabBarItemView>(view);
+        if (!item || item->type != MainTabBarType::challenge) continue;
+        item->button->sendActions(UIControlEvents::touchUpInside);
+        return;
+    }
+}
+
+void DashboardCoordinator::openChallengeStart() {
+    trackChallenge(AnalyticsChallengeEvent::welcomeOpened("banner"));
+    showChallengeStart(dependencies, shared_from_this());
+}
+
+void DashboardCoordinator::openChallengeProgress() {
+    trackChallenge(AnalyticsChallengeEvent::tabEntered());
+    const auto& defaults = *Foundation::UserDefaults::standard();
+    const bool welcomeSeen = defaults.boolForKey("isWelcomeMessageSeen");
+    if (welcomeSeen && viewModel->challengeDay() >= ChallengeConfig::daysCount()) {
+        showChallengeFinish(dependencies, shared_from_this());
+        return;
+    }
+    if (!defaults.optionalDate(ChallengeConfig::startDateKey)) {
+        if (welcomeSeen)
+            showChallengeFinish(dependencies, shared_from_this());
+        else
+            showChallengeStart(dependencies, shared_from_this());
+        return;
+    }
+    make<ChallengeProgressCoordinator>(dependencies, shared_from_this())
+        ->show(ModalTransition::fullScreen());
+}

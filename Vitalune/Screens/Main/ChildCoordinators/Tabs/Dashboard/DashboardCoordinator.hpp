@@ -16,6 +16,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string>
 
 class UINavigationController;
 
@@ -53,14 +54,48 @@ private:
     void bindHealthKitRoutes();
 
     // ---- Heart-age flows (DashboardCoordinator+HeartAge.cpp) ---------------------------------
+public:
+    // When the heart age is not completed, no calculating period is configured (or no end date
+    // is stored) and every stored measurement together reaches the required count: marks it
+    // completed; `afterHealthKit` (after a health-store import) also makes its tutorial due.
+    void markHeartAgeCompletedIfReady(bool afterHealthKit);
+
+private:
     // The heart-age flows' subscriptions.
     void bindHeartAgeRoutes();
+    // The heart-age panel tap: the screen the heart age's stage asks for, or nothing.
+    void openHeartAgeFlow();
+    // The heart-age tutorial through the router.
+    void openHeartAgeTutorial();
+    // Starts `child` over the dashboard and keeps it until its screen has gone.
+    void coordinateChild(const std::shared_ptr<BaseCoordinator>& child);
 
     // ---- Challenge flows (DashboardCoordinator+Challenge.cpp) --------------------------------
     // The challenge flows' subscriptions.
     void bindChallengeRoutes();
+    // The insight card: the challenge tab while the challenge runs, the finish screen after it,
+    // the start screen before it.
+    void openChallengeFromInsightCard();
+    // The invitation banner: the start screen.
+    void openChallengeStart();
+    // The progress card: the finish, start or progress screen.
+    void openChallengeProgress();
+    // Selects the challenge tab as a tap on its item would; nothing without one.
+    void selectChallengeTab();
 
     // ---- Sleep and workout flows (DashboardCoordinator+Activity.cpp) -------------------------
     // The sleep and workout flows' subscriptions.
     void bindActivityRoutes();
+    // Reports the opening with `spot` (and the night's devices), then the sleep screen.
+    void openSleepScreen(const std::shared_ptr<HKSleepHeartRate>& sleep, const std::string& spot);
+    // Reports the opening with `spot`, then the workout screen.
+    void openWorkoutScreen(const HKWorkoutItem& workout, const std::string& spot);
+    // An empty card: the newest stored night or workout (current design only), else a line.
+    void openNewestStoredSleep();
+    void openNewestStoredWorkout();
+    // An activity-list entry: its workout, else its night.
+    void openActivityItem(const HKActivityItem& item);
+    // The activity connect card: all health types before health data was ever offered, else the
+    // activity types.
+    void requestActivityPermission();
 };
