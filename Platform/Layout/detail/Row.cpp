@@ -47,8 +47,52 @@ void Row::insert(const Row& row, double coefficient, Changes* changes) {
     // cell by cell: a few searches and shifts instead of copying every cell of the long row.
     if (row.cells_.size() <= inPlaceLimit && row.cells_.size() * 2 <= cells_.size())
         insertInPlace(row, coefficient, changes);
+    else if (cells_.size() <= inPlaceLimit && cells_.size() * 2 <= row.cells_.size())
+        adoptScaled(row, coefficient, changes);
     else
         merge(row, coefficient, changes);
+}
+
+void Row::adoptScaled(const Row& row, double coefficient, Changes* changes) {
+    // The other way round: a short row (a new constraint's own few cells) takes a scaled copy of
+    // the long one and puts its own cells back in place, so the long row is copied as a block.
+    thread_local std::vector<Cell> own;
+    own.assign(cells_.begin(), cells_.end());
+    cells_.assign(row.cells_.begin(), row.cells_.end());
+    if (coefficient != 1.0) {
+        std::size_t kept = 0;
+        for (const auto& [symbol, c] : cells_) {
+            const double scaled = c * coefficient;
+            if (!nearZero(scaled)) cells_[kept++] = Cell{symbol, scaled};
+        }
+        cells_.resize(kept);
+    }
+    mask_ |= row.mask_;
+    auto from = cells_.begin();
+    for (const auto& [symbol, c] : own) {
+        const auto it = std::lower_bound(from, cells_.end(), symbol, lessById);
+        if (it != cells_.end() && it->first == symbol) {
+            it->second += c;
+            from = nearZero(it->second) ? cells_.erase(it) : it + 1;
+            continue;
+        }
+        from = cells_.insert(it, Cell{symbol, c}) + 1;
+    }
+    if (changes) noteChanges(own, *changes);
+}
+
+void Row::noteChanges(const std::vector<Cell>& before, Changes& changes) const {
+    auto was = before.begin();
+    for (const auto& [symbol, c] : cells_) {
+        for (; was != before.end() && was->first < symbol; ++was)
+            changes.lost.push_back(was->first);
+        if (was != before.end() && was->first == symbol)
+            ++was;
+        else
+            changes.gained.push_back(symbol);
+    }
+    for (; was != before.end(); ++was)
+        changes.lost.push_back(was->first);
 }
 
 void Row::insertInPlace(const Row& row, double coefficient, Changes* changes) {

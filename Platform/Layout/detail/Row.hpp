@@ -63,9 +63,13 @@ private:
     }
     std::vector<Cell>::iterator find(Symbol symbol) noexcept;
     void insertInPlace(const Row& row, double coefficient, Changes* changes);
+    void adoptScaled(const Row& row, double coefficient, Changes* changes);
     void merge(const Row& row, double coefficient, Changes* changes);
+    // Appends to `changes` the symbols the row gained and lost since it held `before`.
+    void noteChanges(const std::vector<Cell>& before, Changes& changes) const;
 
-    // Rows up to this many cells are added to a row twice their length or more in place.
+    // Rows up to this many cells are added to a row twice their length or more in place (and
+    // take in such a row as a block).
     static constexpr std::size_t inPlaceLimit = 16;
 
     std::vector<Cell> cells_;

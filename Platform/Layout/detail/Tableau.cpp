@@ -60,13 +60,6 @@ void Tableau::reserveColumn(Symbol symbol) {
     if (symbol.id >= columns_.size()) columns_.resize(symbol.id + symbol.id / 2 + 16);
 }
 
-void Tableau::index(Symbol symbol, Slot slot) {
-    Column& column = columns_[symbol.id];
-    column.slots.push_back(slot);
-    ++column.live;
-    if (column.slots.size() > 4 * column.live + 16) compact(symbol, column);
-}
-
 void Tableau::record(const Row::Changes& changes, Slot slot) {
     for (const Symbol lost : changes.lost)
         unindex(lost);

@@ -69,6 +69,7 @@ public:
     void clear() noexcept;
 
 private:
+    static constexpr std::size_t initialColumnCapacity = 8;
     struct Column {
         std::vector<Slot> slots;
         // The rows that mention the symbol: the live entries among `slots`.
@@ -77,12 +78,19 @@ private:
     // Makes room in the column table for ids up to `symbol`'s.
     void reserveColumn(Symbol symbol);
     // Records that the row in `slot` gained `symbol` (the column table must have room for it).
-    void index(Symbol symbol, Slot slot);
+    void index(Symbol symbol, Slot slot) {
+        Column& column = columns_[symbol.id];
+        // Most columns stay short; starting at a few entries saves their first regrowths.
+        if (column.slots.capacity() == 0) column.slots.reserve(initialColumnCapacity);
+        column.slots.push_back(slot);
+        ++column.live;
+        if (column.slots.size() > 4 * column.live + 16) compact(symbol, column);
+    }
     // Records that the row in `slot` lost the symbols of `changes` and gained the others.
     void record(const Row::Changes& changes, Slot slot);
     void unindex(Symbol symbol) noexcept { --columns_[symbol.id].live; }
     // Drops repeated slots and the slots that no longer mention `symbol`.
-    void compact(Symbol symbol, Column& column);
+    [[gnu::noinline]] void compact(Symbol symbol, Column& column);
     [[nodiscard]] bool mentions(Slot slot, Symbol symbol) const noexcept {
         return basics_[slot].isValid() && rows_[slot].coefficientFor(symbol) != 0.0;
     }
