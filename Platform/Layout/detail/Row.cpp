@@ -59,7 +59,11 @@ void Row::adoptScaled(const Row& row, double coefficient, Changes* changes) {
     thread_local std::vector<Cell> own;
     own.assign(cells_.begin(), cells_.end());
     cells_.assign(row.cells_.begin(), row.cells_.end());
-    if (coefficient != 1.0) {
+    if (coefficient == -1.0) {
+        // The common case (a variable on the other side of the relation): no cell can cancel.
+        for (auto& cell : cells_)
+            cell.second = -cell.second;
+    } else if (coefficient != 1.0) {
         std::size_t kept = 0;
         for (const auto& [symbol, c] : cells_) {
             const double scaled = c * coefficient;

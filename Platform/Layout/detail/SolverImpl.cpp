@@ -194,12 +194,15 @@ Row SolverImpl::createRow(const Constraint& constraint, Tag& tag) {
     const Expression& expression = constraint.expression();
     Row row(expression.constant);
     // Basic variables are replaced by their rows, so the new row mentions parametric symbols only.
+    parametricTerms_.clear();
     for (const auto& term : expression.terms) {
         const Symbol symbol = symbolFor(term.variable);
-        if (const Row* basic = rows_.find(symbol))
+        if (const Row* basic = rows_.find(symbol)) {
             row.insert(*basic, term.coefficient);
-        else
-            row.insert(symbol, term.coefficient);
+            continue;
+        }
+        row.insert(symbol, term.coefficient);
+        parametricTerms_.push_back(symbol);
     }
 
     const double strength = constraint.strength();
@@ -242,7 +245,15 @@ Symbol SolverImpl::chooseSubject(const Row& row, const Tag& tag) const noexcept 
     // Any external symbol will do; the one the fewest rows mention makes the substitution that
     // follows the cheapest (a fresh variable costs none), which keeps rows short on screens
     // where every view is placed relative to the one before.
+    // Only the constraint's own variables can be mentioned by no row yet (a variable brought in
+    // by a basic row is in that row), so they are looked at first, and the row is scanned only
+    // when none of them is unused.
     Symbol best;
+    for (const Symbol symbol : parametricTerms_) {
+        if (rows_.uses(symbol) != 0 || row.coefficientFor(symbol) == 0.0) continue;
+        if (!best.isValid() || symbol < best) best = symbol;
+    }
+    if (best.isValid()) return best;
     std::size_t fewest = std::numeric_limits<std::size_t>::max();
     for (const auto& [symbol, coefficient] : row.cells()) {
         if (!symbol.isExternal()) continue;

@@ -113,6 +113,8 @@ private:
     std::unordered_map<Constraint, Tag, ConstraintHash, ConstraintEqual> constraints_;
     std::unordered_map<Variable, EditInfo, VariableHash, VariableEqual> edits_;
     std::vector<Symbol> infeasibleRows_;
+    // The symbols of the constraint createRow() last made whose variables were not basic.
+    std::vector<Symbol> parametricTerms_;
     std::unique_ptr<Row> artificial_;
     // The pivots of the running phase one.
     std::vector<Pivot> journal_;

@@ -60,6 +60,14 @@ void Tableau::reserveColumn(Symbol symbol) {
     if (symbol.id >= columns_.size()) columns_.resize(symbol.id + symbol.id / 2 + 16);
 }
 
+void Tableau::indexGrowing(Symbol symbol, Column& column, Slot slot) {
+    // Most columns stay short; starting at a few entries saves their first regrowths.
+    if (column.slots.capacity() == 0) column.slots.reserve(initialColumnCapacity);
+    column.slots.push_back(slot);
+    ++column.live;
+    if (column.slots.size() > 4 * column.live + 16) compact(symbol, column);
+}
+
 void Tableau::record(const Row::Changes& changes, Slot slot) {
     for (const Symbol lost : changes.lost)
         unindex(lost);

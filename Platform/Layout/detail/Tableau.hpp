@@ -78,19 +78,25 @@ private:
     // Makes room in the column table for ids up to `symbol`'s.
     void reserveColumn(Symbol symbol);
     // Records that the row in `slot` gained `symbol` (the column table must have room for it).
-    void index(Symbol symbol, Slot slot) {
+    // A row's every cell passes through here, so the common case (room in the column, and no
+    // need to compact) stays a few instructions inside the caller's loop.
+    [[gnu::always_inline]] void index(Symbol symbol, Slot slot) {
         Column& column = columns_[symbol.id];
-        // Most columns stay short; starting at a few entries saves their first regrowths.
-        if (column.slots.capacity() == 0) column.slots.reserve(initialColumnCapacity);
-        column.slots.push_back(slot);
-        ++column.live;
-        if (column.slots.size() > 4 * column.live + 16) compact(symbol, column);
+        const std::size_t size = column.slots.size();
+        if (size < column.slots.capacity() && size < 4 * column.live + 16) [[likely]] {
+            column.slots.push_back(slot);
+            ++column.live;
+            return;
+        }
+        indexGrowing(symbol, column, slot);
     }
+    // index() where the column must grow or be compacted first.
+    [[gnu::noinline]] void indexGrowing(Symbol symbol, Column& column, Slot slot);
     // Records that the row in `slot` lost the symbols of `changes` and gained the others.
     void record(const Row::Changes& changes, Slot slot);
     void unindex(Symbol symbol) noexcept { --columns_[symbol.id].live; }
     // Drops repeated slots and the slots that no longer mention `symbol`.
-    [[gnu::noinline]] void compact(Symbol symbol, Column& column);
+    void compact(Symbol symbol, Column& column);
     [[nodiscard]] bool mentions(Slot slot, Symbol symbol) const noexcept {
         return basics_[slot].isValid() && rows_[slot].coefficientFor(symbol) != 0.0;
     }
