@@ -92,7 +92,7 @@ private:
     }
     // index() where the column must grow or be compacted first.
     [[gnu::noinline]] void indexGrowing(Symbol symbol, Column& column, Slot slot);
-    // Records that the row in `slot` lost the symbols of `changes` and gained the others.
+    // Records the symbols the row in `slot` gained and lost, as `changes` lists them.
     void record(const Row::Changes& changes, Slot slot);
     void unindex(Symbol symbol) noexcept { --columns_[symbol.id].live; }
     // Drops repeated slots and the slots that no longer mention `symbol`.
