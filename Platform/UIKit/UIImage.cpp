@@ -2,6 +2,7 @@
 
 #include "CoreGraphics/CGContext.hpp"
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
 #include "UIKit/UIGraphics.hpp"
 
@@ -9,6 +10,9 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -27,6 +31,43 @@ std::filesystem::path generatedImagesDirectory() {
     if (found != environment.end()) return found->second;
     const auto resources = Foundation::Bundle::main()->resourcePath();
     return resources.empty() ? resources : resources / "Artwork";
+}
+
+// The images `named` decoded in this process, by resource folder and name, so that a screen that
+// shows an icon in every row decodes it once. A name that found no image is not remembered: a
+// file that appears (or is mended) later is found on the next call. A shared instance of the
+// Process; any thread.
+class NamedImages {
+public:
+    [[nodiscard]] static std::shared_ptr<NamedImages> shared() {
+        return Foundation::Process::current().shared<NamedImages>();
+    }
+
+    [[nodiscard]] std::shared_ptr<UIImage> find(const std::string& key) {
+        const std::lock_guard lock(mutex_);
+        const auto found = images_.find(key);
+        return found == images_.end() ? nullptr : found->second;
+    }
+    // Keeps `image` under `key` unless another thread got there first, and returns the one kept,
+    // so that every caller shares one image.
+    [[nodiscard]] std::shared_ptr<UIImage> insert(const std::string& key,
+                                                  std::shared_ptr<UIImage> image) {
+        const std::lock_guard lock(mutex_);
+        return images_.try_emplace(key, std::move(image)).first->second;
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::shared_ptr<UIImage>> images_;
+};
+
+std::shared_ptr<UIImage> decodeNamed(std::string_view name, const Foundation::Bundle& in) {
+    for (const char* suffix : {"", "@2x", "@3x"}) {
+        const auto path = in.path(std::string(name) + suffix, "png");
+        if (!path) continue;
+        if (auto image = UIImage::make(std::filesystem::path(*path))) return image;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -54,12 +95,15 @@ std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
 
 std::shared_ptr<UIImage> UIImage::named(std::string_view name, const Foundation::Bundle& in) {
     if (name.empty()) return nullptr;
-    for (const char* suffix : {"", "@2x", "@3x"}) {
-        const auto path = in.path(std::string(name) + suffix, "png");
-        if (!path) continue;
-        if (auto image = make(std::filesystem::path(*path))) return image;
-    }
-    return nullptr;
+    // The folder and the name, apart by a character neither can hold.
+    std::string key = in.resourcePath().string();
+    key += '\0';
+    key += name;
+    const auto images = NamedImages::shared();
+    if (auto image = images->find(key)) return image;
+    auto image = decodeNamed(name, in);
+    if (!image) return nullptr;
+    return images->insert(key, std::move(image));
 }
 
 std::shared_ptr<UIImage> UIImage::make(std::span<const std::uint8_t> data, CGFloat scale) {

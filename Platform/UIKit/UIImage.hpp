@@ -38,7 +38,9 @@ public:
     // The PNG file decoded, at the scale its name gives ("icon@2x.png" is scale 2, otherwise 1);
     // null when the file cannot be read or is not a PNG.
     [[nodiscard]] static std::shared_ptr<UIImage> make(const std::filesystem::path& contentsOfFile);
-    // `UIImage(named:)`: from the main bundle or from `in`; null when no such file decodes.
+    // `UIImage(named:)`: from the main bundle or from `in`; null when no such file decodes. Each
+    // image is decoded once per process and resource folder and then shared; a name that finds
+    // none is looked for again on the next call. Any thread.
     [[nodiscard]] static std::shared_ptr<UIImage> named(std::string_view name);
     [[nodiscard]] static std::shared_ptr<UIImage> named(std::string_view name,
                                                         const Foundation::Bundle& in);

@@ -8,6 +8,7 @@
 
 #include "Layout/detail/Symbol.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -17,6 +18,15 @@ namespace Layout::detail {
 class Row {
 public:
     using Cell = std::pair<Symbol, double>;
+    // The symbols a merge added to the row and the ones it cancelled out of it.
+    struct Changes {
+        std::vector<Symbol> gained;
+        std::vector<Symbol> lost;
+        void clear() noexcept {
+            gained.clear();
+            lost.clear();
+        }
+    };
 
     Row() = default;
     explicit Row(double constant) : constant_(constant) {}
@@ -34,9 +44,9 @@ public:
     // Adds `coefficient * symbol`; a coefficient that sums to about zero removes the cell. Returns
     // whether the row gained a cell.
     bool insert(Symbol symbol, double coefficient = 1.0);
-    // Adds `coefficient * row` (its constant and each of its cells); symbols the row did not
-    // mention before are appended to `gained`, if given.
-    void insert(const Row& row, double coefficient = 1.0, std::vector<Symbol>* gained = nullptr);
+    // Adds `coefficient * row` (its constant and each of its cells); the symbols the row gains
+    // and loses are appended to `changes`, if given.
+    void insert(const Row& row, double coefficient = 1.0, Changes* changes = nullptr);
     void remove(Symbol symbol) noexcept;
     void reverseSign() noexcept;
     // Rewrites `0 = ... + c*symbol + ...` as `symbol = ...`; `symbol` must be in the row.
@@ -44,14 +54,23 @@ public:
     // For a row solved for `lhs`, makes it a row solved for `rhs` instead (`lhs` joins the cells).
     void solveFor(Symbol lhs, Symbol rhs);
     // Replaces `symbol` by the right-hand side of `row`; returns whether the symbol was present.
-    // Symbols the row gains are appended to `gained`, if given.
-    bool substitute(Symbol symbol, const Row& row, std::vector<Symbol>* gained = nullptr);
+    // The symbols the row gains and loses besides `symbol` are appended to `changes`, if given.
+    bool substitute(Symbol symbol, const Row& row, Changes* changes = nullptr);
 
 private:
     [[nodiscard]] static std::uint64_t bit(Symbol symbol) noexcept {
         return std::uint64_t{1} << (symbol.id & 63u);
     }
     std::vector<Cell>::iterator find(Symbol symbol) noexcept;
+    void insertInPlace(const Row& row, double coefficient, Changes* changes);
+    void adoptScaled(const Row& row, double coefficient, Changes* changes);
+    void merge(const Row& row, double coefficient, Changes* changes);
+    // Appends to `changes` the symbols the row gained and lost since it held `before`.
+    void noteChanges(const std::vector<Cell>& before, Changes& changes) const;
+
+    // Rows up to this many cells are added to a row twice their length or more in place (and
+    // take in such a row as a block).
+    static constexpr std::size_t inPlaceLimit = 16;
 
     std::vector<Cell> cells_;
     double constant_ = 0.0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace Layout::detail {
@@ -135,8 +136,7 @@ void SolverImpl::updateVariables() noexcept {
 
 void SolverImpl::reset() noexcept {
     rows_.clear();
-    objective_ = Row{};
-    objectiveChanged_.clear();
+    objective_.clear();
     variables_.clear();
     constraints_.clear();
     edits_.clear();
@@ -194,12 +194,15 @@ Row SolverImpl::createRow(const Constraint& constraint, Tag& tag) {
     const Expression& expression = constraint.expression();
     Row row(expression.constant);
     // Basic variables are replaced by their rows, so the new row mentions parametric symbols only.
+    parametricTerms_.clear();
     for (const auto& term : expression.terms) {
         const Symbol symbol = symbolFor(term.variable);
-        if (const Row* basic = rows_.find(symbol))
+        if (const Row* basic = rows_.find(symbol)) {
             row.insert(*basic, term.coefficient);
-        else
-            row.insert(symbol, term.coefficient);
+            continue;
+        }
+        row.insert(symbol, term.coefficient);
+        parametricTerms_.push_back(symbol);
     }
 
     const double strength = constraint.strength();
@@ -242,11 +245,19 @@ Symbol SolverImpl::chooseSubject(const Row& row, const Tag& tag) const noexcept 
     // Any external symbol will do; the one the fewest rows mention makes the substitution that
     // follows the cheapest (a fresh variable costs none), which keeps rows short on screens
     // where every view is placed relative to the one before.
+    // Only the constraint's own variables can be mentioned by no row yet (a variable brought in
+    // by a basic row is in that row), so they are looked at first, and the row is scanned only
+    // when none of them is unused.
     Symbol best;
+    for (const Symbol symbol : parametricTerms_) {
+        if (rows_.uses(symbol) != 0 || row.coefficientFor(symbol) == 0.0) continue;
+        if (!best.isValid() || symbol < best) best = symbol;
+    }
+    if (best.isValid()) return best;
     std::size_t fewest = std::numeric_limits<std::size_t>::max();
     for (const auto& [symbol, coefficient] : row.cells()) {
         if (!symbol.isExternal()) continue;
-        const std::size_t uses = rows_.mayHave(symbol).size();
+        const std::size_t uses = rows_.uses(symbol);
         if (uses < fewest) {
             fewest = uses;
             best = symbol;
@@ -338,25 +349,36 @@ void SolverImpl::undoPivots() {
     if (!restored) optimizeUnlessBatched();
 }
 
-void SolverImpl::noteObjectiveChange(const Row& row) {
-    for (const auto& [symbol, coefficient] : row.cells())
-        objectiveChanged_.push_back(symbol);
-}
-
 void SolverImpl::substitute(Symbol symbol, const Row& row) {
     rows_.substitute(symbol, row, infeasibleRows_);
-    if (objective_.substitute(symbol, row)) noteObjectiveChange(row);
+    objective_.substitute(symbol, row);
     if (artificial_) artificial_->substitute(symbol, row);
 }
 
 void SolverImpl::pivot(Symbol leaving, Symbol entering) {
     const Row& row = rows_.pivot(leaving, entering, infeasibleRows_);
-    if (objective_.substitute(entering, row)) noteObjectiveChange(row);
+    objective_.substitute(entering, row);
     if (artificial_) artificial_->substitute(entering, row);
     if (journaling_) journal_.push_back({leaving, entering});
 }
 
-void SolverImpl::optimize(Row& objective) {
+namespace {
+
+// A negative coefficient this small against the objective's largest is rounding, not a direction.
+template <typename Goal> bool isRoundingNoise(const Goal& objective, double coefficient) noexcept {
+    double scale = 1.0;
+    if constexpr (std::is_same_v<Goal, Objective>) {
+        scale = objective.scale();
+    } else {
+        for (const auto& [symbol, c] : objective.cells())
+            scale = std::max(scale, c < 0.0 ? -c : c);
+    }
+    return (coefficient < 0.0 ? -coefficient : coefficient) < 1.0e-9 * scale;
+}
+
+} // namespace
+
+template <typename Goal> void SolverImpl::optimize(Goal& objective) {
     // The steepest coefficient (per row it touches) usually reaches the optimum in far fewer
     // pivots than the lowest id, but it can cycle on degenerate rows (many here: equal widths,
     // chained tops). After a run of pivots that did not lower the objective, or once the pivots
@@ -385,13 +407,6 @@ void SolverImpl::optimize(Row& objective) {
     }
 }
 
-bool SolverImpl::isRoundingNoise(const Row& objective, double coefficient) noexcept {
-    double scale = 1.0;
-    for (const auto& [symbol, c] : objective.cells())
-        scale = std::max(scale, c < 0.0 ? -c : c);
-    return (coefficient < 0.0 ? -coefficient : coefficient) < 1.0e-9 * scale;
-}
-
 void SolverImpl::dualOptimize() {
     while (!infeasibleRows_.empty()) {
         const Symbol leaving = infeasibleRows_.back();
@@ -407,52 +422,55 @@ void SolverImpl::dualOptimize() {
     }
 }
 
-Symbol SolverImpl::enteringSymbol(const Row& objective, bool lowestId) {
-    Symbol entering;
-    double best = 0.0;
-    // Candidates in id order, so that ties (and the lowest-id rule) pick the lowest id.
-    const auto consider = [&](Symbol symbol, double coefficient) {
-        if (symbol.isDummy() || coefficient >= 0.0) return false;
-        if (lowestId) {
-            entering = symbol;
-            return true;
-        }
-        // Per row that mentions the symbol: a pivot rewrites each of those rows, so a symbol
-        // that lowers the objective almost as steeply through a few rows is the better buy.
-        // A long column (the root's width on a tall screen) then enters only when nothing
-        // cheaper is left.
-        const double score =
-            coefficient / static_cast<double>(1 + rows_.mayHave(symbol).size());
-        if (score < best) {
-            best = score;
-            entering = symbol;
-        }
+bool SolverImpl::consider(EnteringChoice& choice, Symbol symbol, double coefficient,
+                          bool lowestId) const noexcept {
+    if (symbol.isDummy() || coefficient >= 0.0) return false;
+    if (lowestId) {
+        if (!choice.symbol.isValid() || symbol < choice.symbol) choice.symbol = symbol;
         return false;
-    };
-    if (&objective != &objective_) {
-        for (const auto& [symbol, coefficient] : objective.cells()) {
-            if (consider(symbol, coefficient)) break;
-        }
-        return entering;
     }
+    // Per row that mentions the symbol: a pivot rewrites each of those rows, so a symbol that
+    // lowers the objective almost as steeply through a few rows is the better buy. A long column
+    // (the root's width on a tall screen) then enters only when nothing cheaper is left. Ties go
+    // to the lowest id.
+    const double score = coefficient / static_cast<double>(1 + rows_.uses(symbol));
+    if (score < choice.score || (score == choice.score && symbol < choice.symbol)) {
+        choice.score = score;
+        choice.symbol = symbol;
+    }
+    return false;
+}
+
+Symbol SolverImpl::enteringSymbol(const Row& artificial, bool lowestId) const noexcept {
+    EnteringChoice choice;
+    for (const auto& [symbol, coefficient] : artificial.cells()) {
+        consider(choice, symbol, coefficient, lowestId);
+        // Cells are in id order, so the first candidate is the lowest id.
+        if (lowestId && choice.symbol.isValid()) break;
+    }
+    return choice.symbol;
+}
+
+Symbol SolverImpl::enteringSymbol(Objective& objective, bool lowestId) const {
     // The objective was optimal when its last optimisation ended, so only a coefficient that
     // changed since can be negative: the objective (a cell per error symbol, thousands on a tall
     // screen) is not scanned whole for every addition. A changed symbol stays listed for as long
     // as its coefficient is negative.
-    std::sort(objectiveChanged_.begin(), objectiveChanged_.end());
-    objectiveChanged_.erase(std::unique(objectiveChanged_.begin(), objectiveChanged_.end()),
-                            objectiveChanged_.end());
+    std::vector<Symbol>& changed = objective.changed();
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     std::size_t kept = 0;
-    for (const Symbol symbol : objectiveChanged_) {
-        const double coefficient = objective_.coefficientFor(symbol);
-        if (symbol.isDummy() || coefficient >= 0.0) continue;
-        objectiveChanged_[kept++] = symbol;
+    for (const Symbol symbol : changed) {
+        if (symbol.isDummy() || objective.coefficientFor(symbol) >= 0.0) continue;
+        changed[kept++] = symbol;
     }
-    objectiveChanged_.resize(kept);
-    for (const Symbol symbol : objectiveChanged_) {
-        if (consider(symbol, objective_.coefficientFor(symbol))) break;
+    changed.resize(kept);
+    EnteringChoice choice;
+    for (const Symbol symbol : changed) {
+        consider(choice, symbol, objective.coefficientFor(symbol), lowestId);
+        if (lowestId) break;
     }
-    return entering;
+    return choice.symbol;
 }
 
 Symbol SolverImpl::dualEnteringSymbol(const Row& row) const noexcept {
@@ -525,10 +543,8 @@ Symbol SolverImpl::markerLeavingSymbol(Symbol marker) {
 void SolverImpl::removeMarkerEffects(Symbol marker, double strength) {
     if (const Row* row = rows_.find(marker)) {
         objective_.insert(*row, -strength);
-        noteObjectiveChange(*row);
     } else {
         objective_.insert(marker, -strength);
-        objectiveChanged_.push_back(marker);
     }
 }
 

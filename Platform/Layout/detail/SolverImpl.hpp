@@ -21,6 +21,7 @@
 
 #include "Layout/Constraint.hpp"
 #include "Layout/Variable.hpp"
+#include "Layout/detail/Objective.hpp"
 #include "Layout/detail/Row.hpp"
 #include "Layout/detail/Symbol.hpp"
 #include "Layout/detail/Tableau.hpp"
@@ -84,30 +85,36 @@ private:
     void undoPivots();
     void substitute(Symbol symbol, const Row& row);
     void pivot(Symbol leaving, Symbol entering);
-    void optimize(Row& objective);
+    // Minimises `objective`: the solver's own, or the artificial row of phase one.
+    template <typename Goal> void optimize(Goal& objective);
     // Optimises now unless a batch is open, where the batch's end does it once.
     void optimizeUnlessBatched();
     void flushBatch();
-    [[nodiscard]] static bool isRoundingNoise(const Row& objective, double coefficient) noexcept;
     void dualOptimize();
     // The entering symbol for the primal simplex: the most negative objective coefficient per
     // row its pivot would rewrite, or with `lowestId` the first negative one.
-    [[nodiscard]] Symbol enteringSymbol(const Row& objective, bool lowestId);
-    // Lists the symbols of `row` as ones whose objective coefficient may have changed.
-    void noteObjectiveChange(const Row& row);
+    struct EnteringChoice {
+        Symbol symbol;
+        double score = 0.0;
+    };
+    // Weighs one candidate; true when the search can stop (the lowest-id rule found one).
+    bool consider(EnteringChoice& choice, Symbol symbol, double coefficient,
+                  bool lowestId) const noexcept;
+    [[nodiscard]] Symbol enteringSymbol(const Row& artificial, bool lowestId) const noexcept;
+    [[nodiscard]] Symbol enteringSymbol(Objective& objective, bool lowestId) const;
     [[nodiscard]] Symbol dualEnteringSymbol(const Row& row) const noexcept;
     [[nodiscard]] Symbol leavingSymbol(Symbol entering);
     [[nodiscard]] Symbol markerLeavingSymbol(Symbol marker);
     void removeMarkerEffects(Symbol marker, double strength);
 
     Tableau rows_;
-    Row objective_;
-    // Symbols whose coefficient in objective_ changed since it was last optimal (may repeat).
-    std::vector<Symbol> objectiveChanged_;
+    Objective objective_;
     std::unordered_map<Variable, VariableInfo, VariableHash, VariableEqual> variables_;
     std::unordered_map<Constraint, Tag, ConstraintHash, ConstraintEqual> constraints_;
     std::unordered_map<Variable, EditInfo, VariableHash, VariableEqual> edits_;
     std::vector<Symbol> infeasibleRows_;
+    // The symbols of the constraint createRow() last made whose variables were not basic.
+    std::vector<Symbol> parametricTerms_;
     std::unique_ptr<Row> artificial_;
     // The pivots of the running phase one.
     std::vector<Pivot> journal_;

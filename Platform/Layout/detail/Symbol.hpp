@@ -12,8 +12,11 @@ namespace Layout::detail {
 struct Symbol {
     enum class Type : std::uint8_t { invalid, external, slack, error, dummy };
 
-    std::uint64_t id = 0;
-    Type type = Type::invalid;
+    // Packed into one word, so that a row's cell (a symbol and its coefficient) takes 16 bytes:
+    // a tall screen's tableau holds hundreds of thousands of cells. 56 bits of ids outlast any
+    // solver's lifetime of additions.
+    std::uint64_t id : 56 = 0;
+    Type type : 8 = Type::invalid;
 
     [[nodiscard]] bool isValid() const noexcept { return type != Type::invalid; }
     [[nodiscard]] bool isExternal() const noexcept { return type == Type::external; }

@@ -26,7 +26,11 @@ void Tableau::insert(Symbol basic, Row row) {
     const bool inserted = rowOf_.emplace(basic, slot).second;
     assert(inserted && "a symbol is basic in two rows");
     (void)inserted;
-    for (const auto& [symbol, coefficient] : rows_[slot].cells())
+    const auto& cells = rows_[slot].cells();
+    if (cells.empty()) return;
+    // Cells are in id order, so the last has the highest id.
+    reserveColumn(cells.back().first);
+    for (const auto& [symbol, coefficient] : cells)
         index(symbol, slot);
 }
 
@@ -37,6 +41,8 @@ Row Tableau::take(Symbol basic) {
     rowOf_.erase(it);
     basics_[slot] = Symbol{};
     freeSlots_.push_back(slot);
+    for (const auto& [symbol, coefficient] : rows_[slot].cells())
+        unindex(symbol);
     return std::exchange(rows_[slot], Row{});
 }
 
@@ -50,30 +56,44 @@ double Tableau::addToConstant(Symbol basic, double delta) {
     return rows_[rowOf_.at(basic)].add(delta);
 }
 
-void Tableau::index(Symbol symbol, Slot slot) {
+void Tableau::reserveColumn(Symbol symbol) {
     if (symbol.id >= columns_.size()) columns_.resize(symbol.id + symbol.id / 2 + 16);
-    Column& column = columns_[symbol.id];
-    column.slots.push_back(slot);
-    if (column.slots.size() > column.limit) compact(symbol, column, false);
 }
 
-void Tableau::compact(Symbol symbol, Column& column, bool exact) {
+void Tableau::indexGrowing(Symbol symbol, Column& column, Slot slot) {
+    // Most columns stay short; starting at a few entries saves their first regrowths.
+    if (column.slots.capacity() == 0) column.slots.reserve(initialColumnCapacity);
+    column.slots.push_back(slot);
+    ++column.live;
+    if (column.slots.size() > 4 * column.live + 16) compact(symbol, column);
+}
+
+void Tableau::record(const Row::Changes& changes, Slot slot) {
+    for (const Symbol lost : changes.lost)
+        unindex(lost);
+    for (const Symbol gained : changes.gained) {
+        reserveColumn(gained);
+        index(gained, slot);
+    }
+}
+
+void Tableau::compact(Symbol symbol, Column& column) {
     ++reads_;
     std::size_t kept = 0;
     for (const Slot slot : column.slots) {
-        if (seen_[slot] == reads_ || (exact && !mentions(slot, symbol))) continue;
+        if (seen_[slot] == reads_ || !mentions(slot, symbol)) continue;
         seen_[slot] = reads_;
         column.slots[kept++] = slot;
     }
+    assert(kept == column.live && "a column counts rows that do not mention its symbol");
     column.slots.resize(kept);
-    column.limit = 2 * kept + 16;
     if (column.slots.empty()) std::vector<Slot>().swap(column.slots);
 }
 
 std::span<const Tableau::Slot> Tableau::rowsWith(Symbol symbol) {
     if (symbol.id >= columns_.size()) return {};
     Column& column = columns_[symbol.id];
-    compact(symbol, column, true);
+    if (column.slots.size() != column.live) compact(symbol, column);
     return column.slots;
 }
 
@@ -84,14 +104,13 @@ void Tableau::substitute(Symbol symbol, const Row& row, std::vector<Symbol>& inf
     std::vector<Slot> slots;
     slots.swap(scratch_);
     slots.swap(columns_[symbol.id].slots);
-    columns_[symbol.id].limit = 16;
+    columns_[symbol.id].live = 0;
     for (const Slot slot : slots) {
         const Symbol basic = basics_[slot];
         if (!basic.isValid()) continue;
-        gained_.clear();
-        if (!rows_[slot].substitute(symbol, row, &gained_)) continue;
-        for (const Symbol gained : gained_)
-            index(gained, slot);
+        changes_.clear();
+        if (!rows_[slot].substitute(symbol, row, &changes_)) continue;
+        record(changes_, slot);
         if (!basic.isExternal() && rows_[slot].constant() < 0.0) infeasible.push_back(basic);
     }
     slots.clear();
@@ -104,6 +123,7 @@ const Row& Tableau::pivot(Symbol leaving, Symbol entering, std::vector<Symbol>& 
     const Slot slot = it->second;
     rowOf_.erase(it);
     rows_[slot].solveFor(leaving, entering);
+    reserveColumn(leaving);
     index(leaving, slot);
     basics_[slot] = entering;
     rowOf_.emplace(entering, slot);

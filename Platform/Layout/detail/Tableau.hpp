@@ -6,8 +6,9 @@
 // Rows live in slots that keep their place when a pivot renames their basic symbol, so a pivot
 // touches the column index only for the two symbols that swap. A column lists the slots that
 // may mention its symbol: a slot stays listed after its row drops the symbol (or after the slot
-// is freed and reused) until the column is next read, so every read checks the row again. That
-// keeps merges free of index removals; rowsWith() compacts the list as it reads it.
+// is freed and reused), which keeps merges free of searches in the list. Each column also counts
+// the rows that do mention it; once its dead entries reach about three times that count, the list
+// is compacted, so a scan over a column touches little more than the rows that hold the symbol.
 
 #include "Layout/detail/Row.hpp"
 #include "Layout/detail/Symbol.hpp"
@@ -40,9 +41,14 @@ public:
 
     // The slots of the rows that mention `symbol`, each once; valid until the tableau changes.
     [[nodiscard]] std::span<const Slot> rowsWith(Symbol symbol);
-    // The same without compacting first: a superset that may name a slot twice, or a slot whose
-    // row no longer mentions `symbol` (or a free slot, whose basic symbol is invalid). For
-    // readers that look at the coefficient anyway and do not mind a repeat.
+    // How many rows mention `symbol`.
+    [[nodiscard]] std::size_t uses(Symbol symbol) const noexcept {
+        return symbol.id < columns_.size() ? columns_[symbol.id].live : 0;
+    }
+    // The same without compacting first: a superset, at most about four times as long, that may
+    // name a slot twice, or a slot whose row no longer mentions `symbol` (or a free slot, whose
+    // basic symbol is invalid). For readers that look at the coefficient anyway and do not mind
+    // a repeat.
     [[nodiscard]] std::span<const Slot> mayHave(Symbol symbol) const noexcept {
         if (symbol.id >= columns_.size()) return {};
         return columns_[symbol.id].slots;
@@ -63,16 +69,34 @@ public:
     void clear() noexcept;
 
 private:
+    static constexpr std::size_t initialColumnCapacity = 8;
     struct Column {
         std::vector<Slot> slots;
-        // Past this length the column is compacted, so that a row that keeps losing and
-        // regaining the symbol cannot grow it without bound.
-        std::size_t limit = 16;
+        // The rows that mention the symbol: the live entries among `slots`.
+        std::size_t live = 0;
     };
-    void index(Symbol symbol, Slot slot);
-    // Drops repeated slots and, with `exact`, the slots that no longer mention `symbol`. Without
-    // it the pass costs no row look-up, and the column still stays shorter than the slot count.
-    void compact(Symbol symbol, Column& column, bool exact);
+    // Makes room in the column table for ids up to `symbol`'s.
+    void reserveColumn(Symbol symbol);
+    // Records that the row in `slot` gained `symbol` (the column table must have room for it).
+    // A row's every cell passes through here, so the common case (room in the column, and no
+    // need to compact) stays a few instructions inside the caller's loop.
+    [[gnu::always_inline]] void index(Symbol symbol, Slot slot) {
+        Column& column = columns_[symbol.id];
+        const std::size_t size = column.slots.size();
+        if (size < column.slots.capacity() && size < 4 * column.live + 16) [[likely]] {
+            column.slots.push_back(slot);
+            ++column.live;
+            return;
+        }
+        indexGrowing(symbol, column, slot);
+    }
+    // index() where the column must grow or be compacted first.
+    [[gnu::noinline]] void indexGrowing(Symbol symbol, Column& column, Slot slot);
+    // Records the symbols the row in `slot` gained and lost, as `changes` lists them.
+    void record(const Row::Changes& changes, Slot slot);
+    void unindex(Symbol symbol) noexcept { --columns_[symbol.id].live; }
+    // Drops repeated slots and the slots that no longer mention `symbol`.
+    void compact(Symbol symbol, Column& column);
     [[nodiscard]] bool mentions(Slot slot, Symbol symbol) const noexcept {
         return basics_[slot].isValid() && rows_[slot].coefficientFor(symbol) != 0.0;
     }
@@ -89,7 +113,7 @@ private:
     // Per slot, the read that last listed it, so that rowsWith() lists each slot once.
     std::vector<std::uint64_t> seen_;
     std::uint64_t reads_ = 0;
-    std::vector<Symbol> gained_;
+    Row::Changes changes_;
 };
 
 } // namespace Layout::detail

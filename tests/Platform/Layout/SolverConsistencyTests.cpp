@@ -223,6 +223,142 @@ TEST(SolverConsistencyTest, RejectedConstraintKeepsTheChosenOptimum) {
     EXPECT_NEAR(a.value() + b.value(), 60, 1e-9);
 }
 
+// A tall screen of rows of three views: each view's left, width, top and height; equal widths
+// (strong), 16 pt padding and 8 pt spacing, the middle column at least 0.3 of the root width,
+// preferred (medium) and minimum heights, and the first column squeezed into the root's height.
+// Every top hangs from the one above it, so the columns of the tableau run the screen's height.
+struct TallScreen {
+    static constexpr int rows = 120;
+    static constexpr int views = rows * 3;
+    Variable rootWidth{"root.width"};
+    std::vector<Variable> left, width, top, height;
+    // The constraints of each row of views, in order; the last row ends with the root's height.
+    std::vector<std::vector<Constraint>> rowConstraints;
+
+    TallScreen() {
+        for (int i = 0; i < views; ++i) {
+            left.emplace_back("left");
+            width.emplace_back("width");
+            top.emplace_back("top");
+            height.emplace_back("height");
+        }
+        for (int row = 0; row < rows; ++row) {
+            std::vector<Constraint>& c = rowConstraints.emplace_back();
+            for (int column = 0; column < 3; ++column) {
+                const int i = row * 3 + column;
+                c.push_back(column == 0 ? left[i] == 16 : left[i] == left[i - 1] + width[i - 1] + 8);
+                if (column > 0) c.push_back((width[i] == width[i - 1]) | strength::strong);
+                if (column == 1) c.push_back(width[i] >= rootWidth * 0.3);
+                c.push_back(width[i] >= 44);
+                c.push_back(row == 0 ? top[i] == 44 : top[i] == top[i - 3] + height[i - 3] + 8);
+                c.push_back(height[i] >= 30);
+                c.push_back((height[i] == 44) | strength::medium);
+            }
+            c.push_back(left[row * 3 + 2] + width[row * 3 + 2] + 16 == rootWidth);
+        }
+        rowConstraints.back().push_back(top[views - 3] + height[views - 3] <= 50.0 * rows - 34);
+    }
+
+    [[nodiscard]] std::vector<Constraint> all() const {
+        std::vector<Constraint> constraints;
+        for (const auto& row : rowConstraints)
+            constraints.insert(constraints.end(), row.begin(), row.end());
+        return constraints;
+    }
+};
+
+// The solution of the tall screen at a root width, as the geometry gives it: at 600 pt all three
+// columns are (600 - 48) / 3 = 184 wide; at 375 pt the middle one is held at 0.3 * 375 = 112.5 and
+// the other two share the remaining 214.5. The second and third columns keep their 44 pt heights;
+// the first column's heights, 30 to 44 each, fill exactly what the root leaves them:
+// 50 * rows - 34 - 44 - 8 * (rows - 1) = 42 * rows - 70.
+void expectTallScreenSolution(const TallScreen& screen, double rootWidth) {
+    double firstColumnHeights = 0.0;
+    for (int row = 0; row < TallScreen::rows; ++row) {
+        const int i = row * 3;
+        if (rootWidth == 600) {
+            for (int column = 0; column < 3; ++column)
+                ASSERT_NEAR(screen.width[i + column].value(), 184, 1e-6) << "row " << row;
+        } else {
+            ASSERT_NEAR(screen.width[i + 1].value(), 0.3 * rootWidth, 1e-6) << "row " << row;
+            ASSERT_NEAR(screen.width[i].value() + screen.width[i + 2].value(),
+                        rootWidth - 48 - 0.3 * rootWidth, 1e-6)
+                << "row " << row;
+        }
+        ASSERT_NEAR(screen.height[i + 1].value(), 44, 1e-6) << "row " << row;
+        ASSERT_NEAR(screen.height[i + 2].value(), 44, 1e-6) << "row " << row;
+        ASSERT_GE(screen.height[i].value(), 30 - 1e-6) << "row " << row;
+        ASSERT_LE(screen.height[i].value(), 44 + 1e-6) << "row " << row;
+        firstColumnHeights += screen.height[i].value();
+    }
+    EXPECT_NEAR(firstColumnHeights, 42.0 * TallScreen::rows - 70, 1e-6);
+}
+
+// Rows of views removed from the middle of a tall screen and added back, in batches and one by
+// one, with the root width moved in between: the incremental solver stays feasible and finds the
+// optimum a solver given the same constraints one by one finds. The tableau's columns here are as
+// long as the screen and keep losing and regaining rows, which is where an index of who mentions
+// a symbol goes wrong if it goes wrong at all.
+TEST(SolverConsistencyTest, TallColumnsOfViewsStayFeasibleAndOptimal) {
+    const TallScreen screen;
+    const double rootStrength = strength::create(1000, 0, 0);
+    Solver solver;
+    solver.addEditVariable(screen.rootWidth, rootStrength, 600);
+    solver.beginBatch();
+    for (const auto& c : screen.all())
+        solver.addConstraint(c);
+    solver.endBatch();
+    solver.updateVariables();
+    expectTallScreenSolution(screen, 600);
+
+    const auto checkAgainstOneByOne = [&](double rootWidth) {
+        solver.suggestValue(screen.rootWidth, rootWidth);
+        solver.updateVariables();
+        std::vector<Constraint> present = screen.all();
+        for (const auto& c : present) {
+            if (c.isRequired()) ASSERT_LT(c.violation(), 1e-6) << c;
+        }
+        present.push_back((screen.rootWidth == rootWidth) | rootStrength);
+        const double incremental = weightedViolation(present);
+        const double scratch = violationFromScratch(present);
+        EXPECT_NEAR(incremental, scratch, 1e-6 * std::max(1.0, scratch));
+        solver.updateVariables();
+        expectTallScreenSolution(screen, rootWidth);
+    };
+
+    struct Round {
+        const char* name;
+        int firstRow;
+        int step;
+        bool batched;
+        double rootWidth;
+    };
+    const Round rounds[] = {
+        {"every seventh row, batched", 3, 7, true, 375},
+        {"every third row, one by one", 1, 3, false, 600},
+        {"a run of rows in the middle, batched", 40, 1, true, 600},
+        {"every other row, one by one", 0, 2, false, 375},
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
+        const int lastRow = round.step == 1 ? round.firstRow + 30 : TallScreen::rows - 1;
+        if (round.batched) solver.beginBatch();
+        for (int row = round.firstRow; row < lastRow; row += round.step) {
+            for (const auto& c : screen.rowConstraints[static_cast<std::size_t>(row)])
+                solver.removeConstraint(c);
+        }
+        if (round.batched) solver.endBatch();
+        solver.suggestValue(screen.rootWidth, round.rootWidth == 600 ? 375 : 600);
+        if (round.batched) solver.beginBatch();
+        for (int row = round.firstRow; row < lastRow; row += round.step) {
+            for (const auto& c : screen.rowConstraints[static_cast<std::size_t>(row)])
+                solver.addConstraint(c);
+        }
+        if (round.batched) solver.endBatch();
+        checkAgainstOneByOne(round.rootWidth);
+    }
+}
+
 TEST(SolverConsistencyTest, VariablesNoLongerMentionedLeaveTheSolver) {
     Solver solver;
     Variable kept("kept");

@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <latch>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -143,6 +146,79 @@ TEST_F(UIImageNamedTest, NamedImagesComeFromTheBundleWithTheirScale) {
     EXPECT_FALSE(UIImage::named("Icons/broken"));
     EXPECT_FALSE(UIImage::named("Icons/missing"));
     EXPECT_FALSE(UIImage::named(""));
+}
+
+// PNG bytes of a one-colour image of `size` pixels.
+std::string solidPNG(CGSize size, const UIColor& color) {
+    const auto png = UIGraphicsImageRenderer(size).pngData([&](UIGraphicsImageRendererContext& c) {
+        color.setFill();
+        c.fill({0, 0, size.width, size.height});
+    });
+    return {png.begin(), png.end()};
+}
+
+TEST_F(UIImageNamedTest, ANameIsDecodedOncePerResourceFolder) {
+    write("Icons/dot.png", solidPNG({8, 4}, UIColor::redColor()));
+    const auto otherDir = bundleDir_.parent_path() / "Other";
+    std::filesystem::create_directories(otherDir / "Icons");
+    std::ofstream(otherDir / "Icons/dot.png", std::ios::binary)
+        << solidPNG({2, 6}, UIColor::blueColor());
+    const auto other = Foundation::Bundle::make(otherDir);
+    ASSERT_TRUE(other);
+
+    const auto first = UIImage::named("Icons/dot");
+    ASSERT_TRUE(first);
+    // Gone from the disk, the name still gives the image decoded before: the very same one.
+    std::filesystem::remove(bundleDir_ / "Icons/dot.png");
+    EXPECT_EQ(UIImage::named("Icons/dot"), first);
+    EXPECT_EQ(UIImage::named("Icons/dot", *Foundation::Bundle::main()), first);
+
+    // The same name in another folder is that folder's own image, kept just as well.
+    const auto fromOther = UIImage::named("Icons/dot", *other);
+    ASSERT_TRUE(fromOther);
+    EXPECT_NE(fromOther, first);
+    EXPECT_EQ(fromOther->size(), CGSize(2, 6));
+    EXPECT_EQ(first->size(), CGSize(8, 4));
+    EXPECT_EQ(UIImage::named("Icons/dot", *other), fromOther);
+}
+
+TEST_F(UIImageNamedTest, ANameThatFoundNoImageIsLookedForAgain) {
+    struct Case {
+        const char* name;
+        const char* before; // the file's contents first; null for no file
+    };
+    const Case cases[] = {{"Icons/later", nullptr}, {"Icons/mended", "not a png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before) write(std::string(c.name) + ".png", c.before);
+        EXPECT_FALSE(UIImage::named(c.name));
+        EXPECT_FALSE(UIImage::named(c.name));
+        write(std::string(c.name) + "@2x.png", solidPNG({6, 6}, UIColor::greenColor()));
+        const auto found = UIImage::named(c.name);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->scale(), 2);
+        EXPECT_EQ(found->size(), CGSize(3, 3));
+    }
+}
+
+TEST_F(UIImageNamedTest, ThreadsAskingForOneNameShareOneImage) {
+    write("Icons/shared.png", solidPNG({16, 16}, UIColor::redColor()));
+    constexpr int threads = 8;
+    std::vector<std::shared_ptr<UIImage>> images(threads);
+    std::latch start(threads);
+    std::vector<std::thread> workers;
+    for (int i = 0; i < threads; ++i) {
+        workers.emplace_back([&, i] {
+            start.arrive_and_wait();
+            images[static_cast<std::size_t>(i)] = UIImage::named("Icons/shared");
+        });
+    }
+    for (auto& worker : workers)
+        worker.join();
+    ASSERT_TRUE(images[0]);
+    for (const auto& image : images)
+        EXPECT_EQ(image, images[0]);
+    EXPECT_EQ(UIImage::named("Icons/shared"), images[0]);
 }
 
 } // namespace
