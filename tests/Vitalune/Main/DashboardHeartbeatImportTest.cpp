@@ -1,0 +1,261 @@
+// The dashboard's heartbeat import from a seeded health-store database: when it starts, what it
+// stores, shows and reports, that a running import is not started twice, that a failing import
+// does not stop the later ones, and the same import on real threads.
+
+#include "MainHarness.hpp"
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/HealthKitMeasurementBanner/Dashboard+HealthKitMeasurementBanner.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Unblock/Dashboard+UnblockContent.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Foundation/NotificationCenter.hpp"
+#include "HealthKit/HKFeed.hpp"
+#include "HealthKit/HKHealthStore.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+using main_harness::MainApp;
+using main_harness::MainOptions;
+
+namespace dashboard_heartbeat_import_test {
+
+using Foundation::Date;
+using Launch = launch_harness::Launch;
+using Void = DashboardViewModel::Void;
+
+// A series of `count` beats with a breathing-like rhythm around 800 ms, ending at `end`.
+HKSample series(int count, Date end, int seed) {
+    std::ostringstream rr;
+    for (int i = 0; i < count; ++i)
+        rr << 800 + 60 * std::sin(i * 0.7 + seed) + 15 * std::sin(i * 2.3 + seed * 3) << "\n";
+    return HKFeedFormat::seriesFromRR(rr.str(), end).samples.front();
+}
+
+// The health store holds a body height (so access can be decided) and `count` series of the
+// last hours; the user accepts access.
+void seedHealthStore(const MainApp& app, int count) {
+    const auto database = HKHealthDatabase::current();
+    HKSample height;
+    height.sampleType = *HKObjectType::known(HKTypeIdentifier::height);
+    height.startDate = height.endDate = Date::now().addingTimeInterval(-86400);
+    height.quantity = HKQuantity(HKUnit::meter(), 1.8);
+    std::vector<HKSample> batch{height};
+    for (int i = 0; i < count; ++i)
+        batch.push_back(series(300, Date::now().addingTimeInterval(-3600.0 * (i + 1)), i));
+    database->add(batch);
+    app.app->dependencies().healthKitService->requestAuthorization();
+    MainApp::settle();
+}
+
+std::shared_ptr<DashboardCoordinator> dashboard(const MainApp& app) {
+    return app.main()->dashboardCoordinator;
+}
+
+std::size_t stored(const MainApp& app) {
+    return app.app->dependencies().healthMonitorService->storageService()->healthVariabilityItems().size();
+}
+
+bool importRequested() {
+    return Foundation::UserDefaults::standard()
+        ->optionalDate(HealthKitService::requestedSyncDateKey)
+        .has_value();
+}
+
+// Counts the indicator's starts and ends and records when the count was sent.
+struct ImportRecorder {
+    explicit ImportRecorder(DashboardViewModel& vm) {
+        vm.startRefreshingHealthKitSubject.asObservable()
+            .subscribe([this](const Void&) { ++starts; })
+            .disposed(bag);
+        vm.endRefreshingHealthKitSubject.asObservable()
+            .subscribe([this](const Void&) { ++ends; })
+            .disposed(bag);
+        vm.healthKitSyncWithCount.asObservable()
+            .subscribe([this](const std::int64_t& count) {
+                counts.push_back(count);
+                countSentAt = Date::now();
+            })
+            .disposed(bag);
+    }
+    std::atomic<int> starts{0};
+    std::atomic<int> ends{0};
+    std::vector<std::int64_t> counts;
+    Date countSentAt;
+    Rx::DisposeBag bag;
+};
+
+TEST(DashboardHeartbeatImportTest, TheFirstMeasurementClosePlusHalfASecondImportsStoresShowsAndReports) {
+    MainOptions options;
+    options.organic = {{"dashboard_new_activity_measurement_style", true}};
+    const MainApp app(options);
+    const auto coordinator = dashboard(app);
+    ASSERT_TRUE(coordinator);
+    seedHealthStore(app, 5);
+    ImportRecorder recorder(*coordinator->viewModel);
+    std::optional<Date> heartAgeCheckAt;
+    coordinator->heartbeatImports.afterImport = [&] { heartAgeCheckAt = Date::now(); };
+    ASSERT_FALSE(importRequested());
+    const auto storedBefore = stored(app);
+
+    app.router().observers.measure.disappearedSubject.onNext({});
+    MainApp::settle();
+    Launch::advance(0.45);
+    EXPECT_FALSE(importRequested()) << "the import waits half a second";
+    EXPECT_EQ(recorder.starts, 0);
+    Launch::advance(0.1);
+    EXPECT_TRUE(importRequested());
+    EXPECT_EQ(recorder.starts, 1) << "the first flip imports with the indicator";
+    MainApp::settle();
+
+    EXPECT_EQ(stored(app), storedBefore + 5);
+    EXPECT_EQ(recorder.counts, std::vector<std::int64_t>{5});
+    EXPECT_EQ(recorder.ends, 1);
+    EXPECT_FALSE(coordinator->isFetchingNextPageHeartbeats);
+    EXPECT_EQ(MainApp::events("HRV_new_result_saved"), 5);
+    int fromHealthKit = 0;
+    for (const auto& line : Launch::lines())
+        if (line.find("HRV_new_result_saved") != std::string::npos &&
+            line.find("healthKit") != std::string::npos)
+            ++fromHealthKit;
+    EXPECT_EQ(fromHealthKit, 5);
+    EXPECT_EQ(MainApp::events("AH_measurements_synced"), 1);
+    std::string synced;
+    for (const auto& line : Launch::lines())
+        if (line.find("AH_measurements_synced") != std::string::npos) synced = line;
+    EXPECT_NE(synced.find('5'), std::string::npos) << synced;
+
+    const auto banner = coordinator->viewController->rootView()->unblockedBlackView->healthKitMeasurementBannerView;
+    ASSERT_TRUE(banner) << "the banner is up";
+    EXPECT_EQ(banner->titleSubtitleView->descriptionLabel->text().rfind("5 ", 0), 0U)
+        << banner->titleSubtitleView->descriptionLabel->text();
+
+    EXPECT_FALSE(heartAgeCheckAt) << "the heart-age check waits a second";
+    Launch::advance(1.0);
+    ASSERT_TRUE(heartAgeCheckAt);
+    EXPECT_DOUBLE_EQ(heartAgeCheckAt->timeIntervalSince(recorder.countSentAt), 1.0);
+
+    // Back in the foreground later: a silent later import (no new series, nothing reported).
+    Foundation::NotificationCenter::defaultCenter()->post(
+        UIApplicationLifecycle::didBecomeActiveNotification, nullptr);
+    MainApp::settle();
+    Launch::advance(0.6);
+    EXPECT_EQ(recorder.starts, 1) << "a return to the foreground imports without the indicator";
+    EXPECT_EQ(recorder.ends, 2);
+    EXPECT_EQ(MainApp::events("AH_measurements_synced"), 1);
+}
+
+TEST(DashboardHeartbeatImportTest, WithoutAcceptedAccessTheSyncButtonEndsTheIndicatorAndImportsNothing) {
+    const MainApp app;
+    const auto coordinator = dashboard(app);
+    ASSERT_TRUE(coordinator);
+    ImportRecorder recorder(*coordinator->viewModel);
+    coordinator->viewModel->refreshHealthKitSubject.onNext({});
+    MainApp::settle();
+    EXPECT_EQ(recorder.starts, 0);
+    EXPECT_EQ(recorder.ends, 1);
+    EXPECT_FALSE(importRequested());
+    EXPECT_FALSE(coordinator->isFetchingNextPageHeartbeats);
+}
+
+TEST(DashboardHeartbeatImportTest, TwoSyncsWhileOneRunsGiveOneImport) {
+    const MainApp app;
+    const auto coordinator = dashboard(app);
+    ASSERT_TRUE(coordinator);
+    seedHealthStore(app, 2);
+    coordinator->importFirstHeartbeats();
+    MainApp::settle();
+    ASSERT_TRUE(importRequested());
+    ASSERT_FALSE(coordinator->isFetchingNextPageHeartbeats);
+    int imports = 0;
+    const auto realSync = coordinator->heartbeatImports.sync;
+    coordinator->heartbeatImports.sync = [&] {
+        ++imports;
+        return realSync();
+    };
+    ImportRecorder recorder(*coordinator->viewModel);
+    coordinator->viewModel->refreshHealthKitSubject.onNext({});
+    coordinator->viewModel->refreshHealthKitSubject.onNext({});
+    coordinator->syncHeartbeats(false);
+    EXPECT_TRUE(coordinator->isFetchingNextPageHeartbeats);
+    MainApp::settle();
+    EXPECT_EQ(imports, 1);
+    EXPECT_EQ(recorder.starts, 1);
+    EXPECT_EQ(recorder.ends, 1);
+    EXPECT_FALSE(coordinator->isFetchingNextPageHeartbeats);
+    coordinator->syncHeartbeats(false);
+    MainApp::settle();
+    EXPECT_EQ(imports, 2) << "once the answer came, the next sync runs";
+}
+
+TEST(DashboardHeartbeatImportTest, AFailingImportCountsAsAnEmptyAnswerAndTheNextSyncRuns) {
+    const MainApp app;
+    const auto coordinator = dashboard(app);
+    ASSERT_TRUE(coordinator);
+    seedHealthStore(app, 1);
+    coordinator->importFirstHeartbeats();
+    MainApp::settle();
+    ASSERT_TRUE(importRequested());
+    const auto storedBefore = stored(app);
+    int imports = 0;
+    const auto realSync = coordinator->heartbeatImports.sync;
+    coordinator->heartbeatImports.sync = [&] {
+        ++imports;
+        if (imports == 1)
+            return Rx::Observable<DashboardCoordinator::ImportedMeasurements>::error(
+                std::make_exception_ptr(std::runtime_error("health store query failed")));
+        return realSync();
+    };
+    const auto database = HKHealthDatabase::current();
+    database->add({series(300, Date::now().addingTimeInterval(-60), 9)});
+    ImportRecorder recorder(*coordinator->viewModel);
+    coordinator->syncHeartbeats(true);
+    MainApp::settle();
+    EXPECT_EQ(imports, 1);
+    EXPECT_FALSE(coordinator->isFetchingNextPageHeartbeats);
+    EXPECT_EQ(recorder.ends, 1) << "the indicator ends";
+    EXPECT_TRUE(recorder.counts.empty());
+    EXPECT_EQ(stored(app), storedBefore);
+    coordinator->syncHeartbeats(true);
+    MainApp::settle();
+    EXPECT_EQ(imports, 2);
+    EXPECT_EQ(recorder.counts, std::vector<std::int64_t>{1});
+    EXPECT_EQ(stored(app), storedBefore + 1);
+}
+
+// The same first import and a burst of syncs with the background queues on real threads (the
+// import's answer is handled on the health store service's scheduler while the main thread
+// starts syncs); run under ThreadSanitizer too.
+TEST(DashboardHeartbeatImportLiveTest, ImportsAndSyncsOnRealThreads) {
+    MainOptions options;
+    options.clockMode = Foundation::ClockMode::live;
+    const MainApp app(options);
+    const auto coordinator = dashboard(app);
+    ASSERT_TRUE(coordinator);
+    seedHealthStore(app, 5);
+    ImportRecorder recorder(*coordinator->viewModel);
+    std::atomic<int> checks{0};
+    coordinator->heartbeatImports.afterImport = [&] { ++checks; };
+    const auto storedBefore = stored(app);
+    app.router().observers.measure.disappearedSubject.onNext({});
+    ASSERT_TRUE(Foundation::RunLoop::main().runUntil([&] { return checks.load() == 1; }, 30));
+    EXPECT_EQ(stored(app), storedBefore + 5);
+    for (int i = 0; i < 20; ++i) {
+        coordinator->syncHeartbeats(i % 2 == 0);
+        Launch::runUntilIdle();
+    }
+    ASSERT_TRUE(Foundation::RunLoop::main().runUntil(
+        [&] { return !coordinator->isFetchingNextPageHeartbeats; }, 30));
+    Launch::runUntilIdle();
+    EXPECT_EQ(stored(app), storedBefore + 5);
+    EXPECT_GE(recorder.ends.load(), recorder.starts.load()) << "every started indicator ended";
+}
+
+} // namespace dashboard_heartbeat_import_test
