@@ -1,9 +1,11 @@
 // The dashboard's heartbeat import from a seeded health-store database: when it starts, what it
 // stores, shows and reports, that a running import is not started twice, that a failing import
-// does not stop the later ones, and the same import on real threads.
+// does not stop the later ones, and the same import on real threads; and the connect prompts.
 
 #include "MainHarness.hpp"
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthKitDevice/Dashboard+HealthKitDevice.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/HealthKitMeasurementBanner/Dashboard+HealthKitMeasurementBanner.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Unblock/Dashboard+UnblockContent.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
@@ -13,12 +15,16 @@
 #include "Foundation/NotificationCenter.hpp"
 #include "HealthKit/HKFeed.hpp"
 #include "HealthKit/HKHealthStore.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -256,6 +262,138 @@ TEST(DashboardHeartbeatImportLiveTest, ImportsAndSyncsOnRealThreads) {
     Launch::runUntilIdle();
     EXPECT_EQ(stored(app), storedBefore + 5);
     EXPECT_GE(recorder.ends.load(), recorder.starts.load()) << "every started indicator ended";
+}
+
+// The connect screen the dashboard put on top: (content, type, later button hidden) and whether
+// it sits in the tagged container.
+struct ConnectOnTop {
+    HealthKitTwoScreenContent content;
+    HealthKitType type;
+    bool isLaterButtonHidden;
+    bool inContainer;
+};
+
+std::optional<ConnectOnTop> connectOnTop(const std::shared_ptr<UINavigationController>& navigation) {
+    if (!navigation || navigation->viewControllers().empty()) return std::nullopt;
+    const auto screen = std::dynamic_pointer_cast<HealthKitTwoScreenViewController>(
+        navigation->viewControllers().back());
+    if (!screen) return std::nullopt;
+    const auto& model = *screen->viewModel();
+    const bool tagged = navigation->viewControllers().front()->view()->tag() ==
+                        HealthKitTwoScreenCoordinator::containerTag;
+    return ConnectOnTop{model.content, model.type, model.isLaterButtonHidden, tagged};
+}
+
+// The navigation controller of the screen on top (the dashboard presents over the tab bar).
+std::shared_ptr<UINavigationController> presentedNavigation(const DashboardCoordinator&) {
+    const auto top = MainApp::top();
+    return top ? top->navigationController() : nullptr;
+}
+
+TEST(DashboardConnectPromptTest, EachPromptOpensTheConnectScreenItsPlaceAsks) {
+    using Content = HealthKitTwoScreenContent;
+    const struct {
+        const char* name;
+        std::function<void(const MainApp&, DashboardCoordinator&)> trigger;
+        Content content;
+        HealthKitType type;
+        bool laterHidden;
+        bool inContainer;
+        std::vector<const char*> events;
+    } cases[] = {
+        {"device interest closed",
+         [](const MainApp& app, DashboardCoordinator&) {
+             app.router().observers.fakedoor.disappearedSubject.onNext({});
+         },
+         Content::withConnectedStatus, HealthKitType::connectWatches, true, true, {"AH_shown"}},
+        {"device card",
+         [](const MainApp&, DashboardCoordinator& c) { c.viewModel->healthKitDeviceTappedSubject.onNext({}); },
+         Content::withConnectedStatus, HealthKitType::connectWatches, true, true,
+         {"AH_dashboard_connect_device_tapped", "AH_shown"}},
+        {"device info sheet",
+         [](const MainApp&, DashboardCoordinator& c) {
+             const auto sheet = make<UINavigationController>(std::make_shared<UIViewController>());
+             c.viewController->present(sheet, false);
+             MainApp::settle();
+             c.viewModel->healthKitConnectFromMeasuringDeviceScreenTappedSubject.onNext(sheet);
+         },
+         Content::withConnectedStatus, HealthKitType::connectAppleHealth, true, false,
+         {"AH_dashboard_connect_device_tapped", "AH_shown"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainOptions options;
+        options.organic = {{"dashboard_new_activity_measurement_style", true},
+                           {"startup_measurement", "none"}};
+        const MainApp app(options);
+        const auto coordinator = dashboard(app);
+        ASSERT_TRUE(coordinator);
+        c.trigger(app, *coordinator);
+        MainApp::settle();
+        Launch::advance(1);
+        const auto top = connectOnTop(presentedNavigation(*coordinator));
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->content, c.content);
+        EXPECT_EQ(top->type, c.type);
+        EXPECT_EQ(top->isLaterButtonHidden, c.laterHidden);
+        EXPECT_EQ(top->inContainer, c.inContainer);
+        std::vector<std::string> tracked;
+        for (const auto& line : Launch::lines())
+            for (const auto* event : {"AH_dashboard_connect_device_tapped", "AH_shown"})
+                if (line.rfind("[TRACK EVENT]: ", 0) == 0 && line.find(event) != std::string::npos)
+                    tracked.push_back(event);
+        EXPECT_EQ(tracked, std::vector<std::string>(c.events.begin(), c.events.end()));
+        EXPECT_EQ(MainApp::events("in_session"), 1) << "shown in session";
+        if (std::string(c.name) == "device card") {
+            const auto path = ::testing::TempDir() + "dashboard-connect-watches.png";
+            UIWindow::writeScreenPNG(path);
+            std::printf("connect screen: %s\n", path.c_str());
+        }
+    }
+}
+
+TEST(DashboardConnectPromptTest, AfterTheFirstMeasurementTheConnectScreenOpensOnlyWhileAccessWasNeverAsked) {
+    const struct {
+        const char* name;
+        bool onboardingShown;
+        bool askedBefore;
+        bool opens;
+    } cases[] = {{"never asked", true, false, true},
+                 {"asked already", true, true, false},
+                 {"no onboarding in this process", false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainOptions options;
+        options.organic = {{"dashboard_new_activity_measurement_style", true},
+                           {"startup_measurement", "none"}};
+        const MainApp app(options);
+        const auto coordinator = dashboard(app);
+        ASSERT_TRUE(coordinator);
+        ASSERT_TRUE(coordinator->viewController->rootView()->unblockedBlackView->healthKitDeviceView);
+        app.app->dependencies().sessionService->onboardingConfig->onboardingShown = c.onboardingShown;
+        const auto& healthKit = *app.app->dependencies().healthKitService;
+        healthKit.permissionSubject.onNext(c.askedBefore ? HealthKitPermission::denied
+                                                         : HealthKitPermission::notDetermined);
+        app.router().observers.measure.disappearedSubject.onNext({});
+        MainApp::settle();
+        Launch::advance(1);
+        const auto top = connectOnTop(presentedNavigation(*coordinator));
+        EXPECT_EQ(top.has_value(), c.opens);
+        if (top) {
+            EXPECT_EQ(top->content, HealthKitTwoScreenContent::noConnectedStatus);
+            EXPECT_EQ(top->type, HealthKitType::connectAppleHealth);
+            EXPECT_FALSE(top->isLaterButtonHidden);
+            EXPECT_TRUE(top->inContainer);
+            EXPECT_EQ(MainApp::events("after_onboarding"), 1);
+            continue;
+        }
+        // Once the first close that passes has been answered, a later close offers nothing.
+        healthKit.permissionSubject.onNext(HealthKitPermission::notDetermined);
+        app.router().observers.measure.disappearedSubject.onNext({});
+        MainApp::settle();
+        Launch::advance(1);
+        if (c.onboardingShown) EXPECT_FALSE(connectOnTop(presentedNavigation(*coordinator)));
+    }
 }
 
 } // namespace dashboard_heartbeat_import_test
