@@ -236,6 +236,69 @@ TEST(DashboardHeartbeatImportTest, AFailingImportCountsAsAnEmptyAnswerAndTheNext
     EXPECT_EQ(stored(app), storedBefore + 1);
 }
 
+TEST(DashboardHeartbeatImportTest, AResultTheForcedFetchAndTheHeartRiskTestStartTheFirstImportOnce) {
+    const struct {
+        const char* name;
+        std::function<void(Router&)> trigger;
+    } cases[] = {
+        {"result appeared", [](Router& r) { r.observers.result.appearedSubject.onNext({}); }},
+        {"forced fetch", [](Router& r) { r.observers.healthKit.forceFetchHeartBeatsSubject.onNext({}); }},
+        {"heart-risk test closed", [](Router& r) { r.observers.highRiskTest.disappearedSubject.onNext({}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app;
+        const auto coordinator = dashboard(app);
+        ASSERT_TRUE(coordinator);
+        seedHealthStore(app, 2);
+        int firstImports = 0;
+        const auto realFirst = coordinator->heartbeatImports.first;
+        coordinator->heartbeatImports.first = [&] {
+            ++firstImports;
+            return realFirst();
+        };
+        c.trigger(app.router());
+        MainApp::settle();
+        EXPECT_EQ(firstImports, 1);
+        EXPECT_TRUE(importRequested());
+        EXPECT_EQ(MainApp::events("AH_measurements_synced"), 1);
+        c.trigger(app.router());
+        MainApp::settle();
+        EXPECT_EQ(firstImports, 1) << "once an import was requested, the first import is over";
+    }
+}
+
+TEST(DashboardHeartbeatImportTest, GoingToTheBackgroundFirstArmsTheImportAndHidesTheBanner) {
+    MainOptions options;
+    options.organic = {{"dashboard_new_activity_measurement_style", true}};
+    const MainApp app(options);
+    const auto coordinator = dashboard(app);
+    ASSERT_TRUE(coordinator);
+    seedHealthStore(app, 3);
+    ImportRecorder recorder(*coordinator->viewModel);
+    int measureClosed = 0;
+    Rx::DisposeBag bag;
+    app.router().observers.measure.disappearedSubject.asObservable()
+        .subscribe([&](const BaseCoordinator::Event&) { ++measureClosed; })
+        .disposed(bag);
+    const auto center = Foundation::NotificationCenter::defaultCenter();
+    center->post(UIApplicationLifecycle::didEnterBackgroundNotification, nullptr);
+    MainApp::settle();
+    EXPECT_TRUE(coordinator->measureDisappearedOnceSubject.value());
+    EXPECT_EQ(measureClosed, 1) << "the launch's measurement screen closes in the background too";
+    Launch::advance(0.6);
+    MainApp::settle();
+    EXPECT_EQ(recorder.starts, 1) << "one first import, though the flag was set twice";
+    EXPECT_EQ(recorder.counts, std::vector<std::int64_t>{3});
+    const auto& design = *coordinator->viewController->rootView()->unblockedBlackView;
+    ASSERT_TRUE(design.healthKitMeasurementBannerView);
+    center->post(UIApplicationLifecycle::didEnterBackgroundNotification, nullptr);
+    MainApp::settle();
+    Launch::advance(1);
+    EXPECT_FALSE(design.healthKitMeasurementBannerView) << "the next background hides the banner";
+    EXPECT_EQ(recorder.starts, 1) << "only the first background flips the flag";
+}
+
 // The same first import and a burst of syncs with the background queues on real threads (the
 // import's answer is handled on the health store service's scheduler while the main thread
 // starts syncs); run under ThreadSanitizer too.

@@ -3,7 +3,9 @@
 // The import flag `isFetchingNextPageHeartbeats` is set on the main thread and cleared on the
 // health store service's background scheduler, where the answer is handled; it is atomic, and a
 // later import tests and sets it in one step. A failing import stream is taken as an empty answer,
-// so the flag is cleared and the next sync runs.
+// so the flag is cleared and the next sync runs. The flag that arms the imports can be set twice
+// (the first measurement close and the first background); only its flip starts an import, so a
+// measurement screen closed by going to the background does not start two first imports.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 
@@ -89,7 +91,9 @@ void DashboardCoordinator::bindHeartbeatImportTriggers() {
         .disposed(disposeBag);
     const auto onceFlag = measureDisappearedOnceSubject;
     Rx::Observable<bool>::merge(
-        {measureDisappearedOnceSubject.asObservable().filter([](const bool& value) { return value; }),
+        {measureDisappearedOnceSubject.asObservable().distinctUntilChanged().filter([](const bool& value) {
+             return value;
+         }),
          applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification).map([](const Event&) {
              return false;
          })})
