@@ -9,6 +9,7 @@
 #include "Vitalune/Models/Gender.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/HeartRiskTest/HeartRiskTestCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildCoordinators/AddBloodPressure/AddBloodPressureCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <set>
@@ -100,8 +102,24 @@ void closeAll(DashboardCoordinator& coordinator) {
     Launch::advance(1);
 }
 
+// Whether the screen of `child` is the one on top (alone or as the top of its navigation stack).
+bool isOnTop(BaseCoordinator& child) {
+    const auto top = MainApp::top();
+    if (!top) return false;
+    const auto& screen = child.controller();
+    if (top == screen) return true;
+    const auto navigation = top->navigationController();
+    return navigation && navigation == std::dynamic_pointer_cast<UINavigationController>(screen);
+}
+
+MainOptions withoutStartupMeasurement() {
+    MainOptions options;
+    options.organic = {{"startup_measurement", "none"}};
+    return options;
+}
+
 TEST(DashboardCoordinatorTest, EachSingleStepRouteOpensItsFlowWithItsTransitionAndAnalytics) {
-    const MainApp app;
+    const MainApp app(withoutStartupMeasurement());
     const auto coordinator = dashboard(app);
     ASSERT_TRUE(coordinator);
     auto& vm = *coordinator->viewModel;
@@ -148,7 +166,22 @@ TEST(DashboardCoordinatorTest, EachSingleStepRouteOpensItsFlowWithItsTransitionA
         if (*c.shown) EXPECT_EQ(shownAs(child), c.shown);
         if (*c.event) EXPECT_EQ(MainApp::events(c.event), events + 1);
         EXPECT_EQ(child->parentCoordinator(), coordinator);
+        Launch::advance(1);
+        EXPECT_TRUE(isOnTop(*child) || MainApp::resultOnTop()) << MainApp::top()->className();
+        if (std::string(c.name) == "heart-score help") {
+            const auto path = ::testing::TempDir() + "dashboard-heart-score-help.png";
+            UIWindow::writeScreenPNG(path);
+            std::printf("heart-score help: %s\n", path.c_str());
+        }
         closeAll(*coordinator);
+        if (std::string(c.name) == "device interest") {
+            // Its close offers the connect screen for watches; that one is closed here too.
+            EXPECT_TRUE(std::dynamic_pointer_cast<HealthKitTwoScreenViewController>(MainApp::top()));
+            UIWindow::keyWindow()->rootViewController()->dismiss(false);
+            closeAll(*coordinator);
+        }
+        EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(MainApp::top()))
+            << "back on the dashboard";
     }
 }
 
