@@ -299,6 +299,27 @@ TEST(DashboardHeartbeatImportTest, GoingToTheBackgroundFirstArmsTheImportAndHide
     EXPECT_EQ(recorder.starts, 1) << "only the first background flips the flag";
 }
 
+TEST(DashboardHeartbeatImportTest, TheFirstAppearanceImportsOnlyInTheNewOnboardingFlow) {
+    const struct {
+        const char* name;
+        bool newFlow;
+    } cases[] = {{"older flow", false}, {"new onboarding flow", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainOptions options;
+        options.organic = {{"new_onb_after_measurement", c.newFlow}, {"startup_measurement", "none"}};
+        const MainApp app(options);
+        const auto coordinator = dashboard(app);
+        ASSERT_TRUE(coordinator);
+        MainApp::settle();
+        ASSERT_TRUE(coordinator->viewController->isViewLoaded());
+        // Access was never decided, so the service answers nothing: a started first import stays
+        // marked as running with nothing requested.
+        EXPECT_EQ(coordinator->isFetchingNextPageHeartbeats.load(), c.newFlow);
+        EXPECT_FALSE(importRequested());
+    }
+}
+
 // The same first import and a burst of syncs with the background queues on real threads (the
 // import's answer is handled on the health store service's scheduler while the main thread
 // starts syncs); run under ThreadSanitizer too.
