@@ -217,12 +217,7 @@ void AppCoordinator::openMeasure() {
 }
 
 void AppCoordinator::openHealthConnect() {
-    const auto empty = std::make_shared<UIViewController>();
-    empty->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
-    empty->view()->setTag(1001);
-    const auto navigation = make<UINavigationController>(empty);
-    navigation->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
-    navigation->setNavigationBarHidden(true, false);
+    const auto navigation = HealthKitTwoScreenCoordinator::makeContainer();
     baseCoordinator_->controller()->present(navigation, true);
     const auto flow = make<HealthKitTwoScreenCoordinator>(
         navigation, dependencies, HealthKitTwoScreenContent::noConnectedStatus,

@@ -55,6 +55,16 @@ public:
         [[nodiscard]] Rx::Observable<Event>
         openHeartAgeTutorial(const std::shared_ptr<BaseCoordinator>& parent,
                              const std::shared_ptr<UIViewController>& parentViewController) const;
+        // ---- Flows the dashboard opens (Router+Navigator+Dashboard.cpp) -------------------
+        // The heart-health report over `parentViewController`, full screen, with its view model
+        // made from the container's report, user and engine services.
+        [[nodiscard]] Rx::Observable<Event>
+        openHeartHealthReport(const std::shared_ptr<BaseCoordinator>& parent,
+                              const std::shared_ptr<UIViewController>& parentViewController) const;
+        // The heart-score help over `parentViewController`, full screen.
+        [[nodiscard]] Rx::Observable<Event>
+        openHeartScoreHelp(const std::shared_ptr<BaseCoordinator>& parent,
+                           const std::shared_ptr<UIViewController>& parentViewController) const;
 
     private:
         std::weak_ptr<Dependencies> dependencies_;

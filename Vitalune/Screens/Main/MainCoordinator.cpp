@@ -170,6 +170,9 @@ void MainCoordinator::updateVisibleTabs() {
     tabBarViewController->setSelectedIndex(selected);
     tabBarViewController->loadViewIfNeeded();
     tabBarViewController->tabBarView->configure(tabs, selected);
+    // The router's selected-tab subject replays the tab on screen from the start.
+    if (selected < tabs.size())
+        dependencies->_router().observers.tabBar.tabSelectedSubject.onNext(tabs[selected]);
 }
 
 // ---- Tab taps ---------------------------------------------------------------------------------

@@ -4,7 +4,8 @@
 
 ReadinessCoordinator::ReadinessCoordinator(
     const std::shared_ptr<UIViewController>& navigationController,
-    std::shared_ptr<Dependencies> container, HRVResultSpot resultType)
+    std::shared_ptr<Dependencies> container, std::optional<HRVResultSpot> resultType)
     : PlaceholderModalFlowCoordinator(navigationController, std::move(container),
-                                      ModalTransition::fullScreen(), "Readiness", std::nullopt),
+                                      ModalTransition::animation(ModalTransitionStyle::zoomFade),
+                                      "Readiness", std::nullopt),
       type(resultType) {}

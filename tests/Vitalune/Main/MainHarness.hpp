@@ -42,6 +42,8 @@ struct MainOptions {
     bool acceptedConsent = true;
     // English, so the coach chat can run in its AI mode.
     std::string locale = "en_US";
+    // Live: real threads for the background queues, and waits take real time.
+    Foundation::ClockMode clockMode = Foundation::ClockMode::simulated;
 };
 
 inline std::string remoteDocument(const nlohmann::json& organic) {
@@ -58,6 +60,7 @@ public:
     explicit MainApp(const MainOptions& options = {}) {
         Foundation::ProcessOptions process;
         process.machineIdentifier = options.machineIdentifier;
+        process.clockMode = options.clockMode;
         Foundation::Process::launch(process);
         Foundation::Locale::setCurrent(Foundation::Locale(options.locale));
         AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, options.camera);

@@ -1,14 +1,56 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 
+#include "Vitalune/Application/AppDelegate.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/HeartRiskTest/HeartRiskTestCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/SettingsCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/Survey/SurveyCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildCoordinators/AddBloodPressure/AddBloodPressureCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildCoordinators/Fakedoor/FakedoorStartCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
+#include "Vitalune/Screens/Placeholder/MeasureRouteFlows.hpp"
+#include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/Storage/UserStorageObject.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
+#include "AVFoundation/AVAudioSession.hpp"
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Calendar.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "Rx/MainScheduler.hpp"
+#include "UIKit/UIApplication.hpp"
+#include "UIKit/UINavigationController.hpp"
+
+#include <cmath>
 
 namespace {
+
+using Event = BaseCoordinator::Event;
+using Void = DashboardViewModel::Void;
 
 MediaSourceSettings mediaSourceSettings(const Dependencies& services) {
     const auto settings =
         services.remoteConfigService ? services.remoteConfigService->settings() : nullptr;
     return settings ? settings->mediaSource() : MediaSourceSettings::builtInDefaults();
+}
+
+void track(const AnalyticsEvent& event) { AnalyticsService::shared()->track(event); }
+
+// No stored profile, or one without an age or a gender.
+bool isProfileIncomplete(const UserService& users) {
+    const auto stored = users.storedUserObject();
+    if (!stored) return true;
+    const VitaluneUser user(*stored);
+    return !user.age || !user.gender;
 }
 
 } // namespace
@@ -38,10 +80,179 @@ std::shared_ptr<DashboardViewController> DashboardCoordinator::dashboardViewCont
 }
 
 void DashboardCoordinator::setupBindings() {
+    bindSingleStepRoutes();
     bindChallengeRoutes();
     bindHeartAgeRoutes();
     bindHealthKitRoutes();
     bindActivityRoutes();
 }
 
-void DashboardCoordinator::showReadinessFromNotification() {}
+template <class T, class F>
+void DashboardCoordinator::route(const Rx::Observable<T>& source, F open) {
+    source
+        .flatMap([weak = weakSelf<DashboardCoordinator>(), open](const T& value) {
+            const auto self = weak.lock();
+            if (!self) return Rx::Observable<Event>::empty();
+            return open(*self, value);
+        })
+        .subscribe()
+        .disposed(disposeBag);
+}
+
+void DashboardCoordinator::bindSingleStepRoutes() {
+    auto& observers = dependencies->_router().observers;
+    const auto& vm = *viewModel;
+    const auto main = Rx::MainScheduler::instance();
+    observers.tabBar.tabSelectedSubject.asObservable()
+        .filter([](const MainTabBarType& tab) { return tab == MainTabBarType::feed; })
+        .skip(1)
+        .subscribe([weak = std::weak_ptr<DashboardViewModel>(viewModel)](const MainTabBarType&) {
+            if (const auto model = weak.lock()) model->tabActiveSubject.onNext({});
+        })
+        .disposed(disposeBag);
+    route(vm.openVideoSubject.asObservable(), [](DashboardCoordinator& self, const Void&) {
+        self.playExplainerVideo();
+        return Rx::Observable<Event>::empty();
+    });
+    route(vm.settingsButtonTappedSubject.asObservable(), [](DashboardCoordinator& self, const Void&) {
+        return self.coordinate(make<SettingsCoordinator>(self.viewController, self.dependencies));
+    });
+    route(vm.openServeyScreen.asObservable(), [](DashboardCoordinator& self, const Void&) {
+        return self.coordinate(make<SurveyCoordinator>(self.viewController, self.dependencies));
+    });
+    route(vm.openFakedoorScreen.asObservable(), [](DashboardCoordinator& self, const Void&) {
+        make<FakedoorStartCoordinator>(self.dependencies, self.shared_from_this())
+            ->show(ModalTransition::slide());
+        return Rx::Observable<Event>::empty();
+    });
+    vm.takeMeasurementSubject.asObservable()
+        .map([](const Void&) { return Event{}; })
+        .bind(observers.dashboard.takeMeasurementSubject.asObserver())
+        .disposed(disposeBag);
+    route(vm.openReadinessSubject.asObservable(),
+          [](DashboardCoordinator& self, const bool& isEmpty) { return self.openReadiness(isEmpty); });
+    const auto openResult = [](HRVResultSpot spot) {
+        return [spot](DashboardCoordinator& self, const HealthVariability& item) {
+            return self.dependencies->_router().navigator.openResult(
+                item, spot, self.shared_from_this(), self.viewController);
+        };
+    };
+    route(vm.openLastMeasurementSubject.asObservable(), openResult(HRVResultSpot::dashboard));
+    route(vm.openViewAllMeasurementSubject.asObservable(), openResult(HRVResultSpot::statistics));
+    const auto openReport = [](DashboardCoordinator& self, const Void&) {
+        return self.dependencies->_router().navigator.openHeartHealthReport(self.shared_from_this(),
+                                                                            self.viewController);
+    };
+    route(vm.shareMeasurementSubject.asObservable(), openReport);
+    route(vm.openShareSubject.asObservable(),
+          [](DashboardCoordinator& self, const DashboardViewModel::ShareRequest& request) {
+              return self.coordinate(make<ShareCoordinator>(
+                  self.viewController, self.dependencies, ModalTransition::none(),
+                  request.isFromResultCard, request.healthVariability));
+          });
+    route(vm.comparisonOpenSubject.asObservable(), [](DashboardCoordinator& self, const Void&) {
+        const auto navigation = self.viewController->navigationController();
+        if (!navigation) return Rx::Observable<Event>::empty();
+        return self.coordinate(make<ComparisonCoordinator>(navigation, self.dependencies));
+    });
+    route(vm.openHeartScoreHelpScreen.asObservable(), [](DashboardCoordinator& self, const Void&) {
+        return self.dependencies->_router().navigator.openHeartScoreHelp(self.shared_from_this(),
+                                                                         self.viewController);
+    });
+    route(vm.heartRiskTappedSubject.asObservable(),
+          [](DashboardCoordinator& self, const Void&) { return self.openHeartRisk(); });
+    route(vm.openHeartHealthReportSubject.asObservable(), openReport);
+    route(vm.addBloodPressureSubject.asObservable().observeOn(main),
+          [](DashboardCoordinator& self, const AddBloodPressureSpot& spot) {
+              const auto now = Foundation::Date::now();
+              track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::addBloodPressureTapped()));
+              return self.coordinate(make<AddBloodPressureCoordinator>(
+                  self.viewController, self.dependencies, now, spot));
+          });
+    Rx::Observable<Event>::merge({observers.result.appearedSubject.asObservable(),
+                                  observers.addBloodPressure.savedSubject.asObservable()})
+        .subscribe([weak = std::weak_ptr<DashboardViewModel>(viewModel)](const Event&) {
+            if (const auto model = weak.lock()) model->savedResultSubjectSubject.onNext({});
+        })
+        .disposed(disposeBag);
+    route(observers.heartRisk.profileScreenDisappearedSubject.asObservable().delay(0.85, main),
+          [](DashboardCoordinator& self, const Event&) {
+              return self.coordinate(make<HeartRiskTestCoordinator>(
+                  self.viewController, self.dependencies, std::nullopt));
+          });
+    route(vm.fakeMeasurementButtonTapped.asObservable(), [](DashboardCoordinator& self, const Void&) {
+        const auto measure =
+            make<MeasureCoordinator>(self.dependencies, false, false, self.shared_from_this());
+        measure->show(ModalTransition::fullScreen());
+        return measure->start();
+    });
+}
+
+Rx::Observable<BaseCoordinator::Event> DashboardCoordinator::openReadiness(bool isEmpty) {
+    if (!isEmpty)
+        return coordinate(make<ReadinessCoordinator>(viewController, dependencies, std::nullopt));
+    track(AnalyticsEvent::readiness(AnalyticsReadinessEvent::readinessEmptyTapped()));
+    dependencies->_router().observers.dashboard.takeMeasurementSubject.onNext({});
+    return Rx::Observable<Event>::empty();
+}
+
+Rx::Observable<BaseCoordinator::Event> DashboardCoordinator::openHeartRisk() {
+    track(AnalyticsEvent::heartRiskTest(AnalyticsHeartRiskTestEvent::start("dashboard")));
+    if (isProfileIncomplete(*dependencies->userService)) {
+        const auto& healthKit = *dependencies->healthKitService;
+        if (!healthKit.userDefaults->optionalBool(HealthKitService::acceptedPermissionKey)) {
+            using Spot = AnalyticsHealthKitEvent::HealthSpot;
+            track(AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::shown(Spot::inSession)));
+            return coordinate(make<HealthKitOneScreenCoordinator>(
+                viewController, dependencies, std::nullopt, HRVResultSpot::heartRiskTest));
+        }
+        return coordinate(make<HRVProfileCoordinator>(viewController, dependencies, std::nullopt,
+                                                      HRVResultSpot::heartRiskTest,
+                                                      ModalTransition::fullScreen()));
+    }
+    const auto& previous =
+        dependencies->sessionService->heartRiskTestResultConfig->heartRiskTestResult();
+    return coordinate(make<HeartRiskTestCoordinator>(viewController, dependencies, previous));
+}
+
+void DashboardCoordinator::playExplainerVideo() {
+    try {
+        AVAudioSession::sharedInstance()->setCategory(AVAudioSessionCategory::playback,
+                                                      AVAudioSessionMode::default_, 0);
+    } catch (const AVAudioSessionError&) {
+        Foundation::print("Setting category to AVAudioSessionCategoryPlayback failed.");
+        return;
+    }
+    const auto url = Foundation::Bundle::main()->url("video_about_vitalune.mp4", "");
+    if (!url) return;
+    const auto delegate = std::dynamic_pointer_cast<AppDelegate>(UIApplication::shared()->delegate());
+    const auto window = delegate ? delegate->mediaPlayerWindow() : nullptr;
+    if (!window) return;
+    // The player reports no playback position yet, so its dismissal reports no progress.
+    const auto player = make<MediaPlayer>(*url, nullptr, [] {
+        trackExplainerDismissed(std::nullopt, std::nullopt);
+    });
+    track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::explainerTapped()));
+    player->present(window);
+}
+
+void DashboardCoordinator::trackExplainerDismissed(std::optional<double> duration,
+                                                   std::optional<double> currentTime) {
+    if (!duration || !currentTime) return;
+    // A video that cannot play has no meaningful share watched.
+    if (!std::isfinite(*duration) || *duration <= 0) return;
+    const bool seen = *currentTime / *duration >= 0.8;
+    track(AnalyticsEvent::dashboard(seen ? AnalyticsDashboardEvent::explainerSeen()
+                                         : AnalyticsDashboardEvent::explainerClosed()));
+}
+
+void DashboardCoordinator::showReadinessFromNotification() {
+    const auto mode = viewModel->mediaSourceSettings._readinessFeature;
+    if (mode != ReadinessType::card && mode != ReadinessType::full) return;
+    const auto entries = viewModel->healthMonitorService->readinesses();
+    const auto calendar = Foundation::Calendar::current();
+    const bool isEmpty =
+        entries.empty() || calendar.startOfDay(entries.front().date) !=
+                               calendar.startOfDay(Foundation::Date::now());
+    viewModel->openReadinessSubject.onNext(isEmpty);
+}

@@ -11,12 +11,15 @@
 #include "Vitalune/Core/Coordinators/NavigationCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Rx/BehaviorSubject.hpp"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class UINavigationController;
 
@@ -41,6 +44,37 @@ public:
     // when there is no readiness of today.
     void showReadinessFromNotification();
 
+    // ---- Single-step routes (DashboardCoordinator.cpp) ---------------------------------------
+    // Plays the explainer video in the media window; stops silently when the file or the window
+    // is missing, with a console line when the audio session refuses playback.
+    void playExplainerVideo();
+    // The explainer closed after `currentTime` of `duration` seconds: "closed" below 80 % watched,
+    // "seen" from 80 %; nothing without both values or for a duration that is not positive and
+    // finite.
+    static void trackExplainerDismissed(std::optional<double> duration,
+                                        std::optional<double> currentTime);
+
+    // ---- Heartbeat import (DashboardCoordinator+HealthKit.cpp) -------------------------------
+    using ImportedMeasurements = std::optional<std::vector<HealthVariability>>;
+    // Where the imports read from and what follows a stored import. Defaults: the health store
+    // service's first import of the last three days and its later import, both through the
+    // engine, at most `heartbeatPageSize` series; after an import nothing yet. Tests replace them.
+    struct HeartbeatImports {
+        std::function<Rx::Observable<std::vector<HealthVariability>>()> first;
+        std::function<Rx::Observable<ImportedMeasurements>()> sync;
+        // Runs on the main queue 1 s after an import stored records (the heart-age check).
+        std::function<void()> afterImport;
+    };
+    static constexpr int heartbeatPageSize = 100;
+    HeartbeatImports heartbeatImports;
+
+    // The first import, once no import was ever requested.
+    void importFirstHeartbeats();
+    // A later import (or the first one, once access was accepted); skipped while one runs.
+    void syncHeartbeats(bool showRefresh);
+    // The answer of either import, on the thread it arrives on; `startTime` in absolute seconds.
+    void handleImportedMeasurements(const ImportedMeasurements& measurements, double startTime);
+
 protected:
     void interactions() override { setupBindings(); }
     std::shared_ptr<UIViewController> createViewController() override;
@@ -49,9 +83,28 @@ private:
     // Every subscription of the flow, in order.
     void setupBindings();
 
+    // ---- Single-step routes (DashboardCoordinator.cpp) ---------------------------------------
+    void bindSingleStepRoutes();
+    // Each value of `source` opens the flow `open` returns for it (nothing once this coordinator
+    // has gone); a new value opens a new flow even while an earlier one is open.
+    template <class T, class F> void route(const Rx::Observable<T>& source, F open);
+    [[nodiscard]] Rx::Observable<Event> openReadiness(bool isEmpty);
+    [[nodiscard]] Rx::Observable<Event> openHeartRisk();
+
     // ---- Heartbeat import and connect prompts (DashboardCoordinator+HealthKit.cpp) ----------
     // The heartbeat import's and the connect prompts' subscriptions.
     void bindHealthKitRoutes();
+    void bindHeartbeatImportTriggers();
+    void bindConnectPrompts();
+    // Presents an empty connect host (root view tagged for the connect flow) in a navigation
+    // controller over the dashboard screen and returns that navigation controller.
+    [[nodiscard]] std::shared_ptr<UINavigationController> presentConnectHost(bool animated);
+    [[nodiscard]] Rx::Observable<Event>
+    openHealthKitConnect(const std::shared_ptr<UINavigationController>& navigation,
+                         HealthKitTwoScreenContent content, HealthKitType type,
+                         bool isLaterButtonHidden);
+    // Whether the health store device card of the design on screen is shown.
+    [[nodiscard]] bool isHealthKitDeviceCardVisible();
 
     // ---- Heart-age flows (DashboardCoordinator+HeartAge.cpp) ---------------------------------
 public:

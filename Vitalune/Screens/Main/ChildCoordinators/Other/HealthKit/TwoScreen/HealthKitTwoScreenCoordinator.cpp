@@ -102,6 +102,16 @@ std::shared_ptr<UIViewController> HealthKitTwoScreenCoordinator::createViewContr
     return viewController;
 }
 
+std::shared_ptr<UINavigationController> HealthKitTwoScreenCoordinator::makeContainer() {
+    const auto empty = std::make_shared<UIViewController>();
+    empty->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    empty->view()->setTag(containerTag);
+    const auto navigation = make<UINavigationController>(empty);
+    navigation->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    navigation->setNavigationBarHidden(true, false);
+    return navigation;
+}
+
 Rx::Observable<BaseCoordinator::Event> HealthKitTwoScreenCoordinator::start() {
     return Rx::Observable<Event>::merge(
         {NavigationCoordinator::start(), containerClosedSubject_.asObservable()});

@@ -34,6 +34,9 @@ class HealthKitTwoScreenCoordinator : public NavigationCoordinator {
 public:
     // The view tag of a starter's container root.
     static constexpr int containerTag = 1001;
+    // A starter's container: an empty root tagged `containerTag` in a navigation controller with
+    // a hidden bar, both over full screen; the starter presents it and gives it to the flow.
+    [[nodiscard]] static std::shared_ptr<UINavigationController> makeContainer();
 
     HealthKitTwoScreenCoordinator(
         const std::shared_ptr<UINavigationController>& navigationController,

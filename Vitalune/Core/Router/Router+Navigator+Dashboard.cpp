@@ -1,0 +1,28 @@
+// The navigator's routes to the flows the dashboard opens.
+
+#include "Vitalune/Core/Router/Router.hpp"
+
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/HeartScoreHelp/HeartScoreHelpCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewModel.hpp"
+
+Rx::Observable<Router::Event> Router::Navigator::openHeartHealthReport(
+    const std::shared_ptr<BaseCoordinator>& parent,
+    const std::shared_ptr<UIViewController>& parentViewController) const {
+    const auto container = dependencies();
+    if (!container) return Rx::Observable<Event>::empty();
+    auto model = std::make_shared<HeartHealthReportViewModel>(container->heartHealthExportService,
+                                                              container->userService,
+                                                              container->healthMonitorService);
+    return parent->coordinate(
+        make<HeartHealthReportCoordinator>(parentViewController, container, std::move(model)));
+}
+
+Rx::Observable<Router::Event> Router::Navigator::openHeartScoreHelp(
+    const std::shared_ptr<BaseCoordinator>& parent,
+    const std::shared_ptr<UIViewController>& parentViewController) const {
+    const auto container = dependencies();
+    if (!container) return Rx::Observable<Event>::empty();
+    return parent->coordinate(make<HeartScoreHelpCoordinator>(parentViewController, container));
+}
