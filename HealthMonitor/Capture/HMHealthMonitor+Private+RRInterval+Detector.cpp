@@ -120,8 +120,9 @@ bool DetectorService::processingValue(double value, double atTime) {
             std::isnan(upCrossing_) ? atTime : std::round(upCrossing_ * 1e6) / 1e6;
         const double d = beat - periodStart_;
         const double expected = expectedPeriodLocked();
+        const double window = windowPeriodLocked();
         // Too soon after the last beat: noise on the crest or the diastolic wave.
-        if (expected > 0 && d < Properties::refractoryShare * expected) {
+        if (window > 0 && d < Properties::refractoryShare * window) {
             // It may still be the real beat and the accepted one the noise: the taller crest of
             // the two keeps the place, once this one's crest is known.
             competitor_ = beat;
@@ -140,7 +141,7 @@ bool DetectorService::processingValue(double value, double atTime) {
         lastRecentSlot_ = -1;
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return true;
         // Far longer than expected: a weak beat between was missed; the rate keeps its period.
-        if (expected > 0 && d > Properties::droppedBeatShare * expected) {
+        if (window > 0 && d > Properties::droppedBeatShare * window) {
             if (++outsideExpected_ >= Properties::outsideExpectedLimit) forgetExpectedLocked();
             return true;
         }
@@ -339,8 +340,9 @@ void DetectorService::endBeatExcursionLocked(double crest) {
     const double expected = expectedPeriodLocked();
     if (lastPeriodSlot_ >= 0) {
         const double d = competitor - beforeLast_;
+        const double window = windowPeriodLocked();
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return;
-        if (expected > 0 && d > Properties::droppedBeatShare * expected) return;
+        if (window > 0 && d > Properties::droppedBeatShare * window) return;
         periods_[static_cast<std::size_t>(lastPeriodSlot_)] = d;
         if (lastRecentSlot_ >= 0) recent_[static_cast<std::size_t>(lastRecentSlot_)] = d;
     }
@@ -358,6 +360,21 @@ double DetectorService::expectedPeriodLocked() const {
     const auto middle = periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2);
     std::nth_element(periods.begin(), middle, periods.end());
     return *middle;
+}
+
+double DetectorService::windowPeriodLocked() const {
+    // The expected period once there is one; before it, the median of the periods accepted so
+    // far, once there are enough of them for a result (a period that spans a dropped beat among
+    // the first ones is then no more than one of them); 0 before that.
+    const double expected = expectedPeriodLocked();
+    if (expected > 0) return expected;
+    const auto accepted = std::count_if(recent_.begin(), recent_.end(), [](double p) { return p > 0; });
+    if (accepted < Properties::leastRecentPeriods) return 0;
+    std::array<double, Properties::expectedPeriodCount> periods{};
+    std::copy_if(recent_.begin(), recent_.end(), periods.begin(), [](double p) { return p > 0; });
+    const auto count = static_cast<std::size_t>(accepted);
+    std::sort(periods.begin(), periods.begin() + static_cast<std::ptrdiff_t>(count));
+    return count % 2 == 1 ? periods[count / 2] : (periods[count / 2 - 1] + periods[count / 2]) / 2;
 }
 
 void DetectorService::forgetExpectedLocked() {
@@ -438,9 +455,9 @@ double DetectorService::calculateBPM() {
 double DetectorService::meanRecentPeriodLocked(double now) const {
     double count = 0;
     double sum = 0;
-    // Once the rhythm is known, a period stored before it that spans a dropped beat or ends at an
-    // extra one counts no more than one that would be stored now.
-    const double expected = expectedPeriodLocked();
+    // A period stored before the window was known that spans a dropped beat or ends at an extra
+    // one counts no more than one that would be stored now.
+    const double expected = windowPeriodLocked();
     for (long i = 0; i < averageSize(type_); ++i) {
         const auto index = static_cast<std::size_t>(i);
         if (index >= periods_.size() || index >= periodTimes_.size()) continue;

@@ -31,7 +31,8 @@
 //   is noise or the diastolic wave and is not counted, a period of more than 1.6 times it spans a
 //   dropped beat and is not stored; a run of beats outside that window means the rate has moved,
 //   and the expected period is learnt again; the mean of the recent periods leaves out those
-//   outside that window, stored before the rhythm was known;
+//   outside that window, stored before the rhythm was known. Before there is an expected period,
+//   the window sits around the median of the periods accepted so far, once there are three;
 // - once a second the expected period is checked against the last 8.5 s of signal (a pulse
 //   correlates with itself one period on and against itself half a period on) and halved or
 //   doubled when the signal says so, so that a run of dropped or extra beats cannot hold the rate
@@ -161,6 +162,7 @@ private:
     [[nodiscard]] static double periodChange(const BeatShift& later, const BeatShift& earlier);
     void timeLastBeatLocked();
     [[nodiscard]] double expectedPeriodLocked() const;
+    [[nodiscard]] double windowPeriodLocked() const;
     void forgetExpectedLocked();
     [[nodiscard]] double correlationLocked(std::int64_t lag) const;
     void checkExpectedLocked(double step);

@@ -248,6 +248,9 @@ std::vector<Row> realTraceRows(const TraceVariant& variant) {
 // median error of at most 1.5 bpm and the first progress within 8 s. Made harder (half the pulse,
 // frame noise, pressure drift), still 95 % within 5 bpm.
 TEST(BeatAccuracyOnRecordingsTest, RealTracesReadTheReferenceRate) {
+    // The windows' list is read from the test's working folder: none read is a failure, not an
+    // empty table.
+    ASSERT_GE(windows().size(), 70u) << std::string(PPG_FIXTURES) + "/windows.csv";
     auto rows = realTraceRows(TraceVariant{"", 1, 0, 0});
     const Row all = rows.back();
     const auto harder = realTraceRows(TraceVariant{" (half pulse, noise, drift)", 0.5, 0.6, 6});
