@@ -81,29 +81,17 @@ bool DetectorService::processingValue(double value, double atTime) {
         recentOutputs_[static_cast<std::size_t>(outputIndex_)] = {filtered, value, atTime};
         outputIndex_ = (outputIndex_ + 1) % static_cast<std::int64_t>(recentOutputs_.size());
         outputCount_ = std::min<std::int64_t>(outputCount_ + 1, recentOutputs_.size());
-        smooth_[static_cast<std::size_t>(smoothIndex_)] = filtered;
-        smoothIndex_ = (smoothIndex_ + 1) % static_cast<std::int64_t>(smooth_.size());
         const double step = std::isnan(previousTime_) ? 0 : atTime - previousTime_;
         step_ = step;
+        // Once there is an expected period, the beats are found in the resonator's output: the
+        // fundamental passes, frame noise and the diastolic wave's harmonic mostly do not.
         const double expectedNow = expectedPeriodLocked();
-        // Smoothed over a quarter of the expected period (once there is one): the fundamental
-        // passes, frame noise above it does not.
-        long n = 1;
-        if (expectedNow > 0 && step > 0) {
-            n = std::clamp<long>(std::lround(expectedNow / step * Properties::smoothingShare), 1,
-                                 static_cast<long>(smooth_.size()));
-        }
-        const auto length = static_cast<std::int64_t>(smooth_.size());
-        double sum = 0;
-        for (long i = 1; i <= n; ++i) {
-            sum += smooth_[static_cast<std::size_t>((smoothIndex_ - i + length) % length)];
-        }
-        const double e = sum / static_cast<double>(n);
-        // An upward zero crossing, placed between the frames and moved back by the smoothing's
-        // delay.
+        const double resonated = resonateLocked(filtered, expectedNow, step);
+        const double e = expectedNow > 0 ? resonated : filtered;
+        // An upward zero crossing, placed between the frames (the resonator does not delay the
+        // fundamental at its centre).
         if (previousOutput_ < 0 && e >= 0 && step > 0) {
-            upCrossing_ = previousTime_ + step * -previousOutput_ / (e - previousOutput_) -
-                          static_cast<double>(n - 1) / 2 * step;
+            upCrossing_ = previousTime_ + step * -previousOutput_ / (e - previousOutput_);
         }
         previousOutput_ = e;
         previousTime_ = atTime;
@@ -162,6 +150,28 @@ bool DetectorService::processingValue(double value, double atTime) {
     }
     if (processing) processing();
     return true;
+}
+
+double DetectorService::resonateLocked(double filtered, double expected, double step) {
+    // A two-pole band-pass with unit gain and no phase shift at its centre, the expected period
+    // (before there is one it runs at a resting pulse's, so that it is settled when one comes).
+    // The coefficients are worked out again only when the centre or the frame step moves.
+    const double centre = expected > 0 ? expected : Properties::restingPeriod;
+    const double frame = step > 0 ? step : Properties::nominalFrame;
+    auto& r = resonator_;
+    if (centre != r.centre || frame != r.step) {
+        const double w0 = 2 * M_PI * frame / centre;
+        const double alpha = std::sin(w0) / (2 * Properties::resonatorQuality);
+        r.gain = alpha / (1 + alpha);
+        r.feedback = {2 * std::cos(w0) / (1 + alpha), -(1 - alpha) / (1 + alpha)};
+        r.centre = centre;
+        r.step = frame;
+    }
+    const double y =
+        r.gain * (filtered - r.in[1]) + r.feedback[0] * r.out[0] + r.feedback[1] * r.out[1];
+    r.in = {filtered, r.in[0]};
+    r.out = {y, r.out[0]};
+    return y;
 }
 
 void DetectorService::noteExcursionLocked(double e) {
@@ -289,7 +299,15 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
         known >= Properties::upstrokesToNarrow
             ? std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * step_)
             : expected / 2;
-    const double upstroke = upstrokeLocked(beat + upstrokeOffsetLocked(), expected, reach);
+    // The resonator's crossings follow the mean rhythm, not each beat, so an upstroke's distance
+    // from them drifts with the breathing: it is looked for where the beat before had its own,
+    // unless that one is far from the median of the last ones.
+    double offset = upstrokeOffsetLocked();
+    if (!std::isnan(beforeLastShift_.upstroke) &&
+        std::abs(beforeLastShift_.upstroke - offset) <= reach) {
+        offset = beforeLastShift_.upstroke;
+    }
+    const double upstroke = upstrokeLocked(beat + offset, expected, reach);
     if (!std::isnan(upstroke)) shift.upstroke = std::round(upstroke * 1e6) / 1e6 - beat;
     const double fitted = fittedZeroLocked(beat);
     if (!std::isnan(fitted)) shift.fitted = fitted - beat;
@@ -396,50 +414,60 @@ double DetectorService::correlationLocked(std::int64_t lag) const {
     return sum / static_cast<double>(historyCount_ - lag);
 }
 
+double DetectorService::signalPeriodLocked(double entry) const {
+    // The signal's own period: its first clear correlation peak, the shortest lag whose
+    // correlation comes near the highest over the pulse's range (0: none clear).
+    const auto lagOf = [&](double period) { return std::llround(period / entry); };
+    const double clear = Properties::clearCorrelation * correlationLocked(0);
+    const auto first = std::max<std::int64_t>(1, lagOf(Properties::shortestExpected));
+    const auto last = std::min<std::int64_t>(historyCount_ - 2, lagOf(Properties::longestPeriod));
+    double highest = -INFINITY;
+    std::vector<double> correlations;
+    for (auto lag = first; lag <= last; ++lag) {
+        correlations.push_back(correlationLocked(lag));
+        highest = std::max(highest, correlations.back());
+    }
+    if (!(highest > clear)) return 0;
+    for (std::size_t i = 1; i + 1 < correlations.size(); ++i) {
+        const double c = correlations[i];
+        if (!(c >= correlations[i - 1] && c >= correlations[i + 1] &&
+              c >= Properties::peakShare * highest)) {
+            continue;
+        }
+        // The peak between entries, by a parabola through it and its neighbours.
+        const double curve = correlations[i - 1] - 2 * c + correlations[i + 1];
+        const double offset =
+            curve < 0 ? 0.5 * (correlations[i - 1] - correlations[i + 1]) / curve : 0;
+        return (static_cast<double>(first + static_cast<std::int64_t>(i)) + offset) * entry;
+    }
+    return 0;
+}
+
 void DetectorService::checkExpectedLocked(double step) {
     // A pulse correlates with itself one period on and against itself half a period on. When the
     // expected period is really two beats (every other one dropped) or half of one (the diastolic
     // wave or noise counted), the signal says so, and the expected period takes the signal's.
+    // Before there is an expected period, the signal's own period is one: the first periods of a
+    // noisy pulse would set the window worse.
+    if (historyCount_ < Properties::leastHistory) return;
     const double expected = expectedPeriodLocked();
-    if (!(expected > 0) || historyCount_ < static_cast<std::int64_t>(history_.size())) return;
     const double entry = 2 * step; // one kept output every second frame
     const auto lagOf = [&](double period) { return std::llround(period / entry); };
     const double clear = Properties::clearCorrelation * correlationLocked(0);
-    const double atHalf = correlationLocked(lagOf(expected / 2));
-    const double atOne = correlationLocked(lagOf(expected));
     double corrected = 0;
-    if (expected / 2 > Properties::shortestExpected && atHalf > clear && atHalf > atOne) {
+    if (!(expected > 0)) {
+        corrected = signalPeriodLocked(entry);
+    } else if (const double atHalf = correlationLocked(lagOf(expected / 2)),
+               atOne = correlationLocked(lagOf(expected));
+               expected / 2 > Properties::shortestExpected && atHalf > clear && atHalf > atOne) {
         corrected = expected / 2;
-    } else if (atOne < -clear && 2 * expected < Properties::longestPeriod &&
-               correlationLocked(lagOf(2 * expected)) > clear) {
+    } else if (const double atTwo = correlationLocked(lagOf(2 * expected));
+               (atOne < -clear || atOne < Properties::halfCountedShare * atTwo) &&
+               2 * expected < Properties::longestPeriod && atTwo > clear) {
         corrected = 2 * expected;
     } else if (!(atOne > clear)) {
-        // Neither half nor twice: the expected period was learnt from noise. The signal's own
-        // period is its first clear correlation peak, the shortest lag whose correlation comes
-        // near the highest over the pulse's range.
-        const auto first = std::max<std::int64_t>(1, lagOf(Properties::shortestExpected));
-        const auto last = std::min<std::int64_t>(historyCount_ - 2, lagOf(Properties::longestPeriod));
-        double highest = -INFINITY;
-        std::vector<double> correlations;
-        for (auto lag = first; lag <= last; ++lag) {
-            correlations.push_back(correlationLocked(lag));
-            highest = std::max(highest, correlations.back());
-        }
-        if (highest > clear) {
-            for (std::size_t i = 1; i + 1 < correlations.size(); ++i) {
-                const double c = correlations[i];
-                if (!(c >= correlations[i - 1] && c >= correlations[i + 1] &&
-                      c >= Properties::peakShare * highest)) {
-                    continue;
-                }
-                // The peak between entries, by a parabola through it and its neighbours.
-                const double curve = correlations[i - 1] - 2 * c + correlations[i + 1];
-                const double offset =
-                    curve < 0 ? 0.5 * (correlations[i - 1] - correlations[i + 1]) / curve : 0;
-                corrected = (static_cast<double>(first + static_cast<std::int64_t>(i)) + offset) * entry;
-                break;
-            }
-        }
+        // Neither half nor twice: the expected period was learnt from noise.
+        corrected = signalPeriodLocked(entry);
     }
     if (corrected > 0) {
         recent_.fill(corrected);
@@ -495,12 +523,11 @@ void DetectorService::reset(bool withHueFilterReset) {
     previousTime_ = NAN;
     step_ = 0;
     upCrossing_ = NAN;
-    smooth_.fill(0);
+    resonator_ = Resonator{};
     outputIndex_ = 0;
     outputCount_ = 0;
     historyIndex_ = 0;
     historyCount_ = 0;
-    smoothIndex_ = 0;
     forgetExpectedLocked();
     wasDown_ = false;
     downValIndex_ = 0;

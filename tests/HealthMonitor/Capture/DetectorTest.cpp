@@ -288,21 +288,22 @@ TEST_F(DetectorTest, PeriodsSpanningBeatsDroppedBeforeTheRhythmWasKnownLeaveTheM
     EXPECT_NEAR(detector->calculateBPM(), period, 0.02 * period);
 }
 
-// A beat dropped among the first (100 bpm, the 8th cycle flat): the period that spans it, 1.2 s,
-// is the third stored, before there is an expected period. Every mean from the first on (three
-// periods needed) is still the pulse's 0.6 s, and so is every rate reported.
+// A beat dropped among the first (100 bpm, the 4th cycle flat, the quick detector): the period
+// that spans it, 1.2 s, is stored among the first three, before there is an expected period.
+// Every mean from the first on (three periods needed) is still the pulse's 0.6 s, and so is every
+// rate reported.
 TEST_F(DetectorTest, PeriodSpanningADroppedBeatLeavesTheFirstMeans) {
-    auto detector = make(DetectorBuffer::large);
+    auto detector = make(DetectorBuffer::short_);
     detector->reset(true);
     const double period = 0.6;
     const double start = Foundation::currentMediaTime();
     std::vector<double> means;
     bool storedLong = false;
-    for (int k = 0; k < 12 * 30; ++k) {
+    for (int k = 0; k < 8 * 30; ++k) {
         Foundation::RunLoop::main().advance(1.0 / 30);
         const double t = Foundation::currentMediaTime();
         const double cycles = (t - start) / period;
-        const bool flat = static_cast<long>(std::floor(cycles)) == 7;
+        const bool flat = static_cast<long>(std::floor(cycles)) == 3;
         detector->processingValue(flat ? 0 : 0.01 * std::sin(2 * std::numbers::pi * cycles), t);
         const double mean = detector->calculateBPM();
         if (mean > 0) means.push_back(mean);
