@@ -419,7 +419,8 @@ double DetectorService::signalPeriodLocked(double entry) const {
     // correlation comes near the highest over the pulse's range (0: none clear).
     const auto lagOf = [&](double period) { return std::llround(period / entry); };
     const double clear = Properties::clearCorrelation * correlationLocked(0);
-    const auto first = std::max<std::int64_t>(1, lagOf(Properties::shortestExpected));
+    // From one lag before the shortest period, so that a peak at that one is seen as a peak.
+    const auto first = std::max<std::int64_t>(1, lagOf(Properties::shortestExpected) - 1);
     const auto last = std::min<std::int64_t>(historyCount_ - 2, lagOf(Properties::longestPeriod));
     double highest = -INFINITY;
     std::vector<double> correlations;
