@@ -218,37 +218,50 @@ double DetectorService::upstrokeLocked(double centre, double period, double reac
         ++n;
     }
     if (n < 7) return NAN;
-    // The steepest rise within `reach` of the centre: the largest central difference, a peak
-    // of them (not the edge of the reach).
-    std::size_t best = 0;
-    double steepest = -INFINITY;
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        if (std::abs(t[i] - centre) > reach) continue;
-        if (x[i + 1] - x[i - 1] > steepest) {
-            steepest = x[i + 1] - x[i - 1];
-            best = i;
-        }
-    }
-    if (best < 2 || best + 2 >= n) return NAN;
-    if (!(std::abs(t[best - 1] - centre) <= reach && std::abs(t[best + 1] - centre) <= reach)) {
-        return NAN;
-    }
-    const double rise = x[best + 1] - x[best - 1];
     // Frame noise, from the median size of the second differences (a pulse curves over few of
-    // them); a rise that does not stand far clear of it is not timed.
+    // them).
     std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> curves{};
     for (std::size_t i = 1; i + 1 < n; ++i) curves[i - 1] = std::abs(x[i + 1] - 2 * x[i] + x[i - 1]);
     const auto middle = curves.begin() + static_cast<std::ptrdiff_t>((n - 2) / 2);
     std::nth_element(curves.begin(), middle, curves.begin() + static_cast<std::ptrdiff_t>(n - 2));
     const double noise = *middle / 0.6745 / std::sqrt(6.0); // per frame
-    if (!(rise > Properties::clearRise * std::sqrt(2.0) * noise)) return NAN;
-    // Between frames: the top of a parabola through the rises at the frame and either side.
-    const double before = x[best] - x[best - 2];
-    const double after = x[best + 2] - x[best];
-    const double curve = before - 2 * rise + after;
-    const double offset = curve < 0 ? std::clamp(0.5 * (before - after) / curve, -0.5, 0.5) : 0;
     const double step = (t[n - 1] - t[0]) / static_cast<double>(n - 1);
-    return t[best] + offset * step;
+    // The steepest rise within `reach` of the centre, by differences over one frame either side
+    // (`wide`: over two as well, which frame noise moves less), a peak of them (not the edge of
+    // the reach), and how many times it stands clear of the noise in them; NaN: none.
+    const auto steepestRise = [&](bool wide) -> std::pair<double, double> {
+        const double far = wide ? 1 : 0;
+        const auto riseAt = [&](std::size_t i) {
+            return x[i + 1] - x[i - 1] + far * (x[i + 2] - x[i - 2]);
+        };
+        std::size_t best = 0;
+        double steepest = -INFINITY;
+        for (std::size_t i = 3; i + 3 < n; ++i) {
+            if (std::abs(t[i] - centre) > reach) continue;
+            if (riseAt(i) > steepest) {
+                steepest = riseAt(i);
+                best = i;
+            }
+        }
+        if (best < 3 || best + 3 >= n) return {NAN, 0};
+        if (!(std::abs(t[best - 1] - centre) <= reach && std::abs(t[best + 1] - centre) <= reach)) {
+            return {NAN, 0};
+        }
+        const double rise = riseAt(best);
+        // Between frames: the top of a parabola through the rises at the frame and either side.
+        const double before = riseAt(best - 1);
+        const double after = riseAt(best + 1);
+        const double curve = before - 2 * rise + after;
+        const double offset = curve < 0 ? std::clamp(0.5 * (before - after) / curve, -0.5, 0.5) : 0;
+        return {t[best] + offset * step, rise / (std::sqrt(2 * (1 + far * far)) * noise)};
+    };
+    // A rise far clear of the noise is timed by the narrow differences; a noisier one by the wide,
+    // and not at all when it does not stand clear of their noise either.
+    const auto [narrow, narrowClear] = steepestRise(false);
+    if (!std::isnan(narrow) && narrowClear > Properties::sharpRise) return narrow;
+    const auto [wide, wideClear] = steepestRise(true);
+    if (std::isnan(wide) || !(wideClear > Properties::clearRise)) return NAN;
+    return wide;
 }
 
 double DetectorService::fittedZeroLocked(double beat) const {

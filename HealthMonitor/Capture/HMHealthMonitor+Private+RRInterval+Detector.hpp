@@ -26,7 +26,8 @@
 //   with the neighbouring beats (the filter rings on from the beats before), so the period is
 //   then measured between the beats' own upstrokes: once half a period past the upstroke's
 //   expected place, the steepest rise of the values fed (between frames by a parabola), where
-//   it stands clear of the frame noise; on a noisy pulse, between the zeros of the fundamental
+//   it stands clear of the frame noise (on a noisy pulse, the rise over two frames either side,
+//   which the noise moves less than the rise over one); on a noisy pulse, between the zeros of the fundamental
 //   fitted to the filtered signal around each rough time. The latest period is reported once its
 //   beat is timed; a timed period that reaches a limit is not kept;
 // - once a few periods are accepted their median is the expected period: a beat in its first part
@@ -122,6 +123,9 @@ public:
         static constexpr double upstrokeReach = 0.125;
         static constexpr double upstrokeReachFrames = 4;
         static constexpr double clearRise = 3;
+        // A rise this many times clear of the noise in the differences over one frame either
+        // side is timed by them; a noisier one by the differences over two frames as well.
+        static constexpr double sharpRise = 15;
     };
 
     // One periodic result: latest and mean recent period (s) and the rate from the mean (bpm).
