@@ -155,11 +155,12 @@ bool DetectorService::processingValue(double value, double atTime) {
 double DetectorService::resonateLocked(double filtered, double expected, double step) {
     // A two-pole band-pass with unit gain and no phase shift at its centre, the expected period
     // (before there is one it runs at a resting pulse's, so that it is settled when one comes).
-    // The coefficients are worked out again only when the centre or the frame step moves.
+    // The coefficients are worked out again only when the centre or the frame step moves by more
+    // than a microsecond (frame times carry rounding).
     const double centre = expected > 0 ? expected : Properties::restingPeriod;
     const double frame = step > 0 ? step : Properties::nominalFrame;
     auto& r = resonator_;
-    if (centre != r.centre || frame != r.step) {
+    if (std::abs(centre - r.centre) > 1e-6 || std::abs(frame - r.step) > 1e-6) {
         const double w0 = 2 * M_PI * frame / centre;
         const double alpha = std::sin(w0) / (2 * Properties::resonatorQuality);
         r.gain = alpha / (1 + alpha);
