@@ -400,7 +400,8 @@ double DetectorService::windowPeriodLocked() const {
     // the first ones is then no more than one of them); 0 before that.
     const double expected = expectedPeriodLocked();
     if (expected > 0) return expected;
-    const auto accepted = std::count_if(recent_.begin(), recent_.end(), [](double p) { return p > 0; });
+    const auto accepted =
+        std::count_if(recent_.begin(), recent_.end(), [](double p) { return p > 0; });
     if (accepted < Properties::leastRecentPeriods) return 0;
     std::array<double, Properties::expectedPeriodCount> periods{};
     std::copy_if(recent_.begin(), recent_.end(), periods.begin(), [](double p) { return p > 0; });

@@ -19,17 +19,17 @@
 //   to it (a two-pole band-pass of quality 1.5, unit gain and no phase shift at its centre),
 //   which keeps the pulse's fundamental and takes out most of a camera's frame noise and the
 //   diastolic wave's harmonics;
-// - a beat is found at the upward zero crossing of the filtered signal that led to it, placed
-//   between the two frames by linear interpolation (a frame lasts 33 ms, as long as the
-//   beat-to-beat changes the intervals are kept for), and rounded to the microsecond: its rough
-//   time, which the checks below use. The band-pass's phase moves that crossing with the rate and
-//   with the neighbouring beats (the filter rings on from the beats before), so the period is
-//   then measured between the beats' own upstrokes: once half a period past the upstroke's
-//   expected place, the steepest rise of the values fed (between frames by a parabola), where
-//   it stands clear of the frame noise (on a noisy pulse, the rise over two frames either side,
-//   which the noise moves less than the rise over one); on a noisy pulse, between the zeros of the fundamental
-//   fitted to the filtered signal around each rough time. The latest period is reported once its
-//   beat is timed; a timed period that reaches a limit is not kept;
+// - a beat is found at the upward zero crossing (of the resonator's output once it runs) that led
+//   to it, placed between the two frames by linear interpolation (a frame lasts 33 ms, as long as
+//   the beat-to-beat changes the intervals are kept for), and rounded to the microsecond: its
+//   rough time, which the checks below use. That crossing follows the mean rhythm more than each
+//   beat, so the period is then measured between the beats' own upstrokes: once half a period
+//   past the upstroke's expected place, the steepest rise of the values fed (between frames by a
+//   parabola), where it stands clear of the frame noise (on a noisy pulse, the rise over two
+//   frames either side, which the noise moves less than the rise over one); where it does not,
+//   between the zeros of the fundamental fitted to the filtered signal around each rough time.
+//   The latest period is reported once its beat is timed; a timed period that reaches a limit is
+//   not kept;
 // - once a few periods are accepted their median is the expected period: a beat in its first part
 //   is noise or the diastolic wave and is not counted, a period of more than 1.6 times it spans a
 //   dropped beat and is not stored; a run of beats outside that window means the rate has moved,
