@@ -81,29 +81,17 @@ bool DetectorService::processingValue(double value, double atTime) {
         recentOutputs_[static_cast<std::size_t>(outputIndex_)] = {filtered, value, atTime};
         outputIndex_ = (outputIndex_ + 1) % static_cast<std::int64_t>(recentOutputs_.size());
         outputCount_ = std::min<std::int64_t>(outputCount_ + 1, recentOutputs_.size());
-        smooth_[static_cast<std::size_t>(smoothIndex_)] = filtered;
-        smoothIndex_ = (smoothIndex_ + 1) % static_cast<std::int64_t>(smooth_.size());
         const double step = std::isnan(previousTime_) ? 0 : atTime - previousTime_;
         step_ = step;
+        // Once there is an expected period, the beats are found in the resonator's output: the
+        // fundamental passes, frame noise and the diastolic wave's harmonic mostly do not.
         const double expectedNow = expectedPeriodLocked();
-        // Smoothed over a quarter of the expected period (once there is one): the fundamental
-        // passes, frame noise above it does not.
-        long n = 1;
-        if (expectedNow > 0 && step > 0) {
-            n = std::clamp<long>(std::lround(expectedNow / step * Properties::smoothingShare), 1,
-                                 static_cast<long>(smooth_.size()));
-        }
-        const auto length = static_cast<std::int64_t>(smooth_.size());
-        double sum = 0;
-        for (long i = 1; i <= n; ++i) {
-            sum += smooth_[static_cast<std::size_t>((smoothIndex_ - i + length) % length)];
-        }
-        const double e = sum / static_cast<double>(n);
-        // An upward zero crossing, placed between the frames and moved back by the smoothing's
-        // delay.
+        const double resonated = resonateLocked(filtered, expectedNow, step);
+        const double e = expectedNow > 0 ? resonated : filtered;
+        // An upward zero crossing, placed between the frames (the resonator does not delay the
+        // fundamental at its centre).
         if (previousOutput_ < 0 && e >= 0 && step > 0) {
-            upCrossing_ = previousTime_ + step * -previousOutput_ / (e - previousOutput_) -
-                          static_cast<double>(n - 1) / 2 * step;
+            upCrossing_ = previousTime_ + step * -previousOutput_ / (e - previousOutput_);
         }
         previousOutput_ = e;
         previousTime_ = atTime;
@@ -120,8 +108,9 @@ bool DetectorService::processingValue(double value, double atTime) {
             std::isnan(upCrossing_) ? atTime : std::round(upCrossing_ * 1e6) / 1e6;
         const double d = beat - periodStart_;
         const double expected = expectedPeriodLocked();
+        const double window = windowPeriodLocked();
         // Too soon after the last beat: noise on the crest or the diastolic wave.
-        if (expected > 0 && d < Properties::refractoryShare * expected) {
+        if (window > 0 && d < Properties::refractoryShare * window) {
             // It may still be the real beat and the accepted one the noise: the taller crest of
             // the two keeps the place, once this one's crest is known.
             competitor_ = beat;
@@ -140,7 +129,7 @@ bool DetectorService::processingValue(double value, double atTime) {
         lastRecentSlot_ = -1;
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return true;
         // Far longer than expected: a weak beat between was missed; the rate keeps its period.
-        if (expected > 0 && d > Properties::droppedBeatShare * expected) {
+        if (window > 0 && d > Properties::droppedBeatShare * window) {
             if (++outsideExpected_ >= Properties::outsideExpectedLimit) forgetExpectedLocked();
             return true;
         }
@@ -161,6 +150,29 @@ bool DetectorService::processingValue(double value, double atTime) {
     }
     if (processing) processing();
     return true;
+}
+
+double DetectorService::resonateLocked(double filtered, double expected, double step) {
+    // A two-pole band-pass with unit gain and no phase shift at its centre, the expected period
+    // (before there is one it runs at a resting pulse's, so that it is settled when one comes).
+    // The coefficients are worked out again only when the centre or the frame step moves by more
+    // than a microsecond (frame times carry rounding).
+    const double centre = expected > 0 ? expected : Properties::restingPeriod;
+    const double frame = step > 0 ? step : Properties::nominalFrame;
+    auto& r = resonator_;
+    if (std::abs(centre - r.centre) > 1e-6 || std::abs(frame - r.step) > 1e-6) {
+        const double w0 = 2 * M_PI * frame / centre;
+        const double alpha = std::sin(w0) / (2 * Properties::resonatorQuality);
+        r.gain = alpha / (1 + alpha);
+        r.feedback = {2 * std::cos(w0) / (1 + alpha), -(1 - alpha) / (1 + alpha)};
+        r.centre = centre;
+        r.step = frame;
+    }
+    const double y =
+        r.gain * (filtered - r.in[1]) + r.feedback[0] * r.out[0] + r.feedback[1] * r.out[1];
+    r.in = {filtered, r.in[0]};
+    r.out = {y, r.out[0]};
+    return y;
 }
 
 void DetectorService::noteExcursionLocked(double e) {
@@ -207,37 +219,50 @@ double DetectorService::upstrokeLocked(double centre, double period, double reac
         ++n;
     }
     if (n < 7) return NAN;
-    // The steepest rise within `reach` of the centre: the largest central difference, a peak
-    // of them (not the edge of the reach).
-    std::size_t best = 0;
-    double steepest = -INFINITY;
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        if (std::abs(t[i] - centre) > reach) continue;
-        if (x[i + 1] - x[i - 1] > steepest) {
-            steepest = x[i + 1] - x[i - 1];
-            best = i;
-        }
-    }
-    if (best < 2 || best + 2 >= n) return NAN;
-    if (!(std::abs(t[best - 1] - centre) <= reach && std::abs(t[best + 1] - centre) <= reach)) {
-        return NAN;
-    }
-    const double rise = x[best + 1] - x[best - 1];
     // Frame noise, from the median size of the second differences (a pulse curves over few of
-    // them); a rise that does not stand far clear of it is not timed.
+    // them).
     std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> curves{};
     for (std::size_t i = 1; i + 1 < n; ++i) curves[i - 1] = std::abs(x[i + 1] - 2 * x[i] + x[i - 1]);
     const auto middle = curves.begin() + static_cast<std::ptrdiff_t>((n - 2) / 2);
     std::nth_element(curves.begin(), middle, curves.begin() + static_cast<std::ptrdiff_t>(n - 2));
     const double noise = *middle / 0.6745 / std::sqrt(6.0); // per frame
-    if (!(rise > Properties::clearRise * std::sqrt(2.0) * noise)) return NAN;
-    // Between frames: the top of a parabola through the rises at the frame and either side.
-    const double before = x[best] - x[best - 2];
-    const double after = x[best + 2] - x[best];
-    const double curve = before - 2 * rise + after;
-    const double offset = curve < 0 ? std::clamp(0.5 * (before - after) / curve, -0.5, 0.5) : 0;
     const double step = (t[n - 1] - t[0]) / static_cast<double>(n - 1);
-    return t[best] + offset * step;
+    // The steepest rise within `reach` of the centre, by differences over one frame either side
+    // (`wide`: over two as well, which frame noise moves less), a peak of them (not the edge of
+    // the reach), and how many times it stands clear of the noise in them; NaN: none.
+    const auto steepestRise = [&](bool wide) -> std::pair<double, double> {
+        const double far = wide ? 1 : 0;
+        const auto riseAt = [&](std::size_t i) {
+            return x[i + 1] - x[i - 1] + far * (x[i + 2] - x[i - 2]);
+        };
+        std::size_t best = 0;
+        double steepest = -INFINITY;
+        for (std::size_t i = 3; i + 3 < n; ++i) {
+            if (std::abs(t[i] - centre) > reach) continue;
+            if (riseAt(i) > steepest) {
+                steepest = riseAt(i);
+                best = i;
+            }
+        }
+        if (best < 3 || best + 3 >= n) return {NAN, 0};
+        if (!(std::abs(t[best - 1] - centre) <= reach && std::abs(t[best + 1] - centre) <= reach)) {
+            return {NAN, 0};
+        }
+        const double rise = riseAt(best);
+        // Between frames: the top of a parabola through the rises at the frame and either side.
+        const double before = riseAt(best - 1);
+        const double after = riseAt(best + 1);
+        const double curve = before - 2 * rise + after;
+        const double offset = curve < 0 ? std::clamp(0.5 * (before - after) / curve, -0.5, 0.5) : 0;
+        return {t[best] + offset * step, rise / (std::sqrt(2 * (1 + far * far)) * noise)};
+    };
+    // A rise far clear of the noise is timed by the narrow differences; a noisier one by the wide,
+    // and not at all when it does not stand clear of their noise either.
+    const auto [narrow, narrowClear] = steepestRise(false);
+    if (!std::isnan(narrow) && narrowClear > Properties::sharpRise) return narrow;
+    const auto [wide, wideClear] = steepestRise(true);
+    if (std::isnan(wide) || !(wideClear > Properties::clearRise)) return NAN;
+    return wide;
 }
 
 double DetectorService::fittedZeroLocked(double beat) const {
@@ -288,7 +313,15 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
         known >= Properties::upstrokesToNarrow
             ? std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * step_)
             : expected / 2;
-    const double upstroke = upstrokeLocked(beat + upstrokeOffsetLocked(), expected, reach);
+    // The resonator's crossings follow the mean rhythm, not each beat, so an upstroke's distance
+    // from them drifts with the breathing: it is looked for where the beat before had its own,
+    // unless that one is far from the median of the last ones.
+    double offset = upstrokeOffsetLocked();
+    if (!std::isnan(beforeLastShift_.upstroke) &&
+        std::abs(beforeLastShift_.upstroke - offset) <= reach) {
+        offset = beforeLastShift_.upstroke;
+    }
+    const double upstroke = upstrokeLocked(beat + offset, expected, reach);
     if (!std::isnan(upstroke)) shift.upstroke = std::round(upstroke * 1e6) / 1e6 - beat;
     const double fitted = fittedZeroLocked(beat);
     if (!std::isnan(fitted)) shift.fitted = fitted - beat;
@@ -339,8 +372,9 @@ void DetectorService::endBeatExcursionLocked(double crest) {
     const double expected = expectedPeriodLocked();
     if (lastPeriodSlot_ >= 0) {
         const double d = competitor - beforeLast_;
+        const double window = windowPeriodLocked();
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return;
-        if (expected > 0 && d > Properties::droppedBeatShare * expected) return;
+        if (window > 0 && d > Properties::droppedBeatShare * window) return;
         periods_[static_cast<std::size_t>(lastPeriodSlot_)] = d;
         if (lastRecentSlot_ >= 0) recent_[static_cast<std::size_t>(lastRecentSlot_)] = d;
     }
@@ -358,6 +392,22 @@ double DetectorService::expectedPeriodLocked() const {
     const auto middle = periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2);
     std::nth_element(periods.begin(), middle, periods.end());
     return *middle;
+}
+
+double DetectorService::windowPeriodLocked() const {
+    // The expected period once there is one; before it, the median of the periods accepted so
+    // far, once there are enough of them for a result (a period that spans a dropped beat among
+    // the first ones is then no more than one of them); 0 before that.
+    const double expected = expectedPeriodLocked();
+    if (expected > 0) return expected;
+    const auto accepted =
+        std::count_if(recent_.begin(), recent_.end(), [](double p) { return p > 0; });
+    if (accepted < Properties::leastRecentPeriods) return 0;
+    std::array<double, Properties::expectedPeriodCount> periods{};
+    std::copy_if(recent_.begin(), recent_.end(), periods.begin(), [](double p) { return p > 0; });
+    const auto count = static_cast<std::size_t>(accepted);
+    std::sort(periods.begin(), periods.begin() + static_cast<std::ptrdiff_t>(count));
+    return count % 2 == 1 ? periods[count / 2] : (periods[count / 2 - 1] + periods[count / 2]) / 2;
 }
 
 void DetectorService::forgetExpectedLocked() {
@@ -379,50 +429,61 @@ double DetectorService::correlationLocked(std::int64_t lag) const {
     return sum / static_cast<double>(historyCount_ - lag);
 }
 
+double DetectorService::signalPeriodLocked(double entry) const {
+    // The signal's own period: its first clear correlation peak, the shortest lag whose
+    // correlation comes near the highest over the pulse's range (0: none clear).
+    const auto lagOf = [&](double period) { return std::llround(period / entry); };
+    const double clear = Properties::clearCorrelation * correlationLocked(0);
+    // From one lag before the shortest period, so that a peak at that one is seen as a peak.
+    const auto first = std::max<std::int64_t>(1, lagOf(Properties::shortestExpected) - 1);
+    const auto last = std::min<std::int64_t>(historyCount_ - 2, lagOf(Properties::longestPeriod));
+    double highest = -INFINITY;
+    std::vector<double> correlations;
+    for (auto lag = first; lag <= last; ++lag) {
+        correlations.push_back(correlationLocked(lag));
+        highest = std::max(highest, correlations.back());
+    }
+    if (!(highest > clear)) return 0;
+    for (std::size_t i = 1; i + 1 < correlations.size(); ++i) {
+        const double c = correlations[i];
+        if (!(c >= correlations[i - 1] && c >= correlations[i + 1] &&
+              c >= Properties::peakShare * highest)) {
+            continue;
+        }
+        // The peak between entries, by a parabola through it and its neighbours.
+        const double curve = correlations[i - 1] - 2 * c + correlations[i + 1];
+        const double offset =
+            curve < 0 ? 0.5 * (correlations[i - 1] - correlations[i + 1]) / curve : 0;
+        return (static_cast<double>(first + static_cast<std::int64_t>(i)) + offset) * entry;
+    }
+    return 0;
+}
+
 void DetectorService::checkExpectedLocked(double step) {
     // A pulse correlates with itself one period on and against itself half a period on. When the
     // expected period is really two beats (every other one dropped) or half of one (the diastolic
     // wave or noise counted), the signal says so, and the expected period takes the signal's.
+    // Before there is an expected period, the signal's own period is one: the first periods of a
+    // noisy pulse would set the window worse.
+    if (historyCount_ < Properties::leastHistory) return;
     const double expected = expectedPeriodLocked();
-    if (!(expected > 0) || historyCount_ < static_cast<std::int64_t>(history_.size())) return;
     const double entry = 2 * step; // one kept output every second frame
     const auto lagOf = [&](double period) { return std::llround(period / entry); };
     const double clear = Properties::clearCorrelation * correlationLocked(0);
-    const double atHalf = correlationLocked(lagOf(expected / 2));
-    const double atOne = correlationLocked(lagOf(expected));
     double corrected = 0;
-    if (expected / 2 > Properties::shortestExpected && atHalf > clear && atHalf > atOne) {
+    if (!(expected > 0)) {
+        corrected = signalPeriodLocked(entry);
+    } else if (const double atHalf = correlationLocked(lagOf(expected / 2)),
+               atOne = correlationLocked(lagOf(expected));
+               expected / 2 > Properties::shortestExpected && atHalf > clear && atHalf > atOne) {
         corrected = expected / 2;
-    } else if (atOne < -clear && 2 * expected < Properties::longestPeriod &&
-               correlationLocked(lagOf(2 * expected)) > clear) {
+    } else if (const double atTwo = correlationLocked(lagOf(2 * expected));
+               (atOne < -clear || atOne < Properties::halfCountedShare * atTwo) &&
+               2 * expected < Properties::longestPeriod && atTwo > clear) {
         corrected = 2 * expected;
     } else if (!(atOne > clear)) {
-        // Neither half nor twice: the expected period was learnt from noise. The signal's own
-        // period is its first clear correlation peak, the shortest lag whose correlation comes
-        // near the highest over the pulse's range.
-        const auto first = std::max<std::int64_t>(1, lagOf(Properties::shortestExpected));
-        const auto last = std::min<std::int64_t>(historyCount_ - 2, lagOf(Properties::longestPeriod));
-        double highest = -INFINITY;
-        std::vector<double> correlations;
-        for (auto lag = first; lag <= last; ++lag) {
-            correlations.push_back(correlationLocked(lag));
-            highest = std::max(highest, correlations.back());
-        }
-        if (highest > clear) {
-            for (std::size_t i = 1; i + 1 < correlations.size(); ++i) {
-                const double c = correlations[i];
-                if (!(c >= correlations[i - 1] && c >= correlations[i + 1] &&
-                      c >= Properties::peakShare * highest)) {
-                    continue;
-                }
-                // The peak between entries, by a parabola through it and its neighbours.
-                const double curve = correlations[i - 1] - 2 * c + correlations[i + 1];
-                const double offset =
-                    curve < 0 ? 0.5 * (correlations[i - 1] - correlations[i + 1]) / curve : 0;
-                corrected = (static_cast<double>(first + static_cast<std::int64_t>(i)) + offset) * entry;
-                break;
-            }
-        }
+        // Neither half nor twice: the expected period was learnt from noise.
+        corrected = signalPeriodLocked(entry);
     }
     if (corrected > 0) {
         recent_.fill(corrected);
@@ -438,9 +499,9 @@ double DetectorService::calculateBPM() {
 double DetectorService::meanRecentPeriodLocked(double now) const {
     double count = 0;
     double sum = 0;
-    // Once the rhythm is known, a period stored before it that spans a dropped beat or ends at an
-    // extra one counts no more than one that would be stored now.
-    const double expected = expectedPeriodLocked();
+    // A period stored before the window was known that spans a dropped beat or ends at an extra
+    // one counts no more than one that would be stored now.
+    const double expected = windowPeriodLocked();
     for (long i = 0; i < averageSize(type_); ++i) {
         const auto index = static_cast<std::size_t>(i);
         if (index >= periods_.size() || index >= periodTimes_.size()) continue;
@@ -478,12 +539,11 @@ void DetectorService::reset(bool withHueFilterReset) {
     previousTime_ = NAN;
     step_ = 0;
     upCrossing_ = NAN;
-    smooth_.fill(0);
+    resonator_ = Resonator{};
     outputIndex_ = 0;
     outputCount_ = 0;
     historyIndex_ = 0;
     historyCount_ = 0;
-    smoothIndex_ = 0;
     forgetExpectedLocked();
     wasDown_ = false;
     downValIndex_ = 0;

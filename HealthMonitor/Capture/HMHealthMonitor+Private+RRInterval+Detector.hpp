@@ -15,28 +15,36 @@
 // - the crest and trough rings hold one entry per excursion of the filtered signal (the extreme of
 //   each rise above zero and each fall below it), so the thresholds follow the pulse's envelope and
 //   not the many small values near each zero crossing;
-// - once there is an expected period (below), the filter's output is averaged over a quarter of
-//   it, which keeps the pulse's fundamental and takes out most of a camera's frame noise;
-// - a beat is found at the upward zero crossing of the filtered signal that led to it, placed
-//   between the two frames by linear interpolation (a frame lasts 33 ms, as long as the
-//   beat-to-beat changes the intervals are kept for), and rounded to the microsecond: its rough
-//   time, which the checks below use. The band-pass's phase moves that crossing with the rate and
-//   with the neighbouring beats (the filter rings on from the beats before), so the period is
-//   then measured between the beats' own upstrokes: once half a period past the upstroke's
-//   expected place, the steepest rise of the values fed (between frames by a parabola), where
-//   it stands clear of the frame noise; on a noisy pulse, between the zeros of the fundamental
-//   fitted to the filtered signal around each rough time. The latest period is reported once its
-//   beat is timed; a timed period that reaches a limit is not kept;
+// - once there is an expected period (below), the filter's output goes through a resonator tuned
+//   to it (a two-pole band-pass of quality 1.5, unit gain and no phase shift at its centre),
+//   which keeps the pulse's fundamental and takes out most of a camera's frame noise and the
+//   diastolic wave's harmonics;
+// - a beat is found at the upward zero crossing (of the resonator's output once it runs) that led
+//   to it, placed between the two frames by linear interpolation (a frame lasts 33 ms, as long as
+//   the beat-to-beat changes the intervals are kept for), and rounded to the microsecond: its
+//   rough time, which the checks below use. That crossing follows the mean rhythm more than each
+//   beat, so the period is then measured between the beats' own upstrokes: once half a period
+//   past the upstroke's expected place, the steepest rise of the values fed (between frames by a
+//   parabola), where it stands clear of the frame noise (on a noisy pulse, the rise over two
+//   frames either side, which the noise moves less than the rise over one); where it does not,
+//   between the zeros of the fundamental fitted to the filtered signal around each rough time.
+//   The latest period is reported once its beat is timed; a timed period that reaches a limit is
+//   not kept;
 // - once a few periods are accepted their median is the expected period: a beat in its first part
 //   is noise or the diastolic wave and is not counted, a period of more than 1.6 times it spans a
 //   dropped beat and is not stored; a run of beats outside that window means the rate has moved,
 //   and the expected period is learnt again; the mean of the recent periods leaves out those
-//   outside that window, stored before the rhythm was known;
+//   outside that window, stored before the rhythm was known. Before there is an expected period,
+//   the window sits around the median of the periods accepted so far, once there are three;
 // - once a second the expected period is checked against the last 8.5 s of signal (a pulse
 //   correlates with itself one period on and against itself half a period on) and halved or
 //   doubled when the signal says so, so that a run of dropped or extra beats cannot hold the rate
 //   at half or twice the truth; an expected period that matches neither the signal's period nor
-//   half or twice it takes the signal's own (its first clear correlation peak).
+//   half or twice it takes the signal's own (its first clear correlation peak). The check starts
+//   once 4.3 s are kept, and until there is an expected period the signal's own period becomes
+//   it: the first periods of a noisy pulse would set the window worse;
+// - the upstroke of a beat is looked for where the beat before had its own, relative to the
+//   rough times, which follow the mean rhythm and not each beat.
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector+HueFilter.hpp"
 
@@ -81,14 +89,23 @@ public:
         static constexpr std::size_t expectedPeriodCount = 5;
         static constexpr double refractoryShare = 0.6;
         static constexpr double droppedBeatShare = 1.6;
-        // The filter's output is averaged over this share of the expected period, at most so many
-        // frames.
-        static constexpr double smoothingShare = 0.25;
-        static constexpr std::size_t smoothingLength = 16;
+        // The resonator's quality (centre over bandwidth: wide enough to follow a breathing
+        // rhythm's changes of rate), its centre before there is an expected period (s) and the
+        // frame step it assumes before there are two frames.
+        static constexpr double resonatorQuality = 1.5;
+        static constexpr double restingPeriod = 0.8;
+        static constexpr double nominalFrame = 1.0 / 30;
         // Every second filter output is kept for the last 128 (8.5 s at 30 frames a second); every
         // so many frames the expected period is checked against the signal's own periodicity.
         static constexpr std::size_t historyLength = 128;
         static constexpr std::int64_t checkEvery = 30;
+        // The check starts once half the history is kept (4.3 s: at least three periods of the
+        // slowest pulse).
+        static constexpr std::int64_t leastHistory = historyLength / 2;
+        // The beats counted are twice the pulse's where the signal correlates with itself at
+        // twice the expected period by far more than at the expected period: less than this
+        // share of it (or against itself).
+        static constexpr double halfCountedShare = 0.5;
         static constexpr double shortestExpected = 0.3; // s: 200 bpm
         // A correlation counts as clear beyond this share of the signal's power.
         static constexpr double clearCorrelation = 0.3;
@@ -106,6 +123,9 @@ public:
         static constexpr double upstrokeReach = 0.125;
         static constexpr double upstrokeReachFrames = 4;
         static constexpr double clearRise = 3;
+        // A rise this many times clear of the noise in the differences over one frame either
+        // side is timed by them; a noisier one by the differences over two frames as well.
+        static constexpr double sharpRise = 15;
     };
 
     // One periodic result: latest and mean recent period (s) and the rate from the mean (bpm).
@@ -145,6 +165,7 @@ public:
 
 private:
     double meanRecentPeriodLocked(double now) const;
+    double resonateLocked(double filtered, double expected, double step);
     void noteExcursionLocked(double e);
     void endBeatExcursionLocked(double crest);
     // How far a beat is moved from its rough time to be timed (s): to its upstroke (NaN where
@@ -161,8 +182,10 @@ private:
     [[nodiscard]] static double periodChange(const BeatShift& later, const BeatShift& earlier);
     void timeLastBeatLocked();
     [[nodiscard]] double expectedPeriodLocked() const;
+    [[nodiscard]] double windowPeriodLocked() const;
     void forgetExpectedLocked();
     [[nodiscard]] double correlationLocked(std::int64_t lag) const;
+    [[nodiscard]] double signalPeriodLocked(double entry) const;
     void checkExpectedLocked(double step);
     void startTimerLocked();
     void fire(std::uint64_t generation, double deadline);
@@ -186,8 +209,17 @@ private:
     double previousOutput_ = 0;    // the filter's previous output and its frame time
     double previousTime_ = NAN;
     double step_ = 0;              // the time between the last two frames
-    std::array<double, Properties::smoothingLength> smooth_{}; // the latest filter outputs
-    std::int64_t smoothIndex_ = 0;
+    // The resonator: its coefficients, the centre and step they are for, and its last inputs and
+    // outputs.
+    struct Resonator {
+        double centre = 0;
+        double step = 0;
+        double gain = 0;
+        std::array<double, 2> feedback{};
+        std::array<double, 2> in{};  // the last input first
+        std::array<double, 2> out{}; // the same
+    };
+    Resonator resonator_;
     // The filter's latest outputs, the values fed and their frame times (the span of a slow beat's
     // rise and crest).
     struct Sample {

@@ -288,6 +288,34 @@ TEST_F(DetectorTest, PeriodsSpanningBeatsDroppedBeforeTheRhythmWasKnownLeaveTheM
     EXPECT_NEAR(detector->calculateBPM(), period, 0.02 * period);
 }
 
+// A beat dropped among the first (100 bpm, the 4th cycle flat, the quick detector): the period
+// that spans it, 1.2 s, is stored among the first three, before there is an expected period.
+// Every mean from the first on (three periods needed) is still the pulse's 0.6 s, and so is every
+// rate reported.
+TEST_F(DetectorTest, PeriodSpanningADroppedBeatLeavesTheFirstMeans) {
+    auto detector = make(DetectorBuffer::short_);
+    detector->reset(true);
+    const double period = 0.6;
+    const double start = Foundation::currentMediaTime();
+    std::vector<double> means;
+    bool storedLong = false;
+    for (int k = 0; k < 8 * 30; ++k) {
+        Foundation::RunLoop::main().advance(1.0 / 30);
+        const double t = Foundation::currentMediaTime();
+        const double cycles = (t - start) / period;
+        const bool flat = static_cast<long>(std::floor(cycles)) == 3;
+        detector->processingValue(flat ? 0 : 0.01 * std::sin(2 * std::numbers::pi * cycles), t);
+        const double mean = detector->calculateBPM();
+        if (mean > 0) means.push_back(mean);
+        for (const double p : detector->periods()) storedLong = storedLong || p > 1.5 * period;
+    }
+    ASSERT_TRUE(storedLong) << "the period spanning the dropped beat is stored";
+    ASSERT_FALSE(means.empty());
+    for (const double mean : means) EXPECT_NEAR(mean, period, 0.02 * period);
+    EXPECT_FALSE(reports.empty());
+    for (const auto& report : reports) EXPECT_NEAR(report.peak.bpm, 100, 2);
+}
+
 // Frame noise of a fifth of the pulse's height moves single zero crossings by about a frame; the
 // beat is timed by the whole rise, so the periods of a steady 72 bpm pulse stay within less than
 // a frame (rms) of its 833 ms.

@@ -248,6 +248,9 @@ std::vector<Row> realTraceRows(const TraceVariant& variant) {
 // median error of at most 1.5 bpm and the first progress within 8 s. Made harder (half the pulse,
 // frame noise, pressure drift), still 95 % within 5 bpm.
 TEST(BeatAccuracyOnRecordingsTest, RealTracesReadTheReferenceRate) {
+    // The windows' list is read from the test's working folder: none read is a failure, not an
+    // empty table.
+    ASSERT_GE(windows().size(), 70u) << std::string(PPG_FIXTURES) + "/windows.csv";
     auto rows = realTraceRows(TraceVariant{"", 1, 0, 0});
     const Row all = rows.back();
     const auto harder = realTraceRows(TraceVariant{" (half pulse, noise, drift)", 0.5, 0.6, 6});
@@ -290,10 +293,10 @@ RecordingGenerator::Options generatedOptions(const Generated& g, std::uint64_t s
 
 // Generated recordings over 45 to 170 bpm, pulses 5 and 2 colour levels high: every one with frame
 // noise up to a sixth of the pulse's height within 3 bpm of its true mean rate, drift or not, and
-// 95 % of all with noise up to a third; the first progress within 8 s. Without frame noise, the
-// RMSSD of the measurement's list within 10 % of the truth's for at least 95 % of them (a frame
-// lasts 33 ms: beats timed to the frame would inflate a 30 ms RMSSD by half). With noise the table
-// is printed: noise of a sixth of the pulse moves each upstroke by tens of milliseconds.
+// nearly every one with noise up to a third; the first progress within 8 s. Without frame noise,
+// the RMSSD of the measurement's list within 10 % of the truth's for at least 95 % of them (a
+// frame lasts 33 ms: beats timed to the frame would inflate a 30 ms RMSSD by half). With noise the
+// table is printed: noise of a sixth of the pulse moves each upstroke by tens of milliseconds.
 TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     std::vector<Row> rows;
     Row all{"generated, all", {}, 3, {}};
@@ -344,8 +347,13 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     print(rows);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(rows[i].withinShare(), 1.0) << rows[i].set;
     for (std::size_t i = 0; i < 2; ++i) EXPECT_GE(rows[i].rmssdWithinShare(), 0.95) << rows[i].set;
-    // Noise up to a third of the pulse's height included: at least 95 % within 3 bpm.
-    EXPECT_GE(all.withinShare(), 0.95) << all.set;
+    // Noise of a sixth of the pulse's height: the median RMSSD error stays below 30 % (each
+    // upstroke moves by several milliseconds; 10 % is not reached there yet).
+    for (std::size_t i = 2; i < 4; ++i) EXPECT_LT(median(rows[i].rmssdErrors), 0.30) << rows[i].set;
+    // Noise of a third of the pulse's height: at least 97 % of each set within 3 bpm, drift or
+    // not; 99 % of all.
+    for (std::size_t i = 4; i < 6; ++i) EXPECT_GE(rows[i].withinShare(), 0.97) << rows[i].set;
+    EXPECT_GE(all.withinShare(), 0.99) << all.set;
     EXPECT_LE(median(all.firstReports), 8.0);
 }
 
