@@ -9,6 +9,7 @@
 #include "CoreGraphics/CGContext.hpp"
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Process.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -16,8 +17,16 @@
 #include <cmath>
 
 namespace {
-// Animations added and not stopped yet that end some time, over every layer.
-std::atomic<long> animationsInFlight{0};
+// Animations added and not stopped yet that end some time, over every layer of one process. Each
+// animation takes itself off the count of the process it was added in, so layers an ended process
+// left behind do not hold up the next one.
+struct AnimationsInFlight {
+    std::atomic<long> count{0};
+};
+
+std::shared_ptr<AnimationsInFlight> animationsInFlight() {
+    return Foundation::Process::current().shared<AnimationsInFlight>();
+}
 } // namespace
 
 struct CALayer::AnimationEntry {
@@ -29,11 +38,13 @@ struct CALayer::AnimationEntry {
     void land() {
         if (!inFlight) return;
         inFlight = false;
-        --animationsInFlight;
+        if (counted) --counted->count;
+        counted.reset();
     }
 
     std::uint64_t id = 0;
     bool inFlight = false;
+    std::shared_ptr<AnimationsInFlight> counted;
     std::string key;
     bool privateKey = false;
     std::shared_ptr<CAAnimation> animation;
@@ -496,7 +507,8 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, const std::stri
     entry->groups = detail::registerAnimation();
     if (!std::isinf(entry->animation->activeDuration())) {
         entry->inFlight = true;
-        ++animationsInFlight;
+        entry->counted = animationsInFlight();
+        ++entry->counted->count;
     }
     if (entry->animation->beginTime() == 0) {
         if (detail::deferringBegins()) {
@@ -552,7 +564,7 @@ void CALayer::removeAllAnimations() {
         notifyStop(*entry, false, true);
 }
 
-bool CALayer::hasAnimationInFlight() { return animationsInFlight.load() > 0; }
+bool CALayer::hasAnimationInFlight() { return animationsInFlight()->count.load() > 0; }
 
 void CALayer::notifyStop(AnimationEntry& entry, bool finished, bool later) {
     if (entry.stopped) return;

@@ -151,7 +151,12 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
     };
     if (!loop.runUntil(routed, options_.launchTimeout)) {
         std::ostringstream message;
-        message << "the app took no route within " << options_.launchTimeout << " s of its launch";
+        const auto& coordinator = delegate_->appCoordinator();
+        message << "the app took no route within " << options_.launchTimeout << " s of its launch ("
+                << (!coordinator ? "no app coordinator"
+                    : coordinator->appState() == AppLaunchEntry::splash ? "still on the splash"
+                                                                         : "an animation still runs")
+                << ")";
         throw AppStepError(message.str());
     }
     settle();

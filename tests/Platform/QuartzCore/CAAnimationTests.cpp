@@ -1,6 +1,7 @@
 #include "QuartzCore/CAAnimation.hpp"
 
 #include "LayerTestSupport.hpp"
+#include "Foundation/Process.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
@@ -216,6 +217,22 @@ TEST_F(CAAnimationTest, AnimationsInFlightAreThoseThatWillStillEnd) {
         EXPECT_TRUE(CALayer::hasAnimationInFlight());
     }
     EXPECT_FALSE(CALayer::hasAnimationInFlight()) << "its layer went with it";
+}
+
+// A layer that outlives the process it animated in (kept by a leak, say) holds up no later
+// process, and its animation still lands once, on the process it was added in.
+TEST_F(CAAnimationTest, AnAnimationCountsInTheProcessItWasAddedIn) {
+    const auto survivor = std::make_shared<CALayer>();
+    survivor->add(basic("opacity", CGFloat(0), CGFloat(1), 5), "fade");
+    EXPECT_TRUE(CALayer::hasAnimationInFlight());
+    Foundation::Process::launch();
+    EXPECT_FALSE(CALayer::hasAnimationInFlight()) << "the new process runs no animation";
+    const auto fresh = std::make_shared<CALayer>();
+    fresh->add(basic("opacity", CGFloat(0), CGFloat(1), 1), "fade");
+    survivor->removeAllAnimations();
+    EXPECT_TRUE(CALayer::hasAnimationInFlight()) << "the old layer's landing leaves the new count";
+    advance(1.01);
+    EXPECT_FALSE(CALayer::hasAnimationInFlight());
 }
 
 TEST_F(CAAnimationTest, AddStoresACopy) {

@@ -1,3 +1,4 @@
+#include "TestFolder.hpp"
 #include "AppDriver/AppDriver.hpp"
 #include "AppDriver/AppScript.hpp"
 
@@ -36,7 +37,7 @@ std::vector<AppStep> readScript(const std::filesystem::path& path) {
 // A sandbox of its own for each test, empty: a fresh install.
 std::filesystem::path freshSandbox() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto path = std::filesystem::path(::testing::TempDir()) / "app-driver" / test->name();
+    const auto path = testFolder("app-driver") / test->name();
     std::filesystem::remove_all(path);
     return path;
 }

@@ -5,6 +5,7 @@
 // shows each visible panel of the column in the column's order where the layout put it, with
 // the colour its card has at a known point, and laying it out reports no conflict.
 
+#include "TestFolder.hpp"
 #include "AppDriver/AppDriver.hpp"
 #include "ImageColour.hpp"
 
@@ -308,7 +309,7 @@ class DashboardEndToEnd : public ::testing::TestWithParam<bool> {};
 TEST_P(DashboardEndToEnd, ASeededSandboxLaunchesOntoTheDashboardWithEveryPanelInPlace) {
     const bool newDesign = GetParam();
     const fs::path folder =
-        fs::path(::testing::TempDir()) / (newDesign ? "dashboard-current" : "dashboard-older");
+        testFolder(newDesign ? "dashboard-current" : "dashboard-older");
     fs::remove_all(folder);
     fs::create_directories(folder);
     seed(folder, newDesign);

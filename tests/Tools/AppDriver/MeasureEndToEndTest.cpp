@@ -3,6 +3,7 @@
 // fingertip recording plays through the camera; the record is stored, uploaded to the local
 // server with the unsynchronised history and marked synchronised, and the readiness screen opens.
 
+#include "TestFolder.hpp"
 #include "AppDriver/AppDriver.hpp"
 #include "ImageColour.hpp"
 
@@ -122,7 +123,7 @@ bool near(const CGImage& image, double scale, CGPoint point, std::array<double, 
 }
 
 TEST(MeasureEndToEnd, AFingertipBecomesAStoredUploadedMeasurementAndTheReadinessScreen) {
-    const fs::path folder = fs::path(::testing::TempDir()) / "measure-end-to-end";
+    const fs::path folder = testFolder("measure-end-to-end");
     fs::remove_all(folder);
     fs::create_directories(folder);
     FakeRESTServer server;

@@ -6,6 +6,7 @@
 // result follows. Opened for the heart-risk test, the same screen ends on the heart-risk subject.
 // The measurement plays about a minute of camera frames, so the test takes seconds of CPU.
 
+#include "TestFolder.hpp"
 #include "AppDriver/AppDriver.hpp"
 
 #include "AVFoundation/AVCaptureDevice.hpp"
@@ -136,7 +137,7 @@ std::vector<std::string> profileLines(std::size_t from) {
 }
 
 TEST(ProfileEndToEnd, AfterAMeasurementTheQuestionsCheckTheAgeSaveTheAnswersAndOpenTheResult) {
-    const fs::path folder = fs::path(::testing::TempDir()) / "profile-end-to-end";
+    const fs::path folder = testFolder("profile-end-to-end");
     fs::remove_all(folder);
     fs::create_directories(folder);
     AppDriverOptions options;
