@@ -11,7 +11,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartRisk/Dashboard+HeartRisk.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartScore/Dashboard+HeartScore.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/PersonalizedInsights/Dashboard+PersonalizedInsights.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Insights/Dashboard+InsightsCollection.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Readiness/Dashboard+ReadinessCard.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Survey/Dashboard+Survey.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Trends/Dashboard+Trends.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -34,6 +36,9 @@
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
+#include "UIKit/UIScreen.hpp"
+#include "UIKit/UITabBar.hpp"
+#include "UIKit/UITabBarController.hpp"
 #include "UIKit/UITapGestureRecognizer.hpp"
 
 #include <algorithm>
@@ -93,6 +98,8 @@ void DashboardViewController::bindViewModel() {
     const auto root = rootView();
     root->setDesign(settings()._dashboardNewActivityMeasurementStyle.value_or(false));
     updateHeartScore();
+    updateSurveyCard();
+    observeDayChangeWithoutCalendar();
     armCalendarRollOver();
     for (const auto& design : root->designs()) {
         design->configureCalendar(isCalendarEnabled(), false);
@@ -101,8 +108,42 @@ void DashboardViewController::bindViewModel() {
     applyCardVisibility();
     bindContent();
     bindCards();
+    bindTabBarRestore();
     bindHealthKit();
     bindRoutes();
+}
+
+void DashboardViewController::updateSurveyCard() {
+    const auto& model = *viewModel();
+    bool shown = model.isSurveyEnabled && model.hasMeasurementsOnThreeDays();
+    if (shown && model.sessionService) {
+        const auto& defaults = *model.sessionService->userDefaults;
+        const auto calendar = Foundation::Calendar::current();
+        const auto days = calendar
+                              .dateComponents({Foundation::Calendar::Component::day},
+                                              model.sessionService->installDate(),
+                                              Foundation::Date::now())
+                              .day;
+        shown = defaults.optionalInt(SessionService::sessionNumberKey).value_or(0) >= 3 &&
+                days.value_or(0) >= 2 && !defaults.boolForKey("isSurveyClosed");
+    } else {
+        shown = false;
+    }
+    rootView()->visibleDesign()->surveyView->setHidden(!shown);
+}
+
+void DashboardViewController::observeDayChangeWithoutCalendar() {
+    if (isCalendarEnabled()) return;
+    const auto since = Foundation::Date::now();
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification)
+        .filter([since](const Void&) { return isNewDay(since); })
+        .observeOn(Rx::MainScheduler::instance())
+        .subscribe([weak](const Void&) {
+            if (const auto self = weak.lock()) self->resetReadinessDate();
+        })
+        .disposed(disposeBag);
 }
 
 void DashboardViewController::applyCardVisibility() {
@@ -310,47 +351,29 @@ void DashboardViewController::bindCards() {
 void DashboardViewController::updateChallengeCards() {
     const auto weak =
         std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
-    const auto post = [weak](std::function<void(DashboardViewController&)> change) {
-        Foundation::DispatchQueue::main().async([weak, change = std::move(change)] {
-            if (const auto self = weak.lock()) change(*self);
+    const auto post = [weak](void (DashboardViewController::*change)()) {
+        Foundation::DispatchQueue::main().async([weak, change] {
+            if (const auto self = weak.lock()) ((*self).*change)();
         });
     };
     const auto& model = *viewModel();
     if (model.isChallengeEnabled) {
-        post([](auto& self) {
-            self.rootView()->visibleDesign()->startChallengeView->setHidden(true);
-        });
+        post(&DashboardViewController::hideStartChallengeCard);
         return;
     }
-    post([](auto& self) {
-        self.rootView()->visibleDesign()->healthInsightsView->challengeView->setHidden(true);
-    });
+    post(&DashboardViewController::hideInsightsChallengeCard);
     const auto day = model.challengeDay();
     const bool welcomeSeen = standard()->boolForKey("isWelcomeMessageSeen");
     if (welcomeSeen && day >= ChallengeConfig::daysCount()) {
-        post([](auto& self) {
-            const auto design = self.rootView()->visibleDesign();
-            design->startChallengeView->setHidden(true);
-            design->challengeProgressView->showCompletedState();
-        });
+        post(&DashboardViewController::showChallengeCompleted);
         return;
     }
     if (!standard()->optionalDate("challengeStartDate")) {
-        post([](auto& self) {
-            const auto design = self.rootView()->visibleDesign();
-            design->startChallengeView->setHidden(false);
-            design->challengeProgressView->setHidden(true);
-        });
+        post(&DashboardViewController::showStartChallengeCard);
         return;
     }
     if (!welcomeSeen && day > 0) standard()->set(true, "isWelcomeMessageSeen");
-    const int daysLeft = day >= 2 ? ChallengeConfig::daysCount() - static_cast<int>(day) : 1;
-    post([daysLeft](auto& self) {
-        const auto design = self.rootView()->visibleDesign();
-        design->startChallengeView->setHidden(true);
-        design->challengeProgressView->setHidden(false);
-        design->challengeProgressView->configure(std::max(daysLeft, 1), false);
-    });
+    post(&DashboardViewController::showChallengeProgress);
 }
 
 void DashboardViewController::bindHealthKit() {
@@ -407,8 +430,44 @@ void DashboardViewController::bindHealthKit() {
 
 void DashboardViewController::bindRoutes() {
     bindViewModelRoutes();
+    bindHandlerRoutes();
     const auto& model = *viewModel();
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    Rx::Observable<Void>::merge(
+        {applicationEvents(UIApplicationLifecycle::willEnterForegroundNotification),
+         model.sessionService
+             ? model.sessionService->heartRiskTestResultConfig->savedSubject.asObservable().map(
+                   [](const HeartRiskTestResult&) { return Void{}; })
+             : Rx::Observable<Void>::empty(),
+         model.refreshChallengeProgressSubject.asObservable(), model.healthDataChanged()})
+        .subscribe([weak](const Void&) {
+            if (const auto self = weak.lock()) self->refreshChallengeCards();
+        })
+        .disposed(disposeBag);
     const auto design = rootView()->visibleDesign();
+    const auto trackOnce = [&](const Rx::PublishSubject<Void>& scrolled, ScrolledCard card) {
+        scrolled.asObservable()
+            .take(1)
+            .subscribe([weak, card](const Void&) {
+                if (const auto self = weak.lock()) self->trackCardScrolled(card);
+            })
+            .disposed(disposeBag);
+    };
+    if (const auto current = std::dynamic_pointer_cast<DashboardView::UnblockBlackView>(design)) {
+        trackOnce(current->sleepScrolledSubject, ScrolledCard::sleep);
+        trackOnce(current->workoutScrolledSubject, ScrolledCard::workout);
+        trackOnce(current->lastMeasurementScrolledSubject, ScrolledCard::lastMeasurement);
+    }
+}
+
+void DashboardViewController::bindViewModelRoutes() {
+    const auto root = rootView();
+    const auto& model = *viewModel();
+    const auto design = root->visibleDesign();
+    root->settingsTapped().bind(model.settingsButtonTappedSubject).disposed(disposeBag);
+    root->refreshHealthKit().bind(model.refreshHealthKitSubject).disposed(disposeBag);
+    root->takeMeasurement().bind(model.takeMeasurementSubject).disposed(disposeBag);
     UnblockContentView::taps(design->startChallengeView)
         .bind(model.openStartChallengeSubject)
         .disposed(disposeBag);
@@ -421,28 +480,8 @@ void DashboardViewController::bindRoutes() {
     UnblockContentView::taps(design->fakedoorView)
         .bind(model.openFakedoorScreen)
         .disposed(disposeBag);
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
-    Rx::Observable<Void>::merge(
-        {applicationEvents(UIApplicationLifecycle::willEnterForegroundNotification),
-         model.refreshChallengeProgressSubject.asObservable(), model.healthDataChanged()})
-        .subscribe([weak](const Void&) {
-            Foundation::DispatchQueue::main().async([weak] {
-                if (const auto self = weak.lock()) self->updateChallengeCards();
-            });
-        })
-        .disposed(disposeBag);
-}
-
-void DashboardViewController::bindViewModelRoutes() {
-    const auto root = rootView();
-    const auto& model = *viewModel();
-    root->settingsTapped().bind(model.settingsButtonTappedSubject).disposed(disposeBag);
-    root->refreshHealthKit().bind(model.refreshHealthKitSubject).disposed(disposeBag);
-    root->takeMeasurement().bind(model.takeMeasurementSubject).disposed(disposeBag);
     root->openReadiness().bind(model.openReadinessSubject).disposed(disposeBag);
     root->openLastMeasurement().bind(model.openLastMeasurementSubject).disposed(disposeBag);
-    root->heartAgeTapped().bind(model.heartAgeTappedSubject).disposed(disposeBag);
     root->openStartChallenge()
         .bind(model.openStartChallengeFromInsightCardSubject)
         .disposed(disposeBag);
@@ -457,4 +496,97 @@ void DashboardViewController::bindViewModelRoutes() {
     root->openLastSleep().bind(model.openLastSleepSubject).disposed(disposeBag);
     root->openLastWorkout().bind(model.openLastWorkoutSubject).disposed(disposeBag);
     root->fakeMeasurementTapped().bind(model.fakeMeasurementButtonTapped).disposed(disposeBag);
+}
+
+// Routes that run one of the controller's own handlers, with or without passing the event on.
+void DashboardViewController::bindHandlerRoutes() {
+    const auto root = rootView();
+    const auto& model = *viewModel();
+    const auto design = root->visibleDesign();
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    // Runs `handler` for each event, then passes the event on to `target` when there is one.
+    const auto route = [&]<class T>(const Rx::Observable<T>& source,
+                                    void (DashboardViewController::*handler)(),
+                                    const Rx::PublishSubject<T>* target = nullptr) {
+        source
+            .subscribe([weak, handler, target = target ? std::optional(*target) : std::nullopt](
+                           const T& value) {
+                if (const auto self = weak.lock()) ((*self).*handler)();
+                if (target) target->onNext(value);
+            })
+            .disposed(disposeBag);
+    };
+    root->selectedCalendarDateChanged()
+        .subscribe([weak](const Foundation::Date& date) {
+            if (const auto self = weak.lock()) self->selectReadinessDate(date);
+        })
+        .disposed(disposeBag);
+    route(tap(design->surveyView->closeButton), &DashboardViewController::closeSurveyCard,
+          &model.closeServeyCard);
+    route(tap(design->surveyView->openServeyButton), &DashboardViewController::surveyOpened,
+          &model.openServeyScreen);
+    route(design->challengeProgressView->forceResetSubject.asObservable(),
+          &DashboardViewController::resetChallenge);
+    route(tap(design->fakedoorView->closeButton), &DashboardViewController::closeFakedoorCard);
+    route(tap(design->challengeView->closeButton),
+          &DashboardViewController::closeChallengeInvitation);
+    if (const auto collection =
+            std::dynamic_pointer_cast<DashboardView::PersonalizedInsights::InsightsCollectionView>(
+                design->personalizedInsightsView->insighsCollectionView)) {
+        collection->openStorySubject.asObservable()
+            .subscribe([weak](const std::pair<int, std::vector<InstaStory>>& tapped) {
+                const auto self = weak.lock();
+                if (self && tapped.first >= 0)
+                    self->openStory(static_cast<std::size_t>(tapped.first), tapped.second);
+            })
+            .disposed(disposeBag);
+        collection->openArticleSubject.asObservable()
+            .subscribe([weak](const std::string& storyId) {
+                if (const auto self = weak.lock()) self->openArticle(storyId);
+            })
+            .disposed(disposeBag);
+    }
+    route(root->heartAgeTapped(), &DashboardViewController::openHeartScoreDetail,
+          &model.heartAgeTappedSubject);
+    route(root->viewAllMeasurement(), &DashboardViewController::openAllMeasurements);
+    design->heartScoreView->timerIsOverHandler = [weak] {
+        if (const auto self = weak.lock()) self->heartAgeTimerFinished();
+    };
+    route(root->trendOpen(), &DashboardViewController::openTrends);
+    route(root->openInsights().map([](const std::optional<CGRect>&) { return Void{}; }),
+          &DashboardViewController::openInsightsInfo);
+    route(root->openBloodPressure(), &DashboardViewController::openBloodPressures);
+    route(root->viewAllActivity(), &DashboardViewController::openAllActivities);
+}
+
+void DashboardViewController::bindTabBarRestore() {
+    const auto root = rootView();
+    const auto none = [](const auto&) { return Void{}; };
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    Rx::Observable<Void>::merge(
+        {root->settingsTapped(), root->takeMeasurement(), root->openLastMeasurement().map(none),
+         root->unblockedView->heartAgeTappedSubject.asObservable(),
+         root->unblockedBlackView->heartAgeTappedSubject.asObservable(),
+         root->viewAllMeasurement(), root->openStartChallenge(), root->openVideo(),
+         root->unblockedView->trendOpenSubject.asObservable(),
+         root->unblockedBlackView->trendOpenSubject.asObservable(), root->heartRiskTapped(),
+         root->openInsights().map(none), root->openHeartHealthReport(), root->openBloodPressure(),
+         applicationEvents(UIApplicationLifecycle::didEnterBackgroundNotification)})
+        .subscribe([weak](const Void&) {
+            if (const auto self = weak.lock()) self->restoreTabBar();
+        })
+        .disposed(disposeBag);
+}
+
+void DashboardViewController::restoreTabBar() {
+    const auto tabs = tabBarController();
+    const auto bar = tabs ? tabs->tabBar() : nullptr;
+    if (!bar) return;
+    UIView::animate(0.25, [bar] {
+        auto frame = bar->frame();
+        frame.origin.y = UIScreen::mainScreen()->bounds().size.height - frame.size.height;
+        bar->setFrame(frame);
+    });
 }
