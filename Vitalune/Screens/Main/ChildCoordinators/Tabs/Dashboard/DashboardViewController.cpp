@@ -5,6 +5,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+Challenge.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+ChallengeProgress.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+StartChallenge.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Comparison/Dashboard+Comparison.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Fakedoor/Dashboard+Fakedoor.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+HealthInsights.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+InsightCard.hpp"
@@ -62,6 +63,13 @@ std::vector<ReadinessEntry> readinessEntries(const HealthMonitor::Service& servi
     for (const auto& item : service.readinesses())
         entries.push_back({item.date, item.readiness});
     return entries;
+}
+
+// The stored user's age for the panels that need one: 40 without a stored user or age.
+std::int64_t storedUserAge(const DashboardViewModel& model) {
+    constexpr std::int64_t defaultAge = 40;
+    const auto stored = model.userService ? model.userService->storedUserObject() : std::nullopt;
+    return stored ? VitaluneUser(*stored).age.value_or(defaultAge) : defaultAge;
 }
 
 } // namespace dashboard_controller
@@ -239,8 +247,10 @@ void DashboardViewController::showContent(
         configureReadiness();
     }
     root->configureLastMeasurement(lastMeasurement, model.interpreter, isNewMeasurement);
+    const auto age = storedUserAge(model);
     for (const auto& design : root->designs()) {
         design->trendsView->configure(recentMeasurements);
+        design->comparisonView->configure(recentMeasurements, age);
         design->configureBloodPressure(lastBloodPressure, isNewBloodPressureCard());
     }
 }
@@ -262,8 +272,12 @@ void DashboardViewController::updateHeartScore() {
                               .value_or(DashboardViewModel::defaultHeartAgeMeasurementCount);
     // Every stored measurement counts towards the required number, not only the seven newest.
     const auto count = static_cast<int>(model.storedMeasurementCount());
-    for (const auto& design : rootView()->designs())
+    const auto recent = model.last7Measurements();
+    const auto age = storedUserAge(model);
+    for (const auto& design : rootView()->designs()) {
         design->heartScoreView->configure(scores, endDate, static_cast<int>(required), count);
+        design->comparisonView->configure(recent, age);
+    }
 }
 
 void DashboardViewController::foregroundRefresh() {

@@ -1,0 +1,213 @@
+// The dashboard controller's own handlers on the launched app: the cards' close and open buttons
+// through the input driver, the detail page's observers, the favourites reported back and the
+// first-scroll analytics.
+
+#include "MainHarness.hpp"
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+Challenge.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Fakedoor/Dashboard+Fakedoor.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Survey/Dashboard+Survey.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Unblock/Dashboard+UnblockBlack.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UINavigationController.hpp"
+
+using main_harness::MainApp;
+using main_harness::MainOptions;
+
+namespace dashboard_handlers_test {
+
+// Lets a push or pop finish on the clock.
+void finishTransition() {
+    main_harness::Launch::advance(1);
+    MainApp::settle();
+}
+
+using namespace DashboardView;
+using Void = std::monostate;
+
+MainOptions currentDesign(nlohmann::json organic = nlohmann::json::object()) {
+    MainOptions options;
+    options.organic = std::move(organic);
+    options.organic["dashboard_new_activity_measurement_style"] = true;
+    options.organic["startup_measurement"] = "none";
+    return options;
+}
+
+std::shared_ptr<DashboardViewController> dashboard(const MainApp& app) {
+    return app.main()->dashboardCoordinator->dashboardViewController();
+}
+
+// Scrolls the design so that `view` lies mid-screen (in code), then taps it.
+void tapInColumn(UnblockContentView& design, const std::shared_ptr<UIView>& view) {
+    const auto frame = view->convert(view->bounds(), design.scrollView.get());
+    design.scrollView->setContentOffset(
+        {0, std::max<CGFloat>(0, frame.midY() - design.scrollView->bounds().size.height / 2)});
+    MainApp::settle();
+    if (const auto reason = UIInput::unreachableReason(*view)) FAIL() << *reason;
+    UIInput::tap(view);
+    MainApp::settle();
+}
+
+TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay) {
+    const auto defaults = [] { return Foundation::UserDefaults::standard(); };
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<UIView>(UnblockContentView&)> card;
+        std::function<std::shared_ptr<UIView>(UnblockContentView&)> button;
+        const char* key;
+        const char* event; // or none
+        bool cardHidden;
+    } rows[] = {
+        {"device interest", [](UnblockContentView& d) -> std::shared_ptr<UIView> { return d.fakedoorView; },
+         [](UnblockContentView& d) -> std::shared_ptr<UIView> { return d.fakedoorView->closeButton; },
+         "isFakedoorHidden", "test_device_closed", true},
+        {"challenge invitation",
+         [](UnblockContentView& d) -> std::shared_ptr<UIView> { return d.challengeView; },
+         [](UnblockContentView& d) -> std::shared_ptr<UIView> { return d.challengeView->closeButton; },
+         "isChallengeTopCardHidden", nullptr, true},
+        {"survey closed", [](UnblockContentView& d) -> std::shared_ptr<UIView> { return d.surveyView; },
+         [](UnblockContentView& d) -> std::shared_ptr<UIView> { return d.surveyView->closeButton; },
+         "isSurveyClosed", "dashboard_survey_closed", true},
+        {"survey opened", [](UnblockContentView& d) -> std::shared_ptr<UIView> { return d.surveyView; },
+         [](UnblockContentView& d) -> std::shared_ptr<UIView> {
+             return d.surveyView->openServeyButton;
+         },
+         "isSurveyClosed", nullptr, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MainApp app(currentDesign({{"test_device_validation", true},
+                                         {"is_challenge_enabled", true}}));
+        const auto screen = dashboard(app);
+        ASSERT_TRUE(screen);
+        const auto design = screen->rootView()->visibleDesign();
+        const auto card = row.card(*design);
+        card->setHidden(false); // shown whatever decides it, so that its button can be tapped
+        MainApp::settle();
+        // The survey's start stores the flag before the route goes on.
+        std::optional<bool> storedAtOpen;
+        Rx::DisposeBag bag;
+        screen->viewModel()->openServeyScreen.asObservable()
+            .subscribe([&](const Void&) { storedAtOpen = defaults()->boolForKey("isSurveyClosed"); })
+            .disposed(bag);
+        int closedRoutes = 0;
+        screen->viewModel()->closeServeyCard.asObservable()
+            .subscribe([&](const Void&) { ++closedRoutes; })
+            .disposed(bag);
+        Foundation::Console::shared().clear();
+        tapInColumn(*design, row.button(*design));
+        EXPECT_TRUE(defaults()->boolForKey(row.key));
+        EXPECT_EQ(card->isHidden(), row.cardHidden);
+        if (row.event) EXPECT_EQ(MainApp::events(row.event), 1);
+        EXPECT_EQ(MainApp::events("dashboard_survey_closed"),
+                  std::string(row.name) == "survey closed" ? 1 : 0);
+        EXPECT_EQ(closedRoutes, std::string(row.name) == "survey closed" ? 1 : 0);
+        if (std::string(row.name) == "survey opened") EXPECT_EQ(storedAtOpen, std::optional(true));
+    }
+}
+
+TEST(DashboardHandlersTest, TheDetailPagesObserversCloseRefreshOrReloadByPage) {
+    using Kind = DetailType::Kind;
+    const MainApp app(currentDesign());
+    const auto screen = dashboard(app);
+    ASSERT_TRUE(screen);
+    const auto navigation = screen->navigationController();
+    const auto& model = *screen->viewModel();
+
+    // A saved result closes the trends page at once, without animation.
+    screen->openTrends();
+    finishTransition();
+    ASSERT_EQ(navigation->topViewController(), screen->detailViewViewController);
+    model.savedResultSubjectSubject.onNext({});
+    finishTransition();
+    EXPECT_EQ(navigation->topViewController(), screen);
+
+    // The force-close request closes the heart-score page too.
+    screen->showDetail(DetailType::viewAllHeartScore());
+    finishTransition();
+    model.forceCloseDetailScreenSubject.onNext({});
+    finishTransition();
+    EXPECT_EQ(navigation->topViewController(), screen);
+
+    // The blood-pressure page stays; a save refreshes its list a second later.
+    screen->openBloodPressures();
+    finishTransition();
+    const auto bloodPressure = screen->detailViewViewController;
+    model.savedResultSubjectSubject.onNext({});
+    model.forceCloseDetailScreenSubject.onNext({});
+    finishTransition();
+    EXPECT_EQ(navigation->topViewController(), bloodPressure);
+    EXPECT_EQ(bloodPressure->type().kind, Kind::viewAllBloodPressures);
+
+    // The activity history keeps its tab across a content refresh, which reloads it.
+    navigation->popViewController(false);
+    finishTransition();
+    screen->openAllActivities();
+    finishTransition();
+    const auto history = screen->detailViewViewController;
+    ASSERT_EQ(history->selectedTab(), 1);
+    Foundation::UserDefaults::standard()->set(true, "hasNewBeats");
+    model.savedResultSubjectSubject.onNext({});
+    finishTransition();
+    EXPECT_EQ(navigation->topViewController(), history) << "a save does not close the history";
+    screen->viewModel()->refreshContent();
+    MainApp::settle();
+    EXPECT_EQ(history->selectedTab(), 1);
+    EXPECT_FALSE(Foundation::UserDefaults::standard()->boolForKey("hasNewBeats"))
+        << "a reload clears the new-beat marker";
+}
+
+TEST(DashboardHandlersTest, FavouritesAreStoredOnlyWhenTheyDifferFromTheStoredOnesSorted) {
+    const MainApp app(currentDesign());
+    const auto screen = dashboard(app);
+    ASSERT_TRUE(screen);
+    const auto& content = *screen->viewModel()->instaContentService;
+    const struct {
+        const char* name;
+        std::vector<std::string> stored;
+        std::vector<std::string> reported;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"equal", {"b", "a"}, {"a", "b"}, {"b", "a"}},
+        {"another order", {"a", "b"}, {"b", "a"}, {"b", "a"}},
+        {"one more", {"a"}, {"a", "c"}, {"a", "c"}},
+        {"all removed", {"a"}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen->viewModel()->instaContentService->saveFavorites(c.stored);
+        screen->favoritesDidChange(c.reported);
+        EXPECT_EQ(content.favoriteStoryIds(), c.after);
+    }
+}
+
+TEST(DashboardHandlersTest, EachPanelsFirstScrollIsReportedOnceAndOnlyWithBothSwitches) {
+    const struct {
+        const char* name;
+        nlohmann::json organic;
+        int reported;
+    } cases[] = {{"both switches", {{"dashboard_scrolling_events", true}}, 1},
+                 {"events switch absent", {}, 0},
+                 {"events switch off", {{"dashboard_scrolling_events", false}}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app(currentDesign(c.organic));
+        const auto screen = dashboard(app);
+        ASSERT_TRUE(screen);
+        const auto design = screen->rootView()->unblockedBlackView;
+        Foundation::Console::shared().clear();
+        for (int i = 0; i < 3; ++i) {
+            design->sleepScrolledSubject.onNext({});
+            design->workoutScrolledSubject.onNext({});
+            design->lastMeasurementScrolledSubject.onNext({});
+        }
+        EXPECT_EQ(MainApp::events("sleep_dash_scrolled"), c.reported);
+        EXPECT_EQ(MainApp::events("workout_dash_scrolled"), c.reported);
+        EXPECT_EQ(MainApp::events("measurement_dash_scrolled"), c.reported);
+    }
+}
+
+} // namespace dashboard_handlers_test
