@@ -109,6 +109,31 @@ TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay
     }
 }
 
+TEST(DashboardHandlersTest, TheHiddenDesignsSingleCardsAreNotRouted) {
+    const MainApp app(currentDesign({{"test_device_validation", true}}));
+    const auto screen = dashboard(app);
+    ASSERT_TRUE(screen);
+    const auto older = screen->rootView()->unblockedView;
+    const auto& model = *screen->viewModel();
+    int routed = 0;
+    Rx::DisposeBag bag;
+    for (const auto* subject : {&model.closeServeyCard, &model.openServeyScreen})
+        subject->asObservable().subscribe([&](const Void&) { ++routed; }).disposed(bag);
+    Foundation::Console::shared().clear();
+    using Event = UIControl::Event;
+    older->surveyView->closeButton->sendActions(Event::touchUpInside);
+    older->surveyView->openServeyButton->sendActions(Event::touchUpInside);
+    older->fakedoorView->closeButton->sendActions(Event::touchUpInside);
+    older->challengeView->closeButton->sendActions(Event::touchUpInside);
+    MainApp::settle();
+    EXPECT_EQ(routed, 0);
+    EXPECT_EQ(MainApp::events("dashboard_survey_closed"), 0);
+    EXPECT_EQ(MainApp::events("test_device_closed"), 0);
+    const auto defaults = Foundation::UserDefaults::standard();
+    for (const char* key : {"isSurveyClosed", "isFakedoorHidden", "isChallengeTopCardHidden"})
+        EXPECT_FALSE(defaults->boolForKey(key)) << key;
+}
+
 TEST(DashboardHandlersTest, TheDetailPagesObserversCloseRefreshOrReloadByPage) {
     using Kind = DetailType::Kind;
     const MainApp app(currentDesign());

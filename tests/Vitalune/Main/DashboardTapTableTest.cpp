@@ -104,71 +104,85 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
         Finder view;
         std::optional<Kind> detail; // a detail page pushed
         std::optional<int> tab;     // its history tab
-        bool sheet;                 // the insight sheet presented over the full screen
+        const char* sheet;          // the screen presented over the full screen, or none
         const char* route;          // the view model's route, or none
         const char* event;          // the analytics event sent, or none
         const char* eventPart;      // a parameter text the event carries
     } rows[] = {
         {"trends", {}, {}, [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.trendsView->contentView;
-         }, Kind::viewAllTrends, std::nullopt, false, nullptr, "Dashboard_view_all_trends_tapped", ""},
+         }, Kind::viewAllTrends, std::nullopt, nullptr, nullptr, "Dashboard_view_all_trends_tapped", ""},
         {"measurements link", {{"readiness_feature", "card"}}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.lastMeasurementView->viewAllButton;
-         }, Kind::viewAllMeasurements, 0, false, nullptr, "Dashboard_view_all_measurements_tapped",
+         }, Kind::viewAllMeasurements, 0, nullptr, nullptr, "Dashboard_view_all_measurements_tapped",
          "measurements"},
         {"activity link", {}, [](DashboardViewController& screen) {
              screen.rootView()->unblockedBlackView->activityView->setHidden(false);
          }, [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.activityView->viewAllButton;
-         }, Kind::viewAllMeasurements, 1, false, nullptr, "Dashboard_view_all_measurements_tapped",
+         }, Kind::viewAllMeasurements, 1, nullptr, nullptr, "Dashboard_view_all_measurements_tapped",
          "activity"},
         {"blood pressure, new card", {{"bp_new_card", true}}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> { return d.newBpView->contentView; },
-         Kind::viewAllBloodPressures, std::nullopt, false, nullptr,
+         Kind::viewAllBloodPressures, std::nullopt, nullptr, nullptr,
          "Dashboard_blood_pressure_opened", ""},
         {"blood pressure, older card", {{"bp_new_card", false}}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.bloodPressureView->contentView;
-         }, Kind::viewAllBloodPressures, std::nullopt, false, nullptr,
+         }, Kind::viewAllBloodPressures, std::nullopt, nullptr, nullptr,
          "Dashboard_blood_pressure_opened", ""},
         {"heart score, completed with a score", {}, completedHeartAge(true, true),
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> { return d.heartScoreView->contentView; },
-         Kind::viewAllHeartScore, std::nullopt, false, "heartAge", "Heart_score_stats_opened", ""},
+         Kind::viewAllHeartScore, std::nullopt, nullptr, "heartAge", "Heart_score_stats_opened", ""},
         {"heart score, not completed", {}, completedHeartAge(false, true),
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> { return d.heartScoreView->contentView; },
-         std::nullopt, std::nullopt, false, "heartAge", nullptr, ""},
+         std::nullopt, std::nullopt, nullptr, "heartAge", nullptr, ""},
         {"heart score, completed without a score", {}, completedHeartAge(true, false),
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> { return d.heartScoreView->contentView; },
-         std::nullopt, std::nullopt, false, "heartAge", nullptr, ""},
+         std::nullopt, std::nullopt, nullptr, "heartAge", nullptr, ""},
         {"insights card", {}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.healthInsightsView->insightsView;
-         }, std::nullopt, std::nullopt, true, nullptr, "Dashboard_health_hrv_insights_tapped", ""},
+         }, std::nullopt, std::nullopt, "insights", nullptr, "Dashboard_health_hrv_insights_tapped",
+         ""},
+        {"measuring-device card", {}, [](DashboardViewController& screen) {
+             screen.rootView()->unblockedBlackView->healthInsightsView->measuringDeviceView->setHidden(
+                 false); // shown by the health store's state
+         }, [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
+             return d.healthInsightsView->measuringDeviceView;
+         }, std::nullopt, std::nullopt, "measuring device", nullptr, "AH_aw_how_to_connect_tapped",
+         ""},
+        {"watch card", {}, [](DashboardViewController& screen) {
+             screen.rootView()->unblockedBlackView->healthInsightsView->howToMeasureWatchView
+                 ->setHidden(false);
+         }, [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
+             return d.healthInsightsView->howToMeasureWatchView;
+         }, std::nullopt, std::nullopt, "watch", nullptr, "AH_aw_how_to_measure_tapped", ""},
         {"heart risk", {}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> { return d.heartRiskView->contentView; },
-         std::nullopt, std::nullopt, false, "heartRisk", nullptr, ""},
+         std::nullopt, std::nullopt, nullptr, "heartRisk", nullptr, ""},
         {"explainer", {}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.healthInsightsView->welcomeVideoView;
-         }, std::nullopt, std::nullopt, false, "video", nullptr, ""},
+         }, std::nullopt, std::nullopt, nullptr, "video", nullptr, ""},
         {"readiness", {{"readiness_feature", "card"}}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> { return d.readinessView->contentView; },
-         std::nullopt, std::nullopt, false, "readiness", nullptr, ""},
+         std::nullopt, std::nullopt, nullptr, "readiness", nullptr, ""},
         {"comparison", {}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.comparisonView->comparisonCard;
-         }, std::nullopt, std::nullopt, false, "comparison", nullptr, ""},
+         }, std::nullopt, std::nullopt, nullptr, "comparison", nullptr, ""},
         {"report tile", {}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.heartHealthReportView->contentView;
-         }, std::nullopt, std::nullopt, false, "report", nullptr, ""},
+         }, std::nullopt, std::nullopt, nullptr, "report", nullptr, ""},
         {"sync button", {}, [](DashboardViewController& screen) {
              screen.rootView()->setSyncState(HealthKitBeatsState::sync); // a connected store
          },
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.headerView->syncNavButton->button;
-         }, std::nullopt, std::nullopt, false, "refresh", "AH_refresh_triggered", "icon"},
+         }, std::nullopt, std::nullopt, nullptr, "refresh", "AH_refresh_triggered", "icon"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -194,12 +208,33 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
                 << "pushed";
             if (page && row.tab) EXPECT_EQ(page->selectedTab(), *row.tab);
         }
-        const auto sheet = std::dynamic_pointer_cast<InsightsInfoViewController>(MainApp::top());
-        EXPECT_EQ(sheet != nullptr, row.sheet);
-        if (sheet) {
-            EXPECT_EQ(sheet->modalPresentationStyle(), UIModalPresentationStyle::overFullScreen);
+        // The presented screen, seen through the navigation controller it may come in.
+        auto presented = MainApp::top();
+        if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(presented))
+            presented = navigation->topViewController();
+        const auto holder = presented && presented->navigationController() &&
+                                    presented->navigationController()->presentingViewController()
+                                ? std::shared_ptr<UIViewController>(presented->navigationController())
+                                : presented;
+        const auto presentedStyle =
+            holder ? std::optional(holder->modalPresentationStyle()) : std::nullopt;
+        if (!holder || !holder->presentingViewController()) presented = nullptr; // not presented
+        const char* shown = !presented ? nullptr
+                            : std::dynamic_pointer_cast<InsightsInfoViewController>(presented)
+                                ? "insights"
+                            : std::dynamic_pointer_cast<MesuringDeviceInfoViewController>(presented)
+                                ? "measuring device"
+                            : std::dynamic_pointer_cast<HowToMeasureWatchInfoViewController>(presented)
+                                ? "watch"
+                                : "another screen";
+        EXPECT_EQ(std::string(shown ? shown : "none"), std::string(row.sheet ? row.sheet : "none"));
+        if (row.sheet)
+            EXPECT_EQ(presentedStyle, std::optional(UIModalPresentationStyle::overFullScreen));
+        if (const auto sheet = std::dynamic_pointer_cast<InsightsInfoViewController>(presented))
             EXPECT_FALSE(sheet->storyId) << "the general sheet has no story";
-        }
+        if (const auto info = std::dynamic_pointer_cast<MesuringDeviceInfoViewController>(presented))
+            EXPECT_EQ(info->delegate.lock().get(),
+                      static_cast<MesuringDeviceInfoViewControllerDelegate*>(screen.get()));
         for (const auto& [name, count] : *routes)
             EXPECT_EQ(count, row.route && name == row.route ? 1 : 0) << name;
         if (row.route) EXPECT_EQ((*routes)[row.route], 1) << row.route;

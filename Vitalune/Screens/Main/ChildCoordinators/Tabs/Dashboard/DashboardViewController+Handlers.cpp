@@ -261,6 +261,24 @@ void DashboardViewController::openInsightsInfo() {
     present(sheet, true);
 }
 
+void DashboardViewController::openMeasuringDeviceInfo() {
+    track(AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::awHowToConnectTapped()));
+    const auto info = make<DashboardView::MesuringDeviceInfoViewController>();
+    info->delegate = weakSelf();
+    info->bind();
+    const auto navigation = make<UINavigationController>(info);
+    navigation->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    present(navigation, true);
+}
+
+void DashboardViewController::openHowToMeasureWatch() {
+    track(AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::awHowToMeasureTapped()));
+    const auto info = make<DashboardView::HowToMeasureWatchInfoViewController>();
+    info->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    info->bind();
+    present(info, true);
+}
+
 void DashboardViewController::favoritesDidChange(const std::vector<std::string>& favorites) {
     if (favorites == sortedFavorites()) return;
     viewModel()->instaContentService->saveFavorites(favorites);

@@ -570,6 +570,11 @@ void DashboardViewController::bindHandlerRoutes() {
     route(root->trendOpen(), &DashboardViewController::openTrends);
     route(root->openInsights().map([](const std::optional<CGRect>&) { return Void{}; }),
           &DashboardViewController::openInsightsInfo);
+    const auto ignoreFrame = [](const std::optional<CGRect>&) { return Void{}; };
+    route(root->openMeasuringDevice().map(ignoreFrame),
+          &DashboardViewController::openMeasuringDeviceInfo);
+    route(root->openHowToMeasureWatch().map(ignoreFrame),
+          &DashboardViewController::openHowToMeasureWatch);
     route(root->openBloodPressure(), &DashboardViewController::openBloodPressures);
     route(root->viewAllActivity(), &DashboardViewController::openAllActivities);
 }

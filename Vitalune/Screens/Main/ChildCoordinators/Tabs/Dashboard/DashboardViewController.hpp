@@ -7,6 +7,7 @@
 
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/DashboardView+DetailViewViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/DashboardView+MesuringDeviceInfoViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
 
@@ -18,7 +19,8 @@
 class DashboardViewController
     : public AppViewController<DashboardView::RootView, DashboardViewModel>,
       public InstaStoryExplorerViewControllerDelegate,
-      public InsightsInfoViewControllerDelegate {
+      public InsightsInfoViewControllerDelegate,
+      public DashboardView::MesuringDeviceInfoViewControllerDelegate {
 public:
     // The panels whose first scroll into view is reported.
     enum class ScrolledCard { sleep, workout, lastMeasurement };
@@ -67,6 +69,9 @@ public:
     void openStory(std::size_t index, const std::vector<InstaStory>& stories);
     void openArticle(const std::string& storyId);
     void openInsightsInfo();
+    // The measuring-device screen in a navigation controller of its own, over the full screen.
+    void openMeasuringDeviceInfo();
+    void openHowToMeasureWatch();
     // Stores `favorites` when they differ from the stored ones sorted.
     void favoritesDidChange(const std::vector<std::string>& favorites);
     void requestStoryDownload(const InstaStory::Item& story);
