@@ -185,6 +185,41 @@ TEST(DashboardHandlersTest, TheDetailPagesObserversCloseRefreshOrReloadByPage) {
         << "a reload clears the new-beat marker";
 }
 
+InstaStory story(std::string id, bool slides) {
+    InstaStory s;
+    s.item.id = std::move(id);
+    s.item.title = "Story " + s.item.id;
+    if (slides) s.item._slides = std::vector<InstaStory::Item::Slide>{{}};
+    return s;
+}
+
+TEST(DashboardHandlersTest, AStoryOpensTheExplorerOverTheStoriesWithSlidesOnly) {
+    const struct {
+        const char* name;
+        std::size_t tapped;
+        std::optional<std::size_t> start; // none: nothing opens
+    } cases[] = {{"the third story", 2, 1}, {"the first story", 0, 0}, {"a story without slides", 1, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app(currentDesign());
+        const auto screen = dashboard(app);
+        ASSERT_TRUE(screen);
+        screen->viewModel()->instaContentService->saveFavorites({"c", "a"});
+        screen->openStory(c.tapped, {story("a", true), story("b", false), story("c", true)});
+        const auto explorer =
+            std::dynamic_pointer_cast<InstaStoryExplorerViewController>(MainApp::top());
+        ASSERT_EQ(explorer != nullptr, c.start.has_value());
+        if (!explorer) continue;
+        std::vector<std::string> ids;
+        for (const auto& item : explorer->stories) ids.push_back(item.id);
+        EXPECT_EQ(ids, (std::vector<std::string>{"a", "c"}));
+        EXPECT_EQ(explorer->startIndex, c.start);
+        EXPECT_EQ(explorer->favorites, (std::vector<std::string>{"a", "c"})) << "sorted";
+        EXPECT_EQ(explorer->delegate.lock().get(),
+                  static_cast<InstaStoryExplorerViewControllerDelegate*>(screen.get()));
+    }
+}
+
 TEST(DashboardHandlersTest, FavouritesAreStoredOnlyWhenTheyDifferFromTheStoredOnesSorted) {
     const MainApp app(currentDesign());
     const auto screen = dashboard(app);
