@@ -9,6 +9,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Survey/Dashboard+Survey.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Unblock/Dashboard+UnblockBlack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
+#include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 
 #include "UIKit/UIInput.hpp"
@@ -271,3 +272,81 @@ TEST(DashboardHandlersTest, EachPanelsFirstScrollIsReportedOnceAndOnlyWithBothSw
 }
 
 } // namespace dashboard_handlers_test
+
+namespace dashboard_activity_choice_test {
+
+using Controller = DashboardViewController;
+
+Foundation::Date at(double hours) { return Foundation::Date::fromTimeIntervalSince1970(hours * 3600); }
+
+std::shared_ptr<HKSleepHeartRate> night(double endHour) {
+    HKSleepRange range;
+    range.range = {at(endHour - 8), at(endHour)};
+    return std::make_shared<HKSleepHeartRate>(std::nullopt, range);
+}
+
+HKWorkoutItem workout(std::string id, double startHour) {
+    HKWorkoutItem item;
+    item.id = std::move(id);
+    item.startDate = at(startHour);
+    item.endDate = at(startHour + 1);
+    return item;
+}
+
+TEST(DashboardActivityChoiceTest, TheCurrentDesignShowsTheNewerOfTodaysLastAndTheStoredNewest) {
+    const auto earlier = night(100), today = night(120), stored = night(130);
+    const std::vector<HKActivityItem> items{{earlier, std::nullopt}, {stored, std::nullopt},
+                                            {nullptr, workout("w", 10)}};
+    const struct {
+        const char* name;
+        std::vector<std::shared_ptr<HKSleepHeartRate>> today;
+        std::vector<HKActivityItem> stored;
+        bool current;
+        std::shared_ptr<HKSleepHeartRate> shown;
+    } cases[] = {
+        {"older design: today's last", {earlier, today}, items, false, today},
+        {"older design, nothing today", {}, items, false, nullptr},
+        {"current design: a newer stored night wins", {earlier, today}, items, true, stored},
+        {"current design: today's night newer than any stored", {today},
+         {{earlier, std::nullopt}}, true, today},
+        {"current design, nothing today", {}, items, true, stored},
+        {"current design, nothing at all", {}, {}, true, nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Controller::latestSleep(c.today, c.stored, c.current), c.shown) << c.name;
+
+    const std::vector<HKActivityItem> workouts{{nullptr, workout("stored", 50)}, {earlier, std::nullopt}};
+    const auto shown = [&](const std::vector<HKWorkoutItem>& todays, bool current) {
+        const auto chosen = Controller::latestWorkout(todays, workouts, current);
+        return chosen ? chosen->id : std::string("none");
+    };
+    EXPECT_EQ(shown({workout("a", 20), workout("b", 40)}, false), "b");
+    EXPECT_EQ(shown({workout("a", 20), workout("b", 40)}, true), "stored");
+    EXPECT_EQ(shown({workout("late", 60)}, true), "late");
+    EXPECT_EQ(shown({}, false), "none");
+}
+
+TEST(DashboardActivityChoiceTest, ThePanelFollowsTheStoredItemsOrTodaysListsWhenEitherFlagIsSet) {
+    using State = Controller::ActivityPanelState;
+    const std::vector<HKActivityItem> sleepOnly{{night(10), std::nullopt}};
+    const struct {
+        const char* name;
+        bool current;
+        std::vector<HKActivityItem> stored;
+        bool todaySleep, sleepFlag, todayWorkout, workoutFlag;
+        std::optional<State> state;
+    } cases[] = {
+        {"current: the stored items decide", true, sleepOnly, false, false, true, true, State{true, false}},
+        {"current: nothing stored", true, {}, true, true, true, true, State{false, false}},
+        {"older: both flags off leaves it", false, sleepOnly, true, false, true, false, std::nullopt},
+        {"older: one flag on, today's lists decide", false, sleepOnly, false, true, true, false,
+         State{false, true}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Controller::activityPanelState(c.current, c.stored, c.todaySleep, c.sleepFlag,
+                                                 c.todayWorkout, c.workoutFlag),
+                  c.state)
+            << c.name;
+}
+
+} // namespace dashboard_activity_choice_test

@@ -5,6 +5,8 @@
 
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityBlack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+Challenge.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+ChallengeProgress.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+StartChallenge.hpp"
@@ -17,6 +19,7 @@
 #include "Vitalune/Services/Analytics/AnalyticsMeasurementEvents.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
+#include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
@@ -416,4 +419,72 @@ void DashboardViewController::trackCardScrolled(ScrolledCard card) {
         track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::measurementDashScrolled()));
         break;
     }
+}
+
+// ---- Sleep and workout panels -----------------------------------------------------------------
+
+std::shared_ptr<HKSleepHeartRate>
+DashboardViewController::latestSleep(const std::vector<std::shared_ptr<HKSleepHeartRate>>& today,
+                                     const std::vector<HKActivityItem>& stored,
+                                     bool isCurrentDesign) {
+    const auto last = today.empty() ? nullptr : today.back();
+    if (!isCurrentDesign) return last;
+    std::shared_ptr<HKSleepHeartRate> newest = last;
+    for (const auto& item : stored)
+        if (item.sleep && (!newest || item.sleep->sleepRange.endDate() > newest->sleepRange.endDate()))
+            newest = item.sleep;
+    return newest;
+}
+
+std::optional<HKWorkoutItem>
+DashboardViewController::latestWorkout(const std::vector<HKWorkoutItem>& today,
+                                       const std::vector<HKActivityItem>& stored,
+                                       bool isCurrentDesign) {
+    const auto last = today.empty() ? std::nullopt : std::optional(today.back());
+    if (!isCurrentDesign) return last;
+    auto newest = last;
+    for (const auto& item : stored)
+        if (item.workout && (!newest || item.workout->startDate > newest->startDate))
+            newest = item.workout;
+    return newest;
+}
+
+std::optional<DashboardViewController::ActivityPanelState>
+DashboardViewController::activityPanelState(bool isCurrentDesign,
+                                            const std::vector<HKActivityItem>& stored,
+                                            bool todayHasSleep, bool sleepFlag,
+                                            bool todayHasWorkout, bool workoutFlag) {
+    if (isCurrentDesign) {
+        ActivityPanelState state;
+        for (const auto& item : stored) {
+            state.hasSleep = state.hasSleep || item.sleep != nullptr;
+            state.hasWorkout = state.hasWorkout || item.workout.has_value();
+        }
+        return state;
+    }
+    if (!sleepFlag && !workoutFlag) return std::nullopt;
+    return ActivityPanelState{todayHasSleep, todayHasWorkout};
+}
+
+void DashboardViewController::showLatestSleep(
+    const std::vector<std::shared_ptr<HKSleepHeartRate>>& sleeps) {
+    rootView()->configureSleep(
+        latestSleep(sleeps, activityItems(), rootView()->dashboardNewActivityMeasurementStyle));
+}
+
+void DashboardViewController::showLatestWorkout(const std::vector<HKWorkoutItem>& workouts) {
+    rootView()->configureWorkout(
+        latestWorkout(workouts, activityItems(), rootView()->dashboardNewActivityMeasurementStyle));
+}
+
+void DashboardViewController::updateActivityPanel(
+    const std::vector<std::shared_ptr<HKSleepHeartRate>>& sleeps, bool sleepFlag,
+    const std::vector<HKWorkoutItem>& workouts, bool workoutFlag) {
+    const auto root = rootView();
+    const auto state =
+        activityPanelState(root->dashboardNewActivityMeasurementStyle, activityItems(),
+                           !sleeps.empty(), sleepFlag, !workouts.empty(), workoutFlag);
+    if (!state) return;
+    root->unblockedView->activityView->configure(state->hasSleep, state->hasWorkout);
+    root->unblockedBlackView->activityView->setHidden(!state->hasSleep && !state->hasWorkout);
 }

@@ -19,6 +19,8 @@
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
+#include "Vitalune/Services/HealthKit/HKActivityService+SleepService.hpp"
+#include "Vitalune/Services/HealthKit/HKActivityService+WorkoutService.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/HealthMonitor/UserDefaults+AccuracyInfo.hpp"
@@ -391,6 +393,7 @@ void DashboardViewController::updateChallengeCards() {
 }
 
 void DashboardViewController::bindHealthKit() {
+    bindActivityPanels();
     const auto& model = *viewModel();
     if (!model.healthKitService) return;
     const auto weak =
@@ -473,6 +476,71 @@ void DashboardViewController::bindRoutes() {
         trackOnce(current->workoutScrolledSubject, ScrolledCard::workout);
         trackOnce(current->lastMeasurementScrolledSubject, ScrolledCard::lastMeasurement);
     }
+}
+
+void DashboardViewController::bindActivityPanels() {
+    const auto& model = *viewModel();
+    const auto& healthKit = model.healthKitService;
+    const auto activity = healthKit ? healthKit->activityService : nullptr;
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto main = Rx::MainScheduler::instance();
+    const auto authored = model.isAuthoredBefore();
+    authored.filter([](const bool& yes) { return !yes; })
+        .observeOn(main)
+        .subscribe([weak](const bool&) {
+            if (const auto self = weak.lock()) self->rootView()->showActivityPermissionRequest();
+        })
+        .disposed(disposeBag);
+    if (!activity || !activity->sleepService || !activity->workoutService) return;
+    using Sleeps = HKActivityService::SleepService::TodayValue;
+    using Workouts = HKActivityService::WorkoutService::TodayValue;
+    // Today's values while the activity permission was given, again 1 s after each activation.
+    const auto whileAuthored = [&](const auto& today) {
+        using Value = std::decay_t<decltype(today.asObservable())>;
+        const Value kept =
+            today.asObservable()
+                .withLatestFrom(authored, [](const auto& value, const bool& yes) {
+                    return std::pair(value, yes);
+                })
+                .filter([](const auto& pair) { return pair.second; })
+                .map([](const auto& pair) { return pair.first; });
+        const Value again = applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification)
+                                .withLatestFrom(kept)
+                                .delay(1, main);
+        return std::pair(kept, again);
+    };
+    const auto [s1, sa] = whileAuthored(activity->sleepService->todaySubject);
+    const auto [w1, wa] = whileAuthored(activity->workoutService->todaySubject);
+    const auto s2 = Rx::Observable<Sleeps>::merge({s1, sa});
+    const auto w2 = Rx::Observable<Workouts>::merge({w1, wa});
+    const auto wr = model.refreshActivitySubject.asObservable().delay(2, main).withLatestFrom(w1);
+    s2.observeOn(main)
+        .subscribe([weak](const Sleeps& sleeps) {
+            if (const auto self = weak.lock()) self->showLatestSleep(sleeps.first);
+        })
+        .disposed(disposeBag);
+    Rx::Observable<Workouts>::merge({w1, wa, wr})
+        .observeOn(main)
+        .subscribe([weak](const Workouts& workouts) {
+            if (const auto self = weak.lock()) self->showLatestWorkout(workouts.first);
+        })
+        .disposed(disposeBag);
+    Rx::combineLatest(s2, w2)
+        .observeOn(main)
+        .subscribe([weak](const std::tuple<Sleeps, Workouts>& latest) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const auto& [sleeps, workouts] = latest;
+            self->updateActivityPanel(sleeps.first, sleeps.second, workouts.first, workouts.second);
+        })
+        .disposed(disposeBag);
+    Rx::combineLatest(activity->sleepService->todaySubject.asObservable(),
+                      activity->workoutService->todaySubject.asObservable())
+        .observeOn(main)
+        .map([](const std::tuple<Sleeps, Workouts>&) { return Void{}; })
+        .bind(model.refreshActivitySubject)
+        .disposed(disposeBag);
 }
 
 void DashboardViewController::bindViewModelRoutes() {

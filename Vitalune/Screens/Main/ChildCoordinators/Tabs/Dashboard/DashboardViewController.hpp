@@ -103,6 +103,31 @@ public:
     [[nodiscard]] static bool isNewDay(Foundation::Date since);
     void trackCardScrolled(ScrolledCard card);
 
+    // ---- Sleep and workout panels (DashboardViewController+Handlers.cpp) -----------------------
+    // The night the panel shows: today's last; in the current design the newer of that and the
+    // newest stored night.
+    [[nodiscard]] static std::shared_ptr<HKSleepHeartRate>
+    latestSleep(const std::vector<std::shared_ptr<HKSleepHeartRate>>& today,
+                const std::vector<HKActivityItem>& stored, bool isCurrentDesign);
+    // The same for workouts, by their start.
+    [[nodiscard]] static std::optional<HKWorkoutItem>
+    latestWorkout(const std::vector<HKWorkoutItem>& today, const std::vector<HKActivityItem>& stored,
+                  bool isCurrentDesign);
+    // (has a night, has a workout) for the activity panel; none leaves it as it is.
+    struct ActivityPanelState {
+        bool hasSleep = false;
+        bool hasWorkout = false;
+        bool operator==(const ActivityPanelState&) const = default;
+    };
+    [[nodiscard]] static std::optional<ActivityPanelState>
+    activityPanelState(bool isCurrentDesign, const std::vector<HKActivityItem>& stored,
+                       bool todayHasSleep, bool sleepFlag, bool todayHasWorkout, bool workoutFlag);
+    void showLatestSleep(const std::vector<std::shared_ptr<HKSleepHeartRate>>& sleeps);
+    void showLatestWorkout(const std::vector<HKWorkoutItem>& workouts);
+    void updateActivityPanel(const std::vector<std::shared_ptr<HKSleepHeartRate>>& sleeps,
+                             bool sleepFlag, const std::vector<HKWorkoutItem>& workouts,
+                             bool workoutFlag);
+
 private:
     [[nodiscard]] const MediaSourceSettings& settings() const {
         return viewModel()->mediaSourceSettings;
@@ -116,6 +141,7 @@ private:
     void bindContent();
     void bindCards();
     void bindHealthKit();
+    void bindActivityPanels();
     void bindRoutes();
     void bindViewModelRoutes();
     void bindHandlerRoutes();
