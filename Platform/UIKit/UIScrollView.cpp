@@ -3,6 +3,7 @@
 #include "Foundation/Clock.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
+#include "UIKit/UIRefreshControl.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +134,17 @@ CGPoint UIScrollView::rubberBanded(CGPoint offset) const {
     return {limit.x + (offset.x - limit.x) / 2, limit.y + (offset.y - limit.y) / 2};
 }
 
+void UIScrollView::setRefreshControl(std::shared_ptr<UIRefreshControl> control) {
+    if (refreshControl_ == control) return;
+    if (refreshControl_) refreshControl_->removeFromSuperview();
+    refreshControl_ = std::move(control);
+    if (!refreshControl_) return;
+    insertSubview(refreshControl_, 0);
+    refreshControl_->scrollViewDidScroll(*this);
+}
+
 void UIScrollView::didScroll() {
+    if (refreshControl_) refreshControl_->scrollViewDidScroll(*this);
     if (const auto delegate = delegate_.lock()) delegate->scrollViewDidScroll(*this);
     tell(UIScrollViewEvent::didScroll);
 }
@@ -207,6 +218,7 @@ void UIScrollView::panEnded(CGPoint fingerVelocity) {
     if (const auto delegate = delegate_.lock())
         delegate->scrollViewWillEndDragging(*this, velocity, target);
     dragging_ = false;
+    if (refreshControl_) refreshControl_->scrollViewDidEndDragging();
     const bool decelerate = target != contentOffset();
     if (const auto delegate = delegate_.lock())
         delegate->scrollViewDidEndDragging(*this, decelerate);

@@ -19,6 +19,7 @@
 #include <memory>
 
 class UIPanGestureRecognizer;
+class UIRefreshControl;
 class UIScrollView;
 
 class UIScrollViewDelegate {
@@ -54,6 +55,8 @@ enum class UIScrollViewEvent {
 enum class UIScrollViewContentInsetAdjustmentBehavior { automatic, scrollableAxes, never, always };
 
 class UIScrollView : public UIView {
+    enum class Motion { none, decelerating, animating };
+
 public:
     // Deceleration rates per millisecond.
     static constexpr CGFloat decelerationRateNormal = 0.998;
@@ -105,6 +108,8 @@ public:
     [[nodiscard]] bool isDragging() const { return dragging_; }
     [[nodiscard]] bool isDecelerating() const { return decelerating_; }
     [[nodiscard]] bool isTracking() const { return dragging_; }
+    // True while an animated setContentOffset (or a snap back after a drag) moves the content.
+    [[nodiscard]] bool isScrollAnimating() const { return motion_ == Motion::animating; }
 
     [[nodiscard]] std::shared_ptr<UIScrollViewDelegate> delegate() const {
         return delegate_.lock();
@@ -117,6 +122,13 @@ public:
     [[nodiscard]] const std::shared_ptr<UIPanGestureRecognizer>& panGestureRecognizer() const {
         return pan_;
     }
+
+    // Pull to refresh: the control is added as a subview above the content and follows the
+    // drags (see UIRefreshControl.hpp); null removes it.
+    [[nodiscard]] const std::shared_ptr<UIRefreshControl>& refreshControl() const {
+        return refreshControl_;
+    }
+    void setRefreshControl(std::shared_ptr<UIRefreshControl> control);
 
     // Each delegate call as it is made, right after the delegate had it.
     [[nodiscard]] Rx::Observable<UIScrollViewEvent> scrollEvents() const { return events_; }
@@ -139,7 +151,6 @@ protected:
 private:
     class PanDelegate;
     class Pan;
-    enum class Motion { none, decelerating, animating };
 
     void handlePan();
     void panEnded(CGPoint fingerVelocity);
@@ -156,6 +167,7 @@ private:
 
     std::shared_ptr<UIPanGestureRecognizer> pan_;
     std::shared_ptr<PanDelegate> panDelegate_;
+    std::shared_ptr<UIRefreshControl> refreshControl_;
     Rx::PublishSubject<UIScrollViewEvent> events_;
     std::weak_ptr<UIScrollViewDelegate> delegate_;
     CGSize contentSize_;

@@ -76,11 +76,12 @@ public:
     virtual void storyExplorerDidClose(const std::vector<std::string>& favorites) = 0;
     // A story is about to be shown.
     virtual void storyExplorerDidOpen(const InstaStory::Item& story) = 0;
-    virtual void storyExplorerDidSwipeToCourse(const std::string& courseId) = 0;
-    virtual void storyExplorerDidSwipeToLesson(const std::string& lessonId) = 0;
-    virtual void storyExplorerDidSwipeToCommunityPost(const std::string& postId) = 0;
-    virtual void storyExplorerDidSwipeToHeartRiskTest() = 0;
-    virtual void storyExplorerDidSwipeToStressTest() = 0;
+    // The requests to open another screen do nothing unless the owner says otherwise.
+    virtual void storyExplorerDidSwipeToCourse(const std::string& courseId) { (void)courseId; }
+    virtual void storyExplorerDidSwipeToLesson(const std::string& lessonId) { (void)lessonId; }
+    virtual void storyExplorerDidSwipeToCommunityPost(const std::string& postId) { (void)postId; }
+    virtual void storyExplorerDidSwipeToHeartRiskTest() {}
+    virtual void storyExplorerDidSwipeToStressTest() {}
 };
 
 // The full-screen story viewer. "Continue" closes it and tells the delegate the favourites.

@@ -46,11 +46,12 @@ protected:
         std::string last;
         for (const auto& line : Launch::lines()) {
             // Each new main screen reports its own tab entry first, the measurement it opens
-            // reports its own showing and camera question, and the challenge start screen its
-            // opening; the rows name what follows.
+            // reports its own showing and camera question, the challenge start screen its
+            // opening and the trends page the dashboard opens its own; the rows name what follows.
             if (line.rfind("[TRACK EVENT]: ", 0) == 0 &&
                 line.find("Dashboard_tab_entered") == std::string::npos &&
                 line.find("challenge_welcome_opened") == std::string::npos &&
+                line.find("Dashboard_view_all_trends_tapped") == std::string::npos &&
                 line.find("Measure_shown") == std::string::npos &&
                 line.find("Camera_permission_native_popup_tapped") == std::string::npos)
                 last = line;

@@ -47,18 +47,22 @@ protected:
     }
 };
 
-const std::vector<std::string> sharedTail = {"PersonalizedInsightsView",
+const std::vector<std::string> sharedTail = {"PodcastCollectionView",
+                                             "PersonalizedInsightsView",
                                              "FakedoorView",
                                              "ChallengeView",
                                              "StartChallengeView",
                                              "ChallengeProgressView",
+                                             "SurveyView",
                                              "OldLastMeasurementView",
                                              "HeartScoreView",
                                              "NewBloodPressureView",
                                              "HealthInsightsView",
                                              "TrendsView",
+                                             "ComparisonView",
                                              "HeartRiskView",
                                              "BloodPressureView",
+                                             "HeartHealthReportView",
                                              "HealthKitDeviceView",
                                              "TotalMeasurementsView"};
 
@@ -100,7 +104,7 @@ TEST_F(DashboardContentTest, ReadinessOffTakesTheCardOutForGoodAndShowsTheOlderC
     for (const auto& design : root->designs()) {
         SCOPED_TRACE(design->className());
         design->configure(ReadinessType::off);
-        EXPECT_EQ(design->stackView->arrangedSubviews().size(), 18U);
+        EXPECT_EQ(design->stackView->arrangedSubviews().size(), 22U);
         EXPECT_FALSE(design->readinessCard()->superview());
         EXPECT_TRUE(design->lastMeasurementPanel()->isHidden());
         EXPECT_FALSE(design->oldLastMeasurentView->isHidden());

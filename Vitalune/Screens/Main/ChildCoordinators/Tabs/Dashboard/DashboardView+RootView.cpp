@@ -16,6 +16,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementContent.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/OldMeasurementContent/Dashboard+OldLastMeasurementView+ViewAll.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/OldMeasurementContent/Dashboard+OldLastMeasurementView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Readiness/Dashboard+ReadinessCard.hpp"
 
 #include "AVFoundation/AVPlayer.hpp"
@@ -144,6 +145,11 @@ Rx::Observable<RootView::Void> RootView::openLastSleep() const {
 }
 Rx::Observable<RootView::Void> RootView::openLastWorkout() const {
     return merged(&UnblockContentView::openLastWorkoutSubject);
+}
+Rx::Observable<PodcastPlaylist> RootView::podcastCollectionRelay() const {
+    return Rx::Observable<PodcastPlaylist>::merge(
+        {unblockedView->podcastCollectionView->podcastCollectionRelay,
+         unblockedBlackView->podcastCollectionView->podcastCollectionRelay});
 }
 Rx::Observable<RootView::Void> RootView::trendOpen() const {
     return merged(&UnblockContentView::trendOpenSubject);

@@ -15,6 +15,7 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
 
 #include "Rx/Observable.hpp"
+#include "Vitalune/Models/Podcast.hpp"
 
 #include <functional>
 #include <memory>
@@ -75,6 +76,7 @@ public:
     [[nodiscard]] Rx::Observable<Void> trendOpen() const;
     [[nodiscard]] Rx::Observable<Void> heartAgeTapped() const;
     [[nodiscard]] Rx::Observable<Void> fakeMeasurementTapped() const;
+    [[nodiscard]] Rx::Observable<PodcastPlaylist> podcastCollectionRelay() const;
 
     // Forwarding operations (both designs).
     void configureLastMeasurement(const std::optional<HealthVariability>& measurement,

@@ -5,17 +5,22 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+Challenge.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+ChallengeProgress.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+StartChallenge.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Comparison/Dashboard+Comparison.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Fakedoor/Dashboard+Fakedoor.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+HealthInsights.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+InsightCard.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartRisk/Dashboard+HeartRisk.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartScore/Dashboard+HeartScore.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/PersonalizedInsights/Dashboard+PersonalizedInsights.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Insights/Dashboard+InsightsCollection.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Readiness/Dashboard+ReadinessCard.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Survey/Dashboard+Survey.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Trends/Dashboard+Trends.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
+#include "Vitalune/Services/HealthKit/HKActivityService+SleepService.hpp"
+#include "Vitalune/Services/HealthKit/HKActivityService+WorkoutService.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/HealthMonitor/UserDefaults+AccuracyInfo.hpp"
@@ -34,6 +39,9 @@
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
+#include "UIKit/UIScreen.hpp"
+#include "UIKit/UITabBar.hpp"
+#include "UIKit/UITabBarController.hpp"
 #include "UIKit/UITapGestureRecognizer.hpp"
 
 #include <algorithm>
@@ -57,6 +65,13 @@ std::vector<ReadinessEntry> readinessEntries(const HealthMonitor::Service& servi
     for (const auto& item : service.readinesses())
         entries.push_back({item.date, item.readiness});
     return entries;
+}
+
+// The stored user's age for the panels that need one: 40 without a stored user or age.
+std::int64_t storedUserAge(const DashboardViewModel& model) {
+    constexpr std::int64_t defaultAge = 40;
+    const auto stored = model.userService ? model.userService->storedUserObject() : std::nullopt;
+    return stored ? VitaluneUser(*stored).age.value_or(defaultAge) : defaultAge;
 }
 
 } // namespace dashboard_controller
@@ -93,6 +108,8 @@ void DashboardViewController::bindViewModel() {
     const auto root = rootView();
     root->setDesign(settings()._dashboardNewActivityMeasurementStyle.value_or(false));
     updateHeartScore();
+    updateSurveyCard();
+    observeDayChangeWithoutCalendar();
     armCalendarRollOver();
     for (const auto& design : root->designs()) {
         design->configureCalendar(isCalendarEnabled(), false);
@@ -101,8 +118,42 @@ void DashboardViewController::bindViewModel() {
     applyCardVisibility();
     bindContent();
     bindCards();
+    bindTabBarRestore();
     bindHealthKit();
     bindRoutes();
+}
+
+void DashboardViewController::updateSurveyCard() {
+    const auto& model = *viewModel();
+    bool shown = model.isSurveyEnabled && model.hasMeasurementsOnThreeDays();
+    if (shown && model.sessionService) {
+        const auto& defaults = *model.sessionService->userDefaults;
+        const auto calendar = Foundation::Calendar::current();
+        const auto days = calendar
+                              .dateComponents({Foundation::Calendar::Component::day},
+                                              model.sessionService->installDate(),
+                                              Foundation::Date::now())
+                              .day;
+        shown = defaults.optionalInt(SessionService::sessionNumberKey).value_or(0) >= 3 &&
+                days.value_or(0) >= 2 && !defaults.boolForKey("isSurveyClosed");
+    } else {
+        shown = false;
+    }
+    rootView()->visibleDesign()->surveyView->setHidden(!shown);
+}
+
+void DashboardViewController::observeDayChangeWithoutCalendar() {
+    if (isCalendarEnabled()) return;
+    const auto since = Foundation::Date::now();
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification)
+        .filter([since](const Void&) { return isNewDay(since); })
+        .observeOn(Rx::MainScheduler::instance())
+        .subscribe([weak](const Void&) {
+            if (const auto self = weak.lock()) self->resetReadinessDate();
+        })
+        .disposed(disposeBag);
 }
 
 void DashboardViewController::applyCardVisibility() {
@@ -198,8 +249,10 @@ void DashboardViewController::showContent(
         configureReadiness();
     }
     root->configureLastMeasurement(lastMeasurement, model.interpreter, isNewMeasurement);
+    const auto age = storedUserAge(model);
     for (const auto& design : root->designs()) {
         design->trendsView->configure(recentMeasurements);
+        design->comparisonView->configure(recentMeasurements, age);
         design->configureBloodPressure(lastBloodPressure, isNewBloodPressureCard());
     }
 }
@@ -221,8 +274,12 @@ void DashboardViewController::updateHeartScore() {
                               .value_or(DashboardViewModel::defaultHeartAgeMeasurementCount);
     // Every stored measurement counts towards the required number, not only the seven newest.
     const auto count = static_cast<int>(model.storedMeasurementCount());
-    for (const auto& design : rootView()->designs())
+    const auto recent = model.last7Measurements();
+    const auto age = storedUserAge(model);
+    for (const auto& design : rootView()->designs()) {
         design->heartScoreView->configure(scores, endDate, static_cast<int>(required), count);
+        design->comparisonView->configure(recent, age);
+    }
 }
 
 void DashboardViewController::foregroundRefresh() {
@@ -310,50 +367,33 @@ void DashboardViewController::bindCards() {
 void DashboardViewController::updateChallengeCards() {
     const auto weak =
         std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
-    const auto post = [weak](std::function<void(DashboardViewController&)> change) {
-        Foundation::DispatchQueue::main().async([weak, change = std::move(change)] {
-            if (const auto self = weak.lock()) change(*self);
+    const auto post = [weak](void (DashboardViewController::*change)()) {
+        Foundation::DispatchQueue::main().async([weak, change] {
+            if (const auto self = weak.lock()) ((*self).*change)();
         });
     };
     const auto& model = *viewModel();
     if (model.isChallengeEnabled) {
-        post([](auto& self) {
-            self.rootView()->visibleDesign()->startChallengeView->setHidden(true);
-        });
+        post(&DashboardViewController::hideStartChallengeCard);
         return;
     }
-    post([](auto& self) {
-        self.rootView()->visibleDesign()->healthInsightsView->challengeView->setHidden(true);
-    });
+    post(&DashboardViewController::hideInsightsChallengeCard);
     const auto day = model.challengeDay();
     const bool welcomeSeen = standard()->boolForKey("isWelcomeMessageSeen");
     if (welcomeSeen && day >= ChallengeConfig::daysCount()) {
-        post([](auto& self) {
-            const auto design = self.rootView()->visibleDesign();
-            design->startChallengeView->setHidden(true);
-            design->challengeProgressView->showCompletedState();
-        });
+        post(&DashboardViewController::showChallengeCompleted);
         return;
     }
     if (!standard()->optionalDate("challengeStartDate")) {
-        post([](auto& self) {
-            const auto design = self.rootView()->visibleDesign();
-            design->startChallengeView->setHidden(false);
-            design->challengeProgressView->setHidden(true);
-        });
+        post(&DashboardViewController::showStartChallengeCard);
         return;
     }
     if (!welcomeSeen && day > 0) standard()->set(true, "isWelcomeMessageSeen");
-    const int daysLeft = day >= 2 ? ChallengeConfig::daysCount() - static_cast<int>(day) : 1;
-    post([daysLeft](auto& self) {
-        const auto design = self.rootView()->visibleDesign();
-        design->startChallengeView->setHidden(true);
-        design->challengeProgressView->setHidden(false);
-        design->challengeProgressView->configure(std::max(daysLeft, 1), false);
-    });
+    post(&DashboardViewController::showChallengeProgress);
 }
 
 void DashboardViewController::bindHealthKit() {
+    bindActivityPanels();
     const auto& model = *viewModel();
     if (!model.healthKitService) return;
     const auto weak =
@@ -407,8 +447,109 @@ void DashboardViewController::bindHealthKit() {
 
 void DashboardViewController::bindRoutes() {
     bindViewModelRoutes();
+    bindHandlerRoutes();
     const auto& model = *viewModel();
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    Rx::Observable<Void>::merge(
+        {applicationEvents(UIApplicationLifecycle::willEnterForegroundNotification),
+         model.sessionService
+             ? model.sessionService->heartRiskTestResultConfig->savedSubject.asObservable().map(
+                   [](const HeartRiskTestResult&) { return Void{}; })
+             : Rx::Observable<Void>::empty(),
+         model.refreshChallengeProgressSubject.asObservable(), model.healthDataChanged()})
+        .subscribe([weak](const Void&) {
+            if (const auto self = weak.lock()) self->refreshChallengeCards();
+        })
+        .disposed(disposeBag);
     const auto design = rootView()->visibleDesign();
+    const auto trackOnce = [&](const Rx::PublishSubject<Void>& scrolled, ScrolledCard card) {
+        scrolled.asObservable()
+            .take(1)
+            .subscribe([weak, card](const Void&) {
+                if (const auto self = weak.lock()) self->trackCardScrolled(card);
+            })
+            .disposed(disposeBag);
+    };
+    if (const auto current = std::dynamic_pointer_cast<DashboardView::UnblockBlackView>(design)) {
+        trackOnce(current->sleepScrolledSubject, ScrolledCard::sleep);
+        trackOnce(current->workoutScrolledSubject, ScrolledCard::workout);
+        trackOnce(current->lastMeasurementScrolledSubject, ScrolledCard::lastMeasurement);
+    }
+}
+
+void DashboardViewController::bindActivityPanels() {
+    const auto& model = *viewModel();
+    const auto& healthKit = model.healthKitService;
+    const auto activity = healthKit ? healthKit->activityService : nullptr;
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto main = Rx::MainScheduler::instance();
+    const auto authored = model.isAuthoredBefore();
+    authored.filter([](const bool& yes) { return !yes; })
+        .observeOn(main)
+        .subscribe([weak](const bool&) {
+            if (const auto self = weak.lock()) self->rootView()->showActivityPermissionRequest();
+        })
+        .disposed(disposeBag);
+    if (!activity || !activity->sleepService || !activity->workoutService) return;
+    using Sleeps = HKActivityService::SleepService::TodayValue;
+    using Workouts = HKActivityService::WorkoutService::TodayValue;
+    // Today's values while the activity permission was given, again 1 s after each activation.
+    const auto whileAuthored = [&](const auto& today) {
+        using Value = std::decay_t<decltype(today.asObservable())>;
+        const Value kept =
+            today.asObservable()
+                .withLatestFrom(authored, [](const auto& value, const bool& yes) {
+                    return std::pair(value, yes);
+                })
+                .filter([](const auto& pair) { return pair.second; })
+                .map([](const auto& pair) { return pair.first; });
+        const Value again = applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification)
+                                .withLatestFrom(kept)
+                                .delay(1, main);
+        return std::pair(kept, again);
+    };
+    const auto [s1, sa] = whileAuthored(activity->sleepService->todaySubject);
+    const auto [w1, wa] = whileAuthored(activity->workoutService->todaySubject);
+    const auto s2 = Rx::Observable<Sleeps>::merge({s1, sa});
+    const auto w2 = Rx::Observable<Workouts>::merge({w1, wa});
+    const auto wr = model.refreshActivitySubject.asObservable().delay(2, main).withLatestFrom(w1);
+    s2.observeOn(main)
+        .subscribe([weak](const Sleeps& sleeps) {
+            if (const auto self = weak.lock()) self->showLatestSleep(sleeps.first);
+        })
+        .disposed(disposeBag);
+    Rx::Observable<Workouts>::merge({w1, wa, wr})
+        .observeOn(main)
+        .subscribe([weak](const Workouts& workouts) {
+            if (const auto self = weak.lock()) self->showLatestWorkout(workouts.first);
+        })
+        .disposed(disposeBag);
+    Rx::combineLatest(s2, w2)
+        .observeOn(main)
+        .subscribe([weak](const std::tuple<Sleeps, Workouts>& latest) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const auto& [sleeps, workouts] = latest;
+            self->updateActivityPanel(sleeps.first, sleeps.second, workouts.first, workouts.second);
+        })
+        .disposed(disposeBag);
+    Rx::combineLatest(activity->sleepService->todaySubject.asObservable(),
+                      activity->workoutService->todaySubject.asObservable())
+        .observeOn(main)
+        .map([](const std::tuple<Sleeps, Workouts>&) { return Void{}; })
+        .bind(model.refreshActivitySubject)
+        .disposed(disposeBag);
+}
+
+void DashboardViewController::bindViewModelRoutes() {
+    const auto root = rootView();
+    const auto& model = *viewModel();
+    const auto design = root->visibleDesign();
+    root->settingsTapped().bind(model.settingsButtonTappedSubject).disposed(disposeBag);
+    root->refreshHealthKit().bind(model.refreshHealthKitSubject).disposed(disposeBag);
+    root->takeMeasurement().bind(model.takeMeasurementSubject).disposed(disposeBag);
     UnblockContentView::taps(design->startChallengeView)
         .bind(model.openStartChallengeSubject)
         .disposed(disposeBag);
@@ -421,28 +562,8 @@ void DashboardViewController::bindRoutes() {
     UnblockContentView::taps(design->fakedoorView)
         .bind(model.openFakedoorScreen)
         .disposed(disposeBag);
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
-    Rx::Observable<Void>::merge(
-        {applicationEvents(UIApplicationLifecycle::willEnterForegroundNotification),
-         model.refreshChallengeProgressSubject.asObservable(), model.healthDataChanged()})
-        .subscribe([weak](const Void&) {
-            Foundation::DispatchQueue::main().async([weak] {
-                if (const auto self = weak.lock()) self->updateChallengeCards();
-            });
-        })
-        .disposed(disposeBag);
-}
-
-void DashboardViewController::bindViewModelRoutes() {
-    const auto root = rootView();
-    const auto& model = *viewModel();
-    root->settingsTapped().bind(model.settingsButtonTappedSubject).disposed(disposeBag);
-    root->refreshHealthKit().bind(model.refreshHealthKitSubject).disposed(disposeBag);
-    root->takeMeasurement().bind(model.takeMeasurementSubject).disposed(disposeBag);
     root->openReadiness().bind(model.openReadinessSubject).disposed(disposeBag);
     root->openLastMeasurement().bind(model.openLastMeasurementSubject).disposed(disposeBag);
-    root->heartAgeTapped().bind(model.heartAgeTappedSubject).disposed(disposeBag);
     root->openStartChallenge()
         .bind(model.openStartChallengeFromInsightCardSubject)
         .disposed(disposeBag);
@@ -457,4 +578,102 @@ void DashboardViewController::bindViewModelRoutes() {
     root->openLastSleep().bind(model.openLastSleepSubject).disposed(disposeBag);
     root->openLastWorkout().bind(model.openLastWorkoutSubject).disposed(disposeBag);
     root->fakeMeasurementTapped().bind(model.fakeMeasurementButtonTapped).disposed(disposeBag);
+}
+
+// Routes that run one of the controller's own handlers, with or without passing the event on.
+void DashboardViewController::bindHandlerRoutes() {
+    const auto root = rootView();
+    const auto& model = *viewModel();
+    const auto design = root->visibleDesign();
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    // Runs `handler` for each event, then passes the event on to `target` when there is one.
+    const auto route = [&]<class T>(const Rx::Observable<T>& source,
+                                    void (DashboardViewController::*handler)(),
+                                    const Rx::PublishSubject<T>* target = nullptr) {
+        source
+            .subscribe([weak, handler, target = target ? std::optional(*target) : std::nullopt](
+                           const T& value) {
+                if (const auto self = weak.lock()) ((*self).*handler)();
+                if (target) target->onNext(value);
+            })
+            .disposed(disposeBag);
+    };
+    root->selectedCalendarDateChanged()
+        .subscribe([weak](const Foundation::Date& date) {
+            if (const auto self = weak.lock()) self->selectReadinessDate(date);
+        })
+        .disposed(disposeBag);
+    route(tap(design->surveyView->closeButton), &DashboardViewController::closeSurveyCard,
+          &model.closeServeyCard);
+    route(tap(design->surveyView->openServeyButton), &DashboardViewController::surveyOpened,
+          &model.openServeyScreen);
+    route(design->challengeProgressView->forceResetSubject.asObservable(),
+          &DashboardViewController::resetChallenge);
+    route(tap(design->fakedoorView->closeButton), &DashboardViewController::closeFakedoorCard);
+    route(tap(design->challengeView->closeButton),
+          &DashboardViewController::closeChallengeInvitation);
+    if (const auto collection =
+            std::dynamic_pointer_cast<DashboardView::PersonalizedInsights::InsightsCollectionView>(
+                design->personalizedInsightsView->insighsCollectionView)) {
+        collection->openStorySubject.asObservable()
+            .subscribe([weak](const std::pair<int, std::vector<InstaStory>>& tapped) {
+                const auto self = weak.lock();
+                if (self && tapped.first >= 0)
+                    self->openStory(static_cast<std::size_t>(tapped.first), tapped.second);
+            })
+            .disposed(disposeBag);
+        collection->openArticleSubject.asObservable()
+            .subscribe([weak](const std::string& storyId) {
+                if (const auto self = weak.lock()) self->openArticle(storyId);
+            })
+            .disposed(disposeBag);
+    }
+    route(root->heartAgeTapped(), &DashboardViewController::openHeartScoreDetail,
+          &model.heartAgeTappedSubject);
+    route(root->viewAllMeasurement(), &DashboardViewController::openAllMeasurements);
+    design->heartScoreView->timerIsOverHandler = [weak] {
+        if (const auto self = weak.lock()) self->heartAgeTimerFinished();
+    };
+    route(root->trendOpen(), &DashboardViewController::openTrends);
+    route(root->openInsights().map([](const std::optional<CGRect>&) { return Void{}; }),
+          &DashboardViewController::openInsightsInfo);
+    const auto ignoreFrame = [](const std::optional<CGRect>&) { return Void{}; };
+    route(root->openMeasuringDevice().map(ignoreFrame),
+          &DashboardViewController::openMeasuringDeviceInfo);
+    route(root->openHowToMeasureWatch().map(ignoreFrame),
+          &DashboardViewController::openHowToMeasureWatch);
+    route(root->openBloodPressure(), &DashboardViewController::openBloodPressures);
+    route(root->viewAllActivity(), &DashboardViewController::openAllActivities);
+}
+
+void DashboardViewController::bindTabBarRestore() {
+    const auto root = rootView();
+    const auto none = [](const auto&) { return Void{}; };
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    Rx::Observable<Void>::merge(
+        {root->settingsTapped(), root->takeMeasurement(), root->openLastMeasurement().map(none),
+         root->unblockedView->heartAgeTappedSubject.asObservable(),
+         root->unblockedBlackView->heartAgeTappedSubject.asObservable(),
+         root->viewAllMeasurement(), root->openStartChallenge(), root->openVideo(),
+         root->unblockedView->trendOpenSubject.asObservable(),
+         root->unblockedBlackView->trendOpenSubject.asObservable(), root->heartRiskTapped(),
+         root->openInsights().map(none), root->openHeartHealthReport(), root->openBloodPressure(),
+         applicationEvents(UIApplicationLifecycle::didEnterBackgroundNotification)})
+        .subscribe([weak](const Void&) {
+            if (const auto self = weak.lock()) self->restoreTabBar();
+        })
+        .disposed(disposeBag);
+}
+
+void DashboardViewController::restoreTabBar() {
+    const auto tabs = tabBarController();
+    const auto bar = tabs ? tabs->tabBar() : nullptr;
+    if (!bar) return;
+    UIView::animate(0.25, [bar] {
+        auto frame = bar->frame();
+        frame.origin.y = UIScreen::mainScreen()->bounds().size.height - frame.size.height;
+        bar->setFrame(frame);
+    });
 }

@@ -6,6 +6,8 @@
 // calls bindViewModel() once and sets itself as coordinator. Main queue only.
 
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/DashboardView+DetailViewViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/DashboardView+MesuringDeviceInfoViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
 
@@ -15,8 +17,16 @@
 #include <optional>
 
 class DashboardViewController
-    : public AppViewController<DashboardView::RootView, DashboardViewModel> {
+    : public AppViewController<DashboardView::RootView, DashboardViewModel>,
+      public InstaStoryExplorerViewControllerDelegate,
+      public InsightsInfoViewControllerDelegate,
+      public DashboardView::MesuringDeviceInfoViewControllerDelegate {
 public:
+    // The panels whose first scroll into view is reported.
+    enum class ScrolledCard { sleep, workout, lastMeasurement };
+
+    // The last detail page built; replaced by each new one.
+    std::shared_ptr<DashboardView::DetailViewViewController> detailViewViewController;
     // True exactly when the last updateHeartScore() found a heart score.
     bool heartAgeDetailScreenUnlocked = false;
     // Holds the calendar's day roll-over; replaced each time it is armed.
@@ -38,6 +48,85 @@ public:
                      bool isNewMeasurement);
     // Re-arms the calendar's roll-over at the next midnight (only with the calendar on).
     void armCalendarRollOver();
+    // Shows the survey card only from the third session, two days after install, with the survey
+    // on and not closed, and measurements on three days.
+    void updateSurveyCard();
+    // Without the calendar: the first activation on a later day resets the readiness date.
+    void observeDayChangeWithoutCalendar();
+
+    // ---- Detail pages (DashboardViewController+Handlers.cpp) ----------------------------------
+    void openAllMeasurements();
+    void openAllActivities();
+    void openTrends();
+    void openBloodPressures();
+    // Opens the heart-score history once the heart age is completed and a heart score exists.
+    void openHeartScoreDetail();
+    // Builds, pushes and wires a detail page of `type`.
+    void showDetail(const DashboardView::DetailType& type);
+
+    // ---- Sheets and stories (DashboardViewController+Handlers.cpp) ----------------------------
+    // The explorer over the tapped story's list, reduced to stories with slides.
+    void openStory(std::size_t index, const std::vector<InstaStory>& stories);
+    void openArticle(const std::string& storyId);
+    void openInsightsInfo();
+    // The measuring-device screen in a navigation controller of its own, over the full screen.
+    void openMeasuringDeviceInfo();
+    void openHowToMeasureWatch();
+    // Stores `favorites` when they differ from the stored ones sorted.
+    void favoritesDidChange(const std::vector<std::string>& favorites);
+    void requestStoryDownload(const InstaStory::Item& story);
+    void storyExplorerDidClose(const std::vector<std::string>& favorites) override;
+    void storyExplorerDidOpen(const InstaStory::Item& story) override;
+    void insightsInfoDidClose(const std::vector<std::string>& favorites) override;
+
+    // ---- Cards and panels (DashboardViewController+Handlers.cpp) -------------------------------
+    void closeSurveyCard();
+    void surveyOpened();
+    void closeFakedoorCard();
+    void closeChallengeInvitation();
+    void resetChallenge();
+    void refreshChallengeCards();
+    void hideStartChallengeCard();
+    void hideInsightsChallengeCard();
+    void showStartChallengeCard();
+    void showChallengeProgress();
+    void showChallengeCompleted();
+    // The days left shown on challenge day `daysPassed` of the five-day plan: 5 - daysPassed
+    // while that is at least 2, else 1.
+    [[nodiscard]] static int challengeDaysLeft(std::int64_t daysPassed);
+    // The heart-score countdown ended: opens the calculated screen while the dashboard is on top
+    // and the heart age is not completed.
+    void heartAgeTimerFinished();
+    void selectReadinessDate(Foundation::Date date);
+    void resetReadinessDate();
+    // Whether today starts later than `since`'s day.
+    [[nodiscard]] static bool isNewDay(Foundation::Date since);
+    void trackCardScrolled(ScrolledCard card);
+
+    // ---- Sleep and workout panels (DashboardViewController+Handlers.cpp) -----------------------
+    // The night the panel shows: today's last; in the current design the newer of that and the
+    // newest stored night.
+    [[nodiscard]] static std::shared_ptr<HKSleepHeartRate>
+    latestSleep(const std::vector<std::shared_ptr<HKSleepHeartRate>>& today,
+                const std::vector<HKActivityItem>& stored, bool isCurrentDesign);
+    // The same for workouts, by their start.
+    [[nodiscard]] static std::optional<HKWorkoutItem>
+    latestWorkout(const std::vector<HKWorkoutItem>& today, const std::vector<HKActivityItem>& stored,
+                  bool isCurrentDesign);
+    // (has a night, has a workout) for the activity panel; none leaves it as it is.
+    struct ActivityPanelState {
+        bool hasSleep = false;
+        bool hasWorkout = false;
+        bool operator==(const ActivityPanelState&) const = default;
+    };
+    [[nodiscard]] static std::optional<ActivityPanelState>
+    activityPanelState(bool isCurrentDesign, const std::vector<HKActivityItem>& stored,
+                       bool todayHasSleep, bool sleepFlag, bool todayHasWorkout, bool workoutFlag);
+    void showLatestSleep(const std::vector<std::shared_ptr<HKSleepHeartRate>>& sleeps);
+    void showLatestWorkout(const std::vector<HKWorkoutItem>& workouts);
+    void updateActivityPanel(const std::vector<std::shared_ptr<HKSleepHeartRate>>& sleeps,
+                             bool sleepFlag, const std::vector<HKWorkoutItem>& workouts,
+                             bool workoutFlag);
 
 private:
     [[nodiscard]] const MediaSourceSettings& settings() const {
@@ -52,6 +141,18 @@ private:
     void bindContent();
     void bindCards();
     void bindHealthKit();
+    void bindActivityPanels();
     void bindRoutes();
     void bindViewModelRoutes();
+    void bindHandlerRoutes();
+    void bindTabBarRestore();
+    void restoreTabBar();
+    void bindDetailOutputs(const DashboardView::DetailViewViewController& page);
+    [[nodiscard]] std::weak_ptr<DashboardViewController> weakSelf();
+    [[nodiscard]] std::vector<HealthVariability> measurementsNewestFirst() const;
+    [[nodiscard]] std::vector<BloodPressureMeasurement> bloodPressuresOldestFirst() const;
+    [[nodiscard]] std::vector<HKActivityItem> activityItems() const;
+    [[nodiscard]] std::vector<std::string> sortedFavorites() const;
+    // "hasNewBeats" false and the import banner gone.
+    void clearNewBeats();
 };

@@ -36,6 +36,8 @@ void ZoomInOutView::bindPressAnimation() {
     pressRecognizer_->setDelegate(pressDelegate_);
     addGestureRecognizer(pressRecognizer_);
     panRecognizer_ = std::make_shared<UIPanGestureRecognizer>();
+    // Recognises together with the scroll view's pan, which would otherwise lose the drag.
+    panRecognizer_->setDelegate(pressDelegate_);
     addGestureRecognizer(panRecognizer_);
 
     auto presses =

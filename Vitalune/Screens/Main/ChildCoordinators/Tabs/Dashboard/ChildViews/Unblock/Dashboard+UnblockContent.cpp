@@ -8,7 +8,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+Challenge.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+ChallengeProgress.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+StartChallenge.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Comparison/Dashboard+Comparison.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Fakedoor/Dashboard+Fakedoor.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartHealthReport/Dashboard+HeartHealthReport.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+HealthInsights.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+InsightCard.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthKitDevice/Dashboard+HealthKitDevice.hpp"
@@ -20,8 +22,10 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/NewBloodPressure/Dashboard+NewBloodPressure+Info.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/NewBloodPressure/Dashboard+NewBloodPressure.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/PersonalizedInsights/Dashboard+PersonalizedInsights.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Readiness/Dashboard+ReadinessCard.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/ScreenTitle/Dashboard+ScreenTitle.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Survey/Dashboard+Survey.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/TotalMeasurements/Dashboard+TotalMeasurements.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Trends/Dashboard+Trends.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/HealthKitMeasurementBanner/Dashboard+HealthKitMeasurementBanner.hpp"
@@ -39,6 +43,7 @@
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UILayoutGuide.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
+#include "UIKit/UIRefreshControl.hpp"
 #include "UIKit/UIScrollView+Rx.hpp"
 #include "UIKit/UITapGestureRecognizer.hpp"
 
@@ -66,7 +71,10 @@ UnblockContentView::UnblockContentView(CGFloat readinessHeight)
       trendsView(make<TrendsView>()), heartRiskView(make<HeartRiskView>()),
       bloodPressureView(make<BloodPressureView>()),
       healthKitDeviceView(make<HealthKitDeviceView>()),
-      totalMeasurementsView(make<TotalMeasurementsView>()), readinessHeight_(readinessHeight) {
+      totalMeasurementsView(make<TotalMeasurementsView>()),
+      podcastCollectionView(make<PodcastCollectionView>()), surveyView(make<SurveyView>()),
+      comparisonView(make<ComparisonView>()), heartHealthReportView(make<HeartHealthReportView>()),
+      readinessHeight_(readinessHeight) {
     dashboardScrollViewStyle(*scrollView);
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setSpacing(spacing);
@@ -85,6 +93,15 @@ void UnblockContentView::setupViews() {
     setBackgroundColor(UIColor::make("#ECF1F4").value_or(UIColor::whiteColor()));
     const auto language = Foundation::Locale::current().languageCode();
     personalizedInsightsView->setHidden(language != std::optional<std::string>("en"));
+    refreshControl = std::make_shared<UIRefreshControl>();
+    refreshControl->setTintColor(UIColor::clearColor());
+    refreshControl->addTarget(UIControl::Event::valueChanged,
+                              [weak = weak_from_this()] {
+                                  if (const auto self = std::static_pointer_cast<UnblockContentView>(
+                                          weak.lock()))
+                                      self->refresh();
+                              });
+    scrollView->setRefreshControl(refreshControl);
     addSubview(scrollView);
     addSubview(headerView);
     scrollView->addSubview(stackView);
@@ -137,6 +154,7 @@ void UnblockContentView::bindOutputs() {
     gate(taps(healthInsightsView->challengeView), openStartChallengeSubject);
     gate(taps(healthInsightsView->welcomeVideoView), openVideoSubject);
     gate(taps(trendsView->contentView), trendOpenSubject);
+    gate(taps(comparisonView->comparisonCard), comparisonOpenSubject);
     gate(taps(heartRiskView->contentView), heartRiskTappedSubject);
     const std::weak_ptr<UnblockContentView> weak =
         std::static_pointer_cast<UnblockContentView>(shared_from_this());
@@ -151,6 +169,7 @@ void UnblockContentView::bindOutputs() {
     gate(frames(healthInsightsView->insightsView), openInsightsSubject);
     gate(frames(healthInsightsView->measuringDeviceView), openMeasuringDeviceSubject);
     gate(frames(healthInsightsView->howToMeasureWatchView), openHowToMeasureWatchSubject);
+    gate(taps(heartHealthReportView->contentView), openHeartHealthReportSubject);
     gate(Rx::Observable<Void>::merge(
              {taps(bloodPressureView->contentView), taps(newBpView->contentView)}),
          openBloodPressureSubject);
@@ -176,7 +195,11 @@ void UnblockContentView::bindScrolling() {
             const auto self = weak.lock();
             if (!self) return;
             if (!*first) {
-                self->stackView->setUserInteractionEnabled(false);
+                // Only a moving scroll (a drag, its coasting or an animation) holds the column's
+                // touches until it ends; an offset set at once has no end to wait for.
+                const auto& scroll = *self->scrollView;
+                self->stackView->setUserInteractionEnabled(
+                    !(scroll.isDragging() || scroll.isDecelerating() || scroll.isScrollAnimating()));
                 self->headerView->setStyle(offset.y > 10 ? HeaderView::Style::scroll
                                                          : HeaderView::Style::default_);
             }
@@ -195,6 +218,7 @@ void UnblockContentView::bindScrolling() {
 
 void UnblockContentView::refresh() {
     refreshHealthKitSubject.onNext({});
+    refreshControl->endRefreshing();
     AnalyticsService::shared()->track(
         AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::refreshTriggered("pulldown")));
 }
@@ -262,6 +286,7 @@ void UnblockContentView::refreshBloodPressureDate(
 
 void UnblockContentView::configureHealthKitDevice(bool isVisible) {
     healthKitDeviceView->setHidden(!isVisible);
+    refreshControl->setAlpha(isVisible ? 0 : 1);
     healthKitDeviceView->contentView->remakeConstraints([isVisible](ConstraintMaker& make) {
         make.top().equalToSuperview();
         make.left().right().equalToSuperview().inset(16);
@@ -351,10 +376,11 @@ UnblockContentView::column(const std::vector<std::shared_ptr<UIView>>& designPan
     std::vector<std::shared_ptr<UIView>> panels{screenTitleView, calendarView};
     panels.insert(panels.end(), designPanels.begin(), designPanels.end());
     panels.insert(panels.end(),
-                  {personalizedInsightsView, fakedoorView, challengeView, startChallengeView,
-                   challengeProgressView, oldLastMeasurentView, heartScoreView, newBpView,
-                   healthInsightsView, trendsView, heartRiskView, bloodPressureView,
-                   healthKitDeviceView, totalMeasurementsView});
+                  {podcastCollectionView, personalizedInsightsView, fakedoorView, challengeView,
+                   startChallengeView, challengeProgressView, surveyView, oldLastMeasurentView,
+                   heartScoreView, newBpView, healthInsightsView, trendsView, comparisonView,
+                   heartRiskView, bloodPressureView, heartHealthReportView, healthKitDeviceView,
+                   totalMeasurementsView});
     return panels;
 }
 

@@ -25,6 +25,7 @@
 #include "Vitalune/Extensions/UIKit/UIScrollView+DragTapGate.hpp"
 
 class OneTouchScrollView;
+class UIRefreshControl;
 class UIScrollView;
 
 namespace DashboardView {
@@ -41,6 +42,10 @@ class HeartRiskView;
 class HeartScoreView;
 class NewBloodPressureView;
 class OldLastMeasurementView;
+class PodcastCollectionView;
+class SurveyView;
+class ComparisonView;
+class HeartHealthReportView;
 class PersonalizedInsightsView;
 class ReadinessCardBase;
 class ScreenTitleView;
@@ -91,6 +96,8 @@ public:
 
     const std::shared_ptr<HeaderView> headerView;
     const std::shared_ptr<OneTouchScrollView> scrollView;
+    // Pull to refresh on the scroll view; made by the set-up.
+    std::shared_ptr<UIRefreshControl> refreshControl;
     const std::shared_ptr<UIStackView> stackView = std::make_shared<ColumnStackView>();
 
     const std::shared_ptr<ScreenTitleView> screenTitleView;
@@ -109,6 +116,10 @@ public:
     const std::shared_ptr<BloodPressureView> bloodPressureView;
     const std::shared_ptr<HealthKitDeviceView> healthKitDeviceView;
     const std::shared_ptr<TotalMeasurementsView> totalMeasurementsView;
+    const std::shared_ptr<PodcastCollectionView> podcastCollectionView;
+    const std::shared_ptr<SurveyView> surveyView;
+    const std::shared_ptr<ComparisonView> comparisonView;
+    const std::shared_ptr<HeartHealthReportView> heartHealthReportView;
 
     std::shared_ptr<HealthKitMeasurementBannerView> healthKitMeasurementBannerView;
     bool configuratedCalendarInteractions = false;

@@ -1,0 +1,490 @@
+// The dashboard controller's handlers: the detail pages, the sheets and stories it opens itself,
+// and the small cards and panels it keeps in step.
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
+
+#include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
+#include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityBlack.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+Challenge.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+ChallengeProgress.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+StartChallenge.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Fakedoor/Dashboard+Fakedoor.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+HealthInsights.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+InsightCard.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Readiness/Dashboard+ReadinessCard.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsContentEvents.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsMeasurementEvents.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+#include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
+#include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+
+#include "Foundation/Calendar.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "Rx/MainScheduler.hpp"
+#include "Rx/Operators/Combining.hpp"
+#include "UIKit/UIApplication.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <algorithm>
+
+namespace {
+
+using Void = std::monostate;
+using DashboardView::DetailType;
+
+std::shared_ptr<Foundation::UserDefaults> standardDefaults() {
+    return Foundation::UserDefaults::standard();
+}
+
+void track(AnalyticsEvent event) { AnalyticsService::shared()->track(std::move(event)); }
+
+bool isReadinessShown(const MediaSourceSettings& settings) {
+    const auto type = settings._readinessFeature.value_or(ReadinessType::off);
+    return type == ReadinessType::card || type == ReadinessType::full;
+}
+
+} // namespace
+
+std::weak_ptr<DashboardViewController> DashboardViewController::weakSelf() {
+    return std::static_pointer_cast<DashboardViewController>(shared_from_this());
+}
+
+// ---- Detail pages -----------------------------------------------------------------------------
+
+std::vector<HealthVariability> DashboardViewController::measurementsNewestFirst() const {
+    const auto& service = viewModel()->healthMonitorService;
+    auto items = service ? service->storageService()->healthVariabilityItems()
+                         : std::vector<HealthVariability>{};
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.date > b.date; });
+    return items;
+}
+
+std::vector<BloodPressureMeasurement> DashboardViewController::bloodPressuresOldestFirst() const {
+    const auto& service = viewModel()->healthMonitorService;
+    auto items = service ? service->storageService()->bloodPressureItems()
+                         : std::vector<BloodPressureMeasurement>{};
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.date < b.date; });
+    return items;
+}
+
+std::vector<HKActivityItem> DashboardViewController::activityItems() const {
+    const auto& healthKit = viewModel()->healthKitService;
+    if (!healthKit || !healthKit->activityService) return {};
+    return healthKit->activityService->activityItems();
+}
+
+void DashboardViewController::clearNewBeats() {
+    standardDefaults()->set(false, HealthKitService::hasNewBeatsKey);
+    rootView()->hideHealthKitMeasurementBanner();
+}
+
+void DashboardViewController::openAllMeasurements() {
+    track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::viewAllMeasurementsTapped("measurements")));
+    showDetail(DetailType::viewAllMeasurements(0, measurementsNewestFirst(), activityItems()));
+    clearNewBeats();
+}
+
+void DashboardViewController::openAllActivities() {
+    track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::viewAllMeasurementsTapped("activity")));
+    showDetail(DetailType::viewAllMeasurements(1, measurementsNewestFirst(), activityItems()));
+    clearNewBeats();
+}
+
+void DashboardViewController::openTrends() {
+    track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::viewAllTrendsTapped()));
+    showDetail(DetailType::viewAllTrends(measurementsNewestFirst()));
+}
+
+void DashboardViewController::openBloodPressures() {
+    track(AnalyticsEvent::bloodPressure(AnalyticsBloodPressureEvent::opened()));
+    showDetail(DetailType::viewAllBloodPressures(bloodPressuresOldestFirst()));
+}
+
+void DashboardViewController::openHeartScoreDetail() {
+    const auto completed =
+        standardDefaults()->optionalBool(DashboardViewModel::didHeartAgeScreenCompletedKey);
+    if (!completed.value_or(false) || !heartAgeDetailScreenUnlocked) return;
+    showDetail(DetailType::viewAllHeartScore());
+    track(AnalyticsEvent::heartAge(AnalyticsHeartAgeEvent::heart_score_stats_opened()));
+}
+
+void DashboardViewController::showDetail(const DetailType& type) {
+    using Kind = DetailType::Kind;
+    using Entries = std::vector<BloodPressureMeasurement>;
+    const auto model = viewModel();
+    const auto weak = weakSelf();
+    const auto main = Rx::MainScheduler::instance();
+    const auto none = [](const Void&) { return Entries{}; };
+
+    const auto closeOnSave = type.kind == Kind::viewAllTrends || type.kind == Kind::viewAllHeartScore
+                                 ? model->savedResultSubjectSubject.asObservable().map(none)
+                                 : Rx::Observable<Entries>::empty();
+    auto refreshAll = Rx::Observable<DetailType>::empty();
+    if (type.kind == Kind::viewAllMeasurements) {
+        refreshAll =
+            Rx::Observable<Void>::merge(
+                {model->refreshWithContentSubject.asObservable().map(
+                     [](const DashboardViewModel::Content&) { return Void{}; }),
+                 model->refreshActivitySubject.asObservable().delay(2, main)})
+                .map([weak](const Void&) {
+                    const auto self = weak.lock();
+                    if (!self) return DetailType::viewAllMeasurements(std::nullopt, {}, {});
+                    return DetailType::viewAllMeasurements(
+                        std::nullopt, self->measurementsNewestFirst(), self->activityItems());
+                })
+                .skip(1)
+                .observeOn(main)
+                .doOnNext([weak](const DetailType&) {
+                    if (const auto self = weak.lock()) self->clearNewBeats();
+                });
+    }
+    const auto bloodPressureRefresh =
+        type.kind == Kind::viewAllBloodPressures
+            ? model->savedResultSubjectSubject.asObservable().delay(1, main).map(
+                  [weak](const Void&) {
+                      const auto self = weak.lock();
+                      return self ? self->bloodPressuresOldestFirst() : Entries{};
+                  })
+            : Rx::Observable<Entries>::empty();
+    const auto forceClose = type.kind != Kind::viewAllMeasurements
+                                ? model->forceCloseDetailScreenSubject.asObservable().map(none)
+                                : Rx::Observable<Entries>::empty();
+
+    detailViewViewController.reset();
+    // The coordinator's user service, which it gave the view model; none once it is gone.
+    const auto userService = coordinator() ? model->userService : nullptr;
+    const auto page = make<DashboardView::DetailViewViewController>(
+        type, settings()._dashChartsClose.value_or(false), model->interpreter, refreshAll,
+        Rx::Observable<Entries>::merge({closeOnSave, bloodPressureRefresh, forceClose}),
+        model->healthMonitorService, userService, model->sessionService);
+    detailViewViewController = page;
+    if (const auto navigation = navigationController()) navigation->pushViewController(page, true);
+    const auto pageModel = std::make_shared<PlaceholderViewModel>();
+    pageModel->title = type.title();
+    page->setViewModel(pageModel);
+    page->bind();
+    bindDetailOutputs(*page);
+}
+
+void DashboardViewController::bindDetailOutputs(const DashboardView::DetailViewViewController& page) {
+    const auto model = viewModel();
+    page.closeSubject.asObservable().bind(model->detailViewCloseSubject).disposed(disposeBag);
+    page.shareButtonTapped.asObservable().bind(model->shareMeasurementSubject).disposed(disposeBag);
+    page.addBloodPressureButtonTapped.asObservable()
+        .map([](const Void&) { return AddBloodPressureSpot::fromBloodPressure; })
+        .bind(model->addBloodPressureSubject)
+        .disposed(disposeBag);
+    page.viewModel()->heartAgeShareTappedSubject.asObservable()
+        .subscribe([weak = std::weak_ptr(model)](const Void&) {
+            track(AnalyticsEvent::heartAge(AnalyticsHeartAgeEvent::share_heart_score_tapped()));
+            if (const auto m = weak.lock()) m->openShareSubject.onNext({std::nullopt, false});
+        })
+        .disposed(disposeBag);
+    page.takeMeasurementSubject.asObservable().bind(model->takeMeasurementSubject).disposed(disposeBag);
+    page.measurementItemSelectedSubject.asObservable()
+        .bind(model->openViewAllMeasurementSubject)
+        .disposed(disposeBag);
+    page.activityItemSelectedSubject.asObservable()
+        .bind(model->openActivityItemSubject)
+        .disposed(disposeBag);
+    const auto service = model->healthMonitorService;
+    page.measurementItemDeletedSubject.asObservable()
+        .subscribe([service](const HealthVariability& item) {
+            if (service) service->storageService()->deleteHealthVariability(item.id);
+        })
+        .disposed(disposeBag);
+    page.activityItemDeletedSubject.asObservable()
+        .subscribe([weak = std::weak_ptr(model)](const HKActivityItem& item) {
+            if (const auto m = weak.lock()) m->deleteActivity(item);
+        })
+        .disposed(disposeBag);
+    page.bloodPressureItemDeletedSubject.asObservable()
+        .subscribe([service](const std::string& id) {
+            if (service) service->storageService()->deleteBloodPressure(id);
+        })
+        .disposed(disposeBag);
+    page.heartScoreHelpTappedSubject.asObservable()
+        .bind(model->openHeartScoreHelpScreen)
+        .disposed(disposeBag);
+}
+
+// ---- Sheets and stories -----------------------------------------------------------------------
+
+std::vector<std::string> DashboardViewController::sortedFavorites() const {
+    const auto& content = viewModel()->instaContentService;
+    auto favorites = content ? content->favoriteStoryIds() : std::vector<std::string>{};
+    std::sort(favorites.begin(), favorites.end());
+    return favorites;
+}
+
+void DashboardViewController::openStory(std::size_t index, const std::vector<InstaStory>& stories) {
+    const auto& content = viewModel()->instaContentService;
+    if (index >= stories.size() || !content) return;
+    const auto& tapped = stories[index].item;
+    if (tapped.slides().empty()) return;
+    std::vector<InstaStory::Item> kept;
+    for (const auto& story : stories)
+        if (!story.item.slides().empty()) kept.push_back(story.item);
+    const auto found = std::find_if(kept.begin(), kept.end(),
+                                    [&](const auto& item) { return item.id == tapped.id; });
+    const auto explorer = make<InstaStoryExplorerViewController>(
+        kept, static_cast<std::size_t>(found - kept.begin()), sortedFavorites(),
+        content->videoPrefetchedSubject.asObservable(), Rx::Observable<Void>::empty());
+    explorer->delegate = weakSelf();
+    explorer->bind();
+    present(explorer, false);
+}
+
+void DashboardViewController::openArticle(const std::string& storyId) {
+    const auto sheet = make<DashboardView::InsightsInfoViewController>();
+    sheet->storyId = storyId;
+    sheet->favorites = sortedFavorites();
+    sheet->delegate = weakSelf();
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    sheet->bind();
+    present(sheet, true);
+}
+
+void DashboardViewController::openInsightsInfo() {
+    track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::healthInsightsTapped()));
+    const auto sheet = make<DashboardView::InsightsInfoViewController>();
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    sheet->bind();
+    present(sheet, true);
+}
+
+void DashboardViewController::openMeasuringDeviceInfo() {
+    track(AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::awHowToConnectTapped()));
+    const auto info = make<DashboardView::MesuringDeviceInfoViewController>();
+    info->delegate = weakSelf();
+    info->bind();
+    const auto navigation = make<UINavigationController>(info);
+    navigation->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    present(navigation, true);
+}
+
+void DashboardViewController::openHowToMeasureWatch() {
+    track(AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::awHowToMeasureTapped()));
+    const auto info = make<DashboardView::HowToMeasureWatchInfoViewController>();
+    info->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    info->bind();
+    present(info, true);
+}
+
+void DashboardViewController::favoritesDidChange(const std::vector<std::string>& favorites) {
+    if (favorites == sortedFavorites()) return;
+    viewModel()->instaContentService->saveFavorites(favorites);
+}
+
+void DashboardViewController::requestStoryDownload(const InstaStory::Item& story) {
+    viewModel()->requestDownloadStory.onNext(story);
+}
+
+void DashboardViewController::storyExplorerDidClose(const std::vector<std::string>& favorites) {
+    favoritesDidChange(favorites);
+}
+
+void DashboardViewController::storyExplorerDidOpen(const InstaStory::Item& story) {
+    requestStoryDownload(story);
+}
+
+void DashboardViewController::insightsInfoDidClose(const std::vector<std::string>& favorites) {
+    favoritesDidChange(favorites);
+}
+
+// ---- Cards and panels -------------------------------------------------------------------------
+
+void DashboardViewController::closeSurveyCard() {
+    track(AnalyticsEvent::survey(AnalyticsSurveyEvent::closed()));
+    standardDefaults()->set(true, "isSurveyClosed");
+    updateSurveyCard();
+}
+
+void DashboardViewController::surveyOpened() {
+    standardDefaults()->set(true, "isSurveyClosed");
+    updateSurveyCard();
+}
+
+void DashboardViewController::closeFakedoorCard() {
+    track(AnalyticsEvent::fakedoor(AnalyticsFakedoorEvent::deviceClosed()));
+    rootView()->visibleDesign()->fakedoorView->setHidden(true);
+    standardDefaults()->set(true, DashboardViewModel::isFakedoorHiddenKey);
+}
+
+void DashboardViewController::closeChallengeInvitation() {
+    rootView()->visibleDesign()->challengeView->setHidden(true);
+    standardDefaults()->set(true, "isChallengeTopCardHidden");
+}
+
+void DashboardViewController::resetChallenge() {
+    ChallengeConfig(standardDefaults()).setChallengeStartDate(std::nullopt);
+    updateChallengeCards();
+}
+
+void DashboardViewController::refreshChallengeCards() { updateChallengeCards(); }
+
+void DashboardViewController::hideStartChallengeCard() {
+    rootView()->visibleDesign()->startChallengeView->setHidden(true);
+}
+
+void DashboardViewController::hideInsightsChallengeCard() {
+    rootView()->visibleDesign()->healthInsightsView->challengeView->setHidden(true);
+}
+
+void DashboardViewController::showStartChallengeCard() {
+    const auto design = rootView()->visibleDesign();
+    design->startChallengeView->setHidden(false);
+    design->challengeProgressView->setHidden(true);
+}
+
+int DashboardViewController::challengeDaysLeft(std::int64_t daysPassed) {
+    const auto left = static_cast<std::int64_t>(ChallengeConfig::daysCount()) - daysPassed;
+    return left >= 2 ? static_cast<int>(left) : 1;
+}
+
+void DashboardViewController::showChallengeProgress() {
+    const auto design = rootView()->visibleDesign();
+    design->startChallengeView->setHidden(true);
+    const auto& progress = design->challengeProgressView;
+    const auto day = viewModel()->challengeDay();
+    progress->daysPassed = static_cast<int>(day);
+    progress->daysLeft = challengeDaysLeft(day);
+    progress->setHidden(false);
+    progress->configure(progress->daysLeft, false);
+}
+
+void DashboardViewController::showChallengeCompleted() {
+    const auto design = rootView()->visibleDesign();
+    design->startChallengeView->setHidden(true);
+    design->challengeProgressView->showCompletedState();
+}
+
+void DashboardViewController::heartAgeTimerFinished() {
+    const auto window = UIApplication::shared()->keyWindow();
+    if (!window) return;
+    const auto top = topMostViewController(window->rootViewController());
+    if (!std::dynamic_pointer_cast<DashboardViewController>(top)) return;
+    const auto completed =
+        standardDefaults()->optionalBool(DashboardViewModel::didHeartAgeScreenCompletedKey);
+    if (completed.value_or(false)) return;
+    viewModel()->openHeartAgeCalculatedScreen.onNext({});
+}
+
+void DashboardViewController::selectReadinessDate(Foundation::Date date) {
+    const auto& service = viewModel()->healthMonitorService;
+    if (!service) return;
+    if (service->readinessesSelectedDate() == std::optional(date)) return;
+    service->setReadinessesSelectedDate(date);
+    service->updateReadinesses(date);
+    if (isReadinessShown(settings())) configureReadiness();
+}
+
+void DashboardViewController::resetReadinessDate() {
+    const auto& service = viewModel()->healthMonitorService;
+    if (!service) return;
+    service->setReadinessesSelectedDate(std::nullopt);
+    service->updateReadinesses(std::nullopt);
+    if (isReadinessShown(settings())) configureReadiness();
+}
+
+bool DashboardViewController::isNewDay(Foundation::Date since) {
+    const auto calendar = Foundation::Calendar::current();
+    return calendar.startOfDay(Foundation::Date::now()) > calendar.startOfDay(since);
+}
+
+void DashboardViewController::trackCardScrolled(ScrolledCard card) {
+    const auto& remote = settings();
+    if (!remote._dashboardNewActivityMeasurementStyle.value_or(false) ||
+        !remote._dashboardScrollingEvents.value_or(false))
+        return;
+    switch (card) {
+    case ScrolledCard::sleep:
+        track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::sleepDashScrolled()));
+        break;
+    case ScrolledCard::workout:
+        track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::workoutDashScrolled()));
+        break;
+    case ScrolledCard::lastMeasurement:
+        track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::measurementDashScrolled()));
+        break;
+    }
+}
+
+// ---- Sleep and workout panels -----------------------------------------------------------------
+
+std::shared_ptr<HKSleepHeartRate>
+DashboardViewController::latestSleep(const std::vector<std::shared_ptr<HKSleepHeartRate>>& today,
+                                     const std::vector<HKActivityItem>& stored,
+                                     bool isCurrentDesign) {
+    const auto last = today.empty() ? nullptr : today.back();
+    if (!isCurrentDesign) return last;
+    std::shared_ptr<HKSleepHeartRate> newest = last;
+    for (const auto& item : stored)
+        if (item.sleep && (!newest || item.sleep->sleepRange.endDate() > newest->sleepRange.endDate()))
+            newest = item.sleep;
+    return newest;
+}
+
+std::optional<HKWorkoutItem>
+DashboardViewController::latestWorkout(const std::vector<HKWorkoutItem>& today,
+                                       const std::vector<HKActivityItem>& stored,
+                                       bool isCurrentDesign) {
+    const auto last = today.empty() ? std::nullopt : std::optional(today.back());
+    if (!isCurrentDesign) return last;
+    auto newest = last;
+    for (const auto& item : stored)
+        if (item.workout && (!newest || item.workout->startDate > newest->startDate))
+            newest = item.workout;
+    return newest;
+}
+
+std::optional<DashboardViewController::ActivityPanelState>
+DashboardViewController::activityPanelState(bool isCurrentDesign,
+                                            const std::vector<HKActivityItem>& stored,
+                                            bool todayHasSleep, bool sleepFlag,
+                                            bool todayHasWorkout, bool workoutFlag) {
+    if (isCurrentDesign) {
+        ActivityPanelState state;
+        for (const auto& item : stored) {
+            state.hasSleep = state.hasSleep || item.sleep != nullptr;
+            state.hasWorkout = state.hasWorkout || item.workout.has_value();
+        }
+        return state;
+    }
+    if (!sleepFlag && !workoutFlag) return std::nullopt;
+    return ActivityPanelState{todayHasSleep, todayHasWorkout};
+}
+
+void DashboardViewController::showLatestSleep(
+    const std::vector<std::shared_ptr<HKSleepHeartRate>>& sleeps) {
+    rootView()->configureSleep(
+        latestSleep(sleeps, activityItems(), rootView()->dashboardNewActivityMeasurementStyle));
+}
+
+void DashboardViewController::showLatestWorkout(const std::vector<HKWorkoutItem>& workouts) {
+    rootView()->configureWorkout(
+        latestWorkout(workouts, activityItems(), rootView()->dashboardNewActivityMeasurementStyle));
+}
+
+void DashboardViewController::updateActivityPanel(
+    const std::vector<std::shared_ptr<HKSleepHeartRate>>& sleeps, bool sleepFlag,
+    const std::vector<HKWorkoutItem>& workouts, bool workoutFlag) {
+    const auto root = rootView();
+    const auto state =
+        activityPanelState(root->dashboardNewActivityMeasurementStyle, activityItems(),
+                           !sleeps.empty(), sleepFlag, !workouts.empty(), workoutFlag);
+    if (!state) return;
+    root->unblockedView->activityView->configure(state->hasSleep, state->hasWorkout);
+    root->unblockedBlackView->activityView->setHidden(!state->hasSleep && !state->hasWorkout);
+}
