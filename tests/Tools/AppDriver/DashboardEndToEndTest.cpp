@@ -285,6 +285,10 @@ const std::map<std::string, PanelLook> panelLooks = {
     {"HeartRiskView", {white}},
     {"HealthKitDeviceView", {white}},
     {"TotalMeasurementsView", {}},
+    {"PodcastCollectionView", {}},
+    {"SurveyView", {}},
+    {"ComparisonView", {}},
+    {"HeartHealthReportView", {}},
 };
 
 // Whether the pixel at `point` lies between `from` and `to`, channel by channel (8 % slack).
@@ -393,7 +397,7 @@ TEST_P(DashboardEndToEnd, ASeededSandboxLaunchesOntoTheDashboardWithEveryPanelIn
         EXPECT_GT(looked, 0) << frame;
         EXPECT_GT(drawn, 0) << frame << ": nothing drawn on " << looked << " points";
         const auto look = panelLooks.find(panel->className());
-        ASSERT_NE(look, panelLooks.end()) << "a panel the table does not know";
+        ASSERT_NE(look, panelLooks.end()) << "a panel the table does not know: " << panel->className();
         if (!look->second.rgb) continue;
         const CGPoint corner{frame.origin.x + 16 + 8, frame.origin.y + frame.size.height - 8};
         ASSERT_LT(corner.y, 750) << "the corner is on screen, above the tab bar";

@@ -104,7 +104,9 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
         Finder view;
         std::optional<Kind> detail; // a detail page pushed
         std::optional<int> tab;     // its history tab
-        const char* sheet;          // the screen presented over the full screen, or none
+        // The screen presented over the full screen, or none; "another screen" for a flow of the
+        // dashboard's coordinator, whose own route table names the child and its transition.
+        const char* sheet;
         const char* route;          // the view model's route, or none
         const char* event;          // the analytics event sent, or none
         const char* eventPart;      // a parameter text the event carries
@@ -137,7 +139,7 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
          Kind::viewAllHeartScore, std::nullopt, nullptr, "heartAge", "Heart_score_stats_opened", ""},
         {"heart score, not completed", {}, completedHeartAge(false, true),
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> { return d.heartScoreView->contentView; },
-         std::nullopt, std::nullopt, nullptr, "heartAge", nullptr, ""},
+         std::nullopt, std::nullopt, "another screen", "heartAge", nullptr, ""},
         {"heart score, completed without a score", {}, completedHeartAge(true, false),
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> { return d.heartScoreView->contentView; },
          std::nullopt, std::nullopt, nullptr, "heartAge", nullptr, ""},
@@ -161,14 +163,14 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
          }, std::nullopt, std::nullopt, "watch", nullptr, "AH_aw_how_to_measure_tapped", ""},
         {"heart risk", {}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> { return d.heartRiskView->contentView; },
-         std::nullopt, std::nullopt, nullptr, "heartRisk", nullptr, ""},
+         std::nullopt, std::nullopt, "another screen", "heartRisk", nullptr, ""},
         {"explainer", {}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.healthInsightsView->welcomeVideoView;
          }, std::nullopt, std::nullopt, nullptr, "video", nullptr, ""},
         {"readiness", {{"readiness_feature", "card"}}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> { return d.readinessView->contentView; },
-         std::nullopt, std::nullopt, nullptr, "readiness", nullptr, ""},
+         std::nullopt, std::nullopt, "another screen", "readiness", nullptr, ""},
         {"comparison", {}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.comparisonView->comparisonCard;
@@ -176,7 +178,7 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
         {"report tile", {}, {},
          [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.heartHealthReportView->contentView;
-         }, std::nullopt, std::nullopt, nullptr, "report", nullptr, ""},
+         }, std::nullopt, std::nullopt, "another screen", "report", nullptr, ""},
         {"sync button", {}, [](DashboardViewController& screen) {
              screen.rootView()->setSyncState(HealthKitBeatsState::sync); // a connected store
          },
@@ -228,7 +230,7 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
                                 ? "watch"
                                 : "another screen";
         EXPECT_EQ(std::string(shown ? shown : "none"), std::string(row.sheet ? row.sheet : "none"));
-        if (row.sheet)
+        if (row.sheet && std::string(row.sheet) != "another screen")
             EXPECT_EQ(presentedStyle, std::optional(UIModalPresentationStyle::overFullScreen));
         if (const auto sheet = std::dynamic_pointer_cast<InsightsInfoViewController>(presented))
             EXPECT_FALSE(sheet->storyId) << "the general sheet has no story";
