@@ -34,3 +34,12 @@ Router::Navigator::openResult(const HealthVariability& item, HRVResultSpot spot,
     const auto result = make<HRVResultCoordinator>(parentViewController, dependencies, item, spot);
     return parent->coordinate(result);
 }
+
+template class Rx::Observable<MainTabBarType>;
+template class Rx::Observable<HealthVariability>;
+template class Rx::Observable<std::pair<HealthVariability, HRVResultSpot>>;
+template class Rx::Observable<SymptomSpot>;
+template class Rx::detail::SubjectCore<MainTabBarType>;
+template class Rx::detail::SubjectCore<HealthVariability>;
+template class Rx::detail::SubjectCore<std::pair<HealthVariability, HRVResultSpot>>;
+template class Rx::detail::SubjectCore<SymptomSpot>;
