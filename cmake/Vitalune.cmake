@@ -53,9 +53,9 @@ endfunction()
 # A static library whose headers are included as "<Dir>/<Header>.hpp" from its parent directory.
 # A library that links the JSON library reuses the precompiled headers that hold it.
 # With VITALUNE_UNITY_LIBRARIES its sources compile in unity files of about
-# VITALUNE_UNITY_LIBRARY_BATCH (vitalune_unity_sources), gathered once the directory is read, so source properties set after this call still count: a
-# source marked SKIP_UNITY_BUILD_INCLUSION, or with compile definitions, options or flags of its
-# own, compiles alone.
+# VITALUNE_UNITY_LIBRARY_BATCH (vitalune_unity_sources), gathered once the directory is read, so
+# source properties set after this call still count: a source marked SKIP_UNITY_BUILD_INCLUSION, or
+# with compile definitions, options or flags of its own, compiles alone.
 function(vitalune_library name)
     cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     if(VITALUNE_UNITY_LIBRARIES)

@@ -33,6 +33,7 @@
 #include "Rx/Scheduler.hpp"
 #include "Rx/detail/Sink.hpp"
 
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -144,7 +145,8 @@ public:
     // Elements from the moment `other` sent its first element.
     template <class U> [[nodiscard]] Observable skipUntil(const Observable<U>& other) const;
     // Drops an element equal to the one before it (needs operator==).
-    [[nodiscard]] Observable distinctUntilChanged() const;
+    [[nodiscard]] Observable distinctUntilChanged() const
+    requires std::equality_comparable<T>;
     // Drops an element when `equal(previous, element)` holds.
     [[nodiscard]] Observable
     distinctUntilChanged(std::function<bool(const T&, const T&)> equal) const;
