@@ -52,15 +52,15 @@ endfunction()
 # vitalune_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library whose headers are included as "<Dir>/<Header>.hpp" from its parent directory.
 # A library that links the JSON library reuses the precompiled headers that hold it.
-# With VITALUNE_UNITY_LIBRARIES its sources compile in unity files of about six (vitalune_unity_sources),
-# gathered once the directory is read, so source properties set after this call still count: a
-# source marked SKIP_UNITY_BUILD_INCLUSION, or with compile definitions, options or flags of its
-# own, compiles alone.
+# With VITALUNE_UNITY_LIBRARIES its sources compile in unity files of about
+# VITALUNE_UNITY_LIBRARY_BATCH (vitalune_unity_sources), gathered once the directory is read, so
+# source properties set after this call still count: a source marked SKIP_UNITY_BUILD_INCLUSION, or
+# with compile definitions, options or flags of its own, compiles alone.
 function(vitalune_library name)
     cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     if(VITALUNE_UNITY_LIBRARIES)
         add_library(${name} STATIC)
-        vitalune_unity_later(${name} ${ARG_SOURCES})
+        vitalune_unity_later(${name} ${VITALUNE_UNITY_LIBRARY_BATCH} ${ARG_SOURCES})
     else()
         add_library(${name} STATIC ${ARG_SOURCES})
     endif()
@@ -77,10 +77,11 @@ function(vitalune_library name)
     endif()
 endfunction()
 
-# vitalune_unity_later(TARGET SOURCES ...): TARGET gets SOURCES in unity files once its directory is
-# read (vitalune_add_unity_sources).
-function(vitalune_unity_later target)
+# vitalune_unity_later(TARGET BATCH SOURCES ...): TARGET gets SOURCES in unity files of about BATCH
+# sources once its directory is read (vitalune_add_unity_sources).
+function(vitalune_unity_later target batch)
     set_property(TARGET ${target} PROPERTY VITALUNE_UNITY_INPUTS ${ARGN})
+    set_property(TARGET ${target} PROPERTY VITALUNE_UNITY_BATCH ${batch})
     cmake_language(EVAL CODE "cmake_language(DEFER CALL vitalune_add_unity_sources [[${target}]])")
 endfunction()
 
@@ -88,6 +89,7 @@ endfunction()
 # in unity files, the others as they are.
 function(vitalune_add_unity_sources target)
     get_property(inputs TARGET ${target} PROPERTY VITALUNE_UNITY_INPUTS)
+    get_property(batch TARGET ${target} PROPERTY VITALUNE_UNITY_BATCH)
     set(shared "")
     set(alone "")
     foreach(source ${inputs})
@@ -105,20 +107,27 @@ function(vitalune_add_unity_sources target)
             list(APPEND shared ${source})
         endif()
     endforeach()
-    vitalune_unity_sources(batches ${target} ${shared})
+    vitalune_unity_sources(batches ${target} ${batch} ${shared})
     target_sources(${target} PRIVATE ${batches} ${alone})
 endfunction()
-option(VITALUNE_UNITY_LIBRARIES "Compile libraries and the program as unity files of about six sources" ON)
+option(VITALUNE_UNITY_LIBRARIES "Compile libraries and the program as unity files" ON)
+# About how many sources share a unity file. Test files are larger in number and lighter each, and
+# all of a test program's files parse the same test framework and instantiate the same templates,
+# so they share files in larger groups; a failing test's file is still named by the compiler and by
+# the test's own name.
+set(VITALUNE_UNITY_LIBRARY_BATCH 6 CACHE STRING "About how many library sources share a unity file")
+set(VITALUNE_UNITY_TEST_BATCH 12 CACHE STRING "About how many test sources share a unity file")
 
-# vitalune_unity_sources(VAR NAME SOURCES ...): VAR becomes files of the build that each include a
-# few of SOURCES, named relative to themselves (CMake's own unity files name them by absolute
-# path, which would keep another clone of the same commit from compiling from the cache).
+# vitalune_unity_sources(VAR NAME SIZE SOURCES ...): VAR becomes files of the build that each
+# include a few of SOURCES, named relative to themselves (CMake's own unity files name them by
+# absolute path, which would keep another clone of the same commit from compiling from the cache).
 # Where one file ends and the next begins is decided by the sources' own names, not by their
-# positions: a new file starts at every source whose name hashes to 0 modulo 6 (so about six a
-# file), and at the latest after twelve. A source added or removed then changes the one file it
-# falls into, and every other file still compiles from the cache; cut by position, every file
+# positions: a new file starts at every source whose name hashes to 0 modulo SIZE (so about SIZE
+# a file), and at the latest after twice SIZE. A source added or removed then changes the one file
+# it falls into, and every other file still compiles from the cache; cut by position, every file
 # after it would change.
-function(vitalune_unity_sources var name)
+function(vitalune_unity_sources var name size)
+    math(EXPR cap "${size} * 2")
     set(batches "")
     set(content "")
     set(count 0)
@@ -133,8 +142,8 @@ function(vitalune_unity_sources var name)
             file(RELATIVE_PATH relative ${folder} ${source})
             string(MD5 hash "${relative}")
             string(SUBSTRING "${hash}" 0 6 hash)
-            math(EXPR remainder "0x${hash} % 6")
-            if(remainder EQUAL 0 OR count EQUAL 12)
+            math(EXPR remainder "0x${hash} % ${size}")
+            if(remainder EQUAL 0 OR count EQUAL cap)
                 set(boundary TRUE)
             endif()
         endif()
@@ -161,14 +170,15 @@ endfunction()
 # vitalune_test(NAME SOURCES ... LIBS ... [LABELS ...])
 # One GoogleTest executable; its tests are listed for CTest when ctest runs, in shards of
 # VITALUNE_TESTS_PER_PROCESS. Its sources compile as a
-# unity build in batches of about six files (the compiler still names the failing file).
+# unity build in batches of about VITALUNE_UNITY_TEST_BATCH files (the compiler still names the
+# failing file).
 function(vitalune_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     # Every test program carries the leak checker's suppressions (used by sanitizer builds only).
     set(sources ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/Support/LeakSuppressions.cpp)
     if(VITALUNE_UNITY_TESTS)
         add_executable(${name})
-        vitalune_unity_later(${name} ${sources})
+        vitalune_unity_later(${name} ${VITALUNE_UNITY_TEST_BATCH} ${sources})
     else()
         add_executable(${name} ${sources})
     endif()
@@ -225,6 +235,11 @@ function(vitalune_bench name)
         benchmark::benchmark benchmark::benchmark_main)
     if(VITALUNE_BUILD_TESTS)
         vitalune_test_optimization(${name})
+        # The tests' precompiled headers hold GoogleTest, compiled with its options (a macro of
+        # its own); a program compiled without them cannot use those headers, and the compiler
+        # quietly parses everything again.
+        target_compile_options(${name} PRIVATE
+            $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
         vitalune_reuse_pch(${name} vitalune_pch_tests)
     else()
         vitalune_reuse_pch(${name} vitalune_pch_json)

@@ -33,12 +33,15 @@
 #include "Rx/Scheduler.hpp"
 #include "Rx/detail/Sink.hpp"
 
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace Rx {
@@ -71,6 +74,9 @@ template <class F, class... Args>
 using ResultOf = std::decay_t<std::invoke_result_t<F&, const Args&...>>;
 template <class O> using ElementOf = typename O::Element;
 template <class F, class T> using FlatResult = ElementOf<ResultOf<F, T>>;
+// What interval() and timer() count in: an integer type other than bool.
+template <class T>
+concept Counter = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 } // namespace detail
 
 template <class T> class Observable {
@@ -96,9 +102,11 @@ public:
     // The sources one after another, each subscribed when the one before completed.
     [[nodiscard]] static Observable concat(std::vector<Observable> sources);
     // 0, 1, 2, ... every `period` seconds on `scheduler`, the first after one period.
-    [[nodiscard]] static Observable interval(TimeInterval period, SchedulerPtr scheduler);
+    [[nodiscard]] static Observable interval(TimeInterval period, SchedulerPtr scheduler)
+    requires detail::Counter<T>;
     // 0 once, `dueTime` seconds from subscription, then completed.
-    [[nodiscard]] static Observable timer(TimeInterval dueTime, SchedulerPtr scheduler);
+    [[nodiscard]] static Observable timer(TimeInterval dueTime, SchedulerPtr scheduler)
+    requires detail::Counter<T>;
 
     // --- Subscription ---------------------------------------------------------------------------
     [[nodiscard]] Disposable subscribe(const AnyObserver<T>& observer) const;
@@ -137,7 +145,8 @@ public:
     // Elements from the moment `other` sent its first element.
     template <class U> [[nodiscard]] Observable skipUntil(const Observable<U>& other) const;
     // Drops an element equal to the one before it (needs operator==).
-    [[nodiscard]] Observable distinctUntilChanged() const;
+    [[nodiscard]] Observable distinctUntilChanged() const
+    requires std::equality_comparable<T>;
     // Drops an element when `equal(previous, element)` holds.
     [[nodiscard]] Observable
     distinctUntilChanged(std::function<bool(const T&, const T&)> equal) const;
@@ -284,3 +293,12 @@ template <class U, class Action> bool runOrFail(const AnyObserver<U>& downstream
 #include "Rx/Operators/Time.hpp"
 #include "Rx/Operators/Transforming.hpp"
 #include "Rx/Single.hpp"
+
+// Streams of the element types most code uses (events without a value, flags, counts, texts) are
+// compiled once, in the Rx library (CommonElements.cpp), not in every file that uses them.
+namespace Rx {
+extern template class Observable<std::monostate>;
+extern template class Observable<bool>;
+extern template class Observable<int>;
+extern template class Observable<std::string>;
+} // namespace Rx

@@ -121,8 +121,9 @@ template <class T> Observable<T> Observable<T>::concat(std::vector<Observable> s
 }
 
 template <class T>
-Observable<T> Observable<T>::interval(TimeInterval period, SchedulerPtr scheduler) {
-    static_assert(std::is_integral_v<T>, "interval counts in an integer type");
+Observable<T> Observable<T>::interval(TimeInterval period, SchedulerPtr scheduler)
+requires detail::Counter<T>
+{
     return create([period, scheduler](const AnyObserver<T>& observer) {
         auto count = std::make_shared<T>(0);
         return schedulePeriodic(scheduler, period,
@@ -131,8 +132,9 @@ Observable<T> Observable<T>::interval(TimeInterval period, SchedulerPtr schedule
 }
 
 template <class T>
-Observable<T> Observable<T>::timer(TimeInterval dueTime, SchedulerPtr scheduler) {
-    static_assert(std::is_integral_v<T>, "timer sends an integer");
+Observable<T> Observable<T>::timer(TimeInterval dueTime, SchedulerPtr scheduler)
+requires detail::Counter<T>
+{
     return create([dueTime, scheduler](const AnyObserver<T>& observer) {
         return scheduler->scheduleAfter(dueTime, [observer] {
             observer.onNext(0);

@@ -101,7 +101,10 @@ Observable<T>::distinctUntilChanged(std::function<bool(const T&, const T&)> equa
     });
 }
 
-template <class T> Observable<T> Observable<T>::distinctUntilChanged() const {
+template <class T>
+Observable<T> Observable<T>::distinctUntilChanged() const
+requires std::equality_comparable<T>
+{
     return distinctUntilChanged([](const T& a, const T& b) { return a == b; });
 }
 

@@ -52,3 +52,12 @@ Rx::Observable<Router::Event> Router::Navigator::openHeartAgeTutorial(
         std::make_shared<HeartAgeTutorialViewModel>(container->healthMonitorService, std::move(user)));
     return parent->coordinate(tutorial);
 }
+
+template class Rx::Observable<MainTabBarType>;
+template class Rx::Observable<HealthVariability>;
+template class Rx::Observable<std::pair<HealthVariability, HRVResultSpot>>;
+template class Rx::Observable<SymptomSpot>;
+template class Rx::detail::SubjectCore<MainTabBarType>;
+template class Rx::detail::SubjectCore<HealthVariability>;
+template class Rx::detail::SubjectCore<std::pair<HealthVariability, HRVResultSpot>>;
+template class Rx::detail::SubjectCore<SymptomSpot>;

@@ -166,3 +166,14 @@ public:
     const Navigator navigator;
     Observer observers;
 };
+
+// The streams and subject states of the router's element types compile once, in Router.cpp, not
+// in every file that includes the router.
+extern template class Rx::Observable<MainTabBarType>;
+extern template class Rx::Observable<HealthVariability>;
+extern template class Rx::Observable<std::pair<HealthVariability, HRVResultSpot>>;
+extern template class Rx::Observable<SymptomSpot>;
+extern template class Rx::detail::SubjectCore<MainTabBarType>;
+extern template class Rx::detail::SubjectCore<HealthVariability>;
+extern template class Rx::detail::SubjectCore<std::pair<HealthVariability, HRVResultSpot>>;
+extern template class Rx::detail::SubjectCore<SymptomSpot>;

@@ -586,3 +586,8 @@ Rx::Observable<std::optional<std::vector<HealthVariability>>> HealthKitService::
         return Result(records);
     });
 }
+
+template class Rx::Observable<HealthKitPermission>;
+template class Rx::Observable<HealthKitBeatsState>;
+template class Rx::detail::SubjectCore<HealthKitPermission>;
+template class Rx::detail::SubjectCore<HealthKitBeatsState>;

@@ -163,3 +163,10 @@ private:
     bool activityStarted_ = false;
     Rx::DisposeBag disposeBag;
 };
+
+// The streams and subject states of these element types compile once, in the source file,
+// not in every file that includes this header.
+extern template class Rx::Observable<HealthKitPermission>;
+extern template class Rx::Observable<HealthKitBeatsState>;
+extern template class Rx::detail::SubjectCore<HealthKitPermission>;
+extern template class Rx::detail::SubjectCore<HealthKitBeatsState>;

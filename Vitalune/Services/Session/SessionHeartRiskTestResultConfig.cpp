@@ -89,3 +89,6 @@ HeartRiskTestResult SessionHeartRiskTestResultConfig::readStoredResult() {
     heartRiskTestResult_ = result;
     return result;
 }
+
+template class Rx::Observable<HeartRiskTestResult>;
+template class Rx::detail::SubjectCore<HeartRiskTestResult>;

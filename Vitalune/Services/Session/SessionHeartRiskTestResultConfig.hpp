@@ -57,3 +57,8 @@ private:
     std::shared_ptr<Foundation::UserDefaults> userDefaults_;
     Foundation::ObservationToken dateObservation_; // last: stops before the rest goes
 };
+
+// The streams and subject states of these element types compile once, in the source file,
+// not in every file that includes this header.
+extern template class Rx::Observable<HeartRiskTestResult>;
+extern template class Rx::detail::SubjectCore<HeartRiskTestResult>;

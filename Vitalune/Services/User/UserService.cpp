@@ -158,3 +158,6 @@ void UserService::loadOrCreateUser() {
     }
     save(VitaluneUser());
 }
+
+template class Rx::Observable<VitaluneUser>;
+template class Rx::detail::SubjectCore<VitaluneUser>;

@@ -68,3 +68,8 @@ private:
     RegisteredUserSink setRegisteredUser_;
     Rx::ReplaySubject<VitaluneUser> user_{1};
 };
+
+// The streams and subject states of these element types compile once, in the source file,
+// not in every file that includes this header.
+extern template class Rx::Observable<VitaluneUser>;
+extern template class Rx::detail::SubjectCore<VitaluneUser>;

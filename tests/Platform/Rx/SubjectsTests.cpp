@@ -14,9 +14,29 @@ using Rx::PublishRelay;
 using Rx::PublishSubject;
 using Rx::ReplaySubject;
 
+// An element type without equality or arithmetic, like most of the app's own types. A library
+// compiles its streams and subject states of such a type once, in one of its sources: every member
+// must then compile for it (those that need equality or counting only where they are used).
+namespace RxTest {
+struct Reading {
+    std::string name;
+};
+} // namespace RxTest
+template class Rx::Observable<RxTest::Reading>;
+template class Rx::detail::SubjectCore<RxTest::Reading>;
+
 namespace {
 
 using Events = std::vector<Recorded<int>>;
+
+template <class T>
+concept HasDistinctUntilChanged = requires(Observable<T> o) {
+    o.distinctUntilChanged();
+};
+template <class T>
+concept Counts = requires {
+    Observable<T>::interval(1, nullptr);
+};
 
 class RxSubjectsTest : public RxTestCase {};
 
@@ -246,6 +266,24 @@ TEST_F(RxSubjectsTest, ThrowingSubscriberDoesNotJamTheSubject) {
     subject.onNext(2);
     EXPECT_EQ(seen, 1);
     s.dispose();
+}
+
+TEST_F(RxSubjectsTest, StreamsOfATypeWithoutEqualityCompileWholeAndStillWork) {
+    static_assert(!HasDistinctUntilChanged<Reading>);
+    static_assert(HasDistinctUntilChanged<int>);
+    static_assert(!Counts<bool> && !Counts<std::string>);
+    static_assert(Counts<int>);
+
+    ReplaySubject<Reading> subject(2);
+    subject.onNext({"a"});
+    subject.onNext({"b"});
+    subject.onNext({"c"});
+    std::vector<std::string> names;
+    auto s = subject
+                 .distinctUntilChanged(
+                     [](const Reading& x, const Reading& y) { return x.name == y.name; })
+                 .subscribe([&](const Reading& r) { names.push_back(r.name); });
+    EXPECT_EQ(names, (std::vector<std::string>{"b", "c"}));
 }
 
 } // namespace

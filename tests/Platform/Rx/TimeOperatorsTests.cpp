@@ -10,7 +10,7 @@ using Events = std::vector<Recorded<int>>;
 
 class RxTimeOperatorsTest : public RxTestCase {};
 
-struct Case {
+struct TimedCase {
     const char* name;
     Events source;
     std::function<Observable<int>(Observable<int>, Rx::SchedulerPtr)> apply;
@@ -19,7 +19,7 @@ struct Case {
 
 class RxTimedCasesTest : public RxTestCase {
 protected:
-    void run(const std::vector<Case>& cases) {
+    void run(const std::vector<TimedCase>& cases) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             SetUp();

@@ -13,6 +13,8 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
+#include <gtest/gtest.h>
+
 using main_harness::Launch;
 using main_harness::MainApp;
 using main_harness::MainOptions;

@@ -2,7 +2,9 @@
 // around scrolling, parameter taps dropped while the column is dragged, and the AI-coach panel's
 // show-and-hide rule.
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary+ParameterStack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultView.hpp"
+#include "Foundation/Locale.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
