@@ -296,9 +296,20 @@ template <class U, class Action> bool runOrFail(const AnyObserver<U>& downstream
 
 // Streams of the element types most code uses (events without a value, flags, counts, texts) are
 // compiled once, in the Rx library (CommonElements.cpp), not in every file that uses them.
+// Compiling a whole stream type once needs a compiler that leaves out the members whose
+// constraints the type fails (`interval` for a type that does not count); clang compiles them and
+// fails, so with clang every file compiles the streams it uses.
+#if defined(__clang__)
+#define RX_STREAMS_COMPILED_ONCE 0
+#else
+#define RX_STREAMS_COMPILED_ONCE 1
+#endif
+
+#if RX_STREAMS_COMPILED_ONCE
 namespace Rx {
 extern template class Observable<std::monostate>;
 extern template class Observable<bool>;
 extern template class Observable<int>;
 extern template class Observable<std::string>;
 } // namespace Rx
+#endif
