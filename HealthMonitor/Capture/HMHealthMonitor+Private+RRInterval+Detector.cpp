@@ -99,8 +99,11 @@ bool DetectorService::processingValue(double value, double atTime) {
         if (validFrameCounter_ % Properties::checkEvery == 0 && step > 0) checkExpectedLocked(step);
         if (!std::isnan(timeBeatAt_) && atTime >= timeBeatAt_) timeLastBeatLocked();
         noteExcursionLocked(e);
-        if (e < Properties::troughFactor * troughLevel_) wasDown_ = true;
-        if (!(e >= Properties::crestFactor * crestLevel_ && wasDown_)) return true;
+        // The resonator's output is near a sine at the pulse's rate, so a weak beat in it is still a
+        // whole swing: its thresholds sit lower.
+        const double share = expectedNow > 0 ? Properties::resonatedThresholdShare : 1.0;
+        if (e < share * Properties::troughFactor * troughLevel_) wasDown_ = true;
+        if (!(e >= share * Properties::crestFactor * crestLevel_ && wasDown_)) return true;
 
         wasDown_ = false;
         // The beat's time: the upward zero crossing that led to it, to the microsecond.
@@ -182,6 +185,11 @@ void DetectorService::noteExcursionLocked(double e) {
         const bool crest = excursion_ > 0;
         auto& ring = crest ? upVals_ : downVals_;
         auto& index = crest ? upValIndex_ : downValIndex_;
+        // The first fall is as deep as the level it sets: it is the fall before a beat, once the
+        // filter's start-up has died down.
+        if (!crest && std::isnan(troughLevel_) && validFrameCounter_ >= Properties::firstFallFrames) {
+            wasDown_ = true;
+        }
         write(ring, index, std::abs(excursion_));
         (crest ? crestLevel_ : troughLevel_) =
             recentMedian<Properties::envelopeCount>(ring, index);

@@ -36,6 +36,11 @@
 //   and the expected period is learnt again; the mean of the recent periods leaves out those
 //   outside that window, stored before the rhythm was known. Before there is an expected period,
 //   the window sits around the median of the periods accepted so far, once there are three;
+// - a beat needs a fall below the trough threshold and then a rise to the crest threshold; the
+//   first fall sets the trough level and, once the filter has settled, counts as that fall (a slow
+//   pulse would otherwise lose its first whole period), and in the resonator's output, near a sine
+//   at the pulse's rate, both thresholds are lower (0.6 of the filter's), so that the weak beats of
+//   a varying pulse are not dropped;
 // - once a second the expected period is checked against the last 8.5 s of signal (a pulse
 //   correlates with itself one period on and against itself half a period on) and halved or
 //   doubled when the signal says so, so that a run of dropped or extra beats cannot hold the rate
@@ -82,6 +87,11 @@ public:
         static constexpr long leastRecentPeriods = 3;
         static constexpr double troughFactor = -0.5;
         static constexpr double crestFactor = 0.5;
+        // In the resonator's output both thresholds are this share of the above.
+        static constexpr double resonatedThresholdShare = 0.6;
+        // The first fall after warming up counts as the fall before a beat once the filter has run
+        // so many frames (a cycle and a half of its lower edge, by when its start-up has died down).
+        static constexpr std::int64_t firstFallFrames = 90;
         // The thresholds follow the median of the last excursions of each sign.
         static constexpr std::size_t envelopeCount = 5;
         // The expected period is the median of the last accepted ones; a beat earlier than this

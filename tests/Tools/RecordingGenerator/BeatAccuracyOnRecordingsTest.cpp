@@ -245,7 +245,8 @@ std::vector<Row> realTraceRows(const TraceVariant& variant) {
 }
 
 // Real traces as they stand: at least 95 % of the steady minutes within 5 bpm of the reference, a
-// median error of at most 1.5 bpm and the first progress within 8 s. Made harder (half the pulse,
+// median error of at most 1.5 bpm and the first progress within 8 s (each subject's within 8.7 s).
+// Made harder (half the pulse,
 // frame noise, pressure drift), still 95 % within 5 bpm.
 TEST(BeatAccuracyOnRecordingsTest, RealTracesReadTheReferenceRate) {
     // The windows' list is read from the test's working folder: none read is a failure, not an
@@ -262,6 +263,9 @@ TEST(BeatAccuracyOnRecordingsTest, RealTracesReadTheReferenceRate) {
     EXPECT_LE(median(all.firstReports), 8.0);
     // Half the pulse, frame noise and pressure drift: still 95 % within 5 bpm.
     EXPECT_GE(harder.back().withinShare(), 0.95) << harder.back().set;
+    // Each subject's own first progress too, a slow pulse's (45 bpm: four beats take 4 s after
+    // the filter's warm-up) within 8.7 s, as it stands or made harder.
+    for (const auto& row : rows) EXPECT_LE(median(row.firstReports), 8.7) << row.set;
 }
 
 struct Generated {
