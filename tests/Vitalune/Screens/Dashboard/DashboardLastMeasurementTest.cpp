@@ -15,6 +15,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+IndicatorStack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary+ParameterStack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/OldMeasurementContent/Dashboard+OldLastMeasurementView+Info.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementContent.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/OldMeasurementContent/Dashboard+OldLastMeasurementView+ViewAll.hpp"
 #include "DashboardPanelTestSupport.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
@@ -457,3 +458,45 @@ TEST_F(DashboardLastMeasurementTest, PrivateUseSymbolKeepsItsCodePointAndDrawsTh
 }
 
 } // namespace
+
+// The row is narrower than its five columns at their natural widths on every phone: the
+// columns keep apart, each title stays inside its column, and only white shows between them.
+TEST_F(DashboardLastMeasurementTest, ContentRowColumnsNeverTouch) {
+    using Column = MeasurementContentView::ValueColumn;
+    for (const double width : {358.0, 343.0, 288.0}) {
+        SCOPED_TRACE(width);
+        auto block = place(make<MeasurementContentView>(), {16, 0, width, 64});
+        auto record = measurement(67, 60, 70);
+        record.source.monitor = HMHealthVariability::Source::Monitor::healthKit;
+        block->configure(record, [](HealthMonitor::InterpretationType type, const HealthVariability&) {
+            const std::string unit = type == HealthMonitor::InterpretationType::bpm ? "bpm" : "points";
+            return HMHealthMonitor::Interpretation{"", "", unit, "", {"", UIColor::whiteColor()}, ""};
+        });
+        show();
+        const std::vector<UIView*> columns = {block->scoreView.get(), block->pulseView.get(),
+                                              block->hrvView.get(), block->sourceView.get(),
+                                              block->dateView.get()};
+        EXPECT_EQ(block->stackView->frame().minX(), 16);
+        EXPECT_NEAR(columns.back()->frame().maxX(), width - 32, 0.5);
+        for (std::size_t i = 1; i < columns.size(); ++i)
+            EXPECT_GE(columns[i]->frame().minX() - columns[i - 1]->frame().maxX(), 8 - 0.01) << i;
+        const auto image = UIViewRendering::image(*block, 2);
+        const Column* values[] = {block->scoreView.get(), block->pulseView.get(), block->hrvView.get()};
+        for (const auto* column : values) {
+            EXPECT_LE(column->titleLabel->frame().maxX(), column->frame().size.width + 0.01);
+            EXPECT_LE(column->valueLabel->frame().maxX(), column->frame().size.width + 0.01);
+        }
+        // The strips between the value columns, over the title and value lines.
+        for (std::size_t i = 0; i + 1 < 3; ++i) {
+            const auto left = columns[i]->frame().maxX() + 16 + 1;
+            const auto right = columns[i + 1]->frame().minX() + 16 - 1;
+            for (double x = left; x <= right; x += 1)
+                for (double y = 14; y <= 50; y += 2)
+                    ASSERT_TRUE(pixelIs(*image, {x, y}, UIColor::whiteColor())) << x << "," << y;
+        }
+    }
+    // Where the row is widest the score's title shows whole.
+    auto block = place(make<MeasurementContentView>(), {16, 0, 358, 64});
+    const auto& title = *block->scoreView->titleLabel;
+    EXPECT_GE(title.frame().size.width, title.sizeThatFits({1000, 100}).width);
+}

@@ -44,6 +44,12 @@ public:
     // when there is no readiness of today.
     void showReadinessFromNotification();
 
+    // ---- Screens its controller opens itself ---------------------------------------------------
+    // The services the dashboard hands to the screens it opens without a coordinator of theirs.
+    [[nodiscard]] const std::shared_ptr<Dependencies>& screenDependencies() const {
+        return dependencies;
+    }
+
     // ---- Single-step routes (DashboardCoordinator.cpp) ---------------------------------------
     // Plays the explainer video in the media window; stops silently when the file or the window
     // is missing, with a console line when the audio session refuses playback.

@@ -448,6 +448,7 @@ void DashboardViewController::bindHealthKit() {
 void DashboardViewController::bindRoutes() {
     bindViewModelRoutes();
     bindHandlerRoutes();
+    bindPodcastRoute();
     const auto& model = *viewModel();
     const auto weak =
         std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));

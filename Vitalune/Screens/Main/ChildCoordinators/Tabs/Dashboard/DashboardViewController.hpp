@@ -72,6 +72,11 @@ public:
     // The measuring-device screen in a navigation controller of its own, over the full screen.
     void openMeasuringDeviceInfo();
     void openHowToMeasureWatch();
+    // ---- Podcast playlists (DashboardViewController+Podcasts.cpp) -----------------------------
+    // Pushes the episode list of `playlist`, animated; nothing without the coordinator or a
+    // navigation controller.
+    void openPodcastPlaylist(const PodcastPlaylist& playlist);
+
     // Stores `favorites` when they differ from the stored ones sorted.
     void favoritesDidChange(const std::vector<std::string>& favorites);
     void requestStoryDownload(const InstaStory::Item& story);
@@ -145,6 +150,8 @@ private:
     void bindRoutes();
     void bindViewModelRoutes();
     void bindHandlerRoutes();
+    // A tapped playlist card of either design opens its episode list.
+    void bindPodcastRoute();
     void bindTabBarRestore();
     void restoreTabBar();
     void bindDetailOutputs(const DashboardView::DetailViewViewController& page);

@@ -50,6 +50,11 @@ void MeasurementContentView::ValueColumn::setup() {
     });
 }
 
+void MeasurementContentView::ValueColumn::yieldWidth(UILayoutPriority priority) {
+    for (const auto& label : {titleLabel, valueLabel, invisibleValueLabel})
+        label->setContentCompressionResistancePriority(priority, UILayoutConstraintAxis::horizontal);
+}
+
 void MeasurementContentView::ValueColumn::showValue(double value, const std::string& unit,
                                                     const char* widest) {
     valueLabel->setText(std::to_string(roundedInt(value)) + " " + unit);
@@ -84,6 +89,8 @@ void MeasurementContentView::HrvView::styleValueLabel(UILabel& label) {
 void MeasurementContentView::PulseView::setupViews() {
     styleColumnTitle(*titleLabel, "bpm_title");
     HrvView::styleValueLabel(*valueLabel);
+    // Gives way after the HRV column, before the score.
+    yieldWidth(500);
 }
 
 void MeasurementContentView::PulseView::configure(const HealthVariability& healthVariability,
@@ -97,6 +104,8 @@ void MeasurementContentView::PulseView::configure(const HealthVariability& healt
 void MeasurementContentView::HrvView::setupViews() {
     styleColumnTitle(*titleLabel, "hrv_title");
     styleValueLabel(*valueLabel);
+    // The longest title gives way first when the row is narrower than its columns.
+    yieldWidth(100);
 }
 
 void MeasurementContentView::HrvView::configure(const HealthVariability& healthVariability,
@@ -170,6 +179,8 @@ void MeasurementContentView::setupViews() {
     PanelText::styleCard(*this);
     stackView->setAxis(UILayoutConstraintAxis::horizontal);
     stackView->setDistribution(UIStackView::Distribution::equalSpacing);
+    // At least this much between two columns, also when the row is too narrow for them all.
+    stackView->setSpacing(minimumColumnGap);
 }
 
 void MeasurementContentView::setup() {

@@ -21,6 +21,8 @@ namespace DashboardView {
 
 class MeasurementContentView : public AppSubView {
 public:
+    // The least space between two neighbouring columns.
+    static constexpr CGFloat minimumColumnGap = 8;
     // The engine service's interpretation; only the unit text is read here.
     using Interpreter = std::function<HMHealthMonitor::Interpretation(
         HealthMonitor::InterpretationType, const HealthVariability&)>;
@@ -38,6 +40,9 @@ public:
         void setup() override;
         // Writes "n unit" and sizes the column for "widest unit".
         void showValue(double value, const std::string& unit, const char* widest);
+        // How firmly the column keeps its width when the row is too narrow for all columns: the
+        // lower, the sooner its labels shrink their fonts and then end in an ellipsis.
+        void yieldWidth(UILayoutPriority priority);
     };
     class ScoreView;
     class PulseView;
