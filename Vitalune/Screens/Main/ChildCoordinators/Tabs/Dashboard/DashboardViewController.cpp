@@ -392,59 +392,6 @@ void DashboardViewController::updateChallengeCards() {
     post(&DashboardViewController::showChallengeProgress);
 }
 
-void DashboardViewController::bindHealthKit() {
-    bindActivityPanels();
-    const auto& model = *viewModel();
-    if (!model.healthKitService) return;
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
-    const auto main = Rx::MainScheduler::instance();
-    model.healthKitService->permissionSubject.asObservable()
-        .observeOn(main)
-        .subscribe([weak](const HealthKitPermission& permission) {
-            if (const auto self = weak.lock())
-                self->rootView()->updateHealthKitState(permission !=
-                                                       HealthKitPermission::authorized);
-        })
-        .disposed(disposeBag);
-    model.healthKitService->syncSubject.asObservable()
-        .observeOn(main)
-        .subscribe([weak](const HealthKitBeatsState& state) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const bool accepted =
-                self->viewModel()->healthKitService->userDefaults->boolForKey("acceptedPermission");
-            self->rootView()->setSyncState(state == HealthKitBeatsState::sync && !accepted
-                                               ? HealthKitBeatsState::nothing
-                                               : state);
-        })
-        .disposed(disposeBag);
-    model.startRefreshingHealthKitSubject.asObservable()
-        .observeOn(main)
-        .subscribe([weak](const Void&) {
-            if (const auto self = weak.lock()) self->rootView()->startSyncLoading();
-        })
-        .disposed(disposeBag);
-    model.endRefreshingHealthKitSubject.asObservable()
-        .observeOn(main)
-        .subscribe([weak](const Void&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            for (const auto& design : self->rootView()->designs())
-                design->headerView->syncNavButton->showSync();
-        })
-        .disposed(disposeBag);
-    model.healthKitSyncWithCount.asObservable()
-        .observeOn(main)
-        .subscribe([weak](const std::int64_t& count) {
-            const auto self = weak.lock();
-            if (!self) return;
-            for (const auto& design : self->rootView()->designs())
-                design->showHealthKitMeasurementBanner(static_cast<int>(count));
-        })
-        .disposed(disposeBag);
-}
-
 void DashboardViewController::bindRoutes() {
     bindViewModelRoutes();
     bindHandlerRoutes();

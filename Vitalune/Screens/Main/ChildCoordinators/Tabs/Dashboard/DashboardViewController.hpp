@@ -140,7 +140,9 @@ private:
     void foregroundRefresh();
     void bindContent();
     void bindCards();
+    // The health store import on the screen (DashboardViewController+HealthKit.cpp).
     void bindHealthKit();
+    void bindNewBeatMarkers();
     void bindActivityPanels();
     void bindRoutes();
     void bindViewModelRoutes();
