@@ -337,6 +337,32 @@ TEST(DashboardHealthKitWiringTest, MarkersFollowTheStoredFlagAndClearASecondAfte
     }
 }
 
+TEST(DashboardHealthKitWiringTest, DidAppearSendsOnceForEachReturnToTheFeedTab) {
+    const MainApp app(olderDesign());
+    const auto screen = dashboard(app);
+    ASSERT_TRUE(screen);
+    const auto tabs = app.tabs();
+    // The measure item starts a measurement instead of switching tabs.
+    const auto other = std::find_if(tabs.begin(), tabs.end(), [](MainTabBarType type) {
+        return type != MainTabBarType::feed && type != MainTabBarType::measure;
+    });
+    ASSERT_NE(other, tabs.end());
+    int appeared = 0;
+    Rx::DisposeBag bag;
+    screen->didAppear().subscribe([&](const auto&) { ++appeared; }).disposed(bag);
+    MainApp::settle();
+    EXPECT_EQ(appeared, 0) << "nothing for an appearance before the subscription";
+    for (int round = 1; round <= 2; ++round) {
+        app.tap(*other);
+        MainApp::settle();
+        ASSERT_EQ(app.selectedTab(), *other);
+        EXPECT_EQ(appeared, round - 1);
+        app.tap(MainTabBarType::feed);
+        MainApp::settle();
+        EXPECT_EQ(appeared, round);
+    }
+}
+
 // ---- Sleep and workout panels ---------------------------------------------------------------
 
 Foundation::Date hoursAgo(double hours) {

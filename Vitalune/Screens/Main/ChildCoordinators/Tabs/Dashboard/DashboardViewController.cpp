@@ -104,6 +104,12 @@ void DashboardViewController::viewWillAppear(bool animated) {
     updateChallengeCards();
 }
 
+Rx::Observable<Void> DashboardViewController::didAppear() const {
+    return viewDidAppearInvoked()
+        .map([](const bool&) { return Void{}; })
+        .subscribeOn(Rx::MainScheduler::instance());
+}
+
 void DashboardViewController::bindViewModel() {
     const auto root = rootView();
     root->setDesign(settings()._dashboardNewActivityMeasurementStyle.value_or(false));
@@ -197,7 +203,8 @@ void DashboardViewController::bindContent() {
         })
         .disposed(disposeBag);
     Rx::Observable<Void>::merge(
-        {viewDidAppearInvoked().map([](bool) { return Void{}; }),
+        {Rx::combineLatest(model.refreshWithContentSubject.asObservable(), didAppear())
+             .map([](const auto&) { return Void{}; }),
          applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification)})
         .observeOn(main)
         .subscribe([weak](const Void&) {
