@@ -65,6 +65,17 @@ std::shared_ptr<DashboardCoordinator> dashboard(const MainApp& app) {
     return app.main()->dashboardCoordinator;
 }
 
+// The first import started the first-run health tutorial, which holds the import banner back:
+// checks that no banner is up, then closes both tutorial pages as the user does.
+void closeHealthKitTutorial(const MainApp& app, const DashboardCoordinator& coordinator) {
+    for (const auto& design : coordinator.viewController->rootView()->designs())
+        EXPECT_FALSE(design->healthKitMeasurementBannerView) << "held back by the tutorial";
+    app.main()->tabBarViewController->closeHealthKitTutorial1();
+    MainApp::settle();
+    app.main()->tabBarViewController->closeHealthKitTutorial2();
+    MainApp::settle();
+}
+
 std::size_t stored(const MainApp& app) {
     return app.app->dependencies().healthMonitorService->storageService()->healthVariabilityItems().size();
 }
@@ -138,6 +149,7 @@ TEST(DashboardHeartbeatImportTest, TheFirstMeasurementClosePlusHalfASecondImport
         if (line.find("AH_measurements_synced") != std::string::npos) synced = line;
     EXPECT_NE(synced.find('5'), std::string::npos) << synced;
 
+    closeHealthKitTutorial(app, *coordinator);
     const auto banner = coordinator->viewController->rootView()->unblockedBlackView->healthKitMeasurementBannerView;
     ASSERT_TRUE(banner) << "the banner is up";
     EXPECT_EQ(banner->titleSubtitleView->descriptionLabel->text().rfind("5 ", 0), 0U)
@@ -322,6 +334,7 @@ TEST(DashboardHeartbeatImportTest, GoingToTheBackgroundFirstArmsTheImportAndHide
     MainApp::settle();
     EXPECT_EQ(recorder.starts, 1) << "one first import, though the flag was set twice";
     EXPECT_EQ(recorder.counts, std::vector<std::int64_t>{3});
+    closeHealthKitTutorial(app, *coordinator);
     const auto& design = *coordinator->viewController->rootView()->unblockedBlackView;
     ASSERT_TRUE(design.healthKitMeasurementBannerView);
     center->post(UIApplicationLifecycle::didEnterBackgroundNotification, nullptr);

@@ -156,8 +156,8 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
          }, std::nullopt, std::nullopt, "measuring device", nullptr, "AH_aw_how_to_connect_tapped",
          ""},
         {"watch card", {}, [](DashboardViewController& screen) {
-             screen.rootView()->unblockedBlackView->healthInsightsView->howToMeasureWatchView
-                 ->setHidden(false);
+             // Heartbeats were read once: the watch card replaces the measuring-device card.
+             screen.viewModel()->healthKitService->userDefaults->set(true, "anyBeatsOnceRead");
          }, [](UnblockBlackView& d) -> std::shared_ptr<UIView> {
              return d.healthInsightsView->howToMeasureWatchView;
          }, std::nullopt, std::nullopt, "watch", nullptr, "AH_aw_how_to_measure_tapped", ""},

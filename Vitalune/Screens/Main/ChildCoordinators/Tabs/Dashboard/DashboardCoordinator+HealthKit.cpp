@@ -81,10 +81,7 @@ void DashboardCoordinator::bindHeartbeatImportTriggers() {
         .disposed(disposeBag);
     auto firstAppearance = Rx::Observable<Event>::empty();
     if (dependencies->isNewOnboardingFlow())
-        firstAppearance = viewController->viewDidAppearInvoked()
-                              .observeOn(main)
-                              .take(1)
-                              .map([](const bool&) { return Event{}; });
+        firstAppearance = viewController->didAppear().observeOn(main).take(1);
     Rx::Observable<Event>::merge({firstAppearance, observers.result.appearedSubject.asObservable(),
                                   observers.healthKit.forceFetchHeartBeatsSubject.asObservable(),
                                   observers.highRiskTest.disappearedSubject.asObservable()})

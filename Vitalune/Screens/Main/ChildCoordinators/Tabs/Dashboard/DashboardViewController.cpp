@@ -104,6 +104,12 @@ void DashboardViewController::viewWillAppear(bool animated) {
     updateChallengeCards();
 }
 
+Rx::Observable<Void> DashboardViewController::didAppear() const {
+    return viewDidAppearInvoked()
+        .map([](const bool&) { return Void{}; })
+        .subscribeOn(Rx::MainScheduler::instance());
+}
+
 void DashboardViewController::bindViewModel() {
     const auto root = rootView();
     root->setDesign(settings()._dashboardNewActivityMeasurementStyle.value_or(false));
@@ -197,7 +203,8 @@ void DashboardViewController::bindContent() {
         })
         .disposed(disposeBag);
     Rx::Observable<Void>::merge(
-        {viewDidAppearInvoked().map([](bool) { return Void{}; }),
+        {Rx::combineLatest(model.refreshWithContentSubject.asObservable(), didAppear())
+             .map([](const auto&) { return Void{}; }),
          applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification)})
         .observeOn(main)
         .subscribe([weak](const Void&) {
@@ -390,59 +397,6 @@ void DashboardViewController::updateChallengeCards() {
     }
     if (!welcomeSeen && day > 0) standard()->set(true, "isWelcomeMessageSeen");
     post(&DashboardViewController::showChallengeProgress);
-}
-
-void DashboardViewController::bindHealthKit() {
-    bindActivityPanels();
-    const auto& model = *viewModel();
-    if (!model.healthKitService) return;
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
-    const auto main = Rx::MainScheduler::instance();
-    model.healthKitService->permissionSubject.asObservable()
-        .observeOn(main)
-        .subscribe([weak](const HealthKitPermission& permission) {
-            if (const auto self = weak.lock())
-                self->rootView()->updateHealthKitState(permission !=
-                                                       HealthKitPermission::authorized);
-        })
-        .disposed(disposeBag);
-    model.healthKitService->syncSubject.asObservable()
-        .observeOn(main)
-        .subscribe([weak](const HealthKitBeatsState& state) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const bool accepted =
-                self->viewModel()->healthKitService->userDefaults->boolForKey("acceptedPermission");
-            self->rootView()->setSyncState(state == HealthKitBeatsState::sync && !accepted
-                                               ? HealthKitBeatsState::nothing
-                                               : state);
-        })
-        .disposed(disposeBag);
-    model.startRefreshingHealthKitSubject.asObservable()
-        .observeOn(main)
-        .subscribe([weak](const Void&) {
-            if (const auto self = weak.lock()) self->rootView()->startSyncLoading();
-        })
-        .disposed(disposeBag);
-    model.endRefreshingHealthKitSubject.asObservable()
-        .observeOn(main)
-        .subscribe([weak](const Void&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            for (const auto& design : self->rootView()->designs())
-                design->headerView->syncNavButton->showSync();
-        })
-        .disposed(disposeBag);
-    model.healthKitSyncWithCount.asObservable()
-        .observeOn(main)
-        .subscribe([weak](const std::int64_t& count) {
-            const auto self = weak.lock();
-            if (!self) return;
-            for (const auto& design : self->rootView()->designs())
-                design->showHealthKitMeasurementBanner(static_cast<int>(count));
-        })
-        .disposed(disposeBag);
 }
 
 void DashboardViewController::bindRoutes() {

@@ -39,6 +39,8 @@ public:
     void bindViewModel();
     void bind() override { bindViewModel(); }
     void viewWillAppear(bool animated) override;
+    // Emits once each time the screen has appeared, subscribed on the main scheduler.
+    [[nodiscard]] Rx::Observable<std::monostate> didAppear() const;
 
     void updateHeartScore();
     void updateChallengeCards();
@@ -145,7 +147,9 @@ private:
     void foregroundRefresh();
     void bindContent();
     void bindCards();
+    // The health store import on the screen (DashboardViewController+HealthKit.cpp).
     void bindHealthKit();
+    void bindNewBeatMarkers();
     void bindActivityPanels();
     void bindRoutes();
     void bindViewModelRoutes();
