@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 
 #include "Vitalune/Extensions/Double+Rounding.hpp"
+#include "Vitalune/Models/HeartRisk/HeartRiskEstimate.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+Challenge.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+ChallengeProgress.hpp"
@@ -179,6 +180,19 @@ void DashboardViewController::bindContent() {
         std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
     const auto& model = *viewModel();
     const auto main = Rx::MainScheduler::instance();
+    // Until a heart-risk test result is stored, every profile shows its estimate on both panels.
+    if (model.userService) {
+        model.userService->user()
+            .observeOn(main)
+            .subscribe([weak](const VitaluneUser& user) {
+                const auto self = weak.lock();
+                if (!self || standard()->optionalDate("date")) return;
+                const auto estimate = estimateOptimalHeartRisk(user);
+                for (const auto& design : self->rootView()->designs())
+                    design->heartRiskView->configure(estimate);
+            })
+            .disposed(disposeBag);
+    }
     if (model.sessionService) {
         model.sessionService->heartRiskTestResultConfig->savedSubject.asObservable()
             .observeOn(main)
