@@ -4,6 +4,7 @@
 
 #include "DashboardModelHarness.hpp"
 
+#include "Foundation/Calendar.hpp"
 #include "Foundation/RandomSource.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 
@@ -311,6 +312,59 @@ TEST(DashboardViewModelTablesTest, ImportedBeatsAreAvailableOnlyWhenAuthorizedAc
     seen.clear();
     healthKit.permissionSubject.onNext(HealthKitPermission::authorized);
     EXPECT_EQ(seen, std::vector<bool>{false});
+}
+
+TEST(DashboardViewModelTablesTest, ChallengeAndMeasurementDaysAreCalendarDaysNotSpansOfHours) {
+    DashboardModel fixture;
+    fixture.make();
+    const auto calendar = Foundation::Calendar::current();
+    const auto today = calendar.startOfDay(Foundation::Date::now());
+    // `minutes` after the start of today, `days` days from today.
+    const auto at = [&](int days, double minutes) {
+        const auto day = calendar.date(Foundation::Calendar::Component::day, days, today);
+        EXPECT_TRUE(day);
+        return day.value_or(today).addingTimeInterval(60 * minutes);
+    };
+
+    struct Start {
+        const char* name;
+        int days;
+        double minutes;
+        std::int64_t challengeDay;
+    };
+    const Start starts[] = {
+        {"a minute before midnight yesterday", -1, 23 * 60 + 59, 1},
+        {"midnight today", 0, 0, 0},
+        {"midnight two days back", -2, 0, 2},
+        {"tomorrow morning", 1, 8 * 60, -1},
+    };
+    for (const auto& c : starts) {
+        SCOPED_TRACE(c.name);
+        standard()->set(at(c.days, c.minutes), "challengeStartDate");
+        EXPECT_EQ(fixture.model->challengeDay(), c.challengeDay);
+    }
+
+    // Each row adds measurements to the ones before it.
+    struct Added {
+        const char* name;
+        std::vector<std::pair<int, double>> times; // (days from today, minutes into the day)
+        bool threeDays;
+    };
+    const Added added[] = {
+        {"two either side of a midnight", {{-3, 23 * 60 + 59}, {-2, 1}}, false},
+        {"more on those two days", {{-2, 23 * 60 + 58}, {-3, 0}, {-2, 12 * 60}}, false},
+        {"a minute after the next midnight", {{-1, 1}}, true},
+    };
+    int next = 0;
+    for (const auto& row : added) {
+        SCOPED_TRACE(row.name);
+        for (const auto& [days, minutes] : row.times) {
+            auto item = measurement("d" + std::to_string(next++));
+            item.date = at(days, minutes);
+            fixture.save(item);
+        }
+        EXPECT_EQ(fixture.model->hasMeasurementsOnThreeDays(), row.threeDays);
+    }
 }
 
 } // namespace dashboard_view_model_tables_test
