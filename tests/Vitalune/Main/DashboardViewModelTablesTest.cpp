@@ -6,11 +6,18 @@
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/RandomSource.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -365,6 +372,44 @@ TEST(DashboardViewModelTablesTest, ChallengeAndMeasurementDaysAreCalendarDaysNot
         }
         EXPECT_EQ(fixture.model->hasMeasurementsOnThreeDays(), row.threeDays);
     }
+}
+
+// The store refreshes the content on its own queue while other threads read the seven newest and
+// the count: the main thread between saves and a reader that takes no other lock; run under
+// ThreadSanitizer too.
+TEST(DashboardViewModelLiveTest, TheStoreRefreshesWhileOtherThreadsReadTheContent) {
+    main_harness::MainOptions options;
+    options.clockMode = Foundation::ClockMode::live;
+    const main_harness::MainApp app(options);
+    const auto coordinator = app.main()->dashboardCoordinator;
+    ASSERT_TRUE(coordinator);
+    const auto model = coordinator->viewModel;
+    const auto storage = app.app->dependencies().healthMonitorService->storageService();
+    constexpr std::size_t count = 12;
+    std::atomic<bool> stop{false};
+    std::atomic<std::size_t> largest{0};
+    std::thread reader([&] {
+        while (!stop.load()) {
+            const auto newest = model->last7Measurements();
+            largest = std::max(largest.load(), newest.size());
+            (void)model->lastMeasurementsCount();
+        }
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+        storage->save(measurement("live" + std::to_string(i), 60.0 * double(count - i)));
+        EXPECT_LE(model->last7Measurements().size(), 7U);
+    }
+    const bool refreshed = Foundation::RunLoop::main().runUntil(
+        [&] { return model->lastMeasurementsCount() == count; }, 30);
+    stop = true;
+    reader.join();
+    ASSERT_TRUE(refreshed);
+    EXPECT_EQ(storage->healthVariabilityItems().size(), count);
+    const auto newest = model->last7Measurements();
+    ASSERT_EQ(newest.size(), 7U);
+    EXPECT_EQ(newest.front().id, "live11");
+    EXPECT_EQ(newest.back().id, "live5");
+    EXPECT_LE(largest.load(), 7U);
 }
 
 } // namespace dashboard_view_model_tables_test
