@@ -1,76 +1,19 @@
 // The dashboard's model: the content stream and the heart-age start rule on history changes, the
 // device-interest flag, the personalised story cards and the derived flags.
 
-#include "HRVResultHarness.hpp"
+#include "DashboardModelHarness.hpp"
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/RandomSource.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
-#include "Vitalune/Services/InstaContent/InstaContentService.hpp"
-#include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 
 #include <set>
 
-using namespace result_harness;
-
 namespace dashboard_view_model_test {
+
+using namespace dashboard_model_harness;
 
 constexpr const char* endDateKey = "heartAgeCalculatingEndDate";
 constexpr const char* completedKey = "didHeartAgeScreenCompleted";
-
-class DashboardModel {
-public:
-    explicit DashboardModel(nlohmann::json organic = nlohmann::json::object())
-        : app(std::move(organic)) {}
-
-    std::shared_ptr<DashboardViewModel> make() {
-        auto& d = app.dependencies();
-        model = DashboardViewModel::make(d.userService, d.healthKitService, d.sessionService,
-                                         d.healthMonitorService, d.instaContentService,
-                                         d.remoteConfigService->settings()->mediaSource(),
-                                         d.remoteConfigService);
-        model->refreshWithContentSubject.asObservable()
-            .subscribe(
-                [this](const DashboardViewModel::Content& content) { contents.push_back(content); })
-            .disposed(bag);
-        return model;
-    }
-    void save(const HealthVariability& item) {
-        app.storage()->save(item);
-        Launch::runUntilIdle();
-    }
-    void saveMany(int count, double spacing = 3600) {
-        for (int i = 0; i < count; ++i)
-            save(measurement("m" + std::to_string(i), spacing * (count - i)));
-    }
-
-    ResultApp app;
-    std::shared_ptr<DashboardViewModel> model;
-    std::vector<DashboardViewModel::Content> contents;
-    Rx::DisposeBag bag;
-};
-
-std::shared_ptr<Foundation::UserDefaults> standard() {
-    return Foundation::UserDefaults::standard();
-}
-
-InstaStory story(const std::string& id, std::vector<std::string> tags,
-                 std::vector<InstaStory::Category> categories = {{"c", 0}}) {
-    InstaStory result;
-    result.item.id = id;
-    result.item._slides = std::vector<InstaStory::Item::Slide>{{}};
-    for (auto& tag : tags)
-        result.tags.push_back({std::move(tag), 0});
-    result.categories = std::move(categories);
-    return result;
-}
-
-std::vector<std::string> ids(const std::vector<DashboardViewModel::PersonalizedCard>& cards) {
-    std::vector<std::string> result;
-    for (const auto& card : cards)
-        result.push_back(card.story.item.id);
-    return result;
-}
 
 TEST(DashboardViewModelTest, ContentCarriesTheNewestMeasurementsAndWhetherTheCountChanged) {
     DashboardModel fixture;

@@ -1,0 +1,75 @@
+#pragma once
+// The dashboard's view model over the result app's services, with every content emission kept,
+// and story builders for the personalised cards. Test support for the view model's tests.
+
+#include "HRVResultHarness.hpp"
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dashboard_model_harness {
+
+using namespace result_harness;
+
+class DashboardModel {
+public:
+    explicit DashboardModel(nlohmann::json organic = nlohmann::json::object())
+        : app(std::move(organic)) {}
+
+    std::shared_ptr<DashboardViewModel> make() {
+        auto& d = app.dependencies();
+        model = DashboardViewModel::make(d.userService, d.healthKitService, d.sessionService,
+                                         d.healthMonitorService, d.instaContentService,
+                                         d.remoteConfigService->settings()->mediaSource(),
+                                         d.remoteConfigService);
+        model->refreshWithContentSubject.asObservable()
+            .subscribe(
+                [this](const DashboardViewModel::Content& content) { contents.push_back(content); })
+            .disposed(bag);
+        return model;
+    }
+    void save(const HealthVariability& item) {
+        app.storage()->save(item);
+        Launch::runUntilIdle();
+    }
+    void saveMany(int count, double spacing = 3600) {
+        for (int i = 0; i < count; ++i)
+            save(measurement("m" + std::to_string(i), spacing * (count - i)));
+    }
+
+    ResultApp app;
+    std::shared_ptr<DashboardViewModel> model;
+    std::vector<DashboardViewModel::Content> contents;
+    Rx::DisposeBag bag;
+};
+
+inline std::shared_ptr<Foundation::UserDefaults> standard() {
+    return Foundation::UserDefaults::standard();
+}
+
+inline InstaStory story(const std::string& id, std::vector<std::string> tags,
+                        std::vector<InstaStory::Category> categories = {{"c", 0}}) {
+    InstaStory result;
+    result.item.id = id;
+    result.item._slides = std::vector<InstaStory::Item::Slide>{{}};
+    for (auto& tag : tags)
+        result.tags.push_back({std::move(tag), 0});
+    result.categories = std::move(categories);
+    return result;
+}
+
+inline std::vector<std::string>
+ids(const std::vector<DashboardViewModel::PersonalizedCard>& cards) {
+    std::vector<std::string> result;
+    for (const auto& card : cards)
+        result.push_back(card.story.item.id);
+    return result;
+}
+
+} // namespace dashboard_model_harness
