@@ -45,8 +45,10 @@ std::shared_ptr<DashboardViewController> dashboard(const MainApp& app) {
 }
 
 // Brings `view` to the middle of every scroll view holding it (in code, innermost first, within
-// the content), then taps it.
+// the content), then taps it. What is still queued (cards shown or hidden) lands first, so the
+// offsets are worked out on the column as it stands.
 void tapPanel(const std::shared_ptr<UIView>& view) {
+    MainApp::settle();
     for (auto holder = view->superview(); holder; holder = holder->superview()) {
         const auto scroll = std::dynamic_pointer_cast<UIScrollView>(holder);
         if (!scroll) continue;
