@@ -17,6 +17,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Header/Dashboard+Header+SyncButton.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Header/Dashboard+Header.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/HealthKitMeasurementBanner/Dashboard+HealthKitMeasurementBanner.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Readiness/Dashboard+ReadinessCard.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Unblock/Dashboard+Unblock.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Unblock/Dashboard+UnblockContent.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
@@ -31,6 +32,8 @@
 #include "HealthKit/HKHealthDatabase.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UILabel.hpp"
+#include "AVFoundation/AVPlayer.hpp"
+#include "AVFoundation/AVPlayerLayer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -456,6 +459,29 @@ TEST(DashboardHealthKitWiringTest, ActivationRedeliversBothAndATodayChangeTheWor
     EXPECT_EQ(shownRows(*screen), (Rows{true, false}));
     Launch::advance(0.2);
     EXPECT_EQ(shownRows(*screen), (Rows{true, true}));
+}
+
+// The feed tab turning active plays the readiness cards' background videos again in the older
+// design; the current design's cards have none to resume.
+TEST(DashboardHealthKitWiringTest, TheActiveTabPlaysTheReadinessVideosAgainInTheOlderDesign) {
+    for (const bool newDesign : {false, true}) {
+        SCOPED_TRACE(newDesign ? "current design" : "older design");
+        auto options = olderDesign();
+        options.organic["dashboard_new_activity_measurement_style"] = newDesign;
+        const MainApp app(options);
+        const auto screen = dashboard(app);
+        ASSERT_TRUE(screen);
+        std::vector<std::shared_ptr<AVPlayer>> players;
+        for (const auto& design : screen->rootView()->designs())
+            if (const auto player = design->readinessCard()->backgroundVideoLayer->player())
+                players.push_back(player);
+        if (!newDesign) ASSERT_FALSE(players.empty()) << "the older design's cards have videos";
+        for (const auto& player : players) player->pause();
+        screen->viewModel()->tabActiveSubject.onNext({});
+        MainApp::settle();
+        for (const auto& player : players)
+            EXPECT_EQ(player->rate(), newDesign ? 0.0f : 1.0f);
+    }
 }
 
 } // namespace dashboard_healthkit_wiring_test
