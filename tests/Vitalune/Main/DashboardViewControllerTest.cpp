@@ -25,18 +25,7 @@ std::shared_ptr<DashboardViewController> dashboard(const MainApp& app) {
     return app.main()->dashboardCoordinator->dashboardViewController();
 }
 
-HealthVariability record(const std::string& id, double secondsAgo) {
-    HealthVariability item;
-    item.id = id;
-    item.date = Foundation::Date::now().addingTimeInterval(-secondsAgo);
-    item.bpm.mean = 70;
-    item.bpm.rrIntervals.assign(40, 850);
-    item.bpm.rrBpmIntervals.assign(40, 60000.0 / 850);
-    item.bio.energy = 60;
-    item.bio.stress = 40;
-    item.source.monitor = HMHealthVariability::Source::Monitor::ppg;
-    return item;
-}
+using main_harness::record;
 
 TEST(DashboardViewControllerTest, TheRemoteSwitchChoosesTheDesignAndTheOlderOneIsTheDefault) {
     const struct {

@@ -148,4 +148,18 @@ public:
     std::unique_ptr<Launch> app;
 };
 
+// A camera measurement of 70 bpm taken `secondsAgo` before now, stored under `id`.
+inline HealthVariability record(const std::string& id, double secondsAgo) {
+    HealthVariability item;
+    item.id = id;
+    item.date = Foundation::Date::now().addingTimeInterval(-secondsAgo);
+    item.bpm.mean = 70;
+    item.bpm.rrIntervals.assign(40, 850);
+    item.bpm.rrBpmIntervals.assign(40, 60000.0 / 850);
+    item.bio.energy = 60;
+    item.bio.stress = 40;
+    item.source.monitor = HMHealthVariability::Source::Monitor::ppg;
+    return item;
+}
+
 } // namespace main_harness

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 
+#include "Vitalune/Extensions/UIKit/AVAudioSession+Playback.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialViewController.hpp"
 #include "Vitalune/Core/UI/MediaPlayerWindow.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/OfflinePlaceholderView.hpp"
@@ -10,7 +11,6 @@
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "Vitalune/Services/RateUs/RateUsService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
-#include "AVFoundation/AVAudioSession.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/UserDefaults.hpp"
@@ -321,13 +321,7 @@ void HRVResultViewController::storyExplorerDidOpen(const InstaStory::Item& story
 void HRVResultViewController::playPodcast(const Podcast& podcast) {
     const auto model = viewModel();
     if (!model->podcastSource) return;
-    try {
-        AVAudioSession::sharedInstance()->setCategory(AVAudioSessionCategory::playback,
-                                                      AVAudioSessionMode::default_, 0);
-    } catch (const AVAudioSessionError&) {
-        Foundation::print("Setting category to AVAudioSessionCategoryPlayback failed.");
-        return;
-    }
+    if (!setPlaybackAudioCategory()) return;
     const auto status = model->connectionService ? model->connectionService->_status()
                                                   : std::nullopt;
     std::shared_ptr<PodcastPanelView> panel;

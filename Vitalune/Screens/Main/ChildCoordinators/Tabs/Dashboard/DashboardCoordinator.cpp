@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 
+#include "Vitalune/Extensions/UIKit/AVAudioSession+Playback.hpp"
 #include "Vitalune/Application/AppDelegate.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
@@ -21,7 +22,6 @@
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/Storage/UserStorageObject.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
-#include "AVFoundation/AVAudioSession.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Console.hpp"
@@ -216,13 +216,7 @@ Rx::Observable<BaseCoordinator::Event> DashboardCoordinator::openHeartRisk() {
 }
 
 void DashboardCoordinator::playExplainerVideo() {
-    try {
-        AVAudioSession::sharedInstance()->setCategory(AVAudioSessionCategory::playback,
-                                                      AVAudioSessionMode::default_, 0);
-    } catch (const AVAudioSessionError&) {
-        Foundation::print("Setting category to AVAudioSessionCategoryPlayback failed.");
-        return;
-    }
+    if (!setPlaybackAudioCategory()) return;
     const auto url = Foundation::Bundle::main()->url("video_about_vitalune.mp4", "");
     if (!url) return;
     const auto delegate = std::dynamic_pointer_cast<AppDelegate>(UIApplication::shared()->delegate());

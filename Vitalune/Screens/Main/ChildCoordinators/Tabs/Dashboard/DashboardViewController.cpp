@@ -181,12 +181,14 @@ void DashboardViewController::bindContent() {
     const auto& model = *viewModel();
     const auto main = Rx::MainScheduler::instance();
     // Until a heart-risk test result is stored, every profile shows its estimate on both panels.
-    if (model.userService) {
+    if (model.userService && model.sessionService) {
         model.userService->user()
             .observeOn(main)
-            .subscribe([weak](const VitaluneUser& user) {
+            .subscribe([weak, results = std::weak_ptr(model.sessionService->heartRiskTestResultConfig)](
+                           const VitaluneUser& user) {
                 const auto self = weak.lock();
-                if (!self || standard()->optionalDate("date")) return;
+                const auto stored = results.lock();
+                if (!self || !stored || stored->heartRiskTestResult()) return;
                 const auto estimate = estimateOptimalHeartRisk(user);
                 for (const auto& design : self->rootView()->designs())
                     design->heartRiskView->configure(estimate);
