@@ -211,7 +211,8 @@ double DetectorService::upstrokeOffsetLocked() const {
     return std::isnan(offset) ? 0 : offset;
 }
 
-double DetectorService::upstrokeLocked(double centre, double period, double reach) const {
+double DetectorService::upstrokeLocked(double centre, double period, double reach,
+                                       double noiseHint, bool hintForClear, bool* sharp) const {
     // The values fed within half a period of `centre`, oldest first: a window that holds one
     // upstroke of the pulse.
     std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> x{};
@@ -233,7 +234,10 @@ double DetectorService::upstrokeLocked(double centre, double period, double reac
     for (std::size_t i = 1; i + 1 < n; ++i) curves[i - 1] = std::abs(x[i + 1] - 2 * x[i] + x[i - 1]);
     const auto middle = curves.begin() + static_cast<std::ptrdiff_t>((n - 2) / 2);
     std::nth_element(curves.begin(), middle, curves.begin() + static_cast<std::ptrdiff_t>(n - 2));
-    const double noise = *middle / 0.6745 / std::sqrt(6.0); // per frame
+    // per frame. Where the average beat explains the values better, what it leaves is the noise
+    // a far clear rise is told by, and with `hintForClear` a clear one too.
+    const double own = *middle / 0.6745 / std::sqrt(6.0);
+    const double hinted = std::min(own, std::isnan(noiseHint) ? INFINITY : noiseHint);
     const double step = (t[n - 1] - t[0]) / static_cast<double>(n - 1);
     // The steepest rise within `reach` of the centre, by differences over one frame either side
     // (`wide`: over two as well, which frame noise moves less), a peak of them (not the edge of
@@ -262,14 +266,19 @@ double DetectorService::upstrokeLocked(double centre, double period, double reac
         const double after = riseAt(best + 1);
         const double curve = before - 2 * rise + after;
         const double offset = curve < 0 ? std::clamp(0.5 * (before - after) / curve, -0.5, 0.5) : 0;
-        return {t[best] + offset * step, rise / (std::sqrt(2 * (1 + far * far)) * noise)};
+        return {t[best] + offset * step, rise / std::sqrt(2 * (1 + far * far))};
     };
     // A rise far clear of the noise is timed by the narrow differences; a noisier one by the wide,
     // and not at all when it does not stand clear of their noise either.
-    const auto [narrow, narrowClear] = steepestRise(false);
-    if (!std::isnan(narrow) && narrowClear > Properties::sharpRise) return narrow;
-    const auto [wide, wideClear] = steepestRise(true);
-    if (std::isnan(wide) || !(wideClear > Properties::clearRise)) return NAN;
+    const auto [narrow, narrowRise] = steepestRise(false);
+    if (!std::isnan(narrow) && narrowRise > Properties::sharpRise * hinted) {
+        if (sharp) *sharp = true;
+        return narrow;
+    }
+    const auto [wide, wideRise] = steepestRise(true);
+    if (std::isnan(wide) || !(wideRise > Properties::clearRise * (hintForClear ? hinted : own))) {
+        return NAN;
+    }
     return wide;
 }
 
@@ -309,6 +318,279 @@ double DetectorService::fittedZeroLocked(double beat) const {
     return std::round((beat + shift) * 1e6) / 1e6;
 }
 
+template <std::size_t n>
+std::size_t DetectorService::detrendedLocked(double from, double to, std::array<double, n>& x,
+                                             std::array<double, n>& t) const {
+    // The values fed from `from` to `to`, oldest first, less the straight line fitted to them
+    // (finger-pressure drift over a beat is close to one).
+    std::size_t count = 0;
+    const auto size = static_cast<std::int64_t>(recentOutputs_.size());
+    for (std::int64_t back = outputCount_; back >= 1 && count < n; --back) {
+        const auto& sample =
+            recentOutputs_[static_cast<std::size_t>((outputIndex_ - back + size) % size)];
+        if (sample.time < from) continue;
+        if (sample.time > to) break;
+        x[count] = sample.value;
+        t[count] = sample.time;
+        ++count;
+    }
+    if (count < 2) return count;
+    double st = 0, sx = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        st += t[i];
+        sx += x[i];
+    }
+    const double mt = st / static_cast<double>(count);
+    const double mx = sx / static_cast<double>(count);
+    double stt = 0, stx = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        stt += (t[i] - mt) * (t[i] - mt);
+        stx += (t[i] - mt) * (x[i] - mx);
+    }
+    const double slope = stt > 0 ? stx / stt : 0;
+    for (std::size_t i = 0; i < count; ++i) x[i] -= mx + slope * (t[i] - mt);
+    return count;
+}
+
+void DetectorService::learnTemplateLocked(double reference, double period) {
+    if (!(period > 0)) return;
+    if (templatePeriod_ > 0 &&
+        std::abs(period - templatePeriod_) > Properties::templateDrift * templatePeriod_) {
+        templatePeriod_ = 0;
+    }
+    if (!(templatePeriod_ > 0)) {
+        template_.fill(0);
+        templateSums_.fill(0);
+        templateCounts_.fill(0);
+        templateBeats_ = 0;
+        templatePeriod_ = period;
+        templateZero_ = 0;
+        templateSteepest_ = 0;
+        templateScale_ = 1;
+        templateStep_ = (step_ > 0 ? step_ : Properties::nominalFrame) / 4;
+    }
+    // Half a period after the beat's place on the grid (the values fed so far), and before it
+    // half a period and the reach a later beat is looked for in.
+    const auto middle = static_cast<std::int64_t>(Properties::templateLength / 2);
+    const auto length = static_cast<std::int64_t>(Properties::templateLength);
+    const double h = templateStep_;
+    const double span = static_cast<double>(middle) * h;
+    const double before =
+        std::min(span, templatePeriod_ / 2 + Properties::upstrokeReachFrames * 4 * h);
+    const double after = std::min(span, templatePeriod_ / 2);
+    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> x{};
+    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> t{};
+    const auto n = detrendedLocked(reference - before, reference + after, x, t);
+    if (n < 7) return;
+    // Each value goes into the grid points within a frame of its place, weighed by its nearness
+    // (a beat's frames fall at another place between the grid points each time, so the average
+    // sees the beat's shape finer than a frame); older beats weigh less and less.
+    // (The older beats' weights are not scaled down each time: the new beat's is scaled up, and
+    // all of them are brought back down now and then.)
+    templateScale_ /= 1 - 1 / Properties::templateWeight;
+    if (templateScale_ > 1e100) {
+        for (std::size_t i = 0; i < Properties::templateLength; ++i) {
+            templateSums_[i] /= templateScale_;
+            templateCounts_[i] /= templateScale_;
+        }
+        templateScale_ = 1;
+    }
+    std::int64_t touchedFrom = length;
+    std::int64_t touchedTo = -1;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double at = (t[k] - reference) / h + static_cast<double>(middle);
+        const auto below = static_cast<std::int64_t>(std::floor(at));
+        for (std::int64_t i = below - 3; i <= below + 4; ++i) {
+            if (i < 0 || i >= length) continue;
+            const double w = 1 - std::abs(at - static_cast<double>(i)) / Properties::templateKernel;
+            if (!(w > 0)) continue;
+            templateSums_[static_cast<std::size_t>(i)] += templateScale_ * w * x[k];
+            templateCounts_[static_cast<std::size_t>(i)] += templateScale_ * w;
+            touchedFrom = std::min(touchedFrom, i);
+            touchedTo = std::max(touchedTo, i);
+        }
+    }
+    for (std::int64_t i = touchedFrom; i <= touchedTo; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        template_[at] = templateCounts_[at] > 0 ? templateSums_[at] / templateCounts_[at] : 0;
+    }
+    templateBeats_ += 1;
+    // The average beat's place: the upward zero of its fundamental over the period around the
+    // grid's middle, which all of the beat sets and no single frame moves far. Once it is a
+    // grid step or more from the middle, the grid is moved under it by whole steps.
+    const auto half = std::min<std::int64_t>(middle, std::llround(templatePeriod_ / 2 / h));
+    const double omega = 2 * M_PI / templatePeriod_;
+    double sine = 0;
+    double cosine = 0;
+    // The sine and cosine of each grid point's phase, by turning those of the first one.
+    const double turnSine = std::sin(omega * h);
+    const double turnCosine = std::cos(omega * h);
+    double phaseSine = std::sin(-omega * static_cast<double>(half) * h);
+    double phaseCosine = std::cos(-omega * static_cast<double>(half) * h);
+    for (std::int64_t i = middle - half; i <= middle + half; ++i) {
+        const double known = Properties::templateKnown * templateScale_;
+        if (templateCounts_[static_cast<std::size_t>(i)] > known) {
+            sine += template_[static_cast<std::size_t>(i)] * phaseSine;
+            cosine += template_[static_cast<std::size_t>(i)] * phaseCosine;
+        }
+        const double nextSine = phaseSine * turnCosine + phaseCosine * turnSine;
+        phaseCosine = phaseCosine * turnCosine - phaseSine * turnSine;
+        phaseSine = nextSine;
+    }
+    templateZero_ = sine == 0 && cosine == 0 ? 0 : -std::atan2(cosine, sine) / omega;
+    if (const auto move = static_cast<std::int64_t>(std::lround(templateZero_ / h));
+        std::abs(move) >= Properties::templateMove) {
+        const auto shifted = [&](std::array<double, Properties::templateLength>& a) {
+            if (std::abs(move) >= length) {
+                a.fill(0);
+            } else if (move > 0) {
+                std::copy(a.begin() + move, a.end(), a.begin());
+                std::fill(a.end() - move, a.end(), 0.0);
+            } else {
+                std::copy_backward(a.begin(), a.end() + move, a.end());
+                std::fill(a.begin(), a.begin() - move, 0.0);
+            }
+        };
+        shifted(template_);
+        shifted(templateSums_);
+        shifted(templateCounts_);
+        templateZero_ -= static_cast<double>(move) * h;
+    }
+    // Its steepest rise within a quarter period of that place (where the steepest frames of a
+    // beat are looked for), and how long the rise lasts: from the lowest point in the quarter
+    // period before it to the highest in the quarter period after it, at its pace.
+    const auto quarter = std::min<std::int64_t>(middle - 3, std::llround(templatePeriod_ / 4 / h));
+    const auto riseAt = [&](std::int64_t i) {
+        return template_[static_cast<std::size_t>(i + 2)] -
+               template_[static_cast<std::size_t>(i - 2)];
+    };
+    std::int64_t steepest = middle;
+    for (std::int64_t i = middle - quarter; i <= middle + quarter; ++i) {
+        if (riseAt(i) > riseAt(steepest)) steepest = i;
+    }
+    const double before1 = riseAt(steepest - 1);
+    const double after1 = riseAt(steepest + 1);
+    const double curve = before1 - 2 * riseAt(steepest) + after1;
+    const double sub = curve < 0 ? std::clamp(0.5 * (before1 - after1) / curve, -0.5, 0.5) : 0;
+    templateSteepest_ = (static_cast<double>(steepest - middle) + sub) * h;
+    double lowest = INFINITY;
+    double highest = -INFINITY;
+    for (std::int64_t i = std::max<std::int64_t>(0, steepest - quarter);
+         i <= std::min<std::int64_t>(length - 1, steepest + quarter); ++i) {
+        if (i <= steepest) lowest = std::min(lowest, template_[static_cast<std::size_t>(i)]);
+        if (i >= steepest) highest = std::max(highest, template_[static_cast<std::size_t>(i)]);
+    }
+    const double pace = riseAt(steepest) / (4 * h);
+    templateRise_ = pace > 0 ? (highest - lowest) / pace : 0;
+}
+
+double DetectorService::templateUpstrokeLocked(double centre, double period, double reach,
+                                               double* noise) const {
+    if (templateBeats_ < Properties::templateBeats || !(templatePeriod_ > 0)) return NAN;
+    if (std::abs(period - templatePeriod_) > Properties::templateDrift * templatePeriod_) {
+        return NAN;
+    }
+    const auto middle = static_cast<std::int64_t>(Properties::templateLength / 2);
+    const double h = templateStep_;
+    // The values from half a period before the place looked at to half a period after it, as far
+    // as the average beat is known on either side of every shift tried.
+    std::int64_t lowest = middle;
+    std::int64_t highest = middle;
+    const double known = Properties::templateKnown * templateScale_;
+    while (lowest > 0 && templateCounts_[static_cast<std::size_t>(lowest - 1)] > known) --lowest;
+    while (highest + 1 < static_cast<std::int64_t>(Properties::templateLength) &&
+           templateCounts_[static_cast<std::size_t>(highest + 1)] > known) {
+        ++highest;
+    }
+    const double from =
+        centre + std::max(-period / 2, static_cast<double>(lowest - middle) * h + reach);
+    const double to =
+        centre + std::min(period / 2, static_cast<double>(highest - middle) * h - reach);
+    if (!(to - from > period / 2)) return NAN;
+    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> x{};
+    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> t{};
+    const auto n = detrendedLocked(from, to, x, t);
+    if (n < 5) return NAN;
+    double power = 0;
+    double meanTime = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        power += x[i] * x[i];
+        meanTime += t[i] / static_cast<double>(n);
+    }
+    double spreadTime = 0;
+    for (std::size_t i = 0; i < n; ++i) spreadTime += (t[i] - meanTime) * (t[i] - meanTime);
+    if (!(power > 0) || !(spreadTime > 0)) return NAN;
+    // The correlation with the average beat shifted by j eighths of a frame, worked out once.
+    const auto steps = std::min<std::int64_t>(
+        static_cast<std::int64_t>(std::floor(reach / (h / 2))), Properties::templateShifts);
+    std::array<double, 2 * Properties::templateShifts + 1> scores{};
+    scores.fill(NAN);
+    // Each frame's place on the grid with no shift (its grid point below and the share of the way
+    // to the next, and the same half a grid step earlier: a shift of an odd number of eighths of
+    // a frame), and its time from the frames' mean.
+    using Places = std::array<std::int64_t, std::tuple_size_v<decltype(recentOutputs_)>>;
+    using Shares = std::array<double, std::tuple_size_v<decltype(recentOutputs_)>>;
+    Places evenPoint{}, oddPoint{};
+    Shares evenShare{}, oddShare{}, fromMean{};
+    for (std::size_t i = 0; i < n; ++i) {
+        const double place = (t[i] - centre) / h + static_cast<double>(middle);
+        evenPoint[i] = static_cast<std::int64_t>(std::floor(place));
+        evenShare[i] = place - static_cast<double>(evenPoint[i]);
+        oddPoint[i] = static_cast<std::int64_t>(std::floor(place - 0.5));
+        oddShare[i] = place - 0.5 - static_cast<double>(oddPoint[i]);
+        fromMean[i] = t[i] - meanTime;
+    }
+    const auto lastPoint = static_cast<std::int64_t>(Properties::templateLength) - 2;
+    const auto score = [&](std::int64_t j) {
+        auto& memo = scores[static_cast<std::size_t>(j + steps)];
+        if (!std::isnan(memo)) return memo;
+        // A shift of j eighths of a frame moves each frame j / 2 grid steps earlier on the grid.
+        const bool odd = (j % 2) != 0;
+        const std::int64_t whole = odd ? (j - 1) / 2 : j / 2;
+        const auto& points = odd ? oddPoint : evenPoint;
+        const auto& shares = odd ? oddShare : evenShare;
+        double xt = 0, tt = 0, ts = 0, tl = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto b =
+                static_cast<std::size_t>(std::clamp<std::int64_t>(points[i] - whole, 0, lastPoint));
+            const double v = template_[b] + shares[i] * (template_[b + 1] - template_[b]);
+            xt += x[i] * v;
+            tt += v * v;
+            ts += v;
+            tl += v * fromMean[i];
+        }
+        // The average beat's spread over these frames less its own straight line, as the values'
+        // was taken out.
+        const double spread = tt - ts * ts / static_cast<double>(n) - tl * tl / spreadTime;
+        memo = spread > 0 ? xt / std::sqrt(spread * power) : -1;
+        return memo;
+    };
+    // Half a frame apart first, then an eighth around the best of those.
+    constexpr std::int64_t coarse = 4;
+    std::int64_t best = 0;
+    for (std::int64_t j = -steps / coarse * coarse; j <= steps; j += coarse) {
+        if (score(j) > score(best)) best = j;
+    }
+    const auto fineFrom = std::max(-steps, best - coarse + 1);
+    const auto fineTo = std::min(steps, best + coarse - 1);
+    for (std::int64_t j = fineFrom; j <= fineTo; ++j) {
+        if (score(j) > score(best)) best = j;
+    }
+    if (best <= -steps || best >= steps) return NAN;
+    const double peak = score(best);
+    if (!(peak > Properties::templateMatch)) return NAN;
+    // The frame noise: what the average beat leaves unexplained (a line and the beat's size are
+    // fitted as well).
+    if (noise && n > 4) {
+        *noise = std::sqrt(power * std::max(0.0, 1 - peak * peak) / static_cast<double>(n - 4));
+    }
+    const double before = score(best - 1);
+    const double after = score(best + 1);
+    const double curve = before - 2 * peak + after;
+    const double offset = curve < 0 ? std::clamp(0.5 * (before - after) / curve, -0.5, 0.5) : 0;
+    return centre + (static_cast<double>(best) + offset) * h / 2;
+}
+
 DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
     const double expected = expectedPeriodLocked();
     if (!(expected > 0)) return {};
@@ -329,19 +611,62 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
         std::abs(beforeLastShift_.upstroke - offset) <= reach) {
         offset = beforeLastShift_.upstroke;
     }
-    const double upstroke = upstrokeLocked(beat + offset, expected, reach);
-    if (!std::isnan(upstroke)) shift.upstroke = std::round(upstroke * 1e6) / 1e6 - beat;
+    // The average beat is laid over this one with its steepest rise where this beat's is
+    // expected: what it leaves unexplained is the frame noise the steepest rise must stand clear
+    // of, and where the rise does not, its place times the beat. A rise over fewer frames is timed
+    // better by its steepest frames than by the average beat, which the frames smear: there only
+    // the noise is taken from it. A rise over many frames has no one steepest place (a sine's):
+    // there the average beat times every beat whose rise does not stand far clear of the noise,
+    // and the values' own noise tells whether a rise stands clear at all.
+    // (Where the rise stands far clear of the values' own noise, nothing more is needed.)
+    bool sharp = false;
+    double rise = upstrokeLocked(beat + offset, expected, reach, NAN, false, &sharp);
+    double noise = NAN;
+    // The average beat is laid only near the place expected (it is begun from beats whose
+    // upstrokes were found); where its rise is steep and the beat's own stands clear, only
+    // there, for the noise.
+    const double frame = 4 * templateStep_;
+    const bool steep = templateRise_ < Properties::templateRiseFrames * frame;
+    const bool broad = templateRise_ >= Properties::templateBroadFrames * frame;
+    const bool atRise = steep && !std::isnan(rise);
+    const double narrowReach =
+        std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * step_);
+    const double near = atRise ? templateStep_ : narrowReach;
+    const double lookAt = (atRise ? rise : beat + offset) - templateSteepest_;
+    const double grid =
+        sharp ? NAN : templateUpstrokeLocked(lookAt, expected, std::min(reach, near), &noise);
+    if (!sharp && !std::isnan(noise)) {
+        rise = upstrokeLocked(beat + offset, expected, reach, noise, !broad, &sharp);
+    }
+    const auto relative = [&](double time) { return std::round(time * 1e6) / 1e6 - beat; };
+    if (!std::isnan(rise)) shift.rise = relative(rise);
+    shift.sharp = sharp;
+    if (!std::isnan(grid) && !steep) {
+        shift.grid = grid - beat;
+        shift.matched = relative(grid + templateZero_);
+        shift.broad = broad;
+    }
+    const bool byRise = !std::isnan(shift.rise) && (shift.sharp || !shift.broad);
+    shift.upstroke = byRise                    ? shift.rise
+                     : !std::isnan(shift.grid) ? shift.grid + templateSteepest_
+                                               : shift.rise;
     const double fitted = fittedZeroLocked(beat);
     if (!std::isnan(fitted)) shift.fitted = fitted - beat;
     return shift;
 }
 
 double DetectorService::periodChange(const BeatShift& later, const BeatShift& earlier) {
-    // Both beats timed the same way: by their upstrokes where both have one, else by the fit.
-    if (!std::isnan(later.upstroke) && !std::isnan(earlier.upstroke)) {
-        return later.upstroke - earlier.upstroke;
-    }
-    if (!std::isnan(later.fitted) && !std::isnan(earlier.fitted)) return later.fitted - earlier.fitted;
+    // Both beats timed the same way: by their steepest rises where both stand far clear of the
+    // noise; by the average beat laid over them where the rise is broad; else by their steepest
+    // rises, by the average beat, by the fit, the first both have.
+    const auto both = [&](double BeatShift::*member) {
+        return !std::isnan(later.*member) && !std::isnan(earlier.*member);
+    };
+    if (later.sharp && earlier.sharp && both(&BeatShift::rise)) return later.rise - earlier.rise;
+    if (later.broad && both(&BeatShift::matched)) return later.matched - earlier.matched;
+    if (both(&BeatShift::rise)) return later.rise - earlier.rise;
+    if (both(&BeatShift::matched)) return later.matched - earlier.matched;
+    if (both(&BeatShift::fitted)) return later.fitted - earlier.fitted;
     return 0;
 }
 
@@ -349,6 +674,10 @@ void DetectorService::timeLastBeatLocked() {
     timeBeatAt_ = NAN;
     shift_ = beatShiftLocked(periodStart_);
     if (!std::isnan(shift_.upstroke)) {
+        // The beat goes into the average at its place on the average's grid.
+        const double onGrid =
+            !std::isnan(shift_.grid) ? shift_.grid : shift_.upstroke - templateSteepest_;
+        learnTemplateLocked(periodStart_ + onGrid, expectedPeriodLocked());
         upstrokeOffsets_[static_cast<std::size_t>(upstrokeIndex_)] = shift_.upstroke;
         upstrokeIndex_ = (upstrokeIndex_ + 1) % static_cast<std::int64_t>(upstrokeOffsets_.size());
     }
@@ -564,6 +893,8 @@ void DetectorService::reset(bool withHueFilterReset) {
     timeBeatAt_ = NAN;
     upstrokeOffsets_.fill(Properties::emptySlot);
     upstrokeIndex_ = 0;
+    templatePeriod_ = 0;
+    templateBeats_ = 0;
     competitor_ = NAN;
     beatExcursion_ = false;
     lastBeatCrest_ = 0;

@@ -27,9 +27,14 @@
 //   past the upstroke's expected place, the steepest rise of the values fed (between frames by a
 //   parabola), where it stands clear of the frame noise (on a noisy pulse, the rise over two
 //   frames either side, which the noise moves less than the rise over one); where it does not,
-//   between the zeros of the fundamental fitted to the filtered signal around each rough time.
-//   The latest period is reported once its beat is timed; a timed period that reaches a limit is
-//   not kept;
+//   by the average of the last beats laid over this one where it matches best (it uses the whole
+//   beat, so no few frames move it far; not where the rise lasts under two frames, which the
+//   average smears, and even where the rise stands clear where it lasts four or more, unless far
+//   clear: a broad rise has no one steepest place); else between the zeros of the fundamental
+//   fitted to the filtered signal around each rough time. The frame noise a rise must stand
+//   clear of is what the average beat leaves unexplained, where that is less than the values' own
+//   second differences say (a steep pulse curves sharply). The latest period is reported once its
+//   beat is timed; a timed period that reaches a limit is not kept;
 // - once a few periods are accepted their median is the expected period: a beat in its first part
 //   is noise or the diastolic wave and is not counted, a period of more than 1.6 times it spans a
 //   dropped beat and is not stored; a run of beats outside that window means the rate has moved,
@@ -136,6 +141,29 @@ public:
         // A rise this many times clear of the noise in the differences over one frame either
         // side is timed by them; a noisier one by the differences over two frames as well.
         static constexpr double sharpRise = 15;
+        // The average beat: the values around each timed beat, less their straight-line trend,
+        // laid on a grid of a quarter frame (each value into the grid points within
+        // templateKernel of its place, weighed by nearness), each new beat weighing at least
+        // 1/templateWeight; a grid point is known once its weight passes templateKnown. It is
+        // laid over a beat once templateBeats went into it, where the two correlate best, and
+        // only where that correlation passes templateMatch; it is begun again when the expected
+        // period moves by more than templateDrift of the one it was begun at. Where its rise
+        // lasts under templateRiseFrames frames it does not time beats; where it lasts
+        // templateBroadFrames or more, it times all but those whose rise stands far clear of the
+        // noise.
+        static constexpr long templateBeats = 4;
+        static constexpr double templateWeight = 20;
+        static constexpr double templateKernel = 4; // grid points: one frame
+        static constexpr double templateKnown = 0.5;
+        static constexpr double templateMatch = 0.6;
+        static constexpr double templateDrift = 0.2;
+        static constexpr double templateRiseFrames = 2;
+        static constexpr double templateBroadFrames = 4;
+        // The most shifts tried either way, in eighths of a frame (the reach of a 1.5 s period).
+        static constexpr std::int64_t templateShifts = 48;
+        // The grid is moved under the average beat once its place is so many grid steps off.
+        static constexpr std::int64_t templateMove = 1;
+        static constexpr std::size_t templateLength = 4 * 45 + 1; // ±0.75 s
     };
 
     // One periodic result: latest and mean recent period (s) and the rate from the mean (bpm).
@@ -181,13 +209,28 @@ private:
     // How far a beat is moved from its rough time to be timed (s): to its upstroke (NaN where
     // that cannot be told from the frame noise) and to the fitted fundamental's zero (NaN: no fit).
     struct BeatShift {
-        double upstroke = NAN;
+        double upstroke = NAN; // the steepest rise, from `rise` or from `grid`
+        double rise = NAN;     // the steepest rise, where it stands clear of the noise
+        bool sharp = false;    // and far clear of it
+        double grid = NAN;     // where the middle of the average beat's grid lies on this beat
+        double matched = NAN;  // and the average beat's fundamental zero then
+        bool broad = false;    // the average beat's rise lasts many frames
         double fitted = NAN;
     };
     [[nodiscard]] double beatTimingDueLocked(double beat, double period, double step) const;
     [[nodiscard]] double upstrokeOffsetLocked() const;
-    [[nodiscard]] double upstrokeLocked(double centre, double period, double reach) const;
+    [[nodiscard]] double upstrokeLocked(double centre, double period, double reach,
+                                        double noiseHint = NAN, bool hintForClear = false,
+                                        bool* sharp = nullptr) const;
     [[nodiscard]] double fittedZeroLocked(double beat) const;
+    // The values fed from `from` to `to` less their straight-line trend, oldest first, into
+    // x and t; how many.
+    template <std::size_t n>
+    std::size_t detrendedLocked(double from, double to, std::array<double, n>& x,
+                                std::array<double, n>& t) const;
+    [[nodiscard]] double templateUpstrokeLocked(double centre, double period, double reach,
+                                                double* noise = nullptr) const;
+    void learnTemplateLocked(double upstroke, double period);
     [[nodiscard]] BeatShift beatShiftLocked(double beat) const;
     [[nodiscard]] static double periodChange(const BeatShift& later, const BeatShift& earlier);
     void timeLastBeatLocked();
@@ -263,6 +306,18 @@ private:
         return offsets;
     }();
     std::int64_t upstrokeIndex_ = 0;
+    // The average beat around its upstroke, on a grid of `templateStep_` s centred on it, how many
+    // beats went into each point, and the expected period it was begun at (0: none).
+    std::array<double, Properties::templateLength> template_{};
+    std::array<double, Properties::templateLength> templateSums_{};
+    std::array<double, Properties::templateLength> templateCounts_{};
+    double templateStep_ = 0;
+    double templateZero_ = 0;     // its fundamental's upward zero from the grid's middle, s
+    double templateSteepest_ = 0; // its steepest rise from the grid's middle, s
+    double templateRise_ = 0; // how long its rise lasts, s
+    double templateScale_ = 1; // what the newest beat's weight is multiplied by
+    double templatePeriod_ = 0;
+    long templateBeats_ = 0;
     double lastBeatCrest_ = 0;
     bool beatExcursion_ = false;
     std::int64_t lastPeriodSlot_ = -1;

@@ -297,15 +297,19 @@ RecordingGenerator::Options generatedOptions(const Generated& g, std::uint64_t s
 
 // Generated recordings over 45 to 170 bpm, pulses 5 and 2 colour levels high: every one with frame
 // noise up to a sixth of the pulse's height within 3 bpm of its true mean rate, drift or not, and
-// nearly every one with noise up to a third; the first progress within 8 s. Without frame noise,
-// the RMSSD of the measurement's list within 10 % of the truth's for at least 95 % of them (a
-// frame lasts 33 ms: beats timed to the frame would inflate a 30 ms RMSSD by half). With noise the
-// table is printed: noise of a sixth of the pulse moves each upstroke by tens of milliseconds.
+// nearly every one with noise up to a third; the first progress within 8 s. The RMSSD of the
+// measurement's list: without frame noise within 10 % of the truth's for at least 95 % of them (a
+// frame lasts 33 ms: beats timed to the frame would inflate a 30 ms RMSSD by half); with noise of
+// a twelfth of the pulse's height within 10 % for the median recording, and with a sixth within
+// 20 %. Noise moves each upstroke: at a sixth of the height even the best timing of a known beat
+// shape at 30 frames a second is off by 5 to 9 ms a beat (170 down to 45 bpm), which lifts a 30 ms
+// RMSSD by 7 to 26 %, and at a third by 9 to 19 ms (25 to 83 %), so there the table is only
+// printed.
 TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     std::vector<Row> rows;
     Row all{"generated, all", {}, 3, {}};
     std::uint64_t seed = 1;
-    for (const double noiseShare : {0.0, 1.0 / 6, 1.0 / 3}) {
+    for (const double noiseShare : {0.0, 1.0 / 12, 1.0 / 6, 1.0 / 3}) {
         for (const double driftShare : {0.0, 3.0}) {
             char name[96];
             std::snprintf(name, sizeof name, "generated, noise %.2f of height, drift %.0fx", noiseShare,
@@ -349,14 +353,13 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     }
     rows.push_back(all);
     print(rows);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(rows[i].withinShare(), 1.0) << rows[i].set;
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(rows[i].withinShare(), 1.0) << rows[i].set;
     for (std::size_t i = 0; i < 2; ++i) EXPECT_GE(rows[i].rmssdWithinShare(), 0.95) << rows[i].set;
-    // Noise of a sixth of the pulse's height: the median RMSSD error stays below 30 % (each
-    // upstroke moves by several milliseconds; 10 % is not reached there yet).
-    for (std::size_t i = 2; i < 4; ++i) EXPECT_LT(median(rows[i].rmssdErrors), 0.30) << rows[i].set;
+    for (std::size_t i = 2; i < 4; ++i) EXPECT_LE(median(rows[i].rmssdErrors), 0.10) << rows[i].set;
+    for (std::size_t i = 4; i < 6; ++i) EXPECT_LT(median(rows[i].rmssdErrors), 0.20) << rows[i].set;
     // Noise of a third of the pulse's height: at least 97 % of each set within 3 bpm, drift or
     // not; 99 % of all.
-    for (std::size_t i = 4; i < 6; ++i) EXPECT_GE(rows[i].withinShare(), 0.97) << rows[i].set;
+    for (std::size_t i = 6; i < 8; ++i) EXPECT_GE(rows[i].withinShare(), 0.97) << rows[i].set;
     EXPECT_GE(all.withinShare(), 0.99) << all.set;
     EXPECT_LE(median(all.firstReports), 8.0);
 }
