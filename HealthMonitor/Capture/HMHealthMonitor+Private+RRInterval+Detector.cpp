@@ -754,16 +754,18 @@ void DetectorService::forgetExpectedLocked() {
 }
 
 double DetectorService::correlationLocked(std::int64_t lag) const {
-    // The mean product of the kept outputs `lag` entries apart, over the whole history.
-    const auto size = static_cast<std::int64_t>(history_.size());
+    // The mean product of the kept outputs `lag` entries apart, over the whole history (newest
+    // pair first), worked out once a check.
     if (lag < 0 || lag >= historyCount_) return 0;
+    auto& memo = correlations_[static_cast<std::size_t>(lag)];
+    if (!std::isnan(memo)) return memo;
     double sum = 0;
     for (std::int64_t i = lag; i < historyCount_; ++i) {
-        const auto a = (historyIndex_ - 1 - i + 2 * size) % size;
-        const auto b = (historyIndex_ - 1 - i + lag + 2 * size) % size;
-        sum += history_[static_cast<std::size_t>(a)] * history_[static_cast<std::size_t>(b)];
+        sum += historyBack_[static_cast<std::size_t>(i)] *
+               historyBack_[static_cast<std::size_t>(i - lag)];
     }
-    return sum / static_cast<double>(historyCount_ - lag);
+    memo = sum / static_cast<double>(historyCount_ - lag);
+    return memo;
 }
 
 double DetectorService::signalPeriodLocked(double entry) const {
@@ -781,16 +783,26 @@ double DetectorService::signalPeriodLocked(double entry) const {
         highest = std::max(highest, correlations.back());
     }
     if (!(highest > clear)) return 0;
-    for (std::size_t i = 1; i + 1 < correlations.size(); ++i) {
+    // Each peak between entries, by a parabola through it and its neighbours: its place and
+    // height. A pulse's peak often falls between two entries and is sampled lower than one that
+    // falls on an entry (twice the period may), so the heights compared are the parabola's.
+    const auto peakAt = [&](std::size_t i) -> std::pair<double, double> {
         const double c = correlations[i];
-        if (!(c >= correlations[i - 1] && c >= correlations[i + 1] &&
-              c >= Properties::peakShare * highest)) {
-            continue;
-        }
-        // The peak between entries, by a parabola through it and its neighbours.
+        if (!(c >= correlations[i - 1] && c >= correlations[i + 1])) return {NAN, -INFINITY};
         const double curve = correlations[i - 1] - 2 * c + correlations[i + 1];
         const double offset =
             curve < 0 ? 0.5 * (correlations[i - 1] - correlations[i + 1]) / curve : 0;
+        const double height =
+            curve < 0 ? c - 0.25 * (correlations[i - 1] - correlations[i + 1]) * offset : c;
+        return {offset, height};
+    };
+    double highestPeak = highest;
+    for (std::size_t i = 1; i + 1 < correlations.size(); ++i) {
+        highestPeak = std::max(highestPeak, peakAt(i).second);
+    }
+    for (std::size_t i = 1; i + 1 < correlations.size(); ++i) {
+        const auto [offset, height] = peakAt(i);
+        if (!(height >= Properties::peakShare * highestPeak)) continue;
         return (static_cast<double>(first + static_cast<std::int64_t>(i)) + offset) * entry;
     }
     return 0;
@@ -803,10 +815,24 @@ void DetectorService::checkExpectedLocked(double step) {
     // Before there is an expected period, the signal's own period is one: the first periods of a
     // noisy pulse would set the window worse.
     if (historyCount_ < Properties::leastHistory) return;
+    // The history newest first, and no correlation worked out yet.
+    const auto size = static_cast<std::int64_t>(history_.size());
+    for (std::int64_t back = 0; back < historyCount_; ++back) {
+        historyBack_[static_cast<std::size_t>(back)] =
+            history_[static_cast<std::size_t>((historyIndex_ - 1 - back + 2 * size) % size)];
+    }
+    correlations_.fill(NAN);
     const double expected = expectedPeriodLocked();
     const double entry = 2 * step; // one kept output every second frame
     const auto lagOf = [&](double period) { return std::llround(period / entry); };
     const double clear = Properties::clearCorrelation * correlationLocked(0);
+    // The pulse correlates clearly one period on where it does at the expected lag or a lag
+    // either side: a fast pulse's peak is a few lags wide, and an expected period a tenth off
+    // (noise) would otherwise miss it and be taken for one learnt from noise.
+    const auto peakNear = [&](std::int64_t lag) {
+        return std::max({correlationLocked(std::max<std::int64_t>(1, lag - 1)),
+                         correlationLocked(lag), correlationLocked(lag + 1)});
+    };
     double corrected = 0;
     if (!(expected > 0)) {
         corrected = signalPeriodLocked(entry);
@@ -818,7 +844,7 @@ void DetectorService::checkExpectedLocked(double step) {
                (atOne < -clear || atOne < Properties::halfCountedShare * atTwo) &&
                2 * expected < Properties::longestPeriod && atTwo > clear) {
         corrected = 2 * expected;
-    } else if (!(atOne > clear)) {
+    } else if (!(peakNear(lagOf(expected)) > clear)) {
         // Neither half nor twice: the expected period was learnt from noise.
         corrected = signalPeriodLocked(entry);
     }

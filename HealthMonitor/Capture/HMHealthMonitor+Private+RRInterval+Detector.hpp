@@ -50,9 +50,12 @@
 //   correlates with itself one period on and against itself half a period on) and halved or
 //   doubled when the signal says so, so that a run of dropped or extra beats cannot hold the rate
 //   at half or twice the truth; an expected period that matches neither the signal's period nor
-//   half or twice it takes the signal's own (its first clear correlation peak). The check starts
-//   once 4.3 s are kept, and until there is an expected period the signal's own period becomes
-//   it: the first periods of a noisy pulse would set the window worse;
+//   half or twice it (it does where the signal correlates clearly at its lag or a lag either
+//   side: a fast pulse's peak is narrow) takes the signal's own: its first correlation peak near
+//   the highest, heights compared between lags (a peak that falls between two lags is sampled
+//   lower than one on a lag, as twice the period may be). The check starts once 4.3 s are kept,
+//   and until there is an expected period the signal's own period becomes it: the first periods
+//   of a noisy pulse would set the window worse;
 // - the upstroke of a beat is looked for where the beat before had its own, relative to the
 //   rough times, which follow the mean rhythm and not each beat.
 
@@ -125,7 +128,7 @@ public:
         // A correlation counts as clear beyond this share of the signal's power.
         static constexpr double clearCorrelation = 0.3;
         // A correlation peak this near the highest one counts as the signal's period.
-        static constexpr double peakShare = 0.8;
+        static constexpr double peakShare = 0.7;
         // So many beats in a row outside the expected window: the expected period is learnt again.
         static constexpr std::int64_t outsideExpectedLimit = 4;
         // A beat's upstroke is looked for around its rough time moved by the median of so many
@@ -284,6 +287,9 @@ private:
     std::int64_t outputIndex_ = 0;
     std::int64_t outputCount_ = 0;
     std::array<double, Properties::historyLength> history_{}; // every second filter output
+    // During a check: the history newest first, and its correlations at each lag (NaN: not yet).
+    std::array<double, Properties::historyLength> historyBack_{};
+    mutable std::array<double, Properties::historyLength> correlations_{};
     std::int64_t historyIndex_ = 0;
     std::int64_t historyCount_ = 0;
     double upCrossing_ = NAN;      // time of the latest upward zero crossing
