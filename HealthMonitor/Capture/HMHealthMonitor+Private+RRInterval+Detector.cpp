@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace HMHealthMonitor::Private::RRInterval {
 
@@ -37,6 +38,19 @@ double recentMedian(const Ring& ring, std::int64_t next) {
     }
     if (count == 0) return NAN;
     return count % 2 == 1 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2;
+}
+
+// The top of the parabola through three values a step apart, the middle one not below the
+// others: how far it lies from the middle one in steps (within half a step), and its height.
+struct Vertex {
+    double offset = 0;
+    double height = 0;
+};
+Vertex parabolaTop(double before, double middle, double after) {
+    const double curve = before - 2 * middle + after;
+    if (!(curve < 0)) return {0, middle};
+    const double offset = std::clamp(0.5 * (before - after) / curve, -0.5, 0.5);
+    return {offset, middle - 0.25 * (before - after) * offset};
 }
 
 void write(std::vector<double>& ring, std::int64_t& index, double value) {
@@ -211,33 +225,22 @@ double DetectorService::upstrokeOffsetLocked() const {
     return std::isnan(offset) ? 0 : offset;
 }
 
-double DetectorService::upstrokeLocked(double centre, double period, double reach,
-                                       double noiseHint, bool hintForClear, bool* sharp) const {
-    // The values fed within half a period of `centre`, oldest first: a window that holds one
-    // upstroke of the pulse.
-    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> x{};
-    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> t{};
-    std::size_t n = 0;
-    const auto size = static_cast<std::int64_t>(recentOutputs_.size());
-    for (std::int64_t back = outputCount_; back >= 1; --back) {
-        const auto& sample = recentOutputs_[static_cast<std::size_t>((outputIndex_ - back + size) % size)];
-        if (sample.time < centre - period / 2) continue;
-        if (sample.time > centre + period / 2) break;
-        x[n] = sample.value;
-        t[n] = sample.time;
-        ++n;
-    }
-    if (n < 7) return NAN;
+DetectorService::Rises DetectorService::risesLocked(double centre, double period,
+                                                   double reach) const {
+    // The values fed within half a period of `centre`: a window that holds one upstroke of the
+    // pulse.
+    Window x{};
+    Window t{};
+    const std::size_t n = fedLocked(centre - period / 2, centre + period / 2, x, t);
+    if (n < 7) return {};
+    Rises rises;
     // Frame noise, from the median size of the second differences (a pulse curves over few of
-    // them).
-    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> curves{};
+    // them), per frame.
+    Window curves{};
     for (std::size_t i = 1; i + 1 < n; ++i) curves[i - 1] = std::abs(x[i + 1] - 2 * x[i] + x[i - 1]);
     const auto middle = curves.begin() + static_cast<std::ptrdiff_t>((n - 2) / 2);
     std::nth_element(curves.begin(), middle, curves.begin() + static_cast<std::ptrdiff_t>(n - 2));
-    // per frame. Where the average beat explains the values better, what it leaves is the noise
-    // a far clear rise is told by, and with `hintForClear` a clear one too.
-    const double own = *middle / 0.6745 / std::sqrt(6.0);
-    const double hinted = std::min(own, std::isnan(noiseHint) ? INFINITY : noiseHint);
+    rises.noise = *middle / 0.6745 / std::sqrt(6.0);
     const double step = (t[n - 1] - t[0]) / static_cast<double>(n - 1);
     // The steepest rise within `reach` of the centre, by differences over one frame either side
     // (`wide`: over two as well, which frame noise moves less), a peak of them (not the edge of
@@ -262,21 +265,25 @@ double DetectorService::upstrokeLocked(double centre, double period, double reac
         }
         const double rise = riseAt(best);
         // Between frames: the top of a parabola through the rises at the frame and either side.
-        const double before = riseAt(best - 1);
-        const double after = riseAt(best + 1);
-        const double curve = before - 2 * rise + after;
-        const double offset = curve < 0 ? std::clamp(0.5 * (before - after) / curve, -0.5, 0.5) : 0;
+        const double offset = parabolaTop(riseAt(best - 1), rise, riseAt(best + 1)).offset;
         return {t[best] + offset * step, rise / std::sqrt(2 * (1 + far * far))};
     };
+    std::tie(rises.narrow, rises.narrowRise) = steepestRise(false);
+    std::tie(rises.wide, rises.wideRise) = steepestRise(true);
+    return rises;
+}
+
+double DetectorService::Rises::upstroke(double noiseHint, bool hintForClear, bool* sharp) const {
+    // Where the average beat explains the values better, what it leaves is the noise a far clear
+    // rise is told by, and with `hintForClear` a clear one too.
+    const double hinted = std::min(noise, std::isnan(noiseHint) ? INFINITY : noiseHint);
     // A rise far clear of the noise is timed by the narrow differences; a noisier one by the wide,
     // and not at all when it does not stand clear of their noise either.
-    const auto [narrow, narrowRise] = steepestRise(false);
     if (!std::isnan(narrow) && narrowRise > Properties::sharpRise * hinted) {
         if (sharp) *sharp = true;
         return narrow;
     }
-    const auto [wide, wideRise] = steepestRise(true);
-    if (std::isnan(wide) || !(wideRise > Properties::clearRise * (hintForClear ? hinted : own))) {
+    if (std::isnan(wide) || !(wideRise > Properties::clearRise * (hintForClear ? hinted : noise))) {
         return NAN;
     }
     return wide;
@@ -318,14 +325,10 @@ double DetectorService::fittedZeroLocked(double beat) const {
     return std::round((beat + shift) * 1e6) / 1e6;
 }
 
-template <std::size_t n>
-std::size_t DetectorService::detrendedLocked(double from, double to, std::array<double, n>& x,
-                                             std::array<double, n>& t) const {
-    // The values fed from `from` to `to`, oldest first, less the straight line fitted to them
-    // (finger-pressure drift over a beat is close to one).
+std::size_t DetectorService::fedLocked(double from, double to, Window& x, Window& t) const {
     std::size_t count = 0;
     const auto size = static_cast<std::int64_t>(recentOutputs_.size());
-    for (std::int64_t back = outputCount_; back >= 1 && count < n; --back) {
+    for (std::int64_t back = outputCount_; back >= 1; --back) {
         const auto& sample =
             recentOutputs_[static_cast<std::size_t>((outputIndex_ - back + size) % size)];
         if (sample.time < from) continue;
@@ -334,6 +337,13 @@ std::size_t DetectorService::detrendedLocked(double from, double to, std::array<
         t[count] = sample.time;
         ++count;
     }
+    return count;
+}
+
+std::size_t DetectorService::detrendedLocked(double from, double to, Window& x, Window& t) const {
+    // Less the straight line fitted to the values (finger-pressure drift over a beat is close to
+    // one).
+    const std::size_t count = fedLocked(from, to, x, t);
     if (count < 2) return count;
     double st = 0, sx = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -378,8 +388,8 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
     const double before =
         std::min(span, templatePeriod_ / 2 + Properties::upstrokeReachFrames * 4 * h);
     const double after = std::min(span, templatePeriod_ / 2);
-    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> x{};
-    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> t{};
+    Window x{};
+    Window t{};
     const auto n = detrendedLocked(reference - before, reference + after, x, t);
     if (n < 7) return;
     // Each value goes into the grid points within a frame of its place, weighed by its nearness
@@ -427,8 +437,8 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
     const double turnCosine = std::cos(omega * h);
     double phaseSine = std::sin(-omega * static_cast<double>(half) * h);
     double phaseCosine = std::cos(-omega * static_cast<double>(half) * h);
+    const double known = Properties::templateKnown * templateScale_;
     for (std::int64_t i = middle - half; i <= middle + half; ++i) {
-        const double known = Properties::templateKnown * templateScale_;
         if (templateCounts_[static_cast<std::size_t>(i)] > known) {
             sine += template_[static_cast<std::size_t>(i)] * phaseSine;
             cosine += template_[static_cast<std::size_t>(i)] * phaseCosine;
@@ -439,7 +449,7 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
     }
     templateZero_ = sine == 0 && cosine == 0 ? 0 : -std::atan2(cosine, sine) / omega;
     if (const auto move = static_cast<std::int64_t>(std::lround(templateZero_ / h));
-        std::abs(move) >= Properties::templateMove) {
+        move != 0) {
         const auto shifted = [&](std::array<double, Properties::templateLength>& a) {
             if (std::abs(move) >= length) {
                 a.fill(0);
@@ -468,10 +478,8 @@ void DetectorService::learnTemplateLocked(double reference, double period) {
     for (std::int64_t i = middle - quarter; i <= middle + quarter; ++i) {
         if (riseAt(i) > riseAt(steepest)) steepest = i;
     }
-    const double before1 = riseAt(steepest - 1);
-    const double after1 = riseAt(steepest + 1);
-    const double curve = before1 - 2 * riseAt(steepest) + after1;
-    const double sub = curve < 0 ? std::clamp(0.5 * (before1 - after1) / curve, -0.5, 0.5) : 0;
+    const double sub =
+        parabolaTop(riseAt(steepest - 1), riseAt(steepest), riseAt(steepest + 1)).offset;
     templateSteepest_ = (static_cast<double>(steepest - middle) + sub) * h;
     double lowest = INFINITY;
     double highest = -INFINITY;
@@ -507,8 +515,8 @@ double DetectorService::templateUpstrokeLocked(double centre, double period, dou
     const double to =
         centre + std::min(period / 2, static_cast<double>(highest - middle) * h - reach);
     if (!(to - from > period / 2)) return NAN;
-    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> x{};
-    std::array<double, std::tuple_size_v<decltype(recentOutputs_)>> t{};
+    Window x{};
+    Window t{};
     const auto n = detrendedLocked(from, to, x, t);
     if (n < 5) return NAN;
     double power = 0;
@@ -528,10 +536,8 @@ double DetectorService::templateUpstrokeLocked(double centre, double period, dou
     // Each frame's place on the grid with no shift (its grid point below and the share of the way
     // to the next, and the same half a grid step earlier: a shift of an odd number of eighths of
     // a frame), and its time from the frames' mean.
-    using Places = std::array<std::int64_t, std::tuple_size_v<decltype(recentOutputs_)>>;
-    using Shares = std::array<double, std::tuple_size_v<decltype(recentOutputs_)>>;
-    Places evenPoint{}, oddPoint{};
-    Shares evenShare{}, oddShare{}, fromMean{};
+    std::array<std::int64_t, recentLength> evenPoint{}, oddPoint{};
+    Window evenShare{}, oddShare{}, fromMean{};
     for (std::size_t i = 0; i < n; ++i) {
         const double place = (t[i] - centre) / h + static_cast<double>(middle);
         evenPoint[i] = static_cast<std::int64_t>(std::floor(place));
@@ -584,10 +590,7 @@ double DetectorService::templateUpstrokeLocked(double centre, double period, dou
     if (noise && n > 4) {
         *noise = std::sqrt(power * std::max(0.0, 1 - peak * peak) / static_cast<double>(n - 4));
     }
-    const double before = score(best - 1);
-    const double after = score(best + 1);
-    const double curve = before - 2 * peak + after;
-    const double offset = curve < 0 ? std::clamp(0.5 * (before - after) / curve, -0.5, 0.5) : 0;
+    const double offset = parabolaTop(score(best - 1), peak, score(best + 1)).offset;
     return centre + (static_cast<double>(best) + offset) * h / 2;
 }
 
@@ -599,10 +602,9 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
     // rise steeply twice in a beat.
     const auto known = std::count_if(upstrokeOffsets_.begin(), upstrokeOffsets_.end(),
                                      [](double offset) { return offset != Properties::emptySlot; });
-    const double reach =
-        known >= Properties::upstrokesToNarrow
-            ? std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * step_)
-            : expected / 2;
+    const double narrowReach =
+        std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * step_);
+    const double reach = known >= Properties::upstrokesToNarrow ? narrowReach : expected / 2;
     // The resonator's crossings follow the mean rhythm, not each beat, so an upstroke's distance
     // from them drifts with the breathing: it is looked for where the beat before had its own,
     // unless that one is far from the median of the last ones.
@@ -620,7 +622,8 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
     // and the values' own noise tells whether a rise stands clear at all.
     // (Where the rise stands far clear of the values' own noise, nothing more is needed.)
     bool sharp = false;
-    double rise = upstrokeLocked(beat + offset, expected, reach, NAN, false, &sharp);
+    const Rises rises = risesLocked(beat + offset, expected, reach);
+    double rise = rises.upstroke(NAN, false, &sharp);
     double noise = NAN;
     // The average beat is laid only near the place expected (it is begun from beats whose
     // upstrokes were found); where its rise is steep and the beat's own stands clear, only
@@ -629,14 +632,12 @@ DetectorService::BeatShift DetectorService::beatShiftLocked(double beat) const {
     const bool steep = templateRise_ < Properties::templateRiseFrames * frame;
     const bool broad = templateRise_ >= Properties::templateBroadFrames * frame;
     const bool atRise = steep && !std::isnan(rise);
-    const double narrowReach =
-        std::max(Properties::upstrokeReach * expected, Properties::upstrokeReachFrames * step_);
     const double near = atRise ? templateStep_ : narrowReach;
     const double lookAt = (atRise ? rise : beat + offset) - templateSteepest_;
     const double grid =
         sharp ? NAN : templateUpstrokeLocked(lookAt, expected, std::min(reach, near), &noise);
     if (!sharp && !std::isnan(noise)) {
-        rise = upstrokeLocked(beat + offset, expected, reach, noise, !broad, &sharp);
+        rise = rises.upstroke(noise, !broad, &sharp);
     }
     const auto relative = [&](double time) { return std::round(time * 1e6) / 1e6 - beat; };
     if (!std::isnan(rise)) shift.rise = relative(rise);
@@ -786,19 +787,14 @@ double DetectorService::signalPeriodLocked(double entry) const {
     // Each peak between entries, by a parabola through it and its neighbours: its place and
     // height. A pulse's peak often falls between two entries and is sampled lower than one that
     // falls on an entry (twice the period may), so the heights compared are the parabola's.
-    const auto peakAt = [&](std::size_t i) -> std::pair<double, double> {
+    const auto peakAt = [&](std::size_t i) -> Vertex {
         const double c = correlations[i];
         if (!(c >= correlations[i - 1] && c >= correlations[i + 1])) return {NAN, -INFINITY};
-        const double curve = correlations[i - 1] - 2 * c + correlations[i + 1];
-        const double offset =
-            curve < 0 ? 0.5 * (correlations[i - 1] - correlations[i + 1]) / curve : 0;
-        const double height =
-            curve < 0 ? c - 0.25 * (correlations[i - 1] - correlations[i + 1]) * offset : c;
-        return {offset, height};
+        return parabolaTop(correlations[i - 1], c, correlations[i + 1]);
     };
     double highestPeak = highest;
     for (std::size_t i = 1; i + 1 < correlations.size(); ++i) {
-        highestPeak = std::max(highestPeak, peakAt(i).second);
+        highestPeak = std::max(highestPeak, peakAt(i).height);
     }
     for (std::size_t i = 1; i + 1 < correlations.size(); ++i) {
         const auto [offset, height] = peakAt(i);

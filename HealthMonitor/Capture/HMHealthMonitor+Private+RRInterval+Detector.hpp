@@ -164,8 +164,6 @@ public:
         static constexpr double templateBroadFrames = 4;
         // The most shifts tried either way, in eighths of a frame (the reach of a 1.5 s period).
         static constexpr std::int64_t templateShifts = 48;
-        // The grid is moved under the average beat once its place is so many grid steps off.
-        static constexpr std::int64_t templateMove = 1;
         static constexpr std::size_t templateLength = 4 * 45 + 1; // ±0.75 s
     };
 
@@ -222,15 +220,29 @@ private:
     };
     [[nodiscard]] double beatTimingDueLocked(double beat, double period, double step) const;
     [[nodiscard]] double upstrokeOffsetLocked() const;
-    [[nodiscard]] double upstrokeLocked(double centre, double period, double reach,
-                                        double noiseHint = NAN, bool hintForClear = false,
-                                        bool* sharp = nullptr) const;
+    // How many of the latest frames are kept (the span of a slow beat's rise and crest), and a
+    // window of values taken from them.
+    static constexpr std::size_t recentLength = 64;
+    using Window = std::array<double, recentLength>;
+    // The steepest rises within `reach` of `centre`, over one frame either side (`narrow`) and
+    // over two as well (`wide`), each with how steep it is (NaN: none), and the frame noise of
+    // the values within half a period of `centre`.
+    struct Rises {
+        double narrow = NAN;
+        double narrowRise = 0;
+        double wide = NAN;
+        double wideRise = 0;
+        double noise = NAN;
+        // The upstroke they time, told from the frame noise (or `noiseHint` where that is lower);
+        // NaN where it does not stand clear of it. `sharp`: it stands far clear.
+        [[nodiscard]] double upstroke(double noiseHint, bool hintForClear, bool* sharp) const;
+    };
+    [[nodiscard]] Rises risesLocked(double centre, double period, double reach) const;
     [[nodiscard]] double fittedZeroLocked(double beat) const;
-    // The values fed from `from` to `to` less their straight-line trend, oldest first, into
-    // x and t; how many.
-    template <std::size_t n>
-    std::size_t detrendedLocked(double from, double to, std::array<double, n>& x,
-                                std::array<double, n>& t) const;
+    // The values fed from `from` to `to`, oldest first, into x and t (less their straight-line
+    // trend: detrended); how many.
+    std::size_t fedLocked(double from, double to, Window& x, Window& t) const;
+    std::size_t detrendedLocked(double from, double to, Window& x, Window& t) const;
     [[nodiscard]] double templateUpstrokeLocked(double centre, double period, double reach,
                                                 double* noise = nullptr) const;
     void learnTemplateLocked(double upstroke, double period);
@@ -283,7 +295,7 @@ private:
         double value = 0;
         double time = 0;
     };
-    std::array<Sample, 64> recentOutputs_{};
+    std::array<Sample, recentLength> recentOutputs_{};
     std::int64_t outputIndex_ = 0;
     std::int64_t outputCount_ = 0;
     std::array<double, Properties::historyLength> history_{}; // every second filter output

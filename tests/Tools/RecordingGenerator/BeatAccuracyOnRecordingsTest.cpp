@@ -133,11 +133,11 @@ alignedIntervals(const FingertipRecording& recording, const Reading& reading, do
 
 // One row of a printed accuracy table.
 struct Row {
-    std::string set;
-    std::vector<double> errors; // bpm, one per recording
+    std::string set{};
+    std::vector<double> errors{}; // bpm, one per recording
     double bound = 5;
-    std::vector<double> rmssdErrors; // fractions, recordings whose true RMSSD is at least 20 ms
-    std::vector<double> firstReports; // s from the start to the first progress, one per recording
+    std::vector<double> rmssdErrors{}; // fractions, recordings whose true RMSSD is at least 20 ms
+    std::vector<double> firstReports{}; // s from the start to the first progress, one per recording
 
     [[nodiscard]] double withinShare() const {
         if (errors.empty()) return 0;
@@ -208,9 +208,10 @@ struct TraceVariant {
 
 std::vector<Row> realTraceRows(const TraceVariant& variant) {
     std::vector<Row> rows;
-    Row all{std::string("real traces") + variant.name + ", all subjects", {}, 5, {}};
+    Row all{.set = std::string("real traces") + variant.name + ", all subjects", .bound = 5};
     for (const char* subject : {"100002", "100004", "100006"}) {
-        Row row{std::string("real traces") + variant.name + ", subject " + subject, {}, 5, {}};
+        Row row{.set = std::string("real traces") + variant.name + ", subject " + subject,
+                .bound = 5};
         for (const auto& window : windows()) {
             if (window.file.rfind(subject, 0) != 0) continue;
             RecordingGenerator::Options options;
@@ -307,14 +308,14 @@ RecordingGenerator::Options generatedOptions(const Generated& g, std::uint64_t s
 // printed.
 TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     std::vector<Row> rows;
-    Row all{"generated, all", {}, 3, {}};
+    Row all{.set = "generated, all", .bound = 3};
     std::uint64_t seed = 1;
     for (const double noiseShare : {0.0, 1.0 / 12, 1.0 / 6, 1.0 / 3}) {
         for (const double driftShare : {0.0, 3.0}) {
             char name[96];
             std::snprintf(name, sizeof name, "generated, noise %.2f of height, drift %.0fx", noiseShare,
                           driftShare);
-            Row row{name, {}, 3, {}};
+            Row row{.set = name, .bound = 3};
             for (const double bpm : {45.0, 55.0, 64.0, 78.0, 95.0, 120.0, 145.0, 170.0}) {
                 for (const double diastolic : {0.0, 0.3, 0.6}) {
                     for (const auto& [wrap, amplitude] :
