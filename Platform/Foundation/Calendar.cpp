@@ -113,6 +113,13 @@ std::unique_ptr<icu::GregorianCalendar> calendarAt(const Calendar& calendar, Dat
     return made;
 }
 
+// The component of the moment `at` is set to.
+int componentOf(icu::Calendar& at, Calendar::Component which) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto field = which == Calendar::Component::year ? UCAL_EXTENDED_YEAR : fieldOf(which);
+    return fromICU(which, at.get(field, status));
+}
+
 } // namespace
 
 std::ostream& operator<<(std::ostream& out, const DateComponents& c) {
@@ -215,17 +222,15 @@ std::optional<Date> Calendar::date(int bySettingHour, int minute, int second, Da
 }
 
 int Calendar::component(Component which, Date from) const {
-    const auto at = calendarAt(*this, from);
-    UErrorCode status = U_ZERO_ERROR;
-    const auto field = which == Component::year ? UCAL_EXTENDED_YEAR : fieldOf(which);
-    return fromICU(which, at->get(field, status));
+    return componentOf(*calendarAt(*this, from), which);
 }
 
 DateComponents Calendar::dateComponents(std::initializer_list<Component> components,
                                         Date from) const {
     DateComponents result;
+    const auto at = calendarAt(*this, from);
     for (const auto which : components)
-        slotOf(result, which) = component(which, from);
+        slotOf(result, which) = componentOf(*at, which);
     return result;
 }
 

@@ -36,14 +36,14 @@ struct CALayer::AnimationEntry {
     ~AnimationEntry() { land(); }
     // Takes the entry off the count of animations in flight; once.
     void land() {
-        if (!inFlight) return;
-        inFlight = false;
-        if (counted) --counted->count;
+        if (!counted) return;
+        --counted->count;
         counted.reset();
     }
 
     std::uint64_t id = 0;
-    bool inFlight = false;
+    // The count of the process the entry was added in, while it is in flight (animations that
+    // never end are not counted).
     std::shared_ptr<AnimationsInFlight> counted;
     std::string key;
     bool privateKey = false;
@@ -506,7 +506,6 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, const std::stri
     }
     entry->groups = detail::registerAnimation();
     if (!std::isinf(entry->animation->activeDuration())) {
-        entry->inFlight = true;
         entry->counted = animationsInFlight();
         ++entry->counted->count;
     }

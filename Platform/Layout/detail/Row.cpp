@@ -24,6 +24,13 @@ double Row::coefficientFor(Symbol symbol) const noexcept {
     return it != cells_.end() && it->first == symbol ? it->second : 0.0;
 }
 
+double Row::scale() const noexcept {
+    double scale = 1.0;
+    for (const auto& [symbol, c] : cells_)
+        scale = std::max(scale, c < 0.0 ? -c : c);
+    return scale;
+}
+
 double Row::add(double value) noexcept {
     return constant_ += value;
 }

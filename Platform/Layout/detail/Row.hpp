@@ -34,6 +34,8 @@ public:
     [[nodiscard]] double constant() const noexcept { return constant_; }
     [[nodiscard]] const std::vector<Cell>& cells() const noexcept { return cells_; }
     [[nodiscard]] double coefficientFor(Symbol symbol) const noexcept;
+    // The largest coefficient by magnitude, at least 1: the scale of rounding noise.
+    [[nodiscard]] double scale() const noexcept;
     // False when the row certainly does not mention `symbol`.
     [[nodiscard]] bool mayContain(Symbol symbol) const noexcept {
         return (mask_ & bit(symbol)) != 0;

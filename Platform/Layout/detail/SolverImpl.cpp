@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
-#include <type_traits>
 #include <utility>
 
 namespace Layout::detail {
@@ -366,14 +365,7 @@ namespace {
 
 // A negative coefficient this small against the objective's largest is rounding, not a direction.
 template <typename Goal> bool isRoundingNoise(const Goal& objective, double coefficient) noexcept {
-    double scale = 1.0;
-    if constexpr (std::is_same_v<Goal, Objective>) {
-        scale = objective.scale();
-    } else {
-        for (const auto& [symbol, c] : objective.cells())
-            scale = std::max(scale, c < 0.0 ? -c : c);
-    }
-    return (coefficient < 0.0 ? -coefficient : coefficient) < 1.0e-9 * scale;
+    return (coefficient < 0.0 ? -coefficient : coefficient) < 1.0e-9 * objective.scale();
 }
 
 } // namespace
@@ -422,12 +414,12 @@ void SolverImpl::dualOptimize() {
     }
 }
 
-bool SolverImpl::consider(EnteringChoice& choice, Symbol symbol, double coefficient,
+void SolverImpl::consider(EnteringChoice& choice, Symbol symbol, double coefficient,
                           bool lowestId) const noexcept {
-    if (symbol.isDummy() || coefficient >= 0.0) return false;
+    if (symbol.isDummy() || coefficient >= 0.0) return;
     if (lowestId) {
         if (!choice.symbol.isValid() || symbol < choice.symbol) choice.symbol = symbol;
-        return false;
+        return;
     }
     // Per row that mentions the symbol: a pivot rewrites each of those rows, so a symbol that
     // lowers the objective almost as steeply through a few rows is the better buy. A long column
@@ -438,7 +430,6 @@ bool SolverImpl::consider(EnteringChoice& choice, Symbol symbol, double coeffici
         choice.score = score;
         choice.symbol = symbol;
     }
-    return false;
 }
 
 Symbol SolverImpl::enteringSymbol(const Row& artificial, bool lowestId) const noexcept {

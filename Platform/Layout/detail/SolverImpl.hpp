@@ -97,8 +97,8 @@ private:
         Symbol symbol;
         double score = 0.0;
     };
-    // Weighs one candidate; true when the search can stop (the lowest-id rule found one).
-    bool consider(EnteringChoice& choice, Symbol symbol, double coefficient,
+    // Weighs one candidate, keeping it in `choice` if it beats the one there.
+    void consider(EnteringChoice& choice, Symbol symbol, double coefficient,
                   bool lowestId) const noexcept;
     [[nodiscard]] Symbol enteringSymbol(const Row& artificial, bool lowestId) const noexcept;
     [[nodiscard]] Symbol enteringSymbol(Objective& objective, bool lowestId) const;

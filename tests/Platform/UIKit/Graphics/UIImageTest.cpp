@@ -123,15 +123,20 @@ TEST_F(UIImageTest, TintColorMakesASilhouetteOfTheImagesAlpha) {
 
 class UIImageNamedTest : public GraphicsTest {};
 
+// PNG bytes of a one-colour image of `size` pixels.
+std::string solidPNG(CGSize size, const UIColor& color) {
+    const auto png = UIGraphicsImageRenderer(size).pngData([&](UIGraphicsImageRendererContext& c) {
+        color.setFill();
+        c.fill({0, 0, size.width, size.height});
+    });
+    return {png.begin(), png.end()};
+}
+
 TEST_F(UIImageNamedTest, NamedImagesComeFromTheBundleWithTheirScale) {
     // 8 × 4 pixels.
-    const auto png =
-        UIGraphicsImageRenderer({8, 4}).pngData([](UIGraphicsImageRendererContext& context) {
-            UIColor::redColor().setFill();
-            context.fill({0, 0, 8, 4});
-        });
-    write("Measure/EKG/img_peak_0.png", std::string(png.begin(), png.end()));
-    write("Icons/ico_back@2x.png", std::string(png.begin(), png.end()));
+    const auto png = solidPNG({8, 4}, UIColor::redColor());
+    write("Measure/EKG/img_peak_0.png", png);
+    write("Icons/ico_back@2x.png", png);
     write("Icons/broken.png", "not a png");
 
     const auto peak = UIImage::named("Measure/EKG/img_peak_0");
@@ -146,15 +151,6 @@ TEST_F(UIImageNamedTest, NamedImagesComeFromTheBundleWithTheirScale) {
     EXPECT_FALSE(UIImage::named("Icons/broken"));
     EXPECT_FALSE(UIImage::named("Icons/missing"));
     EXPECT_FALSE(UIImage::named(""));
-}
-
-// PNG bytes of a one-colour image of `size` pixels.
-std::string solidPNG(CGSize size, const UIColor& color) {
-    const auto png = UIGraphicsImageRenderer(size).pngData([&](UIGraphicsImageRendererContext& c) {
-        color.setFill();
-        c.fill({0, 0, size.width, size.height});
-    });
-    return {png.begin(), png.end()};
 }
 
 TEST_F(UIImageNamedTest, ANameIsDecodedOncePerResourceFolder) {
