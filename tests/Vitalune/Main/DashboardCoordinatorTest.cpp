@@ -274,11 +274,7 @@ TEST(DashboardCoordinatorTest, HeartRiskOpensTheTestOnlyForACompleteProfile) {
         user.age = c.age;
         user.gender = c.gender;
         ASSERT_TRUE(dependencies.userService->save(user));
-        const auto& healthDefaults = dependencies.healthKitService->userDefaults;
-        if (c.acceptedPermission)
-            healthDefaults->set(*c.acceptedPermission, HealthKitService::acceptedPermissionKey);
-        else
-            healthDefaults->removeObject(HealthKitService::acceptedPermissionKey);
+        main_harness::storeAcceptedPermission(app, c.acceptedPermission);
         const int shown = MainApp::events("AH_shown");
         const int started = MainApp::events("Risk_test_start");
         const auto child =

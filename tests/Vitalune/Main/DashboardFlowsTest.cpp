@@ -577,10 +577,7 @@ TEST(DashboardFlowsTest, TheConnectCardAsksForAllHealthTypesUntilHealthDataWasOf
         SCOPED_TRACE(offered ? "offered before" : "never offered");
         const MainApp app(options());
         const auto& healthKit = app.app->dependencies().healthKitService;
-        if (offered)
-            healthKit->userDefaults->set(false, HealthKitService::acceptedPermissionKey);
-        else
-            healthKit->userDefaults->removeObject(HealthKitService::acceptedPermissionKey);
+        main_harness::storeAcceptedPermission(app, offered ? std::optional<bool>(false) : std::nullopt);
         const auto activityCalls = healthKit->activityService->requestAuthorizationCalls();
         const auto requests = [] {
             std::vector<std::string> lines;

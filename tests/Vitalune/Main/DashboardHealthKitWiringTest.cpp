@@ -67,14 +67,7 @@ Style syncStyle(DashboardViewController& screen) {
     return style;
 }
 
-// Stores "acceptedPermission" as given; none removes it.
-void storeAcceptedPermission(const MainApp& app, std::optional<bool> accepted) {
-    const auto& defaults = healthKit(app).userDefaults;
-    if (accepted)
-        defaults->set(*accepted, HealthKitService::acceptedPermissionKey);
-    else
-        defaults->removeObject(HealthKitService::acceptedPermissionKey);
-}
+using main_harness::storeAcceptedPermission;
 
 TEST(DashboardHealthKitWiringTest, TheSyncButtonsTurnToSyncOnlyWithAStoredTruePermission) {
     // Each row starts from the loading style, then the import reports `then`.

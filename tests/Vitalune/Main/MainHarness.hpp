@@ -15,6 +15,7 @@
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "AVFoundation/AVCaptureDevice.hpp"
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace main_harness {
@@ -160,6 +162,15 @@ inline HealthVariability record(const std::string& id, double secondsAgo) {
     item.bio.stress = 40;
     item.source.monitor = HMHealthVariability::Source::Monitor::ppg;
     return item;
+}
+
+// Stores the health store's "acceptedPermission" as given; none removes it (never offered).
+inline void storeAcceptedPermission(const MainApp& app, std::optional<bool> accepted) {
+    const auto& defaults = app.app->dependencies().healthKitService->userDefaults;
+    if (accepted)
+        defaults->set(*accepted, HealthKitService::acceptedPermissionKey);
+    else
+        defaults->removeObject(HealthKitService::acceptedPermissionKey);
 }
 
 } // namespace main_harness
