@@ -37,10 +37,6 @@ MainOptions currentDesign(nlohmann::json organic = nlohmann::json::object()) {
     return options;
 }
 
-std::shared_ptr<DashboardViewController> dashboard(const MainApp& app) {
-    return app.main()->dashboardCoordinator->dashboardViewController();
-}
-
 // Scrolls the design so that `view` lies mid-screen (in code), then taps it.
 void tapInColumn(UnblockContentView& design, const std::shared_ptr<UIView>& view) {
     const auto frame = view->convert(view->bounds(), design.scrollView.get());
@@ -82,7 +78,7 @@ TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay
         SCOPED_TRACE(row.name);
         const MainApp app(currentDesign({{"test_device_validation", true},
                                          {"is_challenge_enabled", true}}));
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         const auto design = screen->rootView()->visibleDesign();
         const auto card = row.card(*design);
@@ -112,7 +108,7 @@ TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay
 
 TEST(DashboardHandlersTest, TheHiddenDesignsSingleCardsAreNotRouted) {
     const MainApp app(currentDesign({{"test_device_validation", true}}));
-    const auto screen = dashboard(app);
+    const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     const auto older = screen->rootView()->unblockedView;
     const auto& model = *screen->viewModel();
@@ -138,7 +134,7 @@ TEST(DashboardHandlersTest, TheHiddenDesignsSingleCardsAreNotRouted) {
 TEST(DashboardHandlersTest, TheDetailPagesObserversCloseRefreshOrReloadByPage) {
     using Kind = DetailType::Kind;
     const MainApp app(currentDesign());
-    const auto screen = dashboard(app);
+    const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     const auto navigation = screen->navigationController();
     const auto& model = *screen->viewModel();
@@ -203,7 +199,7 @@ TEST(DashboardHandlersTest, AStoryOpensTheExplorerOverTheStoriesWithSlidesOnly) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MainApp app(currentDesign());
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         screen->viewModel()->instaContentService->saveFavorites({"c", "a"});
         screen->openStory(c.tapped, {story("a", true), story("b", false), story("c", true)});
@@ -223,7 +219,7 @@ TEST(DashboardHandlersTest, AStoryOpensTheExplorerOverTheStoriesWithSlidesOnly) 
 
 TEST(DashboardHandlersTest, FavouritesAreStoredOnlyWhenTheyDifferFromTheStoredOnesSorted) {
     const MainApp app(currentDesign());
-    const auto screen = dashboard(app);
+    const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     const auto& content = *screen->viewModel()->instaContentService;
     const struct {
@@ -256,7 +252,7 @@ TEST(DashboardHandlersTest, EachPanelsFirstScrollIsReportedOnceAndOnlyWithBothSw
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MainApp app(currentDesign(c.organic));
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         const auto design = screen->rootView()->unblockedBlackView;
         Foundation::Console::shared().clear();

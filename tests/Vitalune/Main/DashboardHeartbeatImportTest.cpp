@@ -61,10 +61,6 @@ void seedHealthStore(const MainApp& app, int count) {
     MainApp::settle();
 }
 
-std::shared_ptr<DashboardCoordinator> dashboard(const MainApp& app) {
-    return app.main()->dashboardCoordinator;
-}
-
 // The first import started the first-run health tutorial, which holds the import banner back:
 // checks that no banner is up, then closes both tutorial pages as the user does.
 void closeHealthKitTutorial(const MainApp& app, const DashboardCoordinator& coordinator) {
@@ -113,7 +109,7 @@ TEST(DashboardHeartbeatImportTest, TheFirstMeasurementClosePlusHalfASecondImport
     MainOptions options;
     options.organic = {{"dashboard_new_activity_measurement_style", true}};
     const MainApp app(options);
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     seedHealthStore(app, 5);
     ImportRecorder recorder(*coordinator->viewModel);
@@ -174,7 +170,7 @@ TEST(DashboardHeartbeatImportTest, TheFirstMeasurementClosePlusHalfASecondImport
 // the import the heart age is completed and its tutorial is due; before, it is not.
 TEST(DashboardHeartbeatImportTest, AnImportReachingTheRequiredCountCompletesTheHeartAgeASecondLater) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     app.app->dependencies().sessionService->heartAgeConfig->setHeartAgeMeasurementCount(8);
     const auto defaults = Foundation::UserDefaults::standard();
@@ -204,7 +200,7 @@ TEST(DashboardHeartbeatImportTest, AnImportReachingTheRequiredCountCompletesTheH
 
 TEST(DashboardHeartbeatImportTest, WithoutAcceptedAccessTheSyncButtonEndsTheIndicatorAndImportsNothing) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     ImportRecorder recorder(*coordinator->viewModel);
     coordinator->viewModel->refreshHealthKitSubject.onNext({});
@@ -217,7 +213,7 @@ TEST(DashboardHeartbeatImportTest, WithoutAcceptedAccessTheSyncButtonEndsTheIndi
 
 TEST(DashboardHeartbeatImportTest, TwoSyncsWhileOneRunsGiveOneImport) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     seedHealthStore(app, 2);
     coordinator->importFirstHeartbeats();
@@ -247,7 +243,7 @@ TEST(DashboardHeartbeatImportTest, TwoSyncsWhileOneRunsGiveOneImport) {
 
 TEST(DashboardHeartbeatImportTest, AFailingImportCountsAsAnEmptyAnswerAndTheNextSyncRuns) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     seedHealthStore(app, 1);
     coordinator->importFirstHeartbeats();
@@ -292,7 +288,7 @@ TEST(DashboardHeartbeatImportTest, AResultTheForcedFetchAndTheHeartRiskTestStart
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MainApp app;
-        const auto coordinator = dashboard(app);
+        const auto coordinator = app.dashboard();
         ASSERT_TRUE(coordinator);
         seedHealthStore(app, 2);
         int firstImports = 0;
@@ -316,7 +312,7 @@ TEST(DashboardHeartbeatImportTest, GoingToTheBackgroundFirstArmsTheImportAndHide
     MainOptions options;
     options.organic = {{"dashboard_new_activity_measurement_style", true}};
     const MainApp app(options);
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     seedHealthStore(app, 3);
     ImportRecorder recorder(*coordinator->viewModel);
@@ -354,7 +350,7 @@ TEST(DashboardHeartbeatImportTest, TheFirstAppearanceImportsOnlyInTheNewOnboardi
         MainOptions options;
         options.organic = {{"new_onb_after_measurement", c.newFlow}, {"startup_measurement", "none"}};
         const MainApp app(options);
-        const auto coordinator = dashboard(app);
+        const auto coordinator = app.dashboard();
         ASSERT_TRUE(coordinator);
         MainApp::settle();
         ASSERT_TRUE(coordinator->viewController->isViewLoaded());
@@ -372,7 +368,7 @@ TEST(DashboardHeartbeatImportLiveTest, ImportsAndSyncsOnRealThreads) {
     MainOptions options;
     options.clockMode = Foundation::ClockMode::live;
     const MainApp app(options);
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     seedHealthStore(app, 5);
     ImportRecorder recorder(*coordinator->viewModel);
@@ -455,7 +451,7 @@ TEST(DashboardConnectPromptTest, EachPromptOpensTheConnectScreenItsPlaceAsks) {
         options.organic = {{"dashboard_new_activity_measurement_style", true},
                            {"startup_measurement", "none"}};
         const MainApp app(options);
-        const auto coordinator = dashboard(app);
+        const auto coordinator = app.dashboard();
         ASSERT_TRUE(coordinator);
         c.trigger(app, *coordinator);
         MainApp::settle();
@@ -496,7 +492,7 @@ TEST(DashboardConnectPromptTest, AfterTheFirstMeasurementTheConnectScreenOpensOn
         options.organic = {{"dashboard_new_activity_measurement_style", true},
                            {"startup_measurement", "none"}};
         const MainApp app(options);
-        const auto coordinator = dashboard(app);
+        const auto coordinator = app.dashboard();
         ASSERT_TRUE(coordinator);
         ASSERT_TRUE(coordinator->viewController->rootView()->unblockedBlackView->healthKitDeviceView);
         app.app->dependencies().sessionService->onboardingConfig->onboardingShown = c.onboardingShown;

@@ -40,10 +40,6 @@ using namespace DashboardView;
 using Void = std::monostate;
 using Kind = DetailType::Kind;
 
-std::shared_ptr<DashboardViewController> dashboard(const MainApp& app) {
-    return app.main()->dashboardCoordinator->dashboardViewController();
-}
-
 // Brings `view` to the middle of every scroll view holding it (in code, innermost first, within
 // the content), then taps it. What is still queued (cards shown or hidden) lands first, so the
 // offsets are worked out on the column as it stands.
@@ -195,7 +191,7 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
         options.organic["dashboard_new_activity_measurement_style"] = true;
         options.organic["startup_measurement"] = "none"; // no measurement over the dashboard
         const MainApp app(options);
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         routes->clear();
         subscribeRoutes(*screen->viewModel());

@@ -87,6 +87,12 @@ public:
         return std::dynamic_pointer_cast<MainCoordinator>(app->coordinator()->baseCoordinator());
     }
     [[nodiscard]] Router& router() const { return app->dependencies()._router(); }
+    [[nodiscard]] std::shared_ptr<DashboardCoordinator> dashboard() const {
+        return main()->dashboardCoordinator;
+    }
+    [[nodiscard]] std::shared_ptr<DashboardViewController> dashboardScreen() const {
+        return dashboard()->dashboardViewController();
+    }
     [[nodiscard]] TabBarView& tabBar() const { return *main()->tabBarViewController->tabBarView; }
     // The types of the custom bar's items, left to right.
     [[nodiscard]] std::vector<MainTabBarType> tabs() const {
