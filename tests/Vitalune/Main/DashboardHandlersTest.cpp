@@ -37,16 +37,7 @@ MainOptions currentDesign(nlohmann::json organic = nlohmann::json::object()) {
     return options;
 }
 
-// Scrolls the design so that `view` lies mid-screen (in code), then taps it.
-void tapInColumn(UnblockContentView& design, const std::shared_ptr<UIView>& view) {
-    const auto frame = view->convert(view->bounds(), design.scrollView.get());
-    design.scrollView->setContentOffset(
-        {0, std::max<CGFloat>(0, frame.midY() - design.scrollView->bounds().size.height / 2)});
-    MainApp::settle();
-    if (const auto reason = UIInput::unreachableReason(*view)) FAIL() << *reason;
-    UIInput::tap(view);
-    MainApp::settle();
-}
+using main_harness::tapPanel;
 
 TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay) {
     const auto defaults = [] { return Foundation::UserDefaults::standard(); };
@@ -95,7 +86,7 @@ TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay
             .subscribe([&](const Void&) { ++closedRoutes; })
             .disposed(bag);
         Foundation::Console::shared().clear();
-        tapInColumn(*design, row.button(*design));
+        tapPanel(row.button(*design));
         EXPECT_TRUE(defaults()->boolForKey(row.key));
         EXPECT_EQ(card->isHidden(), row.cardHidden);
         if (row.event) EXPECT_EQ(MainApp::events(row.event), 1);

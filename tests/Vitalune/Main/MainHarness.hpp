@@ -22,10 +22,15 @@
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Locale.hpp"
 #include "Foundation/UserDefaults.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -177,6 +182,27 @@ inline void storeAcceptedPermission(const MainApp& app, std::optional<bool> acce
         defaults->set(*accepted, HealthKitService::acceptedPermissionKey);
     else
         defaults->removeObject(HealthKitService::acceptedPermissionKey);
+}
+
+// Brings `view` to the middle of every scroll view holding it (in code, innermost first, within
+// the content), then taps it. What is still queued (cards shown or hidden) lands first, so the
+// offsets are worked out on the column as it stands.
+inline void tapPanel(const std::shared_ptr<UIView>& view) {
+    MainApp::settle();
+    for (auto holder = view->superview(); holder; holder = holder->superview()) {
+        const auto scroll = std::dynamic_pointer_cast<UIScrollView>(holder);
+        if (!scroll) continue;
+        const auto frame = view->convert(view->bounds(), scroll.get());
+        const auto size = scroll->bounds().size;
+        const auto low = scroll->minimumContentOffset();
+        const auto high = scroll->maximumContentOffset();
+        scroll->setContentOffset({std::clamp(frame.midX() - size.width / 2, low.x, high.x),
+                                  std::clamp(frame.midY() - size.height / 2, low.y, high.y)});
+        MainApp::settle();
+    }
+    if (const auto reason = UIInput::unreachableReason(*view)) FAIL() << *reason;
+    UIInput::tap(view);
+    MainApp::settle();
 }
 
 } // namespace main_harness
