@@ -82,6 +82,14 @@ bool importRequested() {
         .has_value();
 }
 
+// Makes the import step `step` count its calls in `calls`, then do what it did.
+template <class Step> void countCalls(Step& step, int& calls) {
+    step = [real = step, &calls] {
+        ++calls;
+        return real();
+    };
+}
+
 // Counts the indicator's starts and ends and records when the count was sent.
 struct ImportRecorder {
     explicit ImportRecorder(DashboardViewModel& vm) {
@@ -221,11 +229,7 @@ TEST(DashboardHeartbeatImportTest, TwoSyncsWhileOneRunsGiveOneImport) {
     ASSERT_TRUE(importRequested());
     ASSERT_FALSE(coordinator->isFetchingNextPageHeartbeats);
     int imports = 0;
-    const auto realSync = coordinator->heartbeatImports.sync;
-    coordinator->heartbeatImports.sync = [&] {
-        ++imports;
-        return realSync();
-    };
+    countCalls(coordinator->heartbeatImports.sync, imports);
     ImportRecorder recorder(*coordinator->viewModel);
     coordinator->viewModel->refreshHealthKitSubject.onNext({});
     coordinator->viewModel->refreshHealthKitSubject.onNext({});
@@ -292,11 +296,7 @@ TEST(DashboardHeartbeatImportTest, AResultTheForcedFetchAndTheHeartRiskTestStart
         ASSERT_TRUE(coordinator);
         seedHealthStore(app, 2);
         int firstImports = 0;
-        const auto realFirst = coordinator->heartbeatImports.first;
-        coordinator->heartbeatImports.first = [&] {
-            ++firstImports;
-            return realFirst();
-        };
+        countCalls(coordinator->heartbeatImports.first, firstImports);
         c.trigger(app.router());
         MainApp::settle();
         EXPECT_EQ(firstImports, 1);
@@ -410,7 +410,7 @@ std::optional<ConnectOnTop> connectOnTop(const std::shared_ptr<UINavigationContr
 }
 
 // The navigation controller of the screen on top (the dashboard presents over the tab bar).
-std::shared_ptr<UINavigationController> presentedNavigation(const DashboardCoordinator&) {
+std::shared_ptr<UINavigationController> presentedNavigation() {
     const auto top = MainApp::top();
     return top ? top->navigationController() : nullptr;
 }
@@ -456,7 +456,7 @@ TEST(DashboardConnectPromptTest, EachPromptOpensTheConnectScreenItsPlaceAsks) {
         c.trigger(app, *coordinator);
         MainApp::settle();
         Launch::advance(1);
-        const auto top = connectOnTop(presentedNavigation(*coordinator));
+        const auto top = connectOnTop(presentedNavigation());
         ASSERT_TRUE(top);
         EXPECT_EQ(top->content, c.content);
         EXPECT_EQ(top->type, c.type);
@@ -502,7 +502,7 @@ TEST(DashboardConnectPromptTest, AfterTheFirstMeasurementTheConnectScreenOpensOn
         app.router().observers.measure.disappearedSubject.onNext({});
         MainApp::settle();
         Launch::advance(1);
-        const auto top = connectOnTop(presentedNavigation(*coordinator));
+        const auto top = connectOnTop(presentedNavigation());
         EXPECT_EQ(top.has_value(), c.opens);
         if (top) {
             EXPECT_EQ(top->content, HealthKitTwoScreenContent::noConnectedStatus);
@@ -517,7 +517,7 @@ TEST(DashboardConnectPromptTest, AfterTheFirstMeasurementTheConnectScreenOpensOn
         app.router().observers.measure.disappearedSubject.onNext({});
         MainApp::settle();
         Launch::advance(1);
-        if (c.onboardingShown) EXPECT_FALSE(connectOnTop(presentedNavigation(*coordinator)));
+        if (c.onboardingShown) EXPECT_FALSE(connectOnTop(presentedNavigation()));
     }
 }
 
