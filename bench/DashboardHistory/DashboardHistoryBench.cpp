@@ -55,9 +55,14 @@ HealthVariability measurement(const std::string& id, int index, double hoursAgo)
     return record;
 }
 
+// The scratch folder of the sandbox and the settings document.
+std::filesystem::path benchFolder() {
+    return std::filesystem::temp_directory_path() / "vitalune-bench-dashboard";
+}
+
 // The launch options: the built-in settings with no measurement at start-up.
 AppDriverOptions launchOptions() {
-    const auto folder = std::filesystem::temp_directory_path() / "vitalune-bench-dashboard";
+    const auto folder = benchFolder();
     AppDriverOptions options;
     options.sandbox = folder / "sandbox";
     std::ifstream in(std::filesystem::path(Foundation::Bundle::main()->resourcePath()) /
@@ -71,12 +76,12 @@ AppDriverOptions launchOptions() {
 
 // A sandbox past the onboarding with 1,000 measurements, one every eight hours.
 AppDriverOptions preparedSandbox() {
-    const auto folder = std::filesystem::temp_directory_path() / "vitalune-bench-dashboard";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    auto options = launchOptions();
-    options.promptsWaitForAnswer = true;
-    AppDriver driver(options);
+    std::filesystem::remove_all(benchFolder());
+    std::filesystem::create_directories(benchFolder());
+    const auto options = launchOptions();
+    auto seeding = options;
+    seeding.promptsWaitForAnswer = true;
+    AppDriver driver(seeding);
     auto& container = *driver.delegate()->dependencies();
     container.sessionService->consentConfig->storeConsent(true);
     container.sessionService->userDefaults->set(true, "didHealthKitTutorialFlowAppeared");
@@ -87,7 +92,7 @@ AppDriverOptions preparedSandbox() {
         history.push_back(measurement("stored-" + std::to_string(i), i, 2 + 8.0 * i));
     container.healthMonitorService->storageService()->save(history);
     driver.settle();
-    return launchOptions();
+    return options;
 }
 
 // One change: `added` stored when absent, else deleted; then the work it queues runs and the

@@ -6,6 +6,7 @@
 // the colour its card has at a known point, and laying it out reports no conflict.
 
 #include "TestFolder.hpp"
+#include "EndToEndSupport.hpp"
 #include "AppDriver/AppDriver.hpp"
 #include "ImageColour.hpp"
 
@@ -18,7 +19,6 @@
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
-#include "Foundation/Bundle.hpp"
 #include "Foundation/Calendar.hpp"
 #include "HealthKit/HKHealthDatabase.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
@@ -32,7 +32,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -44,15 +43,6 @@ namespace fs = std::filesystem;
 // The built-in settings with readiness shown, no measurement at session start and the design
 // asked for.
 fs::path remoteDocument(const fs::path& folder, bool newDesign) {
-    std::ifstream in(fs::path(Foundation::Bundle::main()->resourcePath()) / "RemoteConfig" /
-                     "RemoteConfigDefaults.json");
-    auto document = nlohmann::json::parse(in);
-    document["organic"].update({{"readiness_feature", "card"},
-                                {"startup_measurement", "none"},
-                                {"bp_new_card", true},
-                                {"is_dashboard_calendar_enabled", true},
-                                {"ab_insights_dashboard", true},
-                                {"dashboard_new_activity_measurement_style", newDesign}});
     // Two talks in one playlist for the dashboard's podcast collection.
     auto talks = nlohmann::json::array();
     for (const auto& [id, title, minutes] : {std::tuple{7, "Breathing", "12"}, {8, "Sleep well", "9"}})
@@ -70,10 +60,23 @@ fs::path remoteDocument(const fs::path& folder, bool newDesign) {
                               {"position", 1},
                               {"playlist_color", "#6CC6E5"},
                               {"playlist_name", "Calm heart"}}};
-    document["podcast_organic"] = podcasts.dump();
-    const auto path = folder / "remote.json";
-    std::ofstream(path) << document.dump();
-    return path;
+    return writeRemoteDocument(folder,
+                               {{"readiness_feature", "card"},
+                                {"startup_measurement", "none"},
+                                {"bp_new_card", true},
+                                {"is_dashboard_calendar_enabled", true},
+                                {"ab_insights_dashboard", true},
+                                {"dashboard_new_activity_measurement_style", newDesign}},
+                               {{"podcast_organic", podcasts.dump()}});
+}
+
+// A launch over `folder`'s sandbox with the settings of the design asked for.
+AppDriverOptions launchOptions(const fs::path& folder, bool newDesign) {
+    AppDriverOptions options;
+    options.sandbox = folder / "sandbox";
+    options.remoteConfig = remoteDocument(folder, newDesign);
+    options.promptsWaitForAnswer = true;
+    return options;
 }
 
 // One measurement a day for two weeks, the newest earlier today (an hour ago, or at midnight
@@ -154,11 +157,7 @@ void seedHealthStore() {
 // Passes the onboarding on a fresh sandbox and stores the history, a blood-pressure entry, a
 // passed heart-age end date, a challenge started yesterday and the health store's night and
 // workouts.
-void seed(const fs::path& folder, bool newDesign) {
-    AppDriverOptions options;
-    options.sandbox = folder / "sandbox";
-    options.remoteConfig = remoteDocument(folder, newDesign);
-    options.promptsWaitForAnswer = true;
+void seed(const AppDriverOptions& options) {
     AppDriver driver(options);
     auto& container = *driver.delegate()->dependencies();
     container.sessionService->consentConfig->storeConsent(true);
@@ -195,11 +194,7 @@ struct Launched {
     std::shared_ptr<DashboardViewController> dashboard;
 };
 
-Launched relaunch(const fs::path& folder, bool newDesign) {
-    AppDriverOptions options;
-    options.sandbox = folder / "sandbox";
-    options.remoteConfig = remoteDocument(folder, newDesign);
-    options.promptsWaitForAnswer = true;
+Launched relaunch(const AppDriverOptions& options) {
     Launched launched;
     launched.driver = std::make_unique<AppDriver>(options);
     fillStories(*launched.driver);
@@ -316,8 +311,9 @@ TEST_P(DashboardEndToEnd, ASeededSandboxLaunchesOntoTheDashboardWithEveryPanelIn
         testFolder(newDesign ? "dashboard-current" : "dashboard-older");
     fs::remove_all(folder);
     fs::create_directories(folder);
-    seed(folder, newDesign);
-    const auto launched = relaunch(folder, newDesign);
+    const auto options = launchOptions(folder, newDesign);
+    seed(options);
+    const auto launched = relaunch(options);
     ASSERT_TRUE(launched.dashboard) << launched.driver->report();
     const auto root = launched.dashboard->rootView();
     EXPECT_EQ(root->dashboardNewActivityMeasurementStyle, newDesign);
@@ -380,10 +376,7 @@ TEST_P(DashboardEndToEnd, ASeededSandboxLaunchesOntoTheDashboardWithEveryPanelIn
             launched.driver->settle();
         }
         const auto png = folder / ("panel-" + std::to_string(shots++) + ".png");
-        launched.driver->screenshot(png);
-        std::ifstream file(png, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-        const auto image = CGImage::makeFromPNGData(bytes);
+        const auto image = shoot(*launched.driver, png);
         ASSERT_TRUE(image);
         const auto frame = panel->convert(panel->bounds(), window.get());
         // The content background shows in the 16-point gap above every panel but the first, and

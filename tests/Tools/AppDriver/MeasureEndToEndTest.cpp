@@ -4,6 +4,7 @@
 // server with the unsynchronised history and marked synchronised, and the readiness screen opens.
 
 #include "TestFolder.hpp"
+#include "EndToEndSupport.hpp"
 #include "AppDriver/AppDriver.hpp"
 #include "ImageColour.hpp"
 
@@ -24,7 +25,6 @@
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
-#include "Foundation/Bundle.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -34,7 +34,6 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 namespace measure_end_to_end_test {
@@ -49,15 +48,8 @@ const std::string measurementPath = std::string("users/") + userId + "/measureme
 // The settings the app fetches: the built-in document with readiness "full", 60 intervals and no
 // measurement at session start.
 fs::path remoteDocument(const fs::path& folder) {
-    std::ifstream in(fs::path(Foundation::Bundle::main()->resourcePath()) / "RemoteConfig" /
-                     "RemoteConfigDefaults.json");
-    auto document = nlohmann::json::parse(in);
-    document["organic"].update({{"readiness_feature", "full"},
-                                {"hrv_rr_duration", 60},
-                                {"startup_measurement", "none"}});
-    const auto path = folder / "remote.json";
-    std::ofstream(path) << document.dump();
-    return path;
+    return writeRemoteDocument(
+        folder, {{"readiness_feature", "full"}, {"hrv_rr_duration", 60}, {"startup_measurement", "none"}});
 }
 
 // Four seconds of a lens without a finger, then a fingertip at 72 bpm.
@@ -187,10 +179,7 @@ TEST(MeasureEndToEnd, AFingertipBecomesAStoredUploadedMeasurementAndTheReadiness
     // Half-way, as drawn: the small circle shows the fingertip, the slider is filled to about
     // half, and the trace is drawn.
     const auto png = folder / "measure-50.png";
-    driver.screenshot(png);
-    std::ifstream file(png, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-    const auto image = CGImage::makeFromPNGData(bytes);
+    const auto image = shoot(driver, png);
     ASSERT_TRUE(image);
     const double scale = options.device.scale;
     const auto window = UIWindow::keyWindow();

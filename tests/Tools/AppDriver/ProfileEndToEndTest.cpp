@@ -7,6 +7,7 @@
 // The measurement plays about a minute of camera frames, so the test takes seconds of CPU.
 
 #include "TestFolder.hpp"
+#include "EndToEndSupport.hpp"
 #include "AppDriver/AppDriver.hpp"
 
 #include "AVFoundation/AVCaptureDevice.hpp"
@@ -33,7 +34,6 @@
 #include "Backend/Analytics.hpp"
 #include "Backend/PushService.hpp"
 #include "CoreGraphics/CGImage.hpp"
-#include "Foundation/Bundle.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "Foundation/UserDefaults.hpp"
@@ -50,7 +50,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 namespace profile_end_to_end_test {
 
@@ -59,15 +58,8 @@ namespace fs = std::filesystem;
 // The built-in settings with the result screen (no readiness), 60 intervals and no measurement
 // at session start.
 fs::path remoteDocument(const fs::path& folder) {
-    std::ifstream in(fs::path(Foundation::Bundle::main()->resourcePath()) / "RemoteConfig" /
-                     "RemoteConfigDefaults.json");
-    auto document = nlohmann::json::parse(in);
-    document["organic"].update({{"readiness_feature", "off"},
-                                {"hrv_rr_duration", 60},
-                                {"startup_measurement", "none"}});
-    const auto path = folder / "remote.json";
-    std::ofstream(path) << document.dump();
-    return path;
+    return writeRemoteDocument(
+        folder, {{"readiness_feature", "off"}, {"hrv_rr_duration", 60}, {"startup_measurement", "none"}});
 }
 
 std::shared_ptr<AVCaptureFrameSource> recording() {
@@ -107,13 +99,6 @@ Pixel pixelAt(const CGImage& image, double scale, CGPoint point) {
 bool near(const Pixel& pixel, std::array<double, 3> rgb, double tolerance = 12) {
     return std::abs(pixel.red - rgb[0]) < tolerance && std::abs(pixel.green - rgb[1]) < tolerance &&
            std::abs(pixel.blue - rgb[2]) < tolerance;
-}
-
-std::shared_ptr<CGImage> shoot(AppDriver& driver, const fs::path& png) {
-    driver.screenshot(png);
-    std::ifstream file(png, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-    return CGImage::makeFromPNGData(bytes);
 }
 
 // Where `view`'s point (x, y) lies on the screen.

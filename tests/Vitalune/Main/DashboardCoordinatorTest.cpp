@@ -38,10 +38,6 @@ namespace dashboard_coordinator_test {
 
 using Launch = launch_harness::Launch;
 
-std::shared_ptr<DashboardCoordinator> dashboard(const MainApp& app) {
-    return app.main()->dashboardCoordinator;
-}
-
 using main_harness::record;
 
 // How a child flow is shown: its modal transition, "push" for a pushed flow.
@@ -109,7 +105,7 @@ MainOptions withoutStartupMeasurement() {
 
 TEST(DashboardCoordinatorTest, EachSingleStepRouteOpensItsFlowWithItsTransitionAndAnalytics) {
     const MainApp app(withoutStartupMeasurement());
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     auto& vm = *coordinator->viewModel;
     const auto measurement = record("tapped", 600);
@@ -176,7 +172,7 @@ TEST(DashboardCoordinatorTest, EachSingleStepRouteOpensItsFlowWithItsTransitionA
 
 TEST(DashboardCoordinatorTest, RoutesPassWhatWasTappedToTheFlowTheyOpen) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     auto& vm = *coordinator->viewModel;
     const auto measurement = record("tapped", 600);
@@ -217,7 +213,7 @@ TEST(DashboardCoordinatorTest, RoutesPassWhatWasTappedToTheFlowTheyOpen) {
 
 TEST(DashboardCoordinatorTest, ComparisonWithoutANavigationControllerOpensNothing) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     const auto navigation = coordinator->viewController->navigationController();
     ASSERT_TRUE(navigation);
@@ -232,7 +228,7 @@ TEST(DashboardCoordinatorTest, ComparisonWithoutANavigationControllerOpensNothin
 
 TEST(DashboardCoordinatorTest, ReadinessWithNothingToShowStartsAMeasurementInstead) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     int measurements = 0;
     Rx::DisposeBag bag;
@@ -267,18 +263,14 @@ TEST(DashboardCoordinatorTest, HeartRiskOpensTheTestOnlyForACompleteProfile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MainApp app;
-        const auto coordinator = dashboard(app);
+        const auto coordinator = app.dashboard();
         ASSERT_TRUE(coordinator);
         auto& dependencies = app.app->dependencies();
         VitaluneUser user;
         user.age = c.age;
         user.gender = c.gender;
         ASSERT_TRUE(dependencies.userService->save(user));
-        const auto& healthDefaults = dependencies.healthKitService->userDefaults;
-        if (c.acceptedPermission)
-            healthDefaults->set(*c.acceptedPermission, HealthKitService::acceptedPermissionKey);
-        else
-            healthDefaults->removeObject(HealthKitService::acceptedPermissionKey);
+        main_harness::storeAcceptedPermission(app, c.acceptedPermission);
         const int shown = MainApp::events("AH_shown");
         const int started = MainApp::events("Risk_test_start");
         const auto child =
@@ -296,7 +288,7 @@ TEST(DashboardCoordinatorTest, HeartRiskOpensTheTestOnlyForACompleteProfile) {
 
 TEST(DashboardCoordinatorTest, TheTestOpensWithoutAPreviousResult850MillisecondsAfterTheProfile) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     const auto before = childIds(*coordinator);
     app.router().observers.heartRisk.profileScreenDisappearedSubject.onNext({});
@@ -314,7 +306,7 @@ TEST(DashboardCoordinatorTest, TheTestOpensWithoutAPreviousResult850Milliseconds
 
 TEST(DashboardCoordinatorTest, ComingBackToTheTabEmitsAndTheFirstDisplayDoesNot) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     int active = 0;
     Rx::DisposeBag bag;
@@ -350,7 +342,7 @@ TEST(DashboardCoordinatorTest, TheReadinessNotificationOpensReadinessOnlyForOneO
         MainOptions options;
         options.organic = {{"readiness_feature", c.mode}};
         const MainApp app(options);
-        const auto coordinator = dashboard(app);
+        const auto coordinator = app.dashboard();
         ASSERT_TRUE(coordinator);
         // The app comes up a few seconds after midnight: 600 s ago is yesterday.
         const auto calendar = Foundation::Calendar::current();

@@ -40,14 +40,10 @@ MainOptions options(bool newDesign = true) {
     return options;
 }
 
-std::shared_ptr<DashboardCoordinator> dashboard(const MainApp& app) {
-    return app.main()->dashboardCoordinator;
-}
-
 // The dashboard's running children of type T.
 template <class T> std::vector<std::shared_ptr<T>> children(const MainApp& app) {
     std::vector<std::shared_ptr<T>> found;
-    for (const auto& [id, child] : dashboard(app)->childCoordinators())
+    for (const auto& [id, child] : app.dashboard()->childCoordinators())
         if (auto typed = std::dynamic_pointer_cast<T>(child)) found.push_back(typed);
     return found;
 }
@@ -131,7 +127,7 @@ TEST(DashboardFlowsTest, APanelTapOpensTheScreenOfTheHeartAgeStage) {
             c.end ? std::optional(Foundation::Date::now().addingTimeInterval(*c.end)) : std::nullopt);
         defaults().set(c.completed, "didHeartAgeScreenCompleted");
         const auto tapped = Foundation::Date::now();
-        emit(dashboard(app)->viewModel->heartAgeTappedSubject);
+        emit(app.dashboard()->viewModel->heartAgeTappedSubject);
         const auto left = children<HeartAgeLeftMeasurementsCoordinator>(app);
         const auto timer = children<HeartAgeCalculatingTimerCoordinator>(app);
         EXPECT_EQ(left.size(), c.opens == Opens::leftMeasurements ? 1U : 0U);
@@ -161,7 +157,7 @@ TEST(DashboardFlowsTest, APanelTapOpensTheScreenOfTheHeartAgeStage) {
 TEST(DashboardFlowsTest, TheCountdownEndingOpensTheCalculatingScreenWithoutChecks) {
     const MainApp app(options());
     defaults().set(true, "didHeartAgeScreenCompleted");
-    emit(dashboard(app)->viewModel->openHeartAgeCalculatedScreen);
+    emit(app.dashboard()->viewModel->openHeartAgeCalculatedScreen);
     ASSERT_EQ(children<HeartAgeCalculatingTimerCoordinator>(app).size(), 1U);
     EXPECT_EQ(MainApp::topTitle(), "Heart age calculating");
 }
@@ -211,7 +207,7 @@ TEST(DashboardFlowsTest, AnImportCompletingTheHeartAgeShowsItsTutorialOnceOnTheN
     config->setHeartAgeMeasurementCount(8);
     defaults().removeObject("heartAgeCalculationTime");
     storeMeasurements(app, 9);
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     int closedDetail = 0;
     int completed = 0;
     Rx::DisposeBag bag;
@@ -319,7 +315,7 @@ TEST(DashboardFlowsTest, TheInsightCardFollowsTheStoredChallenge) {
         const MainApp app(options());
         setChallenge(app, c.states, c.daysAgo, false);
         ASSERT_EQ(app.selectedTab(), MainTabBarType::feed);
-        emit(dashboard(app)->viewModel->openStartChallengeFromInsightCardSubject);
+        emit(app.dashboard()->viewModel->openStartChallengeFromInsightCardSubject);
         Launch::advance(1);
         if (c.challengeTab) {
             EXPECT_EQ(app.selectedTab(), MainTabBarType::challenge);
@@ -342,7 +338,7 @@ TEST(DashboardFlowsTest, TheInsightCardDoesNothingDuringTheChallengeWithoutAChal
     // The bar without its challenge item, as when the challenge tab is switched off.
     for (const auto& item : app.tabBar().items())
         if (item->type == MainTabBarType::challenge) app.tabBar().stackView->removeArrangedSubview(item);
-    emit(dashboard(app)->viewModel->openStartChallengeFromInsightCardSubject);
+    emit(app.dashboard()->viewModel->openStartChallengeFromInsightCardSubject);
     Launch::advance(1);
     EXPECT_EQ(app.selectedTab(), MainTabBarType::feed);
     EXPECT_EQ(flowChildren(app), 0);
@@ -369,7 +365,7 @@ TEST(DashboardFlowsTest, TheBannerAndTheProgressCardOpenTheirChallengeScreens) {
         SCOPED_TRACE(c.name);
         const MainApp app(options());
         setChallenge(app, true, c.daysAgo, c.welcomeSeen);
-        const auto& model = dashboard(app)->viewModel;
+        const auto& model = app.dashboard()->viewModel;
         // The challenge tab reports its own entry when a start date selects it.
         const auto entered = eventLines("challenge_tab_entered").size();
         emit(c.progressCard ? model->openChallengeProgressSubject : model->openStartChallengeSubject);
@@ -393,7 +389,7 @@ TEST(DashboardFlowsTest, TheBannerAndTheProgressCardOpenTheirChallengeScreens) {
 TEST(DashboardFlowsTest, StartingOrEndingTheChallengeOrClosingItsScreenRefreshesTheCards) {
     const MainApp app(options());
     setChallenge(app, false, std::nullopt, false);
-    const auto& model = dashboard(app)->viewModel;
+    const auto& model = app.dashboard()->viewModel;
     int refreshes = 0;
     Rx::DisposeBag bag;
     model->refreshChallengeProgressSubject.asObservable()
@@ -476,7 +472,7 @@ TEST(DashboardFlowsTest, CardsAndNotificationsOpenTheNewestRecordOfTodaysList) {
             {c.emptyList ? std::vector<HKWorkoutItem>{}
                          : std::vector<HKWorkoutItem>{workout("w13", 13), workout("w14", 14)},
              true});
-        const auto& model = dashboard(app)->viewModel;
+        const auto& model = app.dashboard()->viewModel;
         switch (c.subject) {
         case Subject::lastSleep: emit(model->openLastSleepSubject); break;
         case Subject::pushSleep: emit(model->pushLastSleepSubject); break;
@@ -522,7 +518,7 @@ TEST(DashboardFlowsTest, AnEmptyCardOpensTheNewestStoredRecordOnlyInTheCurrentDe
         Launch::runUntilIdle();
         activity->sleepService->todaySubject.onNext({{}, false});
         activity->workoutService->todaySubject.onNext({{}, false});
-        const auto& model = dashboard(app)->viewModel;
+        const auto& model = app.dashboard()->viewModel;
         emit(model->openLastSleepSubject);
         EXPECT_EQ(printed("Sleep empty state"), 1) << "no night is stored";
         emit(model->openLastWorkoutSubject);
@@ -557,7 +553,7 @@ TEST(DashboardFlowsTest, AnActivityListEntryOpensItsWorkoutElseItsNight) {
         const MainApp app(options());
         const HKActivityItem item(c.sleep ? night(14) : nullptr,
                                   c.workout ? std::optional(workout("w14", 14)) : std::nullopt);
-        dashboard(app)->viewModel->openActivityItemSubject.onNext(item);
+        app.dashboard()->viewModel->openActivityItemSubject.onNext(item);
         EXPECT_EQ(flowChildren(app), 0) << "on the main scheduler, later";
         MainApp::settle();
         const std::string opens = c.opens;
@@ -577,10 +573,7 @@ TEST(DashboardFlowsTest, TheConnectCardAsksForAllHealthTypesUntilHealthDataWasOf
         SCOPED_TRACE(offered ? "offered before" : "never offered");
         const MainApp app(options());
         const auto& healthKit = app.app->dependencies().healthKitService;
-        if (offered)
-            healthKit->userDefaults->set(false, HealthKitService::acceptedPermissionKey);
-        else
-            healthKit->userDefaults->removeObject(HealthKitService::acceptedPermissionKey);
+        main_harness::storeAcceptedPermission(app, offered ? std::optional<bool>(false) : std::nullopt);
         const auto activityCalls = healthKit->activityService->requestAuthorizationCalls();
         const auto requests = [] {
             std::vector<std::string> lines;
@@ -589,7 +582,7 @@ TEST(DashboardFlowsTest, TheConnectCardAsksForAllHealthTypesUntilHealthDataWasOf
             return lines;
         };
         const auto before = requests();
-        emit(dashboard(app)->viewModel->requestPermissionActivitySubject);
+        emit(app.dashboard()->viewModel->requestPermissionActivitySubject);
         Launch::advance(1);
         EXPECT_EQ(eventLines("AH_connect_dashboard_tapped").size(), 1U);
         const auto after = requests();

@@ -37,20 +37,7 @@ MainOptions currentDesign(nlohmann::json organic = nlohmann::json::object()) {
     return options;
 }
 
-std::shared_ptr<DashboardViewController> dashboard(const MainApp& app) {
-    return app.main()->dashboardCoordinator->dashboardViewController();
-}
-
-// Scrolls the design so that `view` lies mid-screen (in code), then taps it.
-void tapInColumn(UnblockContentView& design, const std::shared_ptr<UIView>& view) {
-    const auto frame = view->convert(view->bounds(), design.scrollView.get());
-    design.scrollView->setContentOffset(
-        {0, std::max<CGFloat>(0, frame.midY() - design.scrollView->bounds().size.height / 2)});
-    MainApp::settle();
-    if (const auto reason = UIInput::unreachableReason(*view)) FAIL() << *reason;
-    UIInput::tap(view);
-    MainApp::settle();
-}
+using main_harness::tapPanel;
 
 TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay) {
     const auto defaults = [] { return Foundation::UserDefaults::standard(); };
@@ -82,7 +69,7 @@ TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay
         SCOPED_TRACE(row.name);
         const MainApp app(currentDesign({{"test_device_validation", true},
                                          {"is_challenge_enabled", true}}));
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         const auto design = screen->rootView()->visibleDesign();
         const auto card = row.card(*design);
@@ -99,7 +86,7 @@ TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay
             .subscribe([&](const Void&) { ++closedRoutes; })
             .disposed(bag);
         Foundation::Console::shared().clear();
-        tapInColumn(*design, row.button(*design));
+        tapPanel(row.button(*design));
         EXPECT_TRUE(defaults()->boolForKey(row.key));
         EXPECT_EQ(card->isHidden(), row.cardHidden);
         if (row.event) EXPECT_EQ(MainApp::events(row.event), 1);
@@ -112,7 +99,7 @@ TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay
 
 TEST(DashboardHandlersTest, TheHiddenDesignsSingleCardsAreNotRouted) {
     const MainApp app(currentDesign({{"test_device_validation", true}}));
-    const auto screen = dashboard(app);
+    const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     const auto older = screen->rootView()->unblockedView;
     const auto& model = *screen->viewModel();
@@ -138,7 +125,7 @@ TEST(DashboardHandlersTest, TheHiddenDesignsSingleCardsAreNotRouted) {
 TEST(DashboardHandlersTest, TheDetailPagesObserversCloseRefreshOrReloadByPage) {
     using Kind = DetailType::Kind;
     const MainApp app(currentDesign());
-    const auto screen = dashboard(app);
+    const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     const auto navigation = screen->navigationController();
     const auto& model = *screen->viewModel();
@@ -203,7 +190,7 @@ TEST(DashboardHandlersTest, AStoryOpensTheExplorerOverTheStoriesWithSlidesOnly) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MainApp app(currentDesign());
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         screen->viewModel()->instaContentService->saveFavorites({"c", "a"});
         screen->openStory(c.tapped, {story("a", true), story("b", false), story("c", true)});
@@ -223,7 +210,7 @@ TEST(DashboardHandlersTest, AStoryOpensTheExplorerOverTheStoriesWithSlidesOnly) 
 
 TEST(DashboardHandlersTest, FavouritesAreStoredOnlyWhenTheyDifferFromTheStoredOnesSorted) {
     const MainApp app(currentDesign());
-    const auto screen = dashboard(app);
+    const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     const auto& content = *screen->viewModel()->instaContentService;
     const struct {
@@ -256,7 +243,7 @@ TEST(DashboardHandlersTest, EachPanelsFirstScrollIsReportedOnceAndOnlyWithBothSw
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MainApp app(currentDesign(c.organic));
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         const auto design = screen->rootView()->unblockedBlackView;
         Foundation::Console::shared().clear();

@@ -53,10 +53,6 @@ MainOptions olderDesign() {
     return options;
 }
 
-std::shared_ptr<DashboardViewController> dashboard(const MainApp& app) {
-    return app.main()->dashboardCoordinator->dashboardViewController();
-}
-
 HealthKitService& healthKit(const MainApp& app) { return *app.app->dependencies().healthKitService; }
 
 // The style of both designs' sync buttons, which always agree.
@@ -67,14 +63,7 @@ Style syncStyle(DashboardViewController& screen) {
     return style;
 }
 
-// Stores "acceptedPermission" as given; none removes it.
-void storeAcceptedPermission(const MainApp& app, std::optional<bool> accepted) {
-    const auto& defaults = healthKit(app).userDefaults;
-    if (accepted)
-        defaults->set(*accepted, HealthKitService::acceptedPermissionKey);
-    else
-        defaults->removeObject(HealthKitService::acceptedPermissionKey);
-}
+using main_harness::storeAcceptedPermission;
 
 TEST(DashboardHealthKitWiringTest, TheSyncButtonsTurnToSyncOnlyWithAStoredTruePermission) {
     // Each row starts from the loading style, then the import reports `then`.
@@ -95,7 +84,7 @@ TEST(DashboardHealthKitWiringTest, TheSyncButtonsTurnToSyncOnlyWithAStoredTruePe
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const MainApp app(olderDesign());
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         storeAcceptedPermission(app, row.accepted);
         healthKit(app).syncSubject.onNext(HealthKitBeatsState::refresh);
@@ -131,7 +120,7 @@ TEST(DashboardHealthKitWiringTest, AvailabilityAndTheForcedSyncSetTheButtonsASec
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const MainApp app(olderDesign());
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         auto& service = healthKit(app);
         storeAcceptedPermission(app, row.accepted);
@@ -161,7 +150,7 @@ TEST(DashboardHealthKitWiringTest, TheDeviceCardsAskForThePermissionUntilItIsAut
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.permission) * 2 + row.healthData);
         const MainApp app(olderDesign());
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         HKHealthDatabase::current()->setHealthDataAvailable(row.healthData);
         // A different value first, so that the row's value is a change.
@@ -189,7 +178,7 @@ TEST(DashboardHealthKitWiringTest, TheInsightCardsShowTheWatchOnceBeatsWereReadE
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.healthData) + std::to_string(row.anyBeatsOnceRead));
         const MainApp app(olderDesign());
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         HKHealthDatabase::current()->setHealthDataAvailable(row.healthData);
         // The stored flag changes twice so that the row's value is the last one sent.
@@ -263,7 +252,7 @@ TEST(DashboardHealthKitWiringTest, ImportCountsWaitForTheTutorialsSecondPage) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const MainApp app(olderDesign());
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         const auto session = tutorialPageNotShown(app, "didHealthKitTutorial2ScreenShown");
         ASSERT_FALSE(markersShown(*screen));
@@ -293,7 +282,7 @@ TEST(DashboardHealthKitWiringTest, TheFirstTutorialPageAsksForTheSecondOnlyWhile
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const MainApp app(olderDesign());
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         const auto session = tutorialPageNotShown(app, "didHealthKitTutorial1ScreenShown");
         int requests = 0;
@@ -323,7 +312,7 @@ TEST(DashboardHealthKitWiringTest, MarkersFollowTheStoredFlagAndClearASecondAfte
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const MainApp app(olderDesign());
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         healthKit(app).userDefaults->set(true, HealthKitService::hasNewBeatsKey);
         MainApp::settle();
@@ -342,7 +331,7 @@ TEST(DashboardHealthKitWiringTest, MarkersFollowTheStoredFlagAndClearASecondAfte
 
 TEST(DashboardHealthKitWiringTest, DidAppearSendsOnceForEachReturnToTheFeedTab) {
     const MainApp app(olderDesign());
-    const auto screen = dashboard(app);
+    const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     const auto tabs = app.tabs();
     // The measure item starts a measurement instead of switching tabs.
@@ -415,7 +404,7 @@ TEST(DashboardHealthKitWiringTest, TodaysSleepAndWorkoutShowOnlyWithTheActivityP
     for (const bool authored : {true, false}) {
         SCOPED_TRACE(authored);
         const MainApp app(olderDesign());
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         const auto& activity = healthKit(app).activityService;
         activity->_isAuthoredBeforeSubject.onNext(authored);
@@ -431,7 +420,7 @@ TEST(DashboardHealthKitWiringTest, TodaysSleepAndWorkoutShowOnlyWithTheActivityP
 
 TEST(DashboardHealthKitWiringTest, ActivationRedeliversBothAndATodayChangeTheWorkoutTwoSecondsLater) {
     const MainApp app(olderDesign());
-    const auto screen = dashboard(app);
+    const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     const auto& activity = healthKit(app).activityService;
     activity->_isAuthoredBeforeSubject.onNext(true);
@@ -469,7 +458,7 @@ TEST(DashboardHealthKitWiringTest, TheActiveTabPlaysTheReadinessVideosAgainInThe
         auto options = olderDesign();
         options.organic["dashboard_new_activity_measurement_style"] = newDesign;
         const MainApp app(options);
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         std::vector<std::shared_ptr<AVPlayer>> players;
         for (const auto& design : screen->rootView()->designs())

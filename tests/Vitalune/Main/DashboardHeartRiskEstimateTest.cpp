@@ -20,10 +20,6 @@ using main_harness::MainApp;
 
 namespace dashboard_heart_risk_estimate_test {
 
-std::shared_ptr<DashboardViewController> dashboard(const MainApp& app) {
-    return app.main()->dashboardCoordinator->dashboardViewController();
-}
-
 // What the second value tile of each design's panel shows.
 std::vector<std::string> optimalTexts(DashboardViewController& screen) {
     std::vector<std::string> texts;
@@ -42,7 +38,7 @@ void saveProfile(const MainApp& app, Gender gender, std::int64_t age) {
 
 TEST(DashboardHeartRiskEstimateTest, EachProfileShowsItsEstimateUntilATestResultIsStored) {
     const MainApp app;
-    const auto screen = dashboard(app);
+    const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     Foundation::UserDefaults::standard()->removeObject("date");
 

@@ -61,10 +61,6 @@ void seedHealthStore(const MainApp& app, int count) {
     MainApp::settle();
 }
 
-std::shared_ptr<DashboardCoordinator> dashboard(const MainApp& app) {
-    return app.main()->dashboardCoordinator;
-}
-
 // The first import started the first-run health tutorial, which holds the import banner back:
 // checks that no banner is up, then closes both tutorial pages as the user does.
 void closeHealthKitTutorial(const MainApp& app, const DashboardCoordinator& coordinator) {
@@ -84,6 +80,14 @@ bool importRequested() {
     return Foundation::UserDefaults::standard()
         ->optionalDate(HealthKitService::requestedSyncDateKey)
         .has_value();
+}
+
+// Makes the import step `step` count its calls in `calls`, then do what it did.
+template <class Step> void countCalls(Step& step, int& calls) {
+    step = [real = step, &calls] {
+        ++calls;
+        return real();
+    };
 }
 
 // Counts the indicator's starts and ends and records when the count was sent.
@@ -113,7 +117,7 @@ TEST(DashboardHeartbeatImportTest, TheFirstMeasurementClosePlusHalfASecondImport
     MainOptions options;
     options.organic = {{"dashboard_new_activity_measurement_style", true}};
     const MainApp app(options);
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     seedHealthStore(app, 5);
     ImportRecorder recorder(*coordinator->viewModel);
@@ -174,7 +178,7 @@ TEST(DashboardHeartbeatImportTest, TheFirstMeasurementClosePlusHalfASecondImport
 // the import the heart age is completed and its tutorial is due; before, it is not.
 TEST(DashboardHeartbeatImportTest, AnImportReachingTheRequiredCountCompletesTheHeartAgeASecondLater) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     app.app->dependencies().sessionService->heartAgeConfig->setHeartAgeMeasurementCount(8);
     const auto defaults = Foundation::UserDefaults::standard();
@@ -204,7 +208,7 @@ TEST(DashboardHeartbeatImportTest, AnImportReachingTheRequiredCountCompletesTheH
 
 TEST(DashboardHeartbeatImportTest, WithoutAcceptedAccessTheSyncButtonEndsTheIndicatorAndImportsNothing) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     ImportRecorder recorder(*coordinator->viewModel);
     coordinator->viewModel->refreshHealthKitSubject.onNext({});
@@ -217,7 +221,7 @@ TEST(DashboardHeartbeatImportTest, WithoutAcceptedAccessTheSyncButtonEndsTheIndi
 
 TEST(DashboardHeartbeatImportTest, TwoSyncsWhileOneRunsGiveOneImport) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     seedHealthStore(app, 2);
     coordinator->importFirstHeartbeats();
@@ -225,11 +229,7 @@ TEST(DashboardHeartbeatImportTest, TwoSyncsWhileOneRunsGiveOneImport) {
     ASSERT_TRUE(importRequested());
     ASSERT_FALSE(coordinator->isFetchingNextPageHeartbeats);
     int imports = 0;
-    const auto realSync = coordinator->heartbeatImports.sync;
-    coordinator->heartbeatImports.sync = [&] {
-        ++imports;
-        return realSync();
-    };
+    countCalls(coordinator->heartbeatImports.sync, imports);
     ImportRecorder recorder(*coordinator->viewModel);
     coordinator->viewModel->refreshHealthKitSubject.onNext({});
     coordinator->viewModel->refreshHealthKitSubject.onNext({});
@@ -247,7 +247,7 @@ TEST(DashboardHeartbeatImportTest, TwoSyncsWhileOneRunsGiveOneImport) {
 
 TEST(DashboardHeartbeatImportTest, AFailingImportCountsAsAnEmptyAnswerAndTheNextSyncRuns) {
     const MainApp app;
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     seedHealthStore(app, 1);
     coordinator->importFirstHeartbeats();
@@ -292,15 +292,11 @@ TEST(DashboardHeartbeatImportTest, AResultTheForcedFetchAndTheHeartRiskTestStart
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MainApp app;
-        const auto coordinator = dashboard(app);
+        const auto coordinator = app.dashboard();
         ASSERT_TRUE(coordinator);
         seedHealthStore(app, 2);
         int firstImports = 0;
-        const auto realFirst = coordinator->heartbeatImports.first;
-        coordinator->heartbeatImports.first = [&] {
-            ++firstImports;
-            return realFirst();
-        };
+        countCalls(coordinator->heartbeatImports.first, firstImports);
         c.trigger(app.router());
         MainApp::settle();
         EXPECT_EQ(firstImports, 1);
@@ -316,7 +312,7 @@ TEST(DashboardHeartbeatImportTest, GoingToTheBackgroundFirstArmsTheImportAndHide
     MainOptions options;
     options.organic = {{"dashboard_new_activity_measurement_style", true}};
     const MainApp app(options);
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     seedHealthStore(app, 3);
     ImportRecorder recorder(*coordinator->viewModel);
@@ -354,7 +350,7 @@ TEST(DashboardHeartbeatImportTest, TheFirstAppearanceImportsOnlyInTheNewOnboardi
         MainOptions options;
         options.organic = {{"new_onb_after_measurement", c.newFlow}, {"startup_measurement", "none"}};
         const MainApp app(options);
-        const auto coordinator = dashboard(app);
+        const auto coordinator = app.dashboard();
         ASSERT_TRUE(coordinator);
         MainApp::settle();
         ASSERT_TRUE(coordinator->viewController->isViewLoaded());
@@ -372,7 +368,7 @@ TEST(DashboardHeartbeatImportLiveTest, ImportsAndSyncsOnRealThreads) {
     MainOptions options;
     options.clockMode = Foundation::ClockMode::live;
     const MainApp app(options);
-    const auto coordinator = dashboard(app);
+    const auto coordinator = app.dashboard();
     ASSERT_TRUE(coordinator);
     seedHealthStore(app, 5);
     ImportRecorder recorder(*coordinator->viewModel);
@@ -414,7 +410,7 @@ std::optional<ConnectOnTop> connectOnTop(const std::shared_ptr<UINavigationContr
 }
 
 // The navigation controller of the screen on top (the dashboard presents over the tab bar).
-std::shared_ptr<UINavigationController> presentedNavigation(const DashboardCoordinator&) {
+std::shared_ptr<UINavigationController> presentedNavigation() {
     const auto top = MainApp::top();
     return top ? top->navigationController() : nullptr;
 }
@@ -455,12 +451,12 @@ TEST(DashboardConnectPromptTest, EachPromptOpensTheConnectScreenItsPlaceAsks) {
         options.organic = {{"dashboard_new_activity_measurement_style", true},
                            {"startup_measurement", "none"}};
         const MainApp app(options);
-        const auto coordinator = dashboard(app);
+        const auto coordinator = app.dashboard();
         ASSERT_TRUE(coordinator);
         c.trigger(app, *coordinator);
         MainApp::settle();
         Launch::advance(1);
-        const auto top = connectOnTop(presentedNavigation(*coordinator));
+        const auto top = connectOnTop(presentedNavigation());
         ASSERT_TRUE(top);
         EXPECT_EQ(top->content, c.content);
         EXPECT_EQ(top->type, c.type);
@@ -496,7 +492,7 @@ TEST(DashboardConnectPromptTest, AfterTheFirstMeasurementTheConnectScreenOpensOn
         options.organic = {{"dashboard_new_activity_measurement_style", true},
                            {"startup_measurement", "none"}};
         const MainApp app(options);
-        const auto coordinator = dashboard(app);
+        const auto coordinator = app.dashboard();
         ASSERT_TRUE(coordinator);
         ASSERT_TRUE(coordinator->viewController->rootView()->unblockedBlackView->healthKitDeviceView);
         app.app->dependencies().sessionService->onboardingConfig->onboardingShown = c.onboardingShown;
@@ -506,7 +502,7 @@ TEST(DashboardConnectPromptTest, AfterTheFirstMeasurementTheConnectScreenOpensOn
         app.router().observers.measure.disappearedSubject.onNext({});
         MainApp::settle();
         Launch::advance(1);
-        const auto top = connectOnTop(presentedNavigation(*coordinator));
+        const auto top = connectOnTop(presentedNavigation());
         EXPECT_EQ(top.has_value(), c.opens);
         if (top) {
             EXPECT_EQ(top->content, HealthKitTwoScreenContent::noConnectedStatus);
@@ -521,7 +517,7 @@ TEST(DashboardConnectPromptTest, AfterTheFirstMeasurementTheConnectScreenOpensOn
         app.router().observers.measure.disappearedSubject.onNext({});
         MainApp::settle();
         Launch::advance(1);
-        if (c.onboardingShown) EXPECT_FALSE(connectOnTop(presentedNavigation(*coordinator)));
+        if (c.onboardingShown) EXPECT_FALSE(connectOnTop(presentedNavigation()));
     }
 }
 

@@ -40,30 +40,7 @@ using namespace DashboardView;
 using Void = std::monostate;
 using Kind = DetailType::Kind;
 
-std::shared_ptr<DashboardViewController> dashboard(const MainApp& app) {
-    return app.main()->dashboardCoordinator->dashboardViewController();
-}
-
-// Brings `view` to the middle of every scroll view holding it (in code, innermost first, within
-// the content), then taps it. What is still queued (cards shown or hidden) lands first, so the
-// offsets are worked out on the column as it stands.
-void tapPanel(const std::shared_ptr<UIView>& view) {
-    MainApp::settle();
-    for (auto holder = view->superview(); holder; holder = holder->superview()) {
-        const auto scroll = std::dynamic_pointer_cast<UIScrollView>(holder);
-        if (!scroll) continue;
-        const auto frame = view->convert(view->bounds(), scroll.get());
-        const auto size = scroll->bounds().size;
-        const auto low = scroll->minimumContentOffset();
-        const auto high = scroll->maximumContentOffset();
-        scroll->setContentOffset({std::clamp(frame.midX() - size.width / 2, low.x, high.x),
-                                  std::clamp(frame.midY() - size.height / 2, low.y, high.y)});
-        MainApp::settle();
-    }
-    if (const auto reason = UIInput::unreachableReason(*view)) FAIL() << *reason;
-    UIInput::tap(view);
-    MainApp::settle();
-}
+using main_harness::tapPanel;
 
 class DashboardTapTableTest : public ::testing::Test {
 protected:
@@ -195,7 +172,7 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
         options.organic["dashboard_new_activity_measurement_style"] = true;
         options.organic["startup_measurement"] = "none"; // no measurement over the dashboard
         const MainApp app(options);
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         routes->clear();
         subscribeRoutes(*screen->viewModel());

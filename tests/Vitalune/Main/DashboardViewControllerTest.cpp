@@ -21,10 +21,6 @@ using main_harness::MainOptions;
 
 namespace dashboard_view_controller_test {
 
-std::shared_ptr<DashboardViewController> dashboard(const MainApp& app) {
-    return app.main()->dashboardCoordinator->dashboardViewController();
-}
-
 using main_harness::record;
 
 TEST(DashboardViewControllerTest, TheRemoteSwitchChoosesTheDesignAndTheOlderOneIsTheDefault) {
@@ -40,7 +36,7 @@ TEST(DashboardViewControllerTest, TheRemoteSwitchChoosesTheDesignAndTheOlderOneI
         MainOptions options;
         options.organic = c.organic;
         const MainApp app(options);
-        const auto screen = dashboard(app);
+        const auto screen = app.dashboardScreen();
         ASSERT_TRUE(screen);
         const auto root = screen->rootView();
         EXPECT_EQ(root->dashboardNewActivityMeasurementStyle, c.newDesign);
@@ -58,7 +54,7 @@ TEST(DashboardViewControllerTest, TheHeartScorePanelCountsEveryStoredMeasurement
     for (int i = 0; i < 9; ++i)
         store->save(record("m" + std::to_string(i), 3600.0 * (9 - i)));
     MainApp::settle();
-    const auto screen = dashboard(app);
+    const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->viewModel()->last7Measurements().size(), 7U);
     for (const auto& design : screen->rootView()->designs()) {
@@ -73,7 +69,7 @@ TEST(DashboardViewControllerTest, ANewMeasurementFillsTheLastMeasurementPanelOfB
     MainOptions options;
     options.organic = {{"dashboard_new_activity_measurement_style", true}};
     const MainApp app(options);
-    const auto screen = dashboard(app);
+    const auto screen = app.dashboardScreen();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->rootView()->unblockedBlackView->lastMeasurementView->isEmpty);
     app.app->dependencies().healthMonitorService->storageService()->save(record("new", 60));

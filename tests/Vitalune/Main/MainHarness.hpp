@@ -15,19 +15,26 @@
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Locale.hpp"
 #include "Foundation/UserDefaults.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace main_harness {
@@ -85,6 +92,12 @@ public:
         return std::dynamic_pointer_cast<MainCoordinator>(app->coordinator()->baseCoordinator());
     }
     [[nodiscard]] Router& router() const { return app->dependencies()._router(); }
+    [[nodiscard]] std::shared_ptr<DashboardCoordinator> dashboard() const {
+        return main()->dashboardCoordinator;
+    }
+    [[nodiscard]] std::shared_ptr<DashboardViewController> dashboardScreen() const {
+        return dashboard()->dashboardViewController();
+    }
     [[nodiscard]] TabBarView& tabBar() const { return *main()->tabBarViewController->tabBarView; }
     // The types of the custom bar's items, left to right.
     [[nodiscard]] std::vector<MainTabBarType> tabs() const {
@@ -160,6 +173,36 @@ inline HealthVariability record(const std::string& id, double secondsAgo) {
     item.bio.stress = 40;
     item.source.monitor = HMHealthVariability::Source::Monitor::ppg;
     return item;
+}
+
+// Stores the health store's "acceptedPermission" as given; none removes it (never offered).
+inline void storeAcceptedPermission(const MainApp& app, std::optional<bool> accepted) {
+    const auto& defaults = app.app->dependencies().healthKitService->userDefaults;
+    if (accepted)
+        defaults->set(*accepted, HealthKitService::acceptedPermissionKey);
+    else
+        defaults->removeObject(HealthKitService::acceptedPermissionKey);
+}
+
+// Brings `view` to the middle of every scroll view holding it (in code, innermost first, within
+// the content), then taps it. What is still queued (cards shown or hidden) lands first, so the
+// offsets are worked out on the column as it stands.
+inline void tapPanel(const std::shared_ptr<UIView>& view) {
+    MainApp::settle();
+    for (auto holder = view->superview(); holder; holder = holder->superview()) {
+        const auto scroll = std::dynamic_pointer_cast<UIScrollView>(holder);
+        if (!scroll) continue;
+        const auto frame = view->convert(view->bounds(), scroll.get());
+        const auto size = scroll->bounds().size;
+        const auto low = scroll->minimumContentOffset();
+        const auto high = scroll->maximumContentOffset();
+        scroll->setContentOffset({std::clamp(frame.midX() - size.width / 2, low.x, high.x),
+                                  std::clamp(frame.midY() - size.height / 2, low.y, high.y)});
+        MainApp::settle();
+    }
+    if (const auto reason = UIInput::unreachableReason(*view)) FAIL() << *reason;
+    UIInput::tap(view);
+    MainApp::settle();
 }
 
 } // namespace main_harness

@@ -1,8 +1,7 @@
 // Every image and text key the activity cards name loads from the resources.
 
-#include "Foundation/Bundle.hpp"
-#include "UIKit/UIImage.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
+#include "../ScreenResourcesTestSupport.hpp"
 
 namespace {
 
@@ -19,7 +18,7 @@ TEST_F(DashboardActivityResourcesTest, EveryNamedImageAndTextLoads) {
         "Dashboard/Activity/ico_workout", "Dashboard/Activity/ico_sleep_small",
         "Dashboard/Activity/ico_workout_small", "Dashboard/Activity/img_activity_empty_icons",
         "Dashboard/HealthKit/ico_healthkit_measurement"};
-    for (const auto* name : images) EXPECT_TRUE(UIImage::named(name)) << name;
+    expectImagesLoad(images);
 
     const char* const keys[] = {
         "dashboard_view_all", "new_dashboard_cards.view_all", "new_dashboard_cards.activity_title",
@@ -31,10 +30,7 @@ TEST_F(DashboardActivityResourcesTest, EveryNamedImageAndTextLoads) {
         "new_dashboard_cards.activity.sleep_sleep", "new_dashboard_cards.activity.sleep_rem",
         "new_dashboard_cards.activity.sleep_light", "new_dashboard_cards.activity.sleep_deep",
         "result_heart_rate", "bpm_title", "bpm_unit"};
-    const auto bundle = Foundation::Bundle::main();
-    for (const auto* key : keys) {
-        EXPECT_NE(bundle->localizedString(key, "", "Localization"), key) << key;
-    }
+    expectKeysHaveTexts(keys);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "AVFoundation/AVAsset.hpp"
 #include "Foundation/Bundle.hpp"
 #include "UIKit/UIColor.hpp"
-#include "UIKit/UIImage.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
+#include "../ScreenResourcesTestSupport.hpp"
 
 #include <string>
 #include <vector>
@@ -23,13 +23,13 @@ TEST_F(DashboardPanelResourcesTest, EveryNamedImageColourAndTextLoads) {
         "Challenge/img_dashboard_chellenge_card", "Dashboard/Insights/img_measuring_device",
         "Dashboard/Insights/img_how_to_measure_watch", "Dashboard/Video/video_preview",
         "Dashboard/Video/video_play", "Dashboard/Insights/img_insights"};
-    for (const auto* name : images) EXPECT_TRUE(UIImage::named(name)) << name;
+    expectImagesLoad(images);
 
     const char* const colours[] = {
         "primary_gray", "primary_medium_black", "primary_medium_gray", "secondary_bg_gray",
         "secondary_green", "secondary_light_gray", "secondary_orange", "secondary_red",
         "secondary_light_green", "secondary_light_orange", "secondary_light_red"};
-    for (const auto* name : colours) EXPECT_TRUE(UIColor::named(name)) << name;
+    expectColoursLoad(colours);
 
     std::vector<std::string> keys = {
         "heart_score_heart_health", "heart_score_heart_score", "heart_score_result_ready",
@@ -58,10 +58,7 @@ TEST_F(DashboardPanelResourcesTest, EveryNamedImageColourAndTextLoads) {
             keys.push_back(std::string("heart_score_") + direction + "_trend_direction_" + number);
         }
     }
-    const auto bundle = Foundation::Bundle::main();
-    for (const auto& key : keys) {
-        EXPECT_NE(bundle->localizedString(key, "", "Localization"), key) << key;
-    }
+    expectKeysHaveTexts(keys);
 }
 
 } // namespace
@@ -90,15 +87,13 @@ TEST_F(DashboardPanelResourcesTest, EveryMeasurementPanelResourceLoads) {
                                "HRVResult/Banner/AboveNormal/img_aboveNormal_", "HRVResult/Banner/Great/img_great_"}) {
         for (int i = 0; i < 40; ++i) images.push_back(prefix + std::to_string(i));
     }
-    for (const auto& name : images) EXPECT_TRUE(UIImage::named(name)) << name;
+    expectImagesLoad(images);
 
-    for (const char* name : {"primary_button_blue", "primary_gray", "primary_medium_black",
-                             "primary_medium_gray", "secondary_bg_gray", "secondary_green",
-                             "secondary_light_gray", "secondary_mint", "secondary_orange", "secondary_red",
-                             "secondary_white", "secondary_light_green", "secondary_light_orange",
-                             "secondary_light_red"}) {
-        EXPECT_TRUE(UIColor::named(name)) << name;
-    }
+    expectColoursLoad({"primary_button_blue", "primary_gray", "primary_medium_black",
+                       "primary_medium_gray", "secondary_bg_gray", "secondary_green",
+                       "secondary_light_gray", "secondary_mint", "secondary_orange", "secondary_red",
+                       "secondary_white", "secondary_light_green", "secondary_light_orange",
+                       "secondary_light_red"});
     for (const char* hex : {"#0085FF", "#00C2FF", "#031B30", "#161616", "#1A1A1A", "#1B1B1B", "#31BFAE",
                             "#597086", "#6C6C6C", "6C6C6C", "262626", "#94BD3B", "#9BAAB8", "#AF4AFF",
                             "#DBE1E9", "#E7EFF9", "#F5F5F5", "#FF8F5E", "#FFFFFF"}) {
@@ -121,10 +116,8 @@ TEST_F(DashboardPanelResourcesTest, EveryMeasurementPanelResourceLoads) {
             }
         }
     }
+    expectKeysHaveTexts(keys);
     const auto bundle = Foundation::Bundle::main();
-    for (const auto& key : keys) {
-        EXPECT_NE(bundle->localizedString(key, "", "Localization"), key) << key;
-    }
     EXPECT_NE(bundle->localizedString("dashboard_date_at_time", "", "Localization").find("{time}"),
               std::string::npos);
 

@@ -1,10 +1,8 @@
 // Every image, colour and text key the blood-pressure, calendar, challenge, device and banner
 // panels name loads from the resources (a missing colour would light every scale step alike).
 
-#include "Foundation/Bundle.hpp"
-#include "UIKit/UIColor.hpp"
-#include "UIKit/UIImage.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
+#include "../ScreenResourcesTestSupport.hpp"
 
 namespace {
 
@@ -18,13 +16,13 @@ TEST_F(DashboardPressurePanelResourcesTest, EveryNamedImageColourAndTextLoads) {
         "Dashboard/HealthKit/ico_healthkit_device_green",
         "Dashboard/HealthKit/ico_healthkit_banner_watch",
         "Dashboard/HealthKit/ico_healthkit_banner_arrow"};
-    for (const auto* name : images) EXPECT_TRUE(UIImage::named(name)) << name;
+    expectImagesLoad(images);
 
     const char* const colours[] = {
         "primary_gray", "primary_medium_gray", "primary_medium_black", "primary_button_blue",
         "secondary_red", "secondary_orange", "secondary_green", "secondary_mint",
         "secondary_white", "secondary_bg_gray", "secondary_light_gray", "secondary_light_red"};
-    for (const auto* name : colours) EXPECT_TRUE(UIColor::named(name)) << name;
+    expectColoursLoad(colours);
 
     const char* const keys[] = {
         "dashboard_more_features", "statistics_blood_pressure", "statistics_systolic",
@@ -38,10 +36,7 @@ TEST_F(DashboardPressurePanelResourcesTest, EveryNamedImageColourAndTextLoads) {
         "dashboard_challenge_button", "dashboard_fakedoor_title", "dashboard_fakedoor_button",
         "health_kit_connect_device", "health_kit_data_updated", "health_kit_measurement_found",
         "health_kit_measurements_found"};
-    const auto bundle = Foundation::Bundle::main();
-    for (const auto* key : keys) {
-        EXPECT_NE(bundle->localizedString(key, "", "Localization"), key) << key;
-    }
+    expectKeysHaveTexts(keys);
 }
 
 } // namespace

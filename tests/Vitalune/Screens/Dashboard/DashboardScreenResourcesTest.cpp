@@ -4,13 +4,13 @@
 
 #include "AVFoundation/AVAsset.hpp"
 #include "Foundation/Bundle.hpp"
-#include "UIKit/UIColor.hpp"
 #include "UIKit/UIImage.hpp"
 #include "VectorAnimation/Animation.hpp"
 #include "VectorAnimation/AnimationView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/CSVParser.hpp"
 
 #include "../../Reusable/ToolkitTestSupport.hpp"
+#include "../ScreenResourcesTestSupport.hpp"
 
 #include <string>
 #include <vector>
@@ -26,8 +26,7 @@ TEST_F(DashboardScreenResourcesTest, EveryNamedImageColourAndTextLoads) {
         "Dashboard/Comparison/ico_comparison", "Dashboard/HeartHealthReport/ico_report",
         "Dashboard/ico_view_all_arrow",        "Podcast/blue_type_image",
         "Podcast/yellow_type_image",           "Podcast/play_button"};
-    for (const auto* name : images)
-        EXPECT_TRUE(UIImage::named(name)) << name;
+    expectImagesLoad(images);
     for (int frame = 0; frame < 38; ++frame) {
         const auto name = "HRVResult/Processing/img_heart_loading_" + std::to_string(frame);
         EXPECT_TRUE(UIImage::named(name)) << name;
@@ -40,8 +39,7 @@ TEST_F(DashboardScreenResourcesTest, EveryNamedImageColourAndTextLoads) {
                                    "secondary_light_orange",    "secondary_orange",
                                    "secondary_light_green",     "secondary_green",
                                    "secondary_red"};
-    for (const auto* name : colours)
-        EXPECT_TRUE(UIColor::named(name)) << name;
+    expectColoursLoad(colours);
 
     std::vector<std::string> keys = {"common_words_female",
                                      "common_words_male",
@@ -70,9 +68,8 @@ TEST_F(DashboardScreenResourcesTest, EveryNamedImageColourAndTextLoads) {
                            std::to_string(i));
         }
     }
+    expectKeysHaveTexts(keys);
     const auto bundle = Foundation::Bundle::main();
-    for (const auto& key : keys)
-        EXPECT_NE(bundle->localizedString(key, "", "Localization"), key) << key;
     const auto higher = bundle->localizedString("heart_score_higher_than", "", "Localization");
     EXPECT_NE(higher.find("{value}"), std::string::npos) << higher;
     EXPECT_NE(higher.find("{percent}"), std::string::npos) << higher;

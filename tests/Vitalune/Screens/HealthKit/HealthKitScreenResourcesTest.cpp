@@ -2,9 +2,8 @@
 // name loads from the resources.
 
 #include "../../Reusable/ToolkitTestSupport.hpp"
+#include "../ScreenResourcesTestSupport.hpp"
 #include "Foundation/Bundle.hpp"
-#include "UIKit/UIColor.hpp"
-#include "UIKit/UIImage.hpp"
 #include "VectorAnimation/Animation.hpp"
 #include "VectorAnimation/AnimationView.hpp"
 
@@ -28,8 +27,7 @@ TEST_F(HealthKitScreenResourcesTest, EveryNamedImageAnimationColourAndTextLoads)
                                   "Dashboard/Insights/ico_garmin",
                                   "Dashboard/Insights/ico_fitbit",
                                   "Dashboard/Insights/ico_oura"};
-    for (const auto* name : images)
-        EXPECT_TRUE(UIImage::named(name)) << name;
+    expectImagesLoad(images);
 
     struct Animation {
         const char* name;
@@ -46,8 +44,7 @@ TEST_F(HealthKitScreenResourcesTest, EveryNamedImageAnimationColourAndTextLoads)
         "onboarding_bg",       "primary_medium_black", "primary_gray",  "secondary_light_green",
         "secondary_light_red", "secondary_green",      "secondary_red", "secondary_medium_orange",
         "secondary_orange",    "secondary_bg_gray"};
-    for (const auto* name : colours)
-        EXPECT_TRUE(UIColor::named(name)) << name;
+    expectColoursLoad(colours);
 
     const char* const keys[] = {"health_kit_connect_health",
                                 "health_kit_connect_to_personalize",
@@ -78,8 +75,7 @@ TEST_F(HealthKitScreenResourcesTest, EveryNamedImageAnimationColourAndTextLoads)
                                 "common_words_continue",
                                 "camera_open_settings"};
     const auto bundle = Foundation::Bundle::main();
-    for (const auto* key : keys)
-        EXPECT_NE(bundle->localizedString(key, "", "Localization"), key) << key;
+    expectKeysHaveTexts(keys);
     for (const auto* key :
          {"health_kit_tap_connect_button", "health_kit_tap_turn_on_all",
           "health_kit_tap_allow_button", "health_kit_open_settings", "health_kit_select_health",

@@ -1,0 +1,40 @@
+#pragma once
+// Support for the tests that drive the whole app: the remote settings document it fetches, and
+// the window's picture as an image.
+
+#include "AppDriver/AppDriver.hpp"
+
+#include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Bundle.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+// Writes `folder`/remote.json: the built-in settings with `organic` laid over their "organic"
+// record and `topLevel` over the document's own keys; returns its path.
+inline std::filesystem::path writeRemoteDocument(const std::filesystem::path& folder,
+                                                 const nlohmann::json& organic,
+                                                 const nlohmann::json& topLevel = nlohmann::json::object()) {
+    std::ifstream in(std::filesystem::path(Foundation::Bundle::main()->resourcePath()) /
+                     "RemoteConfig" / "RemoteConfigDefaults.json");
+    auto document = nlohmann::json::parse(in);
+    document["organic"].update(organic);
+    document.update(topLevel);
+    const auto path = folder / "remote.json";
+    std::ofstream(path) << document.dump();
+    return path;
+}
+
+// Writes the window's picture to `png` and reads it back: none when it does not decode.
+inline std::shared_ptr<CGImage> shoot(AppDriver& driver, const std::filesystem::path& png) {
+    driver.screenshot(png);
+    std::ifstream file(png, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    return CGImage::makeFromPNGData(bytes);
+}
