@@ -93,11 +93,7 @@ void OnboardingQuestionnaireCoordinator::interactions() {
 }
 
 std::shared_ptr<UIViewController> OnboardingQuestionnaireCoordinator::createViewController() {
-    auto screen = make<PlaceholderViewController>();
-    screen->setViewModel(viewModel);
-    screen->bind();
-    screen->setCoordinator(shared_from_this());
-    return screen;
+    return placeholderScreen(viewModel, shared_from_this());
 }
 
 InstaStoryExplorerViewController::InstaStoryExplorerViewController(
