@@ -152,6 +152,8 @@ private:
     // An empty card: the newest stored night or workout (current design only), else a line.
     void openNewestStoredSleep();
     void openNewestStoredWorkout();
+    // The stored activity entries in the current design; none in the older one.
+    [[nodiscard]] std::vector<HKActivityItem> storedActivityItems() const;
     // An activity-list entry: its workout, else its night.
     void openActivityItem(const HKActivityItem& item);
     // The activity connect card: all health types before health data was ever offered, else the
