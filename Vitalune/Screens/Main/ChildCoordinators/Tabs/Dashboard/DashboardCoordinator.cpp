@@ -87,18 +87,6 @@ void DashboardCoordinator::setupBindings() {
     bindActivityRoutes();
 }
 
-template <class T, class F>
-void DashboardCoordinator::route(const Rx::Observable<T>& source, F open) {
-    source
-        .flatMap([weak = weakSelf<DashboardCoordinator>(), open](const T& value) {
-            const auto self = weak.lock();
-            if (!self) return Rx::Observable<Event>::empty();
-            return open(*self, value);
-        })
-        .subscribe()
-        .disposed(disposeBag);
-}
-
 void DashboardCoordinator::bindSingleStepRoutes() {
     auto& observers = dependencies->_router().observers;
     const auto& vm = *viewModel;

@@ -160,3 +160,15 @@ private:
     // activity types.
     void requestActivityPermission();
 };
+
+template <class T, class F>
+void DashboardCoordinator::route(const Rx::Observable<T>& source, F open) {
+    source
+        .flatMap([weak = weakSelf<DashboardCoordinator>(), open](const T& value) {
+            const auto self = weak.lock();
+            if (!self) return Rx::Observable<Event>::empty();
+            return open(*self, value);
+        })
+        .subscribe()
+        .disposed(disposeBag);
+}
