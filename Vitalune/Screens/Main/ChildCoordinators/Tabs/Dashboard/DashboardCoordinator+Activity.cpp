@@ -60,8 +60,7 @@ void DashboardCoordinator::bindActivityRoutes() {
         .disposed(disposeBag);
     const auto& activity = dependencies->healthKitService->activityService;
     // 40-45. Each card or notification with the latest imported list; nothing before it has one.
-    // Each card or notification with the latest imported list; nothing before it has one. An
-    // empty list on the card opens the newest stored record.
+    // An empty list on the card opens the newest stored record.
     const auto bindNewest = [this, weak](const auto& today, Rx::PublishSubject<std::monostate>& card,
                                          Rx::PublishSubject<std::monostate>& push,
                                          auto openScreen,
