@@ -170,9 +170,6 @@ void DashboardViewController::showDetail(const DetailType& type) {
         model->healthMonitorService, userService, model->sessionService);
     detailViewViewController = page;
     if (const auto navigation = navigationController()) navigation->pushViewController(page, true);
-    const auto pageModel = std::make_shared<PlaceholderViewModel>();
-    pageModel->title = type.title();
-    page->setViewModel(pageModel);
     page->bind();
     bindDetailOutputs(*page);
 }
