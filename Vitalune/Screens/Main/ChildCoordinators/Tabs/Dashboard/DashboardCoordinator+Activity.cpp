@@ -53,11 +53,8 @@ Rx::Disposable routeToNewest(Rx::PublishSubject<std::monostate>& subject,
 void DashboardCoordinator::bindActivityRoutes() {
     const auto weak = weakSelf<DashboardCoordinator>();
     // 39.
-    viewModel->requestPermissionActivitySubject.asObservable()
-        .subscribe([weak](const std::monostate&) {
-            if (const auto self = weak.lock()) self->requestActivityPermission();
-        })
-        .disposed(disposeBag);
+    runOnEach(viewModel->requestPermissionActivitySubject,
+              &DashboardCoordinator::requestActivityPermission);
     const auto& activity = dependencies->healthKitService->activityService;
     // 40-45. Each card or notification with the latest imported list; nothing before it has one.
     // An empty list on the card opens the newest stored record.

@@ -87,6 +87,15 @@ void DashboardCoordinator::setupBindings() {
     bindActivityRoutes();
 }
 
+void DashboardCoordinator::runOnEach(Rx::PublishSubject<std::monostate>& subject,
+                                     void (DashboardCoordinator::*handler)()) {
+    subject.asObservable()
+        .subscribe([weak = weakSelf<DashboardCoordinator>(), handler](const std::monostate&) {
+            if (const auto self = weak.lock()) ((*self).*handler)();
+        })
+        .disposed(disposeBag);
+}
+
 void DashboardCoordinator::bindSingleStepRoutes() {
     auto& observers = dependencies->_router().observers;
     const auto& vm = *viewModel;

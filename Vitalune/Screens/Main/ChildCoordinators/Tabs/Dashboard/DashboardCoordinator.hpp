@@ -94,6 +94,9 @@ private:
     // Each value of `source` opens the flow `open` returns for it (nothing once this coordinator
     // has gone); a new value opens a new flow even while an earlier one is open.
     template <class T, class F> void route(const Rx::Observable<T>& source, F open);
+    // Each event of `subject` runs `handler` on this coordinator (nothing once it has gone).
+    void runOnEach(Rx::PublishSubject<std::monostate>& subject,
+                   void (DashboardCoordinator::*handler)());
     [[nodiscard]] Rx::Observable<Event> openReadiness(bool isEmpty);
     [[nodiscard]] Rx::Observable<Event> openHeartRisk();
 
