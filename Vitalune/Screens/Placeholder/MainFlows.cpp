@@ -12,20 +12,10 @@
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UINavigationController.hpp"
 
-namespace {
-
-std::shared_ptr<PlaceholderViewModel> tabModel(std::string title) {
-    auto model = std::make_shared<PlaceholderViewModel>();
-    model->title = std::move(title);
-    return model;
-}
-
-} // namespace
-
 PlaceholderTabFlowCoordinator::PlaceholderTabFlowCoordinator(
     const std::shared_ptr<UINavigationController>& navigation,
     std::shared_ptr<Dependencies> dependencies, std::string title)
-    : BaseCoordinator(std::move(dependencies)), viewModel(tabModel(std::move(title))),
+    : BaseCoordinator(std::move(dependencies)), viewModel(placeholderModel(std::move(title))),
       navigation_(navigation) {}
 
 std::shared_ptr<PlaceholderViewController> PlaceholderTabFlowCoordinator::makeScreen() {

@@ -3,8 +3,6 @@
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Foundation/UserDefaults.hpp"
 
-namespace {
-
 std::shared_ptr<PlaceholderViewModel> placeholderModel(std::string title) {
     auto model = std::make_shared<PlaceholderViewModel>();
     model->title = std::move(title);
@@ -14,13 +12,15 @@ std::shared_ptr<PlaceholderViewModel> placeholderModel(std::string title) {
 std::shared_ptr<UIViewController>
 placeholderScreen(const std::shared_ptr<PlaceholderViewModel>& model,
                   const std::shared_ptr<BaseCoordinator>& coordinator,
-                  std::shared_ptr<PlaceholderViewController> screen = nullptr) {
+                  std::shared_ptr<PlaceholderViewController> screen) {
     if (!screen) screen = make<PlaceholderViewController>();
     screen->setViewModel(model);
     screen->bind();
     screen->setCoordinator(coordinator);
     return screen;
 }
+
+namespace {
 
 void store(const std::optional<PlaceholderFlag>& flag) {
     if (flag && flag->defaults) flag->defaults->set(true, flag->key);

@@ -18,6 +18,14 @@ namespace Foundation {
 class UserDefaults;
 }
 
+// A placeholder view model that shows `title`.
+[[nodiscard]] std::shared_ptr<PlaceholderViewModel> placeholderModel(std::string title);
+// `screen` (a new placeholder screen when none) given `model`, bound and given `coordinator`.
+[[nodiscard]] std::shared_ptr<UIViewController>
+placeholderScreen(const std::shared_ptr<PlaceholderViewModel>& model,
+                  const std::shared_ptr<BaseCoordinator>& coordinator,
+                  std::shared_ptr<PlaceholderViewController> screen = nullptr);
+
 // The flag a finished flow stores.
 struct PlaceholderFlag {
     std::shared_ptr<Foundation::UserDefaults> defaults;

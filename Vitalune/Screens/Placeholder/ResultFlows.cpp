@@ -9,12 +9,6 @@
 
 namespace {
 
-std::shared_ptr<PlaceholderViewModel> titled(std::string title) {
-    auto model = std::make_shared<PlaceholderViewModel>();
-    model->title = std::move(title);
-    return model;
-}
-
 // `self` held weakly as its own type.
 template <class T> std::weak_ptr<T> weakOf(T* self) {
     return std::static_pointer_cast<T>(self->shared_from_this());
@@ -23,7 +17,7 @@ template <class T> std::weak_ptr<T> weakOf(T* self) {
 } // namespace
 
 ClosingPlaceholderViewController::ClosingPlaceholderViewController(std::string title) {
-    setViewModel(titled(std::move(title)));
+    setViewModel(placeholderModel(std::move(title)));
 }
 
 void ClosingPlaceholderViewController::bind() {
@@ -60,7 +54,7 @@ ShareCoordinator::ShareCoordinator(const std::shared_ptr<UIViewController>& pare
 OnboardingQuestionnaireCoordinator::OnboardingQuestionnaireCoordinator(
     const std::shared_ptr<UINavigationController>& navigation,
     const std::shared_ptr<Dependencies>& dependencies)
-    : BaseCoordinator(dependencies), viewModel(titled("Health questionnaire")),
+    : BaseCoordinator(dependencies), viewModel(placeholderModel("Health questionnaire")),
       navigation_(navigation) {}
 
 Rx::Observable<BaseCoordinator::Event> OnboardingQuestionnaireCoordinator::start() {
@@ -93,11 +87,7 @@ void OnboardingQuestionnaireCoordinator::interactions() {
 }
 
 std::shared_ptr<UIViewController> OnboardingQuestionnaireCoordinator::createViewController() {
-    auto screen = make<PlaceholderViewController>();
-    screen->setViewModel(viewModel);
-    screen->bind();
-    screen->setCoordinator(shared_from_this());
-    return screen;
+    return placeholderScreen(viewModel, shared_from_this());
 }
 
 InstaStoryExplorerViewController::InstaStoryExplorerViewController(

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportCoordinator.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewModel.hpp"
+#include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
 
 HeartHealthReportCoordinator::HeartHealthReportCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,
@@ -19,9 +20,5 @@ void HeartHealthReportCoordinator::interactions() {
 }
 
 std::shared_ptr<UIViewController> HeartHealthReportCoordinator::createViewController() {
-    const auto screen = make<PlaceholderViewController>();
-    screen->setViewModel(viewModel);
-    screen->bind();
-    screen->setCoordinator(shared_from_this());
-    return screen;
+    return placeholderScreen(viewModel, shared_from_this());
 }

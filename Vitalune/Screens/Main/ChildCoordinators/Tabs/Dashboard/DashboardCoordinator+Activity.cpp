@@ -17,8 +17,6 @@
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/MainScheduler.hpp"
 
-#include <algorithm>
-
 namespace {
 
 // The raw device types of the night's groups, in order, joined with ", ".
@@ -55,39 +53,34 @@ Rx::Disposable routeToNewest(Rx::PublishSubject<std::monostate>& subject,
 void DashboardCoordinator::bindActivityRoutes() {
     const auto weak = weakSelf<DashboardCoordinator>();
     // 39.
-    viewModel->requestPermissionActivitySubject.asObservable()
-        .subscribe([weak](const std::monostate&) {
-            if (const auto self = weak.lock()) self->requestActivityPermission();
-        })
-        .disposed(disposeBag);
+    runOnEach(viewModel->requestPermissionActivitySubject,
+              &DashboardCoordinator::requestActivityPermission);
     const auto& activity = dependencies->healthKitService->activityService;
     // 40-45. Each card or notification with the latest imported list; nothing before it has one.
-    if (activity && activity->sleepService) {
-        const auto sleeps = activity->sleepService->todaySubject.asObservable();
-        const auto open = [weak](const std::string& spot) {
-            return [weak, spot](const std::shared_ptr<HKSleepHeartRate>& sleep) {
-                if (const auto self = weak.lock()) self->openSleepScreen(sleep, spot);
+    // An empty list on the card opens the newest stored record.
+    const auto bindNewest = [this, weak](const auto& today, Rx::PublishSubject<std::monostate>& card,
+                                         Rx::PublishSubject<std::monostate>& push,
+                                         auto openScreen,
+                                         void (DashboardCoordinator::*openStored)()) {
+        const auto open = [weak, openScreen](const std::string& spot) {
+            return [weak, openScreen, spot](const auto& record) {
+                if (const auto self = weak.lock()) ((*self).*openScreen)(record, spot);
             };
         };
-        routeToNewest(viewModel->openLastSleepSubject, sleeps, open("dashboard"), [weak] {
-            if (const auto self = weak.lock()) self->openNewestStoredSleep();
+        routeToNewest(card, today, open("dashboard"), [weak, openStored] {
+            if (const auto self = weak.lock()) ((*self).*openStored)();
         }).disposed(disposeBag);
-        routeToNewest(viewModel->pushLastSleepSubject, sleeps, open("push"), [] {})
-            .disposed(disposeBag);
-    }
-    if (activity && activity->workoutService) {
-        const auto workouts = activity->workoutService->todaySubject.asObservable();
-        const auto open = [weak](const std::string& spot) {
-            return [weak, spot](const HKWorkoutItem& workout) {
-                if (const auto self = weak.lock()) self->openWorkoutScreen(workout, spot);
-            };
-        };
-        routeToNewest(viewModel->openLastWorkoutSubject, workouts, open("dashboard"), [weak] {
-            if (const auto self = weak.lock()) self->openNewestStoredWorkout();
-        }).disposed(disposeBag);
-        routeToNewest(viewModel->pushLastWorkoutSubject, workouts, open("push"), [] {})
-            .disposed(disposeBag);
-    }
+        routeToNewest(push, today, open("push"), [] {}).disposed(disposeBag);
+    };
+    if (activity && activity->sleepService)
+        bindNewest(activity->sleepService->todaySubject.asObservable(),
+                   viewModel->openLastSleepSubject, viewModel->pushLastSleepSubject,
+                   &DashboardCoordinator::openSleepScreen, &DashboardCoordinator::openNewestStoredSleep);
+    if (activity && activity->workoutService)
+        bindNewest(activity->workoutService->todaySubject.asObservable(),
+                   viewModel->openLastWorkoutSubject, viewModel->pushLastWorkoutSubject,
+                   &DashboardCoordinator::openWorkoutScreen,
+                   &DashboardCoordinator::openNewestStoredWorkout);
     // 46.
     viewModel->openActivityItemSubject.asObservable()
         .observeOn(Rx::MainScheduler::instance())
@@ -109,14 +102,16 @@ void DashboardCoordinator::openWorkoutScreen(const HKWorkoutItem& workout, const
     coordinateChild(make<ActivityWorkoutCoordinator>(viewController, workout, dependencies));
 }
 
-void DashboardCoordinator::openNewestStoredSleep() {
+std::vector<HKActivityItem> DashboardCoordinator::storedActivityItems() const {
     const auto& activity = dependencies->healthKitService->activityService;
-    std::shared_ptr<HKSleepHeartRate> newestSleep;
-    if (viewModel->mediaSourceSettings._dashboardNewActivityMeasurementStyle.value_or(false) && activity)
-        for (const auto& item : activity->activityItems())
-            if (item.sleep && (!newestSleep || newestSleep->sleepRange.endDate() <
-                                                   item.sleep->sleepRange.endDate()))
-                newestSleep = item.sleep;
+    if (!viewModel->mediaSourceSettings._dashboardNewActivityMeasurementStyle.value_or(false) ||
+        !activity)
+        return {};
+    return activity->activityItems();
+}
+
+void DashboardCoordinator::openNewestStoredSleep() {
+    const auto newestSleep = DashboardViewController::latestSleep({}, storedActivityItems(), true);
     if (!newestSleep) {
         Foundation::print("Sleep empty state");
         return;
@@ -125,12 +120,8 @@ void DashboardCoordinator::openNewestStoredSleep() {
 }
 
 void DashboardCoordinator::openNewestStoredWorkout() {
-    const auto& activity = dependencies->healthKitService->activityService;
-    std::optional<HKWorkoutItem> newestWorkout;
-    if (viewModel->mediaSourceSettings._dashboardNewActivityMeasurementStyle.value_or(false) && activity)
-        for (const auto& item : activity->activityItems())
-            if (item.workout && (!newestWorkout || newestWorkout->startDate < item.workout->startDate))
-                newestWorkout = item.workout;
+    const auto newestWorkout =
+        DashboardViewController::latestWorkout({}, storedActivityItems(), true);
     if (!newestWorkout) {
         Foundation::print("Workout empty state");
         return;

@@ -37,20 +37,11 @@ void showChallengeFinish(const std::shared_ptr<Dependencies>& container,
 } // namespace
 
 void DashboardCoordinator::bindChallengeRoutes() {
-    const auto weak = weakSelf<DashboardCoordinator>();
-    const auto route = [this, weak](Rx::PublishSubject<std::monostate>& subject,
-                                    void (DashboardCoordinator::*open)()) {
-        subject.asObservable()
-            .subscribe([weak, open](const std::monostate&) {
-                if (const auto self = weak.lock()) ((*self).*open)();
-            })
-            .disposed(disposeBag);
-    };
     // 3, 8, 9.
-    route(viewModel->openStartChallengeFromInsightCardSubject,
-          &DashboardCoordinator::openChallengeFromInsightCard);
-    route(viewModel->openStartChallengeSubject, &DashboardCoordinator::openChallengeStart);
-    route(viewModel->openChallengeProgressSubject, &DashboardCoordinator::openChallengeProgress);
+    runOnEach(viewModel->openStartChallengeFromInsightCardSubject,
+              &DashboardCoordinator::openChallengeFromInsightCard);
+    runOnEach(viewModel->openStartChallengeSubject, &DashboardCoordinator::openChallengeStart);
+    runOnEach(viewModel->openChallengeProgressSubject, &DashboardCoordinator::openChallengeProgress);
     // 10.
     const auto& challenge = *dependencies->sessionService->challengeConfig;
     const std::weak_ptr<DashboardViewModel> model = viewModel;

@@ -43,6 +43,20 @@ Rx::Observable<Event> applicationEvents(const char* name) {
         .map([](const Foundation::Notification&) { return Event{}; });
 }
 
+// Hands each answer of an import started at `startTime` to the coordinator; a failing import
+// counts as an empty answer.
+template <class Answer>
+Rx::Disposable handOver(const Rx::Observable<Answer>& import,
+                        const std::weak_ptr<DashboardCoordinator>& weak, double startTime) {
+    return import.subscribe(
+        [weak, startTime](const Answer& records) {
+            if (const auto self = weak.lock()) self->handleImportedMeasurements(records, startTime);
+        },
+        [weak, startTime](std::exception_ptr) {
+            if (const auto self = weak.lock()) self->handleImportedMeasurements({}, startTime);
+        });
+}
+
 } // namespace
 
 void DashboardCoordinator::bindHealthKitRoutes() {
@@ -125,15 +139,7 @@ void DashboardCoordinator::importFirstHeartbeats() {
     isFetchingNextPageHeartbeats = true;
     viewModel->startRefreshingHealthKitSubject.onNext({});
     const double startTime = absoluteNow();
-    const auto weak = weakSelf<DashboardCoordinator>();
-    heartbeatImports.first()
-        .subscribe(
-            [weak, startTime](const std::vector<HealthVariability>& records) {
-                if (const auto self = weak.lock()) self->handleImportedMeasurements(records, startTime);
-            },
-            [weak, startTime](std::exception_ptr) {
-                if (const auto self = weak.lock()) self->handleImportedMeasurements({}, startTime);
-            })
+    handOver(heartbeatImports.first(), weakSelf<DashboardCoordinator>(), startTime)
         .disposed(disposeBag);
 }
 
@@ -149,15 +155,7 @@ void DashboardCoordinator::syncHeartbeats(bool showRefresh) {
     if (isFetchingNextPageHeartbeats.exchange(true)) return;
     if (showRefresh) viewModel->startRefreshingHealthKitSubject.onNext({});
     const double startTime = absoluteNow();
-    const auto weak = weakSelf<DashboardCoordinator>();
-    heartbeatImports.sync()
-        .subscribe(
-            [weak, startTime](const ImportedMeasurements& records) {
-                if (const auto self = weak.lock()) self->handleImportedMeasurements(records, startTime);
-            },
-            [weak, startTime](std::exception_ptr) {
-                if (const auto self = weak.lock()) self->handleImportedMeasurements({}, startTime);
-            })
+    handOver(heartbeatImports.sync(), weakSelf<DashboardCoordinator>(), startTime)
         .disposed(disposeBag);
 }
 
@@ -187,65 +185,48 @@ void DashboardCoordinator::bindConnectPrompts() {
     auto& observers = dependencies->_router().observers;
     const auto weak = weakSelf<DashboardCoordinator>();
     const auto main = Rx::MainScheduler::instance();
-    const auto connect = [weak](auto open) {
-        return [weak, open](const auto& value) {
-            const auto self = weak.lock();
-            if (!self) return Rx::Observable<Event>::empty();
-            return open(*self, value);
-        };
-    };
-    observers.fakedoor.disappearedSubject.asObservable()
-        .flatMap(connect([](DashboardCoordinator& self, const Event&) {
-            const auto host = self.presentConnectHost(true);
-            track(AnalyticsHealthKitEvent::shown(HealthSpot::inSession));
-            return self.openHealthKitConnect(host, HealthKitTwoScreenContent::withConnectedStatus,
-                                             HealthKitType::connectWatches, true);
-        }))
-        .subscribe()
-        .disposed(disposeBag);
-    viewModel->healthKitDeviceTappedSubject.asObservable()
-        .observeOn(main)
-        .flatMap(connect([](DashboardCoordinator& self, const Void&) {
-            track(AnalyticsHealthKitEvent::dashboardConnectDeviceTapped());
-            track(AnalyticsHealthKitEvent::shown(HealthSpot::inSession));
-            const auto host = self.presentConnectHost(false);
-            return self.openHealthKitConnect(host, HealthKitTwoScreenContent::withConnectedStatus,
-                                             HealthKitType::connectWatches, true);
-        }))
-        .subscribe()
-        .disposed(disposeBag);
-    viewModel->healthKitConnectFromMeasuringDeviceScreenTappedSubject.asObservable()
-        .observeOn(main)
-        .flatMap(connect([](DashboardCoordinator& self,
-                            const std::shared_ptr<UINavigationController>& navigation) {
-            track(AnalyticsHealthKitEvent::dashboardConnectDeviceTapped());
-            track(AnalyticsHealthKitEvent::shown(HealthSpot::inSession));
-            return self.openHealthKitConnect(navigation,
-                                             HealthKitTwoScreenContent::withConnectedStatus,
-                                             HealthKitType::connectAppleHealth, true);
-        }))
-        .subscribe()
-        .disposed(disposeBag);
+    route(observers.fakedoor.disappearedSubject.asObservable(),
+          [](DashboardCoordinator& self, const Event&) {
+              const auto host = self.presentConnectHost(true);
+              track(AnalyticsHealthKitEvent::shown(HealthSpot::inSession));
+              return self.openHealthKitConnect(host, HealthKitTwoScreenContent::withConnectedStatus,
+                                               HealthKitType::connectWatches, true);
+          });
+    route(viewModel->healthKitDeviceTappedSubject.asObservable().observeOn(main),
+          [](DashboardCoordinator& self, const Void&) {
+              track(AnalyticsHealthKitEvent::dashboardConnectDeviceTapped());
+              track(AnalyticsHealthKitEvent::shown(HealthSpot::inSession));
+              const auto host = self.presentConnectHost(false);
+              return self.openHealthKitConnect(host, HealthKitTwoScreenContent::withConnectedStatus,
+                                               HealthKitType::connectWatches, true);
+          });
+    route(viewModel->healthKitConnectFromMeasuringDeviceScreenTappedSubject.asObservable().observeOn(
+              main),
+          [](DashboardCoordinator& self, const std::shared_ptr<UINavigationController>& navigation) {
+              track(AnalyticsHealthKitEvent::dashboardConnectDeviceTapped());
+              track(AnalyticsHealthKitEvent::shown(HealthSpot::inSession));
+              return self.openHealthKitConnect(navigation,
+                                               HealthKitTwoScreenContent::withConnectedStatus,
+                                               HealthKitType::connectAppleHealth, true);
+          });
     const auto onboarding = dependencies->sessionService->onboardingConfig;
-    observers.measure.disappearedSubject.asObservable()
-        .filter([weak, onboarding](const Event&) {
-            const auto self = weak.lock();
-            return self && self->isHealthKitDeviceCardVisible() && onboarding->onboardingShown;
-        })
-        .take(1)
-        .withLatestFrom(dependencies->healthKitService->permissionSubject.asObservable())
-        .filter([](const HealthKitPermission& permission) {
-            return permission == HealthKitPermission::notDetermined;
-        })
-        .observeOn(main)
-        .flatMap(connect([](DashboardCoordinator& self, const HealthKitPermission&) {
-            const auto host = self.presentConnectHost(true);
-            track(AnalyticsHealthKitEvent::shown(HealthSpot::afterOnboarding));
-            return self.openHealthKitConnect(host, HealthKitTwoScreenContent::noConnectedStatus,
-                                             HealthKitType::connectAppleHealth, false);
-        }))
-        .subscribe()
-        .disposed(disposeBag);
+    route(observers.measure.disappearedSubject.asObservable()
+              .filter([weak, onboarding](const Event&) {
+                  const auto self = weak.lock();
+                  return self && self->isHealthKitDeviceCardVisible() && onboarding->onboardingShown;
+              })
+              .take(1)
+              .withLatestFrom(dependencies->healthKitService->permissionSubject.asObservable())
+              .filter([](const HealthKitPermission& permission) {
+                  return permission == HealthKitPermission::notDetermined;
+              })
+              .observeOn(main),
+          [](DashboardCoordinator& self, const HealthKitPermission&) {
+              const auto host = self.presentConnectHost(true);
+              track(AnalyticsHealthKitEvent::shown(HealthSpot::afterOnboarding));
+              return self.openHealthKitConnect(host, HealthKitTwoScreenContent::noConnectedStatus,
+                                               HealthKitType::connectAppleHealth, false);
+          });
 }
 
 std::shared_ptr<UINavigationController> DashboardCoordinator::presentConnectHost(bool animated) {

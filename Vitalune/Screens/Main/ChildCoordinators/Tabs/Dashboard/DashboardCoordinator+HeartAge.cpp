@@ -36,11 +36,7 @@ void DashboardCoordinator::bindHeartAgeRoutes() {
     auto& router = dependencies->_router();
     const auto main = Rx::MainScheduler::instance();
     // 18. The heart-age panel.
-    viewModel->heartAgeTappedSubject.asObservable()
-        .subscribe([weak](const std::monostate&) {
-            if (const auto self = weak.lock()) self->openHeartAgeFlow();
-        })
-        .disposed(disposeBag);
+    runOnEach(viewModel->heartAgeTappedSubject, &DashboardCoordinator::openHeartAgeFlow);
     // 22. The panel's countdown ended while the dashboard is on top.
     viewModel->openHeartAgeCalculatedScreen.asObservable()
         .subscribe([weak](const std::monostate&) {

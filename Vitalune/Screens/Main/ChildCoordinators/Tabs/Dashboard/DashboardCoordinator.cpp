@@ -87,15 +87,12 @@ void DashboardCoordinator::setupBindings() {
     bindActivityRoutes();
 }
 
-template <class T, class F>
-void DashboardCoordinator::route(const Rx::Observable<T>& source, F open) {
-    source
-        .flatMap([weak = weakSelf<DashboardCoordinator>(), open](const T& value) {
-            const auto self = weak.lock();
-            if (!self) return Rx::Observable<Event>::empty();
-            return open(*self, value);
+void DashboardCoordinator::runOnEach(Rx::PublishSubject<std::monostate>& subject,
+                                     void (DashboardCoordinator::*handler)()) {
+    subject.asObservable()
+        .subscribe([weak = weakSelf<DashboardCoordinator>(), handler](const std::monostate&) {
+            if (const auto self = weak.lock()) ((*self).*handler)();
         })
-        .subscribe()
         .disposed(disposeBag);
 }
 

@@ -94,6 +94,9 @@ private:
     // Each value of `source` opens the flow `open` returns for it (nothing once this coordinator
     // has gone); a new value opens a new flow even while an earlier one is open.
     template <class T, class F> void route(const Rx::Observable<T>& source, F open);
+    // Each event of `subject` runs `handler` on this coordinator (nothing once it has gone).
+    void runOnEach(Rx::PublishSubject<std::monostate>& subject,
+                   void (DashboardCoordinator::*handler)());
     [[nodiscard]] Rx::Observable<Event> openReadiness(bool isEmpty);
     [[nodiscard]] Rx::Observable<Event> openHeartRisk();
 
@@ -152,9 +155,23 @@ private:
     // An empty card: the newest stored night or workout (current design only), else a line.
     void openNewestStoredSleep();
     void openNewestStoredWorkout();
+    // The stored activity entries in the current design; none in the older one.
+    [[nodiscard]] std::vector<HKActivityItem> storedActivityItems() const;
     // An activity-list entry: its workout, else its night.
     void openActivityItem(const HKActivityItem& item);
     // The activity connect card: all health types before health data was ever offered, else the
     // activity types.
     void requestActivityPermission();
 };
+
+template <class T, class F>
+void DashboardCoordinator::route(const Rx::Observable<T>& source, F open) {
+    source
+        .flatMap([weak = weakSelf<DashboardCoordinator>(), open](const T& value) {
+            const auto self = weak.lock();
+            if (!self) return Rx::Observable<Event>::empty();
+            return open(*self, value);
+        })
+        .subscribe()
+        .disposed(disposeBag);
+}

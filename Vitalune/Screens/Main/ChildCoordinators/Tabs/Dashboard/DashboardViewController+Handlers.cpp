@@ -47,6 +47,14 @@ std::shared_ptr<Foundation::UserDefaults> standardDefaults() {
 
 void track(AnalyticsEvent event) { AnalyticsService::shared()->track(std::move(event)); }
 
+// Binds `sheet` and presents it over the full screen from `host`, animated.
+template <class Sheet>
+void presentSheet(UIViewController& host, const std::shared_ptr<Sheet>& sheet) {
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    sheet->bind();
+    host.present(sheet, true);
+}
+
 bool isReadinessShown(const MediaSourceSettings& settings) {
     const auto type = settings._readinessFeature.value_or(ReadinessType::off);
     return type == ReadinessType::card || type == ReadinessType::full;
@@ -170,9 +178,6 @@ void DashboardViewController::showDetail(const DetailType& type) {
         model->healthMonitorService, userService, model->sessionService);
     detailViewViewController = page;
     if (const auto navigation = navigationController()) navigation->pushViewController(page, true);
-    const auto pageModel = std::make_shared<PlaceholderViewModel>();
-    pageModel->title = type.title();
-    page->setViewModel(pageModel);
     page->bind();
     bindDetailOutputs(*page);
 }
@@ -251,17 +256,12 @@ void DashboardViewController::openArticle(const std::string& storyId) {
     sheet->storyId = storyId;
     sheet->favorites = sortedFavorites();
     sheet->delegate = weakSelf();
-    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
-    sheet->bind();
-    present(sheet, true);
+    presentSheet(*this, sheet);
 }
 
 void DashboardViewController::openInsightsInfo() {
     track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::healthInsightsTapped()));
-    const auto sheet = make<DashboardView::InsightsInfoViewController>();
-    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
-    sheet->bind();
-    present(sheet, true);
+    presentSheet(*this, make<DashboardView::InsightsInfoViewController>());
 }
 
 void DashboardViewController::openMeasuringDeviceInfo() {
@@ -276,10 +276,7 @@ void DashboardViewController::openMeasuringDeviceInfo() {
 
 void DashboardViewController::openHowToMeasureWatch() {
     track(AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::awHowToMeasureTapped()));
-    const auto info = make<DashboardView::HowToMeasureWatchInfoViewController>();
-    info->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
-    info->bind();
-    present(info, true);
+    presentSheet(*this, make<DashboardView::HowToMeasureWatchInfoViewController>());
 }
 
 void DashboardViewController::favoritesDidChange(const std::vector<std::string>& favorites) {

@@ -49,8 +49,7 @@ Router* routerAbove(std::shared_ptr<BaseCoordinator> coordinator) {
 
 void DashboardViewController::bindHealthKit() {
     const auto& model = *viewModel();
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto weak = weakSelf();
     const auto main = Rx::MainScheduler::instance();
     if (const auto& healthKit = model.healthKitService) {
         const Rx::PublishSubject<Void> beatsTrigger;
@@ -212,8 +211,7 @@ void DashboardViewController::bindHealthKit() {
 // markers a second later; the stored "hasNewBeats" shows or hides them.
 void DashboardViewController::bindNewBeatMarkers() {
     const auto root = rootView();
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto weak = weakSelf();
     const auto main = Rx::MainScheduler::instance();
     Rx::Observable<Void>::merge(
         {root->viewAllMeasurement(),

@@ -152,8 +152,7 @@ void DashboardViewController::updateSurveyCard() {
 void DashboardViewController::observeDayChangeWithoutCalendar() {
     if (isCalendarEnabled()) return;
     const auto since = Foundation::Date::now();
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto weak = weakSelf();
     applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification)
         .filter([since](const Void&) { return isNewDay(since); })
         .observeOn(Rx::MainScheduler::instance())
@@ -176,8 +175,7 @@ void DashboardViewController::applyCardVisibility() {
 }
 
 void DashboardViewController::bindContent() {
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto weak = weakSelf();
     const auto& model = *viewModel();
     const auto main = Rx::MainScheduler::instance();
     // Until a heart-risk test result is stored, every profile shows its estimate on both panels.
@@ -332,8 +330,7 @@ void DashboardViewController::armCalendarRollOver() {
                                 });
     const auto interval = Rx::Observable<std::int64_t>::interval(calendarRollOverPeriod(now), main)
                               .map([](const std::int64_t&) { return Void{}; });
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto weak = weakSelf();
     Rx::Observable<Void>::merge({interval, dayChanged})
         .observeOn(main)
         .subscribe([weak](const Void&) {
@@ -349,8 +346,7 @@ void DashboardViewController::armCalendarRollOver() {
 }
 
 void DashboardViewController::bindCards() {
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto weak = weakSelf();
     Rx::observe(standard(), "challengeStartDate")
         .map([](const std::optional<Foundation::PropertyListValue>& value) {
             return value && value->is<Foundation::Date>();
@@ -388,8 +384,7 @@ void DashboardViewController::bindCards() {
 }
 
 void DashboardViewController::updateChallengeCards() {
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto weak = weakSelf();
     const auto post = [weak](void (DashboardViewController::*change)()) {
         Foundation::DispatchQueue::main().async([weak, change] {
             if (const auto self = weak.lock()) ((*self).*change)();
@@ -420,8 +415,7 @@ void DashboardViewController::bindRoutes() {
     bindHandlerRoutes();
     bindPodcastRoute();
     const auto& model = *viewModel();
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto weak = weakSelf();
     Rx::Observable<Void>::merge(
         {applicationEvents(UIApplicationLifecycle::willEnterForegroundNotification),
          model.sessionService
@@ -453,8 +447,7 @@ void DashboardViewController::bindActivityPanels() {
     const auto& model = *viewModel();
     const auto& healthKit = model.healthKitService;
     const auto activity = healthKit ? healthKit->activityService : nullptr;
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto weak = weakSelf();
     const auto main = Rx::MainScheduler::instance();
     const auto authored = model.isAuthoredBefore();
     authored.filter([](const bool& yes) { return !yes; })
@@ -556,8 +549,7 @@ void DashboardViewController::bindHandlerRoutes() {
     const auto root = rootView();
     const auto& model = *viewModel();
     const auto design = root->visibleDesign();
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto weak = weakSelf();
     // Runs `handler` for each event, then passes the event on to `target` when there is one.
     const auto route = [&]<class T>(const Rx::Observable<T>& source,
                                     void (DashboardViewController::*handler)(),
@@ -607,9 +599,8 @@ void DashboardViewController::bindHandlerRoutes() {
         if (const auto self = weak.lock()) self->heartAgeTimerFinished();
     };
     route(root->trendOpen(), &DashboardViewController::openTrends);
-    route(root->openInsights().map([](const std::optional<CGRect>&) { return Void{}; }),
-          &DashboardViewController::openInsightsInfo);
     const auto ignoreFrame = [](const std::optional<CGRect>&) { return Void{}; };
+    route(root->openInsights().map(ignoreFrame), &DashboardViewController::openInsightsInfo);
     route(root->openMeasuringDevice().map(ignoreFrame),
           &DashboardViewController::openMeasuringDeviceInfo);
     route(root->openHowToMeasureWatch().map(ignoreFrame),
@@ -621,8 +612,7 @@ void DashboardViewController::bindHandlerRoutes() {
 void DashboardViewController::bindTabBarRestore() {
     const auto root = rootView();
     const auto none = [](const auto&) { return Void{}; };
-    const auto weak =
-        std::weak_ptr(std::static_pointer_cast<DashboardViewController>(shared_from_this()));
+    const auto weak = weakSelf();
     Rx::Observable<Void>::merge(
         {root->settingsTapped(), root->takeMeasurement(), root->openLastMeasurement().map(none),
          root->unblockedView->heartAgeTappedSubject.asObservable(),

@@ -1,5 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/HeartScoreHelp/HeartScoreHelpCoordinator.hpp"
 
+#include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
+
 HeartScoreHelpViewModel::HeartScoreHelpViewModel() {
     title = "Heart score help";
     continueSubject.asObservable().bind(closeSubject.asObserver()).disposed(disposeBag);
@@ -21,9 +23,5 @@ void HeartScoreHelpCoordinator::interactions() {
 }
 
 std::shared_ptr<UIViewController> HeartScoreHelpCoordinator::createViewController() {
-    const auto screen = make<PlaceholderViewController>();
-    screen->setViewModel(viewModel);
-    screen->bind();
-    screen->setCoordinator(shared_from_this());
-    return screen;
+    return placeholderScreen(viewModel, shared_from_this());
 }
