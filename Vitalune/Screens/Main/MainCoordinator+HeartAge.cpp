@@ -104,7 +104,7 @@ void MainCoordinator::subscribeHeartScoreNotifications() {
         });
     };
     const auto history = service->storageService()->observeHealth().observeOn(main);
-    // 1. The heart-score-left notification: on every stored list (the replayed one too) and on
+    // The heart-score-left notification: on every stored list (the replayed one too) and on
     // every move to the background.
     history
         .subscribe([planLeft](const std::vector<HealthResponse>& list) {
@@ -122,7 +122,7 @@ void MainCoordinator::subscribeHeartScoreNotifications() {
                                                    .size()));
         })
         .disposed(disposeBag);
-    // 17. The heart-score changed or ready notification, on every stored list after the first.
+    // The heart-score changed or ready notification, on every stored list after the first.
     history.skip(1)
         .subscribe([weak, remainingOf](const std::vector<HealthResponse>& list) {
             const auto self = weak.lock();
@@ -144,7 +144,7 @@ void MainCoordinator::subscribeHeartScoreNotifications() {
 
 void MainCoordinator::subscribeHeartAge() {
     const auto weak = weakSelf();
-    // 7. The ready screen, unless the HealthKit tutorial has been shown.
+    // The ready screen, unless the HealthKit tutorial has been shown.
     viewModel->openHeartAgeReadyScreenSubject.asObservable()
         .subscribe([weak](const std::monostate&) {
             const auto self = weak.lock();
@@ -159,7 +159,7 @@ void MainCoordinator::subscribeHeartAge() {
                 .disposed(self->disposeBag);
         })
         .disposed(disposeBag);
-    // 9. After a saved measurement, with the HealthKit sync state (nothing until it says).
+    // After a saved measurement, with the HealthKit sync state (nothing until it says).
     const auto sync = dependencies->healthKitService->syncSubject.asObservable().startWith(
         HealthKitBeatsState::nothing);
     dependencies->_router()

@@ -78,7 +78,7 @@ void MainCoordinator::subscribeMeasurementEntries() {
     const auto weak = weakSelf();
     auto& router = dependencies->_router();
     const auto main = Rx::MainScheduler::instance();
-    // 6. The dashboard's take-measurement action.
+    // The dashboard's take-measurement action.
     router.observers.dashboard.takeMeasurementSubject.asObservable()
         .observeOn(main)
         .subscribe([weak](const Event&) {
@@ -89,7 +89,7 @@ void MainCoordinator::subscribeMeasurementEntries() {
             self->openMeasurement(false).subscribe().disposed(self->disposeBag);
         })
         .disposed(disposeBag);
-    // 8. The camera refused inside the measurement.
+    // The camera refused inside the measurement.
     router.observers.measure.cameraPermissionDeniedSubject.asObservable()
         .delay(1, main)
         .subscribe([weak](const Event&) {

@@ -47,7 +47,7 @@ void MainCoordinator::subscribePrompts() {
     const auto gate = [symptoms, onboarding](bool isOn) {
         return isOn && (symptoms->userDefaults->boolForKey(chanceKey) || !onboarding->onboardingShown);
     };
-    // 1. The onboarding chance.
+    // The onboarding chance.
     result.disappearedAfterSavedSubject.asObservable()
         .filter([symptoms, onboarding, on](const HealthVariability&) {
             if (!onboarding->onboardingShown || symptoms->userDefaults->boolForKey(chanceKey))
@@ -65,7 +65,7 @@ void MainCoordinator::subscribePrompts() {
                 .disposed(self->disposeBag);
         })
         .disposed(disposeBag);
-    // 2. Symptoms after a measurement.
+    // Symptoms after a measurement.
     result.disappearedSubject.asObservable()
         .filter([gate, symptoms, on](const Event&) {
             return gate(on.symptomsMeasure) && !isToday(symptoms->symptomsMeasurementDate());
@@ -79,7 +79,7 @@ void MainCoordinator::subscribePrompts() {
                 .disposed(self->disposeBag);
         })
         .disposed(disposeBag);
-    // 3. Sign-up after a measurement.
+    // Sign-up after a measurement.
     result.disappearedSubject.asObservable()
         .filter([gate, symptoms, on](const Event&) {
             if (!gate(on.signupMeasure)) return false;
@@ -94,7 +94,7 @@ void MainCoordinator::subscribePrompts() {
                 self->showSignUp(SymptomSpot::afterMeasurement).subscribe().disposed(self->disposeBag);
         })
         .disposed(disposeBag);
-    // 4. After the symptoms screen.
+    // After the symptoms screen.
     dependencies->_router()
         .observers.symptoms.disappearedSubject.asObservable()
         .observeOn(main)

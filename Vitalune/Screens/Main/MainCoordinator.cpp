@@ -263,7 +263,7 @@ void MainCoordinator::interactions() {
 
     // 1 and 17. The heart-score notifications.
     subscribeHeartScoreNotifications();
-    // 2. The challenge start.
+    // The challenge start.
     Rx::observe(Foundation::UserDefaults::standard(), ChallengeConfig::startDateKey)
         .map([](const std::optional<Foundation::PropertyListValue>& value) {
             return value && value->is<Foundation::Date>();
@@ -273,7 +273,7 @@ void MainCoordinator::interactions() {
             if (const auto self = weak.lock()) self->challengeStartChanged(hasDate);
         })
         .disposed(disposeBag);
-    // 3. The profile goes to the server whenever it changes.
+    // The profile goes to the server whenever it changes.
     dependencies->userService->user()
         .subscribe([weak](const VitaluneUser& user) {
             const auto self = weak.lock();
@@ -285,14 +285,14 @@ void MainCoordinator::interactions() {
                 .disposed(self->disposeBag);
         })
         .disposed(disposeBag);
-    // 4. Tab taps.
+    // Tab taps.
     viewModel->tabSelectedSubject.asObservable()
         .withPrevious()
         .subscribe([weak](const Rx::PreviousAndCurrent<std::size_t>& taps) {
             if (const auto self = weak.lock()) self->handleTabTap(taps.current, taps.previous);
         })
         .disposed(disposeBag);
-    // 5. Back to the dashboard after the insights or challenge tab; the replayed tab is not a tap.
+    // Back to the dashboard after the insights or challenge tab; the replayed tab is not a tap.
     {
         auto replaying = std::make_shared<bool>(true);
         router.observers.tabBar.itemTappedSubject.asObservable()
@@ -312,7 +312,7 @@ void MainCoordinator::interactions() {
     // 6 and 8: measurement entries; 7 and 9: heart age.
     subscribeMeasurementEntries();
     subscribeHeartAge();
-    // 10. The first HealthKit tutorial overlay, over the feed tab.
+    // The first HealthKit tutorial overlay, over the feed tab.
     dependencies->healthKitService->showTutorialSubject.asObservable()
         .observeOn(main)
         .subscribe([weak](const std::monostate&) {
@@ -325,22 +325,22 @@ void MainCoordinator::interactions() {
             self->tabBarViewController->showHealthKitTutorial1();
         })
         .disposed(disposeBag);
-    // 11. The second overlay.
+    // The second overlay.
     router.observers.healthKit.showTutorial2Subject.asObservable()
         .observeOn(main)
         .subscribe([weak](const Event&) {
             if (const auto self = weak.lock()) self->tabBarViewController->showHealthKitTutorial2();
         })
         .disposed(disposeBag);
-    // 12. After the consent screen.
+    // After the consent screen.
     subscribeConsentClosed();
-    // 13. The analytics user properties follow the profile.
+    // The analytics user properties follow the profile.
     dependencies->userService->user()
         .subscribe([weak](const VitaluneUser&) {
             if (const auto self = weak.lock()) self->dependencies->updateUserProperties();
         })
         .disposed(disposeBag);
-    // 14. The result screen opens the coach tab without a "tab" coach event.
+    // The result screen opens the coach tab without a "tab" coach event.
     router.observers.result.showAICoachScreenSubject.asObservable()
         .subscribe([weak](const Event&) {
             const auto self = weak.lock();
@@ -364,7 +364,7 @@ void MainCoordinator::interactions() {
                 self->tabBarViewController->tabBarView->select(*remembered);
         })
         .disposed(disposeBag);
-    // 18. Symptoms and sign-up prompts.
+    // Symptoms and sign-up prompts.
     subscribePrompts();
 }
 

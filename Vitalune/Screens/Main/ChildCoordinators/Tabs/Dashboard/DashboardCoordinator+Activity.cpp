@@ -52,11 +52,11 @@ Rx::Disposable routeToNewest(Rx::PublishSubject<std::monostate>& subject,
 
 void DashboardCoordinator::bindActivityRoutes() {
     const auto weak = weakSelf<DashboardCoordinator>();
-    // 39.
+    // The activity card asks for HealthKit permission.
     runOnEach(viewModel->requestPermissionActivitySubject,
               &DashboardCoordinator::requestActivityPermission);
     const auto& activity = dependencies->healthKitService->activityService;
-    // 40-45. Each card or notification with the latest imported list; nothing before it has one.
+    // Each card or notification with the latest imported list; nothing before it has one.
     // An empty list on the card opens the newest stored record.
     const auto bindNewest = [this, weak](const auto& today, Rx::PublishSubject<std::monostate>& card,
                                          Rx::PublishSubject<std::monostate>& push,
@@ -81,7 +81,7 @@ void DashboardCoordinator::bindActivityRoutes() {
                    viewModel->openLastWorkoutSubject, viewModel->pushLastWorkoutSubject,
                    &DashboardCoordinator::openWorkoutScreen,
                    &DashboardCoordinator::openNewestStoredWorkout);
-    // 46.
+    // An activity item opens its screen.
     viewModel->openActivityItemSubject.asObservable()
         .observeOn(Rx::MainScheduler::instance())
         .subscribe([weak](const HKActivityItem& item) {

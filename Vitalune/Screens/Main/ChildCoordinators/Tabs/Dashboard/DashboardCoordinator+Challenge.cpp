@@ -37,12 +37,13 @@ void showChallengeFinish(const std::shared_ptr<Dependencies>& container,
 } // namespace
 
 void DashboardCoordinator::bindChallengeRoutes() {
-    // 3, 8, 9.
+    // The challenge start from the insight card and the panel, and the challenge progress.
     runOnEach(viewModel->openStartChallengeFromInsightCardSubject,
               &DashboardCoordinator::openChallengeFromInsightCard);
     runOnEach(viewModel->openStartChallengeSubject, &DashboardCoordinator::openChallengeStart);
     runOnEach(viewModel->openChallengeProgressSubject, &DashboardCoordinator::openChallengeProgress);
-    // 10.
+    // The panel's progress is refreshed when a challenge starts or finishes and when its screen
+    // goes away.
     const auto& challenge = *dependencies->sessionService->challengeConfig;
     const std::weak_ptr<DashboardViewModel> model = viewModel;
     Rx::Observable<Event>::merge({challenge.startedChallengeSubject.asObservable(),

@@ -35,9 +35,9 @@ void DashboardCoordinator::bindHeartAgeRoutes() {
     const auto weak = weakSelf<DashboardCoordinator>();
     auto& router = dependencies->_router();
     const auto main = Rx::MainScheduler::instance();
-    // 18. The heart-age panel.
+    // The heart-age panel.
     runOnEach(viewModel->heartAgeTappedSubject, &DashboardCoordinator::openHeartAgeFlow);
-    // 22. The panel's countdown ended while the dashboard is on top.
+    // The panel's countdown ended while the dashboard is on top.
     viewModel->openHeartAgeCalculatedScreen.asObservable()
         .subscribe([weak](const std::monostate&) {
             if (const auto self = weak.lock())
@@ -45,7 +45,7 @@ void DashboardCoordinator::bindHeartAgeRoutes() {
                     self->viewController, self->dependencies));
         })
         .disposed(disposeBag);
-    // 25, 26. The tutorial, held back while the HealthKit tutorial shows.
+    // The tutorial, held back while the HealthKit tutorial shows.
     const auto pendingHeartAgeTutorial = std::make_shared<bool>(false);
     router.observers.heartAgeAds.completedSubject.asObservable()
         .observeOn(main)
@@ -68,7 +68,7 @@ void DashboardCoordinator::bindHeartAgeRoutes() {
             self->openHeartAgeTutorial();
         })
         .disposed(disposeBag);
-    // 35. Any return to the dashboard, once the tutorial is due after an import.
+    // Any return to the dashboard, once the tutorial is due after an import.
     const auto container = std::weak_ptr(dependencies);
     const auto flag = [container](const char* key) {
         const auto strong = container.lock();
@@ -92,7 +92,7 @@ void DashboardCoordinator::bindHeartAgeRoutes() {
             sessionDefaults(*self->dependencies).set(true, tutorialShownKey);
         })
         .disposed(disposeBag);
-    // 37. A saved result's screen closed.
+    // A saved result's screen closed.
     router.observers.result.disappearedAfterSavedSubject.asObservable()
         .delay(1, main)
         .subscribe([weak](const HealthVariability&) {

@@ -43,7 +43,7 @@ void MeasureViewController::bind() {
         std::static_pointer_cast<MeasureViewController>(shared_from_this()));
     const auto& tracker = model->tracker();
 
-    // 1. Camera preview.
+    // Camera preview.
     const auto permission = tracker.permission ? tracker.permission() : Response::permissionNotDetermined;
     view->cameraPermissionImageView->setHidden(permission == Response::track);
     if (model->healthMonitorService) {
@@ -53,7 +53,7 @@ void MeasureViewController::bind() {
         }
     }
 
-    // 2. Start on every appearance once the start signal has come.
+    // Start on every appearance once the start signal has come.
     Rx::combineLatest(viewWillAppearInvoked(), model->startMeasuringSubject.asObservable())
         .observeOn(main)
         .subscribe([weak](const auto&) {
@@ -61,7 +61,7 @@ void MeasureViewController::bind() {
         })
         .disposed(disposeBag);
 
-    // 3. The engine stops a second after the screen went away, unless it comes back first.
+    // The engine stops a second after the screen went away, unless it comes back first.
     viewDidDisappearInvoked()
         .subscribe([weak, main](const bool&) {
             const auto self = weak.lock();
@@ -77,7 +77,7 @@ void MeasureViewController::bind() {
         })
         .disposed(disposeBag);
 
-    // 4. Leaving for the background while measuring ends the flow.
+    // Leaving for the background while measuring ends the flow.
     Rx::notification(Foundation::NotificationCenter::defaultCenter(),
                      UIApplicationLifecycle::didEnterBackgroundNotification)
         .subscribe([weak](const Foundation::Notification&) {
@@ -91,7 +91,7 @@ void MeasureViewController::bind() {
         })
         .disposed(disposeBag);
 
-    // 5. ECG: the completed trace stays when the engine falls back to a line.
+    // ECG: the completed trace stays when the engine falls back to a line.
     model->ekgState.asObservable().observeOn(main).withPrevious()
         .filter([](const auto& pair) {
             return !(pair.previous && pair.previous->kind() == MeasuringEkgState::Case::finished &&
@@ -102,7 +102,7 @@ void MeasureViewController::bind() {
         })
         .disposed(disposeBag);
 
-    // 6, 8. Screen state and title: a no-finger after the finish is dropped.
+    // Screen state and title: a no-finger after the finish is dropped.
     const auto states = model->state.asObservable().observeOn(main).withPrevious()
         .filter([](const auto& pair) {
             return !(pair.previous && pair.previous->kind() == State::Case::finished &&
@@ -117,7 +117,7 @@ void MeasureViewController::bind() {
         })
         .disposed(disposeBag);
 
-    // 7. A finger back on the lens dismisses the cancel alert.
+    // A finger back on the lens dismisses the cancel alert.
     model->state.asObservable().observeOn(main)
         .filter([](const State& state) { return state.kind() != State::Case::noFinger; })
         .subscribe([weak](const State&) {
@@ -125,32 +125,32 @@ void MeasureViewController::bind() {
         })
         .disposed(disposeBag);
 
-    // 9. Progress.
+    // Progress.
     model->progressPercentSubject.asObservable().observeOn(main)
         .subscribe([weak](const std::pair<std::int64_t, std::int64_t>& progress) {
             if (const auto self = weak.lock()) self->updateProgress(progress.first, progress.second);
         })
         .disposed(disposeBag);
 
-    // 10. Current beat.
+    // Current beat.
     model->intervalSubject.asObservable().observeOn(main).bind(view->rrIntervalSubject.asObserver())
         .disposed(disposeBag);
 
-    // 11. Analysis outcome.
+    // Analysis outcome.
     model->healthAnalyzeCompletedSubject.asObservable().observeOn(main)
         .subscribe([weak](const bool& completed) {
             if (const auto self = weak.lock()) self->rootView()->setAnalysisCompleted(completed);
         })
         .disposed(disposeBag);
 
-    // 12. Artefacts.
+    // Artefacts.
     model->artifactsSubject.asObservable()
         .subscribe([weak](const std::monostate&) {
             if (const auto self = weak.lock()) self->showRetakeScreen();
         })
         .disposed(disposeBag);
 
-    // 13. Close button.
+    // Close button.
     tap(view->closeButton)
         .subscribe([weak](const std::monostate&) {
             if (const auto self = weak.lock()) self->showCancelAlert();
@@ -158,7 +158,7 @@ void MeasureViewController::bind() {
         .disposed(disposeBag);
 
 #ifdef VITALUNE_DEVELOPER_TOOLS
-    // 14. Developer button.
+    // Developer button.
     view->fakeMeasurementButton->setHidden(false);
     view->fakeMeasurementTap.asObservable()
         .subscribe([weak](const std::monostate&) {

@@ -126,7 +126,7 @@ void MeasureViewModel::bindTracker() {
     const auto main = Rx::MainScheduler::instance();
     const auto states = tracker_.states ? tracker_.states() : Rx::Observable<State>::never();
 
-    // 1. ECG trace.
+    // ECG trace.
     states
         .subscribe([weak](const State& value) {
             const auto self = weak.lock();
@@ -135,7 +135,7 @@ void MeasureViewModel::bindTracker() {
         })
         .disposed(trackingDisposeBag);
 
-    // 2. Finger presence: one change per second at most, shown once it held for 100 ms.
+    // Finger presence: one change per second at most, shown once it held for 100 ms.
     states
         .filter([](const State& value) {
             return value.kind() == Case::noFinger || value.kind() == Case::calibrating;
@@ -149,7 +149,7 @@ void MeasureViewModel::bindTracker() {
         })
         .disposed(trackingDisposeBag);
 
-    // 3. Measuring states.
+    // Measuring states.
     states
         .filter([](const State& value) {
             return value.kind() != Case::noFinger && value.kind() != Case::calibrating;
@@ -162,7 +162,7 @@ void MeasureViewModel::bindTracker() {
         })
         .disposed(trackingDisposeBag);
 
-    // 4. Analysis of the finished series.
+    // Analysis of the finished series.
     std::vector<Rx::Observable<FinishedSeries>> finished{
         states.filter([](const State& value) { return value.kind() == Case::finished; })
             .map([](const State& value) {
