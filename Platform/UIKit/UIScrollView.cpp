@@ -29,7 +29,9 @@ class UIScrollView::PanDelegate : public UIGestureRecognizerDelegate {
 public:
     bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) override {
         const auto scrollView = owner(recognizer);
-        return scrollView && scrollView->isScrollEnabled();
+        if (!scrollView || !scrollView->isScrollEnabled()) return false;
+        const auto& pan = static_cast<UIPanGestureRecognizer&>(recognizer);
+        return scrollView->scrollsAlong(pan.translation(nullptr));
     }
 };
 
@@ -113,6 +115,12 @@ bool UIScrollView::scrollsVertically() const {
     const auto& inset = contentInset_;
     return alwaysBounceVertical_ ||
            contentSize_.height + inset.top + inset.bottom > bounds().size.height;
+}
+
+bool UIScrollView::scrollsAlong(CGPoint translation) const {
+    // A move as long across as along counts as vertical, the way a column is read.
+    const bool vertical = std::abs(translation.y) >= std::abs(translation.x);
+    return vertical ? scrollsVertically() : scrollsHorizontally();
 }
 
 bool UIScrollView::scrollsHorizontally() const {

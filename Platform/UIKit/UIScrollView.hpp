@@ -9,7 +9,9 @@
 // willBeginDecelerating, didScroll per frame and didEndDecelerating. An animated setContentOffset
 // sends didScroll per frame and then didEndScrollingAnimation. A finger that touches down while
 // the content moves stops it where it stands. The scroll view's pan cancels the
-// touches of the content under the finger once it begins.
+// touches of the content under the finger once it begins. A drag that starts mostly across the
+// axes the view scrolls on (a vertical swipe on a strip that scrolls only sideways) does not
+// begin its pan, so the drag goes to an enclosing scroll view or to the content.
 
 #include "Rx/Observable.hpp"
 #include "Rx/PublishSubject.hpp"
@@ -159,6 +161,9 @@ private:
     void step(std::uint64_t generation);
     [[nodiscard]] bool scrollsVertically() const;
     [[nodiscard]] bool scrollsHorizontally() const;
+    // Whether a drag that has moved `translation` so far runs along an axis this view scrolls
+    // on; when it does not, the pan fails and an enclosing scroll view can take the drag.
+    [[nodiscard]] bool scrollsAlong(CGPoint translation) const;
     [[nodiscard]] CGPoint clamped(CGPoint offset) const;
     [[nodiscard]] CGPoint rubberBanded(CGPoint offset) const;
     [[nodiscard]] CGPoint pageTarget(CGPoint fingerVelocity) const;

@@ -167,3 +167,78 @@ TEST_F(UIScrollViewTest, AdjustedInsetAddsTheSafeAreaAlongTheScrollingAxis) {
 }
 
 } // namespace
+
+namespace {
+
+// A drag that starts on a scroll view nested in another goes to the one that scrolls along the
+// drag: a vertical swipe on a strip that scrolls only sideways scrolls the page around it, a
+// sideways one scrolls the strip; a strip whose cards all fit leaves every drag to the page.
+TEST_F(UIScrollViewTest, ADragGoesToTheNestedScrollViewThatScrollsAlongIt) {
+    struct Case {
+        const char* name;
+        CGSize outerContent; // the outer view is 390 × 600
+        CGSize innerContent; // the inner view is 390 × 200, 100 points down the outer one
+        CGPoint drag;        // the finger's move
+        CGPoint outerOffset;
+        CGPoint innerOffset;
+    };
+    const Case cases[] = {
+        {"a vertical swipe on a sideways strip scrolls the page",
+         {390, 2000},
+         {1200, 200},
+         {0, -120},
+         {0, 120},
+         {0, 0}},
+        {"a sideways swipe on the strip scrolls the strip",
+         {390, 2000},
+         {1200, 200},
+         {-120, 0},
+         {0, 0},
+         {120, 0}},
+        {"a slanted swipe goes by its longer leg",
+         {390, 2000},
+         {1200, 200},
+         {-40, -120},
+         {0, 120},
+         {0, 0}},
+        {"a strip whose cards fit leaves the swipe to the page",
+         {390, 2000},
+         {390, 200},
+         {0, -120},
+         {0, 120},
+         {0, 0}},
+        {"a sideways swipe on a column in a pager pages",
+         {1170, 600},
+         {390, 900},
+         {-120, 0},
+         {120, 0},
+         {0, 0}},
+        {"a vertical swipe on that column scrolls the column",
+         {1170, 600},
+         {390, 900},
+         {0, -120},
+         {0, 0},
+         {0, 120}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeAdded();
+        const auto outer = add<UIScrollView>(CGRect{0, 100, 390, 600});
+        outer->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+        outer->setContentSize(c.outerContent);
+        const auto inner = add<UIScrollView>(CGRect{0, 100, 390, 200}, outer);
+        inner->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+        inner->setContentSize(c.innerContent);
+
+        auto finger = UIInput::touchDown(window, CGPoint{195, 300});
+        finger.drag(c.drag, 0.3, 6);
+        finger.hold(0.1);
+        finger.lift();
+        advance(1);
+
+        EXPECT_EQ(outer->contentOffset(), c.outerOffset);
+        EXPECT_EQ(inner->contentOffset(), c.innerOffset);
+    }
+}
+
+} // namespace
