@@ -29,6 +29,17 @@ CGSize itemViewSize(UIView& view) {
     return view.systemLayoutSizeFitting({0, 0});
 }
 
+// A title view that keeps its frame takes its intrinsic size on each axis that has one, else its
+// own bounds; never wider than `maxWidth`.
+CGSize titleViewSize(const UIView& view, CGFloat maxWidth) {
+    const auto intrinsic = view.intrinsicContentSize();
+    const auto bounds = view.bounds().size;
+    const CGFloat width = intrinsic.width != UIViewNoIntrinsicMetric ? intrinsic.width : bounds.width;
+    const CGFloat height =
+        intrinsic.height != UIViewNoIntrinsicMetric ? intrinsic.height : bounds.height;
+    return {std::clamp<CGFloat>(width, 0, std::max<CGFloat>(0, maxWidth)), std::max<CGFloat>(0, height)};
+}
+
 NSAttributedString::Attributes withDefaults(NSAttributedString::Attributes attributes,
                                             const UIColor& color, const UIFont& font) {
     attributes.emplace(NSAttributedString::Key::foregroundColor, color);
@@ -139,11 +150,16 @@ void UINavigationBar::itemsChanged() {
     if (const auto top = topItem()) {
         CGFloat leading = sideInset;
         CGFloat trailing = sideInset;
+        // Items stand side by side from the bar's edges inwards, whether they keep their frames
+        // (placed by layoutSubviews) or are constrained (placed here).
         const auto place = [&](const std::shared_ptr<UIView>& view, bool left) {
             addSubview(view);
             itemViews_.push_back(view);
-            if (view->translatesAutoresizingMaskIntoConstraints()) return;
             const CGFloat width = itemViewSize(*view).width;
+            if (view->translatesAutoresizingMaskIntoConstraints()) {
+                (left ? leading : trailing) += width + itemSpacing;
+                return;
+            }
             std::vector<std::shared_ptr<NSLayoutConstraint>> constraints{
                 view->centerYAnchor().constraintEqualTo(bottomAnchor(), stripCentre)};
             if (left)
@@ -205,26 +221,31 @@ void UINavigationBar::layoutSubviews() {
     const auto strip = contentStrip();
     const auto top = topItem();
     if (!top) return;
+    // Constrained items take their place in the row too, so the ones around them do not overlap.
     CGFloat leading = strip.origin.x + sideInset;
     for (const auto& item : top->leftBarButtonItems()) {
         const auto& view = item->customView();
-        if (!view || !view->translatesAutoresizingMaskIntoConstraints()) continue;
-        const auto size = view->bounds().size;
-        view->setFrame({leading, strip.midY() - size.height / 2, size.width, size.height});
+        if (!view) continue;
+        const auto size = itemViewSize(*view);
+        if (view->translatesAutoresizingMaskIntoConstraints())
+            view->setFrame({leading, strip.midY() - size.height / 2, size.width, size.height});
         leading += size.width + itemSpacing;
     }
     CGFloat trailing = strip.maxX() - sideInset;
     for (const auto& item : top->rightBarButtonItems()) {
         const auto& view = item->customView();
-        if (!view || !view->translatesAutoresizingMaskIntoConstraints()) continue;
-        const auto size = view->bounds().size;
+        if (!view) continue;
+        const auto size = itemViewSize(*view);
         trailing -= size.width;
-        view->setFrame({trailing, strip.midY() - size.height / 2, size.width, size.height});
+        if (view->translatesAutoresizingMaskIntoConstraints())
+            view->setFrame({trailing, strip.midY() - size.height / 2, size.width, size.height});
         trailing -= itemSpacing;
     }
     if (const auto& titleView = top->titleView();
         titleView && titleView->translatesAutoresizingMaskIntoConstraints()) {
-        const auto size = titleView->bounds().size;
+        // Centred on the bar, as wide as the items on both sides leave it.
+        const CGFloat side = std::max(leading - strip.origin.x, strip.maxX() - trailing);
+        const auto size = titleViewSize(*titleView, strip.size.width - 2 * side);
         titleView->setFrame({strip.midX() - size.width / 2, strip.midY() - size.height / 2,
                              size.width, size.height});
     }

@@ -2,8 +2,13 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "QuartzCore/CARenderer.hpp"
+#include "UIKit/NSLayoutAnchor.hpp"
+#include "UIKit/NSLayoutConstraint.hpp"
+#include "UIKit/UIBarButtonItem.hpp"
+#include "UIKit/UIFont.hpp"
 #include "UIKit/UIGraphicsImageRenderer.hpp"
 #include "UIKit/UIImage.hpp"
+#include "UIKit/UILabel.hpp"
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UINavigationItem.hpp"
@@ -183,6 +188,50 @@ TEST_F(BarDrawingTest, ALargeTitleIsDrawnLargeBelowTheContentStrip) {
         UINavigationItem::LargeTitleDisplayMode::never);
     window->runPasses();
     EXPECT_EQ(bar->frame().size.height, top + 44) << "an item may refuse the large title";
+}
+
+// A bar of its own, as a header lays it out: a label as title view (no frame given) between two
+// right items, one keeping its 31-point frame and one sized by constraints. The items stand
+// side by side from the right edge, in order, 8 points apart; the title takes its text's size,
+// centred, and keeps it when it is shown after being hidden.
+TEST_F(BarDrawingTest, RightItemsStandSideBySideAndATitleViewTakesItsTextSize) {
+    const auto window = std::make_shared<UIWindow>();
+    window->makeKeyAndVisible();
+    const auto bar = std::make_shared<UINavigationBar>();
+    window->addSubview(bar);
+    bar->setFrame({0, 46, 390, 44});
+
+    const auto framed = std::make_shared<UIView>(CGRect{0, 0, 31, 31});
+    const auto constrained = std::make_shared<UIView>();
+    constrained->setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activate({constrained->widthAnchor().constraintEqualToConstant(31),
+                                  constrained->heightAnchor().constraintEqualToConstant(31)});
+    const auto title = std::make_shared<UILabel>();
+    title->setText("Dashboard");
+    title->setFont(UIFont::systemFont(20, UIFont::Weight::semibold));
+    title->setHidden(true);
+    const auto item = std::make_shared<UINavigationItem>();
+    item->setTitleView(title);
+    item->setRightBarButtonItems(
+        {std::make_shared<UIBarButtonItem>(framed), std::make_shared<UIBarButtonItem>(constrained)},
+        false);
+    bar->setItems({item}, false);
+    window->runPasses();
+    title->setHidden(false);
+    window->runPasses();
+
+    const auto inBar = [&](const std::shared_ptr<UIView>& view) {
+        return view->convert(view->bounds(), bar.get());
+    };
+    EXPECT_EQ(inBar(framed), (CGRect{390 - 8 - 31, 6.5, 31, 31})) << "the first item is rightmost";
+    EXPECT_EQ(inBar(constrained), (CGRect{390 - 8 - 31 - 8 - 31, 6.5, 31, 31}));
+    const auto text = title->intrinsicContentSize();
+    ASSERT_GT(text.width, 40);
+    ASSERT_GT(text.height, 15);
+    const auto placed = inBar(title);
+    EXPECT_EQ(placed.size, text);
+    EXPECT_NEAR(placed.midX(), 195, 0.5);
+    EXPECT_NEAR(placed.midY(), 22, 0.5);
 }
 
 } // namespace BarDrawingTest
