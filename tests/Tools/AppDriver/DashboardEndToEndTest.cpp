@@ -13,6 +13,9 @@
 #include "Vitalune/Application/AppDelegate.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection+VitaluneTalkCell.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Header/Dashboard+Header.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Unblock/Dashboard+UnblockContent.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -23,6 +26,11 @@
 #include "HealthKit/HKHealthDatabase.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "Foundation/Console.hpp"
+#include "Rx/DisposeBag.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UINavigationBar.hpp"
+#include "UIKit/UINavigationBarAppearance.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -56,10 +64,15 @@ fs::path remoteDocument(const fs::path& folder, bool newDesign) {
                                {"is_podcast_collections", true},
                                {"is_podcast_thumbnail_result", false},
                                {"podcasts", talks}};
+    // Two cards: the strip is wider than the screen and scrolls sideways.
     podcasts["playlists"] = {{{"playlist_id", "calm"},
                               {"position", 1},
                               {"playlist_color", "#6CC6E5"},
-                              {"playlist_name", "Calm heart"}}};
+                              {"playlist_name", "Calm heart"}},
+                             {{"playlist_id", "pl2"},
+                              {"position", 2},
+                              {"playlist_color", "#F5D76E"},
+                              {"playlist_name", "Move more"}}};
     return writeRemoteDocument(folder,
                                {{"readiness_feature", "card"},
                                 {"startup_measurement", "none"},
@@ -401,6 +414,99 @@ TEST_P(DashboardEndToEnd, ASeededSandboxLaunchesOntoTheDashboardWithEveryPanelIn
             EXPECT_TRUE(near(*image, scale, corner, *look->second.rgb)) << corner;
     }
     EXPECT_EQ(conflictLines(), 0);
+}
+
+// What a person meets on the dashboard: the screen's own bar is clear; the header's settings
+// and sync items stand side by side and the gear takes a tap; once scrolled the header's title
+// shows at its text's size; the podcast panel shows both playlists' cards; and five swipes up,
+// the first starting on that sideways strip, each move the page on.
+TEST_P(DashboardEndToEnd, TheHeaderLaysOutThePodcastsShowAndSwipesOnTheStripScrollThePage) {
+    const bool newDesign = GetParam();
+    const fs::path folder = testFolder(newDesign ? "dashboard-header-current" : "dashboard-header-older");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const auto options = launchOptions(folder, newDesign);
+    seed(options);
+    const auto launched = relaunch(options);
+    ASSERT_TRUE(launched.dashboard) << launched.driver->report();
+    auto& driver = *launched.driver;
+    const auto window = UIWindow::keyWindow();
+    const auto design = launched.dashboard->rootView()->visibleDesign();
+    const auto inWindow = [&](const std::shared_ptr<UIView>& view) {
+        return view->convert(view->bounds(), nullptr);
+    };
+    shoot(driver, folder / "top.png");
+
+    // The screen's navigation bar is clear: nothing of it shows over the content.
+    const auto navigation = launched.dashboard->navigationController();
+    ASSERT_TRUE(navigation);
+    const auto& bar = navigation->navigationBar();
+    ASSERT_TRUE(bar->standardAppearance().backgroundColor);
+    EXPECT_EQ(bar->standardAppearance().backgroundColor->alpha(), 0) << "a clear bar";
+    EXPECT_FALSE(bar->standardAppearance().backgroundEffect);
+    ASSERT_TRUE(bar->barTintColor());
+    EXPECT_EQ(bar->barTintColor()->alpha(), 0);
+
+    // The header's right items: the gear at the right, the sync item to its left, apart.
+    const auto& header = *design->headerView;
+    const auto gear = inWindow(header.settingsNavButton->view());
+    const auto sync = inWindow(header.syncNavButton->view);
+    EXPECT_FALSE(gear.intersects(sync)) << gear << " and " << sync;
+    EXPECT_LT(sync.maxX(), gear.minX());
+    EXPECT_EQ(UIInput::unreachableReason(*header.settingsNavButton->button), std::nullopt);
+
+    // The podcast panel: shown in both designs, a card per playlist.
+    for (const auto& each : launched.dashboard->rootView()->designs()) {
+        EXPECT_FALSE(each->podcastCollectionView->isHidden());
+        EXPECT_EQ(each->podcastCollectionView->collectionView()->numberOfItems(0), 2);
+    }
+    const auto strip = design->podcastCollectionView->collectionView();
+    const auto stripFrame = inWindow(strip);
+    std::vector<std::string> cards;
+    for (const auto& cell : strip->visibleCells())
+        if (const auto talk =
+                std::dynamic_pointer_cast<DashboardView::PodcastCollectionView::VitaluneTalkCell>(cell))
+            cards.push_back(talk->titleLabel->text());
+    EXPECT_NE(std::find(cards.begin(), cards.end(), "Calm heart"), cards.end());
+
+    // Five swipes up from the screen's centre, the page scrolled so the strip lies there.
+    const CGPoint centre{195, 422};
+    const auto scroll = design->scrollView;
+    scroll->setContentOffset({0, scroll->contentOffset().y + stripFrame.midY() - centre.y});
+    driver.settle();
+    ASSERT_TRUE(inWindow(strip).contains(centre)) << inWindow(strip);
+    shoot(driver, folder / "on-the-strip.png");
+    CGFloat last = scroll->contentOffset().y;
+    for (int swipe = 1; swipe <= 5; ++swipe) {
+        SCOPED_TRACE("swipe " + std::to_string(swipe));
+        driver.swipe(AppStep::Direction::up, std::nullopt);
+        const CGFloat now = scroll->contentOffset().y;
+        if (last < scroll->maximumContentOffset().y) EXPECT_GT(now, last);
+        last = now;
+        if (swipe == 1) shoot(driver, folder / "scrolled.png");
+    }
+    EXPECT_EQ(strip->contentOffset().x, 0) << "the strip did not move sideways";
+
+    // Scrolled: the header turns white and its title shows at its text's size, centred.
+    EXPECT_EQ(header.style(), DashboardView::HeaderView::Style::scroll);
+    const auto title = header.titleLabel;
+    EXPECT_FALSE(title->isHidden());
+    const auto text = title->intrinsicContentSize();
+    EXPECT_GT(text.width, 0);
+    EXPECT_EQ(title->bounds().size, text);
+    EXPECT_NEAR(inWindow(title).midX(), 195, 0.5);
+    shoot(driver, folder / "bottom.png");
+
+    // A finger on the gear reaches the settings button, not the sync item beside it.
+    int settingsTaps = 0;
+    Rx::DisposeBag bag;
+    launched.dashboard->viewModel()->settingsButtonTappedSubject.asObservable()
+        .subscribe([&](const std::monostate&) { ++settingsTaps; })
+        .disposed(bag);
+    const auto gearNow = inWindow(header.settingsNavButton->view());
+    UIInput::tap(window, CGPoint{gearNow.midX(), gearNow.midY()});
+    driver.settle();
+    EXPECT_EQ(settingsTaps, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDesigns, DashboardEndToEnd, ::testing::Bool());

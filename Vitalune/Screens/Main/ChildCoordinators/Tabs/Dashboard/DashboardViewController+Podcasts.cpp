@@ -1,10 +1,43 @@
-// The podcast panel's cards: a tapped playlist opens its episode list on the dashboard's
-// navigation controller.
+// The podcast panel: shown with the remote podcast source each time the screen is about to
+// appear, and its cards: a tapped playlist opens its episode list on the dashboard's navigation
+// controller.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastListController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
+
+#include "Rx/MainScheduler.hpp"
 #include "UIKit/UINavigationController.hpp"
+
+std::optional<PodcastSource> DashboardViewController::offeredPodcastSource() const {
+    const auto& service = viewModel()->remoteConfigService;
+    if (!service) return std::nullopt;
+    auto source = service->settings()->podcastSource();
+    if (!source || !source->is_podcast_available || !source->is_podcast_collections)
+        return std::nullopt;
+    return source;
+}
+
+void DashboardViewController::bindPodcastCollection() {
+    const auto weak = weakSelf();
+    viewWillAppearInvoked()
+        .subscribeOn(Rx::MainScheduler::instance())
+        .subscribe([weak](const bool&) {
+            if (const auto self = weak.lock()) self->updatePodcastCollection();
+        })
+        .disposed(disposeBag);
+}
+
+void DashboardViewController::updatePodcastCollection() {
+    const auto source = offeredPodcastSource();
+    for (const auto& design : rootView()->designs()) {
+        design->podcastCollectionView->setHidden(!source);
+        if (source) design->podcastCollectionView->configure(*source);
+    }
+}
 
 void DashboardViewController::bindPodcastRoute() {
     const auto weak = weakSelf();

@@ -105,6 +105,15 @@ void DashboardViewController::viewWillAppear(bool animated) {
     updateChallengeCards();
 }
 
+NavigationBarStyle DashboardViewController::navigationBarStyle() const {
+    NavigationBarStyle style;
+    style.title = NavigationTitle::text("", false);
+    style.backgroundColor = UIColor::clearColor();
+    style.foregroundColor = UIColor::named("primary_medium_black").value_or(UIColor::blackColor());
+    style.keepsDefaultScrollEdgeAppearance = false;
+    return style;
+}
+
 Rx::Observable<Void> DashboardViewController::didAppear() const {
     return viewDidAppearInvoked()
         .map([](const bool&) { return Void{}; })
@@ -206,6 +215,7 @@ void DashboardViewController::bindContent() {
             })
             .disposed(disposeBag);
     }
+    bindPodcastCollection();
     model.refreshWithContentSubject.asObservable()
         .observeOn(main)
         .subscribe([weak](const DashboardViewModel::Content& content) {

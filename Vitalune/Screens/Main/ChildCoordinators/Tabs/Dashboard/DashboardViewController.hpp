@@ -6,6 +6,7 @@
 // calls bindViewModel() once and sets itself as coordinator. Main queue only.
 
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
+#include "Vitalune/Models/PodcastSource.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/DashboardView+DetailViewViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/DashboardView+MesuringDeviceInfoViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+RootView.hpp"
@@ -39,6 +40,8 @@ public:
     void bindViewModel();
     void bind() override { bindViewModel(); }
     void viewWillAppear(bool animated) override;
+    // A clear bar with an empty title: the header of each design stands in for it.
+    [[nodiscard]] NavigationBarStyle navigationBarStyle() const override;
     // Emits once each time the screen has appeared, subscribed on the main scheduler.
     [[nodiscard]] Rx::Observable<std::monostate> didAppear() const;
 
@@ -75,6 +78,11 @@ public:
     void openMeasuringDeviceInfo();
     void openHowToMeasureWatch();
     // ---- Podcast playlists (DashboardViewController+Podcasts.cpp) -----------------------------
+    // The remote podcast source when the panel is offered: present, available and with
+    // collections on.
+    [[nodiscard]] std::optional<PodcastSource> offeredPodcastSource() const;
+    // Both designs' podcast panels hidden without an offered source, else shown with it.
+    void updatePodcastCollection();
     // Pushes the episode list of `playlist`, animated; nothing without the coordinator or a
     // navigation controller.
     void openPodcastPlaylist(const PodcastPlaylist& playlist);
@@ -154,6 +162,8 @@ private:
     void bindRoutes();
     void bindViewModelRoutes();
     void bindHandlerRoutes();
+    // Each time the screen is about to appear, the podcast panels follow the remote source.
+    void bindPodcastCollection();
     // A tapped playlist card of either design opens its episode list.
     void bindPodcastRoute();
     void bindTabBarRestore();
