@@ -1,8 +1,9 @@
 #pragma once
 // UIAlertController: an alert or action sheet with a title, a message and buttons. Presented like
 // any controller (over the presenter, which keeps its view and hears no appearance callbacks).
-// Tests and tools pick a button with tapAction(), which dismisses the alert and then runs the
-// action's handler. Main queue only.
+// Each button is a control over its row of the box, so a touch lifted on it taps its action like
+// any button; tests and tools can also pick a button with tapAction(). A tap dismisses the alert
+// and then runs the action's handler. Main queue only.
 
 #include "UIKit/UIAlertAction.hpp"
 #include "UIKit/UIViewController.hpp"
@@ -35,6 +36,8 @@ public:
     // and the handler runs once it has gone. False when no such button is enabled or the alert
     // is not on screen.
     bool tapAction(const std::string& title);
+    // The same for one of this alert's actions (false for a disabled one or another alert's).
+    bool tapAction(const std::shared_ptr<UIAlertAction>& action);
 
     void loadView() override;
 

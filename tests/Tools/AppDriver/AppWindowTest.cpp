@@ -7,6 +7,8 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIControl.hpp"
 #include "UIKit/UITabBar.hpp"
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UITabBarItem.hpp"
@@ -129,6 +131,45 @@ TEST_F(AppWindowTest, AClickSelectsATabKeysReachAFieldAndThePixelsEqualTheHeadle
         }
     }
     EXPECT_EQ(different, 0u) << "pixels that differ from the headless picture";
+}
+
+// An alert in the window: a click on its "OK" row, made on the display, dismisses it and runs
+// the button's handler; a click on the dimmed area beside the box does nothing.
+TEST_F(AppWindowTest, AClickOnAnAlertButtonDismissesTheAlert) {
+    const auto screen = std::make_shared<UIWindow>();
+    const auto root = make<UIViewController>();
+    root->view()->setBackgroundColor(UIColor(1, 1, 1, 1));
+    screen->setRootViewController(root);
+    screen->makeKeyAndVisible();
+    const auto alert = make<UIAlertController>("Could not send the instructions",
+                                               "No account uses this e-mail address.",
+                                               UIAlertControllerStyle::alert);
+    int handled = 0;
+    alert->addAction(std::make_shared<UIAlertAction>("OK", UIAlertActionStyle::default_,
+                                                     [&](UIAlertAction&) { ++handled; }));
+    root->present(alert, false);
+    Foundation::RunLoop::main().runUntilIdle();
+
+    std::string why;
+    window = AppWindow::open({390, 844}, 3, "Vitalune test", &why);
+    ASSERT_NE(window, nullptr) << why;
+    pumpUntil([] { return false; }, 0.5); // lets the window come up
+    screen->layoutIfNeeded();
+    std::shared_ptr<UIView> ok;
+    for (const auto& subview : alert->view()->subviews())
+        if (std::dynamic_pointer_cast<UIControl>(subview)) ok = subview;
+    ASSERT_TRUE(ok) << "the alert's button";
+    const auto row = ok->convert(ok->bounds(), nullptr);
+
+    click({20, 100});
+    pumpUntil([] { return false; }, 0.5);
+    EXPECT_EQ(root->presentedViewController(), alert) << "the dimmed area takes no action";
+    EXPECT_EQ(handled, 0);
+
+    click({row.midX(), row.midY()});
+    ASSERT_TRUE(pumpUntil([&] { return root->presentedViewController() == nullptr; }))
+        << "the click on OK";
+    ASSERT_TRUE(pumpUntil([&] { return handled == 1; }));
 }
 
 } // namespace app_window_test

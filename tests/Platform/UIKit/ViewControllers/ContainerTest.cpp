@@ -7,6 +7,8 @@
 #include "SafariServices/SFSafariViewController.hpp"
 #include "UIKit/UIActivityViewController.hpp"
 #include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIBarButtonItem.hpp"
+#include "UIKit/UIControl.hpp"
 #include "UIKit/UIGestureRecognizer.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
@@ -23,6 +25,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 
 using Foundation::Console;
 using Foundation::Process;
@@ -266,6 +269,89 @@ TEST_F(ContainerTest, AnAlertActionRunsItsHandlerOnceTheAlertHasGone) {
     RunLoop::main().advance(1);
     EXPECT_EQ(handled, 1);
     EXPECT_TRUE(goneWhenHandled);
+}
+
+// A person's finger on an alert: each button's row takes the touch like any button, runs that
+// button's handler once the alert has gone; a disabled button, the title and the dimmed area
+// around the box do nothing.
+TEST_F(ContainerTest, AFingerOnAnAlertButtonTapsThatButtonOnly) {
+    struct Case {
+        const char* name;
+        int row; // -1: the title, -2: the dimmed area above the box
+        std::string handled;
+    };
+    const Case cases[] = {{"the first button", 0, "Cancel"},
+                          {"the last button", 2, "OK"},
+                          {"a disabled button", 1, ""},
+                          {"the title", -1, ""},
+                          {"the dimmed area", -2, ""}};
+    const auto root = screen("root");
+    show(root);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto alert = make<UIAlertController>(
+            "Could not send the instructions", "Check the address.", UIAlertControllerStyle::alert);
+        std::string handled;
+        for (const auto& [title, style, enabled] :
+             {std::tuple{"Cancel", UIAlertActionStyle::cancel, true},
+              {"Delete", UIAlertActionStyle::destructive, false},
+              {"OK", UIAlertActionStyle::default_, true}}) {
+            auto action = std::make_shared<UIAlertAction>(
+                title, style, [&handled](UIAlertAction& a) { handled = *a.title(); });
+            action->setEnabled(enabled);
+            alert->addAction(action);
+        }
+        root->present(alert, true);
+        RunLoop::main().advance(1);
+        window->layoutIfNeeded();
+        std::vector<CGRect> rows;
+        for (const auto& subview : alert->view()->subviews())
+            if (std::dynamic_pointer_cast<UIControl>(subview))
+                rows.push_back(subview->convert(subview->bounds(), nullptr));
+        ASSERT_EQ(rows.size(), 3U) << "one button per action";
+        EXPECT_LT(rows[0].maxY(), rows[1].minY() + 0.5);
+        EXPECT_LT(rows[1].maxY(), rows[2].minY() + 0.5);
+        CGPoint point{rows[0].midX(), rows[0].midY()};
+        if (c.row >= 0) point = {rows[c.row].midX(), rows[c.row].midY()};
+        if (c.row == -1) point.y = rows[0].minY() - 30;
+        if (c.row == -2) point.y = rows[0].minY() - 200;
+
+        UIInput::tap(window, point);
+        RunLoop::main().advance(1);
+
+        EXPECT_EQ(handled, c.handled);
+        EXPECT_EQ(root->presentedViewController() == nullptr, !c.handled.empty());
+        if (root->presentedViewController()) {
+            ASSERT_TRUE(alert->tapAction("OK"));
+            RunLoop::main().advance(1);
+        }
+    }
+}
+
+// A navigation controller presented over the whole screen lays its bar below the status area:
+// the bar reaches down from the top, its strip and items start at the safe area's top.
+TEST_F(ContainerTest, APresentedNavigationControllerLaysItsBarBelowTheStatusArea) {
+    const CGFloat statusArea = window->safeAreaInsets().top;
+    ASSERT_GT(statusArea, 0) << "a phone with a status area";
+    const auto root = screen("root");
+    show(root);
+    const auto first = screen("sign in");
+    const auto close = std::make_shared<UIView>(CGRect{0, 0, 31, 31});
+    first->navigationItem()->setRightBarButtonItems({std::make_shared<UIBarButtonItem>(close)},
+                                                    false);
+    const auto navigation = make<UINavigationController>(first);
+    navigation->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    root->present(navigation, true);
+    RunLoop::main().advance(1);
+    window->layoutIfNeeded();
+
+    const auto& bar = navigation->navigationBar();
+    const auto barFrame = bar->convert(bar->bounds(), nullptr);
+    EXPECT_EQ(barFrame.minY(), 0);
+    EXPECT_EQ(barFrame.maxY(), statusArea + UINavigationBar::contentHeight);
+    const auto item = close->convert(close->bounds(), nullptr);
+    EXPECT_GE(item.minY(), statusArea) << item;
+    EXPECT_EQ(first->view()->safeAreaInsets().top, statusArea + UINavigationBar::contentHeight);
 }
 
 TEST_F(ContainerTest, TheShareSheetAndTheBrowserRecordWhatTheyWereGiven) {
