@@ -509,6 +509,46 @@ TEST_P(DashboardEndToEnd, TheHeaderLaysOutThePodcastsShowAndSwipesOnTheStripScro
     EXPECT_EQ(settingsTaps, 1);
 }
 
+// Without a podcast source, or with one that is not available or has no collections, neither
+// design shows the podcast panel.
+TEST(DashboardPodcastPanel, IsHiddenInBothDesignsUnlessTheSourceOffersCollections) {
+    struct Case {
+        const char* name;
+        std::optional<std::pair<bool, bool>> flags; // available, collections; none: no source
+    };
+    const Case cases[] = {{"no source", std::nullopt},
+                          {"not available", std::pair{false, true}},
+                          {"no collections", std::pair{true, false}}};
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = testFolder("dashboard-podcasts-" + std::to_string(index++));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        nlohmann::json topLevel = nlohmann::json::object();
+        if (c.flags) {
+            nlohmann::json podcasts = {{"is_podcast_available", c.flags->first},
+                                       {"is_podcast_collections", c.flags->second},
+                                       {"is_podcast_thumbnail_result", false},
+                                       {"podcasts", nlohmann::json::array()}};
+            podcasts["playlists"] = {{{"playlist_id", "calm"},
+                                      {"position", 1},
+                                      {"playlist_color", "#6CC6E5"},
+                                      {"playlist_name", "Calm heart"}}};
+            topLevel["podcast_organic"] = podcasts.dump();
+        }
+        AppDriverOptions options;
+        options.sandbox = folder / "sandbox";
+        options.remoteConfig = writeRemoteDocument(folder, {{"startup_measurement", "none"}}, topLevel);
+        options.promptsWaitForAnswer = true;
+        seed(options);
+        const auto launched = relaunch(options);
+        ASSERT_TRUE(launched.dashboard) << launched.driver->report();
+        for (const auto& design : launched.dashboard->rootView()->designs())
+            EXPECT_TRUE(design->podcastCollectionView->isHidden());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDesigns, DashboardEndToEnd, ::testing::Bool());
 
 } // namespace dashboard_end_to_end_test
