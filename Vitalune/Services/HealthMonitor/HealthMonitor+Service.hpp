@@ -12,9 +12,11 @@
 // nothing is called out while it is held.
 //
 // Server sync: measurements are uploaded in chunks of 19, newest first, skipping those whose upload
-// is in flight; a chunk is marked synchronised on a 2xx reply. Deleted measurements stay pending
-// (user defaults "pendingMeasurementDeletionIds") until a DELETE gets a 2xx reply; every sync or
-// upload run with a signed-in user sends them, and a download never stores them again. A stored
+// is in flight; a chunk is marked synchronised on a 2xx reply. A deleted measurement the server
+// has or may have (synchronised, or its upload in flight) stays pending (user defaults
+// "pendingMeasurementDeletionIds") until its DELETE gets a 2xx or a 404 reply; one never uploaded
+// is deleted on the device only. Every sync or upload run with a signed-in user sends the pending
+// ones, one id a request, each after its upload's reply, and a download never stores them again. A stored
 // measurement not yet synchronised is never replaced by the server's copy.
 
 #include "Vitalune/Models/Network/MeasurementsResponse.hpp"
@@ -174,6 +176,8 @@ private:
     void dropConfirmedUploads(std::vector<HealthVariability>& items,
                               std::vector<AddMeasurementRequestData>& records) const;
     void releaseUploads(const std::vector<std::string>& ids);
+    [[nodiscard]] bool serverMayHave(const HealthVariability& item) const;
+    void dropPendingDeletion(const std::string& id);
     void releaseDeletions(const std::vector<std::string>& ids);
 
     std::shared_ptr<UIImageView> cameraPreview_;
