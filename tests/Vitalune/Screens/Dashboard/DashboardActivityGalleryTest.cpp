@@ -42,6 +42,21 @@ protected:
         UIViewRendering::writePNG(*view, dir / (name + ".png"), 2);
         return UIViewRendering::image(*view);
     }
+    // The dark card, 375 pt wide on `backdrop`, with a watch night and `workout`.
+    std::shared_ptr<ActivityBlackView> darkCard(const std::shared_ptr<UIView>& backdrop, const HKWorkoutItem& workout) {
+        backdrop->setBackgroundColor(PanelText::namedColor("secondary_bg_gray"));
+        place(backdrop, {0, 0, 375, 1400});
+        auto card = make<ActivityBlackView>();
+        backdrop->addSubview(card);
+        card->makeConstraints([](ConstraintMaker& make) {
+            make.top().left().equalToSuperview();
+            make.width().equalTo(375);
+        });
+        card->sleepView->configure(
+            watchNight(600, 1800, 1200, 3600, HKHeartRateRange{{52, 55, 61, 58}, "n"}));
+        card->workoutView->configure(workout);
+        return card;
+    }
     static UIColor over(const UIColor& top, double alpha, const UIColor& under) {
         return {alpha * top.red() + (1 - alpha) * under.red(),
                 alpha * top.green() + (1 - alpha) * under.green(),
@@ -51,17 +66,7 @@ protected:
 
 TEST_F(DashboardActivityGalleryTest, DarkCardWithAWatchNightAndAWorkout) {
     const auto backdrop = std::make_shared<UIView>();
-    backdrop->setBackgroundColor(PanelText::namedColor("secondary_bg_gray"));
-    place(backdrop, {0, 0, 375, 1400});
-    auto card = make<ActivityBlackView>();
-    backdrop->addSubview(card);
-    card->makeConstraints([](ConstraintMaker& make) {
-        make.top().left().equalToSuperview();
-        make.width().equalTo(375);
-    });
-    card->sleepView->configure(
-        watchNight(600, 1800, 1200, 3600, HKHeartRateRange{{52, 55, 61, 58}, "n"}));
-    card->workoutView->configure(activityWorkout(activityNightStart(), 45, {118, 131, 152, 147, 139}));
+    const auto card = darkCard(backdrop, activityWorkout(activityNightStart(), 45, {118, 131, 152, 147, 139}));
     const auto image = picture(backdrop, "activity-card-watch-night-and-workout");
 
     const auto rows = card->sleepView->stagesView->stackView->arrangedSubviews();
@@ -97,17 +102,7 @@ TEST_F(DashboardActivityGalleryTest, DarkCardWithAWatchNightAndAWorkout) {
 
 TEST_F(DashboardActivityGalleryTest, FiguresTooWideForTheWorkoutCardStayInsideIt) {
     const auto backdrop = std::make_shared<UIView>();
-    backdrop->setBackgroundColor(PanelText::namedColor("secondary_bg_gray"));
-    place(backdrop, {0, 0, 375, 1400});
-    auto card = make<ActivityBlackView>();
-    backdrop->addSubview(card);
-    card->makeConstraints([](ConstraintMaker& make) {
-        make.top().left().equalToSuperview();
-        make.width().equalTo(375);
-    });
-    card->sleepView->configure(
-        watchNight(600, 1800, 1200, 3600, HKHeartRateRange{{52, 55, 61, 58}, "n"}));
-    card->workoutView->configure(activityWorkout(activityNightStart(), 45, {118, 131}, 1e300));
+    const auto card = darkCard(backdrop, activityWorkout(activityNightStart(), 45, {118, 131}, 1e300));
     (void)picture(backdrop, "activity-card-workout-too-wide");
 
     const auto workout = card->workoutView->convert(card->workoutView->bounds(), backdrop.get());
