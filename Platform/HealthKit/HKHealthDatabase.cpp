@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 using nlohmann::json;
 
@@ -357,7 +358,7 @@ HKFeedOutcome HKHealthDatabase::apply(HKFeed feed) {
                 throw HKFeedError(where(i) + ", uuid: " + id + " is already in the database");
         }
         outcome.alreadyThere =
-            std::erase_if(feed.samples, [this](const HKSample& sample) { return isStored(sample); });
+            std::erase_if(feed.samples, storedReadings(feed.samples));
         if (feed.available) {
             available_ = *feed.available;
             availabilityFed_ = true;
@@ -377,10 +378,26 @@ HKFeedOutcome HKHealthDatabase::apply(HKFeed feed) {
     return outcome;
 }
 
-bool HKHealthDatabase::isStored(const HKSample& sample) const {
-    if (!sample.uuidString.empty()) return false;
-    return std::any_of(samples_.begin(), samples_.end(),
-                       [&](const Stored& stored) { return HKFeedFormat::isSameSample(stored.sample, sample); });
+std::function<bool(const HKSample&)> HKHealthDatabase::storedReadings(const std::vector<HKSample>& samples) const {
+    // Only a stored sample of the same type and dates can be the same reading.
+    using Key = std::tuple<std::string, double, double>;
+    const auto keyOf = [](const HKSample& sample) {
+        return Key{sample.sampleType.identifier, sample.startDate.timeIntervalSinceReferenceDate,
+                   sample.endDate.timeIntervalSinceReferenceDate};
+    };
+    std::set<Key> wanted;
+    for (const auto& sample : samples)
+        if (sample.uuidString.empty()) wanted.insert(keyOf(sample));
+    auto candidates = std::make_shared<std::map<Key, std::vector<const HKSample*>>>();
+    for (const auto& stored : samples_)
+        if (const auto key = keyOf(stored.sample); wanted.contains(key)) (*candidates)[key].push_back(&stored.sample);
+    return [candidates, keyOf](const HKSample& sample) {
+        if (!sample.uuidString.empty()) return false;
+        const auto found = candidates->find(keyOf(sample));
+        if (found == candidates->end()) return false;
+        return std::any_of(found->second.begin(), found->second.end(),
+                           [&](const HKSample* stored) { return HKFeedFormat::isSameSample(*stored, sample); });
+    };
 }
 
 void HKHealthDatabase::add(std::vector<HKSample> batch) {

@@ -145,8 +145,9 @@ public:
 
 private:
     void loadFiles();
-    // Whether an equal sample without uuid is stored already; with mutex_ held.
-    [[nodiscard]] bool isStored(const HKSample& sample) const;
+    // Tells for each of `samples` whether it has no uuid and an equal sample is stored already;
+    // made and used with mutex_ held.
+    [[nodiscard]] std::function<bool(const HKSample&)> storedReadings(const std::vector<HKSample>& samples) const;
     void saveData() const;          // with mutex_ held
     void saveAuthorization() const; // with mutex_ held
     void determineAll(const std::set<std::string>& identifiers, bool allow); // with mutex_ held
