@@ -135,7 +135,22 @@ void Service::uploadMeasurements(const std::vector<HealthVariability>& items) {
                 if (!self) return;
                 self->markSynced(sent);
             },
-            [release](std::exception_ptr) { release(); }, release)
+            [weak, ids, release](std::exception_ptr error) {
+                // Without a reply (a time-out, a dropped connection) the server may have stored it.
+                bool answered = false;
+                try {
+                    std::rethrow_exception(error);
+                } catch (const NetworkServiceError&) {
+                    answered = true;
+                } catch (...) {
+                }
+                if (const auto self = weak.lock(); self && !answered) {
+                    std::lock_guard lock(self->mutex_);
+                    self->uploadsUnanswered_.insert(ids.begin(), ids.end());
+                }
+                release();
+            },
+            release)
         .disposed(disposeBag);
 }
 
@@ -259,7 +274,7 @@ bool Service::serverMayHave(const HealthVariability& item) const {
     if (item.isSyncedWithBack) return true;
     {
         std::lock_guard lock(mutex_);
-        if (uploadsInFlight_.count(item.id)) return true;
+        if (uploadsInFlight_.count(item.id) || uploadsUnanswered_.count(item.id)) return true;
     }
     // A reply marks its records before it releases them, so a record no longer in flight shows
     // here whether it went through; the caller's copy may be older than that.

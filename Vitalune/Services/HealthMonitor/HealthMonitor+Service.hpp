@@ -13,11 +13,12 @@
 //
 // Server sync: measurements are uploaded in chunks of 19, newest first, skipping those whose upload
 // is in flight; a chunk is marked synchronised on a 2xx reply. A deleted measurement the server
-// has or may have (synchronised, or its upload in flight) stays pending (user defaults
-// "pendingMeasurementDeletionIds") until its DELETE gets a 2xx or a 404 reply; one never uploaded
-// is deleted on the device only. Every sync or upload run with a signed-in user sends the pending
-// ones, one id a request, each after its upload's reply, and a download never stores them again. A stored
-// measurement not yet synchronised is never replaced by the server's copy.
+// has or may have (synchronised, its upload in flight or ended without a reply) stays pending
+// (user defaults "pendingMeasurementDeletionIds") until its DELETE gets a 2xx or a 404 reply; one
+// never uploaded is deleted on the device only. Every sync or upload run with a signed-in user
+// sends the pending ones, one id a request, each after its upload's reply, and a download never
+// stores them again. A stored measurement not yet synchronised is never replaced by the server's
+// copy.
 
 #include "Vitalune/Models/Network/MeasurementsResponse.hpp"
 #include "Vitalune/Models/Storage/HealthResponse.hpp"
@@ -195,6 +196,8 @@ private:
     RandomSource random_;
     std::set<std::string> uploadsInFlight_;
     std::set<std::string> deletionsInFlight_;
+    // Ids whose upload ended without a reply in this run of the app: the server may have them.
+    std::set<std::string> uploadsUnanswered_;
     // Serialises the read-change-write of the pending deletions in user defaults.
     mutable std::mutex pendingMutex_;
 

@@ -312,6 +312,25 @@ TEST_F(HealthMonitorSyncTest, ANotFoundAnswerToADeletionDropsTheId) {
     EXPECT_EQ(requests("DELETE").size(), 1u) << "a dropped id is not sent again";
 }
 
+TEST_F(HealthMonitorSyncTest, ADeletionAfterAnUploadWithoutReplyIsSentTheServerMayHaveIt) {
+    makeService();
+    signIn("u1");
+    server.setFault(measurementPath, FakeRESTServer::Fault::of(FakeRESTServer::Fault::Kind::drop));
+    const auto record = records(1)[0];
+    save(record); // the upload reaches the server, whose reply breaks off
+    settle([&] { return requests("POST").size() == 1; });
+    settle();
+    ASSERT_EQ(requests("POST").size(), 1u);
+    EXPECT_FALSE(allSynced());
+    server.clearFaults();
+
+    service->remove(record);
+    settleWithoutTime([&] { return service->pendingMeasurementDeletionIds().empty(); });
+    ASSERT_EQ(requests("DELETE").size(), 1u);
+    EXPECT_EQ(requests("DELETE")[0].json(), (Json{{"data", {record.id}}}));
+    EXPECT_TRUE(service->pendingMeasurementDeletionIds().empty());
+}
+
 TEST_F(HealthMonitorSyncTest, ARefusedDeletionStaysPendingAcrossARelaunch) {
     makeService();
     signIn("u1");
