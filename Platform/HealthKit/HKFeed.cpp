@@ -5,10 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <limits>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 using nlohmann::json;
 
@@ -38,6 +43,14 @@ long long daysFromCivil(long long year, unsigned month, unsigned day) {
     return era * 146097 + static_cast<long long>(dayOfEra) - 719468;
 }
 
+// Days in a month of a year (proleptic Gregorian); 0 for a month that does not exist.
+int daysInMonth(int year, int month) {
+    static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return monthDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 // The export's own form, "YYYY-MM-DDTHH:MM:SS[.fff]Z", read directly; nothing for other forms.
 std::optional<Foundation::Date> parseUTCDate(std::string_view text) {
     const auto digits = [&](std::size_t at, std::size_t count, int& value) {
@@ -53,10 +66,7 @@ std::optional<Foundation::Date> parseUTCDate(std::string_view text) {
         text[16] != ':' || text.back() != 'Z' || !digits(0, 4, year) || !digits(5, 2, month) ||
         !digits(8, 2, day) || !digits(11, 2, hour) || !digits(14, 2, minute) || !digits(17, 2, second))
         return std::nullopt;
-    static constexpr int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (month < 1 || month > 12 || day < 1 || day > monthDays[month - 1] || (month == 2 && day == 29 && !leap) ||
-        hour > 23 || minute > 59 || second > 59)
+    if (day < 1 || day > daysInMonth(year, month) || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     double fraction = 0;
     if (text.size() > 20) {
@@ -90,6 +100,149 @@ std::optional<double> parseNumber(std::string_view text) {
     if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
     return value;
 }
+
+// A CSV number; a number too large for a double is named as such.
+double numberField(std::string_view text, const std::string& where, const std::string& field) {
+    if (const auto value = parseNumber(text)) return *value;
+    double ignored = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), ignored);
+    if (ec == std::errc::result_out_of_range && ptr == text.data() + text.size())
+        fail(where, field, "number out of range: \"" + std::string(text) + "\"");
+    fail(where, field, "not a number: \"" + std::string(text) + "\"");
+}
+
+// Whole numbers up to 2^53 convert to an integer exactly; beyond, a double is no count.
+constexpr double exactIntegerLimit = 9007199254740992.0;
+
+// ---- plausible values ----
+
+// One plausible range: a quantity type (or a workout's field) in its unit, both ends included.
+struct PlausibleRange {
+    const char* field;
+    const char* unit;
+    double least;
+    double most;
+};
+
+constexpr PlausibleRange plausibleRanges[] = {
+    {HKTypeIdentifier::heartRate, "count/min", 20, 300},
+    {HKTypeIdentifier::heartRateVariabilitySDNN, "ms", 0, 1000},
+    {HKTypeIdentifier::bodyMass, "kg", 1, 500},
+    {HKTypeIdentifier::height, "m", 0.3, 3},
+    {"energy", "kcal", 0, 20000},
+    {"distance", "km", 0, 1000},
+    {"duration", "s", 0, 86400},
+};
+
+constexpr double earliestDate = 0;            // 1970-01-01T00:00:00Z, seconds since 1970
+constexpr double latestDate = 4102444800;     // 2100-01-01T00:00:00Z
+constexpr unsigned otherWorkoutActivity = 3000;
+constexpr unsigned lastNamedWorkoutActivity = 76;
+constexpr long long lastSleepAnalysisValue = 5;
+// Beat times and a series' length are both in seconds from one start; a millisecond covers the
+// rounding of a length taken between two dates.
+constexpr double beatSpanTolerance = 0.001;
+
+const PlausibleRange* rangeOf(std::string_view field) {
+    for (const auto& range : plausibleRanges)
+        if (field == range.field) return &range;
+    return nullptr;
+}
+
+std::string numberText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+void checkRange(const std::optional<HKQuantity>& quantity, std::string_view rangeField,
+                const std::string& where, const std::string& field) {
+    const auto* range = rangeOf(rangeField);
+    if (!quantity || !range) return;
+    const auto unit = *HKUnit::fromString(range->unit);
+    if (!quantity->isCompatibleWith(unit)) return;
+    const double value = quantity->doubleValue(unit);
+    if (value >= range->least && value <= range->most) return;
+    fail(where, field, numberText(value) + " " + range->unit + " is outside " + numberText(range->least) +
+                           " to " + numberText(range->most) + " " + range->unit);
+}
+
+void checkDate(Foundation::Date date, const std::string& where, const std::string& field) {
+    const double seconds = date.timeIntervalSince1970();
+    if (seconds >= earliestDate && seconds <= latestDate) return;
+    fail(where, field, "not between 1970-01-01 and 2100-01-01");
+}
+
+// Beat `index` (from 1; none in CSV, where each beat is its own row) at `t` s after a beat at
+// `previous` s (none for the first) in a series `span` s long.
+void checkBeat(double t, std::optional<double> previous, double span, std::optional<std::size_t> index,
+               const std::string& where, const std::string& field, const std::string& series) {
+    const auto at = index ? " at beat " + std::to_string(*index) : std::string();
+    if (!std::isfinite(t) || t < 0 || (previous && !(t > *previous)))
+        fail(where, field, "series" + series + ": beat times are not increasing" + at);
+    if (t > span + beatSpanTolerance)
+        fail(where, field, "series" + series + ": " + (index ? "beat " + std::to_string(*index) : "a beat") + " at " +
+                               numberText(t) + " s is after the series' end (" + numberText(span) + " s)");
+}
+
+// The form every sample has, whatever its values; the plausible ranges come on top for feeds.
+void checkForm(const HKSample& sample, const std::string& where) {
+    if (!std::isfinite(sample.startDate.timeIntervalSinceReferenceDate))
+        fail(where, "start", "not a finite date");
+    if (!std::isfinite(sample.endDate.timeIntervalSinceReferenceDate))
+        fail(where, "end", "not a finite date");
+    if (sample.startDate > sample.endDate) fail(where, "start", "after the end");
+    if (sample.sampleType.kind == HKObjectKind::quantity) {
+        if (!sample.quantity) fail(where, "value", "missing");
+        const auto dimension = dimensionOf(sample.sampleType.identifier);
+        if (dimension && sample.quantity->dimension() != *dimension)
+            fail(where, "unit", "not a unit of " + sample.sampleType.identifier);
+    }
+    if (sample.sampleType.kind == HKObjectKind::series) {
+        const auto id = sample.uuidString.empty() ? std::string() : " " + sample.uuidString;
+        if (sample.beats.empty()) fail(where, "beats", "series" + id + " has no beat");
+        for (std::size_t i = 0; i < sample.beats.size(); ++i) {
+            const double t = sample.beats[i].timeSinceSeriesStart;
+            if (!std::isfinite(t) || t < 0 ||
+                (i > 0 && !(t > sample.beats[i - 1].timeSinceSeriesStart)))
+                fail(where, "beats", "series" + id + ": beat times are not increasing at beat " +
+                                         std::to_string(i + 1));
+        }
+    }
+}
+
+void checkPlausible(const HKSample& sample, const std::string& where) {
+    checkDate(sample.startDate, where, "start");
+    checkDate(sample.endDate, where, "end");
+    switch (sample.sampleType.kind) {
+    case HKObjectKind::quantity: checkRange(sample.quantity, sample.sampleType.identifier, where, "value"); break;
+    case HKObjectKind::category:
+        if (sample.sampleType.identifier == HKTypeIdentifier::sleepAnalysis && sample.value &&
+            (*sample.value < 0 || *sample.value > lastSleepAnalysisValue))
+            fail(where, "value", std::to_string(*sample.value) + " is not a sleep analysis value (0 to 5)");
+        break;
+    case HKObjectKind::workout: {
+        const auto type = sample.workoutActivityType;
+        if ((type < 1 || type > lastNamedWorkoutActivity) && type != otherWorkoutActivity)
+            fail(where, "activityType", std::to_string(type) + " is not a workout type (1 to 76, or 3000)");
+        checkRange(HKQuantity(HKUnit::secondUnit(), sample.duration), "duration", where, "duration");
+        checkRange(sample.totalEnergyBurned, "energy", where, "energy");
+        checkRange(sample.totalDistance, "distance", where, "distance");
+        break;
+    }
+    case HKObjectKind::series: {
+        const double span = sample.endDate.timeIntervalSince(sample.startDate);
+        const auto id = sample.uuidString.empty() ? std::string() : " " + sample.uuidString;
+        for (std::size_t i = 0; i < sample.beats.size(); ++i)
+            checkBeat(sample.beats[i].timeSinceSeriesStart,
+                      i > 0 ? std::optional<double>(sample.beats[i - 1].timeSinceSeriesStart) : std::nullopt, span,
+                      i + 1, where, "beats", id);
+        break;
+    }
+    case HKObjectKind::characteristic: break;
+    }
+}
+
 
 HKObjectType typeField(std::string_view text, const std::string& where) {
     const auto type = HKObjectType::known(text);
@@ -191,7 +344,21 @@ void readSourceAndDevice(const json& object, HKSample& sample, const std::string
     }
 }
 
-HKSample jsonSample(const json& object, const std::string& where, bool series) {
+// A workout's kind: a whole number that fits the raw value; whether it names a workout is a
+// plausibility check.
+unsigned activityTypeOf(const json& value, const std::string& where) {
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() <= std::numeric_limits<unsigned>::max())
+        return value.get<unsigned>();
+    if (value.is_number_integer() || value.is_number_unsigned())
+        fail(where, "activityType", value.dump() + " is not a workout type (1 to 76, or 3000)");
+    if (!value.is_number()) fail(where, "activityType", "not a number");
+    fail(where, "activityType", "not a whole number: " + value.dump());
+}
+
+// A feed's samples are checked for plausible values; the database's own file is read as stored.
+enum class Reading { feed, stored };
+
+HKSample jsonSample(const json& object, const std::string& where, bool series, Reading reading) {
     if (!object.is_object()) fail(where, "sample", "not an object");
     HKSample sample;
     sample.sampleType = series ? *HKObjectType::known(HKTypeIdentifier::heartbeatSeries)
@@ -215,8 +382,7 @@ HKSample jsonSample(const json& object, const std::string& where, bool series) {
         break;
     }
     case HKObjectKind::workout: {
-        sample.workoutActivityType = static_cast<unsigned>(
-            numberOf(member(object, "activityType", where), where, "activityType"));
+        sample.workoutActivityType = activityTypeOf(member(object, "activityType", where), where);
         sample.duration = object.contains("duration")
                               ? numberOf(object.at("duration"), where, "duration")
                               : sample.endDate.timeIntervalSince(sample.startDate);
@@ -250,7 +416,8 @@ HKSample jsonSample(const json& object, const std::string& where, bool series) {
     }
     case HKObjectKind::characteristic: break;
     }
-    HKFeedFormat::check(sample, where);
+    checkForm(sample, where);
+    if (reading == Reading::feed) checkPlausible(sample, where);
     return sample;
 }
 
@@ -297,44 +464,70 @@ const std::vector<std::string_view> csvColumns{
     "sourceName",   "bundleIdentifier", "sourceVersion", "productType", "deviceName",
     "manufacturer", "model",  "hardwareVersion", "firmwareVersion", "beatTime", "gap"};
 
-} // namespace
-
-namespace HKFeedFormat {
-
-void check(const HKSample& sample, const std::string& where) {
-    if (!std::isfinite(sample.startDate.timeIntervalSinceReferenceDate))
-        fail(where, "start", "not a finite date");
-    if (!std::isfinite(sample.endDate.timeIntervalSinceReferenceDate))
-        fail(where, "end", "not a finite date");
-    if (sample.startDate > sample.endDate) fail(where, "start", "after the end");
-    if (sample.sampleType.kind == HKObjectKind::quantity) {
-        if (!sample.quantity) fail(where, "value", "missing");
-        const auto dimension = dimensionOf(sample.sampleType.identifier);
-        if (dimension && sample.quantity->dimension() != *dimension)
-            fail(where, "unit", "not a unit of " + sample.sampleType.identifier);
-    }
-    if (sample.sampleType.kind == HKObjectKind::series) {
-        const auto id = sample.uuidString.empty() ? std::string() : " " + sample.uuidString;
-        if (sample.beats.empty()) fail(where, "beats", "series" + id + " has no beat");
-        for (std::size_t i = 0; i < sample.beats.size(); ++i) {
-            const double t = sample.beats[i].timeSinceSeriesStart;
-            if (!std::isfinite(t) || t < 0 ||
-                (i > 0 && !(t > sample.beats[i - 1].timeSinceSeriesStart)))
-                fail(where, "beats", "series" + id + ": beat times are not increasing at beat " +
-                                         std::to_string(i + 1));
+// JSON text parsed; a failure names where it happened as a JSON path (a number too large for a
+// double stops the parser, so its path is the one followed up to there).
+json parseTracked(std::string_view text) {
+    struct Frame {
+        bool array = false;
+        std::size_t index = 0; // the element being read, in an array
+        std::string key;       // the member being read, in an object
+    };
+    std::vector<Frame> frames;
+    const auto valueDone = [&frames] {
+        if (!frames.empty() && frames.back().array) ++frames.back().index;
+    };
+    const json::parser_callback_t track = [&](int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+        case json::parse_event_t::object_start: frames.push_back({false, 0, {}}); break;
+        case json::parse_event_t::array_start: frames.push_back({true, 0, {}}); break;
+        case json::parse_event_t::key: frames.back().key = parsed.get<std::string>(); break;
+        case json::parse_event_t::object_end:
+        case json::parse_event_t::array_end:
+            frames.pop_back();
+            valueDone();
+            break;
+        case json::parse_event_t::value: valueDone(); break;
         }
+        return true;
+    };
+    try {
+        return json::parse(text, track);
+    } catch (const json::out_of_range&) {
+        std::string where = "$";
+        std::string field = "value";
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const auto& frame = frames[i];
+            if (i + 1 == frames.size() && !frame.array && !frame.key.empty()) {
+                field = frame.key;
+                break;
+            }
+            where += frame.array ? "[" + std::to_string(frame.index) + "]" : "." + frame.key;
+        }
+        fail(where, field, "number out of range");
+    } catch (const json::exception& error) {
+        throw HKFeedError(std::string("$: not JSON: ") + error.what());
     }
 }
 
-HKFeed parseJSON(std::string_view text) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& error) {
-        throw HKFeedError(std::string("$: not JSON: ") + error.what());
-    }
-    if (!root.is_object()) fail("$", "document", "not an object");
-    HKFeed feed;
+const std::set<std::string, std::less<>> topLevelKeys{"available",       "unavailableTypes", "sheetAnswer",
+                                                      "readRefused",     "characteristics",  "samples",
+                                                      "heartbeatSeries"};
+
+// "YYYY-MM-DD" of a day that exists and is not after today.
+Foundation::DateComponents birthDate(const std::string& text, const std::string& where) {
+    int year = 0, month = 0, day = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3 || text.size() != 10 ||
+        day < 1 || day > daysInMonth(year, month))
+        fail(where, "dateOfBirth", "not a date: \"" + text + "\"");
+    const double midnight =
+        static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day))) * 86400.0;
+    if (midnight > Foundation::Date::now().timeIntervalSince1970())
+        fail(where, "dateOfBirth", "\"" + text + "\" is in the future");
+    return Foundation::DateComponents{year, month, day};
+}
+
+void readProfile(const json& root, HKFeed& feed) {
     if (root.contains("available")) {
         if (!root["available"].is_boolean()) fail("$", "available", "not true or false");
         feed.available = root["available"].get<bool>();
@@ -360,27 +553,185 @@ HKFeed parseJSON(std::string_view text) {
         const auto& characteristics = root["characteristics"];
         const std::string at = "$.characteristics";
         if (!characteristics.is_object()) fail("$", "characteristics", "not an object");
-        if (characteristics.contains("dateOfBirth")) {
-            const auto text = textOf(characteristics["dateOfBirth"], at, "dateOfBirth");
-            int year = 0, month = 0, day = 0;
-            char tail = 0;
-            if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3 ||
-                month < 1 || month > 12 || day < 1 || day > 31)
-                fail(at, "dateOfBirth", "not a date: \"" + text + "\"");
-            feed.dateOfBirth = Foundation::DateComponents{year, month, day};
-        }
+        if (characteristics.contains("dateOfBirth"))
+            feed.dateOfBirth = birthDate(textOf(characteristics["dateOfBirth"], at, "dateOfBirth"), at);
         if (characteristics.contains("biologicalSex"))
             feed.biologicalSex = sexField(textOf(characteristics["biologicalSex"], at, "biologicalSex"), at);
     }
+}
+
+// The JSON form read; with `anchors`, the database's own file (anchors and "nextAnchor" kept).
+HKFeed readJSON(std::string_view text, Reading reading, std::vector<std::uint64_t>* anchors,
+                std::uint64_t* nextAnchor) {
+    const json root = parseTracked(text);
+    if (!root.is_object()) fail("$", "document", "not an object");
+    for (const auto& [key, value] : root.items())
+        if (!topLevelKeys.contains(key) && !(reading == Reading::stored && key == "nextAnchor"))
+            fail("$", key, "unknown key");
+    HKFeed feed;
+    readProfile(root, feed);
     for (const auto* list : {"samples", "heartbeatSeries"}) {
         if (!root.contains(list)) continue;
         const auto& items = root[list];
         if (!items.is_array()) fail("$", list, "not a list");
-        for (std::size_t i = 0; i < items.size(); ++i)
-            feed.samples.push_back(jsonSample(items[i], "$." + std::string(list) + "[" + std::to_string(i) + "]",
-                                              std::string(list) == "heartbeatSeries"));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto where = "$." + std::string(list) + "[" + std::to_string(i) + "]";
+            feed.samples.push_back(jsonSample(items[i], where, std::string(list) == "heartbeatSeries", reading));
+            feed.where.push_back(where);
+            if (!anchors) continue;
+            const auto anchor = items[i].contains("anchor") ? items[i].at("anchor") : json();
+            anchors->push_back(anchor.is_number_unsigned() ? anchor.get<std::uint64_t>() : 0);
+        }
+    }
+    if (anchors && nextAnchor) {
+        const auto next = root.contains("nextAnchor") && root["nextAnchor"].is_number_unsigned()
+                              ? root["nextAnchor"].get<std::uint64_t>()
+                              : 1;
+        *nextAnchor = std::max<std::uint64_t>(next, 1);
+        for (const auto anchor : *anchors) *nextAnchor = std::max(*nextAnchor, anchor + 1);
+        for (auto& anchor : *anchors)
+            if (anchor == 0) anchor = (*nextAnchor)++;
     }
     return feed;
+}
+
+json sampleJSON(const HKSample& sample) {
+    json item = json::object();
+    if (sample.sampleType.kind != HKObjectKind::series) item["type"] = sample.sampleType.identifier;
+    item["uuid"] = sample.uuidString;
+    item["start"] = sample.startDate.timeIntervalSince1970();
+    item["end"] = sample.endDate.timeIntervalSince1970();
+    item["source"] = {{"name", sample.sourceRevision.source.name},
+                      {"bundleIdentifier", sample.sourceRevision.source.bundleIdentifier},
+                      {"version", optionalJSON(sample.sourceRevision.version)},
+                      {"productType", optionalJSON(sample.sourceRevision.productType)}};
+    if (sample.device) {
+        item["device"] = {{"name", optionalJSON(sample.device->name)},
+                          {"manufacturer", optionalJSON(sample.device->manufacturer)},
+                          {"model", optionalJSON(sample.device->model)},
+                          {"hardwareVersion", optionalJSON(sample.device->hardwareVersion)},
+                          {"firmwareVersion", optionalJSON(sample.device->firmwareVersion)}};
+    }
+    if (sample.workoutUUID) item["workout"] = *sample.workoutUUID;
+    switch (sample.sampleType.kind) {
+    case HKObjectKind::quantity: {
+        const auto dimension = sample.quantity->dimension();
+        const auto unit = dimension == HKDimension::length ? HKUnit::meter()
+                          : dimension == HKDimension::mass ? HKUnit::gramUnitWithMetricPrefixKilo()
+                          : dimension == HKDimension::time ? HKUnit::secondUnit()
+                          : dimension == HKDimension::frequency ? *HKUnit::fromString("count/s")
+                                                                : *HKUnit::fromString("J");
+        item["value"] = sample.quantity->doubleValue(unit);
+        item["unit"] = unit.unitString;
+        break;
+    }
+    case HKObjectKind::category: item["value"] = *sample.value; break;
+    case HKObjectKind::workout:
+        item["activityType"] = sample.workoutActivityType;
+        item["duration"] = sample.duration;
+        if (sample.totalEnergyBurned)
+            item["energy"] = {{"value", sample.totalEnergyBurned->doubleValue(*HKUnit::fromString("J"))}, {"unit", "J"}};
+        if (sample.totalDistance)
+            item["distance"] = {{"value", sample.totalDistance->doubleValue(HKUnit::meter())}, {"unit", "m"}};
+        break;
+    case HKObjectKind::series: {
+        json beats = json::array();
+        for (const auto& beat : sample.beats) {
+            json b = {{"t", beat.timeSinceSeriesStart}};
+            if (beat.precededByGap) b["gap"] = true;
+            beats.push_back(b);
+        }
+        item["beats"] = beats;
+        break;
+    }
+    case HKObjectKind::characteristic: break;
+    }
+    return item;
+}
+
+json feedJSON(const HKFeed& feed, const std::vector<std::uint64_t>* anchors) {
+    json root = json::object();
+    if (feed.available) root["available"] = *feed.available;
+    if (feed.unavailableTypes) root["unavailableTypes"] = *feed.unavailableTypes;
+    if (feed.sheetAnswer) root["sheetAnswer"] = sheetName(*feed.sheetAnswer);
+    if (feed.readRefused) root["readRefused"] = *feed.readRefused;
+    if (feed.dateOfBirth || feed.biologicalSex) {
+        json characteristics = json::object();
+        if (feed.dateOfBirth) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d", feed.dateOfBirth->year.value_or(0),
+                          feed.dateOfBirth->month.value_or(1), feed.dateOfBirth->day.value_or(1));
+            characteristics["dateOfBirth"] = text;
+        }
+        if (feed.biologicalSex) characteristics["biologicalSex"] = sexName(*feed.biologicalSex);
+        root["characteristics"] = characteristics;
+    }
+    json samples = json::array();
+    json series = json::array();
+    for (std::size_t i = 0; i < feed.samples.size(); ++i) {
+        const auto& sample = feed.samples[i];
+        auto item = sampleJSON(sample);
+        if (anchors) item["anchor"] = anchors->at(i);
+        (sample.sampleType.kind == HKObjectKind::series ? series : samples).push_back(std::move(item));
+    }
+    root["samples"] = samples;
+    root["heartbeatSeries"] = series;
+    return root;
+}
+
+std::string placeOf(const HKFeed& feed, std::size_t index) {
+    return index < feed.where.size() ? feed.where[index] : "sample " + std::to_string(index + 1);
+}
+
+} // namespace
+
+namespace HKFeedFormat {
+
+void check(const HKSample& sample, const std::string& where) {
+    checkForm(sample, where);
+    checkPlausible(sample, where);
+}
+
+bool isSameSample(const HKSample& a, const HKSample& b) {
+    return a.sampleType == b.sampleType && a.startDate == b.startDate && a.endDate == b.endDate &&
+           a.quantity == b.quantity && a.value == b.value && a.beats == b.beats &&
+           a.workoutActivityType == b.workoutActivityType && a.duration == b.duration &&
+           a.totalEnergyBurned == b.totalEnergyBurned && a.totalDistance == b.totalDistance &&
+           a.sourceRevision.source == b.sourceRevision.source;
+}
+
+void checkRepeats(const HKFeed& feed) {
+    std::map<std::string, std::size_t> firstOfUUID;
+    // Samples without uuid by type and dates: only those can be the same reading.
+    std::map<std::tuple<std::string, double, double>, std::vector<std::size_t>> byDates;
+    for (std::size_t i = 0; i < feed.samples.size(); ++i) {
+        const auto& sample = feed.samples[i];
+        if (!sample.uuidString.empty()) {
+            const auto [found, added] = firstOfUUID.emplace(sample.uuidString, i);
+            if (!added)
+                fail(placeOf(feed, i), "uuid",
+                     sample.uuidString + " is given twice (first at " + placeOf(feed, found->second) + ")");
+            continue;
+        }
+        auto& same = byDates[{sample.sampleType.identifier, sample.startDate.timeIntervalSinceReferenceDate,
+                              sample.endDate.timeIntervalSinceReferenceDate}];
+        for (const auto earlier : same)
+            if (isSameSample(feed.samples[earlier], sample))
+                fail(placeOf(feed, i), "sample", "the same as " + placeOf(feed, earlier));
+        same.push_back(i);
+    }
+}
+
+HKFeed parseJSON(std::string_view text) {
+    auto feed = readJSON(text, Reading::feed, nullptr, nullptr);
+    checkRepeats(feed);
+    return feed;
+}
+
+HKStoredFeed parseStored(std::string_view text) {
+    HKStoredFeed stored;
+    stored.feed = readJSON(text, Reading::stored, &stored.anchors, &stored.nextAnchor);
+    return stored;
 }
 
 HKFeed parseCSV(std::string_view text) {
@@ -391,7 +742,6 @@ HKFeed parseCSV(std::string_view text) {
     std::map<std::string, std::size_t> column;
     std::vector<long> fieldOf(csvColumns.size(), -1); // field of each known column, or -1
     std::map<std::string, std::size_t> seriesAt; // uuid -> index in feed.samples
-    std::map<std::size_t, std::string> seriesFirstLine;
     while (std::getline(input, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -439,40 +789,44 @@ HKFeed parseCSV(std::string_view text) {
                         optional("hardwareVersion"), optional("firmwareVersion")};
         if (device != HKDevice{}) sample.device = device;
         if (sample.sampleType.kind == HKObjectKind::quantity) {
-            const auto value = parseNumber(get("value"));
-            if (!value) fail(where, "value", "not a number: \"" + get("value") + "\"");
-            sample.quantity = quantityField(*value, get("unit"), sample.sampleType, where, "unit");
+            const auto value = numberField(get("value"), where, "value");
+            sample.quantity = quantityField(value, get("unit"), sample.sampleType, where, "unit");
         } else if (sample.sampleType.kind == HKObjectKind::category) {
-            const auto value = parseNumber(get("value"));
-            if (!value || std::floor(*value) != *value) fail(where, "value", "not an integer: \"" + get("value") + "\"");
-            sample.value = static_cast<long long>(*value);
+            const auto value = numberField(get("value"), where, "value");
+            if (std::floor(value) != value || std::fabs(value) > exactIntegerLimit)
+                fail(where, "value", "not an integer: \"" + get("value") + "\"");
+            sample.value = static_cast<long long>(value);
         } else if (sample.sampleType.kind == HKObjectKind::series) {
-            const auto t = parseNumber(get("beatTime"));
-            if (!t) fail(where, "beatTime", "not a number: \"" + get("beatTime") + "\"");
+            const auto t = numberField(get("beatTime"), where, "beatTime");
             const auto gapText = get("gap");
             if (gapText != "" && gapText != "0" && gapText != "1" && gapText != "true" && gapText != "false")
                 fail(where, "gap", "not true or false: \"" + gapText + "\"");
-            const HKHeartbeat beat{*t, gapText == "1" || gapText == "true"};
+            const HKHeartbeat beat{t, gapText == "1" || gapText == "true"};
             if (sample.uuidString.empty()) fail(where, "uuid", "a beat needs its series' uuid");
             const auto found = seriesAt.find(sample.uuidString);
             if (found != seriesAt.end()) {
                 auto& series = feed.samples[found->second];
+                if (series.sampleType != sample.sampleType)
+                    fail(where, "uuid", sample.uuidString + " is given twice (first at " + feed.where[found->second] + ")");
                 if (series.startDate != sample.startDate || series.endDate != sample.endDate)
-                    fail(where, "start", "differs from the series' first row (" + seriesFirstLine[found->second] + ")");
-                const double previous = series.beats.back().timeSinceSeriesStart;
-                if (!std::isfinite(beat.timeSinceSeriesStart) || !(beat.timeSinceSeriesStart > previous))
-                    fail(where, "beatTime", "series " + sample.uuidString + ": beat times are not increasing");
+                    fail(where, "start", "differs from the series' first row (" + feed.where[found->second] + ")");
+                checkBeat(beat.timeSinceSeriesStart, series.beats.back().timeSinceSeriesStart,
+                          series.endDate.timeIntervalSince(series.startDate), std::nullopt, where, "beatTime",
+                          " " + sample.uuidString);
                 series.beats.push_back(beat);
                 continue;
             }
             sample.beats.push_back(beat);
             seriesAt[sample.uuidString] = feed.samples.size();
-            seriesFirstLine[feed.samples.size()] = where;
         }
         check(sample, where);
+        if (!sample.uuidString.empty() && sample.sampleType.kind != HKObjectKind::series)
+            seriesAt.emplace(sample.uuidString, feed.samples.size());
         feed.samples.push_back(std::move(sample));
+        feed.where.push_back(where);
     }
     if (column.empty()) fail("line 1", "header", "missing");
+    checkRepeats(feed);
     return feed;
 }
 
@@ -524,80 +878,11 @@ HKFeed seriesFromRR(std::string_view rrText, Foundation::Date end) {
     return feed;
 }
 
-json toJSON(const HKFeed& feed) {
-    json root = json::object();
-    if (feed.available) root["available"] = *feed.available;
-    if (feed.unavailableTypes) root["unavailableTypes"] = *feed.unavailableTypes;
-    if (feed.sheetAnswer) root["sheetAnswer"] = sheetName(*feed.sheetAnswer);
-    if (feed.readRefused) root["readRefused"] = *feed.readRefused;
-    if (feed.dateOfBirth || feed.biologicalSex) {
-        json characteristics = json::object();
-        if (feed.dateOfBirth) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%04d-%02d-%02d", feed.dateOfBirth->year.value_or(0),
-                          feed.dateOfBirth->month.value_or(1), feed.dateOfBirth->day.value_or(1));
-            characteristics["dateOfBirth"] = text;
-        }
-        if (feed.biologicalSex) characteristics["biologicalSex"] = sexName(*feed.biologicalSex);
-        root["characteristics"] = characteristics;
-    }
-    json samples = json::array();
-    json series = json::array();
-    for (const auto& sample : feed.samples) {
-        json item = json::object();
-        if (sample.sampleType.kind != HKObjectKind::series) item["type"] = sample.sampleType.identifier;
-        item["uuid"] = sample.uuidString;
-        item["start"] = sample.startDate.timeIntervalSince1970();
-        item["end"] = sample.endDate.timeIntervalSince1970();
-        item["source"] = {{"name", sample.sourceRevision.source.name},
-                          {"bundleIdentifier", sample.sourceRevision.source.bundleIdentifier},
-                          {"version", optionalJSON(sample.sourceRevision.version)},
-                          {"productType", optionalJSON(sample.sourceRevision.productType)}};
-        if (sample.device) {
-            item["device"] = {{"name", optionalJSON(sample.device->name)},
-                              {"manufacturer", optionalJSON(sample.device->manufacturer)},
-                              {"model", optionalJSON(sample.device->model)},
-                              {"hardwareVersion", optionalJSON(sample.device->hardwareVersion)},
-                              {"firmwareVersion", optionalJSON(sample.device->firmwareVersion)}};
-        }
-        if (sample.workoutUUID) item["workout"] = *sample.workoutUUID;
-        switch (sample.sampleType.kind) {
-        case HKObjectKind::quantity: {
-            const auto dimension = sample.quantity->dimension();
-            const auto unit = dimension == HKDimension::length ? HKUnit::meter()
-                              : dimension == HKDimension::mass ? HKUnit::gramUnitWithMetricPrefixKilo()
-                              : dimension == HKDimension::time ? HKUnit::secondUnit()
-                              : dimension == HKDimension::frequency ? *HKUnit::fromString("count/s")
-                                                                    : *HKUnit::fromString("J");
-            item["value"] = sample.quantity->doubleValue(unit);
-            item["unit"] = unit.unitString;
-            break;
-        }
-        case HKObjectKind::category: item["value"] = *sample.value; break;
-        case HKObjectKind::workout:
-            item["activityType"] = sample.workoutActivityType;
-            item["duration"] = sample.duration;
-            if (sample.totalEnergyBurned)
-                item["energy"] = {{"value", sample.totalEnergyBurned->doubleValue(*HKUnit::fromString("J"))}, {"unit", "J"}};
-            if (sample.totalDistance)
-                item["distance"] = {{"value", sample.totalDistance->doubleValue(HKUnit::meter())}, {"unit", "m"}};
-            break;
-        case HKObjectKind::series: {
-            json beats = json::array();
-            for (const auto& beat : sample.beats) {
-                json b = {{"t", beat.timeSinceSeriesStart}};
-                if (beat.precededByGap) b["gap"] = true;
-                beats.push_back(b);
-            }
-            item["beats"] = beats;
-            break;
-        }
-        case HKObjectKind::characteristic: break;
-        }
-        (sample.sampleType.kind == HKObjectKind::series ? series : samples).push_back(item);
-    }
-    root["samples"] = samples;
-    root["heartbeatSeries"] = series;
+json toJSON(const HKFeed& feed) { return feedJSON(feed, nullptr); }
+
+json toStoredJSON(const HKFeed& feed, const std::vector<std::uint64_t>& anchors, std::uint64_t nextAnchor) {
+    auto root = feedJSON(feed, &anchors);
+    root["nextAnchor"] = nextAnchor;
     return root;
 }
 

@@ -15,28 +15,50 @@
 // manufacturer, model, hardwareVersion, firmwareVersion, beatTime, gap.
 //
 // Dates are ISO 8601 texts ("2024-03-14T07:58:00Z", fractional seconds allowed) or, in JSON,
-// seconds since 1970. A feed is checked whole: an unknown type or unit, a bad date, a start
-// after its end, a unit of the wrong dimension, beat times that are not finite and strictly
-// increasing: HKFeedError naming the line (CSV) or JSON path and the field.
+// seconds since 1970. A feed is checked whole: an unknown type, unit or top-level key, a bad
+// date, a start after its end, a unit of the wrong dimension, a number too large for a double, a
+// value outside its plausible range, a uuid given twice: HKFeedError naming the line (CSV) or
+// JSON path and the field.
+//
+// Plausible values (both ends included): heart rate 20-300 count/min, HRV (SDNN) 0-1,000 ms,
+// body mass 1-500 kg, height 0.3-3 m; a workout's energy 0-20,000 kcal, distance 0-1,000 km,
+// duration 0-86,400 s and activityType 1-76 or 3000 (other); sleep analysis values 0-5; dates
+// from 1970-01-01 to 2100-01-01; beats from 0 to the series' length, strictly increasing; a
+// date of birth a real day, not after today.
 
 #include "HealthKit/HKHealthDatabase.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class HKFeedError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+// The health database's own file: the JSON form with each sample's "anchor" and the root's
+// "nextAnchor", so a reload keeps every anchor. Samples of an older file without anchors are
+// numbered in file order after the largest anchor it holds. Its values are not held to the
+// plausible ranges: what was stored once is read back.
+struct HKStoredFeed {
+    HKFeed feed;
+    std::vector<std::uint64_t> anchors; // one per sample of `feed`
+    std::uint64_t nextAnchor = 1;
+};
+
 namespace HKFeedFormat {
 
 [[nodiscard]] HKFeed parseJSON(std::string_view text);
+[[nodiscard]] HKStoredFeed parseStored(std::string_view text);
+[[nodiscard]] nlohmann::json toStoredJSON(const HKFeed& feed, const std::vector<std::uint64_t>& anchors,
+                                          std::uint64_t nextAnchor);
 [[nodiscard]] HKFeed parseCSV(std::string_view text);
 // By content: JSON when the first non-blank character is '{', else CSV. Throws HKFeedError
 // (also for a file that cannot be read).
@@ -48,8 +70,12 @@ namespace HKFeedFormat {
 
 // The JSON form of a feed (dates as seconds since 1970, so they read back exactly).
 [[nodiscard]] nlohmann::json toJSON(const HKFeed& feed);
-// Checks samples fed in code; `where` names each sample in messages.
+// Checks samples fed in code, plausible ranges included; `where` names each sample in messages.
 void check(const HKSample& sample, const std::string& where);
+// Refuses a uuid given twice in one feed, and two equal samples without uuid, naming both places.
+void checkRepeats(const HKFeed& feed);
+// Whether two samples are the same reading: type, start, end, value and source.
+[[nodiscard]] bool isSameSample(const HKSample& a, const HKSample& b);
 // Counts by type identifier.
 [[nodiscard]] std::map<std::string, std::size_t> countsByType(const HKFeed& feed);
 

@@ -5,9 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 using nlohmann::json;
 
@@ -105,17 +107,20 @@ Foundation::DispatchQueue HKHealthDatabase::sampleAnswerQueue() const {
 
 void HKHealthDatabase::loadFiles() {
     if (const auto text = readText(dataFile_)) {
-        auto feed = HKFeedFormat::parseJSON(*text);
+        auto stored = HKFeedFormat::parseStored(*text);
+        auto& feed = stored.feed;
         available_ = feed.available.value_or(true);
         availabilityFed_ = feed.available.has_value();
         if (feed.unavailableTypes) unavailableTypes_ = {feed.unavailableTypes->begin(), feed.unavailableTypes->end()};
         sheetAnswer_ = feed.sheetAnswer.value_or(HKSheetAnswer::allowAll);
         dateOfBirth_ = feed.dateOfBirth;
         biologicalSex_ = feed.biologicalSex;
-        for (auto& sample : feed.samples) {
-            byUUID_[sample.uuidString] = samples_.size();
-            samples_.push_back({std::move(sample), HKQueryAnchor{nextAnchor_++}});
-        }
+        nextAnchor_ = stored.nextAnchor;
+        for (std::size_t i = 0; i < feed.samples.size(); ++i)
+            samples_.push_back({std::move(feed.samples[i]), HKQueryAnchor{stored.anchors[i]}});
+        std::stable_sort(samples_.begin(), samples_.end(),
+                         [](const Stored& a, const Stored& b) { return a.anchor.value < b.anchor.value; });
+        for (std::size_t i = 0; i < samples_.size(); ++i) byUUID_[samples_[i].sample.uuidString] = i;
     }
     if (const auto text = readText(authorizationFile_)) {
         const auto root = json::parse(*text, nullptr, false);
@@ -143,8 +148,13 @@ void HKHealthDatabase::saveData() const {
     feed.dateOfBirth = dateOfBirth_;
     feed.biologicalSex = biologicalSex_;
     feed.samples.reserve(samples_.size());
-    for (const auto& stored : samples_) feed.samples.push_back(stored.sample);
-    writeFile(dataFile_, HKFeedFormat::toJSON(feed));
+    std::vector<std::uint64_t> anchors;
+    anchors.reserve(samples_.size());
+    for (const auto& stored : samples_) {
+        feed.samples.push_back(stored.sample);
+        anchors.push_back(stored.anchor.value);
+    }
+    writeFile(dataFile_, HKFeedFormat::toStoredJSON(feed, anchors, nextAnchor_));
 }
 
 void HKHealthDatabase::saveAuthorization() const {
@@ -333,18 +343,22 @@ HKBiologicalSex HKHealthDatabase::biologicalSex() const {
     return biologicalSex_.value_or(HKBiologicalSex::notSet);
 }
 
-void HKHealthDatabase::apply(HKFeed feed) {
-    for (std::size_t i = 0; i < feed.samples.size(); ++i)
-        HKFeedFormat::check(feed.samples[i], "sample " + std::to_string(i + 1));
+HKFeedOutcome HKHealthDatabase::apply(HKFeed feed) {
+    const auto where = [&feed](std::size_t i) {
+        return i < feed.where.size() ? feed.where[i] : "sample " + std::to_string(i + 1);
+    };
+    for (std::size_t i = 0; i < feed.samples.size(); ++i) HKFeedFormat::check(feed.samples[i], where(i));
+    HKFeedFormat::checkRepeats(feed);
+    HKFeedOutcome outcome;
     {
         std::lock_guard lock(mutex_);
-        std::set<std::string> seen;
         for (std::size_t i = 0; i < feed.samples.size(); ++i) {
             const auto& id = feed.samples[i].uuidString;
-            if (id.empty()) continue;
-            if (byUUID_.contains(id) || !seen.insert(id).second)
-                throw HKFeedError("sample " + std::to_string(i + 1) + ", uuid: " + id + " is already in the database");
+            if (!id.empty() && byUUID_.contains(id))
+                throw HKFeedError(where(i) + ", uuid: " + id + " is already in the database");
         }
+        outcome.alreadyThere =
+            std::erase_if(feed.samples, storedReadings(feed.samples));
         if (feed.available) {
             available_ = *feed.available;
             availabilityFed_ = true;
@@ -359,7 +373,31 @@ void HKHealthDatabase::apply(HKFeed feed) {
         }
         if (feed.samples.empty()) saveData();
     }
+    outcome.added = feed.samples.size();
     if (!feed.samples.empty()) add(std::move(feed.samples));
+    return outcome;
+}
+
+std::function<bool(const HKSample&)> HKHealthDatabase::storedReadings(const std::vector<HKSample>& samples) const {
+    // Only a stored sample of the same type and dates can be the same reading.
+    using Key = std::tuple<std::string, double, double>;
+    const auto keyOf = [](const HKSample& sample) {
+        return Key{sample.sampleType.identifier, sample.startDate.timeIntervalSinceReferenceDate,
+                   sample.endDate.timeIntervalSinceReferenceDate};
+    };
+    std::set<Key> wanted;
+    for (const auto& sample : samples)
+        if (sample.uuidString.empty()) wanted.insert(keyOf(sample));
+    auto candidates = std::make_shared<std::map<Key, std::vector<const HKSample*>>>();
+    for (const auto& stored : samples_)
+        if (const auto key = keyOf(stored.sample); wanted.contains(key)) (*candidates)[key].push_back(&stored.sample);
+    return [candidates, keyOf](const HKSample& sample) {
+        if (!sample.uuidString.empty()) return false;
+        const auto found = candidates->find(keyOf(sample));
+        if (found == candidates->end()) return false;
+        return std::any_of(found->second.begin(), found->second.end(),
+                           [&](const HKSample* stored) { return HKFeedFormat::isSameSample(*stored, sample); });
+    };
 }
 
 void HKHealthDatabase::add(std::vector<HKSample> batch) {

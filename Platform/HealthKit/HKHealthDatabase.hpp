@@ -45,6 +45,16 @@ struct HKFeed {
     std::optional<Foundation::DateComponents> dateOfBirth;
     std::optional<HKBiologicalSex> biologicalSex;
     std::vector<HKSample> samples;
+    // Where each sample was read ("line 3", "$.samples[1]"), for messages; empty when fed in code.
+    std::vector<std::string> where;
+};
+
+// What applying a feed did: samples added, and samples without uuid skipped because an equal one
+// (type, start, end, value, source) was already stored.
+struct HKFeedOutcome {
+    std::size_t added = 0;
+    std::size_t alreadyThere = 0;
+    bool operator==(const HKFeedOutcome&) const = default;
 };
 
 class HKHealthDatabase : public std::enable_shared_from_this<HKHealthDatabase> {
@@ -101,8 +111,10 @@ public:
 
     // Adds one batch (one change for observers). Samples without uuid get a deterministic one.
     void add(std::vector<HKSample> batch);
-    // Checks a feed whole, then applies it; nothing changes when it is refused (HKFeedError).
-    void apply(HKFeed feed);
+    // Checks a feed whole, then applies it; nothing changes when it is refused (HKFeedError): a
+    // value outside its plausible range, a uuid already stored or given twice. A sample without
+    // uuid equal to a stored one is the same sample and is not added again.
+    HKFeedOutcome apply(HKFeed feed);
     // Samples of the type in order of addition, with their anchors; all, whatever may be read.
     struct Stored {
         HKSample sample;
@@ -133,6 +145,9 @@ public:
 
 private:
     void loadFiles();
+    // Tells for each of `samples` whether it has no uuid and an equal sample is stored already;
+    // made and used with mutex_ held.
+    [[nodiscard]] std::function<bool(const HKSample&)> storedReadings(const std::vector<HKSample>& samples) const;
     void saveData() const;          // with mutex_ held
     void saveAuthorization() const; // with mutex_ held
     void determineAll(const std::set<std::string>& identifiers, bool allow); // with mutex_ held
@@ -156,6 +171,8 @@ private:
     std::optional<HKBiologicalSex> biologicalSex_;
     std::vector<Stored> samples_;
     std::unordered_map<std::string, std::size_t> byUUID_;
+    // Anchors are kept in the data file with their samples, so a reload never renumbers them;
+    // the next one only grows.
     std::uint64_t nextAnchor_ = 1;
     // install
     std::set<std::string> determined_;

@@ -1,6 +1,7 @@
 // `vitalune healthkit import FILE` (or `--rr FILE --end DATE`): adds samples to the simulated
-// phone's health database (beside the data folder) and prints how many of each type; a malformed
-// file is refused whole with the line or JSON path and field, exit 2.
+// phone's health database (beside the data folder) and prints how many of each type, then how
+// many were added and how many were already there (a sample without uuid equal to a stored one);
+// a malformed or implausible file is refused whole with the line or JSON path and field, exit 2.
 // `vitalune healthkit sync [--json]`: asks for access (the database's sheet policy answers), runs
 // the dashboard's first or later heartbeat import, stores the new measurements and prints them
 // with their count; exit 1 when nothing is new.
@@ -45,6 +46,7 @@ std::string isoText(Foundation::Date date) { return Foundation::ISO8601DateForma
 
 int importInProcess(const ImportOptions& options) {
     HKFeed feed;
+    HKFeedOutcome outcome;
     try {
         if (!options.rr.empty()) {
             const auto end = Foundation::ISO8601DateFormatter().date(options.end);
@@ -61,13 +63,13 @@ int importInProcess(const ImportOptions& options) {
         } else {
             feed = HKFeedFormat::load(options.file);
         }
-        HKHealthDatabase::current()->apply(feed);
+        outcome = HKHealthDatabase::current()->apply(feed);
     } catch (const HKFeedError& error) {
         std::cerr << "vitalune healthkit import: " << error.what() << '\n';
         return exitBadInput;
     }
     for (const auto& [type, count] : HKFeedFormat::countsByType(feed)) std::printf("%-50s %zu\n", type.c_str(), count);
-    std::printf("%zu samples added\n", feed.samples.size());
+    std::printf("%zu added, %zu already there\n", outcome.added, outcome.alreadyThere);
     return exitSuccess;
 }
 

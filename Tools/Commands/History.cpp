@@ -1,7 +1,8 @@
 // `vitalune history [--json | --csv] [--since DATE] [--delete ID]`: the measurements stored in the
 // data folder, newest first (date, heart rate, RMSSD, SDNN, stress, energy, synchronised or not),
 // or the removal of one measurement as the app's dashboard removes it (kept pending for the
-// server). The table shows the app's English words for the stress and energy levels.
+// server when the server has it or may have it). The table shows the app's English words for the
+// stress and energy levels.
 
 #include "Command.hpp"
 #include "DataFolder.hpp"

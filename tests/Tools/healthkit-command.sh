@@ -1,7 +1,9 @@
 #!/bin/sh
 # `vitalune healthkit`: the same samples as JSON and as CSV load the same database; every
-# malformed file exits 2 naming its line or path and field, the database unchanged; a sync
-# stores the series' measurements once and a second sync has nothing new (exit 1).
+# malformed or implausible file exits 2 naming its line or path and field, the database unchanged;
+# the same samples without uuid imported twice are added once; a sync stores the series'
+# measurements once, and neither a second sync nor one after an unrelated import in another
+# process has anything new (exit 1).
 # Arguments: the program, an RR file.
 set -u
 program=$1
@@ -52,10 +54,40 @@ check beats.csv 'line 3, beatTime: series 9B1C3E5A-7D2F-4C11-8E0B-2A6F1D3C4B50: 
 printf 'type,start,end,value,unit\nHKQuantityTypeIdentifierHeartRate,2024-03-10T08:00:00Z,2024-03-10T08:00:00Z,70,m\n' > metres.csv
 check metres.csv 'line 2, unit: "m" is not a unit of HKQuantityTypeIdentifierHeartRate'
 
+printf '{"sampels":[]}' > key.json
+check key.json '$, sampels: unknown key'
+printf '{"samples":[{"type":"HKQuantityTypeIdentifierHeartRate","value":1e999,"unit":"count/min","start":"2024-03-10T08:00:00Z","end":"2024-03-10T08:00:00Z"}]}' > overflow.json
+check overflow.json '$.samples[0], value: number out of range'
+printf '{"samples":[{"type":"HKWorkoutTypeIdentifier","activityType":-5,"start":"2024-03-10T08:00:00Z","end":"2024-03-10T09:00:00Z"}]}' > workout.json
+check workout.json '$.samples[0], activityType: -5 is not a workout type'
+printf '{"characteristics":{"dateOfBirth":"2090-01-01"}}' > born.json
+check born.json '$.characteristics, dateOfBirth: "2090-01-01" is in the future'
+printf 'type,start,end,value,unit\nHKQuantityTypeIdentifierHeartRate,2024-03-10T08:00:00Z,2024-03-10T08:00:00Z,1e300,count/min\n' > rate.csv
+check rate.csv 'line 2, value: 1e+300 count/min is outside 20 to 300 count/min'
+printf 'type,uuid,start,end,value,unit\nHKQuantityTypeIdentifierHeartRate,11111111-2222-4333-8444-000000000001,2024-03-10T08:00:00Z,2024-03-10T08:00:00Z,70,count/min\nHKQuantityTypeIdentifierHeartRate,11111111-2222-4333-8444-000000000001,2024-03-10T08:00:00Z,2024-03-10T08:00:00Z,71,count/min\n' > twice.csv
+check twice.csv 'line 3, uuid: 11111111-2222-4333-8444-000000000001 is given twice (first at line 2)'
+
+# The same file without uuids, and the same RR list with the same end, add nothing the second time.
+printf 'type,start,end,value,unit\nHKQuantityTypeIdentifierHeartRate,2024-03-10T08:00:00Z,2024-03-10T08:00:00Z,70,count/min\nHKQuantityTypeIdentifierHeartRate,2024-03-10T08:01:00Z,2024-03-10T08:01:00Z,72,count/min\n' > plain.csv
+"$program" --sandbox d healthkit import plain.csv > d1.txt || fail "plain import"
+grep -q "^2 added, 0 already there" d1.txt || fail "first plain import: $(cat d1.txt)"
+"$program" --sandbox d healthkit import plain.csv > d2.txt || fail "second plain import"
+grep -q "^0 added, 2 already there" d2.txt || fail "second plain import: $(cat d2.txt)"
+
+# A sync in a later process than an unrelated import finds nothing new: anchors survive a reload.
 end=$(date -u -d '-1 hour' +%Y-%m-%dT%H:%M:%SZ)
 "$program" --sandbox c healthkit import --rr "$rr" --end "$end" > /dev/null || fail "RR import"
+"$program" --sandbox c healthkit import --rr "$rr" --end "$end" > c2.txt || fail "second RR import"
+grep -q "^0 added, 1 already there" c2.txt || fail "second RR import: $(cat c2.txt)"
 "$program" --sandbox c healthkit sync --json > sync.json || fail "first sync"
 grep -q '"count": 1' sync.json || fail "first sync: $(cat sync.json)"
 "$program" --sandbox c healthkit sync > /dev/null
 [ $? -eq 1 ] || fail "second sync found something new"
+now=$(date -u -d '-10 minutes' +%Y-%m-%dT%H:%M:%SZ)
+printf 'type,start,end,value,unit\nHKQuantityTypeIdentifierHeartRate,%s,%s,64,count/min\n' "$now" "$now" > one.csv
+"$program" --sandbox c healthkit import one.csv > /dev/null || fail "unrelated import"
+"$program" --sandbox c healthkit sync > third.txt
+status=$?
+[ $status -eq 1 ] || fail "sync after an unrelated import: status $status: $(cat third.txt)"
+grep -q "^0 new measurements" third.txt || fail "sync after an unrelated import: $(cat third.txt)"
 exit 0

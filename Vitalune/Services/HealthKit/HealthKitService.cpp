@@ -274,8 +274,11 @@ void HealthKitService::applyBodyData(const BodyData& data) {
 }
 
 std::string HealthKitService::weightText(double pounds) {
-    if (!std::isfinite(pounds)) return "0";
-    return std::to_string(static_cast<long long>(std::round(pounds)));
+    // Beyond ±2^63 a conversion to an integer is undefined; such a mass is no weight either.
+    constexpr double integerLimit = 9223372036854775808.0;
+    const double rounded = std::round(pounds);
+    if (!std::isfinite(rounded) || std::fabs(rounded) >= integerLimit) return "0";
+    return std::to_string(static_cast<long long>(rounded));
 }
 
 std::string HealthKitService::heightText(double feet) {

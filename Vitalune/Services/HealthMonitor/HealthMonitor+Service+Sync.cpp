@@ -11,6 +11,7 @@
 #include "Vitalune/Models/Network/AddMeasurementRequestData.hpp"
 #include "Vitalune/Services/HealthMonitor/UserDefaults+AccuracyInfo.hpp"
 #include "Vitalune/Services/Network/NetworkService.hpp"
+#include "Vitalune/Services/Network/NetworkServiceError.hpp"
 #include "Vitalune/Services/Network/UserEndpoint.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
@@ -134,7 +135,22 @@ void Service::uploadMeasurements(const std::vector<HealthVariability>& items) {
                 if (!self) return;
                 self->markSynced(sent);
             },
-            [release](std::exception_ptr) { release(); }, release)
+            [weak, ids, release](std::exception_ptr error) {
+                // Without a reply (a time-out, a dropped connection) the server may have stored it.
+                bool answered = false;
+                try {
+                    std::rethrow_exception(error);
+                } catch (const NetworkServiceError&) {
+                    answered = true;
+                } catch (...) {
+                }
+                if (const auto self = weak.lock(); self && !answered) {
+                    std::lock_guard lock(self->mutex_);
+                    self->uploadsUnanswered_.insert(ids.begin(), ids.end());
+                }
+                release();
+            },
+            release)
         .disposed(disposeBag);
 }
 
@@ -159,9 +175,19 @@ void Service::dropConfirmedUploads(std::vector<HealthVariability>& items,
 }
 
 void Service::releaseUploads(const std::vector<std::string>& ids) {
-    std::lock_guard lock(mutex_);
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& id : ids)
+            uploadsInFlight_.erase(id);
+    }
+    // A deletion that waited for its measurement's upload goes now.
+    const auto pending = pendingMeasurementDeletionIds();
+    std::vector<std::string> waiting;
     for (const auto& id : ids)
-        uploadsInFlight_.erase(id);
+        if (std::find(pending.begin(), pending.end(), id) != pending.end()) waiting.push_back(id);
+    if (waiting.empty()) return;
+    if (const auto userId = storedUserId(); userId && networkService_)
+        sendDeletions(*userId, std::move(waiting));
 }
 
 void Service::markSynced(const std::vector<HealthVariability>& items) {
@@ -234,12 +260,28 @@ void Service::storeDownloadedMeasurements(const MeasurementsResponse& response) 
 }
 
 void Service::remove(const HealthVariability& item) {
-    setPendingDeletions([&](std::vector<std::string>& ids) {
-        if (std::find(ids.begin(), ids.end(), item.id) == ids.end()) ids.push_back(item.id);
-    });
-    if (const auto userId = storedUserId(); userId && networkService_)
-        sendDeletions(*userId, {item.id});
+    if (serverMayHave(item)) {
+        setPendingDeletions([&](std::vector<std::string>& ids) {
+            if (std::find(ids.begin(), ids.end(), item.id) == ids.end()) ids.push_back(item.id);
+        });
+        if (const auto userId = storedUserId(); userId && networkService_)
+            sendDeletions(*userId, {item.id});
+    }
     storageService_->deleteHealthVariability(item.id);
+}
+
+bool Service::serverMayHave(const HealthVariability& item) const {
+    if (item.isSyncedWithBack) return true;
+    {
+        std::lock_guard lock(mutex_);
+        if (uploadsInFlight_.count(item.id) || uploadsUnanswered_.count(item.id)) return true;
+    }
+    // A reply marks its records before it releases them, so a record no longer in flight shows
+    // here whether it went through; the caller's copy may be older than that.
+    const auto stored = storageService_->healthVariabilityItems();
+    return std::any_of(stored.begin(), stored.end(), [&](const HealthVariability& record) {
+        return record.id == item.id && record.isSyncedWithBack;
+    });
 }
 
 std::vector<std::string> Service::pendingMeasurementDeletionIds() const {
@@ -264,29 +306,42 @@ void Service::sendPendingDeletions(const std::string& userId) {
 
 void Service::sendDeletions(const std::string& userId, std::vector<std::string> ids) {
     {
+        // A deletion sent before its upload's reply could reach the server first; it waits.
         std::lock_guard lock(mutex_);
-        std::erase_if(ids, [&](const std::string& id) { return deletionsInFlight_.count(id) > 0; });
+        std::erase_if(ids, [&](const std::string& id) {
+            return deletionsInFlight_.count(id) > 0 || uploadsInFlight_.count(id) > 0;
+        });
         deletionsInFlight_.insert(ids.begin(), ids.end());
     }
-    if (ids.empty()) return;
     const auto weak = weak_from_this();
-    const auto release = [weak, ids] {
-        if (const auto self = weak.lock()) self->releaseDeletions(ids);
-    };
-    networkService_->requestSucceeded(UserEndpoint::removeMeasurement(userId, ids), "remove(_:)",
-                                      logFile)
-        .subscribe(
-            [weak, ids](bool) {
-                const auto self = weak.lock();
-                if (!self) return;
-                self->setPendingDeletions([&](std::vector<std::string>& pending) {
-                    std::erase_if(pending, [&](const std::string& id) {
-                        return std::find(ids.begin(), ids.end(), id) != ids.end();
-                    });
-                });
-            },
-            [release](std::exception_ptr) { release(); }, release)
-        .disposed(disposeBag);
+    // One id a request, so that a 404 (the server never had it) names the one id to drop.
+    for (const auto& id : ids) {
+        const auto release = [weak, id] {
+            if (const auto self = weak.lock()) self->releaseDeletions({id});
+        };
+        networkService_->requestSucceeded(UserEndpoint::removeMeasurement(userId, {id}), "remove(_:)",
+                                          logFile)
+            .subscribe(
+                [weak, id](bool) {
+                    if (const auto self = weak.lock()) self->dropPendingDeletion(id);
+                },
+                [weak, id, release](std::exception_ptr error) {
+                    try {
+                        std::rethrow_exception(error);
+                    } catch (const NetworkServiceError& refused) {
+                        if (refused.code() == 404)
+                            if (const auto self = weak.lock()) self->dropPendingDeletion(id);
+                    } catch (...) {
+                    }
+                    release();
+                },
+                release)
+            .disposed(disposeBag);
+    }
+}
+
+void Service::dropPendingDeletion(const std::string& id) {
+    setPendingDeletions([&](std::vector<std::string>& pending) { std::erase(pending, id); });
 }
 
 void Service::releaseDeletions(const std::vector<std::string>& ids) {

@@ -12,10 +12,13 @@
 // nothing is called out while it is held.
 //
 // Server sync: measurements are uploaded in chunks of 19, newest first, skipping those whose upload
-// is in flight; a chunk is marked synchronised on a 2xx reply. Deleted measurements stay pending
-// (user defaults "pendingMeasurementDeletionIds") until a DELETE gets a 2xx reply; every sync or
-// upload run with a signed-in user sends them, and a download never stores them again. A stored
-// measurement not yet synchronised is never replaced by the server's copy.
+// is in flight; a chunk is marked synchronised on a 2xx reply. A deleted measurement the server
+// has or may have (synchronised, its upload in flight or ended without a reply) stays pending
+// (user defaults "pendingMeasurementDeletionIds") until its DELETE gets a 2xx or a 404 reply; one
+// never uploaded is deleted on the device only. Every sync or upload run with a signed-in user
+// sends the pending ones, one id a request, each after its upload's reply, and a download never
+// stores them again. A stored measurement not yet synchronised is never replaced by the server's
+// copy.
 
 #include "Vitalune/Models/Network/MeasurementsResponse.hpp"
 #include "Vitalune/Models/Storage/HealthResponse.hpp"
@@ -174,6 +177,8 @@ private:
     void dropConfirmedUploads(std::vector<HealthVariability>& items,
                               std::vector<AddMeasurementRequestData>& records) const;
     void releaseUploads(const std::vector<std::string>& ids);
+    [[nodiscard]] bool serverMayHave(const HealthVariability& item) const;
+    void dropPendingDeletion(const std::string& id);
     void releaseDeletions(const std::vector<std::string>& ids);
 
     std::shared_ptr<UIImageView> cameraPreview_;
@@ -191,6 +196,8 @@ private:
     RandomSource random_;
     std::set<std::string> uploadsInFlight_;
     std::set<std::string> deletionsInFlight_;
+    // Ids whose upload ended without a reply in this run of the app: the server may have them.
+    std::set<std::string> uploadsUnanswered_;
     // Serialises the read-change-write of the pending deletions in user defaults.
     mutable std::mutex pendingMutex_;
 

@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* json = R"({
@@ -127,3 +133,229 @@ TEST(HKFeedDateTest, TheExportFormAndOffsetsReadAsTheFormatterReadsThem) {
 }
 
 } // namespace
+
+namespace hk_feed_check {
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    std::ostringstream text;
+    text << input.rdbuf();
+    return text.str();
+}
+
+class HKFeedCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Foundation::Process::launch();
+        root = std::filesystem::temp_directory_path() /
+               ("hk-feed-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        dataFile = root / "phone.health.json";
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(root);
+        Foundation::Process::terminate();
+    }
+    [[nodiscard]] std::shared_ptr<HKHealthDatabase> open() const {
+        return std::make_shared<HKHealthDatabase>(dataFile, std::filesystem::path());
+    }
+
+    std::filesystem::path root;
+    std::filesystem::path dataFile;
+};
+
+constexpr const char* day = R"("start":"2024-03-10T08:00:00Z","end":"2024-03-10T08:01:00Z")";
+
+std::string jsonSamples(const std::string& items) { return R"({"samples":[)" + items + "]}"; }
+std::string heartRate(const std::string& value) {
+    return R"({"type":"HKQuantityTypeIdentifierHeartRate","value":)" + value + R"(,"unit":"count/min",)" + day + "}";
+}
+std::string workout(const std::string& fields) {
+    return R"({"type":"HKWorkoutTypeIdentifier",)" + std::string(day) + "," + fields + "}";
+}
+std::string seriesWithBeats(const std::string& beats) {
+    return R"({"heartbeatSeries":[{"uuid":"9B1C3E5A-7D2F-4C11-8E0B-2A6F1D3C4B50",)" + std::string(day) +
+           R"(,"beats":[)" + beats + "]}]}";
+}
+std::string withBirthDate(const std::string& date) {
+    return R"({"characteristics":{"dateOfBirth":")" + date + R"("}})";
+}
+constexpr const char* plainHeader = "type,uuid,start,end,value,unit,beatTime\n";
+std::string csvRow(const std::string& type, const std::string& value, const std::string& unit,
+                   const std::string& uuid = {}, const std::string& start = "2024-03-10T08:00:00Z",
+                   const std::string& beat = {}) {
+    return type + "," + uuid + "," + start + ",2024-03-10T08:01:00Z," + value + "," + unit + "," + beat + "\n";
+}
+constexpr const char* seriesId = "9B1C3E5A-7D2F-4C11-8E0B-2A6F1D3C4B50";
+const std::string hr = "HKQuantityTypeIdentifierHeartRate";
+const std::string sdnn = "HKQuantityTypeIdentifierHeartRateVariabilitySDNN";
+const std::string series = "HKDataTypeIdentifierHeartbeatSeries";
+
+TEST_F(HKFeedCheckTest, ImplausibleValuesAreRefusedWholeNamingLineOrPathAndFieldTheFileUntouched) {
+    const auto database = open();
+    (void)database->apply(HKFeedFormat::parseJSON(json));
+    const auto before = fileText(dataFile);
+    ASSERT_FALSE(before.empty());
+    const auto uuidA = std::string("11111111-2222-4333-8444-000000000001");
+    struct Case {
+        const char* name;
+        std::string text;
+        bool isJSON;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"heart rate far too high", jsonSamples(heartRate("1e300")), true,
+         "$.samples[0], value: 1e+300 count/min is outside 20 to 300 count/min"},
+        {"negative heart rate", jsonSamples(heartRate("-70")), true,
+         "$.samples[0], value: -70 count/min is outside 20 to 300 count/min"},
+        {"heart rate just below", jsonSamples(heartRate("19.5")), true,
+         "$.samples[0], value: 19.5 count/min is outside 20 to 300 count/min"},
+        {"SDNN above a second",
+         jsonSamples(R"({"type":"HKQuantityTypeIdentifierHeartRateVariabilitySDNN","value":1.5,"unit":"s",)" +
+                     std::string(day) + "}"),
+         true, "$.samples[0], value: 1500 ms is outside 0 to 1000 ms"},
+        {"body mass", jsonSamples(R"({"type":"HKQuantityTypeIdentifierBodyMass","value":600,"unit":"kg",)" +
+                                  std::string(day) + "}"),
+         true, "$.samples[0], value: 600 kg is outside 1 to 500 kg"},
+        {"height in feet", jsonSamples(R"({"type":"HKQuantityTypeIdentifierHeight","value":11,"unit":"ft",)" +
+                                       std::string(day) + "}"),
+         true, "$.samples[0], value: 3.3528 m is outside 0.3 to 3 m"},
+        {"a date 1e18 s after 1970",
+         jsonSamples(R"({"type":"HKQuantityTypeIdentifierHeartRate","value":70,"unit":"count/min","start":1e18,"end":1e18})"),
+         true, "$.samples[0], start: not between 1970-01-01 and 2100-01-01"},
+        {"a beat at 1e300 s", seriesWithBeats(R"({"t":0},{"t":1e300})"), true,
+         std::string("$.heartbeatSeries[0], beats: series ") + seriesId +
+             ": beat 2 at 1e+300 s is after the series' end (60 s)"},
+        {"a beat at 3600 s of a 60 s series", seriesWithBeats(R"({"t":0},{"t":1},{"t":3600})"), true,
+         std::string("$.heartbeatSeries[0], beats: series ") + seriesId +
+             ": beat 3 at 3600 s is after the series' end (60 s)"},
+        {"activity type -5", jsonSamples(workout(R"("activityType":-5)")), true,
+         "$.samples[0], activityType: -5 is not a workout type (1 to 76, or 3000)"},
+        {"activity type 1e30", jsonSamples(workout(R"("activityType":1e30)")), true,
+         "$.samples[0], activityType: not a whole number: 1e+30"},
+        {"activity type past the table", jsonSamples(workout(R"("activityType":77)")), true,
+         "$.samples[0], activityType: 77 is not a workout type (1 to 76, or 3000)"},
+        {"negative duration", jsonSamples(workout(R"("activityType":37,"duration":-3600)")), true,
+         "$.samples[0], duration: -3600 s is outside 0 to 86400 s"},
+        {"negative energy",
+         jsonSamples(workout(R"("activityType":37,"energy":{"value":-1e300,"unit":"kcal"})")), true,
+         "$.samples[0], energy: -1e+300 kcal is outside 0 to 20000 kcal"},
+        {"energy just above", jsonSamples(workout(R"("activityType":37,"energy":{"value":20001,"unit":"kcal"})")),
+         true, "$.samples[0], energy: 20001 kcal is outside 0 to 20000 kcal"},
+        {"distance beyond a day", jsonSamples(workout(R"("activityType":37,"distance":{"value":2000,"unit":"km"})")),
+         true, "$.samples[0], distance: 2000 km is outside 0 to 1000 km"},
+        {"sleep value 99",
+         jsonSamples(R"({"type":"HKCategoryTypeIdentifierSleepAnalysis","value":99,)" + std::string(day) + "}"),
+         true, "$.samples[0], value: 99 is not a sleep analysis value (0 to 5)"},
+        {"birth date 1985-02-31", withBirthDate("1985-02-31"), true,
+         "$.characteristics, dateOfBirth: not a date: \"1985-02-31\""},
+        {"birth date 2090-01-01", withBirthDate("2090-01-01"), true,
+         "$.characteristics, dateOfBirth: \"2090-01-01\" is in the future"},
+        {"misspelt top-level key", R"({"sampels":[]})", true, "$, sampels: unknown key"},
+        {"number overflow", jsonSamples(heartRate("70") + "," + heartRate("1e999")), true,
+         "$.samples[1], value: number out of range"},
+        {"uuid twice in one file",
+         jsonSamples(R"({"type":"HKQuantityTypeIdentifierHeartRate","uuid":")" + uuidA +
+                     R"(","value":70,"unit":"count/min",)" + day + R"(},{"type":"HKQuantityTypeIdentifierHeartRate","uuid":")" +
+                     uuidA + R"(","value":71,"unit":"count/min",)" + day + "}"),
+         true, "$.samples[1], uuid: " + uuidA + " is given twice (first at $.samples[0])"},
+        {"the same sample twice without uuid", jsonSamples(heartRate("70") + "," + heartRate("70")), true,
+         "$.samples[1], sample: the same as $.samples[0]"},
+        {"a uuid the database holds",
+         jsonSamples(R"({"type":"HKQuantityTypeIdentifierHeartRate","uuid":"11111111-2222-4333-8444-555555555555","value":70,"unit":"count/min",)" +
+                     std::string(day) + "}"),
+         true, "$.samples[0], uuid: 11111111-2222-4333-8444-555555555555 is already in the database"},
+        {"CSV heart rate far too high", plainHeader + csvRow(hr, "1e300", "count/min"), false,
+         "line 2, value: 1e+300 count/min is outside 20 to 300 count/min"},
+        {"CSV negative heart rate", plainHeader + csvRow(hr, "70", "count/min") + csvRow(hr, "-70", "count/min"),
+         false, "line 3, value: -70 count/min is outside 20 to 300 count/min"},
+        {"CSV SDNN", plainHeader + csvRow(sdnn, "1001", "ms"), false,
+         "line 2, value: 1001 ms is outside 0 to 1000 ms"},
+        {"CSV dates after 2100", plainHeader + hr + ",,2150-01-01T00:00:00Z,2150-01-01T00:00:00Z,70,count/min,\n",
+         false, "line 2, start: not between 1970-01-01 and 2100-01-01"},
+        {"CSV date before 1970", plainHeader + csvRow(hr, "70", "count/min", "", "1969-12-31T23:59:59Z"), false,
+         "line 2, start: not between 1970-01-01 and 2100-01-01"},
+        {"CSV beat at 3600 s of a 60 s series",
+         plainHeader + csvRow(series, "", "", seriesId, "2024-03-10T08:00:00Z", "0") +
+             csvRow(series, "", "", seriesId, "2024-03-10T08:00:00Z", "3600"),
+         false, std::string("line 3, beatTime: series ") + seriesId + ": a beat at 3600 s is after the series' end (60 s)"},
+        {"CSV beat at 1e300 s",
+         plainHeader + csvRow(series, "", "", seriesId, "2024-03-10T08:00:00Z", "0") +
+             csvRow(series, "", "", seriesId, "2024-03-10T08:00:00Z", "1e300"),
+         false, std::string("line 3, beatTime: series ") + seriesId + ": a beat at 1e+300 s is after the series' end (60 s)"},
+        {"CSV sleep value 99", plainHeader + csvRow("HKCategoryTypeIdentifierSleepAnalysis", "99", ""), false,
+         "line 2, value: 99 is not a sleep analysis value (0 to 5)"},
+        {"CSV sleep value 1e30", plainHeader + csvRow("HKCategoryTypeIdentifierSleepAnalysis", "1e30", ""), false,
+         "line 2, value: not an integer: \"1e30\""},
+        {"CSV number overflow", plainHeader + csvRow(hr, "1e999", "count/min"), false,
+         "line 2, value: number out of range: \"1e999\""},
+        {"CSV uuid twice in one file",
+         plainHeader + csvRow(hr, "70", "count/min", uuidA) + csvRow(hr, "71", "count/min", uuidA), false,
+         "line 3, uuid: " + uuidA + " is given twice (first at line 2)"},
+        {"CSV the same row twice", plainHeader + csvRow(hr, "70", "count/min") + csvRow(hr, "70", "count/min"),
+         false, "line 3, sample: the same as line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            (void)database->apply(c.isJSON ? HKFeedFormat::parseJSON(c.text) : HKFeedFormat::parseCSV(c.text));
+            ADD_FAILURE() << "accepted";
+        } catch (const HKFeedError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+        EXPECT_EQ(fileText(dataFile), before);
+    }
+}
+
+TEST_F(HKFeedCheckTest, TheEndsOfEachRangeAreAccepted) {
+    const auto database = open();
+    const std::string text = jsonSamples(
+        heartRate("20") + "," +
+        R"({"type":"HKQuantityTypeIdentifierHeartRate","value":300,"unit":"count/min","start":0,"end":0},)" +
+        R"({"type":"HKQuantityTypeIdentifierBodyMass","value":500,"unit":"kg",)" + day + "}," +
+        R"({"type":"HKQuantityTypeIdentifierHeight","value":0.3,"unit":"m",)" + day + "}," +
+        R"({"type":"HKQuantityTypeIdentifierHeartRateVariabilitySDNN","value":0,"unit":"ms",)" + day + "}," +
+        R"({"type":"HKCategoryTypeIdentifierSleepAnalysis","value":5,"start":4102444800,"end":4102444800},)" +
+        workout(R"("activityType":3000,"duration":86400,"energy":{"value":20000,"unit":"kcal"},"distance":{"value":1000,"unit":"km"})"));
+    const auto outcome = database->apply(HKFeedFormat::parseJSON(text));
+    EXPECT_EQ(outcome, (HKFeedOutcome{7, 0}));
+    EXPECT_NO_THROW((void)database->apply(HKFeedFormat::parseJSON(withBirthDate("2000-02-29"))))
+        << "2000 is a leap year";
+}
+
+TEST_F(HKFeedCheckTest, TheSameFileWithoutUUIDsTwiceAddsNothingTheSecondTime) {
+    const auto database = open();
+    const std::string csv = plainHeader + csvRow(hr, "70", "count/min") + csvRow(hr, "72", "count/min", "", "2024-03-10T08:00:30Z");
+    const auto rr = HKFeedFormat::seriesFromRR("800\n810\n790\n", Foundation::Date{700000000});
+    EXPECT_EQ(database->apply(HKFeedFormat::parseCSV(csv)), (HKFeedOutcome{2, 0}));
+    EXPECT_EQ(database->apply(rr), (HKFeedOutcome{1, 0}));
+    EXPECT_EQ(database->apply(HKFeedFormat::parseCSV(csv)), (HKFeedOutcome{0, 2}));
+    EXPECT_EQ(database->apply(rr), (HKFeedOutcome{0, 1}));
+    EXPECT_EQ(database->sampleCount(), 3u);
+    // A reload still knows them.
+    EXPECT_EQ(open()->apply(HKFeedFormat::parseCSV(csv)), (HKFeedOutcome{0, 2}));
+    // Another value at the same time is another reading.
+    EXPECT_EQ(open()->apply(HKFeedFormat::parseCSV(plainHeader + csvRow(hr, "71", "count/min"))), (HKFeedOutcome{1, 0}));
+}
+
+TEST_F(HKFeedCheckTest, AReloadKeepsEveryAnchorAndTheNextOneOnlyGrows) {
+    std::uint64_t seriesAnchor = 0;
+    {
+        const auto database = open();
+        (void)database->apply(HKFeedFormat::seriesFromRR("800\n810\n", Foundation::Date{700000000}));
+        (void)database->apply(HKFeedFormat::parseCSV(plainHeader + csvRow(hr, "70", "count/min")));
+        seriesAnchor = database->stored(HKTypeIdentifier::heartbeatSeries).at(0).anchor.value;
+        EXPECT_EQ(database->latestAnchor().value, seriesAnchor + 1);
+    }
+    const auto reloaded = open();
+    EXPECT_EQ(reloaded->stored(HKTypeIdentifier::heartbeatSeries).at(0).anchor.value, seriesAnchor)
+        << "the series keeps its anchor although the file lists it after the heart rate";
+    EXPECT_EQ(reloaded->stored(HKTypeIdentifier::heartRate).at(0).anchor.value, seriesAnchor + 1);
+    EXPECT_EQ(reloaded->latestAnchor().value, seriesAnchor + 1);
+    (void)reloaded->apply(HKFeedFormat::parseCSV(plainHeader + csvRow(hr, "75", "count/min")));
+    EXPECT_EQ(open()->stored(HKTypeIdentifier::heartRate).back().anchor.value, seriesAnchor + 2);
+}
+
+} // namespace hk_feed_check

@@ -77,4 +77,22 @@ TEST(HealthKitHeartbeatPeriodTest, WindowsEndNow) {
     Foundation::Process::terminate();
 }
 
+TEST(HealthKitWeightTextTest, PoundsRoundHalvesAwayFromZeroAndNoNumberGivesZero) {
+    struct Case {
+        const char* name;
+        double pounds;
+        const char* text;
+    };
+    const Case cases[] = {{"70 kg", 154.3235835294143, "154"},
+                          {"a half up", 150.5, "151"},
+                          {"a half below zero", -2.5, "-3"},
+                          {"infinite", INFINITY, "0"},
+                          {"beyond any integer", 1e300, "0"},
+                          {"far below zero", -1e300, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HealthKitService::weightText(c.pounds), c.text);
+    }
+}
+
 } // namespace

@@ -236,7 +236,8 @@ TEST_F(HealthMonitorSyncTest, AUserIdWithSlashAndQuestionMarkStaysOnePathSegment
 
 TEST_F(HealthMonitorSyncTest, ADeletionMadeSignedOutIsSentByTheFirstRunWithAUser) {
     makeService();
-    const auto record = records(1)[0];
+    auto record = records(1)[0];
+    record.isSyncedWithBack = true; // the server has it: it came from there
     save(record);
     service->remove(record);
     settle();
@@ -257,6 +258,77 @@ TEST_F(HealthMonitorSyncTest, ADeletionMadeSignedOutIsSentByTheFirstRunWithAUser
     EXPECT_TRUE(service->pendingMeasurementDeletionIds().empty());
     EXPECT_TRUE(stored().empty()) << "the server's copy is not stored again";
     EXPECT_TRUE(server.measurements("u1").empty());
+}
+
+TEST_F(HealthMonitorSyncTest, DeletingAMeasurementNeverUploadedSendsNothing) {
+    struct Case {
+        const char* name;
+        bool signedIn;
+    };
+    const Case cases[] = {{"signed out, then signed in", false}, {"signed in, its upload refused", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        launch(true);
+        makeService();
+        const auto posts = requests("POST").size(), gets = requests("GET").size();
+        const auto deletes = requests("DELETE").size();
+        if (c.signedIn) {
+            signIn("u1");
+            server.setFault(measurementPath, FakeRESTServer::Fault::reply(500, R"({"message":"down"})"));
+        }
+        const auto record = records(1, c.name)[0];
+        save(record);
+        settle([&] { return !c.signedIn || requests("POST").size() == posts + 1; });
+        settle();
+        server.clearFaults();
+        service->remove(record);
+        settle();
+        EXPECT_TRUE(stored().empty());
+        EXPECT_TRUE(service->pendingMeasurementDeletionIds().empty());
+        if (!c.signedIn) signIn("u1");
+        service->syncMeasurements();
+        settle([&] { return requests("GET").size() == gets + 1; });
+        settle();
+        EXPECT_EQ(requests("DELETE").size(), deletes);
+    }
+}
+
+TEST_F(HealthMonitorSyncTest, ANotFoundAnswerToADeletionDropsTheId) {
+    makeService();
+    signIn("u1");
+    const auto record = records(1)[0];
+    save(record);
+    settle([&] { return allSynced(); });
+    server.setFault(measurementPath, FakeRESTServer::Fault::reply(404, R"({"message":"Not found"})"));
+    service->remove(record);
+    settle([&] { return requests("DELETE").size() == 1; });
+    settle();
+    EXPECT_TRUE(service->pendingMeasurementDeletionIds().empty());
+
+    server.clearFaults();
+    service->syncMeasurements();
+    settle([&] { return requests("GET").size() == 1; });
+    settle();
+    EXPECT_EQ(requests("DELETE").size(), 1u) << "a dropped id is not sent again";
+}
+
+TEST_F(HealthMonitorSyncTest, ADeletionAfterAnUploadWithoutReplyIsSentTheServerMayHaveIt) {
+    makeService();
+    signIn("u1");
+    server.setFault(measurementPath, FakeRESTServer::Fault::of(FakeRESTServer::Fault::Kind::drop));
+    const auto record = records(1)[0];
+    save(record); // the upload reaches the server, whose reply breaks off
+    settle([&] { return requests("POST").size() == 1; });
+    settle();
+    ASSERT_EQ(requests("POST").size(), 1u);
+    EXPECT_FALSE(allSynced());
+    server.clearFaults();
+
+    service->remove(record);
+    settleWithoutTime([&] { return service->pendingMeasurementDeletionIds().empty(); });
+    ASSERT_EQ(requests("DELETE").size(), 1u);
+    EXPECT_EQ(requests("DELETE")[0].json(), (Json{{"data", {record.id}}}));
+    EXPECT_TRUE(service->pendingMeasurementDeletionIds().empty());
 }
 
 TEST_F(HealthMonitorSyncTest, ARefusedDeletionStaysPendingAcrossARelaunch) {

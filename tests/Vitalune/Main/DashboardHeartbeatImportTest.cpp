@@ -308,6 +308,44 @@ TEST(DashboardHeartbeatImportTest, AResultTheForcedFetchAndTheHeartRiskTestStart
     }
 }
 
+TEST(DashboardHeartbeatImportTest, AnImportHoldingStoredRecordsCountsOnlyTheRowsItAdds) {
+    MainOptions options;
+    options.organic = {{"dashboard_new_activity_measurement_style", true}};
+    const MainApp app(options);
+    const auto coordinator = app.dashboard();
+    ASSERT_TRUE(coordinator);
+    seedHealthStore(app, 4);
+    ImportRecorder recorder(*coordinator->viewModel);
+    app.router().observers.measure.disappearedSubject.onNext({});
+    MainApp::settle();
+    Launch::advance(0.6);
+    MainApp::settle();
+    const auto storage = app.app->dependencies().healthMonitorService->storageService();
+    const auto earlier = storage->healthVariabilityItems();
+    ASSERT_EQ(earlier.size(), 4u);
+    const auto savedBefore = MainApp::events("HRV_new_result_saved");
+
+    // 38 older series arrive with the 4 already stored.
+    auto answer = earlier;
+    for (int i = 0; i < 38; ++i) {
+        auto older = earlier.front();
+        older.id = "older-" + std::to_string(i);
+        older.date = older.date.addingTimeInterval(-86400.0 - 600.0 * i);
+        answer.push_back(older);
+    }
+    coordinator->handleImportedMeasurements(answer, 0);
+    MainApp::settle();
+    EXPECT_EQ(stored(app), 42u);
+    EXPECT_EQ(recorder.counts.back(), 38) << "the banner counts the rows added";
+    EXPECT_EQ(MainApp::events("HRV_new_result_saved") - savedBefore, 38);
+
+    const auto countsBefore = recorder.counts.size();
+    coordinator->handleImportedMeasurements(answer, 0);
+    MainApp::settle();
+    EXPECT_EQ(stored(app), 42u);
+    EXPECT_EQ(recorder.counts.size(), countsBefore) << "nothing new: no banner";
+}
+
 TEST(DashboardHeartbeatImportTest, GoingToTheBackgroundFirstArmsTheImportAndHidesTheBanner) {
     MainOptions options;
     options.organic = {{"dashboard_new_activity_measurement_style", true}};

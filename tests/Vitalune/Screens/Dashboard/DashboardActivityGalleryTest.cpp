@@ -6,11 +6,13 @@
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIView+Rendering.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+TimeItem.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info+Item.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+Stages+Item.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+Stages.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Workout+Report.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Workout.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityBlack.hpp"
@@ -40,6 +42,21 @@ protected:
         UIViewRendering::writePNG(*view, dir / (name + ".png"), 2);
         return UIViewRendering::image(*view);
     }
+    // The dark card, 375 pt wide on `backdrop`, with a watch night and `workout`.
+    std::shared_ptr<ActivityBlackView> darkCard(const std::shared_ptr<UIView>& backdrop, const HKWorkoutItem& workout) {
+        backdrop->setBackgroundColor(PanelText::namedColor("secondary_bg_gray"));
+        place(backdrop, {0, 0, 375, 1400});
+        auto card = make<ActivityBlackView>();
+        backdrop->addSubview(card);
+        card->makeConstraints([](ConstraintMaker& make) {
+            make.top().left().equalToSuperview();
+            make.width().equalTo(375);
+        });
+        card->sleepView->configure(
+            watchNight(600, 1800, 1200, 3600, HKHeartRateRange{{52, 55, 61, 58}, "n"}));
+        card->workoutView->configure(workout);
+        return card;
+    }
     static UIColor over(const UIColor& top, double alpha, const UIColor& under) {
         return {alpha * top.red() + (1 - alpha) * under.red(),
                 alpha * top.green() + (1 - alpha) * under.green(),
@@ -49,17 +66,7 @@ protected:
 
 TEST_F(DashboardActivityGalleryTest, DarkCardWithAWatchNightAndAWorkout) {
     const auto backdrop = std::make_shared<UIView>();
-    backdrop->setBackgroundColor(PanelText::namedColor("secondary_bg_gray"));
-    place(backdrop, {0, 0, 375, 1400});
-    auto card = make<ActivityBlackView>();
-    backdrop->addSubview(card);
-    card->makeConstraints([](ConstraintMaker& make) {
-        make.top().left().equalToSuperview();
-        make.width().equalTo(375);
-    });
-    card->sleepView->configure(
-        watchNight(600, 1800, 1200, 3600, HKHeartRateRange{{52, 55, 61, 58}, "n"}));
-    card->workoutView->configure(activityWorkout(activityNightStart(), 45, {118, 131, 152, 147, 139}));
+    const auto card = darkCard(backdrop, activityWorkout(activityNightStart(), 45, {118, 131, 152, 147, 139}));
     const auto image = picture(backdrop, "activity-card-watch-night-and-workout");
 
     const auto rows = card->sleepView->stagesView->stackView->arrangedSubviews();
@@ -91,6 +98,28 @@ TEST_F(DashboardActivityGalleryTest, DarkCardWithAWatchNightAndAWorkout) {
     EXPECT_TRUE(pixelIs(*image, {workout.origin.x + 6, workout.origin.y + workout.size.height - 6},
                         *UIColor::make("#1A1A1A")))
         << "the workout's dark card";
+}
+
+TEST_F(DashboardActivityGalleryTest, FiguresTooWideForTheWorkoutCardStayInsideIt) {
+    const auto backdrop = std::make_shared<UIView>();
+    const auto card = darkCard(backdrop, activityWorkout(activityNightStart(), 45, {118, 131}, 1e300));
+    (void)picture(backdrop, "activity-card-workout-too-wide");
+
+    const auto workout = card->workoutView->convert(card->workoutView->bounds(), backdrop.get());
+    const auto figures = card->workoutView->reportView->stackView->arrangedSubviews();
+    ASSERT_EQ(figures.size(), 2u);
+    for (const auto& figure : figures) {
+        const auto item = std::dynamic_pointer_cast<ActivitySleepView::MainView::TimeItem>(figure);
+        ASSERT_TRUE(item);
+        SCOPED_TRACE(item->titleLabel->text());
+        for (const auto& label : {item->titleLabel, item->valueLabel}) {
+            const auto frame = label->convert(label->bounds(), backdrop.get());
+            EXPECT_GE(frame.origin.x, workout.origin.x) << "inside the card on the left";
+            EXPECT_LE(frame.origin.x + frame.size.width, workout.origin.x + workout.size.width)
+                << "inside the card on the right";
+            EXPECT_GT(frame.size.width, 0);
+        }
+    }
 }
 
 TEST_F(DashboardActivityGalleryTest, OlderPanelWithBothItemCards) {

@@ -26,6 +26,10 @@
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UINavigationController.hpp"
 
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 namespace {
 
 using Event = BaseCoordinator::Event;
@@ -164,9 +168,16 @@ void DashboardCoordinator::handleImportedMeasurements(const ImportedMeasurements
     isFetchingNextPageHeartbeats = false;
     viewModel->endRefreshingHealthKitSubject.onNext({});
     if (!measurements || measurements->empty()) return;
-    const auto& records = *measurements;
+    // Only records the history does not hold yet are added, counted and reported.
+    const auto storage = dependencies->healthMonitorService->storageService();
+    std::unordered_set<std::string> storedIds;
+    for (const auto& item : storage->healthVariabilityItems()) storedIds.insert(item.id);
+    std::vector<HealthVariability> records;
+    for (const auto& record : *measurements)
+        if (storedIds.insert(record.id).second) records.push_back(record);
+    if (records.empty()) return;
     const double endTime = absoluteNow();
-    dependencies->healthMonitorService->storageService()->save(records);
+    storage->save(records);
     viewModel->healthKitSyncWithCount.onNext(static_cast<std::int64_t>(records.size()));
     for (const auto& record : records)
         AnalyticsService::shared()->track(

@@ -21,6 +21,8 @@ void TimeItem::setupViews() {
     valueLabel->setTextAlignment(NSTextAlignment::center);
     valueLabel->setTextColor(UIColor::whiteColor());
     if (const auto font = UIFont::make("SFProDisplay-Medium", 40)) valueLabel->setFont(*font);
+    valueLabel->setAdjustsFontSizeToFitWidth(true);
+    valueLabel->setMinimumScaleFactor(0.5);
     addSubview(iconImageView);
     addSubview(titleLabel);
     addSubview(valueLabel);

@@ -46,9 +46,11 @@ void Sleep::setup() {
     });
     headerView->makeConstraints(
         [](ConstraintMaker& make) { make.left().top().right().equalToSuperview(); });
+    // Figures too wide for the card shrink, then truncate, inside it.
     timeReportView->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(headerView->bottomAnchor()).offset(12);
         make.centerX().equalToSuperview();
+        make.width().lessThanOrEqualToSuperview();
     });
     chartView->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(timeReportView->bottomAnchor()).offset(12);

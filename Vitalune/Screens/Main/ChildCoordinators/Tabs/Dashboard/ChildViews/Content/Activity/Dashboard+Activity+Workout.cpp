@@ -44,9 +44,11 @@ void Workout::setup() {
     });
     headerView->makeConstraints(
         [](ConstraintMaker& make) { make.left().top().right().equalToSuperview(); });
+    // Figures too wide for the card shrink, then truncate, inside it.
     reportView->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(headerView->bottomAnchor()).offset(12);
         make.centerX().equalToSuperview();
+        make.width().lessThanOrEqualToSuperview();
     });
     PanelText::bindPressScale(std::static_pointer_cast<UIView>(shared_from_this()), disposeBag);
 }
