@@ -180,6 +180,7 @@ NSTextLayout UILabel::layoutFor(CGSize box, bool shrink) const {
     options.alignment = alignment_;
     if (shrink && adjustsFontSize_)
         options.minimumScaleFactor = std::clamp<CGFloat>(minimumScaleFactor_, 0.01, 1);
+    options.owner = [this] { return className(); };
     if (attributed_) return NSTextLayout(*attributed_, options);
     return NSTextLayout(*NSAttributedString::make(""), options);
 }
