@@ -401,6 +401,7 @@ TEST_P(DashboardEndToEnd, ASeededSandboxLaunchesOntoTheDashboardWithEveryPanelIn
             EXPECT_TRUE(near(*image, scale, corner, *look->second.rgb)) << corner;
     }
     EXPECT_EQ(conflictLines(), 0);
+    EXPECT_EQ(missingGlyphLines(), 0) << "every text drawn with glyphs";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDesigns, DashboardEndToEnd, ::testing::Bool());

@@ -431,10 +431,11 @@ TEST_F(DashboardLastMeasurementTest, ViewAllTileKeepsTheMarkersPlace) {
     EXPECT_EQ(tile->titleLabel->text(), localized("dashboard_view_all_measurements"));
 }
 
-TEST_F(DashboardLastMeasurementTest, PrivateUseSymbolKeepsItsCodePointAndDrawsTheSubstitute) {
+TEST_F(DashboardLastMeasurementTest, PrivateUseSymbolKeepsItsCodePointAndDrawsTheWarningIcon) {
     auto empty = make<LastMeasurementView::EmptyView>();
     EXPECT_EQ(empty->infoLabel->text(), "\xF4\x80\x85\xB5") << "U+100175 stays in the text";
-    // The label drawn with the private-use symbol looks like one drawn with the warning sign.
+    // The label drawn with the private-use symbol looks like one drawn with the icon font's
+    // warning sign (its character U+E002).
     const auto label = [&](const char* text) {
         auto view = std::make_shared<UILabel>();
         OldLastMeasurementView::EmptyView::styleInfoLabel(*view);
@@ -443,7 +444,7 @@ TEST_F(DashboardLastMeasurementTest, PrivateUseSymbolKeepsItsCodePointAndDrawsTh
         return place(view, {0, 0, 24, 24});
     };
     const auto symbol = UIViewRendering::image(*label("\xF4\x80\x85\xB5"));
-    const auto sign = UIViewRendering::image(*label("\xE2\x9A\xA0"));
+    const auto sign = UIViewRendering::image(*label("\xEE\x80\x82"));
     int inked = 0;
     for (CGFloat y = 1; y < 24; y += 2) {
         for (CGFloat x = 1; x < 24; x += 2) {
