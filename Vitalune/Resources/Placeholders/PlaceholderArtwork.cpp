@@ -243,15 +243,16 @@ void drawRow(cairo_t* cr, const IconFont& font, const Picture& p) {
     }
 }
 
-// A wordmark: the icon in the colour, then two rounded strokes of "lettering" beside it.
+// A wordmark: the icon in the colour, then a stroke of "lettering" across the middle in the
+// colour and a fainter, shorter one below it.
 void drawWordmark(cairo_t* cr, const IconFont& font, const Picture& p) {
-    const double h = p.height;
+    const double h = p.height, strokes = (p.width - h * 1.2);
     setColour(cr, p.colour);
     drawGlyph(cr, font, p, h / 2, h / 2, h);
-    roundedRect(cr, h * 1.15, h * 0.28, (p.width - h * 1.2) * 0.9, h * 0.2, h * 0.1);
-    fillVertical(cr, p.colour, p.colour.darker(0.2), h * 0.28, h * 0.48);
-    setColour(cr, p.colour, 0.55);
-    roundedRect(cr, h * 1.15, h * 0.6, (p.width - h * 1.2) * 0.55, h * 0.14, h * 0.07);
+    roundedRect(cr, h * 1.15, h * 0.38, strokes * 0.9, h * 0.24, h * 0.12);
+    cairo_fill(cr);
+    setColour(cr, p.colour, 0.5);
+    roundedRect(cr, h * 1.15, h * 0.72, strokes * 0.55, h * 0.12, h * 0.06);
     cairo_fill(cr);
 }
 
@@ -306,21 +307,33 @@ void drawHeart(cairo_t* cr, const IconFont&, const Picture& p) {
     glowAt(cr, p.width * 0.38, p.height * 0.38, side * beat * 0.22, 0.45);
 }
 
-// A result banner's backdrop: the colour's diagonal gradient with lights that drift over the
-// series.
+// A result banner's backdrop: the colour's tint with a soft light that circles near the top
+// right and a pale dot that runs along the bottom edge over the series.
 void drawBackdrop(cairo_t* cr, const IconFont&, const Picture& p) {
     const double w = p.width, h = p.height, side = std::min(w, h);
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, w, h);
-    const Colour top = p.colour.lighter(0.2), bottom = p.colour.darker(0.3);
-    cairo_pattern_add_color_stop_rgb(gradient, 0, top.red, top.green, top.blue);
-    cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.red, bottom.green, bottom.blue);
-    cairo_set_source(cr, gradient);
+    setColour(cr, p.colour);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
     const double turn = p.phase * 2 * M_PI;
-    glowAt(cr, w * (0.3 + 0.15 * std::cos(turn)), h * (0.3 + 0.1 * std::sin(turn)), side * 0.5, 0.3);
-    glowAt(cr, w * (0.1 + 0.8 * p.phase), h * 0.92, side * 0.08, 0.5);
+    glowAt(cr, w * (0.75 + 0.08 * std::cos(turn)), h * (0.22 + 0.06 * std::sin(turn)), side * 0.35,
+           0.3);
+    setColour(cr, {1, 1, 1}, 0.35);
+    cairo_arc(cr, w * (0.1 + 0.8 * p.phase), h * 0.92, side * 0.05, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+// A camera's round window before it shows a picture: a rim of the colour round a lens of its
+// gradient, lit at the top left, with the icon in white.
+void drawLens(cairo_t* cr, const IconFont& font, const Picture& p) {
+    const double side = std::min(p.width, p.height), cx = p.width / 2.0, cy = p.height / 2.0;
+    setColour(cr, p.colour);
+    cairo_arc(cr, cx, cy, side / 2, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, side * 0.42, 0, 2 * M_PI);
+    fillVertical(cr, p.colour.darker(0.05), p.colour.darker(0.3), cy - side * 0.42, cy + side * 0.42);
+    glowAt(cr, cx - side * 0.15, cy - side * 0.15, side * 0.25, 0.4);
+    setColour(cr, {1, 1, 1});
+    drawGlyph(cr, font, p, cx, cy, side * 0.36);
 }
 
 // The back of a phone with its lenses: phone_1, phone_2h, phone_2v, phone_2d, phone_3d,
@@ -440,7 +453,7 @@ struct ShapeEntry {
 constexpr ShapeEntry shapes[] = {
     {"icon", drawIcon, true},        {"badge", drawBadge, true},       {"row", drawRow, true},
     {"wordmark", drawWordmark, true}, {"scene", drawScene, true},
-    {"cover", drawCover, true},     {"phone", drawPhoneFront, true},
+    {"cover", drawCover, true},      {"lens", drawLens, true},     {"phone", drawPhoneFront, true},
     {"heart", drawHeart, false},     {"backdrop", drawBackdrop, false}, {"finger", drawFinger, false},
     {"shutter", drawShutter, false}, {"grid", drawGrid, false},       {"line", drawTrace, false},
     {"peak", drawTrace, false},
