@@ -275,8 +275,8 @@ void drawScene(cairo_t* cr, const IconFont& font, const Picture& p) {
 }
 
 // A card's cover, for white text over it: the colour darkened where a title sits (the top), a
-// soft light at the right under the icon, large and faint, clear of the title and of the strip
-// along the bottom.
+// soft light at the right under the icon (if any), large and faint, clear of the title and of
+// the strip along the bottom.
 void drawCover(cairo_t* cr, const IconFont& font, const Picture& p) {
     const double w = p.width, h = p.height, side = std::min(w, h);
     cairo_rectangle(cr, 0, 0, w, h);
@@ -284,6 +284,17 @@ void drawCover(cairo_t* cr, const IconFont& font, const Picture& p) {
     glowAt(cr, w * 0.75, h * 0.5, side * 0.55, 0.22);
     setColour(cr, {1, 1, 1}, 0.35);
     drawGlyph(cr, font, p, w * 0.8, h * 0.5, side * 0.42);
+}
+
+// A light backdrop behind text: the colour's soft gradient with lights and the icon large and
+// faint in the middle, a shade darker than the ground.
+void drawWash(cairo_t* cr, const IconFont& font, const Picture& p) {
+    const double w = p.width, h = p.height, side = std::min(w, h);
+    cairo_rectangle(cr, 0, 0, w, h);
+    fillVertical(cr, p.colour.lighter(0.45), p.colour, 0, h);
+    glowAt(cr, w * 0.2, h * 0.15, side * 0.6, 0.5);
+    setColour(cr, p.colour.darker(0.07));
+    drawGlyph(cr, font, p, w / 2, h / 2, side * 0.9);
 }
 
 // The front of a phone: a dark gradient body, a screen of the colour with the icon on it.
@@ -453,7 +464,7 @@ struct ShapeEntry {
 constexpr ShapeEntry shapes[] = {
     {"icon", drawIcon, true},        {"badge", drawBadge, true},       {"row", drawRow, true},
     {"wordmark", drawWordmark, true}, {"scene", drawScene, true},
-    {"cover", drawCover, true},      {"lens", drawLens, true},     {"phone", drawPhoneFront, true},
+    {"cover", drawCover, false},     {"lens", drawLens, true},        {"wash", drawWash, true},     {"phone", drawPhoneFront, true},
     {"heart", drawHeart, false},     {"backdrop", drawBackdrop, false}, {"finger", drawFinger, false},
     {"shutter", drawShutter, false}, {"grid", drawGrid, false},       {"line", drawTrace, false},
     {"peak", drawTrace, false},
