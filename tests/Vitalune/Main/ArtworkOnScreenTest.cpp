@@ -105,10 +105,7 @@ Mask maskOf(const CGImage& image, CGRect rect) {
 }
 
 int missingGlyphLines() {
-    int count = 0;
-    for (const auto& line : Foundation::Console::shared().lines())
-        count += line.find("Text: no font draws") != std::string::npos;
-    return count;
+    return main_harness::MainApp::missingGlyphLines();
 }
 
 CGRect inWindow(UIView& view) {
