@@ -1,6 +1,7 @@
 #include "UIKit/NSStringDrawing.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "Foundation/Console.hpp"
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/detail/TextFonts.hpp"
 #include "UIKit/detail/TextUTF16.hpp"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <string_view>
@@ -127,32 +129,67 @@ void addColor(PangoAttrList* list, const UIColor& color, bool background, guint 
     put(pango_attr_foreground_alpha_new(alphaChannel(color.alpha())));
 }
 
-// The app's font draws two private-use symbols that our free fonts lack: U+100175 (a warning
-// sign) and U+1001FF (a circled "i"). They stay in the text; only the drawn layout shows a
-// substitute symbol of the fonts instead of a missing-glyph box. Each 4-byte code point becomes
-// a 3-byte symbol and one padding byte (drawn at a hundredth of its size), so byte offsets into
-// the text stay those of the string. Returns the text and the padding bytes' offsets.
-std::pair<std::string, std::vector<std::size_t>> withSubstituteSymbols(std::string text) {
-    static constexpr std::pair<std::string_view, std::string_view> substitutes[] = {
-        {"\xF4\x80\x85\xB5", "\xE2\x9A\xA0 "}, // U+100175 -> U+26A0
-        {"\xF4\x80\x87\xBF", "\xE2\x92\xBE "}, // U+1001FF -> U+24BE
-    };
-    std::vector<std::size_t> paddings;
-    for (const auto& [symbol, substitute] : substitutes) {
+// The symbols of the app's font: private-use characters that its texts hold and that our fonts
+// draw as the icon font's glyph of the same meaning.
+struct SymbolIcon {
+    char32_t character;
+    const char* iconName;
+};
+constexpr SymbolIcon symbolIcons[] = {
+    {0x100175, "warning"}, // a warning sign
+    {0x1001FF, "info"},    // a circled "i"
+};
+
+// A symbol's character stays in the text; only the drawn layout shows the icon in its place, in
+// the icon font at the text's size and colour. Each symbol (four bytes of UTF-8) becomes the
+// icon's character (three bytes, the icon font's characters being in the Basic Multilingual
+// Plane) and one padding byte drawn at a hundredth of its size, so byte offsets into the text stay
+// those of the string.
+struct SymbolsShown {
+    std::string text;
+    std::vector<std::size_t> icons; // where each icon's three bytes begin
+};
+
+std::string utf8(char32_t character) {
+    std::string bytes;
+    if (character < 0x800) {
+        bytes += static_cast<char>(0xC0 | (character >> 6));
+    } else if (character < 0x10000) {
+        bytes += static_cast<char>(0xE0 | (character >> 12));
+        bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xF0 | (character >> 18));
+        bytes += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+        bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+    }
+    bytes += static_cast<char>(0x80 | (character & 0x3F));
+    return bytes;
+}
+
+SymbolsShown withSymbolIcons(std::string text) {
+    SymbolsShown shown;
+    for (const auto& [character, iconName] : symbolIcons) {
+        const std::string symbol = utf8(character);
+        if (text.find(symbol) == std::string::npos) continue;
+        const auto icon = detail::TextFonts::shared().iconCharacter(iconName);
+        if (!icon) continue;
+        const std::string glyph = utf8(*icon);
+        if (glyph.size() != 3) continue;
         for (auto at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at + 4)) {
-            text.replace(at, symbol.size(), substitute);
-            paddings.push_back(at + 3);
+            text.replace(at, symbol.size(), glyph + " ");
+            shown.icons.push_back(at);
         }
     }
-    return {std::move(text), std::move(paddings)};
+    shown.text = std::move(text);
+    return shown;
 }
 
 // A pango layout of the whole string, with its attributes and the layout-wide settings.
 LayoutPtr makeLayout(const NSAttributedString& string, const TextSettings& settings, CGFloat scale,
                      bool firstLineIndented) {
     LayoutPtr layout(pango_layout_new(detail::TextFonts::shared().context()));
-    const auto [text, paddings] = withSubstituteSymbols(string.string());
-    pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
+    const auto shown = withSymbolIcons(string.string());
+    pango_layout_set_text(layout.get(), shown.text.c_str(), static_cast<int>(shown.text.size()));
 
     PangoAttrList* list = pango_attr_list_new();
     string.enumerateAttributes({0, string.length()}, [&](const Attributes& attributes,
@@ -198,10 +235,14 @@ LayoutPtr makeLayout(const NSAttributedString& string, const TextSettings& setti
             offset && *offset != 0)
             put(pango_attr_rise_new(pangoUnits(*offset)));
     });
-    for (const auto padding : paddings) {
+    for (const auto icon : shown.icons) {
+        PangoAttribute* family = pango_attr_family_new(detail::TextFonts::iconFamily);
+        family->start_index = static_cast<guint>(icon);
+        family->end_index = static_cast<guint>(icon + 3);
+        pango_attr_list_insert(list, family);
         PangoAttribute* hidden = pango_attr_scale_new(0.01);
-        hidden->start_index = static_cast<guint>(padding);
-        hidden->end_index = static_cast<guint>(padding + 1);
+        hidden->start_index = static_cast<guint>(icon + 3);
+        hidden->end_index = static_cast<guint>(icon + 4);
         pango_attr_list_insert(list, hidden);
     }
     pango_layout_set_attributes(layout.get(), list);
@@ -313,6 +354,39 @@ std::vector<LineMetrics> measureLines(PangoLayout* layout, const NSAttributedStr
     return lines;
 }
 
+// The characters pango found no font for, each once.
+std::vector<char32_t> charactersWithoutGlyph(PangoLayout* layout) {
+    std::vector<char32_t> missing;
+    if (pango_layout_get_unknown_glyphs_count(layout) == 0) return missing;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+        if (!run) continue;
+        for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+            const PangoGlyph glyph = run->glyphs->glyphs[i].glyph;
+            if (!(glyph & PANGO_GLYPH_UNKNOWN_FLAG)) continue;
+            const auto character = static_cast<char32_t>(glyph & ~PANGO_GLYPH_UNKNOWN_FLAG);
+            if (std::find(missing.begin(), missing.end(), character) == missing.end())
+                missing.push_back(character);
+        }
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+    return missing;
+}
+
+// Logs each character no font draws the first time this process meets it.
+void reportMissing(const std::vector<char32_t>& missing, const NSAttributedString& string,
+                   const NSTextLayoutOptions& options) {
+    for (const char32_t character : missing) {
+        if (!detail::TextFonts::shared().isFirstReportOfMissing(character)) continue;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+        const std::string owner = options.owner ? options.owner() : "a text";
+        Foundation::print(std::string("Text: no font draws ") + code + " in \"" + string.string() +
+                          "\" of " + owner);
+    }
+}
+
 } // namespace
 
 struct NSTextLayout::Impl {
@@ -331,6 +405,7 @@ struct NSTextLayout::Impl {
     CGFloat scale = 1;
     CGFloat clipWidth = NSTextLayoutOptions::unbounded;
     std::shared_ptr<NSAttributedString> string;
+    std::vector<char32_t> missing;
 };
 
 std::unique_ptr<NSTextLayout::Impl> NSTextLayout::layOut(const NSAttributedString& string,
@@ -343,6 +418,8 @@ std::unique_ptr<NSTextLayout::Impl> NSTextLayout::layOut(const NSAttributedStrin
 
     const TextSettings settings(string, options);
     LayoutPtr main = makeLayout(string, settings, scale, true);
+    impl->missing = charactersWithoutGlyph(main.get());
+    reportMissing(impl->missing, string, options);
     auto metrics = measureLines(main.get(), string, 0, settings, scale);
 
     std::size_t visible = metrics.size();
@@ -508,6 +585,10 @@ std::optional<std::size_t> NSTextLayout::characterIndex(CGPoint at) const {
     const std::size_t position =
         impl_->string->utf16Offset(drawn.byteBase + static_cast<std::size_t>(byte));
     return std::min(position, impl_->string->length() - 1);
+}
+
+const std::vector<char32_t>& NSTextLayout::missingCharacters() const {
+    return impl_->missing;
 }
 
 void NSTextLayout::draw(CGContext& context, CGPoint origin) const {

@@ -14,14 +14,20 @@
 // Shrinking: with a minimum scale factor below 1, text that would be truncated is laid out with
 // every font scaled down by the largest factor down to the minimum at which it fits (or the
 // minimum, where nothing fits).
+//
+// Symbols: the private-use symbols of the app's font that texts hold are drawn as the icon font's
+// glyph of the same meaning. A character no font draws shows as a missing-glyph box; the first
+// time in a process, it is logged with the text and its owner.
 
 #include "CoreGraphics/CGGeometry.hpp"
 #include "UIKit/NSAttributedString.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CGContext;
@@ -45,6 +51,8 @@ struct NSTextLayoutOptions {
     std::optional<NSTextAlignment> alignment;
     // Smallest factor fonts may be scaled by to make the text fit (1: never scaled).
     CGFloat minimumScaleFactor = 1;
+    // Who shows the text, named in the log of a character no font draws (asked only then).
+    std::function<std::string()> owner;
 };
 
 class NSTextLayout {
@@ -75,6 +83,8 @@ public:
     // The character under a point relative to the layout's top-left (the nearest line, the
     // nearest character in it); nothing for an empty layout.
     [[nodiscard]] std::optional<std::size_t> characterIndex(CGPoint at) const;
+    // The characters of the text that no installed font draws, in the order they first appear.
+    [[nodiscard]] const std::vector<char32_t>& missingCharacters() const;
 
     // Draws the lines with the layout's top-left at `origin` (in the context's user space). Lines
     // are aligned within the box's width, or within the widest line when the width is unbounded.

@@ -180,6 +180,10 @@ NSTextLayout UILabel::layoutFor(CGSize box, bool shrink) const {
     options.alignment = alignment_;
     if (shrink && adjustsFontSize_)
         options.minimumScaleFactor = std::clamp<CGFloat>(minimumScaleFactor_, 0.01, 1);
+    options.owner = [this] {
+        const auto parent = superview();
+        return parent ? className() + " in " + parent->className() : className();
+    };
     if (attributed_) return NSTextLayout(*attributed_, options);
     return NSTextLayout(*NSAttributedString::make(""), options);
 }

@@ -170,6 +170,42 @@ UIFont TextFonts::systemFont(CGFloat size, UIFont::Weight weight, bool italic) {
                   metrics(systemFamily_, weight, italic));
 }
 
+// The icon font names each icon by a ligature of its letters: the name shaped by the font is one
+// glyph, and the character the font maps to that glyph is the icon's.
+std::optional<char32_t> TextFonts::iconCharacter(const std::string& iconName) {
+    if (const auto found = icons_.find(iconName); found != icons_.end()) return found->second;
+    std::optional<char32_t> character;
+    if (isInstalled(iconFamily)) {
+        const auto description = makeDescription(iconFamily, UIFont::Weight::regular, false, 24);
+        PangoFont* font = pango_font_map_load_font(fontMap_, context_, description.get());
+        hb_font_t* hbFont = font ? pango_font_get_hb_font(font) : nullptr;
+        if (hbFont) {
+            hb_buffer_t* buffer = hb_buffer_create();
+            hb_buffer_add_utf8(buffer, iconName.c_str(), -1, 0, -1);
+            hb_buffer_guess_segment_properties(buffer);
+            hb_shape(hbFont, buffer, nullptr, 0);
+            unsigned count = 0;
+            const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+            if (count == 1 && infos[0].codepoint != 0 && iconName.size() > 1) {
+                const hb_codepoint_t glyph = infos[0].codepoint;
+                hb_set_t* characters = hb_set_create();
+                hb_face_collect_unicodes(hb_font_get_face(hbFont), characters);
+                hb_codepoint_t candidate = HB_SET_VALUE_INVALID;
+                while (!character && hb_set_next(characters, &candidate)) {
+                    hb_codepoint_t mapped = 0;
+                    if (candidate > 0x7F && hb_font_get_nominal_glyph(hbFont, candidate, &mapped) &&
+                        mapped == glyph)
+                        character = static_cast<char32_t>(candidate);
+                }
+                hb_set_destroy(characters);
+            }
+            hb_buffer_destroy(buffer);
+        }
+        if (font) g_object_unref(font);
+    }
+    return icons_.emplace(iconName, character).first->second;
+}
+
 FontDescriptionPtr TextFonts::description(const UIFont& font, CGFloat scale) {
     return makeDescription(font.familyName(), font.weight(), font.isItalic(),
                            font.pointSize() * scale);

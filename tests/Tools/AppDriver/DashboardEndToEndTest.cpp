@@ -414,6 +414,7 @@ TEST_P(DashboardEndToEnd, ASeededSandboxLaunchesOntoTheDashboardWithEveryPanelIn
             EXPECT_TRUE(near(*image, scale, corner, *look->second.rgb)) << corner;
     }
     EXPECT_EQ(conflictLines(), 0);
+    EXPECT_EQ(missingGlyphLines(), 0) << "every text drawn with glyphs";
 }
 
 // What a person meets on the dashboard: the screen's own bar is clear; the header's settings

@@ -6,6 +6,7 @@
 
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Console.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -37,4 +38,12 @@ inline std::shared_ptr<CGImage> shoot(AppDriver& driver, const std::filesystem::
     std::ifstream file(png, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
     return CGImage::makeFromPNGData(bytes);
+}
+
+// The lines the text layout logged for characters no font draws (each character once per launch).
+inline int missingGlyphLines() {
+    int count = 0;
+    for (const auto& line : Foundation::Console::shared().lines())
+        count += line.find("Text: no font draws") != std::string::npos;
+    return count;
 }

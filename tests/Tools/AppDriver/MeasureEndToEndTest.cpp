@@ -246,6 +246,7 @@ TEST(MeasureEndToEnd, AFingertipBecomesAStoredUploadedMeasurementAndTheReadiness
     EXPECT_EQ(second.size(), 2u);
     EXPECT_EQ(first[0].value("id", ""), newest->id);
     EXPECT_EQ(server.measurements(userId).size(), 21u);
+    EXPECT_EQ(missingGlyphLines(), 0) << "every text drawn with glyphs";
 }
 
 } // namespace measure_end_to_end_test

@@ -289,6 +289,7 @@ TEST(ProfileEndToEnd, AfterAMeasurementTheQuestionsCheckTheAgeSaveTheAnswersAndO
     });
     EXPECT_EQ(second->parameters.at("source"), Backend::AnalyticsValue(std::string("apple")));
     EXPECT_FALSE(profileScreen(driver));
+    EXPECT_EQ(missingGlyphLines(), 0) << "every text drawn with glyphs";
 }
 
 } // namespace profile_end_to_end_test

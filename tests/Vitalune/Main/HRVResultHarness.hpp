@@ -116,6 +116,8 @@ public:
         Launch::advance(2);
     }
     ~ResultApp() {
+        EXPECT_EQ(main_harness::MainApp::missingGlyphLines(), 0)
+            << "a text with a character no font draws";
         app.reset();
         Foundation::Process::terminate();
     }

@@ -81,9 +81,18 @@ public:
         app->coordinator()->mediaSourceService()->handleConversionFailure({"offline"});
         Launch::advance(6);
     }
+    // Every text the screens laid out had its glyphs (the text layout logs a character no font
+    // draws).
     ~MainApp() {
+        EXPECT_EQ(missingGlyphLines(), 0) << "a text with a character no font draws";
         app.reset();
         Foundation::Process::terminate();
+    }
+    [[nodiscard]] static int missingGlyphLines() {
+        int count = 0;
+        for (const auto& line : Foundation::Console::shared().lines())
+            count += line.find("Text: no font draws") != std::string::npos;
+        return count;
     }
     MainApp(const MainApp&) = delete;
     MainApp& operator=(const MainApp&) = delete;

@@ -431,30 +431,40 @@ TEST_F(DashboardLastMeasurementTest, ViewAllTileKeepsTheMarkersPlace) {
     EXPECT_EQ(tile->titleLabel->text(), localized("dashboard_view_all_measurements"));
 }
 
-TEST_F(DashboardLastMeasurementTest, PrivateUseSymbolKeepsItsCodePointAndDrawsTheSubstitute) {
+TEST_F(DashboardLastMeasurementTest, PrivateUseSymbolKeepsItsCodePointAndDrawsTheWarningIcon) {
     auto empty = make<LastMeasurementView::EmptyView>();
     EXPECT_EQ(empty->infoLabel->text(), "\xF4\x80\x85\xB5") << "U+100175 stays in the text";
-    // The label drawn with the private-use symbol looks like one drawn with the warning sign.
-    const auto label = [&](const char* text) {
-        auto view = std::make_shared<UILabel>();
-        OldLastMeasurementView::EmptyView::styleInfoLabel(*view);
-        view->setText(text);
-        view->setBackgroundColor(UIColor::whiteColor());
-        return place(view, {0, 0, 24, 24});
-    };
-    const auto symbol = UIViewRendering::image(*label("\xF4\x80\x85\xB5"));
-    const auto sign = UIViewRendering::image(*label("\xE2\x9A\xA0"));
-    int inked = 0;
-    for (CGFloat y = 1; y < 24; y += 2) {
-        for (CGFloat x = 1; x < 24; x += 2) {
-            const auto a = symbol->pixelColor({x, y});
-            const auto b = sign->pixelColor({x, y});
-            ASSERT_TRUE(a && b);
-            EXPECT_TRUE(colorNear(*a, *b, 0.35)) << "at " << x << ", " << y;
-            inked += !colorNear(*a, UIColor::whiteColor(), 0.1);
+    // The label draws the symbol as a warning sign: a triangle standing on its base, in the
+    // label's orange, where the box's top corners stay white.
+    auto view = std::make_shared<UILabel>();
+    OldLastMeasurementView::EmptyView::styleInfoLabel(*view);
+    view->setText("\xF4\x80\x85\xB5");
+    view->setBackgroundColor(UIColor::whiteColor());
+    const auto symbol = UIViewRendering::image(*place(view, {0, 0, 24, 24}), 3);
+    double left = 24, right = 0, top = 24, bottom = 0;
+    int orange = 0;
+    const auto orangeColour = UIColor::named("secondary_orange").value_or(UIColor::blackColor());
+    for (CGFloat y = 0; y < 24; y += 1.0 / 3)
+        for (CGFloat x = 0; x < 24; x += 1.0 / 3) {
+            const auto colour = symbol->pixelColor({x, y});
+            ASSERT_TRUE(colour);
+            if (colorNear(*colour, UIColor::whiteColor(), 0.3)) continue;
+            orange += colorNear(*colour, orangeColour, 0.1);
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
         }
-    }
-    EXPECT_GT(inked, 5) << "something is drawn";
+    EXPECT_GT(orange, 60) << "drawn in the label's orange";
+    ASSERT_GT(right - left, 8);
+    ASSERT_GT(bottom - top, 8);
+    const auto inkedAt = [&](double u, double v) {
+        const auto colour = symbol->pixelColor({left + u * (right - left), top + v * (bottom - top)});
+        return colour && !colorNear(*colour, UIColor::whiteColor(), 0.3);
+    };
+    EXPECT_TRUE(inkedAt(0.5, 0.05)) << "the apex";
+    EXPECT_TRUE(inkedAt(0.05, 0.95)) << "the base's left corner";
+    EXPECT_TRUE(inkedAt(0.95, 0.95)) << "the base's right corner";
+    EXPECT_FALSE(inkedAt(0.05, 0.05)) << "no top-left corner";
+    EXPECT_FALSE(inkedAt(0.95, 0.05)) << "no top-right corner";
 }
 
 } // namespace

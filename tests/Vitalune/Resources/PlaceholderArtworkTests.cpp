@@ -1,0 +1,121 @@
+// The artwork generator: a recipe line it cannot draw stops it with a message naming the line
+// and the image (an icon name the icon font lacks among them); a line it can draw becomes a PNG
+// of the line's size.
+
+#include "PlaceholderArtwork.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlaceholderArtworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("vitalune-artwork-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // Draws a recipe of these lines into the folder's "out"; the outcome and what it reported.
+    std::pair<placeholder::Outcome, std::string> draw(const std::string& lines) const {
+        std::ofstream(folder_ / "Images.txt") << "# a recipe\n" << lines;
+        std::ostringstream errors;
+        const auto outcome = placeholder::drawRecipe(folder_ / "Images.txt", folder_ / "out", errors);
+        return {outcome, errors.str()};
+    }
+
+    // Width and height from a PNG file's header; zeros when it is not there.
+    std::pair<unsigned, unsigned> pngSize(const std::string& name) const {
+        std::ifstream file(folder_ / "out" / (name + ".png"), std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), {});
+        if (bytes.size() < 24) return {0, 0};
+        const auto word = [&](std::size_t at) {
+            return unsigned(bytes[at]) << 24 | unsigned(bytes[at + 1]) << 16 |
+                   unsigned(bytes[at + 2]) << 8 | unsigned(bytes[at + 3]);
+        };
+        return {word(16), word(20)};
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(PlaceholderArtworkTest, ALineItCannotDrawStopsTheBuildNamingTheImage) {
+    struct Case {
+        const char* line;
+        std::vector<const char*> named; // what the message must name
+    };
+    const Case cases[] = {
+        {"Tab/ico_nowhere 28 28 icon #1F242B no_such_icon_anywhere\n",
+         {"Images.txt:2:", "Tab/ico_nowhere", "no_such_icon_anywhere"}},
+        {"Tab/ico_letter 28 28 icon #1F242B x\n", {"Tab/ico_letter", "\"x\""}},
+        {"Tab/ico_row 60 20 row #1F242B favorite,not_an_icon\n", {"Tab/ico_row", "not_an_icon"}},
+        {"Tab/ico_bare 28 28 icon #1F242B -\n", {"Tab/ico_bare", "needs an icon"}},
+        {"Tab/ico_blob 28 28 blob #1F242B favorite\n", {"Tab/ico_blob", "blob"}},
+        {"Tab/ico_colour 28 28 icon red favorite\n", {"Images.txt:2:"}},
+        {"Tab/ico_short 28 28 icon #1F242B\n", {"Images.txt:2:"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto [outcome, message] = draw(c.line);
+        EXPECT_EQ(outcome, placeholder::Outcome::badRecipe);
+        for (const char* part : c.named) EXPECT_NE(message.find(part), std::string::npos) << message;
+    }
+}
+
+TEST_F(PlaceholderArtworkTest, EveryShapeDrawsAPictureOfTheLinesSizeAndEveryFrameOfASeries) {
+    const auto [outcome, message] = draw(
+        "A/ico_heart 28 24 icon #F68189 favorite\n"
+        "A/badge 40 40 badge #59339A auto_awesome\n"
+        "A/row 160 48 row #9BAAB8 bedtime,directions_run\n"
+        "A/mark 167 56 wordmark #E2524F monitor_heart\n"
+        "A/scene 311 244 scene #2D7FF9 watch\n"
+        "A/phone 240 480 phone #214852 system_update\n"
+        "A/back 390 420 phone_3d+50 #C9D3DA -\n"
+        "A/finger 90 300 finger #E8B49A -\n"
+        "B/frame_{0..2} 240 240 backdrop #C8374A -\n"
+        "B/shutter_{3..4} 174 174 shutter #1F242B -\n"
+        "B/peak_{0..1} 390 95 peak #E2524F -\n");
+    ASSERT_EQ(outcome, placeholder::Outcome::drawn) << message;
+    struct Case {
+        const char* name;
+        unsigned width, height;
+    };
+    const Case cases[] = {{"A/ico_heart", 28, 24}, {"A/badge", 40, 40},   {"A/row", 160, 48},
+                          {"A/mark", 167, 56},     {"A/scene", 311, 244}, {"A/phone", 240, 480},
+                          {"A/back", 390, 420},    {"A/finger", 90, 300}, {"B/frame_0", 240, 240},
+                          {"B/frame_2", 240, 240}, {"B/shutter_3", 174, 174}, {"B/shutter_4", 174, 174},
+                          {"B/peak_0", 390, 95},   {"B/peak_1", 390, 95}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pngSize(c.name), std::make_pair(c.width, c.height));
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "out" / "B" / "frame_3.png")) << "the series ends at 2";
+}
+
+TEST_F(PlaceholderArtworkTest, TheSameRecipeDrawsTheSameBytes) {
+    const std::string recipe = "A/scene 311 244 scene #2D7FF9 watch\nA/ico 24 24 icon #000000 close\n";
+    ASSERT_EQ(draw(recipe).first, placeholder::Outcome::drawn);
+    const auto read = [&](const char* name) {
+        std::ifstream file(folder_ / "out" / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), {});
+    };
+    const auto scene = read("A/scene.png"), icon = read("A/ico.png");
+    ASSERT_EQ(draw(recipe).first, placeholder::Outcome::drawn);
+    EXPECT_EQ(read("A/scene.png"), scene);
+    EXPECT_EQ(read("A/ico.png"), icon);
+}
+
+} // namespace
