@@ -196,8 +196,8 @@ TEST_F(ResultBlocksViewTest, SummaryBlockShowsIndicatorsReportAndGaugeArcs) {
     show();
     show();
     const auto& row = summary->indicatorStackView;
-    EXPECT_EQ(row->heartRateView->valueLabel->text(), "73" + localized("bpm_unit"));
-    EXPECT_EQ(row->hrvView->valueLabel->text(), "42" + localized("hrv_unit"));
+    EXPECT_EQ(row->heartRateView->valueLabel->text(), "73 " + localized("bpm_unit"));
+    EXPECT_EQ(row->hrvView->valueLabel->text(), "42 " + localized("hrv_unit"));
     EXPECT_EQ(row->readinessView->valueLabel->text(), "68%");
     EXPECT_EQ(row->hrvView->titleLabel->text(), uppercased(localized("hrv_title")));
     EXPECT_EQ(summary->heartRateReportView->rangeLabel->text(),
