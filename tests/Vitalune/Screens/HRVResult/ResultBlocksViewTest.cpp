@@ -382,7 +382,7 @@ TEST_F(ResultBlocksViewTest, HeartRateIndicatorRoundsAndUsesTheSmallSizeOnSmallD
         auto item = measurement(0);
         item.bpm.mean = c.mean;
         view->configure(item);
-        EXPECT_EQ(view->valueLabel->text(), c.number + localized("bpm_unit")) << c.mean;
+        EXPECT_EQ(view->valueLabel->text(), std::string(c.number) + " " + localized("bpm_unit")) << c.mean;
     }
     EXPECT_EQ(view->titleLabel->text(), localized("bpm_title"));
     EXPECT_NEAR(view->valueLabel->font().pointSize(), 24, 1e-9);
