@@ -14,6 +14,7 @@
 #include "Backend/Attribution.hpp"
 #include "Backend/RemoteConfig.hpp"
 #include "Backend/RemoteConfigDocumentSource.hpp"
+#include "Foundation/Calendar.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
@@ -23,6 +24,7 @@
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIControl.hpp"
+#include "UIKit/UIDatePicker.hpp"
 #include "UIKit/UIEventDispatcher.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UILabel.hpp"
@@ -37,6 +39,7 @@
 #include "UserNotifications/UNUserNotificationCenter.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 struct AppDriver::Target {
@@ -54,7 +57,22 @@ struct AppDriver::Target {
 namespace {
 
 // The text a view shows, when it is one that shows a text a selector can name.
+// A date picker's day as a `pick` step writes it: "YYYY-MM-DD" in the app's calendar.
+std::string dayText(Foundation::Date date) {
+    const auto calendar = Foundation::Calendar::current();
+    const auto parts = calendar.dateComponents({Foundation::Calendar::Component::year,
+                                                Foundation::Calendar::Component::month,
+                                                Foundation::Calendar::Component::day},
+                                               date);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", parts.year.value_or(0),
+                  parts.month.value_or(0), parts.day.value_or(0));
+    return text;
+}
+
 std::optional<std::string> shownText(const UIView& view) {
+    if (const auto* picker = dynamic_cast<const UIDatePicker*>(&view))
+        return dayText(picker->date());
     if (const auto* button = dynamic_cast<const UIButton*>(&view)) return button->currentTitle();
     if (const auto* label = dynamic_cast<const UILabel*>(&view)) return label->text();
     if (const auto* field = dynamic_cast<const UITextField*>(&view)) return field->text();
@@ -370,6 +388,49 @@ void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelec
     settle();
 }
 
+void AppDriver::pick(const std::string& date, const std::optional<AppSelector>& on) {
+    if (const auto prompt = promptOnScreen())
+        throw AppStepError("the screen is covered by the " + *prompt + " permission prompt");
+    std::shared_ptr<UIDatePicker> picker;
+    if (on) {
+        const auto target = find(*on);
+        picker = std::dynamic_pointer_cast<UIDatePicker>(target.view);
+        if (!picker) throw AppStepError(on->description() + " is no date picker");
+    } else {
+        picker = reachableDatePicker();
+    }
+    if (!picker->isEnabled()) throw AppStepError("the date picker is disabled");
+    const auto calendar = Foundation::Calendar::current();
+    auto parts = calendar.dateComponents({Foundation::Calendar::Component::hour,
+                                          Foundation::Calendar::Component::minute,
+                                          Foundation::Calendar::Component::second},
+                                         picker->date());
+    parts.year = std::stoi(date.substr(0, 4));
+    parts.month = std::stoi(date.substr(5, 2));
+    parts.day = std::stoi(date.substr(8, 2));
+    const auto day = calendar.date(parts);
+    if (!day || calendar.component(Foundation::Calendar::Component::day, *day) != *parts.day)
+        throw AppStepError(date + " is no day of the calendar");
+    picker->pick(*day);
+    settle();
+}
+
+std::shared_ptr<UIDatePicker> AppDriver::reachableDatePicker() const {
+    for (const auto& window : visibleWindowsFrontFirst()) {
+        window->layoutIfNeeded();
+        std::vector<std::shared_ptr<UIView>> views;
+        collectFrontFirst(window, views);
+        for (const auto& view : views) {
+            const auto picker = std::dynamic_pointer_cast<UIDatePicker>(view);
+            if (!picker) continue;
+            const auto b = picker->bounds();
+            if (!unreachable(*picker, picker->convert(CGPoint{b.midX(), b.midY()}, nullptr)))
+                return picker;
+        }
+    }
+    throw AppStepError("no date picker on screen can be turned");
+}
+
 void AppDriver::wait(double seconds) {
     Foundation::RunLoop::main().advance(seconds);
     settle();
@@ -424,6 +485,7 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     case AppStep::Kind::type: type(step.text, step.selector); break;
     case AppStep::Kind::paste: paste(step.text, step.selector); break;
     case AppStep::Kind::swipe: swipe(step.direction, step.selector); break;
+    case AppStep::Kind::pick: pick(step.text, step.selector); break;
     case AppStep::Kind::wait: wait(step.seconds); break;
     case AppStep::Kind::answer: answer(step.prompt, step.allow); break;
     case AppStep::Kind::provider: answerProvider(step); break;

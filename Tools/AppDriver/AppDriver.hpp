@@ -25,6 +25,7 @@
 
 class AVCaptureFrameSource;
 class AppDelegate;
+class UIDatePicker;
 class UIView;
 class UIViewController;
 class UIWindow;
@@ -94,6 +95,10 @@ public:
     // Pastes `text` as one change (as the edit menu's Paste does).
     void paste(const std::string& text, const std::optional<AppSelector>& into);
     void swipe(AppStep::Direction direction, const std::optional<AppSelector>& on);
+    // Turns a date picker (the one named, else the front-most one a person can reach) to the day
+    // of `date` ("YYYY-MM-DD" in the app's calendar), keeping its time of day, as a person's turn
+    // of its wheels does.
+    void pick(const std::string& date, const std::optional<AppSelector>& on);
     void wait(double seconds);
     void answer(AppStep::Prompt prompt, bool allow);
     // Sets what the next Apple or Google sign-in gives.
@@ -111,6 +116,8 @@ private:
     void enterText(const std::string& text, const std::optional<AppSelector>& into,
                    void (*entry)(const std::shared_ptr<UIView>&, const std::string&));
     [[nodiscard]] std::optional<std::string> promptOnScreen() const;
+    // The front-most date picker a person can reach; throws AppStepError when there is none.
+    [[nodiscard]] std::shared_ptr<UIDatePicker> reachableDatePicker() const;
     [[nodiscard]] std::optional<std::string> unreachable(const UIView& view, CGPoint point) const;
 
     AppDriverOptions options_;

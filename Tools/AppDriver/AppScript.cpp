@@ -42,6 +42,17 @@ void requireEnd(const AppStep& step, std::string_view rest) {
     if (!trim(rest).empty()) fail(step, "unexpected \"" + std::string(trim(rest)) + "\"");
 }
 
+// "YYYY-MM-DD" with a month of 1 to 12 and a day of 1 to 31 (the month's own length is checked
+// when the step runs, in the app's calendar).
+bool isCalendarDate(const std::string& text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    const int month = std::stoi(text.substr(5, 2));
+    const int day = std::stoi(text.substr(8, 2));
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
 } // namespace
 
 std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
@@ -82,6 +93,14 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         else if (direction == "up") step.direction = Direction::up;
         else if (direction == "down") step.direction = Direction::down;
         else fail(step, "expected left, right, up or down");
+        if (!rest.empty()) {
+            step.selector = requireSelector(step, rest, rest);
+            requireEnd(step, rest);
+        }
+    } else if (verb == "pick") {
+        step.kind = Kind::pick;
+        step.text = std::string(firstWord(rest, rest));
+        if (!isCalendarDate(step.text)) fail(step, "expected a date as YYYY-MM-DD");
         if (!rest.empty()) {
             step.selector = requireSelector(step, rest, rest);
             requireEnd(step, rest);
@@ -158,8 +177,9 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         step.kind = Kind::print;
         requireEnd(step, rest);
     } else {
-        fail(step, "unknown step \"" + std::string(verb) +
-                       "\" (tap, type, paste, swipe, wait, answer, provider, screenshot, print)");
+        fail(step,
+             "unknown step \"" + std::string(verb) +
+                 "\" (tap, type, paste, swipe, pick, wait, answer, provider, screenshot, print)");
     }
     return step;
 }

@@ -5,6 +5,7 @@
 //   type TEXT [into SELECTOR]        TEXT is one word or a "quoted text"
 //   paste TEXT [into SELECTOR]       the whole text offered as one change
 //   swipe left|right|up|down [SELECTOR]
+//   pick YYYY-MM-DD [SELECTOR]       the date a person turns a date picker's wheels to
 //   wait SECONDS                     on the app's clock
 //   answer camera|notifications|tracking allow|deny
 //   provider apple token TEXT|no-token|bytes HEX...|cancel   what the next Apple sign-in gives
@@ -29,7 +30,7 @@ public:
 };
 
 struct AppStep {
-    enum class Kind { tap, type, paste, swipe, wait, answer, provider, screenshot, print };
+    enum class Kind { tap, type, paste, swipe, pick, wait, answer, provider, screenshot, print };
     enum class Direction { left, right, up, down };
     enum class Prompt { camera, notifications, tracking };
     enum class Provider { apple, google };
@@ -40,8 +41,8 @@ struct AppStep {
     std::string line;
     int lineNumber = 0;
 
-    std::optional<AppSelector> selector; // tap (always), type, paste and swipe (optional)
-    std::string text;                    // type, paste: the text; screenshot: the file
+    std::optional<AppSelector> selector; // tap (always), type, paste, swipe and pick (optional)
+    std::string text; // type, paste: the text; screenshot: the file; pick: the date
     Direction direction = Direction::left;
     double seconds = 0;
     Prompt prompt = Prompt::camera;

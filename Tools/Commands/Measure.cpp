@@ -34,6 +34,8 @@
 #include <iostream>
 #include <map>
 
+#include <unistd.h>
+
 namespace Tools {
 namespace {
 
@@ -56,6 +58,29 @@ constexpr const char* interpretationNames[HMHealthMonitor::interpretationTypeCou
     "brainBodySynthesis", "avrr", "sdnn",   "rmssd",           "pnn50",             "hrv",
     "cv",      "respiratoryRate", "relativeFrequency", "totalPower", "lf", "hf",  "vlf"};
 
+// The rows' names in the printed table, in the same order.
+constexpr const char* interpretationRowNames[HMHealthMonitor::interpretationTypeCount] = {
+    "Summary",
+    "Heart rate",
+    "Stress",
+    "Energy",
+    "Tension",
+    "Health balance",
+    "Harmony",
+    "Brain-body synthesis",
+    "Average RR interval",
+    "SDNN",
+    "RMSSD",
+    "pNN50",
+    "Heart rate variability",
+    "Coefficient of variation",
+    "Breathing rate",
+    "Frequency balance",
+    "Total power",
+    "Low frequency",
+    "High frequency",
+    "Very low frequency"};
+
 // "#RRGGBB", with the alpha appended as a fourth pair when the colour is not opaque.
 std::string hexColor(const UIColor& color) {
     const auto channel = [](double v) { return static_cast<int>(v * 255.0 + 0.5); };
@@ -68,6 +93,24 @@ std::string hexColor(const UIColor& color) {
                       channel(color.green()), channel(color.blue()), channel(color.alpha()));
     }
     return text;
+}
+
+// The band's name, in its colour when standard output is a terminal (24-bit colour).
+std::string bandText(const std::string& name, const UIColor& color) {
+    if (name.empty() || !isatty(fileno(stdout))) return name;
+    const auto channel = [](double v) { return std::to_string(static_cast<int>(v * 255.0 + 0.5)); };
+    return "\x1b[38;2;" + channel(color.red()) + ';' + channel(color.green()) + ';' +
+           channel(color.blue()) + 'm' + name + "\x1b[0m";
+}
+
+// One row of the printed interpretation: the parameter (in a column wide enough for the longest
+// name), its band and its text.
+void printInterpretationRow(int type, const HMHealthMonitor::Interpretation& interpretation) {
+    std::string name = interpretationRowNames[type];
+    name.resize(26, ' ');
+    const auto band = bandText(interpretation.range.first, interpretation.range.second);
+    const auto& text = interpretation.interpretation;
+    std::cout << name << band << (band.empty() || text.empty() ? "" : "  ") << text << '\n';
 }
 
 // What the measurement saw while it ran.
@@ -187,8 +230,7 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
                                        {"interpretation", i.interpretation}});
             continue;
         }
-        printRow(interpretationNames[t], i.interpretation,
-                 i.range.first.empty() ? "" : "[" + i.range.first + " " + color + "]");
+        printInterpretationRow(t, i);
     }
     if (options.json) {
         nlohmann::ordered_json document;

@@ -4,8 +4,10 @@
 
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Calendar.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "UIKit/UIButton.hpp"
+#include "UIKit/UIDatePicker.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UITabBarController.hpp"
@@ -393,6 +395,71 @@ TEST_F(AppDriverTest, PromptsUnderAScriptWaitForTheirAnswer) {
     EXPECT_EQ(driver.report().find("prompt:"), std::string::npos);
     EXPECT_EQ(errorOf([&] { driver.answer(AppStep::Prompt::notifications, true); }),
               "no notifications permission prompt is showing");
+}
+
+TEST(AppScriptTest, APickNamesADayAndMayNameItsPicker) {
+    struct Case {
+        const char* line;
+        const char* date;     // empty: the line is refused
+        const char* selector; // the selector's text, empty for none
+    };
+    const Case cases[] = {
+        {"pick 1990-05-17", "1990-05-17", ""},
+        {"pick 2009-02-28 #birthday.date", "2009-02-28", "birthday.date"},
+        {"pick 1990-13-01", "", ""},
+        {"pick 17.05.1990", "", ""},
+        {"pick 1990-5-17", "", ""},
+        {"pick", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (!*c.date) {
+            EXPECT_THROW((void)AppStep::parse(c.line, 3), AppScriptError);
+            continue;
+        }
+        const auto step = AppStep::parse(c.line, 3);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->kind, AppStep::Kind::pick);
+        EXPECT_EQ(step->text, c.date);
+        EXPECT_EQ(step->selector.has_value(), *c.selector != 0);
+        if (step->selector) EXPECT_EQ(step->selector->value, c.selector);
+    }
+}
+
+TEST_F(AppDriverTest, APickTurnsTheDatePickerOnScreenAndThePrintShowsItsDay) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    std::ostringstream out;
+    driver.run(*AppStep::parse("answer tracking allow"), out);
+    const auto sheet = make<UIViewController>();
+    const auto picker = std::make_shared<UIDatePicker>(CGRect{20, 300, 350, 215});
+    picker->setDatePickerMode(UIDatePicker::Mode::date);
+    const auto calendar = Foundation::Calendar::current();
+    picker->setMaximumDate(calendar.date(Foundation::DateComponents{2009, 6, 15, 12}));
+    picker->setDate(*calendar.date(Foundation::DateComponents{2005, 1, 1, 9, 30}));
+    int changes = 0;
+    picker->addTarget(UIControlEvents::valueChanged, [&] { ++changes; });
+    sheet->view()->addSubview(picker);
+    sheet->view()->setAccessibilityIdentifier("sheet");
+    driver.topController()->present(sheet, false);
+    driver.settle();
+
+    driver.run(*AppStep::parse("pick 1990-05-17"), out);
+    EXPECT_EQ(picker->date(), *calendar.date(Foundation::DateComponents{1990, 5, 17, 9, 30}))
+        << "the day changes, the time of day stays";
+    EXPECT_EQ(changes, 1);
+    EXPECT_NE(driver.report().find("UIDatePicker \"1990-05-17\""), std::string::npos)
+        << driver.report();
+    driver.run(*AppStep::parse("pick 2015-01-01"), out);
+    EXPECT_EQ(picker->date(), *calendar.date(Foundation::DateComponents{2009, 6, 15, 12}))
+        << "a day after the latest allowed is the latest";
+    EXPECT_NE(errorOf([&] {
+                  driver.run(*AppStep::parse("pick 1990-02-30"), out);
+              }).find("1990-02-30 is no day of the calendar"),
+              std::string::npos);
+    EXPECT_NE(errorOf([&] {
+                  driver.run(*AppStep::parse("pick 1990-02-03 #sheet"), out);
+              }).find("is no date picker"),
+              std::string::npos);
 }
 
 } // namespace app_driver_test

@@ -4,11 +4,13 @@
 #include "AppDriver/AppWindow.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Calendar.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIControl.hpp"
+#include "UIKit/UIDatePicker.hpp"
 #include "UIKit/UITabBar.hpp"
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UITabBarItem.hpp"
@@ -170,6 +172,44 @@ TEST_F(AppWindowTest, AClickOnAnAlertButtonDismissesTheAlert) {
     ASSERT_TRUE(pumpUntil([&] { return root->presentedViewController() == nullptr; }))
         << "the click on OK";
     ASSERT_TRUE(pumpUntil([&] { return handled == 1; }));
+}
+
+TEST_F(AppWindowTest, ADragOnTheYearWheelTurnsTheDatePicker) {
+    const auto screen = std::make_shared<UIWindow>();
+    const auto root = make<UIViewController>();
+    const auto picker = std::make_shared<UIDatePicker>(CGRect{20, 300, 350, 215});
+    picker->setDatePickerMode(UIDatePicker::Mode::date);
+    picker->setPreferredDatePickerStyle(UIDatePicker::Style::wheels);
+    const auto calendar = Foundation::Calendar::current();
+    const auto start = *calendar.date(Foundation::DateComponents{2000, 3, 15, 12});
+    picker->setDate(start);
+    root->view()->addSubview(picker);
+    screen->setRootViewController(root);
+    screen->makeKeyAndVisible();
+    Foundation::RunLoop::main().runUntilIdle();
+
+    std::string why;
+    window = AppWindow::open({390, 844}, 3, "Vitalune test", &why);
+    ASSERT_NE(window, nullptr) << why;
+    pumpUntil([] { return false; }, 0.5);
+
+    // Three rows up, in small moves as a hand makes them.
+    const auto column = picker->convert(picker->wheelFrame(UIDatePicker::Wheel::year), nullptr);
+    const CGPoint from{column.midX(), column.midY()};
+    const auto [x, y] = onDisplay(from);
+    const int toY = onDisplay({from.x, from.y - 3 * UIDatePicker::rowHeight}).second;
+    std::string moves = "mousemove " + std::to_string(x) + ' ' + std::to_string(y) + " mousedown 1";
+    for (int step = 1; step <= 8; ++step)
+        moves += " sleep 0.03 mousemove " + std::to_string(x) + ' ' +
+                 std::to_string(y + (toY - y) * step / 8);
+    moves += " sleep 0.05 mouseup 1";
+    xdotool(moves);
+    ASSERT_TRUE(pumpUntil([&] {
+        return calendar.component(Foundation::Calendar::Component::year, picker->date()) == 2003;
+    })) << "the year after the drag: "
+        << calendar.component(Foundation::Calendar::Component::year, picker->date());
+    EXPECT_EQ(calendar.component(Foundation::Calendar::Component::month, picker->date()), 3);
+    EXPECT_EQ(calendar.component(Foundation::Calendar::Component::day, picker->date()), 15);
 }
 
 } // namespace app_window_test

@@ -265,4 +265,38 @@ TEST_F(AuthMethodFlowTest, TheMethodScreenRendersOnEachDeviceClass) {
     }
 }
 
+TEST_F(AuthMethodFlowTest, TheBirthdayWheelTurnedTenYearsBackStoresAndSendsThatAge) {
+    start();
+    server.setNextSignUp("u7", "server-token-7");
+    app->app->coordinator()->handleDeepLink(DeepLinkAction::login);
+    settle();
+    ASSERT_TRUE(method());
+    UIInput::tap(method()->rootView()->haveAccountButton);
+    settle();
+    UIInput::tap(method()->rootView()->signWithEmailButton);
+    settle();
+    const auto email = std::dynamic_pointer_cast<AuthWithEmailViewController>(MainApp::top());
+    ASSERT_TRUE(email);
+    UIInput::type(email->rootView()->emailView()->textField, "wheel@example.io");
+    UIInput::type(email->rootView()->passwordView()->textField, "long enough");
+    UIInput::tap(email->rootView()->continueButton);
+    waitFor([&] { return signedIn(); });
+    const auto birthday = std::dynamic_pointer_cast<SetBirthdayViewController>(MainApp::top());
+    ASSERT_TRUE(birthday);
+
+    // The wheel starts on the latest day allowed, 16 years back; ten rows down is ten years more.
+    const auto& picker = birthday->rootView()->datePicker;
+    const auto year = picker->convert(picker->wheelFrame(UIDatePicker::Wheel::year), nullptr);
+    auto finger = UIInput::touchDown(UIWindow::keyWindow(), {year.midX(), year.midY()});
+    finger.drag({0, 10 * UIDatePicker::rowHeight}, 0.5, 20);
+    finger.lift();
+    UIInput::tap(birthday->rootView()->termsAndConditionsView->checkboxButton);
+    UIInput::tap(birthday->rootView()->acceptButton);
+    waitFor([&] { return server.lastPatch("u7").has_value(); });
+    ASSERT_TRUE(stored());
+    EXPECT_EQ(stored()->age, 26);
+    ASSERT_TRUE(server.lastPatch("u7"));
+    EXPECT_EQ(server.lastPatch("u7")->value("age", -1), 26) << server.lastPatch("u7")->dump();
+}
+
 } // namespace auth_method_flow_test

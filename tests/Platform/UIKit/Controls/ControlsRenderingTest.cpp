@@ -1,5 +1,7 @@
 #include "ControlsFixture.hpp"
 
+#include "UIKit/UIDatePicker.hpp"
+#include "UIKit/UIDevice.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIPageControl.hpp"
 #include "UIKit/UISwitch.hpp"
@@ -45,6 +47,50 @@ TEST_F(ControlsRenderingTest, ControlsDrawTheirOwnContent) {
 
     // Dots 16 points apart, centred: the first (current) at x = 120 - 16.
     EXPECT_TRUE(near(picture->pixelColor({104, 153}), UIColor(0, 0.5, 0, 1)));
+}
+
+// Pixels of the picture in `area` darker than mid-grey.
+int darkPixels(const UIImage& picture, const CGRect& area) {
+    int dark = 0;
+    for (int x = static_cast<int>(area.minX()); x < static_cast<int>(area.maxX()); ++x)
+        for (int y = static_cast<int>(area.minY()); y < static_cast<int>(area.maxY()); ++y)
+            if (const auto c = picture.pixelColor({x + 0.5, y + 0.5});
+                c && c->red() + c->green() + c->blue() < 1.5)
+                ++dark;
+    return dark;
+}
+
+TEST_F(ControlsRenderingTest, DateWheelsDrawTheirRowsInTheEffectiveAppearance) {
+    struct Case {
+        const char* name;
+        UIUserInterfaceStyle system;
+        UIUserInterfaceStyle override_;
+        bool darkText;
+    };
+    const Case cases[] = {
+        {"light system", UIUserInterfaceStyle::light, UIUserInterfaceStyle::unspecified, true},
+        {"dark system: light text", UIUserInterfaceStyle::dark, UIUserInterfaceStyle::unspecified,
+         false},
+        {"dark system, light asked for", UIUserInterfaceStyle::dark, UIUserInterfaceStyle::light,
+         true},
+    };
+    const UIColor white(1, 1, 1, 1);
+    window->setBackgroundColor(white);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto profile = UIDevice::current()->profile();
+        profile.userInterfaceStyle = c.system;
+        UIDevice::current()->setProfile(profile);
+        auto picker = add<UIDatePicker>(CGRect{0, 100, 390, 216});
+        picker->setDatePickerMode(UIDatePicker::Mode::date);
+        picker->setOverrideUserInterfaceStyle(c.override_);
+        const auto picture = UIViewRendering::image(*window, 1);
+        ASSERT_TRUE(picture);
+        const auto month = picker->convert(picker->wheelFrame(UIDatePicker::Wheel::month), nullptr);
+        const CGRect band{month.minX(), month.midY() - 12, month.width(), 24};
+        EXPECT_EQ(darkPixels(*picture, band) > 20, c.darkText);
+        removeAdded();
+    }
 }
 
 } // namespace

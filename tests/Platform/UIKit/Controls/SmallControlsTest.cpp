@@ -1,5 +1,6 @@
 #include "ControlsFixture.hpp"
 
+#include "Foundation/Calendar.hpp"
 #include "Foundation/Clock.hpp"
 #include "UIKit/UIActivityIndicatorView.hpp"
 #include "UIKit/UIApplication.hpp"
@@ -104,6 +105,86 @@ TEST_F(SmallControlsTest, DatePickerStaysWithinItsBoundsAndRoundsPicks) {
     EXPECT_EQ(picker->date(), noon.addingTimeInterval(3600));
     picker->pick(noon.addingTimeInterval(5 * 3600));
     EXPECT_EQ(changes, 2) << "the same date again is no change";
+}
+
+// Noon of a day in the picker's calendar.
+Foundation::Date noonOf(int year, int month, int day) {
+    return *Foundation::Calendar::current().date(Foundation::DateComponents{year, month, day, 12});
+}
+
+TEST_F(SmallControlsTest, DateWheelsTurnWithADragAndSettleOnTheNearestRow) {
+    auto picker = add<UIDatePicker>(CGRect{0, 300, 390, 216});
+    picker->setDatePickerMode(UIDatePicker::Mode::date);
+    picker->setPreferredDatePickerStyle(UIDatePicker::Style::wheels);
+    picker->setMinimumDate(noonOf(1950, 1, 1));
+    picker->setMaximumDate(noonOf(2009, 6, 15));
+    int changes = 0;
+    picker->addTarget(UIControlEvents::valueChanged, [&] { ++changes; });
+    using W = UIDatePicker::Wheel;
+    constexpr CGFloat row = UIDatePicker::rowHeight;
+    struct Case {
+        const char* name;
+        W wheel;
+        CGFloat fingerDy; // points; up is negative
+        Foundation::Date expected;
+    };
+    const Case cases[] = {
+        {"a finger moving up three rows brings three later years", W::year, -3 * row,
+         noonOf(2003, 3, 31)},
+        {"less than half a row settles back", W::year, 15, noonOf(2000, 3, 31)},
+        {"1.6 rows down settles two rows earlier", W::year, 1.6 * row, noonOf(1998, 3, 31)},
+        {"the 31st of March turned to April is the 30th", W::month, -row, noonOf(2000, 4, 30)},
+        {"the month wheel goes round without changing the year", W::month, 3 * row,
+         noonOf(2000, 12, 31)},
+        {"the day wheel goes round within the month", W::day, -row, noonOf(2000, 3, 1)},
+        {"a turn past the latest date stops at it", W::year, -20 * row, noonOf(2009, 6, 15)},
+        {"a turn before the earliest date stops at it", W::year, 60 * row, noonOf(1950, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        picker->setDate(noonOf(2000, 3, 31));
+        changes = 0;
+        const auto column = picker->wheelFrame(c.wheel);
+        const CGPoint from{column.midX(), column.midY()};
+        UIInput::pan(picker, from, {from.x, from.y + c.fingerDy}, 0.3);
+        EXPECT_EQ(picker->date(), c.expected);
+        EXPECT_EQ(changes, c.expected == noonOf(2000, 3, 31) ? 0 : 1);
+        EXPECT_EQ(picker->dragOffset(), 0) << "the wheel settles when the finger lifts";
+    }
+}
+
+TEST_F(SmallControlsTest, DateWheelsShowTheRowsAroundTheDateAndEndAtTheBoundsYears) {
+    auto picker = add<UIDatePicker>(CGRect{0, 300, 390, 216});
+    picker->setDatePickerMode(UIDatePicker::Mode::date);
+    picker->setMinimumDate(noonOf(1990, 1, 1));
+    picker->setMaximumDate(noonOf(2009, 6, 15));
+    picker->setDate(noonOf(2008, 1, 1));
+    using W = UIDatePicker::Wheel;
+    struct Case {
+        const char* name;
+        W wheel;
+        int offset;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"the month", W::month, 0, "January"},
+        {"the month above January is December", W::month, -1, "December"},
+        {"the day", W::day, 0, "1"},
+        {"the day above the 1st of January is the 31st", W::day, -1, "31"},
+        {"the year", W::year, 0, "2008"},
+        {"the latest year", W::year, 1, "2009"},
+        {"no year after the latest", W::year, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(picker->rowTitle(c.wheel, c.offset), c.title);
+    }
+    EXPECT_EQ(picker->wheel(picker->wheelFrame(W::day).midX()), W::day);
+
+    picker->setDatePickerMode(UIDatePicker::Mode::time);
+    EXPECT_FALSE(picker->showsWheels());
+    UIInput::pan(picker, {60, 108}, {60, 20}, 0.3);
+    EXPECT_EQ(picker->date(), noonOf(2008, 1, 1)) << "a time picker has no date wheels to turn";
 }
 
 TEST_F(SmallControlsTest, SpinnerHidesWhenStoppedAndLogsKeepHapticsAndAddresses) {

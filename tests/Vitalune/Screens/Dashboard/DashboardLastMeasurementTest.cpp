@@ -5,6 +5,7 @@
 #include "Foundation/Locale.hpp"
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/NSAttributedString.hpp"
+#include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
@@ -510,3 +511,28 @@ TEST_F(DashboardLastMeasurementTest, ContentRowColumnsNeverTouch) {
     const auto& title = *block->scoreView->titleLabel;
     EXPECT_GE(title.frame().size.width, title.sizeThatFits({1000, 100}).width);
 }
+
+namespace {
+
+TEST_F(DashboardLastMeasurementTest, HeartRateAndHrvColumnTitlesShowWholeInBothRows) {
+    for (const double width : {343.0, 288.0}) {
+        SCOPED_TRACE("old card " + std::to_string(width));
+        auto info = place(make<OldLastMeasurementView::InfoView>(), {16, 0, width, 220});
+        info->configure(measurement(61.5, 58.49, 75.4));
+        show();
+        for (const auto& title : {info->pulseView->titleLabel, info->hrvView->titleLabel})
+            EXPECT_FALSE(title->currentLayout().isTruncated()) << title->text();
+        info->removeFromSuperview();
+    }
+    for (const double width : {358.0, 343.0, 288.0}) {
+        SCOPED_TRACE("content row " + std::to_string(width));
+        auto block = place(make<MeasurementContentView>(), {16, 0, width, 64});
+        block->configure(measurement(67, 60, 70), unitInterpretation);
+        show();
+        for (const auto& title : {block->pulseView->titleLabel, block->hrvView->titleLabel})
+            EXPECT_FALSE(title->currentLayout().isTruncated()) << title->text();
+        block->removeFromSuperview();
+    }
+}
+
+} // namespace

@@ -196,8 +196,8 @@ TEST_F(ResultBlocksViewTest, SummaryBlockShowsIndicatorsReportAndGaugeArcs) {
     show();
     show();
     const auto& row = summary->indicatorStackView;
-    EXPECT_EQ(row->heartRateView->valueLabel->text(), "73" + localized("bpm_unit"));
-    EXPECT_EQ(row->hrvView->valueLabel->text(), "42" + localized("hrv_unit"));
+    EXPECT_EQ(row->heartRateView->valueLabel->text(), "73 " + localized("bpm_unit"));
+    EXPECT_EQ(row->hrvView->valueLabel->text(), "42 " + localized("hrv_unit"));
     EXPECT_EQ(row->readinessView->valueLabel->text(), "68%");
     EXPECT_EQ(row->hrvView->titleLabel->text(), uppercased(localized("hrv_title")));
     EXPECT_EQ(summary->heartRateReportView->rangeLabel->text(),
@@ -382,7 +382,7 @@ TEST_F(ResultBlocksViewTest, HeartRateIndicatorRoundsAndUsesTheSmallSizeOnSmallD
         auto item = measurement(0);
         item.bpm.mean = c.mean;
         view->configure(item);
-        EXPECT_EQ(view->valueLabel->text(), c.number + localized("bpm_unit")) << c.mean;
+        EXPECT_EQ(view->valueLabel->text(), std::string(c.number) + " " + localized("bpm_unit")) << c.mean;
     }
     EXPECT_EQ(view->titleLabel->text(), localized("bpm_title"));
     EXPECT_NEAR(view->valueLabel->font().pointSize(), 24, 1e-9);

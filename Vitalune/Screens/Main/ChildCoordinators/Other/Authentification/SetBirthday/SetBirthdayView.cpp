@@ -30,6 +30,8 @@ void SetBirthdayView::setupViews() {
 
     datePicker->setDatePickerMode(UIDatePicker::Mode::date);
     datePicker->setPreferredDatePickerStyle(UIDatePicker::Style::wheels);
+    // Light whatever the system's appearance: the screen's background is light in both.
+    datePicker->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::light);
     const auto calendar = Foundation::Calendar::current();
     const auto now = Foundation::Date::now();
     datePicker->setMaximumDate(calendar.date(Foundation::Calendar::Component::year, -16, now));

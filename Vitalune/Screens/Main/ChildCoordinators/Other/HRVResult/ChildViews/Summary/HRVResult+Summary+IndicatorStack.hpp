@@ -43,8 +43,8 @@ public:
 
     const std::shared_ptr<UILabel> valueLabel;
     const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    // Between the value and its unit: nothing on the result screen.
-    std::string unitSeparator;
+    // Between the value and its unit: a space, as English writes "72 bpm" and "37 points".
+    std::string unitSeparator = " ";
 
 protected:
     void setupViews() override;
@@ -63,8 +63,8 @@ public:
     const std::shared_ptr<UIImageView> lineImageView = std::make_shared<UIImageView>();
     const std::shared_ptr<UILabel> valueLabel;
     const std::shared_ptr<UILabel> titleLabel;
-    // Between the value and its unit: nothing on the result screen.
-    std::string unitSeparator;
+    // Between the value and its unit: a space, as English writes "72 bpm" and "37 points".
+    std::string unitSeparator = " ";
 
 protected:
     explicit HRVView(std::shared_ptr<UILabel> titleLabel);

@@ -4,8 +4,6 @@ namespace DashboardView {
 
 void MeasurementBlackContentView::IndicatorStackView::setupViews() {
     HRVResult::SummaryView::IndicatorStackView::setupViews();
-    heartRateView->unitSeparator = " ";
-    hrvView->unitSeparator = " ";
     const auto rule = UIColor::whiteColor().withAlphaComponent(0.1);
     hrvView->lineImageView->setBackgroundColor(rule);
     readinessView->lineImageView->setBackgroundColor(rule);
