@@ -127,11 +127,21 @@ TEST_F(FingertipRecordingTest, SaturatedRedLensesCarryASmallPulse) {
             const auto measured = measuredMean(*recording.frame(k));
             for (std::size_t channel = 0; channel < 3; ++channel)
                 ASSERT_NEAR(measured[channel], stated[channel], 1e-9);
-            if (!std::isnan(c.red)) ASSERT_NEAR(stated[0], c.red, pixel);
-            if (!std::isnan(c.green)) ASSERT_EQ(stated[1], c.green);
-            if (!std::isnan(c.blue)) ASSERT_EQ(stated[2], c.blue);
-            if (c.blueShare > 0) ASSERT_NEAR(stated[2], c.blueShare * stated[1], pixel);
-            if (c.redMovesWithBlue) ASSERT_NEAR(stated[0] - 246.5, stated[2] - 30, 2 * pixel);
+            if (!std::isnan(c.red)) {
+                ASSERT_NEAR(stated[0], c.red, pixel);
+            }
+            if (!std::isnan(c.green)) {
+                ASSERT_EQ(stated[1], c.green);
+            }
+            if (!std::isnan(c.blue)) {
+                ASSERT_EQ(stated[2], c.blue);
+            }
+            if (c.blueShare > 0) {
+                ASSERT_NEAR(stated[2], c.blueShare * stated[1], pixel);
+            }
+            if (c.redMovesWithBlue) {
+                ASSERT_NEAR(stated[0] - 246.5, stated[2] - 30, 2 * pixel);
+            }
             const double hue = redHue(measured);
             lowest = std::min(lowest, hue);
             highest = std::max(highest, hue);
