@@ -11,6 +11,19 @@
 
 namespace HMHealthMonitor {
 
+// How far the beats of a measurement can be trusted: how regularly the filtered signal repeats at
+// the measured period (`periodicity`: its correlation there over its power, the median of one
+// figure a second; about 1 for a clean pulse, near 0 for frame noise) and the share of beats the
+// detector had to drop (too soon after the one before) or bridge (a missed beat between two).
+// `quality` is the periodicity less five times the dropped share of it. A measurement whose pulse
+// is not reliable ends without intervals: a failed measurement, not a rate.
+struct PulseQuality {
+    double quality = 1;
+    double periodicity = 1;
+    double droppedShare = 0;
+    bool reliable = true;
+};
+
 // One step of a running measurement. Intervals are milliseconds, rates beats per minute. The type
 // has no equality of its own: code that compares two states compares their cases.
 class MeasureState {
@@ -25,6 +38,7 @@ public:
         std::vector<double> rrIntervals;    // ms, one per report of the large detector
         std::vector<double> rrBpmIntervals; // ms, the mean recent period at each report
         double bpm = 0;
+        PulseQuality pulse{};
     };
 
     [[nodiscard]] static MeasureState noFinger() { return MeasureState(Case::noFinger); }

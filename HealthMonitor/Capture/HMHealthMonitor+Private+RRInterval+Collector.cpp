@@ -97,6 +97,9 @@ void Collector::stop() {
         lastHue_.reset();
         hueOffset_ = 0;
         reference_.reset();
+        regularities_.clear();
+        keptBeats_ = 0;
+        droppedBeats_ = 0;
     }
     short_->reset(true);
     large_->reset(true);
@@ -104,18 +107,44 @@ void Collector::stop() {
 
 Collector::Peaks Collector::peaks() const {
     std::lock_guard lock(mutex_);
-    return Peaks{peaks_, bpmPeaks_, 0};
+    return Peaks{peaks_, bpmPeaks_, 0, pulseQualityLocked()};
+}
+
+PulseQuality Collector::pulseQuality() const {
+    std::lock_guard lock(mutex_);
+    return pulseQualityLocked();
+}
+
+PulseQuality Collector::pulseQualityLocked() const {
+    PulseQuality pulse;
+    if (!regularities_.empty()) {
+        auto sorted = regularities_;
+        std::sort(sorted.begin(), sorted.end());
+        const auto n = sorted.size();
+        pulse.periodicity = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+    const auto beats = keptBeats_ + droppedBeats_;
+    pulse.droppedShare =
+        beats > 0 ? static_cast<double>(droppedBeats_) / static_cast<double>(beats) : 0;
+    pulse.quality =
+        pulse.periodicity * std::max(0.0, 1 - Propertirs::droppedWeight * pulse.droppedShare);
+    pulse.reliable = pulse.quality >= Propertirs::minQuality;
+    return pulse;
 }
 
 void Collector::largeResult(const DetectorService::Peak& peak) {
     short_->reset(true);
+    const auto regularity = large_->takeRegularity();
     Peaks record;
     std::function<void(const Peaks&)> handler;
     {
         std::lock_guard lock(mutex_);
         peaks_.push_back(Propertirs::secondsToMilliseconds * peak.rrInterval);
         bpmPeaks_.push_back(Propertirs::secondsToMilliseconds * peak.rrBpmInterval);
-        record = Peaks{peaks_, bpmPeaks_, peak.bpm};
+        if (std::isfinite(regularity.periodicity)) regularities_.push_back(regularity.periodicity);
+        keptBeats_ += regularity.kept;
+        droppedBeats_ += regularity.dropped;
+        record = Peaks{peaks_, bpmPeaks_, peak.bpm, pulseQualityLocked()};
         handler = handlers_.peaks;
     }
     if (handler) handler(record);

@@ -11,7 +11,16 @@
 // The detectors get each value less the first value of the measurement: the band-pass ignores a
 // constant, but a filter starting from rest would otherwise ring on the step from 0 to a hue near
 // 1 for seconds, hundreds of times the pulse's size.
+//
+// Each result of the large detector also gives how regularly the signal repeats at the measured
+// period and how many beats the detector dropped or bridged since the last one; over the
+// measurement these make its pulse quality: the median regularity, less droppedWeight times the
+// share of beats dropped or bridged of it. A pulse is reliable when that is at least minQuality.
+// (A small pulse in frame noise correlates at its period about half as well as it does clean,
+// and the detector then drops a beat in twenty or more; the bound and the weight were set on
+// generated small pulses and hold on real traces as they stand.)
 
+#include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
 
 #include <functional>
@@ -29,6 +38,7 @@ public:
         std::vector<double> rrIntervals;
         std::vector<double> rrBpmIntervals;
         double bpm = 0;
+        PulseQuality pulse{};
     };
     // The quick rate: an interval to animate a beat with (ms) and the rate (bpm).
     struct Detecting {
@@ -51,6 +61,8 @@ public:
         static constexpr double millisecondsPerMinute = 60000;
         static constexpr double secondsToMilliseconds = 1000;
         static constexpr int jitter = 8;                   // ms
+        static constexpr double minQuality = 0.45;
+        static constexpr double droppedWeight = 5;
     };
 
     // Made with make() so that the detectors' handlers can hold the collector weakly.
@@ -79,6 +91,8 @@ public:
     [[nodiscard]] DetectorService& largeDetector() { return *large_; }
     [[nodiscard]] DetectorService& shortDetector() { return *short_; }
     [[nodiscard]] Peaks peaks() const;
+    // The pulse quality of the measurement so far.
+    [[nodiscard]] PulseQuality pulseQuality() const;
 
 private:
     struct Passkey {};
@@ -91,6 +105,7 @@ private:
     void largeResult(const DetectorService::Peak& peak);
     void quickResult(const DetectorService::Peak& peak);
     double prepared(double value, bool isHue);
+    [[nodiscard]] PulseQuality pulseQualityLocked() const;
 
     std::shared_ptr<DetectorService> large_;
     std::shared_ptr<DetectorService> short_;
@@ -103,6 +118,9 @@ private:
     std::optional<double> lastHue_;          // raw hue of the last fed frame
     double hueOffset_ = 0;                   // whole turns added to keep the hue continuous
     std::optional<double> reference_;        // the measurement's first value
+    std::vector<double> regularities_;       // one per large result with a figure
+    std::int64_t keptBeats_ = 0;             // of the measurement
+    std::int64_t droppedBeats_ = 0;
 };
 
 } // namespace HMHealthMonitor::Private::RRInterval

@@ -131,6 +131,7 @@ bool DetectorService::processingValue(double value, double atTime) {
             // It may still be the real beat and the accepted one the noise: the taller crest of
             // the two keeps the place, once this one's crest is known.
             competitor_ = beat;
+            regularity_.dropped += 1;
             if (++outsideExpected_ >= Properties::outsideExpectedLimit) forgetExpectedLocked();
             return true;
         }
@@ -147,10 +148,12 @@ bool DetectorService::processingValue(double value, double atTime) {
         if (!(d < Properties::longestPeriod && d > Properties::shortestPeriod)) return true;
         // Far longer than expected: a weak beat between was missed; the rate keeps its period.
         if (window > 0 && d > Properties::droppedBeatShare * window) {
+            regularity_.dropped += 1;
             if (++outsideExpected_ >= Properties::outsideExpectedLimit) forgetExpectedLocked();
             return true;
         }
         outsideExpected_ = 0;
+        regularity_.kept += 1;
         lastRecentSlot_ = recentIndex_;
         lastPeriodSlot_ = periodIndex_;
         recent_[static_cast<std::size_t>(recentIndex_)] = d;
@@ -833,12 +836,23 @@ void DetectorService::checkExpectedLocked(double step) {
     if (!(expected > 0)) {
         corrected = signalPeriodLocked(entry);
     } else if (const double atHalf = correlationLocked(lagOf(expected / 2)),
-               atOne = correlationLocked(lagOf(expected));
-               expected / 2 > Properties::shortestExpected && atHalf > clear && atHalf > atOne) {
+               atOne = correlationLocked(lagOf(expected)), nearHalf = peakNear(lagOf(expected / 2)),
+               nearOne = peakNear(lagOf(expected));
+               expected / 2 > Properties::shortestExpected &&
+               ((atHalf > clear && atHalf > atOne) ||
+                (nearOne > clear && nearHalf > clear &&
+                 nearHalf >= Properties::peakShare * nearOne))) {
+        // The signal repeats at half the expected period, better than at the whole or, where both
+        // repeat clearly, about as well: the pulse's own period is the half, and every other beat
+        // was dropped (a periodic signal correlates at every multiple of its period, a noisy one
+        // at each about as much, so the half need not be the higher of the two).
         corrected = expected / 2;
     } else if (const double atTwo = correlationLocked(lagOf(2 * expected));
-               (atOne < -clear || atOne < Properties::halfCountedShare * atTwo) &&
+               (atOne < -clear || peakNear(lagOf(expected)) < Properties::halfCountedShare *
+                                                                  peakNear(lagOf(2 * expected))) &&
                2 * expected < Properties::longestPeriod && atTwo > clear) {
+        // Compared at their peaks, a lag either side: a period that falls between two lags is
+        // sampled lower than twice it, which may fall on one.
         corrected = 2 * expected;
     } else if (!(peakNear(lagOf(expected)) > clear)) {
         // Neither half nor twice: the expected period was learnt from noise.
@@ -848,6 +862,24 @@ void DetectorService::checkExpectedLocked(double step) {
         recent_.fill(corrected);
         outsideExpected_ = 0;
     }
+    // How regularly the signal repeats at the measured period, between the two lags around it.
+    const double measured = meanRecentPeriodLocked(Foundation::currentMediaTime());
+    const double power = correlationLocked(0);
+    if (measured > 0 && power > 0) {
+        const double at = measured / entry;
+        const auto below = static_cast<std::int64_t>(std::floor(at));
+        if (below + 1 < historyCount_) {
+            const double share = at - static_cast<double>(below);
+            regularity_.periodicity =
+                ((1 - share) * correlationLocked(below) + share * correlationLocked(below + 1)) /
+                power;
+        }
+    }
+}
+
+DetectorService::Regularity DetectorService::takeRegularity() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(regularity_, Regularity{});
 }
 
 double DetectorService::calculateBPM() {
@@ -903,6 +935,7 @@ void DetectorService::reset(bool withHueFilterReset) {
     outputCount_ = 0;
     historyIndex_ = 0;
     historyCount_ = 0;
+    regularity_ = Regularity{};
     forgetExpectedLocked();
     wasDown_ = false;
     downValIndex_ = 0;

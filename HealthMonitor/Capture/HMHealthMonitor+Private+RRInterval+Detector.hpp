@@ -194,6 +194,16 @@ public:
     // Clears rings, counters and the report; clears the filter too when asked.
     void reset(bool withHueFilterReset);
 
+    // How regularly the filtered signal repeats at the mean recent period (its correlation at that
+    // lag over its power, at the latest once-a-second check; NaN: none since the last call), and
+    // the beats kept and dropped (too soon, or bridging a missed beat) since the last call.
+    struct Regularity {
+        double periodicity = NAN;
+        std::int64_t kept = 0;
+        std::int64_t dropped = 0;
+    };
+    [[nodiscard]] Regularity takeRegularity();
+
     [[nodiscard]] DetectorBuffer type() const { return type_; }
     // The latest accepted period (s); kept through a reset.
     [[nodiscard]] double periodValue() const;
@@ -304,6 +314,7 @@ private:
     mutable std::array<double, Properties::historyLength> correlations_{};
     std::int64_t historyIndex_ = 0;
     std::int64_t historyCount_ = 0;
+    Regularity regularity_;
     double upCrossing_ = NAN;      // time of the latest upward zero crossing
     std::array<double, Properties::expectedPeriodCount> recent_{}; // accepted periods, 0: none
     std::int64_t recentIndex_ = 0;

@@ -41,12 +41,17 @@ void TrackerService::bind() {
         .disposed(disposeBag);
     rr.peaksSubject()
         .subscribe([state](const RRIntervalService::Peaks& p) {
-            state.onNext(MeasureState::progress({p.rrIntervals, p.rrBpmIntervals, p.bpm}));
+            state.onNext(MeasureState::progress({p.rrIntervals, p.rrBpmIntervals, p.bpm, p.pulse}));
         })
         .disposed(disposeBag);
     _finishSubject.withLatestFrom(rr.peaksSubject())
         .subscribe([state](const RRIntervalService::Peaks& p) {
-            state.onNext(MeasureState::finished({p.rrIntervals, p.rrBpmIntervals, p.bpm}));
+            // Without a reliable pulse the measurement has no intervals to analyse: it fails.
+            if (!p.pulse.reliable) {
+                state.onNext(MeasureState::finished({{}, {}, 0, p.pulse}));
+                return;
+            }
+            state.onNext(MeasureState::finished({p.rrIntervals, p.rrBpmIntervals, p.bpm, p.pulse}));
         })
         .disposed(disposeBag);
 }

@@ -48,6 +48,12 @@ struct GenerateRecordingArguments {
     std::optional<double> motionSize;
     std::string traceFile;
     double traceGain = 1;
+    // The colour of a saturated or dim lens.
+    std::optional<double> red;
+    std::optional<double> green;
+    std::optional<double> blue;
+    double blueShare = 0;
+    std::string pulseIn = "green";
 };
 
 // "START:END" in seconds.
@@ -85,6 +91,13 @@ int run(const GenerateRecordingArguments& arguments) {
     if (arguments.diastolic) options.diastolicHeight = *arguments.diastolic;
     if (arguments.diastolicDelay) options.diastolicDelay = *arguments.diastolicDelay;
     options.jitter = arguments.jitter;
+    options.red = arguments.red;
+    options.green = arguments.green;
+    options.blue = arguments.blue;
+    options.blueShare = arguments.blueShare;
+    options.pulseIn = arguments.pulseIn == "red-blue"
+                          ? RecordingGenerator::PulseChannels::redAndBlue
+                          : RecordingGenerator::PulseChannels::green;
     if (arguments.motionSize) options.motionSize = *arguments.motionSize;
     for (const auto& text : arguments.motionBursts) {
         const auto range = parseRange(text);
@@ -191,6 +204,18 @@ const bool generateRecordingRegistered = registerCommand(
              ->check(CLI::ExistingFile);
          app.add_option("--trace-gain", arguments->traceGain,
                         "Times the trace's colour change is carried over (default 1)");
+         app.add_option("--red", arguments->red,
+                        "Red level of the lens, 0 to 255; 245 to 255 saturates as a bright torch "
+                        "does (default 230)");
+         app.add_option("--green", arguments->green, "Base green level, 0 to 255 (default 30)");
+         app.add_option("--blue", arguments->blue, "Blue level, 0 to 255 (default 20)");
+         app.add_option("--blue-follows-green", arguments->blueShare,
+                        "Blue is this share (0 to 1) of each frame's green (default 0: its own "
+                        "level)");
+         app.add_option("--pulse-in", arguments->pulseIn,
+                        "Channels that carry the pulse: green (default) or red-blue (green 0 in "
+                        "every frame)")
+             ->check(CLI::IsMember({"green", "red-blue"}));
          return [arguments] { return run(*arguments); };
      }});
 

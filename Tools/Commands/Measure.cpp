@@ -4,6 +4,8 @@
 // on the simulated clock, the measurement finishes when N intervals are in (or the recording
 // ends), and the intervals are analysed, interpreted and stored in the data folder's measurement
 // store (not with --no-save). Progress goes to standard error; the result to standard output.
+// A recording in which the engine finds no pulse it can trust is a failed measurement: nothing is
+// stored and the command exits 1.
 
 #include "Command.hpp"
 #include "DataFolder.hpp"
@@ -196,6 +198,15 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
                   << '\n';
         return exitNoResult;
     }
+    if (session.finished && !session.finished->pulse.reliable) {
+        char figure[96];
+        std::snprintf(figure, sizeof figure, " (pulse quality %.2f, %.0f %% of beats dropped)",
+                      session.finished->pulse.quality, 100 * session.finished->pulse.droppedShare);
+        std::cerr << "vitalune measure: no result: no reliable pulse: keep the fingertip still and "
+                     "cover the lens and torch"
+                  << figure << '\n';
+        return exitNoResult;
+    }
     std::optional<HealthVariability> measurement;
     if (session.finished && intervals >= 2) {
         const auto& p = *session.finished;
@@ -238,6 +249,10 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
         to_json(keyed, *record);
         document["result"] = keyed;
         document["interpretations"] = interpretations;
+        const auto& pulse = session.finished->pulse;
+        document["pulse"] = {{"quality", pulse.quality},
+                             {"periodicity", pulse.periodicity},
+                             {"droppedShare", pulse.droppedShare}};
         std::cout << document.dump(2) << '\n';
     }
     return exitSuccess;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr double twoPi = 2 * std::numbers::pi;
 constexpr double breathingFrequency = 0.25; // Hz, of the interval modulation
-constexpr std::uint8_t baseRed = 230;
 
 // A well-mixed 64-bit hash (splitmix64), the generator's only source of randomness.
 std::uint64_t mix(std::uint64_t value) {
@@ -84,8 +83,9 @@ struct FingertipRecording::Data {
     double pulseMin = -1;
     double pulseMax = 1;
     double waveLength = 1; // s: the mean beat interval, the time scale of each beat's wave
-    std::uint8_t baseGreen = 30;
-    std::uint8_t baseBlue = 20;
+    double baseRed = 230;
+    double baseGreen = 30;
+    double baseBlue = 20;
     std::array<double, 3> traceMean{}; // of the colour trace, per channel
     std::array<double, 3> pressurePhases{};
     std::array<double, 3> burstPhases{};
@@ -153,21 +153,41 @@ struct FingertipRecording::Data {
             [&](const TimeRange& range) { return time >= range.start && time < range.end; });
     }
 
-    // The green level before it is spread over whole levels.
-    [[nodiscard]] double green(std::size_t index) const {
+    [[nodiscard]] bool pulseInRedAndBlue() const {
+        return options.pulseIn == PulseChannels::redAndBlue;
+    }
+
+    // The pulse, drift and noise of a frame, in levels from the base of the channels that carry it.
+    [[nodiscard]] double change(std::size_t index) const {
         const double time = static_cast<double>(index) / options.framesPerSecond;
-        double value = baseGreen + options.amplitude * pulseAt(time) +
+        double value = options.amplitude * pulseAt(time) +
                        options.drift * std::sin(twoPi * options.driftFrequency * time) +
                        disturbance(time) + options.noise * gaussian(options.seed, 1, index);
         if (isTrace()) value += options.traceGain * (options.colourTrace[index][1] - traceMean[1]);
+        return value;
+    }
+
+    // The levels of each channel before they are spread over whole levels.
+    [[nodiscard]] double green(std::size_t index) const {
+        if (pulseInRedAndBlue()) return 0;
+        return std::clamp(baseGreen + change(index), 0.0, 255.0);
+    }
+
+    // The red level: the base, moved by the pulse when red carries it, or with a colour trace by
+    // the trace's red.
+    [[nodiscard]] double red(std::size_t index) const {
+        double value = baseRed;
+        if (pulseInRedAndBlue())
+            value += change(index);
+        else if (isTrace())
+            value += options.traceGain * (options.colourTrace[index][0] - traceMean[0]);
         return std::clamp(value, 0.0, 255.0);
     }
 
-    // The red level: the base, or with a colour trace the base moved by the trace's red.
-    [[nodiscard]] double red(std::size_t index) const {
-        if (!isTrace()) return baseRed;
-        return std::clamp(baseRed + options.traceGain * (options.colourTrace[index][0] - traceMean[0]),
-                          0.0, 255.0);
+    [[nodiscard]] double blue(std::size_t index) const {
+        if (pulseInRedAndBlue()) return std::clamp(baseBlue + change(index), 0.0, 255.0);
+        if (options.blueShare > 0) return options.blueShare * green(index);
+        return baseBlue;
     }
 
     // The lower whole level of `value` and how many pixels take the one above it.
@@ -219,6 +239,12 @@ FingertipRecording::FingertipRecording(Options options) {
             "trace gain must be 0 to 100");
     require(finite(o.motionSize) && o.motionSize >= 0 && o.motionSize <= 255,
             "motion size must be 0 to 255 levels");
+    for (const auto& level : {o.red, o.green, o.blue}) {
+        require(!level || (finite(*level) && *level >= 0 && *level <= 255),
+                "red, green and blue levels must be 0 to 255");
+    }
+    require(finite(o.blueShare) && o.blueShare >= 0 && o.blueShare <= 1,
+            "blue's share of green must be 0 to 1");
     for (const auto& burst : o.motionBursts) {
         require(finite(burst.start) && finite(burst.end) && burst.end > burst.start,
                 "a motion burst must end after it starts");
@@ -250,6 +276,9 @@ FingertipRecording::FingertipRecording(Options options) {
         data->baseGreen = 25;
         data->baseBlue = 25;
     }
+    data->baseRed = opts.red.value_or(data->baseRed);
+    data->baseGreen = opts.green.value_or(data->baseGreen);
+    data->baseBlue = opts.blue.value_or(data->baseBlue);
 
     double time = data->isTrace() ? opts.seconds : 0;
     for (std::size_t beat = 0; time < opts.seconds; ++beat) {
@@ -336,19 +365,27 @@ void FingertipRecording::renderFrame(std::size_t index, std::uint8_t* bytes,
         }
         return;
     }
-    const auto [lower, above] = data.levels(data.green(index));
-    const auto [redLower, redAbove] = data.levels(data.red(index));
-    const auto low = static_cast<std::uint8_t>(lower);
-    const auto high = static_cast<std::uint8_t>(std::min(lower + 1, 255));
-    const auto redLow = static_cast<std::uint8_t>(redLower);
-    const auto redHigh = static_cast<std::uint8_t>(std::min(redLower + 1, 255));
+    // Per channel (blue, green, red): the lower whole level, the one above, and how many pixels
+    // take the one above.
+    struct Spread {
+        std::uint8_t low;
+        std::uint8_t high;
+        std::size_t above;
+    };
+    const auto spread = [&](double value) {
+        const auto [lower, above] = data.levels(value);
+        return Spread{static_cast<std::uint8_t>(lower),
+                      static_cast<std::uint8_t>(std::min(lower + 1, 255)), above};
+    };
+    const std::array<Spread, 3> channels{spread(data.blue(index)), spread(data.green(index)),
+                                         spread(data.red(index))};
     std::size_t pixel = 0;
     for (std::size_t row = 0; row < opts.height; ++row) {
         auto* out = bytes + row * bytesPerRow;
         for (std::size_t column = 0; column < opts.width; ++column, ++pixel, out += 4) {
-            out[0] = data.baseBlue;
-            out[1] = data.ranks[pixel] < above ? high : low;
-            out[2] = data.ranks[pixel] < redAbove ? redHigh : redLow;
+            for (std::size_t c = 0; c < 3; ++c) {
+                out[c] = data.ranks[pixel] < channels[c].above ? channels[c].high : channels[c].low;
+            }
             out[3] = 255;
         }
     }
@@ -358,7 +395,7 @@ std::array<double, 3> FingertipRecording::meanColour(std::size_t index) const {
     const auto& data = *data_;
     if (data.isBlack(frameTime(index))) return {0, 0, 0};
     return {data.spreadMean(data.red(index)), data.spreadMean(data.green(index)),
-            static_cast<double>(data.baseBlue)};
+            data.spreadMean(data.blue(index))};
 }
 
 const std::vector<double>& FingertipRecording::beatTimes() const {

@@ -17,16 +17,22 @@
 // sits just above 0; with crossesHueWrap the base is (230, 25, 25) and the hue crosses 0/1 on every
 // beat.
 //
+// Many phones saturate red under the torch: the mean red sits at 245 to 254, green at 0 to 95 and
+// blue at 0 to 40, and the pulse is a fraction of a level. `red`, `green` and `blue` set the base
+// levels (any of them fractional; red stays at most 255), `blueShare` makes blue follow green (blue
+// = that share of each frame's green), and `pulseIn` = redAndBlue puts the pulse (with drift and
+// noise) into red and blue with green 0 in every frame, as a lens that sees no green does.
+//
 // A real camera differs from a clean pulse in three ways the options model: frame-to-frame noise
-// of the mean colour (`noise`, up to a third of the pulse's height on real phones), a slow wander of
-// the baseline as the finger's pressure changes (`pressureDrift`, a smooth random curve below
+// of the mean colour (`noise`, up to a third of the pulse's height on real phones), a slow wander
+// of the baseline as the finger's pressure changes (`pressureDrift`, a smooth random curve below
 // 0.1 Hz, up to several times the pulse) and bursts of large, fast colour change while the finger
 // shifts (`motionBursts`).
 //
 // With a colour trace (the per-frame mean colour of a real recording) the frames carry the trace's
 // real waveform instead of a pulse: red and green each follow the trace's change from its own mean
-// (so they fall together with blood volume, as lit skin does), around the fingertip red base. Such a
-// recording has no known beats.
+// (so they fall together with blood volume, as lit skin does), around the fingertip red base. Such
+// a recording has no known beats.
 //
 // Immutable once made; a cheap copyable handle, usable from any thread.
 
@@ -45,6 +51,9 @@ class AVCaptureFrameSource;
 namespace RecordingGenerator {
 
 enum class PulseShape { sine, realistic };
+
+// Which channels carry the pulse, its drift and its noise.
+enum class PulseChannels { green, redAndBlue };
 
 // Seconds from the start of the recording, start included, end excluded.
 struct TimeRange {
@@ -91,6 +100,14 @@ struct Options {
     // The trace's change from its mean is carried over times this (below 1: a weaker pulse).
     double traceGain = 1;
     bool crossesHueWrap = false;
+    // Base levels (0..255) of the three channels; absent: red 230, green 30 and blue 20 (25 and
+    // 25 with crossesHueWrap). With redAndBlue, green is 0 whatever is set.
+    std::optional<double> red;
+    std::optional<double> green;
+    std::optional<double> blue;
+    // Above 0: blue is this share (0..1) of each frame's green instead of a level of its own.
+    double blueShare = 0;
+    PulseChannels pulseIn = PulseChannels::green;
     // No finger on the lens: every frame black.
     bool black = false;
     // The finger lifted: black frames in these ranges.

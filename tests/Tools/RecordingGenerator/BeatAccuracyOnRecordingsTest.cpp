@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct Reading {
     std::vector<double> bpms;
     std::vector<double> rrIntervals; // ms, the measurement's list at the end
     double meanBpm = 0;              // of every report; 0 without any
+    HMHealthMonitor::PulseQuality pulse{}; // at the last report
 };
 
 // The hue of a mean colour (0..255 channels) in [0, 1).
@@ -59,6 +61,7 @@ Reading readingOf(const FingertipRecording& recording) {
             reading.reportTimes.push_back(Foundation::currentMediaTime() - start);
             reading.bpms.push_back(peaks.bpm);
             reading.rrIntervals = peaks.rrIntervals;
+            reading.pulse = peaks.pulse;
         };
         collector->setHandlers(std::move(handlers));
         collector->stop();
@@ -278,21 +281,28 @@ struct Generated {
     double amplitude = 2.5; // colour levels, half the trough-to-crest height
 };
 
-RecordingGenerator::Options generatedOptions(const Generated& g, std::uint64_t seed) {
+// A minute at `bpm` with a breathing rhythm (a tenth of the interval, at most 40 ms) and 15 ms of
+// jitter, in frames of `side` x `side` pixels.
+RecordingGenerator::Options minuteAt(double bpm, std::uint64_t seed, std::size_t side) {
     RecordingGenerator::Options options;
-    options.width = 16;
-    options.height = 16;
+    options.width = side;
+    options.height = side;
     options.seconds = 60;
-    options.bpm = g.bpm;
-    options.variability = std::min(40.0, 60000 / g.bpm / 10);
+    options.bpm = bpm;
+    options.variability = std::min(40.0, 60000 / bpm / 10);
     options.jitter = 15;
+    options.seed = seed;
+    return options;
+}
+
+RecordingGenerator::Options generatedOptions(const Generated& g, std::uint64_t seed) {
+    auto options = minuteAt(g.bpm, seed, 16);
     options.amplitude = g.amplitude;
     options.diastolicHeight = g.diastolic;
     options.noise = g.noiseShare * 2 * options.amplitude;
     options.drift = 1;
     options.pressureDrift = g.driftShare * 2 * options.amplitude;
     options.crossesHueWrap = g.wrap;
-    options.seed = seed;
     return options;
 }
 
@@ -310,6 +320,8 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     std::vector<Row> rows;
     Row all{.set = "generated, all", .bound = 3};
     std::uint64_t seed = 1;
+    // Recordings read within the bound that the pulse quality turns away, by noise share.
+    std::vector<int> turnedAway(4, 0);
     for (const double noiseShare : {0.0, 1.0 / 12, 1.0 / 6, 1.0 / 3}) {
         for (const double driftShare : {0.0, 3.0}) {
             char name[96];
@@ -327,6 +339,9 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
                         const double truth = *recording.trueMeanBpm();
                         const double error =
                             reading.bpms.empty() ? truth : std::abs(reading.meanBpm - truth);
+                        if (error <= 3 && !reading.pulse.reliable) {
+                            ++turnedAway[rows.size() / 2];
+                        }
                         row.errors.push_back(error);
                         all.errors.push_back(error);
                         const double first =
@@ -354,6 +369,9 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     }
     rows.push_back(all);
     print(rows);
+    std::printf("read right but turned away by the pulse quality: %d, %d, %d, %d (noise 0 to a "
+                "third)\n",
+                turnedAway[0], turnedAway[1], turnedAway[2], turnedAway[3]);
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(rows[i].withinShare(), 1.0) << rows[i].set;
     for (std::size_t i = 0; i < 2; ++i) EXPECT_GE(rows[i].rmssdWithinShare(), 0.95) << rows[i].set;
     for (std::size_t i = 2; i < 4; ++i) EXPECT_LE(median(rows[i].rmssdErrors), 0.10) << rows[i].set;
@@ -363,6 +381,329 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
     for (std::size_t i = 6; i < 8; ++i) EXPECT_GE(rows[i].withinShare(), 0.97) << rows[i].set;
     EXPECT_GE(all.withinShare(), 0.99) << all.set;
     EXPECT_LE(median(all.firstReports), 8.0);
+}
+
+} // namespace BeatAccuracyOnRecordings
+
+namespace BeatAccuracyOnRecordings {
+
+// The textbook detector the engine must never be worse than, written out here: the hue of each
+// frame's mean colour, kept continuous across 0/1, through a zero-phase band-pass of 0.7 to 3.5 Hz
+// (a second-order Butterworth high-pass and low-pass, run forwards and then backwards), its local
+// maxima, and of those the ones at least 0.6 of their median interval apart (the taller one kept
+// where two are nearer); the rate is the beats over the time from the first to the last.
+namespace Peer {
+
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+};
+
+// Second-order Butterworth sections by the bilinear transform (pre-warped corner `f` Hz).
+Biquad lowPass(double f, double fs) {
+    const double k = std::tan(std::numbers::pi * f / fs);
+    const double norm = 1 / (1 + std::numbers::sqrt2 * k + k * k);
+    return {k * k * norm, 2 * k * k * norm, k * k * norm, 2 * (k * k - 1) * norm,
+            (1 - std::numbers::sqrt2 * k + k * k) * norm};
+}
+Biquad highPass(double f, double fs) {
+    const double k = std::tan(std::numbers::pi * f / fs);
+    const double norm = 1 / (1 + std::numbers::sqrt2 * k + k * k);
+    return {norm, -2 * norm, norm, 2 * (k * k - 1) * norm,
+            (1 - std::numbers::sqrt2 * k + k * k) * norm};
+}
+
+std::vector<double> run(const Biquad& q, const std::vector<double>& x) {
+    std::vector<double> y(x.size());
+    double x1 = x.empty() ? 0 : x[0], x2 = x1, y1 = 0, y2 = 0;
+    // Started from the first value at rest, as a high-pass's start-up would ring otherwise.
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        y[i] = q.b0 * x[i] + q.b1 * x1 + q.b2 * x2 - q.a1 * y1 - q.a2 * y2;
+        x2 = x1;
+        x1 = x[i];
+        y2 = y1;
+        y1 = y[i];
+    }
+    return y;
+}
+
+std::vector<double> zeroPhase(const std::vector<double>& x, double fs) {
+    auto y = run(lowPass(3.5, fs), run(highPass(0.7, fs), x));
+    std::reverse(y.begin(), y.end());
+    y = run(lowPass(3.5, fs), run(highPass(0.7, fs), y));
+    std::reverse(y.begin(), y.end());
+    return y;
+}
+
+// The peaks of `y` at least `gap` frames apart, tallest first.
+std::vector<std::size_t> peaks(const std::vector<double>& y, double gap) {
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 1; i + 1 < y.size(); ++i) {
+        if (y[i] > y[i - 1] && y[i] >= y[i + 1]) candidates.push_back(i);
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [&](std::size_t a, std::size_t b) { return y[a] > y[b]; });
+    std::vector<std::size_t> kept;
+    for (const auto c : candidates) {
+        if (std::all_of(kept.begin(), kept.end(), [&](std::size_t k) {
+                return std::abs(static_cast<double>(c) - static_cast<double>(k)) >= gap;
+            })) {
+            kept.push_back(c);
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+double medianGap(const std::vector<std::size_t>& p) {
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        gaps.push_back(static_cast<double>(p[i] - p[i - 1]));
+    return median(gaps);
+}
+
+// The rate (bpm) over the hues at `fs` frames a second, after the first `skip` seconds.
+double bpm(const std::vector<double>& hues, double fs, double skip = 5) {
+    std::vector<double> x;
+    double offset = 0;
+    for (std::size_t i = 0; i < hues.size(); ++i) {
+        if (i > 0) {
+            const double step = hues[i] + offset - x.back();
+            if (step > 0.5) offset -= 1;
+            if (step < -0.5) offset += 1;
+        }
+        x.push_back(hues[i] + offset);
+    }
+    auto y = zeroPhase(x, fs);
+    y.erase(y.begin(), y.begin() + std::min(y.size(), static_cast<std::size_t>(skip * fs)));
+    // First peaks at least a 200 bpm beat apart, then at least 0.6 of their median interval.
+    auto p = peaks(y, 0.3 * fs);
+    if (p.size() < 3) return 0;
+    p = peaks(y, 0.6 * medianGap(p));
+    if (p.size() < 3) return 0;
+    return 60 * fs * static_cast<double>(p.size() - 1) / static_cast<double>(p.back() - p.front());
+}
+
+} // namespace Peer
+
+std::vector<double> huesOf(const FingertipRecording& recording) {
+    std::vector<double> hues;
+    for (std::size_t i = 0; i < recording.frameCount(); ++i)
+        hues.push_back(hueOf(recording.meanColour(i)));
+    return hues;
+}
+
+// A lens whose red is saturated under the torch: the colours real phones give.
+enum class Lens { blueZero, blueFollowsGreen, greenZero };
+
+struct SmallPulse {
+    double bpm;
+    double height;     // green levels, trough to crest
+    double noiseShare; // frame noise, share of the height
+    Lens lens;
+    double wander; // slow baseline wander, times the height
+};
+
+RecordingGenerator::Options smallPulseOptions(const SmallPulse& p, std::uint64_t seed) {
+    auto options = minuteAt(p.bpm, seed, 32);
+    options.amplitude = p.height / 2;
+    options.noise = p.noiseShare * p.height;
+    options.drift = 0;
+    options.pressureDrift = p.wander * p.height;
+    options.red = 252.4;
+    switch (p.lens) {
+    case Lens::blueZero:
+        options.green = 40;
+        options.blue = 0;
+        break;
+    case Lens::blueFollowsGreen:
+        options.green = 70;
+        options.blueShare = 0.4;
+        break;
+    case Lens::greenZero:
+        options.red = 246.5;
+        options.blue = 30;
+        options.pulseIn = RecordingGenerator::PulseChannels::redAndBlue;
+        break;
+    }
+    return options;
+}
+
+// One set's outcome for the engine (a rate or declined) and for the peer.
+struct VerdictRow {
+    std::string set;
+    double bound = 3;
+    int recordings = 0;
+    int declined = 0;
+    int engineWithin = 0; // given a rate within the bound
+    int engineOff = 0;    // given a rate beyond it
+    int peerWithin = 0;
+    std::vector<double> engineErrors{}; // of the rates given
+    std::vector<double> peerErrors{};
+    double lowestQuality = INFINITY; // of the recordings given a rate
+
+    void add(const Reading& reading, double truth, double peer) {
+        ++recordings;
+        const double peerError = peer > 0 ? std::abs(peer - truth) : truth;
+        peerErrors.push_back(peerError);
+        if (peerError <= bound) ++peerWithin;
+        if (reading.bpms.empty() || !reading.pulse.reliable) {
+            ++declined;
+            return;
+        }
+        const double error = std::abs(reading.meanBpm - truth);
+        lowestQuality = std::min(lowestQuality, reading.pulse.quality);
+        engineErrors.push_back(error);
+        ++(error <= bound ? engineWithin : engineOff);
+    }
+};
+
+void print(const std::vector<VerdictRow>& rows) {
+    std::printf("| set | recordings | engine within | engine off | declined | engine median "
+                "error | lowest quality given | peer within | peer median error |\n"
+                "|---|---|---|---|---|---|---|---|---|\n");
+    for (const auto& r : rows) {
+        std::printf("| %s | %d | %d | %d | %d | %.2f | %.2f | %d | %.2f |\n", r.set.c_str(),
+                    r.recordings, r.engineWithin, r.engineOff, r.declined, median(r.engineErrors),
+                    r.lowestQuality, r.peerWithin, median(r.peerErrors));
+    }
+    std::fflush(stdout);
+}
+
+// The engine against the peer on one set: it never gives more wrong rates, and the rates it gives
+// are no further off at the median (than the peer's, or a quarter bpm: the rounding of a report).
+void expectNotWorseThanPeer(const VerdictRow& row) {
+    SCOPED_TRACE(row.set);
+    const int peerOff = row.recordings - row.peerWithin;
+    EXPECT_LE(row.engineOff, peerOff);
+    if (!row.engineErrors.empty()) {
+        EXPECT_LE(median(row.engineErrors), std::max(median(row.peerErrors), 0.25));
+    }
+}
+
+// Saturated red (252 or 246), green 40 with blue 0, green 70 with blue following it, or green 0
+// with the pulse in red and blue; pulses of 0.15 to 1 green level from trough to crest at 60 to
+// 120 bpm, frame noise up to half the pulse, slow wander of the baseline up to twice it. Every
+// recording reads within 3 bpm of its true rate or is declined; none with a pulse of half a level
+// or more and frame noise under a quarter of it is declined. The pulse quality's bound was set on
+// the first seeds; the second set of seeds was kept out of that.
+TEST(BeatAccuracyOnRecordingsTest, SmallPulsesOnSaturatedRedReadRightOrAreDeclined) {
+    std::vector<VerdictRow> rows;
+    for (const std::uint64_t firstSeed : {100u, 20000u}) {
+        std::uint64_t seed = firstSeed;
+        for (const double noiseShare : {0.0, 0.1, 0.25, 0.5}) {
+            VerdictRow row{.set = "noise " + std::to_string(noiseShare).substr(0, 4) +
+                                  " of the pulse" + (firstSeed == 100 ? "" : ", seeds kept out")};
+            for (const double height : {0.15, 0.3, 0.5, 1.0}) {
+                for (const double bpm : {60.0, 75.0, 90.0, 105.0, 120.0}) {
+                    for (const Lens lens :
+                         {Lens::blueZero, Lens::blueFollowsGreen, Lens::greenZero}) {
+                        for (const double wander : {0.0, 2.0}) {
+                            SCOPED_TRACE(::testing::Message()
+                                         << "height " << height << ", noise " << noiseShare << ", "
+                                         << bpm << " bpm, lens " << static_cast<int>(lens)
+                                         << ", wander " << wander);
+                            const FingertipRecording recording(
+                                smallPulseOptions({bpm, height, noiseShare, lens, wander}, ++seed));
+                            const auto reading = readingOf(recording);
+                            const double truth = *recording.trueMeanBpm();
+                            row.add(reading, truth, Peer::bpm(huesOf(recording), 30));
+                            ASSERT_FALSE(reading.bpms.empty());
+                            if (reading.pulse.reliable) {
+                                EXPECT_LE(std::abs(reading.meanBpm - truth), 3.0)
+                                    << "quality " << reading.pulse.quality;
+                            }
+                            if (height >= 0.5 && noiseShare < 0.25) {
+                                EXPECT_TRUE(reading.pulse.reliable)
+                                    << "quality " << reading.pulse.quality << ", dropped "
+                                    << reading.pulse.droppedShare;
+                            }
+                        }
+                    }
+                }
+            }
+            rows.push_back(row);
+        }
+    }
+    print(rows);
+    for (const auto& row : rows)
+        expectNotWorseThanPeer(row);
+}
+
+// Frame noise alone, and frame noise with a slow wander of the baseline, carry no pulse: declined
+// every time, never given a rate.
+TEST(BeatAccuracyOnRecordingsTest, NoiseWithoutPulseIsDeclined) {
+    std::uint64_t seed = 5000;
+    int cases = 0;
+    for (const double noise : {0.05, 0.15, 0.3, 0.6}) {
+        for (const double wander : {0.0, 0.5, 3.0}) {
+            for (const Lens lens : {Lens::blueZero, Lens::blueFollowsGreen, Lens::greenZero}) {
+                for (int repeat = 0; repeat < 3; ++repeat) {
+                    SCOPED_TRACE(::testing::Message() << "noise " << noise << ", wander " << wander
+                                                      << ", lens " << static_cast<int>(lens));
+                    auto options = smallPulseOptions({72, 1, 0, lens, 0}, ++seed);
+                    options.amplitude = 0;
+                    options.noise = noise;
+                    options.pressureDrift = wander;
+                    const auto reading = readingOf(FingertipRecording(options));
+                    EXPECT_TRUE(reading.bpms.empty() || !reading.pulse.reliable)
+                        << "read " << reading.meanBpm << " bpm, quality " << reading.pulse.quality
+                        << ", dropped " << reading.pulse.droppedShare;
+                    ++cases;
+                }
+            }
+        }
+    }
+    std::printf("%d recordings of noise without a pulse\n", cases);
+}
+
+// The frame noise of a colour trace's green, from its second differences (a pulse at 30 frames a
+// second hardly moves them; white noise of deviation s gives them a variance of 6 s^2).
+double traceNoise(const std::vector<std::array<double, 3>>& trace) {
+    double sum = 0;
+    for (std::size_t i = 2; i < trace.size(); ++i) {
+        const double d = trace[i][1] - 2 * trace[i - 1][1] + trace[i - 2][1];
+        sum += d * d;
+    }
+    return std::sqrt(sum / static_cast<double>(trace.size() - 2) / 6);
+}
+
+// The real traces as they stand: the pulse quality turns none of them away. Scaled to a tenth of
+// their pulse with the same frame noise: at least 90 % within 5 bpm of the reference, the rest
+// declined, none given a rate more than 5 bpm off. The peer reads the same recordings.
+TEST(BeatAccuracyOnRecordingsTest, RealTracesAtATenthOfTheirPulseReadRightOrAreDeclined) {
+    const auto list = windows();
+    ASSERT_GE(list.size(), 70u);
+    std::vector<VerdictRow> rows{{.set = "real traces as they stand", .bound = 5},
+                                 {.set = "real traces, a tenth of the pulse", .bound = 5}};
+    for (const auto& window : list) {
+        const auto trace =
+            RecordingGenerator::readColourTrace(std::string(PPG_FIXTURES) + "/" + window.file);
+        for (std::size_t variant = 0; variant < 2; ++variant) {
+            SCOPED_TRACE(window.file + (variant == 0 ? "" : " at a tenth"));
+            RecordingGenerator::Options options;
+            options.width = 32;
+            options.height = 32;
+            options.colourTrace = trace;
+            options.amplitude = 0;
+            options.drift = 0;
+            options.traceGain = variant == 0 ? 1 : 0.1;
+            // The trace's own noise scaled down with it is made up to its whole again.
+            options.noise = variant == 0 ? 0 : traceNoise(trace) * std::sqrt(1 - 0.1 * 0.1);
+            options.seconds = static_cast<double>(trace.size()) / 30;
+            const FingertipRecording recording(options);
+            const auto reading = readingOf(recording);
+            rows[variant].add(reading, window.referenceBpm, Peer::bpm(huesOf(recording), 30));
+            if (variant == 0) {
+                EXPECT_TRUE(reading.pulse.reliable) << "quality " << reading.pulse.quality;
+            } else if (reading.pulse.reliable && !reading.bpms.empty()) {
+                EXPECT_LE(std::abs(reading.meanBpm - window.referenceBpm), 5.0);
+            }
+        }
+    }
+    print(rows);
+    EXPECT_GE(rows[1].engineWithin, static_cast<int>(std::ceil(0.9 * rows[1].recordings)));
+    for (const auto& row : rows)
+        expectNotWorseThanPeer(row);
 }
 
 } // namespace BeatAccuracyOnRecordings

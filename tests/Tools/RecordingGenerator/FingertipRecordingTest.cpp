@@ -76,6 +76,81 @@ TEST_F(FingertipRecordingTest, FramesHaveTheirStatedMeanColourAndLitSkinHue) {
     EXPECT_GT(highest - lowest, 0.004);
 }
 
+// Lenses whose red saturates under the torch (245 to 254), with green 0 to 95 and blue 0 to 40,
+// and a pulse of a fraction of a level: each frame has its stated mean colour; the channels that do
+// not carry the pulse stay put (blue following green at its share), and a pulse of 0.3 levels from
+// trough to crest moves the hue of the mean colour by 1e-4 to 5e-4.
+TEST_F(FingertipRecordingTest, SaturatedRedLensesCarryASmallPulse) {
+    struct Case {
+        const char* name;
+        void (*lens)(Options&);
+        double red, green, blue; // the levels that hold in every frame; NaN: the channel moves
+        double blueShare;        // blue is this share of green (0: not)
+        bool redMovesWithBlue;   // red and blue carry the same change
+    };
+    const Case cases[] = {
+        {"blue 0",
+         [](Options& o) {
+             o.red = 252.4;
+             o.green = 40;
+             o.blue = 0;
+         },
+         252.4, NAN, 0, 0, false},
+        {"blue following green",
+         [](Options& o) {
+             o.red = 250;
+             o.green = 70;
+             o.blueShare = 0.4;
+         },
+         250, NAN, NAN, 0.4, false},
+        {"green 0, the pulse in red and blue",
+         [](Options& o) {
+             o.red = 246.5;
+             o.blue = 30;
+             o.green = 60; // not used: green is 0
+             o.pulseIn = PulseChannels::redAndBlue;
+         },
+         NAN, 0, NAN, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto options = small();
+        options.amplitude = 0.15;
+        options.noise = 0;
+        options.drift = 0;
+        c.lens(options);
+        const FingertipRecording recording(options);
+        const double pixel = 1.0 / (32 * 24); // the finest step of a mean
+        double lowest = 1, highest = 0;
+        for (std::size_t k = 0; k < recording.frameCount(); ++k) {
+            const auto stated = recording.meanColour(k);
+            const auto measured = measuredMean(*recording.frame(k));
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                ASSERT_NEAR(measured[channel], stated[channel], 1e-9);
+            if (!std::isnan(c.red)) {
+                ASSERT_NEAR(stated[0], c.red, pixel);
+            }
+            if (!std::isnan(c.green)) {
+                ASSERT_EQ(stated[1], c.green);
+            }
+            if (!std::isnan(c.blue)) {
+                ASSERT_EQ(stated[2], c.blue);
+            }
+            if (c.blueShare > 0) {
+                ASSERT_NEAR(stated[2], c.blueShare * stated[1], pixel);
+            }
+            if (c.redMovesWithBlue) {
+                ASSERT_NEAR(stated[0] - 246.5, stated[2] - 30, 2 * pixel);
+            }
+            const double hue = redHue(measured);
+            lowest = std::min(lowest, hue);
+            highest = std::max(highest, hue);
+        }
+        EXPECT_GT(highest - lowest, 1e-4);
+        EXPECT_LT(highest - lowest, 5e-4);
+    }
+}
+
 TEST_F(FingertipRecordingTest, WrapModeCrossesTheHueWrapOnEveryBeat) {
     auto options = small();
     options.crossesHueWrap = true;
@@ -281,6 +356,9 @@ TEST_F(FingertipRecordingTest, OptionsOutOfRangeAreRefused) {
              o.rrIntervals = {800, 20};
          }},
         {"negative noise", [](Options& o) { o.noise = -1; }},
+        {"red above 255", [](Options& o) { o.red = 255.5; }},
+        {"negative blue", [](Options& o) { o.blue = -1; }},
+        {"blue more than green", [](Options& o) { o.blueShare = 1.5; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
