@@ -3,6 +3,7 @@
 #include "Foundation/detail/ICU.hpp"
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 namespace Foundation {
@@ -52,6 +53,29 @@ std::string capitalized(std::string_view text) {
         at = end + 1;
     }
     return result;
+}
+
+std::string trimmingWhitespacesAndNewlines(std::string_view text) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t start = 0;
+    while (start < length) {
+        std::int32_t next = start;
+        UChar32 c = 0;
+        U8_NEXT(data, next, length, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        start = next;
+    }
+    std::int32_t end = length;
+    while (end > start) {
+        std::int32_t previous = end;
+        UChar32 c = 0;
+        U8_PREV(data, start, previous, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        end = previous;
+    }
+    return std::string(text.substr(static_cast<std::size_t>(start),
+                                   static_cast<std::size_t>(end - start)));
 }
 
 bool isValidUTF8(std::string_view bytes) {

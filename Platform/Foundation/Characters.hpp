@@ -16,6 +16,10 @@ namespace Foundation {
 // Each word's first letter upper-cased and its other letters lower-cased; words are separated by
 // white space ("déc. 14" gives "Déc. 14").
 [[nodiscard]] std::string capitalized(std::string_view text);
+// The text without the white space and line breaks at either end: every character of the
+// Unicode White_Space property (spaces of any width, the no-break spaces, tabs, line and
+// paragraph separators, next line). Bytes that are not UTF-8 are kept.
+[[nodiscard]] std::string trimmingWhitespacesAndNewlines(std::string_view text);
 // Whether the bytes are well-formed UTF-8.
 [[nodiscard]] bool isValidUTF8(std::string_view bytes);
 

@@ -1,8 +1,8 @@
 #pragma once
 // NetworkReachabilityManager: whether one host can be reached, and over what, for code that
 // reacts to going on- and offline. On Linux nothing is watched: the status is a setting of the
-// manager, "not reachable" until someone (a test, the command-line driver) sets another, so that
-// a launch behaves the same on every machine. Made by its owner; thread-safe; reports go out on
+// manager, "unknown" (not yet determined) until someone (a test, the command-line driver) sets
+// another, so that a launch behaves the same on every machine. Made by its owner; thread-safe; reports go out on
 // the queue the listener names.
 
 #include "Foundation/DispatchQueue.hpp"
@@ -60,7 +60,7 @@ private:
 
     const std::string host_;
     mutable std::mutex mutex_; // guards everything below
-    NetworkReachabilityStatus status_ = NetworkReachabilityStatus::notReachable;
+    NetworkReachabilityStatus status_ = NetworkReachabilityStatus::unknown;
     std::shared_ptr<Listening> listening_;
 };
 

@@ -20,6 +20,7 @@
 #include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CABase.hpp"
 #include "QuartzCore/CALayer.hpp"
+#include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIButton.hpp"
@@ -73,7 +74,12 @@ std::string dayText(Foundation::Date date) {
 std::optional<std::string> shownText(const UIView& view) {
     if (const auto* picker = dynamic_cast<const UIDatePicker*>(&view))
         return dayText(picker->date());
-    if (const auto* button = dynamic_cast<const UIButton*>(&view)) return button->currentTitle();
+    if (const auto* button = dynamic_cast<const UIButton*>(&view)) {
+        // A title set as styled text is the title a person reads.
+        if (const auto styled = button->currentAttributedTitle(); styled && !styled->string().empty())
+            return styled->string();
+        return button->currentTitle();
+    }
     if (const auto* label = dynamic_cast<const UILabel*>(&view)) return label->text();
     if (const auto* field = dynamic_cast<const UITextField*>(&view)) return field->text();
     if (const auto* text = dynamic_cast<const UITextView*>(&view)) return text->text();
@@ -237,6 +243,12 @@ std::optional<std::string> AppDriver::unreachable(const UIView& view, CGPoint po
         const auto who = v == &view ? std::string("it") : describe(*v) + " above it";
         if (v->isHidden()) return who + " is hidden";
         if (v->alpha() < 0.01) return who + " is transparent";
+        // A control that refuses touches lets a finger through to what lies under it, which a
+        // hit test cannot tell from a tap on the control itself.
+        const auto* control = dynamic_cast<const UIControl*>(v);
+        if (control && !v->isUserInteractionEnabled())
+            return who + " does not take touches (userInteractionEnabled is false)";
+        if (control && !control->isEnabled()) return who + " is disabled (enabled is false)";
         if (v != &view && !v->isUserInteractionEnabled()) return who + " does not take touches";
     }
     if (!window->bounds().contains(point)) return "its centre " + frameText({point, {0, 0}}) +

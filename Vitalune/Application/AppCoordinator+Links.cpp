@@ -2,6 +2,8 @@
 
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+RootView.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -21,6 +23,12 @@ namespace {
 
 bool contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
+}
+
+// The dashboard's screen of the main screen just installed; none without a dashboard tab.
+std::shared_ptr<DashboardViewController> dashboardScreen(const MainCoordinator& main) {
+    return main.dashboardCoordinator ? main.dashboardCoordinator->dashboardViewController()
+                                     : nullptr;
 }
 
 } // namespace
@@ -53,8 +61,8 @@ void AppCoordinator::handle(const UNNotificationRequest& request) {
     } else if (contains(identifier, "heartScoreIsChanged") ||
                contains(identifier, "heartScoreIsReady")) {
         main->installAsRoot(window_);
-        // TODO: one event on the heart-age tap of the dashboard's unblocked view, once the main
-        // coordinator holds a typed dashboard coordinator.
+        if (const auto screen = dashboardScreen(*main))
+            screen->rootView()->unblockedView->heartAgeTappedSubject.onNext({});
         tapped(contains(identifier, "heartScoreIsChanged") ? "heart_score_changed"
                                                            : "heart_score_ready");
     } else if (contains(identifier, "heartScore")) {
@@ -63,13 +71,12 @@ void AppCoordinator::handle(const UNNotificationRequest& request) {
         tapped("heart_score_remaining");
     } else if (contains(identifier, "readiness")) {
         main->installAsRoot(window_);
-        // TODO: the dashboard coordinator's openReadiness(), once the main coordinator holds a
-        // typed dashboard coordinator.
+        if (main->dashboardCoordinator) main->dashboardCoordinator->showReadinessFromNotification();
         tapped("readiness_promo");
     } else if (contains(identifier, "heartRiskTest")) {
         main->installAsRoot(window_);
-        // TODO: one event on the dashboard view model's heart-risk tap, once the main coordinator
-        // holds a typed dashboard coordinator.
+        if (main->dashboardCoordinator)
+            main->dashboardCoordinator->viewModel->heartRiskTappedSubject.onNext({});
         tapped("push_risk_test");
     } else if (contains(identifier, "tryChallenge")) {
         main->installAsRoot(window_);

@@ -36,6 +36,8 @@
 #include "UIKit/UIDevice.hpp"
 
 #include <exception>
+#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -91,14 +93,40 @@ template <class T, class Load> T loadSettings(const char* name, Load load) {
     }
 }
 
+// The public host whose reachability is watched when the settings resource cannot be used.
+constexpr const char* fallbackReachabilityHost = "example.com";
+
+// The REST server's address, a setting of this installation: $VITALUNE_SERVER_URL, else the
+// "serverBaseURL" of "server.json" in the data folder; none (the app runs offline) without
+// either. Throws ServerSettingsError for a file that cannot be read.
+std::optional<std::string> serverAddress() {
+    const auto environment = Foundation::ProcessInfo::processInfo().environment();
+    if (const auto found = environment.find("VITALUNE_SERVER_URL");
+        found != environment.end() && !found->second.empty())
+        return found->second;
+    const auto file = std::filesystem::path(Foundation::NSHomeDirectory()) / "server.json";
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    return ServerSettings::loadAddress(file);
+}
+
 ServerSettings loadServerSettings() {
+    ServerSettings settings;
     try {
-        return ServerSettings::load(settingsResource("Server.json"));
+        settings = ServerSettings::load(settingsResource("Server.json"));
     } catch (const std::exception& error) {
         Console::shared().print(std::string("Settings Server.json not usable: ") + error.what());
-        // An address that reaches nothing, so no request leaves the device.
-        return ServerSettings::make("http://127.0.0.1:9/api/v1/", "com.vitalune");
+        settings = ServerSettings::make(std::nullopt, "com.vitalune", fallbackReachabilityHost);
     }
+    try {
+        if (const auto address = serverAddress())
+            return ServerSettings::make(*address, settings.errorDomain, settings.reachabilityHost,
+                                        settings.requestTimeout);
+    } catch (const std::exception& error) {
+        // What is wrong is said, never the address itself; the app then stays offline.
+        Console::shared().print(std::string("Server address not usable: ") + error.what());
+        settings.baseURL.reset();
+    }
+    return settings;
 }
 
 void trackTrackingTapped(const std::string& tapped) {

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzSupport::check(!settings.errorDomain.empty(), "an empty error domain was accepted");
         FuzzSupport::check(std::isfinite(settings.requestTimeout) && settings.requestTimeout > 0,
                            "a bad time-out was accepted");
-        FuzzSupport::check(settings.baseURL.absoluteString().ends_with("api/v1/"),
+        FuzzSupport::check(!settings.baseURL || settings.baseURL->absoluteString().ends_with("api/v1/"),
                            "a base address not ending in api/v1/ was accepted");
     } catch (const ServerSettingsError&) {
     }

@@ -4,6 +4,7 @@
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include "Foundation/Console.hpp"
+#include "Network/NetworkError.hpp"
 #include "Rx/MainScheduler.hpp"
 
 #include <nlohmann/json.hpp>
@@ -120,7 +121,8 @@ std::optional<std::string> NetworkService::storedToken() const {
 }
 
 std::optional<Network::Request> NetworkService::buildRequest(const Endpoint& endpoint) const {
-    std::string address = settings_.baseURL.absoluteString() + endpoint.path();
+    if (!settings_.baseURL) return std::nullopt;
+    std::string address = settings_.baseURL->absoluteString() + endpoint.path();
     if (!Foundation::URL::make(address)) return std::nullopt;
     if (const auto parameters = endpoint.queryParameters()) address += "?" + queryText(*parameters);
     const auto url = Foundation::URL::make(address);
@@ -149,6 +151,10 @@ std::optional<Network::Request> NetworkService::buildRequest(const Endpoint& end
 template <class T>
 Rx::Observable<T> NetworkService::makeRequest(const Endpoint& endpoint, const std::string& function,
                                               const std::string& file) const {
+    // Without a server the app is offline: the request fails as one that found no network.
+    if (!settings_.baseURL)
+        return Rx::Observable<T>::error(std::make_exception_ptr(
+            Network::TransportError("no server is set", endpoint.path())));
     const auto request = buildRequest(endpoint);
     if (!request) return Rx::Observable<T>::empty();
     const NetworkServiceDetail::Labels labels{

@@ -10,7 +10,8 @@
 // and completion, or one error, always on the main queue; disposing it before the reply cancels
 // the transfer. Errors: NetworkServiceError for a status outside 200-299 (code = status, user-info
 // = the reply's JSON object) or a 2xx body that does not decode (no user-info); the HTTP client's
-// TransportError, TimedOutError or CancelledError when no reply came. Nothing is retried.
+// TransportError, TimedOutError or CancelledError when no reply came; with no server set, a
+// TransportError at once, before anything is sent. Nothing is retried.
 //
 // Log lines (through Foundation's console), never with a header, a body or the token:
 //   "<prefix> <file> <function> <status> <method> <address>", prefix "✅ Success:",
@@ -70,7 +71,8 @@ public:
         return makeRequest<MeasurementsResponse>(endpoint, function, file);
     }
 
-    // The request makeRequest() sends for `endpoint`, or nothing when no address can be formed.
+    // The request makeRequest() sends for `endpoint`, or nothing when no address can be formed
+    // (also when no server is set).
     [[nodiscard]] std::optional<Network::Request> buildRequest(const Endpoint& endpoint) const;
 
     [[nodiscard]] const std::shared_ptr<UserService>& userService() const { return userService_; }

@@ -21,11 +21,8 @@ bool hasUserInfo(const std::string& address) {
     return authority.find('@') != std::string::npos;
 }
 
-} // namespace
-
-ServerSettings ServerSettings::make(const std::string& baseURL, std::string errorDomain,
-                                    std::optional<std::string> reachabilityHost,
-                                    Foundation::TimeInterval requestTimeout) {
+// The checked base address; throws ServerSettingsError as make() says.
+Foundation::URL checkedAddress(const std::string& baseURL) {
     const auto url = Foundation::URL::make(baseURL);
     const auto scheme = url && url->scheme() ? *url->scheme() : std::string();
     const bool web = scheme == "http" || scheme == "https";
@@ -42,34 +39,59 @@ ServerSettings ServerSettings::make(const std::string& baseURL, std::string erro
         throw ServerSettingsError("serverBaseURL",
                                   "carries a user name or password before the host; give the "
                                   "address without them");
+    return *url;
+}
+
+// The JSON object of the file at `path`; throws ServerSettingsError when there is none.
+nlohmann::json readObject(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw ServerSettingsError("", "cannot read " + path.string());
+    auto json = nlohmann::json::parse(file, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        throw ServerSettingsError("", path.string() + " holds no JSON object");
+    return json;
+}
+
+// The text under `key`; none when it is missing and not required.
+std::optional<std::string> textValue(const nlohmann::json& json, const char* key, bool required,
+                                     const std::filesystem::path& path) {
+    const auto found = json.find(key);
+    if (found == json.end()) {
+        if (required) throw ServerSettingsError(key, "missing from " + path.string());
+        return std::nullopt;
+    }
+    if (!found->is_string()) throw ServerSettingsError(key, "not text");
+    return found->get<std::string>();
+}
+
+} // namespace
+
+ServerSettings ServerSettings::make(const std::optional<std::string>& baseURL,
+                                    std::string errorDomain,
+                                    std::optional<std::string> reachabilityHost,
+                                    Foundation::TimeInterval requestTimeout) {
+    std::optional<Foundation::URL> url;
+    if (baseURL) url = checkedAddress(*baseURL);
     if (errorDomain.empty()) throw ServerSettingsError("errorDomain", "empty");
     if (reachabilityHost && reachabilityHost->empty()) reachabilityHost.reset();
     if (!std::isfinite(requestTimeout) || requestTimeout <= 0)
         throw ServerSettingsError("requestTimeout", "not a positive number of seconds");
-    return ServerSettings{*url, std::move(errorDomain), std::move(reachabilityHost),
+    return ServerSettings{std::move(url), std::move(errorDomain), std::move(reachabilityHost),
                           requestTimeout};
 }
 
 ServerSettings ServerSettings::load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ServerSettingsError("", "cannot read " + path.string());
-    const auto json = nlohmann::json::parse(file, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        throw ServerSettingsError("", path.string() + " holds no JSON object");
-    const auto text = [&](const char* key, bool required) -> std::optional<std::string> {
-        const auto found = json.find(key);
-        if (found == json.end()) {
-            if (required) throw ServerSettingsError(key, "missing from " + path.string());
-            return std::nullopt;
-        }
-        if (!found->is_string()) throw ServerSettingsError(key, "not text");
-        return found->get<std::string>();
-    };
+    const auto json = readObject(path);
     Foundation::TimeInterval timeout = 60;
     if (const auto found = json.find("requestTimeout"); found != json.end()) {
         if (!found->is_number()) throw ServerSettingsError("requestTimeout", "not a number");
         timeout = found->get<double>();
     }
-    return make(*text("serverBaseURL", true), *text("errorDomain", true),
-                text("reachabilityHost", false), timeout);
+    return make(textValue(json, "serverBaseURL", false, path),
+                *textValue(json, "errorDomain", true, path),
+                textValue(json, "reachabilityHost", false, path), timeout);
+}
+
+std::string ServerSettings::loadAddress(const std::filesystem::path& path) {
+    return *textValue(readObject(path), "serverBaseURL", true, path);
 }

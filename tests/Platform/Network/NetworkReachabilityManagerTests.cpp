@@ -21,13 +21,13 @@ protected:
     void TearDown() override { Process::terminate(); }
 };
 
-TEST_F(NetworkReachabilityManagerTest, NeedsAHostAndStartsNotReachable) {
+TEST_F(NetworkReachabilityManagerTest, NeedsAHostAndStartsNotYetDetermined) {
     EXPECT_FALSE(NetworkReachabilityManager::make(""));
     const auto manager = NetworkReachabilityManager::make("example.com");
     ASSERT_TRUE(manager);
     EXPECT_EQ(manager->host(), "example.com");
-    EXPECT_EQ(manager->status(), ReachabilityStatus::notReachable);
-    EXPECT_FALSE(manager->isReachable());
+    EXPECT_EQ(manager->status(), ReachabilityStatus::unknown);
+    EXPECT_FALSE(manager->isReachable()) << "not determined is not known to be reachable";
     manager->setStatus(ReachabilityStatus::reachableCellular);
     EXPECT_TRUE(manager->isReachable());
 }
@@ -68,7 +68,7 @@ TEST_F(NetworkReachabilityManagerTest, ListenerHearsTheStatusLaterThenEachChange
     manager->setStatus(ReachabilityStatus::reachableCellular);
     RunLoop::main().runUntilIdle();
 
-    EXPECT_EQ(heard, (std::vector<ReachabilityStatus>{ReachabilityStatus::notReachable, ReachabilityStatus::reachableCellular,
+    EXPECT_EQ(heard, (std::vector<ReachabilityStatus>{ReachabilityStatus::unknown, ReachabilityStatus::reachableCellular,
                                           ReachabilityStatus::reachableEthernetOrWiFi, ReachabilityStatus::unknown}))
         << "a report queued before stopListening is dropped too";
 }

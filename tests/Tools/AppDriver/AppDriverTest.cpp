@@ -1,9 +1,14 @@
 #include "TestFolder.hpp"
 #include "AppDriver/AppDriver.hpp"
+#include "EndToEndSupport.hpp"
+#include "Support/FakeRESTServer.hpp"
 #include "AppDriver/AppScript.hpp"
+#include "Vitalune/Application/AppCoordinator.hpp"
+#include "Vitalune/Application/AppDelegate.hpp"
 
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Bundle.hpp"
 #include "Foundation/Calendar.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "UIKit/UIButton.hpp"
@@ -304,12 +309,69 @@ TEST_F(AppDriverTest, ATapThatCannotBeDoneSaysWhy) {
     button->setHidden(true);
     EXPECT_NE(errorOf([&] { driver.tap(continueButton); }).find("it is hidden"), std::string::npos);
     button->setHidden(false);
+    // A control that refuses touches is not tapped through to what lies under it.
+    struct Refusal {
+        const char* name;
+        bool interaction;
+        bool enabled;
+        const char* why;
+    };
+    const Refusal refusals[] = {
+        {"no user interaction", false, true, "it does not take touches (userInteractionEnabled is false)"},
+        {"disabled", true, false, "it is disabled (enabled is false)"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.name);
+        button->setUserInteractionEnabled(r.interaction);
+        button->setEnabled(r.enabled);
+        const auto refused = errorOf([&] { driver.tap(continueButton); });
+        EXPECT_NE(refused.find(std::string("UIButton \"Continue\" (24, 764, 342, 56): ") + r.why),
+                  std::string::npos)
+            << refused;
+        EXPECT_NE(driver.report().find(std::string("not tappable: ") + r.why), std::string::npos);
+    }
+    button->setUserInteractionEnabled(true);
+    button->setEnabled(true);
     button->setCenter({195, 1000});
     EXPECT_NE(errorOf([&] { driver.tap(continueButton); }).find("is off screen"), std::string::npos);
     EXPECT_EQ(errorOf([&] { driver.tap({AppSelector::Kind::identifier, "nothing"}); }),
               "no view matches #nothing");
     EXPECT_EQ(errorOf([&] { driver.answer(AppStep::Prompt::camera, true); }),
               "no camera permission prompt is showing");
+}
+
+// The e-mail sign-in against the local server, reached as a person reaches it on the main screen:
+// a sign-in link opens the sign-in method (with a server the launch registers the device, so the
+// sign-up after a measurement is not offered). An address the server does not know is refused
+// with a 401, and the alert says the sign-in failed, not that the network is missing, and offers
+// to create the account.
+TEST_F(AppDriverTest, ARefusedEmailSignInShowsTheSignInErrorThatOffersAnAccount) {
+    FakeRESTServer server;
+    auto options = scriptOptions(freshSandbox());
+    options.serverURL = server.baseURL();
+    AppDriver driver(options);
+    std::ostringstream printed;
+    runAll(driver, readScript(scripts / "main.steps"), printed);
+    driver.delegate()->appCoordinator()->handleDeepLink(DeepLinkAction::login);
+    driver.settle();
+    std::istringstream steps("tap \"Sign in with e-mail\"\n"
+                             "tap #auth.email\ntype someone@example.com\n"
+                             "tap #auth.password\ntype \"password 1\"\n"
+                             "tap \"Continue\"\nwait 2\nprint\n");
+    try {
+        runAll(driver, parseAppScript(steps), printed);
+    } catch (const AppStepError& error) {
+        FAIL() << error.what() << "\n" << driver.report();
+    }
+    const auto report = printed.str();
+    EXPECT_NE(report.find("alert: \"Could not sign in\""), std::string::npos) << report;
+    EXPECT_NE(report.find("[Create account]"), std::string::npos) << report;
+    EXPECT_EQ(report.find("No internet connection"), std::string::npos) << report;
+
+    driver.tap({AppSelector::Kind::text, "Create account"});
+    EXPECT_NE(driver.report().find("\"Create your account\""), std::string::npos)
+        << "the form switches to the create-account mode\n"
+        << driver.report();
 }
 
 // A screen of our own in the app's window: tabs identified as the main screen's are, and a

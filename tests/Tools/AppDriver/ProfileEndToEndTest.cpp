@@ -187,6 +187,13 @@ TEST(ProfileEndToEnd, AfterAMeasurementTheQuestionsCheckTheAgeSaveTheAnswersAndO
         << driver.report();
     driver.tap({AppSelector::Kind::identifier, "profile.male"});
     EXPECT_FALSE(next->isActive()) << "126 is out of range";
+    try {
+        driver.tap({AppSelector::Kind::text, "Next"});
+        ADD_FAILURE() << "an inactive Next was tapped";
+    } catch (const AppStepError& error) {
+        EXPECT_NE(std::string(error.what()).find("it does not take touches"), std::string::npos)
+            << error.what();
+    }
 
     // The error as drawn: the red line under the title, the grey inactive Next, the chosen
     // segment dark on the left and the other one light.

@@ -3,14 +3,21 @@
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+#include "Vitalune/Services/Connection/ConnectionService.hpp"
+#include "Vitalune/Services/Network/NetworkService.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Calendar.hpp"
+#include "Foundation/FileManager.hpp"
+#include "Foundation/ProcessInfo.hpp"
 #include "Foundation/UserDefaults.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 
 namespace dependencies_test {
@@ -101,6 +108,41 @@ TEST_F(DependenciesTest, TheNewOnboardingSwitchKeepsItsFirstReading) {
                     ._newOnbAfterMeasurement.value_or(false))
         << "the activated settings switch it on";
     EXPECT_FALSE(app.dependencies().isNewOnboardingFlow());
+}
+
+TEST_F(DependenciesTest, TheServerIsASettingAndWithoutOneTheAppIsOffline) {
+    struct Case {
+        const char* name;
+        const char* environment; // VITALUNE_SERVER_URL; nullptr: unset
+        const char* file;        // server.json in the data folder; nullptr: none
+        const char* address;     // the server used; nullptr: none (offline)
+    };
+    const Case cases[] = {
+        {"no setting", nullptr, nullptr, nullptr},
+        {"the data folder's file", nullptr, R"({"serverBaseURL":"http://127.0.0.1:4100/api/v1/"})",
+         "http://127.0.0.1:4100/api/v1/"},
+        {"the environment before the file", "https://api.example.org/api/v1/",
+         R"({"serverBaseURL":"http://127.0.0.1:4100/api/v1/"})", "https://api.example.org/api/v1/"},
+        {"an address the client cannot use", "ftp://api.example.org/", nullptr, nullptr},
+        {"a file without an address", nullptr, R"({"server":"x"})", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Foundation::Process::launch();
+        Foundation::ProcessInfo::processInfo().setEnvironmentValue(
+            "VITALUNE_SERVER_URL",
+            c.environment ? std::optional<std::string>(c.environment) : std::nullopt);
+        const auto file = std::filesystem::path(Foundation::NSHomeDirectory()) / "server.json";
+        if (c.file) std::ofstream(file) << c.file;
+        const Dependencies container(std::nullopt);
+        const auto& url = container.networkService->settings().baseURL;
+        EXPECT_EQ(url ? std::optional<std::string>(url->absoluteString()) : std::nullopt,
+                  c.address ? std::optional<std::string>(c.address) : std::nullopt);
+        // The connection is watched whatever the server: not yet determined counts as online.
+        ASSERT_TRUE(container.connectionService && container.connectionService->reachability);
+        Launch::runUntilIdle();
+        EXPECT_EQ(container.connectionService->_status(), ConnectionStatus::online);
+    }
 }
 
 } // namespace dependencies_test

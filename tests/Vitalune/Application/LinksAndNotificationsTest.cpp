@@ -1,6 +1,7 @@
 #include "LaunchHarness.hpp"
 
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailViewController.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
@@ -8,6 +9,7 @@
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/Storage/PreviousSchemaObjects.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
+#include "Foundation/Bundle.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "ObjectStore/Database.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
@@ -15,7 +17,11 @@
 #include "UIKit/UIWindow.hpp"
 #include "UserNotifications/UNUserNotificationCenter.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +46,19 @@ protected:
         request.content.title = "Title";
         request.content.body = "Body";
         return request;
+    }
+    // The stand-in screen on top of the key window, by the flow's name; "" when the top is no
+    // stand-in.
+    static std::string topPlaceholder() {
+        const auto top = topMostViewController(UIWindow::keyWindow()->rootViewController());
+        const auto placeholder = std::dynamic_pointer_cast<PlaceholderViewController>(top);
+        return placeholder ? placeholder->rootView()->titleLabel->text() : "";
+    }
+    static bool tracked(const std::string& name) {
+        for (const auto& line : Launch::lines())
+            if (line.rfind("[TRACK EVENT]: ", 0) == 0 && line.find(name) != std::string::npos)
+                return true;
+        return false;
     }
     // The last "[TRACK EVENT]: " line.
     static std::string lastEvent() {
@@ -199,6 +218,54 @@ TEST_F(LinksAndNotificationsTest, TerminatingEndsAChallengeWhoseLastDayIsDoneAnd
         UIApplicationLifecycle::terminate();
         EXPECT_EQ(challenge->challengeStartDate().has_value(), c.started && !c.ends);
     }
+}
+
+TEST_F(LinksAndNotificationsTest, AHeartScoreNotificationTapsTheDashboardsHeartAgePanel) {
+    const Launch app;
+    startOnMain(app);
+    for (const auto* identifier : {"heartScoreIsChanged-1", "heartScoreIsReady-1"}) {
+        SCOPED_TRACE(identifier);
+        app.coordinator()->handle(request(identifier));
+        Launch::advance(2);
+        // No measurement yet: the heart-age panel's tap shows how many are left.
+        EXPECT_EQ(topPlaceholder(), "Heart age measurements left");
+        const auto main =
+            std::dynamic_pointer_cast<MainCoordinator>(app.coordinator()->baseCoordinator());
+        ASSERT_TRUE(main && main->dashboardCoordinator);
+        const auto top = topMostViewController(UIWindow::keyWindow()->rootViewController());
+        EXPECT_EQ(top->presentingViewController(), main->tabBarViewController)
+            << "over the new main screen";
+    }
+}
+
+TEST_F(LinksAndNotificationsTest, AReadinessNotificationOpensTheDashboardsReadiness) {
+    std::ifstream in(std::filesystem::path(Foundation::Bundle::main()->resourcePath()) /
+                     "RemoteConfig" / "RemoteConfigDefaults.json");
+    auto document = nlohmann::json::parse(in);
+    document["organic"]["readiness_feature"] = "card";
+    launch_harness::LaunchOptions options;
+    options.remoteDocument = document.dump();
+    const Launch app(options);
+    startOnMain(app);
+    Foundation::Console::shared().clear();
+    app.coordinator()->handle(request("readiness"));
+    Launch::advance(2);
+    // No readiness of today: the dashboard's readiness asks for a measurement.
+    EXPECT_TRUE(tracked("readiness_empty_tapped"));
+    EXPECT_TRUE(tracked("readiness_promo"));
+}
+
+TEST_F(LinksAndNotificationsTest, AHeartRiskNotificationTapsTheDashboardsHeartRiskPanel) {
+    const Launch app;
+    startOnMain(app);
+    Foundation::Console::shared().clear();
+    app.coordinator()->handle(request("heartRiskTest"));
+    Launch::advance(2);
+    EXPECT_TRUE(tracked("Risk_test_start")) << "the test starts from the dashboard";
+    // Without a profile and without health data the test offers to connect the health data first.
+    const auto top = topMostViewController(UIWindow::keyWindow()->rootViewController());
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->view()->className(), "HealthKitOneScreenView");
 }
 
 } // namespace links_notifications_test

@@ -54,14 +54,16 @@ TEST_F(ConnectionServiceTest, FirstReportComesInALaterTurnAndOnlyNotReachableIsO
     RunLoop::main().runUntilIdle();
     for (const auto status :
          {Reachability::reachableCellular, Reachability::reachableEthernetOrWiFi,
-          Reachability::unknown, Reachability::notReachable})
+          Reachability::notReachable, Reachability::unknown, Reachability::notReachable})
         service->reachability->setStatus(status);
     RunLoop::main().runUntilIdle();
 
+    // The first report is the manager's "not yet determined" at listening's start.
     using S = ConnectionStatus;
-    EXPECT_EQ(heardBy(0), (std::vector<Heard>{{S::offline, S::offline},
+    EXPECT_EQ(heardBy(0), (std::vector<Heard>{{S::online, S::online},
                                               {S::online, S::online},
                                               {S::online, S::online},
+                                              {S::offline, S::offline},
                                               {S::online, S::online},
                                               {S::offline, S::offline}}));
 }

@@ -291,6 +291,26 @@ TEST_F(AuthWithEmailFlowTest, TheFormChecksThePatternAndCountsCharactersAsSeen) 
     email->setText(" a");
     form->textFieldDidChangeSelection(*email);
     EXPECT_TRUE(form->continueButton->isActive());
+    // White space of any Unicode kind counts as no e-mail at all.
+    struct Blank {
+        const char* name;
+        const char* text;
+        bool active;
+    };
+    const Blank blanks[] = {
+        {"no-break spaces", "\u00A0\u00A0", false},
+        {"narrow no-break space and ideographic space", "\u202F\u3000", false},
+        {"em space, line separator and next line", "\u2003\u2028\u0085", false},
+        {"tab and line feed", "\t\n", false},
+        {"a letter between no-break spaces", "\u00A0a\u00A0", true},
+        {"a zero-width space is no white space", "\u200B", true},
+    };
+    for (const auto& b : blanks) {
+        SCOPED_TRACE(b.name);
+        email->setText(b.text);
+        form->textFieldDidChangeSelection(*email);
+        EXPECT_EQ(form->continueButton->isActive(), b.active);
+    }
 
     // The eye: hidden at first, shown, hidden again.
     const auto& password = form->passwordView()->textField;

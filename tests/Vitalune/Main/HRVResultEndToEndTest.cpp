@@ -104,6 +104,16 @@ TEST(HRVResultEndToEndTest, TheRetakeBannersButtonsKeepOrDropTheMeasurement) {
     ASSERT_FALSE(arranged.empty());
     EXPECT_EQ(arranged.front(), view->retakeView) << "the banner tops the column";
     EXPECT_TRUE(view->headerView->closeButton->isHidden());
+    // The banner is a card of the column: 16 pt in from either edge of the screen, as the
+    // banner under it.
+    view->layoutIfNeeded();
+    const auto width = view->bounds().width();
+    for (const auto& card : std::vector<std::shared_ptr<UIView>>{view->retakeView, view->bannerView}) {
+        SCOPED_TRACE(card->className());
+        const auto frame = card->convert(card->bounds(), view.get());
+        EXPECT_DOUBLE_EQ(frame.minX(), 16);
+        EXPECT_DOUBLE_EQ(frame.width(), width - 32);
+    }
 
     UIInput::tap(view->retakeView->continueButton);
     Launch::advance(1);

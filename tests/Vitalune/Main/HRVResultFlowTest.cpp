@@ -228,14 +228,16 @@ TEST(HRVResultFlowTest, WithTheCoachOnTheFirstCloseAsksFirstAndTheSecondGoesStra
     EXPECT_TRUE(weak.expired());
 }
 
-TEST(HRVResultFlowTest, ATornDownTreeStillEndsTheFlow) {
+// Releasing the flow is no dismissal: the screen was not closed, so the flow does not end (as
+// when the app terminates on it).
+TEST(HRVResultFlowTest, ATornDownTreeReleasesTheFlowWithoutClosingIt) {
     auto app = std::make_unique<ResultApp>();
     std::weak_ptr<HRVResultCoordinator> weak = app->open(measurement("torn"), HRVResultSpot::dashboard);
     ASSERT_FALSE(weak.expired());
     app->main()->removeChildCoordinatorsUpTheChain();
     Launch::runUntilIdle();
     EXPECT_TRUE(weak.expired());
-    EXPECT_EQ(events("HRV_new_result_closed"), 1);
+    EXPECT_EQ(events("HRV_new_result_closed"), 0);
 }
 
 } // namespace

@@ -487,6 +487,17 @@ TEST_F(NetworkServiceTest, AddressThatCannotBeFormedCompletesWithoutSending) {
     EXPECT_TRUE(Console::shared().lines().empty());
 }
 
+TEST_F(NetworkServiceTest, WithoutAServerEveryRequestFailsAtOnceAndNothingIsSent) {
+    service = std::make_unique<NetworkService>(
+        userService, ServerSettings::make(std::nullopt, "com.vitalune.test"));
+    const auto outcome = send<AuthProfileResponse>(AuthEndpoint::login("a@b.io", "password1"));
+
+    EXPECT_TRUE(outcome.elements.empty());
+    ASSERT_TRUE(outcome.error);
+    EXPECT_THROW(std::rethrow_exception(outcome.error), Network::TransportError);
+    EXPECT_TRUE(server.received().empty()) << "no e-mail or password leaves the device";
+}
+
 TEST_F(NetworkServiceTest, UploadLeavesOutRecordsThatCannotBeEncoded) {
     server.addAccount("u1", "a@b.io", "pw", secret);
     signIn("u1");

@@ -424,7 +424,7 @@ TEST_F(ServerRecordsTest, ServerSettingsRefuseAddressesTheClientCannotUse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
         if (c.accepted) {
-            EXPECT_EQ(ServerSettings::make(c.address, "com.example").baseURL.absoluteString(),
+            EXPECT_EQ(ServerSettings::make(c.address, "com.example").baseURL->absoluteString(),
                       c.address);
         } else {
             try {
@@ -446,17 +446,22 @@ TEST_F(ServerRecordsTest, ServerSettingsLoadFromTheSettingsResource) {
         const char* name;
         const char* text;
         const char* errorKey; // nullptr: loads
+        const char* address;  // what a load gives; nullptr: no server (offline)
     };
     const Case cases[] = {
         {"all keys",
          R"({"serverBaseURL":"https://a.io/api/v1/","errorDomain":"com.a","reachabilityHost":"a.io","requestTimeout":30})",
+         nullptr, "https://a.io/api/v1/"},
+        {"no base address: offline",
+         R"({"errorDomain":"com.a","reachabilityHost":"a.io","requestTimeout":30})", nullptr,
          nullptr},
-        {"no base address", R"({"errorDomain":"com.a"})", "serverBaseURL"},
-        {"base address not text", R"({"serverBaseURL":7,"errorDomain":"com.a"})", "serverBaseURL"},
+        {"no error domain", R"({"serverBaseURL":"https://a.io/api/v1/"})", "errorDomain", nullptr},
+        {"base address not text", R"({"serverBaseURL":7,"errorDomain":"com.a"})", "serverBaseURL",
+         nullptr},
         {"time-out not a number",
          R"({"serverBaseURL":"https://a.io/api/v1/","errorDomain":"d","requestTimeout":"5"})",
-         "requestTimeout"},
-        {"not JSON", "{", ""},
+         "requestTimeout", nullptr},
+        {"not JSON", "{", "", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -464,7 +469,12 @@ TEST_F(ServerRecordsTest, ServerSettingsLoadFromTheSettingsResource) {
         try {
             const auto settings = ServerSettings::load(path);
             EXPECT_FALSE(c.errorKey);
-            EXPECT_EQ(settings.baseURL.absoluteString(), "https://a.io/api/v1/");
+            if (c.address) {
+                ASSERT_TRUE(settings.baseURL);
+                EXPECT_EQ(settings.baseURL->absoluteString(), c.address);
+            } else {
+                EXPECT_FALSE(settings.baseURL);
+            }
             EXPECT_EQ(settings.reachabilityHost, "a.io");
             EXPECT_EQ(settings.requestTimeout, 30);
         } catch (const ServerSettingsError& error) {
@@ -474,6 +484,43 @@ TEST_F(ServerRecordsTest, ServerSettingsLoadFromTheSettingsResource) {
     }
     std::filesystem::remove(path);
     EXPECT_THROW((void)ServerSettings::load(path), ServerSettingsError);
+}
+
+TEST_F(ServerRecordsTest, TheShippedSettingsHoldNoServerAddressButAHostToWatch) {
+    const auto settings = ServerSettings::load(
+        std::filesystem::path(Foundation::Bundle::main()->resourcePath()) / "Settings" /
+        "Server.json");
+    EXPECT_FALSE(settings.baseURL) << settings.baseURL->absoluteString();
+    ASSERT_TRUE(settings.reachabilityHost);
+    EXPECT_FALSE(settings.reachabilityHost->empty());
+}
+
+TEST_F(ServerRecordsTest, AServerAddressFileGivesItsAddressOrSaysWhatIsWrong) {
+    const auto path = Foundation::Process::current().sandboxRoot() / "server.json";
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* address;  // nullptr: refused
+        const char* errorKey; // the key the refusal names
+    };
+    const Case cases[] = {
+        {"an address", R"({"serverBaseURL":"http://127.0.0.1:8080/api/v1/"})",
+         "http://127.0.0.1:8080/api/v1/", nullptr},
+        {"no address", R"({"errorDomain":"com.a"})", nullptr, "serverBaseURL"},
+        {"address not text", R"({"serverBaseURL":["x"]})", nullptr, "serverBaseURL"},
+        {"not an object", R"("http://127.0.0.1/api/v1/")", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path) << c.text;
+        try {
+            EXPECT_EQ(ServerSettings::loadAddress(path), c.address ? c.address : "");
+            EXPECT_TRUE(c.address);
+        } catch (const ServerSettingsError& error) {
+            ASSERT_FALSE(c.address) << error.what();
+            EXPECT_EQ(error.key(), c.errorKey);
+        }
+    }
 }
 
 } // namespace

@@ -19,7 +19,7 @@ bool isValidEmail(const std::string& text) {
 }
 
 bool isBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\n\r\v\f") == std::string::npos;
+    return Foundation::trimmingWhitespacesAndNewlines(text).empty();
 }
 
 std::string lowercased(const std::string& text) {

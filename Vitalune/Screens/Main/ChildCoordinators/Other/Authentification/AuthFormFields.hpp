@@ -20,7 +20,7 @@ namespace Authentification {
 inline const std::string emailPattern = R"(^[\w-\.]+@([\w-]+\.)+[\w-]{2,4}$)";
 
 [[nodiscard]] bool isValidEmail(const std::string& text);
-// Nothing but white space and line breaks.
+// Nothing but white space and line breaks, of any Unicode kind (a no-break space too).
 [[nodiscard]] bool isBlank(const std::string& text);
 // Lower-cased by the Unicode rules.
 [[nodiscard]] std::string lowercased(const std::string& text);

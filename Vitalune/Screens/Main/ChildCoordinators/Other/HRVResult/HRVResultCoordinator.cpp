@@ -55,10 +55,6 @@ HRVResultCoordinator::HRVResultCoordinator(
       viewModel(resultModel(dependencies, measurement, openedFrom)), item(std::move(measurement)),
       spot(openedFrom), isShowable_(hasFiniteKeyValues(engineRecord(item))) {}
 
-HRVResultCoordinator::~HRVResultCoordinator() {
-    if (!ended_) endFlow();
-}
-
 void HRVResultCoordinator::endFlow() {
     if (ended_) return;
     ended_ = true;

@@ -7,9 +7,11 @@
 //
 // The flow ends once, when its dismiss subject first emits: after Close, after Retake, or when
 // another flow has dismissed its navigation controller (the questionnaire does). Ending stores
-// "passedResult" in the new onboarding flow and logs "HRV_new_result_closed"; the destructor does
-// the same only when the flow never ended. A measurement whose key values are not finite opens no
-// screen: the flow logs why and ends at once. Main queue only.
+// "passedResult" in the new onboarding flow and logs "HRV_new_result_closed". Only a dismissal
+// ends it: a screen still open when the app terminates has not been seen to its end, so the
+// destructor stores and logs nothing and the result shows again after a relaunch. A measurement
+// whose key values are not finite opens no screen: the flow logs why and ends at once. Main
+// queue only.
 
 #include "Vitalune/Core/Coordinators/ModalCoordinator.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
@@ -26,7 +28,6 @@ public:
     HRVResultCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
                          const std::shared_ptr<Dependencies>& dependencies, HealthVariability item,
                          HRVResultSpot spot);
-    ~HRVResultCoordinator() override;
 
     const std::shared_ptr<HRVResultViewController> viewController;
     const std::shared_ptr<HRVResultViewModel> viewModel;

@@ -17,6 +17,12 @@
 
 #include <cmath>
 
+namespace {
+
+// The cards of the column leave 16 pt on either side.
+constexpr CGFloat cardInset = 32;
+
+} // namespace
 
 HRVResultView::HRVResultView() : HRVResultView(CGRect::zero()) {}
 
@@ -106,7 +112,7 @@ void HRVResultView::makeConstraints() {
         make.width().equalTo(scroll);
     });
     for (const auto& view : stackView->arrangedSubviews()) {
-        const CGFloat inset = view == personalizedInsightsView ? 0 : 32;
+        const CGFloat inset = view == personalizedInsightsView ? 0 : cardInset;
         view->makeConstraints(
             [scroll, inset](ConstraintMaker& make) { make.width().equalTo(scroll).offset(-inset); });
     }
@@ -160,6 +166,15 @@ void HRVResultView::bindParameterTaps() {
             if (const auto self = weak.lock()) self->parameterTapped(type);
         })
         .disposed(disposeBag);
+}
+
+void HRVResultView::insertRetakeBanner() {
+    stackView->insertArrangedSubview(retakeView, 0);
+    // Added on the first insertion and kept (the banner's own layout stays as it is); a later
+    // insertion finds it in place.
+    const auto scroll = scrollView;
+    retakeView->updateConstraints(
+        [scroll](ConstraintMaker& make) { make.width().equalTo(scroll).offset(-cardInset); });
 }
 
 void HRVResultView::setCloseButtonHidden(bool hidden) {
@@ -233,7 +248,7 @@ void HRVResultView::configure(const HealthVariability& item, const Interpreter& 
     if (podcastShown) podcastBanner->setViewModel(HRVResult::PodcastBannerViewModel(*podcastSource));
     withRetakeBanner_ = withRetakeBanner;
     if (withRetakeBanner_) {
-        stackView->insertArrangedSubview(retakeView, 0);
+        insertRetakeBanner();
         setCloseButtonHidden(true);
     }
 }
@@ -248,7 +263,7 @@ void HRVResultView::showContent() {
     if (withRetakeBanner_) {
         setCloseButtonHidden(true);
         retakeView->setHidden(false);
-        stackView->insertArrangedSubview(retakeView, 0);
+        insertRetakeBanner();
     }
 }
 

@@ -147,6 +147,8 @@ private:
     void bindParameterTaps();
     void bindControls();
     void setCloseButtonHidden(bool hidden);
+    // Puts the retake banner at the top of the column, as wide as the cards around it.
+    void insertRetakeBanner();
     [[nodiscard]] std::vector<std::shared_ptr<HRVResult::StatisticalItemView>> statisticalRows() const;
     void makeConstraints();
     void bindScrolling();

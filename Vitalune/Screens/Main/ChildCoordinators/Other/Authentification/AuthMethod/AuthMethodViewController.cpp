@@ -46,6 +46,7 @@ void AuthMethodViewController::bind() {
     const std::weak_ptr<AuthMethodView> weakView = view;
     const auto weak = std::weak_ptr<AuthMethodViewController>(
         std::static_pointer_cast<AuthMethodViewController>(shared_from_this()));
+    closeButton->button->setAccessibilityIdentifier("auth.close");
     Authentification::bindClose(closeButton->button, model, disposeBag);
     view->screenTypeChangedSubject.asObservable()
         .bind(model->screenTypeChangedSubject)

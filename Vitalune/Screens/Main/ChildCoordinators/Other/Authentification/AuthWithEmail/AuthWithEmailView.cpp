@@ -42,6 +42,7 @@ const std::shared_ptr<ErrorableTextFieldView>& AuthWithEmailView::emailView() {
         emailView_ = makeField("registration_email", "registration_email_error");
         emailView_->textField->setTextContentType(UITextContentType::username);
         emailView_->textField->setKeyboardType(UIKeyboardType::emailAddress);
+        emailView_->textField->setAccessibilityIdentifier("auth.email");
     }
     return emailView_;
 }
@@ -51,6 +52,7 @@ const std::shared_ptr<ErrorableTextFieldView>& AuthWithEmailView::passwordView()
         passwordView_ = makeField("registration_password", "registration_password_error");
         passwordView_->textField->setRightView(passwordView_->rightButton);
         passwordView_->textField->setRightViewMode(UITextField::ViewMode::always);
+        passwordView_->textField->setAccessibilityIdentifier("auth.password");
     }
     return passwordView_;
 }

@@ -53,6 +53,7 @@ void AuthWithEmailViewController::bind() {
     const auto& model = viewModel();
     view->setType(model->type);
     const std::weak_ptr<AuthWithEmailViewModel> weakModel = model;
+    backNavButton->button->setAccessibilityIdentifier("auth.back");
     Authentification::bindClose(backNavButton->button, model, disposeBag);
     view->screenTypeChangedSubject.asObservable()
         .bind(model->screenTypeChangedSubject)

@@ -27,6 +27,7 @@ const std::shared_ptr<ErrorableTextFieldView>& ResetPasswordView::emailView() {
 void ResetPasswordView::setupViews() {
     AppSubView::setupViews();
     closeButton->setImage(UIImage::named("NavigationItem/ico_close"), UIControlState::normal);
+    closeButton->setAccessibilityIdentifier("reset.close");
     topTitleView->setStackAlignment(UIStackView::Alignment::center);
     topTitleView->stackView->setSpacing(8);
     const auto& title = topTitleView->titleLabel;

@@ -17,6 +17,7 @@ LeftBarItem SetBirthdayViewController::leftBarItem() const {
 void SetBirthdayViewController::bind() {
     const auto view = rootView();
     const std::weak_ptr<SetBirthdayViewModel> weakModel = viewModel();
+    backNavButton->button->setAccessibilityIdentifier("birthday.back");
     Authentification::bindClose(backNavButton->button, viewModel(), disposeBag);
     const auto weak = std::weak_ptr<SetBirthdayViewController>(
         std::static_pointer_cast<SetBirthdayViewController>(shared_from_this()));

@@ -44,6 +44,7 @@ void MeasureRetakeView::setupViews() {
     retakeButton->setClipsToBounds(true);
     if (const auto image = UIImage::named("Measure/ico_close"))
         cancelButton->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal));
+    cancelButton->setAccessibilityIdentifier("retake.close");
 
     addSubview(backgroundImageView);
     addSubview(cancelButton);

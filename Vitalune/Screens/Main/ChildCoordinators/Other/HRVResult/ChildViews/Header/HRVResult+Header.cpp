@@ -16,6 +16,7 @@ HeaderView::HeaderView() {
         closeButton->setImage(close->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
     }
     closeButton->setTintColor(namedColor("primary_medium_black"));
+    closeButton->setAccessibilityIdentifier("result.close");
     separateImageView->setBackgroundColor(UIColor::blackColor().withAlphaComponent(0.04));
 }
 

@@ -81,6 +81,7 @@ void TrendHelpView::setupViews() {
         closeButton->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate),
                               UIControlState::normal);
     closeButton->setTintColor(PanelText::namedColor("primary_medium_black"));
+    closeButton->setAccessibilityIdentifier("trendHelp.close");
     separatorView->setBackgroundColor(UIColor::blackColor().withAlphaComponent(0.1));
 
     normalStateSctackView->setAxis(UILayoutConstraintAxis::vertical);

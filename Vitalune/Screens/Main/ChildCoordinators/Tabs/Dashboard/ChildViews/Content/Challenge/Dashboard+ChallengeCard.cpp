@@ -119,6 +119,7 @@ void ChallengeCardView::setupViews() {
         closeButton->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
     }
     closeButton->imageView()->setTintColor(PanelText::namedColor("secondary_white"));
+    closeButton->setAccessibilityIdentifier("challenge.close");
     styleCompletedTasks();
     styleProgress();
     addTaskRows();

@@ -27,6 +27,7 @@ void FakedoorView::setupViews() {
         closeButton->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
     }
     closeButton->imageView()->setTintColor(PanelText::namedColor("primary_medium_black"));
+    closeButton->setAccessibilityIdentifier("fakedoor.close");
     logosImageView->setImage(UIImage::named("Fakedoor/img_device_logos"));
     logosImageView->setContentMode(UIViewContentMode::scaleAspectFit);
     titleLabel->setTextColor(PanelText::namedColor("primary_gray"));

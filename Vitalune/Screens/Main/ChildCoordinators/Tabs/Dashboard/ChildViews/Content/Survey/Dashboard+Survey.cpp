@@ -27,6 +27,7 @@ SurveyView::SurveyView(const CGRect& frame)
 void SurveyView::setupViews() {
     PanelText::styleCard(*contentView);
     closeButton->setImage(UIImage::named("Dashboard/Survey/ico_close"), UIControlState::normal);
+    closeButton->setAccessibilityIdentifier("survey.close");
     styleText(*titleLabel, "dashboard_survey_title", "primary_medium_black",
               "SFProDisplay-Semibold", 20);
     styleText(*descriptionLabel, "dashboard_survey_description", "primary_gray",

@@ -14,6 +14,7 @@ DetailView::HeaderView::HeaderView() {
     if (const auto close = UIImage::named("HRVResult/Detail/ico_close"))
         closeButton->setImage(close->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
     closeButton->setTintColor(namedColor("primary_medium_black"));
+    closeButton->setAccessibilityIdentifier("detail.close");
     separateImageView->setBackgroundColor(UIColor::blackColor().withAlphaComponent(0.04));
 }
 

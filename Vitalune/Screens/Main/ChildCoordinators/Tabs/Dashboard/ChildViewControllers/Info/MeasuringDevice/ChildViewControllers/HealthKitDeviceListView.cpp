@@ -54,6 +54,7 @@ void HealthKitDeviceListView::setupViews() {
     setBackgroundColor(UIColor::whiteColor());
     if (const auto image = UIImage::named("Measure/ico_close"))
         closeButton->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal));
+    closeButton->setAccessibilityIdentifier("devices.close");
     scrollView->setLayoutMargins({});
     scrollView->setContentInsetAdjustmentBehavior(
         UIScrollViewContentInsetAdjustmentBehavior::never);
