@@ -233,6 +233,10 @@ std::shared_ptr<CGContext> CGContext::makeBitmap(std::size_t width, std::size_t 
 
 CGContext::CGContext(Passkey, std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
+void detail::appendPath(cairo_t* cr, const CGPath& path) {
+    ::appendPath(cr, path);
+}
+
 cairo_t* detail::cairoContext(CGContext& context) {
     context.impl_->mayHaveDrawn = true;
     return context.impl_->cr;
