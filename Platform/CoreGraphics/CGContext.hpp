@@ -31,9 +31,6 @@ namespace detail {
 // context was handed out (whose drawing the context does not see). False means the bitmap is
 // still as made.
 [[nodiscard]] bool mayHaveDrawn(const CGContext& context);
-// Appends the path to cairo's current path as addPath does (a path with a point that is not
-// finite adds nothing).
-void appendPath(cairo_t* cr, const CGPath& path);
 } // namespace detail
 
 enum class CGLineCap { butt, round, square };

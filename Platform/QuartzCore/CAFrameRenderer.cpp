@@ -55,13 +55,13 @@ CGRect difference(const std::vector<detail::LayerFootprint>& before,
     return damage;
 }
 
-// The damage grown over every layer whose shadow is made from its content and that the damage
-// only partly covers: such a shadow is drawn whole or not at all.
+// The damage grown over every layer drawn through a filter (a shadow of its content, a scaled
+// image) that the damage only partly covers: such a layer is drawn whole or not at all.
 CGRect closed(CGRect damage, const std::vector<detail::LayerFootprint>& prints) {
     for (bool grown = true; grown && !damage.isEmpty();) {
         grown = false;
         for (const auto& print : prints) {
-            if (!print.blursContent || !print.box.intersects(damage) ||
+            if (!print.drawnWhole || !print.box.intersects(damage) ||
                 containsRect(damage, print.box))
                 continue;
             damage = damage.unionWith(print.box);

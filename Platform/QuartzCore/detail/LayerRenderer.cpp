@@ -8,6 +8,7 @@
 #include "QuartzCore/detail/LayerPaths.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/detail/CairoPath.hpp"
 #include "CoreGraphics/CGImage.hpp"
 
 #include <cairo.h>
@@ -1036,6 +1037,26 @@ CGRect devicePixels(CGRect box, const CGAffineTransform& toDevice, CGRect clip) 
     return b.integral().insetBy(-1, -1).intersection(clip);
 }
 
+bool nearWhole(CGFloat v) {
+    return std::abs(v - std::round(v)) < 1e-9;
+}
+
+// Whether what the layer draws reads pixels of a bitmap or mask through a filter (an image
+// scaled or moved off the pixel grid, a shadow blurred on a coarser mask): cairo reads such a
+// source only as far as the clip reaches, so the pixels near a clip's edge would differ.
+bool samplesAcrossPixels(const CALayer& model, const CALayer& p, const CGAffineTransform& toDevice) {
+    const CGFloat deviceScale = std::sqrt(std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c));
+    if (shadowVisible(p) && std::max(0.0, p.shadowRadius()) / 2 * deviceScale >= 12) return true;
+    if (p.contents()) return true;
+    if (!model.drawnContent()) return false;
+    const CGFloat scale = p.contentsScale() > 0 ? p.contentsScale() : 1;
+    const CGRect b = p.bounds();
+    const CGPoint corner = b.origin.applying(toDevice);
+    return toDevice.b != 0 || toDevice.c != 0 || std::abs(toDevice.a - scale) > 1e-9 ||
+           std::abs(toDevice.d - scale) > 1e-9 || !nearWhole(corner.x) || !nearWhole(corner.y) ||
+           !nearWhole(b.width() * scale) || !nearWhole(b.height() * scale);
+}
+
 // Visits the layers as the painter does, recording each one's footprint; returns the reach of
 // the layer and everything under it.
 CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bool withGeometry,
@@ -1064,7 +1085,7 @@ CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bo
     print.version = model.contentVersion();
     print.changesUnseen = model.hasAnimations() || !drawsFromItsValues(model);
     if (model.mask()) maskState(*model.mask(), print.version, print.changesUnseen);
-    print.blursContent = shadow && !p.shadowPath();
+    print.drawnWhole = (shadow && !p.shadowPath()) || samplesAcrossPixels(model, p, toDevice);
     print.box = devicePixels(own, toDevice, clip);
     const std::size_t index = out.size();
     out.push_back(print);
@@ -1154,15 +1175,7 @@ void renderDamage(CALayer& root, CGContext& context, CGRect damage,
     cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &whole);
     cairo_t* mirror = cairo_create(recording);
     cairo_save(cr);
-    cairo_matrix_t ctm;
-    cairo_get_matrix(cr, &ctm);
-    cairo_identity_matrix(cr);
-    cairo_rectangle(cr, damage.minX(), damage.minY(), damage.width(), damage.height());
-    cairo_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_set_matrix(cr, &ctm);
+    clipAndClear(cr, damage);
     const DamagePass pass{damage, mirror, &reach};
     Painter(context, &pass).paint(root, false);
     cairo_restore(cr);

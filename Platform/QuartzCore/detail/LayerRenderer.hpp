@@ -36,8 +36,9 @@ struct LayerFootprint {
     std::uint64_t version = 0;
     // It animates or draws what no version counts, so it may look different every frame.
     bool changesUnseen = false;
-    // Its shadow is made from all it draws, so whatever the shadow covers is drawn with it.
-    bool blursContent = false;
+    // What it draws is made through a filter that reads beyond each pixel (a shadow of all it
+    // draws, a scaled image): it is drawn whole whenever any of it is drawn.
+    bool drawnWhole = false;
     // Whole device pixels it may touch (inside its superlayers' clips), and those that it and
     // everything under it may touch.
     CGRect box;
