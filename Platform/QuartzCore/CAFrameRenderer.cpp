@@ -1,5 +1,6 @@
 #include "QuartzCore/CAFrameRenderer.hpp"
 
+#include "QuartzCore/CABase.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CARenderer.hpp"
 #include "QuartzCore/detail/LayerRenderer.hpp"
@@ -24,9 +25,10 @@ bool containsRect(const CGRect& outer, const CGRect& inner) {
 }
 
 // Where two frames' footprints differ: the old and the new place of every layer that came, went,
-// moved or changed, and of every layer that may change unseen.
+// moved or changed, of every layer that may change unseen, and (when the clock moved) of every
+// layer that animates.
 CGRect difference(const std::vector<detail::LayerFootprint>& before,
-                  const std::vector<detail::LayerFootprint>& now) {
+                  const std::vector<detail::LayerFootprint>& now, bool clockMoved) {
     std::unordered_map<const CALayer*, const detail::LayerFootprint*> old;
     old.reserve(before.size());
     for (const auto& print : before)
@@ -40,7 +42,9 @@ CGRect difference(const std::vector<detail::LayerFootprint>& before,
             continue;
         }
         const auto& was = *it->second;
-        if (print.changesUnseen || was.changesUnseen || was.version != print.version ||
+        // An animation shows the same at the same time: only a moved clock changes it.
+        const bool animated = clockMoved && (print.animates || was.animates);
+        if (print.changesUnseen || was.changesUnseen || animated || was.version != print.version ||
             was.box != print.box) {
             damage = damage.unionWith(print.box);
             damage = damage.unionWith(was.box);
@@ -78,6 +82,7 @@ struct CAFrameRenderer::Impl {
     std::shared_ptr<CGContext> context;
     CGRect bounds;
     std::vector<detail::LayerFootprint> prints;
+    CFTimeInterval time = 0;
     unsigned frames = 0;
     unsigned wholeFrames = 0;
 };
@@ -106,6 +111,7 @@ CGRect CAFrameRenderer::render(CALayer& layer) {
     const auto toDevice = CGAffineTransform::translation(-b.minX(), -b.minY())
                               .concatenating(CGAffineTransform::scale(scale, scale));
     auto prints = detail::footprints(layer, toDevice, frame);
+    const CFTimeInterval now = CACurrentMediaTime();
     try {
         const bool whole = !impl.context || b != impl.bounds;
         CGRect damage = frame;
@@ -113,9 +119,12 @@ CGRect CAFrameRenderer::render(CALayer& layer) {
             impl.context = CGContext::makeBitmap(width, height);
             impl.bounds = b;
         } else {
-            damage = closed(difference(impl.prints, prints), prints).intersection(frame).integral();
+            damage = closed(difference(impl.prints, prints, now != impl.time), prints)
+                         .intersection(frame)
+                         .integral();
         }
         impl.prints = std::move(prints);
+        impl.time = now;
         if (damage.isEmpty()) return {};
         CGContext& context = *impl.context;
         context.saveGState();

@@ -369,13 +369,29 @@ std::optional<std::uint64_t> treeVersion(const CALayer& layer) {
 
 // The clip of `cr` over `box` (in device pixels) when it is one rectangle there, as that
 // rectangle: what is drawn inside the box depends on the clip only through it. Nothing when the
-// clip there is of another shape or leaves nothing.
+// clip there is of another shape or leaves nothing; the box itself when a clip of curves holds
+// all of it.
 std::optional<CGRect> clipOver(cairo_t* cr, CGRect box) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
     cairo_restore(cr);
     std::optional<CGRect> clip;
+    if (list->status == CAIRO_STATUS_CLIP_NOT_REPRESENTABLE) {
+        // A clip of curves (rounded corners): clips here are convex, so a box whose corners a
+        // pixel out lie inside it is covered whole, and the clip changes nothing drawn there.
+        cairo_rectangle_list_destroy(list);
+        const CGRect out = box.insetBy(-1, -1);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        const bool inside = cairo_in_clip(cr, out.minX(), out.minY()) &&
+                            cairo_in_clip(cr, out.maxX(), out.minY()) &&
+                            cairo_in_clip(cr, out.minX(), out.maxY()) &&
+                            cairo_in_clip(cr, out.maxX(), out.maxY());
+        cairo_restore(cr);
+        if (!inside) return std::nullopt;
+        return box;
+    }
     bool single = list->status == CAIRO_STATUS_SUCCESS;
     for (int i = 0; single && i < list->num_rectangles; ++i) {
         const cairo_rectangle_t& r = list->rectangles[i];
@@ -1019,13 +1035,14 @@ private:
     ShadowMaskCache shadowMasks_;
 };
 
-// The versions of a mask's tree, and whether its look may change unseen.
-void maskState(const CALayer& layer, std::uint64_t& version, bool& unseen) {
+// The versions of a mask's tree, whether it animates and whether its look may change unseen.
+void maskState(const CALayer& layer, std::uint64_t& version, bool& animates, bool& unseen) {
     version = std::max(version, layer.contentVersion());
-    unseen = unseen || layer.hasAnimations() || !drawsFromItsValues(layer);
+    animates = animates || layer.hasAnimations();
+    unseen = unseen || !drawsFromItsValues(layer);
     for (const auto& sublayer : layer.sublayers())
-        maskState(*sublayer, version, unseen);
-    if (layer.mask()) maskState(*layer.mask(), version, unseen);
+        maskState(*sublayer, version, animates, unseen);
+    if (layer.mask()) maskState(*layer.mask(), version, animates, unseen);
 }
 
 // Device pixels: the box grown to whole pixels and one more for antialiasing, inside `clip`.
@@ -1083,8 +1100,9 @@ CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bo
     print.layer = &model;
     print.alive = model.weak_from_this();
     print.version = model.contentVersion();
-    print.changesUnseen = model.hasAnimations() || !drawsFromItsValues(model);
-    if (model.mask()) maskState(*model.mask(), print.version, print.changesUnseen);
+    print.animates = model.hasAnimations();
+    print.changesUnseen = !drawsFromItsValues(model);
+    if (model.mask()) maskState(*model.mask(), print.version, print.animates, print.changesUnseen);
     print.drawnWhole = (shadow && !p.shadowPath()) || samplesAcrossPixels(model, p, toDevice);
     print.box = devicePixels(own, toDevice, clip);
     const std::size_t index = out.size();

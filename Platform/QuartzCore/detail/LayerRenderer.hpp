@@ -32,9 +32,12 @@ void paintTree(CALayer& layer, CGContext& context);
 struct LayerFootprint {
     const CALayer* layer = nullptr;
     std::weak_ptr<const CALayer> alive;
-    // The highest content version of the layer and its mask's tree.
+    // The highest content version of the layer and its mask's tree (adding or ending an
+    // animation raises it too).
     std::uint64_t version = 0;
-    // It animates or draws what no version counts, so it may look different every frame.
+    // It (or its mask) animates: it may look different whenever the clock has moved.
+    bool animates = false;
+    // It draws what no version counts, so it may look different every frame.
     bool changesUnseen = false;
     // What it draws is made through a filter that reads beyond each pixel (a shadow of all it
     // draws, a scaled image): it is drawn whole whenever any of it is drawn.
