@@ -214,14 +214,15 @@ void blur(cairo_surface_t* surface, PixelBox box, CGFloat sigma) {
     cairo_surface_mark_dirty(surface);
 }
 
-// The blurred shadow masks of one frame, by the mask they were blurred from. Screens repeat the
-// same shape (cards, cells, buttons) at the same pixel phase, and their masks blur alike; a hit
-// copies the earlier result instead of blurring again. Masks are compared byte for byte, so a
-// hit gives exactly what the blur would.
+// The blurred shadow masks of recent frames, by the mask they were blurred from. Screens repeat
+// the same shape (cards, cells, buttons) at the same pixel phase, frame after frame, and their
+// masks blur alike; a hit copies the earlier result instead of blurring again. Masks are compared
+// byte for byte, so a hit gives exactly what the blur would.
 class ShadowMaskCache {
 public:
     void blur(cairo_surface_t* surface, PixelBox box, CGFloat sigma) {
         if (sigma < 0.5 || box.width <= 0 || box.height <= 0) return;
+        const std::lock_guard lock(mutex_);
         cairo_surface_flush(surface);
         const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
         unsigned char* data = cairo_image_surface_get_data(surface) +
@@ -282,9 +283,15 @@ private:
     }
     // Enough for a screenful of card shadows at 3x; the oldest masks go first.
     static constexpr std::size_t maxBytes_ = 32u << 20;
+    std::mutex mutex_;
     std::vector<Entry> entries_;
     std::size_t bytes_ = 0;
 };
+
+ShadowMaskCache& shadowMasks() {
+    static ShadowMaskCache masks;
+    return masks;
+}
 
 // Fills the A8 `mask` with the alpha of the group pattern `group` (made under `ctm`) moved by
 // (`shiftX`, `shiftY`) device pixels, as painting the group into the mask through that shift
@@ -952,7 +959,7 @@ private:
             cairo_surface_destroy(surface);
             return;
         }
-        shadowMasks_.blur(surface, ink, coarseSigma);
+        shadowMasks().blur(surface, ink, coarseSigma);
         cairo_save(cr_);
         cairo_identity_matrix(cr_);
         cairo_rectangle(cr_, area.minX() + ink.x * step, area.minY() + ink.y * step,
@@ -1032,7 +1039,6 @@ private:
     const DamagePass* damage_;
     cairo_t* mirror_;
     int wholeDepth_ = 0;
-    ShadowMaskCache shadowMasks_;
 };
 
 // The versions of a mask's tree, whether it animates and whether its look may change unseen.
