@@ -1,4 +1,5 @@
 #include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/detail/CairoPath.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
 #include "CoreGraphics/detail/CairoImage.hpp"
@@ -232,6 +233,23 @@ std::shared_ptr<CGContext> CGContext::makeBitmap(std::size_t width, std::size_t 
 }
 
 CGContext::CGContext(Passkey, std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+void detail::appendPath(cairo_t* cr, const CGPath& path) {
+    ::appendPath(cr, path);
+}
+
+void detail::clipAndClear(cairo_t* cr, const CGRect& rect) {
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    const cairo_operator_t op = cairo_get_operator(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, rect.minX(), rect.minY(), rect.width(), rect.height());
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, op);
+    cairo_set_matrix(cr, &ctm);
+}
 
 cairo_t* detail::cairoContext(CGContext& context) {
     context.impl_->mayHaveDrawn = true;

@@ -10,10 +10,12 @@ Solver::Solver(Solver&&) noexcept = default;
 Solver& Solver::operator=(Solver&&) noexcept = default;
 
 void Solver::addConstraint(const Constraint& constraint) {
+    ++calls_;
     impl_->addConstraint(constraint);
 }
 
 void Solver::removeConstraint(const Constraint& constraint) {
+    ++calls_;
     impl_->removeConstraint(constraint);
 }
 
@@ -22,10 +24,12 @@ bool Solver::hasConstraint(const Constraint& constraint) const noexcept {
 }
 
 void Solver::addEditVariable(const Variable& variable, double strength, double value) {
+    ++calls_;
     impl_->addEditVariable(variable, strength, value);
 }
 
 void Solver::removeEditVariable(const Variable& variable) {
+    ++calls_;
     impl_->removeEditVariable(variable);
 }
 
@@ -34,10 +38,12 @@ bool Solver::hasEditVariable(const Variable& variable) const noexcept {
 }
 
 void Solver::suggestValue(const Variable& variable, double value) {
+    ++calls_;
     impl_->suggestValue(variable, value);
 }
 
 void Solver::updateVariables() noexcept {
+    ++calls_;
     impl_->updateVariables();
 }
 
@@ -46,10 +52,12 @@ void Solver::beginBatch() noexcept {
 }
 
 void Solver::endBatch() {
+    ++calls_;
     impl_->endBatch();
 }
 
 void Solver::reset() noexcept {
+    ++calls_;
     impl_->reset();
 }
 

@@ -10,6 +10,7 @@
 #include "Layout/Strength.hpp"
 #include "Layout/Variable.hpp"
 
+#include <cstdint>
 #include <memory>
 
 namespace Layout {
@@ -72,8 +73,13 @@ public:
     // Drops every constraint and edit variable. Throws nothing.
     void reset() noexcept;
 
+    // How many calls that work on the solution (adds, removals, suggestions, updates, batch
+    // ends, resets) this solver has taken. Throws nothing.
+    [[nodiscard]] std::uint64_t callCount() const noexcept { return calls_; }
+
 private:
     std::unique_ptr<detail::SolverImpl> impl_;
+    std::uint64_t calls_ = 0;
 };
 
 } // namespace Layout

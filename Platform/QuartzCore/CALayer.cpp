@@ -522,6 +522,8 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, const std::stri
     }
     auto& stored = *entry;
     animations_.push_back(std::move(entry));
+    // What is shown now follows the animation too.
+    contentChanged();
     scheduleCheck(stored);
 }
 
@@ -553,12 +555,14 @@ void CALayer::removeAnimation(const std::string& key) {
     if (at == animations_.end()) return;
     auto entry = std::move(*at);
     animations_.erase(at);
+    contentChanged();
     notifyStop(*entry, false, true);
 }
 
 void CALayer::removeAllAnimations() {
     auto entries = std::move(animations_);
     animations_.clear();
+    if (!entries.empty()) contentChanged();
     for (auto& entry : entries)
         notifyStop(*entry, false, true);
 }
@@ -634,6 +638,7 @@ void CALayer::checkAnimation(std::uint64_t id, std::uint64_t generation) {
         if (a.isRemovedOnCompletion()) {
             auto finished = std::move(*still);
             animations_.erase(still);
+            contentChanged();
             notifyStop(*finished, true, false);
         } else {
             notifyStop(entry, true, false);

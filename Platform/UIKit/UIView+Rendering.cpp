@@ -1,5 +1,6 @@
 #include "UIKit/UIView+Rendering.hpp"
 
+#include "QuartzCore/CAFrameRenderer.hpp"
 #include "QuartzCore/CARenderer.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIView.hpp"
@@ -14,6 +15,11 @@ std::shared_ptr<UIImage> image(UIView& view, CGFloat scale) {
 void writePNG(UIView& view, const std::filesystem::path& path, CGFloat scale) {
     view.layoutAndDisplayIfNeeded();
     CARenderer::writePNG(*view.layer(), path, scale);
+}
+
+CGRect renderFrame(UIView& view, CAFrameRenderer& frames) {
+    view.layoutAndDisplayIfNeeded();
+    return frames.render(*view.layer());
 }
 
 } // namespace UIViewRendering

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+class CAFrameRenderer;
 class UIImage;
 class UIView;
 
@@ -19,5 +20,8 @@ namespace UIViewRendering {
 // image() written as a PNG (replacing a file already there). Throws CARenderError naming the
 // path when it cannot be written.
 void writePNG(UIView& view, const std::filesystem::path& path, CGFloat scale = 1);
+// The view's next frame in `frames` (drawn again only where it changed since the frame before),
+// the tree laid out first; the device pixels drawn again, empty when nothing changed.
+CGRect renderFrame(UIView& view, CAFrameRenderer& frames);
 
 } // namespace UIViewRendering

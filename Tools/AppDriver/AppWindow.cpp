@@ -1,20 +1,159 @@
 #include "AppDriver/AppWindow.hpp"
 
 #include "AppDriver/AppDriver.hpp"
+#include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/detail/CairoPath.hpp"
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "QuartzCore/CAFrameRenderer.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UIScreen.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
+#include <vector>
+
+// MARK: The screen's frames
+
+struct ScreenFrames::Impl {
+    struct Shown {
+        std::weak_ptr<UIWindow> window;
+        std::unique_ptr<CAFrameRenderer> frames;
+        // Where its frame lands on the screen, in screen pixels.
+        CGRect destination;
+    };
+    double scale = 1;
+    std::shared_ptr<CGContext> screen;
+    // The windows composited in the last frame, in their order.
+    std::vector<Shown> shown;
+
+    // Composites the windows over the cleared `damage`, as screenImage draws each window's
+    // picture into the screen's.
+    void composite(CGRect damage) {
+        cairo_t* cr = detail::cairoContext(*screen);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        detail::clipAndClear(cr, damage);
+        for (const auto& item : shown) {
+            const auto& frames = *item.frames;
+            if (!frames.pixels() || !item.destination.intersects(damage)) continue;
+            cairo_surface_t* surface = cairo_image_surface_create_for_data(
+                const_cast<unsigned char*>(frames.pixels()), CAIRO_FORMAT_ARGB32,
+                static_cast<int>(frames.width()), static_cast<int>(frames.height()),
+                static_cast<int>(frames.stride()));
+            const CGRect r = item.destination;
+            cairo_save(cr);
+            detail::appendPath(cr, CGPath::make(r));
+            cairo_clip(cr);
+            cairo_translate(cr, r.minX(), r.minY());
+            cairo_scale(cr, r.width() / static_cast<double>(frames.width()),
+                        r.height() / static_cast<double>(frames.height()));
+            cairo_set_source_surface(cr, surface, 0, 0);
+            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_paint_with_alpha(cr, 1);
+            cairo_restore(cr);
+            cairo_surface_destroy(surface);
+        }
+        cairo_restore(cr);
+    }
+};
+
+ScreenFrames::ScreenFrames(double scale) : impl_(std::make_unique<Impl>()) {
+    impl_->scale = scale;
+}
+
+ScreenFrames::~ScreenFrames() = default;
+
+CGRect ScreenFrames::render() {
+    auto& impl = *impl_;
+    const double scale = impl.scale;
+    const CGRect bounds = UIScreen::mainScreen()->bounds();
+    const auto width = static_cast<std::size_t>(std::ceil(bounds.width() * scale));
+    const auto height = static_cast<std::size_t>(std::ceil(bounds.height() * scale));
+    const CGRect whole{0, 0, CGFloat(width), CGFloat(height)};
+    CGRect damage;
+    if (!impl.screen || impl.screen->width() != width || impl.screen->height() != height) {
+        impl.screen = CGContext::makeBitmap(width, height);
+        damage = whole;
+    }
+    std::vector<Impl::Shown> now;
+    for (const auto& window : UIWindow::windows()) {
+        if (window->isHidden()) continue;
+        window->runPasses();
+        const auto was = std::find_if(impl.shown.begin(), impl.shown.end(), [&](const auto& s) {
+            return s.window.lock() == window;
+        });
+        Impl::Shown item;
+        item.window = window;
+        if (was != impl.shown.end()) {
+            item.frames = std::move(was->frames);
+        } else {
+            item.frames = std::make_unique<CAFrameRenderer>(scale);
+        }
+        const CGRect frame = window->frame();
+        item.destination = {(frame.origin.x - bounds.origin.x) * scale,
+                            (frame.origin.y - bounds.origin.y) * scale, frame.size.width * scale,
+                            frame.size.height * scale};
+        const CGRect drawn = item.frames->render(*window->layer());
+        const bool placedAsBefore = was != impl.shown.end() &&
+                                    was->destination == item.destination &&
+                                    was - impl.shown.begin() ==
+                                        static_cast<std::ptrdiff_t>(now.size());
+        if (!placedAsBefore) {
+            damage = damage.unionWith(item.destination);
+            if (was != impl.shown.end()) damage = damage.unionWith(was->destination);
+        } else if (!drawn.isEmpty()) {
+            const CGRect d = item.destination;
+            const double sx = d.width() / static_cast<double>(item.frames->width());
+            const double sy = d.height() / static_cast<double>(item.frames->height());
+            // A pixel more for the filter that scales a window drawn at another size.
+            damage = damage.unionWith(CGRect{d.minX() + drawn.minX() * sx,
+                                             d.minY() + drawn.minY() * sy, drawn.width() * sx,
+                                             drawn.height() * sy}
+                                          .insetBy(-1, -1));
+        }
+        now.push_back(std::move(item));
+    }
+    for (const auto& item : impl.shown)
+        if (item.frames) damage = damage.unionWith(item.destination); // gone or hidden
+    impl.shown = std::move(now);
+    damage = damage.intersection(whole).integral();
+    if (damage.isEmpty()) return {};
+    impl.composite(damage);
+    return damage;
+}
+
+std::size_t ScreenFrames::width() const { return impl_->screen ? impl_->screen->width() : 0; }
+
+std::size_t ScreenFrames::height() const { return impl_->screen ? impl_->screen->height() : 0; }
+
+const std::uint8_t* ScreenFrames::pixels() const {
+    if (!impl_->screen) return nullptr;
+    cairo_surface_t* surface = cairo_get_target(detail::cairoContext(*impl_->screen));
+    cairo_surface_flush(surface);
+    return cairo_image_surface_get_data(surface);
+}
+
+std::size_t ScreenFrames::stride() const {
+    if (!impl_->screen) return 0;
+    return static_cast<std::size_t>(
+        cairo_image_surface_get_stride(cairo_get_target(detail::cairoContext(*impl_->screen))));
+}
+
+std::shared_ptr<CGImage> ScreenFrames::makeImage() const {
+    return impl_->screen ? impl_->screen->makeImage() : nullptr;
+}
+
+// MARK: The window
 
 struct AppWindow::Impl {
     SDL_Window* window = nullptr;
@@ -25,7 +164,11 @@ struct AppWindow::Impl {
     double scale = 1;
     bool closed = false;
     bool dirty = true;
-    std::shared_ptr<CGImage> shown;
+    std::unique_ptr<ScreenFrames> frames;
+    // The display's refresh: one frame each period at most, when the next one is due.
+    std::chrono::steady_clock::duration period = std::chrono::microseconds(16667);
+    std::chrono::steady_clock::time_point nextFrame;
+    unsigned framesShown = 0;
     // The finger the mouse holds down, while it does.
     std::optional<UIInput::Finger> finger;
 
@@ -133,10 +276,16 @@ std::unique_ptr<AppWindow> AppWindow::open(CGSize screenSize, double scale,
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer)
         return fail(std::string("the window cannot be drawn in: ") + SDL_GetError());
-    impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32,
+    // The frames' own pixel layout (premultiplied, in native words), so damage is copied as is.
+    impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888,
                                       SDL_TEXTUREACCESS_STREAMING, impl->width, impl->height);
     if (!impl->texture)
         return fail(std::string("the window's picture cannot be made: ") + SDL_GetError());
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 20)
+        impl->period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / mode.refresh_rate));
+    impl->frames = std::make_unique<ScreenFrames>(impl->scale);
     SDL_StartTextInput();
     auto window = std::unique_ptr<AppWindow>(new AppWindow(std::move(impl)));
     window->redraw();
@@ -159,33 +308,53 @@ CGRect AppWindow::frameOnDisplay() const {
             static_cast<CGFloat>(impl_->height)};
 }
 
-std::shared_ptr<CGImage> AppWindow::shownImage() const { return impl_->shown; }
+std::shared_ptr<CGImage> AppWindow::shownImage() const { return impl_->frames->makeImage(); }
+
+unsigned AppWindow::framesShown() const { return impl_->framesShown; }
+
+double AppWindow::refreshRate() const {
+    return 1.0 / std::chrono::duration<double>(impl_->period).count();
+}
 
 void AppWindow::redraw() {
     auto& impl = *impl_;
     impl.dirty = false;
-    auto image = UIWindow::screenImage(impl.scale);
-    if (!image) return;
-    const auto& bytes = image->dataProvider()->bytes();
-    const int rows = std::min<int>(impl.height, static_cast<int>(image->height()));
-    const std::size_t rowBytes =
-        std::min<std::size_t>(static_cast<std::size_t>(impl.width) * 4, image->bytesPerRow());
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(impl.texture, nullptr, &pixels, &pitch) == 0) {
-        auto* out = static_cast<std::uint8_t*>(pixels);
-        for (int y = 0; y < impl.height; ++y)
-            std::memset(out + static_cast<std::ptrdiff_t>(y) * pitch, 0xff,
-                        static_cast<std::size_t>(pitch));
-        for (int y = 0; y < rows; ++y)
-            std::memcpy(out + static_cast<std::ptrdiff_t>(y) * pitch,
-                        bytes.data() + static_cast<std::size_t>(y) * image->bytesPerRow(), rowBytes);
-        SDL_UnlockTexture(impl.texture);
+    const CGRect damage = impl.frames->render();
+    if (!damage.isEmpty()) {
+        ++impl.framesShown;
+        // Only the damage goes to the texture; rows past the picture stay white.
+        const int x = static_cast<int>(damage.minX());
+        const int y = static_cast<int>(damage.minY());
+        const int w = std::min(static_cast<int>(damage.width()), impl.width - x);
+        const int h = std::min(static_cast<int>(damage.height()), impl.height - y);
+        void* pixels = nullptr;
+        int pitch = 0;
+        const SDL_Rect rect{x, y, w, h};
+        if (w > 0 && h > 0 && SDL_LockTexture(impl.texture, &rect, &pixels, &pitch) == 0) {
+            auto* out = static_cast<std::uint8_t*>(pixels);
+            const std::uint8_t* in = impl.frames->pixels();
+            const std::size_t stride = impl.frames->stride();
+            const int rows = std::min(h, static_cast<int>(impl.frames->height()) - y);
+            const int columns = std::min(w, static_cast<int>(impl.frames->width()) - x);
+            for (int row = 0; row < h; ++row) {
+                auto* line = out + static_cast<std::ptrdiff_t>(row) * pitch;
+                if (row < rows && columns > 0) {
+                    std::memcpy(line,
+                                in + static_cast<std::size_t>(y + row) * stride +
+                                    static_cast<std::size_t>(x) * 4,
+                                static_cast<std::size_t>(columns) * 4);
+                    std::memset(line + columns * 4, 0xff,
+                                static_cast<std::size_t>(w - std::max(columns, 0)) * 4);
+                } else {
+                    std::memset(line, 0xff, static_cast<std::size_t>(w) * 4);
+                }
+            }
+            SDL_UnlockTexture(impl.texture);
+        }
     }
     SDL_RenderClear(impl.renderer);
     SDL_RenderCopy(impl.renderer, impl.texture, nullptr, nullptr);
     SDL_RenderPresent(impl.renderer);
-    impl.shown = std::move(image);
 }
 
 bool AppWindow::pump() {
@@ -201,11 +370,25 @@ bool AppWindow::pump() {
     if (impl.closed) return false;
     if (Foundation::RunLoop::main().runUntilIdle() > 0 || CALayer::hasAnimationInFlight())
         impl.dirty = true;
-    if (impl.dirty) redraw();
+    const auto now = std::chrono::steady_clock::now();
+    if (impl.dirty && now >= impl.nextFrame) {
+        // Frames keep to the refresh's beat; one that came late starts the beat again.
+        impl.nextFrame = now - impl.nextFrame > impl.period ? now + impl.period
+                                                            : impl.nextFrame + impl.period;
+        redraw();
+    }
     return true;
+}
+
+void AppWindow::waitForNextTurn() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto until = std::max(impl_->nextFrame, now + std::chrono::milliseconds(1));
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::min(until - now, impl_->period));
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<long long>(1, wait.count())));
 }
 
 void AppWindow::run() {
     while (pump())
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        waitForNextTurn();
 }

@@ -3,16 +3,44 @@
 // finger and the keyboard of the phone: mouse down, drag and up are a touch (taps, swipes, pans),
 // typed text goes to the view that has the keyboard, and Backspace and Return are its keys. Its
 // events are polled from our own run loop (no second main loop), and the screen's pixels go
-// straight into a texture: phone-sized at the device's scale, shrunk to fit the display, redrawn
-// when something ran or moved. Main thread only.
+// straight into a texture: phone-sized at the device's scale, shrunk to fit the display. A frame
+// is drawn on the display's refresh when something ran or moved, and only its damage (what
+// changed since the frame before) is drawn and sent to the texture. Main thread only.
 
 #include "CoreGraphics/CGGeometry.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 class CGImage;
+
+// The process's screen (every visible window, in level order) as UIWindow::screenImage draws
+// it, kept between frames: each window has frames of its own (see CAFrameRenderer), and the
+// screen is composited again only where a window changed, came, went or moved.
+class ScreenFrames {
+public:
+    explicit ScreenFrames(double scale);
+    ~ScreenFrames();
+    ScreenFrames(const ScreenFrames&) = delete;
+    ScreenFrames& operator=(const ScreenFrames&) = delete;
+
+    // Brings the picture up to date (the windows' passes run first); returns the screen pixels
+    // drawn again, empty when nothing changed.
+    CGRect render();
+    [[nodiscard]] std::size_t width() const;
+    [[nodiscard]] std::size_t height() const;
+    // Premultiplied alpha, red, green, blue in native 32-bit words, stride() bytes a row.
+    [[nodiscard]] const std::uint8_t* pixels() const;
+    [[nodiscard]] std::size_t stride() const;
+    [[nodiscard]] std::shared_ptr<CGImage> makeImage() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 class AppWindow {
 public:
@@ -32,13 +60,20 @@ public:
     // Where the window's picture sits on the display, in display pixels.
     [[nodiscard]] CGRect frameOnDisplay() const;
 
-    // One turn: takes the window's events, runs the app's work that is due, and redraws when
-    // anything ran or moved. False once the window has been closed.
+    // One turn, never waiting: takes the window's events, runs the app's work that is due, and
+    // draws a frame when anything ran or moved and the display's next refresh has come. False
+    // once the window has been closed.
     bool pump();
+    // Waits for the next refresh or an event, whichever comes first (at most one refresh).
+    void waitForNextTurn();
     // Turns until the window is closed.
     void run();
     // The picture the window shows now (the last one drawn).
     [[nodiscard]] std::shared_ptr<CGImage> shownImage() const;
+    // Frames drawn and shown since the window opened (those where something changed).
+    [[nodiscard]] unsigned framesShown() const;
+    // The display's refresh rate the frames keep to, in frames per second.
+    [[nodiscard]] double refreshRate() const;
 
 private:
     struct Impl;

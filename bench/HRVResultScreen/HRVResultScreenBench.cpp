@@ -1,9 +1,12 @@
 // The whole result screen of one measurement on a 390 × 844 phone: building the root view with
 // every part, configuring it, laying it out and rendering it at 2× as the PNG writer does, with
-// six earlier measurements for the trends. Reported in milliseconds per screen.
+// six earlier measurements for the trends. Reported in milliseconds per screen. Then the same
+// screen at the phone's 3× as a window shows it: built, laid out and drawn as its first frame,
+// and a second frame with nothing changed.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultView.hpp"
 #include "Foundation/Process.hpp"
+#include "QuartzCore/CAFrameRenderer.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -68,5 +71,60 @@ void BM_BuildLayOutAndRenderTheResultScreen(benchmark::State& state) {
     Foundation::Process::terminate();
 }
 BENCHMARK(BM_BuildLayOutAndRenderTheResultScreen)->Unit(benchmark::kMillisecond);
+
+std::shared_ptr<HRVResultView> showResult(UIWindow& window, const HealthVariability& item,
+                                          const std::vector<HealthVariability>& earlier) {
+    const auto view = make<HRVResultView>(CGRect{0, 0, 390, 844});
+    window.addSubview(view);
+    view->configure(item, interpretation, trend, 40, true, earlier, false, false, std::nullopt);
+    view->showContent();
+    window.layoutIfNeeded();
+    return view;
+}
+
+std::vector<HealthVariability> earlierSamples() {
+    std::vector<HealthVariability> earlier;
+    for (int i = 1; i <= 6; ++i) earlier.push_back(sample(-i));
+    return earlier;
+}
+
+void BM_ResultScreenFirstFrameAt3x(benchmark::State& state) {
+    Foundation::Process::launch();
+    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    window->makeKeyAndVisible();
+    const auto item = sample(0);
+    const auto earlier = earlierSamples();
+    for (auto _ : state) {
+        CAFrameRenderer frames(3);
+        const auto view = showResult(*window, item, earlier);
+        benchmark::DoNotOptimize(UIViewRendering::renderFrame(*window, frames));
+        view->removeFromSuperview();
+    }
+    state.counters["ms per screen"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) / 1000.0,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Foundation::Process::terminate();
+}
+BENCHMARK(BM_ResultScreenFirstFrameAt3x)->Unit(benchmark::kMillisecond);
+
+void BM_ResultScreenUnchangedFrameAt3x(benchmark::State& state) {
+    Foundation::Process::launch();
+    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    window->makeKeyAndVisible();
+    const auto view = showResult(*window, sample(0), earlierSamples());
+    CAFrameRenderer frames(3);
+    UIViewRendering::renderFrame(*window, frames);
+    double drawn = 0;
+    for (auto _ : state) {
+        const CGRect damage = UIViewRendering::renderFrame(*window, frames);
+        drawn += damage.width() * damage.height();
+    }
+    state.counters["ms per frame"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) / 1000.0,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["pixels drawn per frame"] = drawn / static_cast<double>(state.iterations());
+    Foundation::Process::terminate();
+}
+BENCHMARK(BM_ResultScreenUnchangedFrameAt3x)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,8 @@
 // Rendering a full-screen view tree (390 × 844 at 2×: a gradient header, 30 rounded cards with
 // shadows, labels and icons) to an image, as the PNG renderer does before encoding. Reported as
-// frames per second.
+// frames per second. Then the same tree at the phone's 3× with one card's opacity animating,
+// frame after frame on the app's clock: drawn whole each frame as the PNG renderer does, and as
+// a window draws it (frames kept, only the damage drawn again).
 
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -8,6 +10,9 @@
 
 #include "CoreGraphics/CGPath.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CAFrameRenderer.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
 
@@ -61,5 +66,44 @@ void BM_RenderFullScreenTree(benchmark::State& state) {
     Foundation::Process::terminate();
 }
 BENCHMARK(BM_RenderFullScreenTree)->Unit(benchmark::kMillisecond);
+
+// The screen with its eighth card fading in and out for ever.
+std::shared_ptr<UIView> makeFadingScreen() {
+    auto screen = makeScreen();
+    auto fade = std::make_shared<CABasicAnimation>("opacity");
+    fade->setFromValue(CGFloat(1));
+    fade->setToValue(CGFloat(0.3));
+    fade->setDuration(0.8);
+    fade->setAutoreverses(true);
+    fade->setRepeatCount(1e9);
+    screen->subviews()[1 + 8]->layer()->add(fade, "fade");
+    return screen;
+}
+
+void fadingFrames(benchmark::State& state, bool kept) {
+    Foundation::Process::launch();
+    const auto screen = makeFadingScreen();
+    CAFrameRenderer frames(3);
+    UIViewRendering::renderFrame(*screen, frames);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Foundation::RunLoop::main().advance(1.0 / 60);
+        state.ResumeTiming();
+        if (kept)
+            benchmark::DoNotOptimize(UIViewRendering::renderFrame(*screen, frames));
+        else
+            benchmark::DoNotOptimize(UIViewRendering::image(*screen, 3));
+    }
+    state.counters["ms per frame"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) / 1000.0,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Foundation::Process::terminate();
+}
+
+void BM_FadingCardAt3xDrawnWhole(benchmark::State& state) { fadingFrames(state, false); }
+BENCHMARK(BM_FadingCardAt3xDrawnWhole)->Unit(benchmark::kMillisecond);
+
+void BM_FadingCardAt3xFrames(benchmark::State& state) { fadingFrames(state, true); }
+BENCHMARK(BM_FadingCardAt3xFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "QuartzCore/detail/LayerPaths.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/detail/CairoPath.hpp"
 #include "CoreGraphics/CGImage.hpp"
 
 #include <cairo.h>
@@ -24,6 +25,11 @@
 
 namespace detail {
 namespace {
+
+bool contains(const CGRect& outer, const CGRect& inner) {
+    return inner.minX() >= outer.minX() && inner.minY() >= outer.minY() &&
+           inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
+}
 
 bool visibleColor(const std::optional<CGColor>& color) {
     return color && color->alpha > 0;
@@ -208,14 +214,15 @@ void blur(cairo_surface_t* surface, PixelBox box, CGFloat sigma) {
     cairo_surface_mark_dirty(surface);
 }
 
-// The blurred shadow masks of one frame, by the mask they were blurred from. Screens repeat the
-// same shape (cards, cells, buttons) at the same pixel phase, and their masks blur alike; a hit
-// copies the earlier result instead of blurring again. Masks are compared byte for byte, so a
-// hit gives exactly what the blur would.
+// The blurred shadow masks of recent frames, by the mask they were blurred from. Screens repeat
+// the same shape (cards, cells, buttons) at the same pixel phase, frame after frame, and their
+// masks blur alike; a hit copies the earlier result instead of blurring again. Masks are compared
+// byte for byte, so a hit gives exactly what the blur would.
 class ShadowMaskCache {
 public:
     void blur(cairo_surface_t* surface, PixelBox box, CGFloat sigma) {
         if (sigma < 0.5 || box.width <= 0 || box.height <= 0) return;
+        const std::lock_guard lock(mutex_);
         cairo_surface_flush(surface);
         const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
         unsigned char* data = cairo_image_surface_get_data(surface) +
@@ -276,9 +283,15 @@ private:
     }
     // Enough for a screenful of card shadows at 3x; the oldest masks go first.
     static constexpr std::size_t maxBytes_ = 32u << 20;
+    std::mutex mutex_;
     std::vector<Entry> entries_;
     std::size_t bytes_ = 0;
 };
+
+ShadowMaskCache& shadowMasks() {
+    static ShadowMaskCache masks;
+    return masks;
+}
 
 // Fills the A8 `mask` with the alpha of the group pattern `group` (made under `ctm`) moved by
 // (`shiftX`, `shiftY`) device pixels, as painting the group into the mask through that shift
@@ -363,13 +376,29 @@ std::optional<std::uint64_t> treeVersion(const CALayer& layer) {
 
 // The clip of `cr` over `box` (in device pixels) when it is one rectangle there, as that
 // rectangle: what is drawn inside the box depends on the clip only through it. Nothing when the
-// clip there is of another shape or leaves nothing.
+// clip there is of another shape or leaves nothing; the box itself when a clip of curves holds
+// all of it.
 std::optional<CGRect> clipOver(cairo_t* cr, CGRect box) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
     cairo_restore(cr);
     std::optional<CGRect> clip;
+    if (list->status == CAIRO_STATUS_CLIP_NOT_REPRESENTABLE) {
+        // A clip of curves (rounded corners): clips here are convex, so a box whose corners a
+        // pixel out lie inside it is covered whole, and the clip changes nothing drawn there.
+        cairo_rectangle_list_destroy(list);
+        const CGRect out = box.insetBy(-1, -1);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        const bool inside = cairo_in_clip(cr, out.minX(), out.minY()) &&
+                            cairo_in_clip(cr, out.maxX(), out.minY()) &&
+                            cairo_in_clip(cr, out.minX(), out.maxY()) &&
+                            cairo_in_clip(cr, out.maxX(), out.maxY());
+        cairo_restore(cr);
+        if (!inside) return std::nullopt;
+        return box;
+    }
     bool single = list->status == CAIRO_STATUS_SUCCESS;
     for (int i = 0; single && i < list->num_rectangles; ++i) {
         const cairo_rectangle_t& r = list->rectangles[i];
@@ -407,12 +436,9 @@ public:
         cairo_matrix_t ctm{};
         CGRect clip;
         CGFloat alpha = 1;
+        // Whether what is drawn under the key may be kept (not compared).
+        bool storable = true;
 
-        bool operator==(const Key& o) const {
-            return part == o.part && version == o.version && alpha == o.alpha && clip == o.clip &&
-                   ctm.xx == o.ctm.xx && ctm.yx == o.ctm.yx && ctm.xy == o.ctm.xy &&
-                   ctm.yy == o.ctm.yy && ctm.x0 == o.ctm.x0 && ctm.y0 == o.ctm.y0;
-        }
     };
     struct Piece {
         PatternPtr pattern;
@@ -424,16 +450,52 @@ public:
         return pixels;
     }
 
-    // The pieces kept for `layer` under `key`; empty when there are none.
-    std::vector<Piece> find(const CALayer& layer, const Key& key) {
+    // The pieces kept for `layer` under `key`, with the whole device pixels by which they move
+    // to land where `key` puts them: an entry made under the same transform moved by whole
+    // pixels, whose clip moved with it, paints the same pixels moved by as much. Empty when
+    // there are none.
+    struct Found {
+        std::vector<Piece> pieces;
+        cairo_matrix_t ctm{};
+    };
+    Found find(const CALayer& layer, const Key& key) {
         const std::lock_guard lock(mutex_);
         const auto it = entries_.find(&layer);
         if (it == entries_.end()) return {};
         Entry& e = it->second;
-        if (!(e.key == key) || e.layer.lock().get() != &layer) return {};
+        if (e.layer.lock().get() != &layer) return {};
+        const Key& k = e.key;
+        if (k.part != key.part || k.version != key.version || k.alpha != key.alpha ||
+            k.ctm.xx != key.ctm.xx || k.ctm.yx != key.ctm.yx || k.ctm.xy != key.ctm.xy ||
+            k.ctm.yy != key.ctm.yy)
+            return {};
+        const double dx = std::round(key.ctm.x0 - k.ctm.x0);
+        const double dy = std::round(key.ctm.y0 - k.ctm.y0);
+        constexpr double tolerance = 1e-9;
+        const auto near = [](double a, double b) { return std::abs(a - b) <= tolerance; };
+        if (!near(k.ctm.x0 + dx, key.ctm.x0) || !near(k.ctm.y0 + dy, key.ctm.y0) ||
+            !near(k.clip.minX() + dx, key.clip.minX()) ||
+            !near(k.clip.minY() + dy, key.clip.minY()) ||
+            !near(k.clip.width(), key.clip.width()) || !near(k.clip.height(), key.clip.height()))
+            return {};
         e.used = ++clock_;
-        return e.pieces;
+        Found found{e.pieces, k.ctm};
+        found.ctm.x0 += dx;
+        found.ctm.y0 += dy;
+        return found;
     }
+
+    // Drops what is kept for `layer` (it left the picture).
+    void forget(const CALayer* layer) {
+        const std::lock_guard lock(mutex_);
+        drop(layer);
+    }
+
+    [[nodiscard]] std::size_t bytes() {
+        const std::lock_guard lock(mutex_);
+        return bytes_;
+    }
+    static constexpr std::size_t limit() { return maxBytes_; }
 
     void keep(const CALayer& layer, const Key& key, std::vector<Piece> pieces) {
         std::weak_ptr<const CALayer> weak = layer.weak_from_this();
@@ -486,13 +548,45 @@ private:
         entries_.erase(it);
     }
 
-    // Several screens of shadowed cards at 3x.
-    static constexpr std::size_t maxBytes_ = 96u << 20;
+    // Several screens of shadowed cards at 3x; the longest unused go first past it.
+    static constexpr std::size_t maxBytes_ = 64u << 20;
     std::mutex mutex_;
     std::unordered_map<const CALayer*, Entry> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;
 };
+
+// Where the layer and everything under it may draw, in its coordinates.
+CGRect extent(const CALayer& model, const CALayer& p, bool withShadow = true,
+              bool withSublayers = true) {
+    CGRect e = p.bounds();
+    if (const auto* shape = dynamic_cast<const CAShapeLayer*>(&p); shape && shape->path()) {
+        const CGFloat pad = shape->lineWidth() * std::max(1.0, shape->miterLimit()) + 1;
+        const CGRect box = shape->path()->boundingBox();
+        // A path with a point that is not finite draws nothing, so it adds no extent.
+        if (std::isfinite(box.origin.x) && std::isfinite(box.origin.y) &&
+            std::isfinite(box.size.width) && std::isfinite(box.size.height)) {
+            e = e.unionWith(box.insetBy(-pad, -pad));
+        }
+    }
+    if (p.contents()) e = e.unionWith(contentsDestination(p));
+    if (withSublayers && !p.masksToBounds()) {
+        for (const auto& sublayer : model.sublayers()) {
+            const auto sp = sublayer->presentationOrSelf();
+            if (sp->isHidden()) continue;
+            const CGAffineTransform g = geometry(*sp);
+            if (!invertible(g)) continue;
+            e = e.unionWith(extent(*sublayer, *sp).applying(g));
+        }
+    }
+    if (withShadow && shadowVisible(p)) {
+        const CGRect shape = p.shadowPath() ? p.shadowPath()->boundingBox() : e;
+        const CGFloat r = shadowReach(p);
+        e = e.unionWith(
+            shape.offsetBy(p.shadowOffset().width, p.shadowOffset().height).insetBy(-r, -r));
+    }
+    return e;
+}
 
 // Where a push's new look starts, relative to its place: one width or height towards the side
 // it comes in from.
@@ -503,9 +597,19 @@ CGSize pushShift(const std::string& subtype, CGSize size) {
     return {-size.width, 0};
 }
 
+// A frame drawn again only inside `box` (device pixels): the mirror keeps the clip and groups the
+// whole frame has, and layers whose reach (device pixels) misses the box are not drawn.
+struct DamagePass {
+    CGRect box;
+    cairo_t* mirror = nullptr;
+    const std::unordered_map<const CALayer*, CGRect>* reach = nullptr;
+};
+
 class Painter {
 public:
-    explicit Painter(CGContext& context) : ctx_(context), cr_(cairoContext(context)) {}
+    explicit Painter(CGContext& context, const DamagePass* damage = nullptr)
+        : ctx_(context), cr_(cairoContext(context)), damage_(damage),
+          mirror_(damage ? damage->mirror : nullptr) {}
 
     enum class Mode { normal, snapshot };
 
@@ -514,11 +618,12 @@ public:
         const CALayer& p = *presented;
         if (p.isHidden()) return;
         if (mode == Mode::normal && p.opacity() <= 0) return;
-        cairo_save(cr_);
+        if (culled(model)) return;
+        save();
         if (withGeometry) {
             const CGAffineTransform g = geometry(p);
             if (!invertible(g)) {
-                cairo_restore(cr_);
+                restore();
                 return;
             }
             const cairo_matrix_t m = toCairo(g);
@@ -532,36 +637,37 @@ public:
         if (!group) {
             if (shadow) paintKeptPathShadow(model, p, mode);
             body(model, p);
-            cairo_restore(cr_);
+            restore();
             return;
         }
         const CGRect reach = extent(model, p);
         const auto key = mode == Mode::normal && !fading ? pixelsKey(model, reach) : std::nullopt;
-        cairo_rectangle(cr_, reach.minX(), reach.minY(), reach.width(), reach.height());
-        cairo_clip(cr_);
+        clipRect(reach);
         if (key && paintKept(model, *key)) {
-            cairo_restore(cr_);
+            restore();
             return;
         }
-        cairo_push_group(cr_);
+        // A group is drawn whole: its shadow and mask see all of it.
+        ++wholeDepth_;
+        pushGroup();
         body(model, p);
-        cairo_pattern_t* content = cairo_pop_group(cr_);
+        cairo_pattern_t* content = popGroup();
         if (model.mask()) {
-            cairo_push_group(cr_);
-            cairo_push_group(cr_);
+            pushGroup();
+            pushGroup();
             paint(*model.mask(), true);
-            cairo_pattern_t* mask = cairo_pop_group(cr_);
+            cairo_pattern_t* mask = popGroup();
             cairo_set_source(cr_, content);
             cairo_mask(cr_, mask);
             cairo_pattern_destroy(mask);
             cairo_pattern_destroy(content);
-            content = cairo_pop_group(cr_);
+            content = popGroup();
         }
         if (fading && transition->type == CATransition::push) {
             // The old look moves out by p of the layer's size, the new one follows it in.
             const CGFloat progress = std::clamp(transition->progress, 0.0, 1.0);
             const CGSize shift = pushShift(transition->subtype, p.bounds().size);
-            cairo_push_group(cr_);
+            pushGroup();
             ctx_.saveGState();
             ctx_.translateBy(-shift.width * progress, -shift.height * progress);
             // The old look keeps the size it was taken at, whatever the bounds are now.
@@ -575,10 +681,10 @@ public:
             cairo_paint(cr_);
             cairo_restore(cr_);
             cairo_pattern_destroy(content);
-            content = cairo_pop_group(cr_);
+            content = popGroup();
         } else if (fading) {
             // Old × (1 − p) + new × p, added so the two halves sum exactly.
-            cairo_push_group(cr_);
+            pushGroup();
             cairo_set_operator(cr_, CAIRO_OPERATOR_ADD);
             ctx_.saveGState();
             ctx_.setAlpha(std::clamp(1 - transition->progress, 0.0, 1.0));
@@ -587,15 +693,15 @@ public:
             cairo_set_source(cr_, content);
             cairo_paint_with_alpha(cr_, std::clamp(transition->progress, 0.0, 1.0));
             cairo_pattern_destroy(content);
-            content = cairo_pop_group(cr_);
+            content = popGroup();
         }
         std::vector<LayerPixels::Piece> pieces;
-        if (opacity < 1) cairo_push_group(cr_);
+        if (opacity < 1) pushGroup();
         if (shadow) {
             // A kept shadow is a piece of its own: painted alone into a group and the group
             // painted over, it puts down what painting it straight would.
             const bool apart = key && opacity >= 1;
-            if (apart) cairo_push_group(cr_);
+            if (apart) pushGroup();
             if (p.shadowPath()) {
                 paintPathShadow(p);
             } else {
@@ -608,7 +714,7 @@ public:
                     content);
             }
             if (apart) {
-                pieces.push_back({holdPattern(cairo_pop_group(cr_)), 1});
+                pieces.push_back({holdPattern(popGroup()), 1});
                 cairo_set_source(cr_, pieces.back().pattern.get());
                 cairo_paint(cr_);
             }
@@ -619,13 +725,14 @@ public:
             pieces.push_back({holdPattern(cairo_pattern_reference(content)), 1});
         cairo_pattern_destroy(content);
         if (opacity < 1) {
-            const PatternPtr whole = holdPattern(cairo_pop_group(cr_));
+            const PatternPtr whole = holdPattern(popGroup());
             cairo_set_source(cr_, whole.get());
             cairo_paint_with_alpha(cr_, opacity);
             if (key) pieces.push_back({whole, opacity});
         }
-        if (key) LayerPixels::shared().keep(model, *key, std::move(pieces));
-        cairo_restore(cr_);
+        if (key && key->storable) LayerPixels::shared().keep(model, *key, std::move(pieces));
+        --wholeDepth_;
+        restore();
     }
 
 private:
@@ -647,9 +754,12 @@ private:
                                            CGRect box) const {
         if (ctx_.recordsCalls() || cairo_get_operator(cr_) != CAIRO_OPERATOR_OVER)
             return std::nullopt;
-        const auto clip = clipOver(cr_, box);
+        // The clip of the whole picture, also while only the damage is drawn.
+        const auto clip = clipOver(mirror_ ? mirror_ : cr_, box);
         if (!clip) return std::nullopt;
         LayerPixels::Key key;
+        // Pixels drawn while only the damage is drawn are whole only inside it.
+        key.storable = !damage_ || contains(damage_->box, box);
         key.part = part;
         key.version = version;
         key.clip = *clip;
@@ -661,14 +771,19 @@ private:
     // Paints the pieces kept under `key`; false when there are none.
     bool paintKept(const CALayer& model, const LayerPixels::Key& key) {
         const auto kept = LayerPixels::shared().find(model, key);
-        for (const auto& piece : kept) {
+        if (kept.pieces.empty()) return false;
+        cairo_save(cr_);
+        // The transform they were made under, moved by the whole pixels they move by.
+        cairo_set_matrix(cr_, &kept.ctm);
+        for (const auto& piece : kept.pieces) {
             cairo_set_source(cr_, piece.pattern.get());
             if (piece.alpha < 1)
                 cairo_paint_with_alpha(cr_, piece.alpha);
             else
                 cairo_paint(cr_);
         }
-        return !kept.empty();
+        cairo_restore(cr_);
+        return true;
     }
 
     // The shadow of a layer with a shadow path and no group of its own, kept between frames
@@ -687,20 +802,19 @@ private:
             paintPathShadow(p);
             return;
         }
-        cairo_save(cr_);
+        save();
         cairo_identity_matrix(cr_);
-        cairo_rectangle(cr_, box.minX(), box.minY(), box.width(), box.height());
-        cairo_clip(cr_);
+        clipRect(box);
         cairo_set_matrix(cr_, &key->ctm);
         if (!paintKept(model, *key)) {
-            cairo_push_group(cr_);
+            pushGroup();
             paintPathShadow(p);
-            const PatternPtr painted = holdPattern(cairo_pop_group(cr_));
+            const PatternPtr painted = holdPattern(popGroup());
             cairo_set_source(cr_, painted.get());
             cairo_paint(cr_);
-            LayerPixels::shared().keep(model, *key, {{painted, 1}});
+            if (key->storable) LayerPixels::shared().keep(model, *key, {{painted, 1}});
         }
-        cairo_restore(cr_);
+        restore();
     }
 
     void addPath(const CGPath& path) {
@@ -712,12 +826,8 @@ private:
     void body(const CALayer& model, const CALayer& p) {
         const CGRect b = p.bounds();
         const CGPath outline = roundedRectPath(b, p.cornerRadius(), p.maskedCorners());
-        cairo_save(cr_);
-        if (p.masksToBounds()) {
-            addPath(outline);
-            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-            cairo_clip(cr_);
-        }
+        save();
+        if (p.masksToBounds()) clipPath(outline);
         if (visibleColor(p.backgroundColor())) {
             addPath(outline);
             setSource(cr_, *p.backgroundColor());
@@ -740,7 +850,7 @@ private:
         });
         for (const CALayer* sublayer : order)
             paint(*sublayer, true);
-        cairo_restore(cr_);
+        restore();
         const CGFloat w = p.borderWidth();
         if (w > 0 && visibleColor(p.borderColor())) {
             ctx_.beginPath();
@@ -769,67 +879,11 @@ private:
         ctx_.restoreGState();
     }
 
-    // Where the layer and everything under it may draw, in its coordinates.
-    CGRect extent(const CALayer& model, const CALayer& p, bool withShadow = true) const {
-        CGRect e = p.bounds();
-        if (const auto* shape = dynamic_cast<const CAShapeLayer*>(&p); shape && shape->path()) {
-            const CGFloat pad = shape->lineWidth() * std::max(1.0, shape->miterLimit()) + 1;
-            const CGRect box = shape->path()->boundingBox();
-            // A path with a point that is not finite draws nothing, so it adds no extent.
-            if (std::isfinite(box.origin.x) && std::isfinite(box.origin.y) &&
-                std::isfinite(box.size.width) && std::isfinite(box.size.height)) {
-                e = e.unionWith(box.insetBy(-pad, -pad));
-            }
-        }
-        if (p.contents()) e = e.unionWith(contentsDestination(p));
-        if (!p.masksToBounds()) {
-            for (const auto& sublayer : model.sublayers()) {
-                const auto sp = sublayer->presentationOrSelf();
-                if (sp->isHidden()) continue;
-                const CGAffineTransform g = geometry(*sp);
-                if (!invertible(g)) continue;
-                e = e.unionWith(extent(*sublayer, *sp).applying(g));
-            }
-        }
-        if (withShadow && shadowVisible(p)) {
-            const CGRect shape = p.shadowPath() ? p.shadowPath()->boundingBox() : e;
-            const CGFloat r = shadowReach(p);
-            e = e.unionWith(
-                shape.offsetBy(p.shadowOffset().width, p.shadowOffset().height).insetBy(-r, -r));
-        }
-        return e;
-    }
-
     void paintPathShadow(const CALayer& p) {
         const CGPath path = *p.shadowPath();
         paintShadow(p, path.boundingBox(), [&path](cairo_t* target) {
             cairo_new_path(target);
-            for (const auto& e : path.elements()) {
-                const auto& q = e.points;
-                switch (e.type) {
-                case CGPathElementType::moveToPoint:
-                    cairo_move_to(target, q[0].x, q[0].y);
-                    break;
-                case CGPathElementType::addLineToPoint:
-                    cairo_line_to(target, q[0].x, q[0].y);
-                    break;
-                case CGPathElementType::addQuadCurveToPoint: {
-                    double x0 = 0, y0 = 0;
-                    cairo_get_current_point(target, &x0, &y0);
-                    cairo_curve_to(target, x0 + 2.0 / 3 * (q[0].x - x0),
-                                   y0 + 2.0 / 3 * (q[0].y - y0),
-                                   q[1].x + 2.0 / 3 * (q[0].x - q[1].x),
-                                   q[1].y + 2.0 / 3 * (q[0].y - q[1].y), q[1].x, q[1].y);
-                    break;
-                }
-                case CGPathElementType::addCurveToPoint:
-                    cairo_curve_to(target, q[0].x, q[0].y, q[1].x, q[1].y, q[2].x, q[2].y);
-                    break;
-                case CGPathElementType::closeSubpath:
-                    cairo_close_path(target);
-                    break;
-                }
-            }
+            appendPath(target, path);
             cairo_set_source_rgba(target, 0, 0, 0, 1);
             cairo_fill(target);
         });
@@ -869,7 +923,10 @@ private:
         const CGFloat sigma = shadow.sigma;
         const double dx = shadow.dx, dy = shadow.dy;
         double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
-        cairo_clip_extents(cr_, &cx0, &cy0, &cx1, &cy1);
+        // The clip of the whole picture, also while only the damage is drawn: the shadow's
+        // mask is the same either way.
+        syncMirror();
+        cairo_clip_extents(mirror_ ? mirror_ : cr_, &cx0, &cy0, &cx1, &cy1);
         const CGRect clip = CGRect{cx0, cy0, cx1 - cx0, cy1 - cy0}.applying(toTransform(ctm));
         const CGRect area = shadow.box.insetBy(-shadow.grow, -shadow.grow)
                                 .intersection(clip.insetBy(-1, -1))
@@ -902,7 +959,7 @@ private:
             cairo_surface_destroy(surface);
             return;
         }
-        shadowMasks_.blur(surface, ink, coarseSigma);
+        shadowMasks().blur(surface, ink, coarseSigma);
         cairo_save(cr_);
         cairo_identity_matrix(cr_);
         cairo_rectangle(cr_, area.minX() + ink.x * step, area.minY() + ink.y * step,
@@ -921,10 +978,150 @@ private:
         cairo_surface_destroy(surface);
     }
 
+    // Whether the layer and everything under it lie outside the damage being drawn (never
+    // inside a group, which is drawn whole).
+    bool culled(const CALayer& model) const {
+        if (!damage_ || wholeDepth_ > 0 || !damage_->reach) return false;
+        const auto it = damage_->reach->find(&model);
+        return it != damage_->reach->end() && !it->second.intersects(damage_->box);
+    }
+
+    // The drawing state goes to the mirror too: it keeps the clip and the groups the whole
+    // picture would have, without the damage's clip.
+    void syncMirror() {
+        if (!mirror_) return;
+        cairo_matrix_t m;
+        cairo_get_matrix(cr_, &m);
+        cairo_set_matrix(mirror_, &m);
+    }
+    void save() {
+        cairo_save(cr_);
+        if (mirror_) cairo_save(mirror_);
+    }
+    void restore() {
+        cairo_restore(cr_);
+        if (mirror_) cairo_restore(mirror_);
+    }
+    void pushGroup() {
+        cairo_push_group(cr_);
+        if (mirror_) {
+            syncMirror();
+            cairo_push_group(mirror_);
+        }
+    }
+    cairo_pattern_t* popGroup() {
+        if (mirror_) cairo_pattern_destroy(cairo_pop_group(mirror_));
+        return cairo_pop_group(cr_);
+    }
+    void clipRect(CGRect r) {
+        cairo_rectangle(cr_, r.minX(), r.minY(), r.width(), r.height());
+        cairo_clip(cr_);
+        if (!mirror_) return;
+        syncMirror();
+        cairo_new_path(mirror_);
+        cairo_rectangle(mirror_, r.minX(), r.minY(), r.width(), r.height());
+        cairo_clip(mirror_);
+    }
+    void clipPath(const CGPath& outline) {
+        addPath(outline);
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+        cairo_clip(cr_);
+        if (!mirror_) return;
+        syncMirror();
+        cairo_new_path(mirror_);
+        appendPath(mirror_, outline);
+        cairo_set_fill_rule(mirror_, CAIRO_FILL_RULE_WINDING);
+        cairo_clip(mirror_);
+    }
+
     CGContext& ctx_;
     cairo_t* cr_;
-    ShadowMaskCache shadowMasks_;
+    const DamagePass* damage_;
+    cairo_t* mirror_;
+    int wholeDepth_ = 0;
 };
+
+// The versions of a mask's tree, whether it animates and whether its look may change unseen.
+void maskState(const CALayer& layer, std::uint64_t& version, bool& animates, bool& unseen) {
+    version = std::max(version, layer.contentVersion());
+    animates = animates || layer.hasAnimations();
+    unseen = unseen || !drawsFromItsValues(layer);
+    for (const auto& sublayer : layer.sublayers())
+        maskState(*sublayer, version, animates, unseen);
+    if (layer.mask()) maskState(*layer.mask(), version, animates, unseen);
+}
+
+// Device pixels: the box grown to whole pixels and one more for antialiasing, inside `clip`.
+CGRect devicePixels(CGRect box, const CGAffineTransform& toDevice, CGRect clip) {
+    const CGRect b = box.applying(toDevice);
+    if (!std::isfinite(b.minX()) || !std::isfinite(b.minY()) || !std::isfinite(b.width()) ||
+        !std::isfinite(b.height()))
+        return clip;
+    return b.integral().insetBy(-1, -1).intersection(clip);
+}
+
+bool nearWhole(CGFloat v) {
+    return std::abs(v - std::round(v)) < 1e-9;
+}
+
+// Whether what the layer draws reads pixels of a bitmap or mask through a filter (an image
+// scaled or moved off the pixel grid, a shadow blurred on a coarser mask): cairo reads such a
+// source only as far as the clip reaches, so the pixels near a clip's edge would differ.
+bool samplesAcrossPixels(const CALayer& model, const CALayer& p, const CGAffineTransform& toDevice) {
+    const CGFloat deviceScale = std::sqrt(std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c));
+    if (shadowVisible(p) && std::max(0.0, p.shadowRadius()) / 2 * deviceScale >= 12) return true;
+    if (p.contents()) return true;
+    if (!model.drawnContent()) return false;
+    const CGFloat scale = p.contentsScale() > 0 ? p.contentsScale() : 1;
+    const CGRect b = p.bounds();
+    const CGPoint corner = b.origin.applying(toDevice);
+    return toDevice.b != 0 || toDevice.c != 0 || std::abs(toDevice.a - scale) > 1e-9 ||
+           std::abs(toDevice.d - scale) > 1e-9 || !nearWhole(corner.x) || !nearWhole(corner.y) ||
+           !nearWhole(b.width() * scale) || !nearWhole(b.height() * scale);
+}
+
+// Visits the layers as the painter does, recording each one's footprint; returns the reach of
+// the layer and everything under it.
+CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bool withGeometry,
+               CGRect clip, std::vector<LayerFootprint>& out) {
+    const auto presented = model.presentationOrSelf();
+    const CALayer& p = *presented;
+    if (p.isHidden() || p.opacity() <= 0) return {};
+    CGAffineTransform toDevice = parentToDevice;
+    if (withGeometry) {
+        const CGAffineTransform g = geometry(p);
+        if (!invertible(g)) return {};
+        toDevice = g.concatenating(parentToDevice);
+    }
+    const bool shadow = shadowVisible(p);
+    const bool group =
+        p.opacity() < 1 || model.mask() || (shadow && !p.shadowPath()) || p.activeTransition();
+    CGRect own = group || shadow ? extent(model, p) : extent(model, p, false, false);
+    if (const auto* text = dynamic_cast<const CATextLayer*>(&p)) {
+        // Text may run past its bounds by about a line.
+        const CGFloat reach = std::max(0.0, text->fontSize()) * 2;
+        own = own.unionWith(p.bounds().insetBy(-reach, -reach));
+    }
+    LayerFootprint print;
+    print.layer = &model;
+    print.alive = model.weak_from_this();
+    print.version = model.contentVersion();
+    print.animates = model.hasAnimations();
+    print.changesUnseen = !drawsFromItsValues(model);
+    if (model.mask()) maskState(*model.mask(), print.version, print.animates, print.changesUnseen);
+    print.drawnWhole = (shadow && !p.shadowPath()) || samplesAcrossPixels(model, p, toDevice);
+    print.box = devicePixels(own, toDevice, clip);
+    const std::size_t index = out.size();
+    out.push_back(print);
+    CGRect reach = print.box;
+    const CGRect inner =
+        p.masksToBounds() ? devicePixels(p.bounds(), toDevice, clip) : clip;
+    if (!inner.isEmpty())
+        for (const auto& sublayer : model.sublayers())
+            reach = reach.unionWith(collect(*sublayer, toDevice, true, inner, out));
+    out[index].reach = reach;
+    return reach;
+}
 
 void passes(CALayer& layer) {
     layer.displayIfNeeded();
@@ -969,10 +1166,52 @@ bool hasVisiblePixels(CGContext& context) {
 }
 
 void renderTree(CALayer& layer, CGContext& context) {
-    layer.layoutIfNeeded();
-    passes(layer);
+    runPasses(layer);
+    paintTree(layer, context);
+}
+
+void paintTree(CALayer& layer, CGContext& context) {
     Painter(context).paint(layer, false);
 }
+
+void runPasses(CALayer& layer) {
+    layer.layoutIfNeeded();
+    passes(layer);
+}
+
+std::vector<LayerFootprint> footprints(const CALayer& root, const CGAffineTransform& toDevice,
+                                       CGRect frame) {
+    std::vector<LayerFootprint> out;
+    collect(root, toDevice, false, frame, out);
+    return out;
+}
+
+void renderDamage(CALayer& root, CGContext& context, CGRect damage,
+                  const std::vector<LayerFootprint>& prints) {
+    std::unordered_map<const CALayer*, CGRect> reach;
+    reach.reserve(prints.size());
+    for (const auto& print : prints)
+        reach.emplace(print.layer, print.reach);
+    cairo_t* cr = cairoContext(context);
+    cairo_surface_t* target = cairo_get_target(cr);
+    const cairo_rectangle_t whole{0, 0, double(cairo_image_surface_get_width(target)),
+                                  double(cairo_image_surface_get_height(target))};
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &whole);
+    cairo_t* mirror = cairo_create(recording);
+    cairo_save(cr);
+    clipAndClear(cr, damage);
+    const DamagePass pass{damage, mirror, &reach};
+    Painter(context, &pass).paint(root, false);
+    cairo_restore(cr);
+    cairo_destroy(mirror);
+    cairo_surface_destroy(recording);
+}
+
+std::size_t keptPixelBytes() { return LayerPixels::shared().bytes(); }
+
+std::size_t keptPixelLimit() { return LayerPixels::limit(); }
+
+void forgetKeptPixels(const CALayer* layer) { LayerPixels::shared().forget(layer); }
 
 std::shared_ptr<CGImage> renderSnapshot(const CALayer& layer) {
     const CGRect b = layer.bounds();

@@ -1,9 +1,13 @@
 #pragma once
 // Drawing a layer tree with cairo, for CALayer::render, CARenderer and fade snapshots.
 
+#include "CoreGraphics/CGAffineTransform.hpp"
 #include "CoreGraphics/CGGeometry.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class CALayer;
 class CGContext;
@@ -18,6 +22,47 @@ void renderTree(CALayer& layer, CGContext& context);
 // at snapshotScale; null for empty bounds.
 [[nodiscard]] std::shared_ptr<CGImage> renderSnapshot(const CALayer& layer);
 inline constexpr CGFloat snapshotScale = 3;
+// The layout and display passes of the tree.
+void runPasses(CALayer& layer);
+// The tree drawn whole into `context` at its current transform, passes not run.
+void paintTree(CALayer& layer, CGContext& context);
+
+// Where one layer of a frame may put pixels, and what its look depends on, so that two frames'
+// footprints tell where they differ.
+struct LayerFootprint {
+    const CALayer* layer = nullptr;
+    std::weak_ptr<const CALayer> alive;
+    // The highest content version of the layer and its mask's tree (adding or ending an
+    // animation raises it too).
+    std::uint64_t version = 0;
+    // It (or its mask) animates: it may look different whenever the clock has moved.
+    bool animates = false;
+    // It draws what no version counts, so it may look different every frame.
+    bool changesUnseen = false;
+    // What it draws is made through a filter that reads beyond each pixel (a shadow of all it
+    // draws, a scaled image): it is drawn whole whenever any of it is drawn.
+    bool drawnWhole = false;
+    // Whole device pixels it may touch (inside its superlayers' clips), and those that it and
+    // everything under it may touch.
+    CGRect box;
+    CGRect reach;
+};
+// The footprints of the tree's layers as `toDevice` (points of the root's bounds to device
+// pixels) puts them in a frame of `frame` pixels. Passes are not run.
+[[nodiscard]] std::vector<LayerFootprint> footprints(const CALayer& root,
+                                                     const CGAffineTransform& toDevice,
+                                                     CGRect frame);
+// Draws the tree (at the context's current transform) again only inside `damage`, whole device
+// pixels cleared first; pixels there come out as a full drawing of the tree gives them. The
+// footprints are this frame's.
+void renderDamage(CALayer& root, CGContext& context, CGRect damage,
+                  const std::vector<LayerFootprint>& prints);
+// The pixels kept for layers between frames (bytes, and the most kept before the longest unused
+// go), and dropping a layer's.
+[[nodiscard]] std::size_t keptPixelBytes();
+[[nodiscard]] std::size_t keptPixelLimit();
+void forgetKeptPixels(const CALayer* layer);
+
 // Whether anything not fully transparent was drawn into the bitmap context.
 [[nodiscard]] bool hasVisiblePixels(CGContext& context);
 

@@ -55,6 +55,8 @@ public:
     // How many full solver rebuilds and passes ran (for tests of the incremental paths).
     [[nodiscard]] unsigned rebuildCount() const { return rebuilds_; }
     [[nodiscard]] unsigned passCount() const { return passes_; }
+    // Calls made to the solver (a pass with nothing new to solve makes none).
+    [[nodiscard]] std::uint64_t solverCallCount() const { return solver_.callCount(); }
 
 private:
     enum class Role { root, fixed, solved, freeGuide, insetGuide };

@@ -372,6 +372,57 @@ TEST_F(LayoutTest, PassesOnlyRebuildWhenConstraintsChange) {
     EXPECT_EQ(engine.rebuildCount(), rebuilds);
 }
 
+// A pass with nothing new to solve (no constraint, frame, bounds or intrinsic size changed, however
+// it was asked for) calls the solver not at all; a change that does need solving still does.
+TEST_F(LayoutTest, APassWithNothingNewToSolveMakesNoSolverCall) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 600));
+    auto row = std::make_shared<UIView>();
+    auto badge = std::make_shared<SizedView>(CGSize{20, 12});
+    auto held = std::make_shared<UIView>(CGRect(5, 500, 50, 50));
+    root->addSubview(row);
+    root->addSubview(held);
+    row->addSubview(badge);
+    row->makeConstraints([&](ConstraintMaker& make) {
+        make.left().right().equalToSuperview().inset(10);
+        make.top().equalTo(held->bottomAnchor()).offset(-440);
+        make.height().equalTo(40);
+    });
+    badge->makeConstraints([&](ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-5);
+        make.centerY().equalToSuperview();
+    });
+    root->layoutIfNeeded();
+    ASSERT_EQ(row->frame(), CGRect(10, 110, 280, 40));
+    const auto& engine = *root->layoutEngineForTesting();
+
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        bool solves;
+    };
+    const Case cases[] = {
+        {"the root asks again", [&] { root->setNeedsLayout(); }, false},
+        {"a constrained view asks again", [&] { row->setNeedsLayout(); }, false},
+        {"an unchanged intrinsic size", [&] { badge->invalidateIntrinsicContentSize(); }, false},
+        {"the same constant", [&] { row->makerConstraints().back()->setConstant(40); }, false},
+        {"the same root size", [&] { root->setBounds(CGRect(0, 0, 300, 600)); }, false},
+        {"a held view at the same frame", [&] { held->setFrame(CGRect(5, 500, 50, 50)); }, false},
+        {"a held view that moves", [&] { held->setFrame(CGRect(5, 520, 50, 50)); }, true},
+        {"a new constant", [&] { row->makerConstraints().back()->setConstant(44); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto calls = engine.solverCallCount();
+        c.ask();
+        root->layoutIfNeeded();
+        if (c.solves)
+            EXPECT_GT(engine.solverCallCount(), calls);
+        else
+            EXPECT_EQ(engine.solverCallCount(), calls);
+    }
+    EXPECT_EQ(row->frame(), CGRect(10, 130, 280, 44));
+}
+
 // Views that leave (removed, or removed and destroyed, with subviews and intrinsic sizes) take
 // their constraints out of the window's solver without a rebuild, and the views left lay out as
 // a tree that never had them would.

@@ -1,0 +1,241 @@
+// Frames kept between renders: each frame's pixels equal a full drawing of the tree at that
+// moment, whatever changed; a frame where nothing changed draws nothing, and a change draws again
+// only around the layers it touched.
+
+#include "QuartzCore/CAFrameRenderer.hpp"
+
+#include "LayerTestSupport.hpp"
+#include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CAGradientLayer.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "QuartzCore/CARenderer.hpp"
+#include "QuartzCore/CAShapeLayer.hpp"
+#include "QuartzCore/CATextLayer.hpp"
+
+#include "CoreGraphics/CGImage.hpp"
+#include "CoreGraphics/CGPath.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace frame_renderer_test {
+
+const CGColor white{1, 1, 1, 1};
+const CGColor ink{0.1, 0.1, 0.2, 1};
+const CGColor red{0.9, 0.2, 0.3, 1};
+const CGColor blue{0.2, 0.3, 0.9, 1};
+
+std::shared_ptr<CALayer> box(CGRect frame, std::optional<CGColor> color) {
+    auto layer = std::make_shared<CALayer>();
+    layer->setFrame(frame);
+    layer->setBackgroundColor(color);
+    return layer;
+}
+
+// A screen of 200 × 300 points: a scrolling column of cards (soft shadows, one from a path,
+// one from its content), a translucent badge, a masked picture and a text line.
+struct Screen {
+    std::shared_ptr<CALayer> root;
+    std::shared_ptr<CALayer> scroller;
+    std::vector<std::shared_ptr<CALayer>> cards;
+    std::shared_ptr<CALayer> badge;
+    std::shared_ptr<CALayer> masked;
+    std::shared_ptr<CATextLayer> text;
+    std::shared_ptr<CAGradientLayer> header;
+};
+
+Screen makeScreen() {
+    Screen s;
+    s.root = box({0, 0, 200, 300}, CGColor{0.95, 0.95, 0.97, 1});
+    s.header = std::make_shared<CAGradientLayer>();
+    s.header->setFrame({0, 0, 200, 50});
+    s.header->setColors({red, blue});
+    s.root->addSublayer(s.header);
+    s.scroller = box({0, 50, 200, 200}, std::nullopt);
+    s.scroller->setMasksToBounds(true);
+    s.root->addSublayer(s.scroller);
+    for (int i = 0; i < 8; ++i) {
+        auto card = box({12, 8 + 46.0 * i, 176, 38}, white);
+        card->setCornerRadius(9);
+        card->setShadowOpacity(0.2);
+        card->setShadowRadius(i % 2 ? 6 : 3);
+        card->setShadowOffset({0, 2});
+        if (i % 2 == 0) card->setShadowPath(CGPath::makeRoundedRect({0, 0, 176, 38}, 9, 9));
+        auto dot = box({8, 9, 20, 20}, i % 3 ? red : blue);
+        dot->setCornerRadius(10);
+        card->addSublayer(dot);
+        s.scroller->addSublayer(card);
+        s.cards.push_back(card);
+    }
+    s.badge = box({150, 60, 30, 30}, red);
+    s.badge->setCornerRadius(15);
+    s.badge->setOpacity(0.6);
+    s.root->addSublayer(s.badge);
+    s.masked = box({10, 255, 60, 40}, blue);
+    s.masked->setMask(box({0, 0, 30, 40}, ink));
+    s.root->addSublayer(s.masked);
+    s.text = std::make_shared<CATextLayer>();
+    s.text->setFrame({80, 262, 110, 30});
+    s.text->setString("62 ms");
+    s.text->setFontSize(18);
+    s.text->setForegroundColor(ink);
+    s.root->addSublayer(s.text);
+    return s;
+}
+
+std::size_t differingPixels(const CGImage& a, const CGImage& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return a.width() * a.height() + 1;
+    const auto& x = a.dataProvider()->bytes();
+    const auto& y = b.dataProvider()->bytes();
+    std::size_t different = 0;
+    for (std::size_t i = 0; i + 4 <= x.size(); i += 4)
+        if (x[i] != y[i] || x[i + 1] != y[i + 1] || x[i + 2] != y[i + 2] || x[i + 3] != y[i + 3])
+            ++different;
+    return different;
+}
+
+bool inside(CGRect outer, CGRect inner) {
+    return inner.minX() >= outer.minX() && inner.minY() >= outer.minY() &&
+           inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
+}
+
+class CAFrameRendererTest : public LayerTest {};
+
+TEST_F(CAFrameRendererTest, EveryFrameEqualsAFullDrawingWhateverChanged) {
+    struct Case {
+        const char* what;
+        std::function<void(Screen&)> change;
+        // Points of the screen the damage must stay inside (null: anywhere).
+        std::optional<CGRect> within;
+    };
+    const Case cases[] = {
+        {"nothing", [](Screen&) {}, CGRect{}},
+        {"scrolled by 10 points",
+         [](Screen& s) { s.scroller->setBounds({0, 10, 200, 200}); }, CGRect{0, 50, 200, 200}},
+        {"scrolled by a third of a pixel",
+         [](Screen& s) { s.scroller->setBounds({0, 10.0 + 1.0 / 9, 200, 200}); },
+         CGRect{0, 50, 200, 200}},
+        {"scrolled back", [](Screen& s) { s.scroller->setBounds({0, 0, 200, 200}); },
+         CGRect{0, 50, 200, 200}},
+        {"a card fades", [](Screen& s) { s.cards[2]->setOpacity(0.4); },
+         CGRect{0, 50, 200, 200}},
+        {"a card with a content shadow moves",
+         [](Screen& s) { s.cards[1]->setPosition({103, 78}); }, std::nullopt},
+        {"a dot changes colour",
+         [](Screen& s) { s.cards[3]->sublayers()[0]->setBackgroundColor(blue); },
+         std::nullopt},
+        {"the badge moves", [](Screen& s) { s.badge->setPosition({120, 120}); }, std::nullopt},
+        {"the mask widens", [](Screen& s) { s.masked->mask()->setFrame({0, 0, 50, 40}); },
+         CGRect{0, 240, 90, 60}},
+        {"the text changes", [](Screen& s) { s.text->setString("71 ms"); },
+         CGRect{0, 180, 200, 120}},
+        {"a card goes", [](Screen& s) { s.cards[4]->removeFromSuperlayer(); },
+         CGRect{0, 50, 200, 200}},
+        {"a card is hidden", [](Screen& s) { s.cards[0]->setHidden(true); },
+         CGRect{0, 50, 200, 120}},
+        {"the scroller stops clipping",
+         [](Screen& s) { s.scroller->setMasksToBounds(false); }, std::nullopt},
+        {"the header turns", [](Screen& s) {
+             s.header->setAffineTransform(CGAffineTransform::rotation(0.05));
+         }, std::nullopt},
+    };
+    for (const CGFloat scale : {1.0, 3.0}) {
+        auto screen = makeScreen();
+        CAFrameRenderer frames(scale);
+        EXPECT_EQ(frames.render(*screen.root),
+                  (CGRect{0, 0, 200 * scale, 300 * scale}));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(scale) + "x");
+            c.change(screen);
+            const CGRect damage = frames.render(*screen.root);
+            if (c.within) {
+                // A pixel more for antialiasing.
+                const CGRect allowed =
+                    CGRect{c.within->minX() * scale, c.within->minY() * scale,
+                           c.within->width() * scale, c.within->height() * scale}
+                        .insetBy(-1, -1);
+                if (c.within->isEmpty())
+                    EXPECT_TRUE(damage.isEmpty()) << damage;
+                else
+                    EXPECT_TRUE(inside(allowed, damage)) << damage;
+            }
+            const auto full = CARenderer::makeImage(*screen.root, scale);
+            EXPECT_EQ(differingPixels(*frames.makeImage(), *full), 0u);
+        }
+    }
+}
+
+TEST_F(CAFrameRendererTest, AnAnimatedFadeDrawsOnlyAroundTheLayerAndMatchesEachMoment) {
+    auto screen = makeScreen();
+    CAFrameRenderer frames(2);
+    frames.render(*screen.root);
+    auto fade = std::make_shared<CABasicAnimation>("opacity");
+    fade->setFromValue(CGFloat(1));
+    fade->setToValue(CGFloat(0.2));
+    fade->setDuration(1);
+    screen.cards[3]->add(fade, "fade");
+    // The card sits at y 50 + 8 + 46 × 3 in the screen, 38 high, with a shadow of 6 points.
+    const CGRect around{0, 2 * (50 + 146 - 20.0), 400, 2 * (38 + 40.0)};
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        advance(0.2);
+        const CGRect damage = frames.render(*screen.root);
+        EXPECT_FALSE(damage.isEmpty());
+        EXPECT_TRUE(inside(around.intersection({0, 0, 400, 2 * 250.0}), damage)) << damage;
+        EXPECT_EQ(differingPixels(*frames.makeImage(), *CARenderer::makeImage(*screen.root, 2)),
+                  0u);
+    }
+}
+
+TEST_F(CAFrameRendererTest, AnUnchangedFrameDrawsNothingAndABoundsChangeDrawsAll) {
+    auto screen = makeScreen();
+    CAFrameRenderer frames(2);
+    frames.render(*screen.root);
+    EXPECT_TRUE(frames.render(*screen.root).isEmpty());
+    EXPECT_TRUE(frames.render(*screen.root).isEmpty());
+    EXPECT_EQ(frames.framesDrawn(), 1u);
+    screen.root->setBounds({0, 0, 200, 320});
+    EXPECT_EQ(frames.render(*screen.root), (CGRect{0, 0, 400, 640}));
+    EXPECT_EQ(frames.wholeFramesDrawn(), 2u);
+    EXPECT_EQ(differingPixels(*frames.makeImage(), *CARenderer::makeImage(*screen.root, 2)), 0u);
+}
+
+TEST_F(CAFrameRendererTest, KeptPixelsGoWithTheirLayerAndStayUnderTheLimit) {
+    auto root = box({0, 0, 400, 800}, white);
+    CAFrameRenderer frames(3);
+    frames.render(*root);
+    const std::size_t before = CAFrameRenderer::keptPixelBytes();
+    // Translucent cards with soft shadows keep their pixels between frames.
+    std::vector<std::shared_ptr<CALayer>> cards;
+    for (int i = 0; i < 12; ++i) {
+        auto card = box({20, 10 + 60.0 * i, 360, 50}, white);
+        card->setShadowOpacity(0.3);
+        card->setShadowRadius(8);
+        card->setOpacity(0.9);
+        root->addSublayer(card);
+        cards.push_back(card);
+    }
+    frames.render(*root);
+    const std::size_t withCards = CAFrameRenderer::keptPixelBytes();
+    EXPECT_GT(withCards, before);
+    for (auto& card : cards)
+        card->removeFromSuperlayer();
+    frames.render(*root);
+    EXPECT_LE(CAFrameRenderer::keptPixelBytes(), before);
+    // More than fit (each about 11 MB at 3x): the oldest go, the total stays under the limit.
+    for (int i = 0; i < 8; ++i) {
+        auto card = box({10 + i * 0.5, 10, 380, 780}, white);
+        card->setShadowOpacity(0.3);
+        card->setShadowRadius(8);
+        card->setOpacity(0.9);
+        root->addSublayer(card);
+    }
+    frames.render(*root);
+    EXPECT_LE(CAFrameRenderer::keptPixelBytes(), CAFrameRenderer::keptPixelLimit());
+    EXPECT_EQ(CAFrameRenderer::keptPixelLimit(), std::size_t{64} << 20);
+}
+
+} // namespace frame_renderer_test

@@ -1,0 +1,107 @@
+// The screens of the app as a window shows them, from frames kept between renders (drawn again
+// only where they changed), against the same screens drawn afresh: pixel for pixel the same
+// after every step of a measurement from a fresh install to its result, and after every step of
+// a scroll through the populated dashboard.
+
+#include "AppDriver/AppScript.hpp"
+#include "AppDriver/AppWindow.hpp"
+#include "SeededDashboard.hpp"
+#include "TestFolder.hpp"
+
+#include "Vitalune/Reusable/OneTouchScrollView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
+
+#include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Bundle.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace frames_end_to_end_test {
+
+namespace fs = std::filesystem;
+
+// How many pixels differ, and the box (in pixels) around them.
+std::pair<std::size_t, CGRect> differingPixels(const CGImage& a, const CGImage& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return {a.width() * a.height() + 1, {}};
+    const auto& x = a.dataProvider()->bytes();
+    const auto& y = b.dataProvider()->bytes();
+    std::size_t different = 0;
+    CGRect where;
+    for (std::size_t i = 0; i + 4 <= x.size(); i += 4)
+        if (x[i] != y[i] || x[i + 1] != y[i + 1] || x[i + 2] != y[i + 2] || x[i + 3] != y[i + 3]) {
+            ++different;
+            const auto pixel = i / 4;
+            where = where.unionWith({CGFloat(pixel % a.width()), CGFloat(pixel / a.width()), 1, 1});
+        }
+    return {different, where};
+}
+
+void expectAsDrawnAfresh(ScreenFrames& frames, double scale, const std::string& what) {
+    frames.render();
+    const auto kept = frames.makeImage();
+    const auto fresh = UIWindow::screenImage(scale);
+    ASSERT_TRUE(kept && fresh) << what;
+    const auto [different, where] = differingPixels(*kept, *fresh);
+    EXPECT_EQ(different, 0u) << "pixels that differ after " << what << ", in " << where;
+}
+
+TEST(FramesEndToEnd, AMeasurementFromAFreshInstallToItsResultLooksAsDrawnAfresh) {
+    const fs::path folder = testFolder("frames-measure");
+    fs::remove_all(folder);
+    AppDriverOptions options;
+    options.sandbox = folder / "sandbox";
+    options.promptsWaitForAnswer = true;
+    // What the back camera sees: the bundled sample, as `vitalune app` has it.
+    options.cameraRecording = Foundation::Bundle::mainResourcePath() / "sample-recording.mkv";
+    AppDriver driver(options);
+    const double scale = driver.options().device.scale;
+    ScreenFrames frames(scale);
+    expectAsDrawnAfresh(frames, scale, "the launch");
+    std::ifstream script(std::string(VITALUNE_APP_SCRIPTS) + "/result.steps");
+    ASSERT_TRUE(script);
+    int steps = 0;
+    for (const auto& step : parseAppScript(script)) {
+        if (step.kind == AppStep::Kind::screenshot || step.kind == AppStep::Kind::print) continue;
+        std::ostringstream ignored;
+        driver.run(step, ignored);
+        expectAsDrawnAfresh(frames, scale, step.line);
+        ++steps;
+    }
+    EXPECT_GE(steps, 10);
+    EXPECT_NE(driver.report().find("top: HRVResultViewController"), std::string::npos)
+        << driver.report();
+}
+
+TEST(FramesEndToEnd, ThePopulatedDashboardScrolledThroughLooksAsDrawnAfresh) {
+    const auto options = seededDashboard(testFolder("frames-dashboard"));
+    AppDriver driver(options);
+    driver.settle();
+    const auto dashboard = std::dynamic_pointer_cast<DashboardViewController>(driver.topController());
+    ASSERT_TRUE(dashboard) << driver.report();
+    const auto scroll = dashboard->rootView()->visibleDesign()->scrollView;
+    const double scale = driver.options().device.scale;
+    ScreenFrames frames(scale);
+    expectAsDrawnAfresh(frames, scale, "the launch");
+    const double end = scroll->contentSize().height - scroll->bounds().size.height;
+    ASSERT_GT(end, 400);
+    // Small steps as a finger moves, one that is not a whole pixel, then screenfuls to the end
+    // and back to the top.
+    std::vector<double> offsets = {10, 20, 30, 30 + 1.0 / 3, 45.5};
+    for (double y = 300; y < end; y += 300)
+        offsets.push_back(y);
+    offsets.push_back(end);
+    offsets.push_back(end - 10);
+    offsets.push_back(0);
+    for (const double y : offsets) {
+        scroll->setContentOffset({0, y});
+        driver.settle();
+        expectAsDrawnAfresh(frames, scale, "scrolling to " + std::to_string(y));
+    }
+}
+
+} // namespace frames_end_to_end_test
