@@ -17,8 +17,8 @@ namespace Tools {
 void setDataFolder(std::filesystem::path folder);
 
 // Launches the process over `sandbox` (created when missing; empty: a temporary one) on the
-// simulated clock, with its dates starting at the present moment, so that what it stores is dated
-// when it happened.
+// simulated clock, with its dates starting at the present moment (or later, where the folder's
+// clock stood when its last run ended), so that what it stores is dated when it happened.
 void launchProcess(const std::filesystem::path& sandbox);
 
 } // namespace Tools

@@ -1,10 +1,11 @@
 // The camera and microphone permission of the current process, and the simulated user who answers
-// the system prompt.
+// the system prompt. The device keeps the answers in the sandbox, so a relaunch knows them.
 
 #include "AVFoundation/AVCaptureDevice.hpp"
 
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/SystemState.hpp"
 
 #include <map>
 #include <mutex>
@@ -20,8 +21,42 @@ struct Authorization {
     std::map<AVMediaType, std::vector<std::function<void(bool)>>> waiting;
 };
 
+constexpr std::pair<AVMediaType, const char*> cameraMediaTypeNames[] = {{AVMediaType::video, "video"},
+                                                                   {AVMediaType::audio, "audio"}};
+constexpr std::pair<AVAuthorizationStatus, const char*> cameraStatusNames[] = {
+    {AVAuthorizationStatus::restricted, "restricted"},
+    {AVAuthorizationStatus::denied, "denied"},
+    {AVAuthorizationStatus::authorized, "authorized"}};
+
+Foundation::SystemState storedCameraStatuses() { return Foundation::SystemState("camera"); }
+
+// The statuses the device kept; a name it does not know counts as not asked yet.
+std::map<AVMediaType, AVAuthorizationStatus> loadCameraStatuses() {
+    std::map<AVMediaType, AVAuthorizationStatus> statuses;
+    const auto stored = storedCameraStatuses().values();
+    for (const auto& [mediaType, mediaName] : cameraMediaTypeNames) {
+        const auto found = stored.find(mediaName);
+        if (found == stored.end()) continue;
+        for (const auto& [status, statusName] : cameraStatusNames)
+            if (found->second == statusName) statuses[mediaType] = status;
+    }
+    return statuses;
+}
+
+void keepCameraStatus(AVMediaType mediaType, AVAuthorizationStatus status) {
+    const char* statusName = "notDetermined";
+    for (const auto& [candidate, name] : cameraStatusNames)
+        if (candidate == status) statusName = name;
+    for (const auto& [candidate, name] : cameraMediaTypeNames)
+        if (candidate == mediaType) storedCameraStatuses().setValue(name, statusName);
+}
+
 std::shared_ptr<Authorization> authorization() {
-    return Foundation::Process::current().shared<Authorization>();
+    return Foundation::Process::current().shared<Authorization>([] {
+        auto state = std::make_shared<Authorization>();
+        state->statuses = loadCameraStatuses();
+        return state;
+    });
 }
 
 AVAuthorizationStatus statusIn(const Authorization& state, AVMediaType mediaType) {
@@ -38,6 +73,7 @@ void answer(Authorization& state, AVMediaType mediaType, bool granted) {
             granted ? AVAuthorizationStatus::authorized : AVAuthorizationStatus::denied;
         handlers.swap(state.waiting[mediaType]);
     }
+    keepCameraStatus(mediaType, granted ? AVAuthorizationStatus::authorized : AVAuthorizationStatus::denied);
     for (const auto& handler : handlers) {
         if (handler) handler(granted);
     }
@@ -96,8 +132,11 @@ bool AVCaptureDevice::answerAccessPrompt(AVMediaType mediaType, bool granted) {
 
 void AVCaptureDevice::setAuthorizationStatus(AVMediaType mediaType, AVAuthorizationStatus status) {
     const auto state = authorization();
-    std::lock_guard lock(state->mutex);
-    state->statuses[mediaType] = status;
+    {
+        std::lock_guard lock(state->mutex);
+        state->statuses[mediaType] = status;
+    }
+    keepCameraStatus(mediaType, status);
 }
 
 void AVCaptureDevice::setAccessPrompt(AccessPrompt prompt) {

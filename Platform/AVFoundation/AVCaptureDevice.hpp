@@ -111,7 +111,7 @@ public:
     setFrameSourceForDevices(const std::shared_ptr<AVCaptureFrameSource>& source,
                              AVCaptureDevicePosition position = AVCaptureDevicePosition::back);
 
-    // --- Permission (the current process's) ---
+    // --- Permission (the device keeps the answers in the sandbox across launches) ---
     [[nodiscard]] static AVAuthorizationStatus authorizationStatus(AVMediaType mediaType);
     // Asks the user when the status is notDetermined (one system prompt, however many requests
     // wait for it), records the answer and calls every waiting handler with it. Otherwise no prompt

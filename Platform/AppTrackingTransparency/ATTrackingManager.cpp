@@ -2,6 +2,7 @@
 
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/SystemState.hpp"
 
 #include <vector>
 
@@ -16,7 +17,33 @@ struct TrackingState {
     std::vector<std::function<void(ATTrackingManagerAuthorizationStatus)>> waiting;
 };
 
-TrackingState& state() { return *Foundation::Process::current().shared<TrackingState>(); }
+constexpr std::pair<ATTrackingManagerAuthorizationStatus, const char*> trackingStatusNames[] = {
+    {ATTrackingManagerAuthorizationStatus::notDetermined, "notDetermined"},
+    {ATTrackingManagerAuthorizationStatus::restricted, "restricted"},
+    {ATTrackingManagerAuthorizationStatus::denied, "denied"},
+    {ATTrackingManagerAuthorizationStatus::authorized, "authorized"}};
+
+Foundation::SystemState storedTracking() { return Foundation::SystemState("tracking"); }
+
+// The status the device kept across launches; not determined when it kept none.
+TrackingState& state() {
+    return *Foundation::Process::current().shared<TrackingState>([] {
+        auto made = std::make_shared<TrackingState>();
+        const auto stored = storedTracking().values();
+        if (const auto found = stored.find("status"); found != stored.end()) {
+            for (const auto& [status, name] : trackingStatusNames)
+                if (found->second == name) made->status = status;
+        }
+        return made;
+    });
+}
+
+// Sets the status and keeps it for the next launch.
+void setStatus(TrackingState& current, ATTrackingManagerAuthorizationStatus status) {
+    current.status = status;
+    for (const auto& [candidate, name] : trackingStatusNames)
+        if (candidate == status) storedTracking().setValue("status", name);
+}
 
 } // namespace
 
@@ -35,7 +62,7 @@ void ATTrackingManager::requestTrackingAuthorization(
     }
     if (current.status == ATTrackingManagerAuthorizationStatus::notDetermined) {
         ++current.prompts;
-        current.status = current.answer;
+        setStatus(current, current.answer);
     }
     const auto status = current.status;
     Foundation::DispatchQueue::main().async([completion, status] {
@@ -44,7 +71,7 @@ void ATTrackingManager::requestTrackingAuthorization(
 }
 
 void ATTrackingManager::setTrackingAuthorizationStatus(ATTrackingManagerAuthorizationStatus status) {
-    state().status = status;
+    setStatus(state(), status);
 }
 
 void ATTrackingManager::setPromptAnswer(ATTrackingManagerAuthorizationStatus answer) {
@@ -60,7 +87,7 @@ bool ATTrackingManager::isPromptShowing() { return !state().waiting.empty(); }
 bool ATTrackingManager::answerPrompt(ATTrackingManagerAuthorizationStatus answer) {
     auto& current = state();
     if (current.waiting.empty()) return false;
-    current.status = answer;
+    setStatus(current, answer);
     auto completions = std::move(current.waiting);
     current.waiting.clear();
     Foundation::DispatchQueue::main().async([completions = std::move(completions), answer] {

@@ -1,8 +1,8 @@
 #pragma once
 // The system's tracking authorisation: its status and the prompt. Outside the phone nobody
 // answers a prompt, so the answer is a setting (denied unless a test or the driver says
-// otherwise); it comes on the main queue in a later turn and becomes the status. Kept per
-// Process; main queue only.
+// otherwise); it comes on the main queue in a later turn and becomes the status, which the device
+// keeps in the sandbox across launches. Main queue only.
 
 #include <functional>
 

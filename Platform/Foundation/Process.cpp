@@ -1,8 +1,13 @@
 #include "Foundation/Process.hpp"
 
+#include "Foundation/Console.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/SystemState.hpp"
 
+#include <charconv>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -29,6 +34,29 @@ std::filesystem::path makeTemporarySandbox() {
     }
 }
 
+constexpr const char* clockStateName = "clock";
+constexpr const char* clockStateKey = "referenceTime";
+
+// Where the sandbox's clock stood when its last process ended; none for a fresh sandbox.
+std::optional<TimeInterval> keptReferenceTime(const std::filesystem::path& sandboxRoot,
+                                              std::string& problem) {
+    const auto values = SystemState(sandboxRoot, clockStateName).values(&problem);
+    const auto found = values.find(clockStateKey);
+    if (found == values.end()) return std::nullopt;
+    TimeInterval time = 0;
+    const auto& text = found->second;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), time);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return time;
+}
+
+void keepReferenceTime(const std::filesystem::path& sandboxRoot, TimeInterval time) {
+    char text[64];
+    const auto [end, error] = std::to_chars(std::begin(text), std::end(text), time);
+    if (error != std::errc()) return;
+    SystemState(sandboxRoot, clockStateName).setValue(clockStateKey, std::string(text, end));
+}
+
 } // namespace
 
 Process& Process::current() {
@@ -40,10 +68,16 @@ Process& Process::current() {
 
 Process& Process::launch(ProcessOptions options) {
     terminate();
-    std::lock_guard lock(slotMutex());
-    auto& process = slot();
-    process.reset(new Process(std::move(options)));
-    return *process;
+    Process* launched = nullptr;
+    {
+        std::lock_guard lock(slotMutex());
+        auto& process = slot();
+        process.reset(new Process(std::move(options)));
+        launched = process.get();
+    }
+    // Reported once the process is current: the console is one of its shared instances.
+    if (!launched->launchProblem_.empty()) print(launched->launchProblem_);
+    return *launched;
 }
 
 Process& Process::relaunch() {
@@ -89,6 +123,11 @@ Process::Process(ProcessOptions options) : options_(std::move(options)) {
     } else {
         std::filesystem::create_directories(sandboxRoot_);
     }
+    if (options_.sandboxKeepsClock) {
+        if (const auto kept = keptReferenceTime(sandboxRoot_, launchProblem_);
+            kept && *kept > options_.startReferenceTime)
+            options_.startReferenceTime = *kept;
+    }
     clock_ = std::make_unique<Clock>(options_.clockMode, options_.startMediaTime,
                                      options_.startReferenceTime);
     runLoop_ = std::make_unique<RunLoop>(*clock_);
@@ -109,6 +148,7 @@ void Process::tearDown() {
         if (std::exchange(tornDown_, true)) return;
     }
     runLoop_->shutDown();
+    if (options_.sandboxKeepsClock) keepReferenceTime(sandboxRoot_, clock_->referenceTime());
     // Newest first, one at a time: a destructor may still ask for an older instance (or even make
     // a new one, which then goes too).
     for (;;) {

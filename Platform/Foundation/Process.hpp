@@ -26,6 +26,10 @@ struct ProcessOptions {
     ClockMode clockMode = ClockMode::simulated;
     TimeInterval startMediaTime = Clock::defaultStartMediaTime;
     TimeInterval startReferenceTime = Clock::defaultStartReferenceTime;
+    // Whether the sandbox keeps the simulated clock across launches, as a phone's clock never goes
+    // back: the dates start no earlier than where they stood when the sandbox's last process
+    // ended (a later `startReferenceTime` wins), and this process leaves its own end there.
+    bool sandboxKeepsClock = false;
     // What `uname` reports as the machine: a phone model identifier, never the host's.
     std::string machineIdentifier = "iPhone14,2";
 };
@@ -80,6 +84,8 @@ private:
 
     ProcessOptions options_;
     std::filesystem::path sandboxRoot_;
+    // What went wrong reading the sandbox's kept clock, reported once the process is current.
+    std::string launchProblem_;
     bool ownsSandbox_ = false;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RunLoop> runLoop_;

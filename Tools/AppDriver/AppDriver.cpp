@@ -133,8 +133,11 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
         process.sandboxRoot = options_.sandbox;
     }
     process.clockMode = options_.clockMode;
+    process.startReferenceTime = options_.startReferenceTime;
+    process.sandboxKeepsClock = options_.sandboxKeepsClock && !options_.sandbox.empty();
     process.machineIdentifier = options_.device.machineIdentifier;
     Foundation::Process::launch(process);
+    if (options_.timeZone) Foundation::TimeZone::setCurrent(*options_.timeZone);
     startTime_ = Foundation::currentMediaTime();
     Foundation::Console::shared().setEcho(false);
     UIDevice::current()->setProfile(options_.device);

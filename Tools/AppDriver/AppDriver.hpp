@@ -14,6 +14,7 @@
 #include "AppDriver/AppScript.hpp"
 #include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/Clock.hpp"
+#include "Foundation/TimeZone.hpp"
 #include "UIKit/UIDevice.hpp"
 
 #include <filesystem>
@@ -48,6 +49,13 @@ struct AppDriverOptions {
     // none: the one of the bundle's settings.
     std::optional<std::string> serverURL;
     Foundation::ClockMode clockMode = Foundation::ClockMode::simulated;
+    // Where the simulated dates start (seconds since 2001-01-01 00:00 UTC), and whether the
+    // sandbox keeps its clock across launches (the dates then never go back: they start where
+    // the sandbox's last run ended when that is later).
+    Foundation::TimeInterval startReferenceTime = Foundation::Clock::defaultStartReferenceTime;
+    bool sandboxKeepsClock = false;
+    // The process's time zone; none: UTC.
+    std::optional<Foundation::TimeZone> timeZone;
     // Whether the camera, notification and tracking prompts stay on screen until an `answer`
     // step (a script's run); otherwise the simulated user allows at once.
     bool promptsWaitForAnswer = false;

@@ -117,6 +117,8 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         if (number.empty() || used != number.size() || !std::isfinite(step.seconds) ||
             step.seconds < 0)
             fail(step, "expected a number of seconds, 0 or more");
+        if (step.seconds > maximumWait)
+            fail(step, "a wait is at most 86400 seconds (24 hours) on the app's clock");
         requireEnd(step, rest);
     } else if (verb == "answer") {
         step.kind = Kind::answer;

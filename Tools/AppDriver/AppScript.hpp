@@ -6,7 +6,7 @@
 //   paste TEXT [into SELECTOR]       the whole text offered as one change
 //   swipe left|right|up|down [SELECTOR]
 //   pick YYYY-MM-DD [SELECTOR]       the date a person turns a date picker's wheels to
-//   wait SECONDS                     on the app's clock
+//   wait SECONDS                     on the app's clock, at most 24 hours
 //   answer camera|notifications|tracking allow|deny
 //   provider apple token TEXT|no-token|bytes HEX...|cancel   what the next Apple sign-in gives
 //   provider google token TEXT|cancel                        what the next Google sign-in gives
@@ -50,6 +50,10 @@ struct AppStep {
     Provider provider = Provider::apple;
     ProviderAnswer providerAnswer = ProviderAnswer::cancel; // the token in `text`
     std::vector<unsigned char> bytes;                       // provider ... bytes
+
+    // The longest `wait`, in seconds: a day on the app's clock is more than any flow waits for,
+    // and a longer one would keep the driver running its timers for ever.
+    static constexpr double maximumWait = 24 * 60 * 60;
 
     // One line; none for a blank or comment line.
     [[nodiscard]] static std::optional<AppStep> parse(const std::string& line, int lineNumber = 0);

@@ -10,6 +10,7 @@
 #include "AppDriver/AppWindow.hpp"
 #include "AVFoundation/AVFoundationError.hpp"
 #include "Foundation/Bundle.hpp"
+#include "Foundation/DateFormatter.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +28,8 @@ struct AppOptions {
     std::string camera;
     std::string script;
     std::vector<std::string> steps;
+    std::string date;
+    std::string timeZone;
     bool interactive = false;
 };
 
@@ -57,6 +60,15 @@ std::vector<AppStep> readSteps(const AppOptions& options) {
     return steps;
 }
 
+// The moment --date names: an ISO 8601 date and time with its offset, seconds optionally with a
+// fraction ("2025-01-01T08:30:00Z", "2025-06-01T09:00:00.500+02:00").
+std::optional<Foundation::Date> pinnedDate(const std::string& text) {
+    Foundation::ISO8601DateFormatter formatter;
+    if (auto date = formatter.date(text)) return date;
+    formatter.setIncludesFractionalSeconds(true);
+    return formatter.date(text);
+}
+
 // A camera given as a whole number in the interactive mode is a camera of this machine.
 std::optional<int> liveCameraNumber(const AppOptions& options) {
     if (!options.interactive || options.camera.empty()) return std::nullopt;
@@ -74,6 +86,29 @@ int runApp(const AppOptions& options) {
     }
 
     AppDriverOptions driverOptions;
+    // The app's clock starts now unless --date pins it; either way the sandbox's dates never go
+    // back across runs.
+    driverOptions.startReferenceTime = Foundation::Clock(Foundation::ClockMode::live).referenceTime();
+    if (!options.date.empty()) {
+        const auto date = pinnedDate(options.date);
+        if (!date) {
+            std::cerr << "vitalune app: --date takes an ISO 8601 date and time such as "
+                         "2025-01-01T08:30:00Z, not "
+                      << options.date << '\n';
+            return exitBadInput;
+        }
+        driverOptions.startReferenceTime = date->timeIntervalSinceReferenceDate;
+    }
+    driverOptions.sandboxKeepsClock = true;
+    if (!options.timeZone.empty()) {
+        driverOptions.timeZone = Foundation::TimeZone::make(options.timeZone);
+        if (!driverOptions.timeZone) {
+            std::cerr << "vitalune app: --time-zone takes a zone of the time-zone database such as "
+                         "Europe/Berlin, not "
+                      << options.timeZone << '\n';
+            return exitBadInput;
+        }
+    }
     driverOptions.sandbox = dataFolder();
     driverOptions.device = deviceProfiles().at(options.device)();
     if (!options.remoteConfig.empty()) driverOptions.remoteConfig = options.remoteConfig;
@@ -154,12 +189,19 @@ const bool registered = registerCommand(
          app.add_option("--script", options->script,
                         "steps to run, one a line, from FILE or - (standard input): tap SELECTOR, "
                         "type TEXT [into SELECTOR], swipe left|right|up|down [SELECTOR], "
-                        "wait SECONDS, answer camera|notifications|tracking allow|deny, "
+                        "wait SECONDS (at most 86400), answer camera|notifications|tracking allow|deny, "
                         "provider apple|google token TEXT|no-token|bytes HEX...|cancel, "
                         "screenshot FILE.png, print; a SELECTOR is \"text\" or #id")
              ->type_name("FILE|-");
          app.add_option("--step", options->steps, "one step to run (after the script's; repeatable)")
              ->type_name("STEP");
+         app.add_option("--date", options->date,
+                        "where the app's clock starts, ISO 8601 (default: now; a sandbox's clock "
+                        "never goes back)")
+             ->type_name("DATE");
+         app.add_option("--time-zone", options->timeZone,
+                        "the time zone the app runs in, e.g. Europe/Berlin (default UTC)")
+             ->type_name("ID");
          app.add_flag("--interactive", options->interactive,
                       "open the app in a window on the live clock (headless without a display)");
          return [options] { return runApp(*options); };

@@ -48,6 +48,7 @@ std::string seconds(Foundation::TimeInterval value) {
 // The welcome videos are waited for at most this long, so a video that never gets ready cannot
 // hold the app on the splash.
 constexpr Foundation::TimeInterval welcomeVideoTimeout = 5.0;
+// The remote settings are waited for at most this long (see fetchStartupData()).
 constexpr Foundation::TimeInterval settingsTimeout = 5.0;
 
 std::optional<TrackingAuthorizationStatus> decidedTrackingStatus() {
@@ -132,8 +133,11 @@ Rx::Observable<BaseCoordinator::Event> AppCoordinator::fetchStartupData() {
                  return std::monostate{};
              })})
             .take(1);
-    // The settings service reports only successes; without one (offline, nothing cached) the
-    // fetch counts as failed after the same bound, and the built-in values serve.
+    // The settings service reports only successes and retries a failed fetch for ever. Without a
+    // local copy (a first launch, the first after an update) and without a server that answers,
+    // no success ever comes and the launch would stay on the splash for good; no server ships
+    // with the app, so that is every first launch here. After this bound the fetch counts as
+    // failed and the cached or built-in values serve.
     const auto settings =
         Rx::Observable<RemoteConfigStatus>::merge(
             {remoteConfigService_->fetchedSubject.asObservable(),

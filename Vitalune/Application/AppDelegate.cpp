@@ -4,7 +4,6 @@
 #include "Vitalune/Application/DeepLinkAction.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Ads/AdCoordinator.hpp"
-#include "Vitalune/Core/UI/MediaPlayerWindow.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
 #include "Ads/MobileAds.hpp"
@@ -93,7 +92,6 @@ void AppDelegate::setupMediaPlayerWindow() {
     mediaPlayerWindow_->setWindowLevel(UIWindowLevel::normal);
     mediaPlayerWindow_->setRootViewController(std::make_shared<UIViewController>());
     mediaPlayerWindow_->setHidden(true);
-    MediaPlayerWindow::setWindow(mediaPlayerWindow_);
 }
 
 void AppDelegate::startAppCoordinator() {

@@ -7,6 +7,8 @@
 // the local-notification service and cloud messaging. Made by the process entry; lives for the
 // process. Main thread.
 
+#include "Vitalune/Core/UI/AppWindows.hpp"
+
 #include "Backend/Messaging.hpp"
 #include "Foundation/Data.hpp"
 #include "Rx/DisposeBag.hpp"
@@ -24,6 +26,7 @@ enum class DeepLinkAction;
 class AppDelegate : public UIApplicationDelegate,
                     public UNUserNotificationCenterDelegate,
                     public Backend::MessagingDelegate,
+                    public AppWindows,
                     public std::enable_shared_from_this<AppDelegate> {
 public:
     // The name the process entry gives the platform.
@@ -35,10 +38,10 @@ public:
     ~AppDelegate() override;
 
     [[nodiscard]] std::shared_ptr<UIWindow> window() const override { return window_; }
-    [[nodiscard]] const std::shared_ptr<UIWindow>& updateNotificationWindow() const {
+    [[nodiscard]] std::shared_ptr<UIWindow> updateNotificationWindow() const override {
         return updateNotificationWindow_;
     }
-    [[nodiscard]] const std::shared_ptr<UIWindow>& mediaPlayerWindow() const {
+    [[nodiscard]] std::shared_ptr<UIWindow> mediaPlayerWindow() const override {
         return mediaPlayerWindow_;
     }
     [[nodiscard]] const std::optional<Options>& launchOptions() const { return launchOptions_; }

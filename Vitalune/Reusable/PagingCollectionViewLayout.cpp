@@ -14,6 +14,8 @@ CGPoint PagingCollectionViewLayout::targetContentOffset(CGPoint proposedContentO
         ((horizontal ? size.width : size.height) + minimumLineSpacing()) * numberOfItemsPerPage_;
     const auto offset = horizontal ? view->contentOffset().x : view->contentOffset().y;
     const auto speed = horizontal ? velocity.x : velocity.y;
+    // Without a page length (no item size yet, no items per page) there is nothing to snap to.
+    if (!(pageLength > 0) || !std::isfinite(pageLength)) return proposedContentOffset;
 
     const auto position = offset / pageLength;
     double page = speed < 0 ? std::ceil(position)

@@ -137,9 +137,15 @@ ObjectStore::Configuration configuration(Kind kind) {
     try {
         const auto directory = Foundation::FileManager::defaultManager()->path(
             Foundation::FileManager::SearchPathDirectory::applicationSupportDirectory);
-        if (!directory.empty())
+        if (!directory.empty()) {
+            // The previous version's own file name when it is there, else ours.
+            const auto previous = directory / (storeName(kind) + "." + previousFileExtension);
+            std::error_code error;
             configuration.fileURL =
-                directory / (storeName(kind) + "." + StorageService::fileExtension);
+                std::filesystem::exists(previous, error)
+                    ? previous
+                    : directory / (storeName(kind) + "." + StorageService::fileExtension);
+        }
     } catch (const std::exception&) {
         // No application-support location: the configuration has no file location.
     }

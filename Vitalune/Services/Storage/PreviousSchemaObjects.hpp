@@ -99,8 +99,12 @@ enum class Kind { health, bloodPressure, user };
 
 // "Health", "BloodPressure" or "User".
 [[nodiscard]] std::string storeName(Kind kind);
-// <Application Support>/<store name>.sqlite at schema version 5 with the kind's type; no file
-// location when the directory cannot be determined. Touches no file.
+// The extension of the previous version's own file names ("Health.realm").
+inline constexpr const char* previousFileExtension = "realm";
+
+// <Application Support>/<store name>.realm when that file exists, else <store name>.sqlite, at
+// schema version 5 with the kind's type; no file location when the directory cannot be
+// determined. Creates no file.
 [[nodiscard]] ObjectStore::Configuration configuration(Kind kind);
 
 } // namespace PreviousSchema

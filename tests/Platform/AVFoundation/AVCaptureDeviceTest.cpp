@@ -226,4 +226,35 @@ TEST_F(AVCaptureDeviceTest, RefusalsAndPresetStatusesAnswerWithoutAPrompt) {
     }
 }
 
+TEST_F(AVCaptureDeviceTest, TheAnswerIsKeptAcrossARelaunchAndAFreshInstallIsAskedAgain) {
+    struct Case {
+        const char* name;
+        bool grants;
+        AVAuthorizationStatus kept;
+    };
+    const Case cases[] = {{"allowed", true, AVAuthorizationStatus::authorized},
+                          {"refused", false, AVAuthorizationStatus::denied}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Foundation::Process::launch();
+        AVCaptureDevice::setAccessPrompt({c.grants, 0});
+        AVCaptureDevice::requestAccess(AVMediaType::video, {});
+        Foundation::RunLoop::main().runUntilIdle();
+
+        Foundation::Process::relaunch();
+        EXPECT_EQ(AVCaptureDevice::authorizationStatus(AVMediaType::video), c.kept);
+        EXPECT_EQ(AVCaptureDevice::authorizationStatus(AVMediaType::audio),
+                  AVAuthorizationStatus::notDetermined);
+        std::optional<bool> answer;
+        AVCaptureDevice::requestAccess(AVMediaType::video, [&](bool granted) { answer = granted; });
+        Foundation::RunLoop::main().runUntilIdle();
+        EXPECT_EQ(answer, c.grants);
+        EXPECT_EQ(AVCaptureDevice::accessPromptCount(), 0u) << "no prompt after a relaunch";
+
+        Foundation::Process::launch();
+        EXPECT_EQ(AVCaptureDevice::authorizationStatus(AVMediaType::video),
+                  AVAuthorizationStatus::notDetermined);
+    }
+}
+
 } // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using Foundation::Process;
 using Foundation::ProcessInfo;
 using Foundation::ProcessOptions;
@@ -52,6 +54,49 @@ TEST_F(ProcessTest, AGivenSandboxOutlivesTheProcess) {
     std::ofstream(root / "file") << "x";
     Process::terminate();
     EXPECT_TRUE(std::filesystem::exists(root / "file"));
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(ProcessTest, ASandboxThatKeepsItsClockNeverStartsEarlierThanItsLastRunEnded) {
+    const auto root = std::filesystem::path(::testing::TempDir()) /
+                      ("kept-clock-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    constexpr double day = 86400;
+    const auto run = [&](double start, bool keeps, double waited) {
+        ProcessOptions options;
+        options.sandboxRoot = root;
+        options.startReferenceTime = start;
+        options.sandboxKeepsClock = keeps;
+        Process::launch(options);
+        const double started = Foundation::currentReferenceTime();
+        RunLoop::main().advance(waited);
+        Process::terminate();
+        return started;
+    };
+    struct Case {
+        const char* name;
+        double start;
+        bool keeps;
+        double waited;
+        double expectedStart;
+    };
+    // Each run over the same sandbox, in order; the first run ends at 1000 + day.
+    const Case cases[] = {
+        {"a fresh sandbox starts where asked", 1000, true, day, 1000},
+        {"an earlier start goes on where the last run ended", 500, true, 10, 1000 + day},
+        {"a later start wins", 5 * day, true, 0, 5 * day},
+        {"without keeping, the start is as asked", 100, false, 0, 100},
+        {"a run that did not keep left the kept end alone", 100, true, 0, 5 * day},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(run(c.start, c.keeps, c.waited), c.expectedStart);
+    }
+
+    // A damaged record is set aside and the start is as asked.
+    std::ofstream(root / "Library" / "System" / "clock.json", std::ios::trunc) << "{not json";
+    EXPECT_DOUBLE_EQ(run(100, true, 0), 100);
+    EXPECT_TRUE(std::filesystem::exists(root / "Library" / "System" / "clock.json.corrupt-1"));
     std::filesystem::remove_all(root);
 }
 

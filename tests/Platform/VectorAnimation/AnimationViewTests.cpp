@@ -14,6 +14,8 @@
 #include "VectorAnimation/Animation.hpp"
 #include "VectorAnimation/AnimationCache.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -238,7 +240,7 @@ TEST_F(AnimationViewTest, FinishedCheckmarkIsDrawnWhereItsStrokesRun) {
         EXPECT_GT(color->green, color->red);
     }
     EXPECT_LT(at(100, 60)->alpha, 0.1);
-    UIViewRendering::writePNG(*view, "Checkmark_done.png", 2);
+    UIViewRendering::writePNG(*view, TestPaths::picture("Checkmark_done.png"), 2);
 }
 
 } // namespace AnimationViewTestsFile

@@ -1,4 +1,6 @@
 #include "TestFolder.hpp"
+
+#include "Support/TestPaths.hpp"
 #include "AppDriver/AppDriver.hpp"
 #include "EndToEndSupport.hpp"
 #include "Support/FakeRESTServer.hpp"
@@ -130,6 +132,19 @@ TEST(AppScriptTest, ProviderStepsSayWhatTheNextSignInGives) {
     EXPECT_EQ(google->providerAnswer, AppStep::ProviderAnswer::cancel);
 }
 
+TEST(AppScriptTest, AWaitOfUpToADayIsAccepted) {
+    const struct {
+        const char* line;
+        double seconds;
+    } cases[] = {{"wait 0", 0}, {"wait 86400", 86400}, {"wait 8.64e4", 86400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto step = AppStep::parse(c.line);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->seconds, c.seconds);
+    }
+}
+
 TEST(AppScriptTest, ABadLineIsNamedWithItsNumberAndWhy) {
     const struct {
         const char* line;
@@ -147,6 +162,8 @@ TEST(AppScriptTest, ABadLineIsNamedWithItsNumberAndWhy) {
         {"wait soon", "expected a number of seconds"},
         {"wait -1", "expected a number of seconds"},
         {"wait 1s", "expected a number of seconds"},
+        {"wait 1e308", "at most 86400 seconds"},
+        {"wait 86400.001", "at most 86400 seconds"},
         {"answer location allow", "expected camera, notifications or tracking"},
         {"answer camera maybe", "expected allow or deny"},
         {"screenshot", "expected the PNG file"},
@@ -172,7 +189,19 @@ TEST(AppScriptTest, ABadLineIsNamedWithItsNumberAndWhy) {
 
 // ---- The app, driven.
 
-class AppDriverTest : public ::testing::Test {};
+// The scripts write their pictures into the working folder: here the program's build folder,
+// wherever the program was started from.
+class AppDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        started_ = std::filesystem::current_path();
+        std::filesystem::current_path(TestPaths::programFolder());
+    }
+    void TearDown() override { std::filesystem::current_path(started_); }
+
+private:
+    std::filesystem::path started_;
+};
 
 TEST_F(AppDriverTest, AFreshInstallShowsTheOnboardingAndARelaunchGoesStraightToMain) {
     const auto sandbox = freshSandbox();

@@ -237,6 +237,21 @@ TEST_F(LaunchRoutingTest, TheResultStepShowsTheFirstMeasurementOrPassesWithoutOn
     }
 }
 
+TEST_F(LaunchRoutingTest, AnOldMeasurementStoreUnderEitherNameRoutesToTheUpdate) {
+    for (const char* extension : {"realm", "sqlite"}) {
+        SCOPED_TRACE(extension);
+        Foundation::Process::launch();
+        auto configuration = PreviousSchema::configuration(PreviousSchema::Kind::health);
+        ASSERT_TRUE(configuration.fileURL);
+        configuration.fileURL->replace_extension(extension);
+        (void)ObjectStore::Database::open(configuration);
+        const Launch app;
+        launchAndWait(app);
+        Launch::advance(2);
+        EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::update);
+    }
+}
+
 TEST_F(LaunchRoutingTest, AnOldMeasurementStoreRoutesToTheUpdateWhateverTheFlags) {
     const auto configuration = PreviousSchema::configuration(PreviousSchema::Kind::health);
     (void)ObjectStore::Database::open(configuration);

@@ -197,6 +197,43 @@ TEST_F(HealthMonitorReadinessTest, AFourDayGapRestartsTheRunAndLowersAccuracy) {
     }
 }
 
+TEST_F(HealthMonitorReadinessTest, AGapOfThreeDaysRestartsTheRunAndShorterOnesLengthenIt) {
+    struct Case {
+        const char* name;
+        int day; // of June 2024, local time
+        int hour;
+        int minute;
+        std::int64_t days;
+        double accuracy;
+    };
+    // The run so far: three days, 80 % on 1 June at noon. With every random value at its low end
+    // the growth is 5 and a restart lowers accuracy by 9.5 x gap x 0.33.
+    const double restarted = 80 - 9.5 * 3 * 0.33 + 5;
+    const Case cases[] = {
+        {"same day: the run stays", 1, 18, 0, 3, 85},
+        {"next day lengthens", 2, 12, 0, 4, 85},
+        {"two days lengthen", 3, 12, 0, 4, 85},
+        {"three days restart", 4, 12, 0, 1, restarted},
+        {"before 5 on the fourth is still two days", 4, 4, 59, 4, 85},
+        {"5 on the fourth is three days", 4, 5, 0, 1, restarted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        launch();
+        Foundation::TimeZone::setCurrent(*Foundation::TimeZone::make("Europe/Berlin"));
+        makeService();
+        fixRandom(0);
+        storeAccuracy({at(2024, 6, 1, 12), 80, 3});
+        save({storedRecord("old", at(2024, 6, 1, 12)),
+              storedRecord("new", at(2024, 6, c.day, c.hour, c.minute))});
+        service->updateAccuracyInfo();
+        const auto info = storedAccuracy();
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->daysCountWithoutInterruption, c.days);
+        EXPECT_NEAR(info->accuracy, c.accuracy, 1e-9);
+    }
+}
+
 TEST_F(HealthMonitorReadinessTest, AccuracyStaysWithinItsBounds) {
     struct Case {
         const char* name;

@@ -5,6 +5,8 @@
 
 #include "HealthMonitor/Service/HMHealthMonitor+Private+InterpreterService.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
@@ -33,6 +35,11 @@ protected:
     }
     void TearDown() override { Foundation::Process::terminate(); }
 
+    static const fs::path& sourceRoot() {
+        static const fs::path root = TestPaths::fromBuildFolder(VITALUNE_SOURCE_ROOT);
+        return root;
+    }
+
     static nlohmann::json table() {
         std::ifstream file(fs::path(Foundation::Bundle::main()->resourcePath()) / "Localization.json");
         return nlohmann::json::parse(file);
@@ -48,7 +55,7 @@ protected:
         std::map<std::string, std::set<std::string>> found;
         for (const auto* folder : {"Vitalune", "HealthMonitor", "Tools"}) {
             for (const auto& entry :
-                 fs::recursive_directory_iterator(fs::path(VITALUNE_SOURCE_ROOT) / folder)) {
+                 fs::recursive_directory_iterator(sourceRoot() / folder)) {
                 const auto extension = entry.path().extension();
                 if (extension != ".cpp" && extension != ".hpp") continue;
                 if (builtKeys.count(entry.path().filename().string())) continue;
@@ -59,7 +66,7 @@ protected:
                 if (!std::regex_search(source, lookUp)) continue;
                 for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end;
                      ++it)
-                    found[entry.path().lexically_relative(VITALUNE_SOURCE_ROOT).string()].insert(
+                    found[entry.path().lexically_relative(sourceRoot()).string()].insert(
                         (*it)[1]);
             }
         }
@@ -78,7 +85,7 @@ TEST_F(LocalizationTableTest, EveryKeyTheCodeLooksUpHasAnEnglishText) {
         for (const auto& [name, value] : colours.items()) notKeys.insert(name);
     }
     const auto files = literalKeysOfLookingUpFiles();
-    ASSERT_GT(files.size(), 5u) << "the sources were not found under " << VITALUNE_SOURCE_ROOT;
+    ASSERT_GT(files.size(), 5u) << "the sources were not found under " << sourceRoot();
     std::size_t checked = 0;
     for (const auto& [file, keys] : files) {
         for (const auto& key : keys) {

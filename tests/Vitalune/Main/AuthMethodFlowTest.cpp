@@ -22,6 +22,8 @@
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -245,9 +247,8 @@ TEST_F(AuthMethodFlowTest, TheMethodScreenRendersOnEachDeviceClass) {
             const auto window = UIWindow::keyWindow();
             UIViewRendering::writePNG(
                 *window,
-                std::filesystem::current_path() /
-                    (std::string("AuthMethod-") + d.name +
-                     (mode == AuthMethodView::AuthType::signIn ? "-signIn.png" : "-signUp.png")),
+                TestPaths::picture((std::string("AuthMethod-") + d.name +
+                     (mode == AuthMethodView::AuthType::signIn ? "-signIn.png" : "-signUp.png"))),
                 2);
             const auto shot = UIViewRendering::image(*window, 1);
             const auto logo = view->logoImageView->convert(view->logoImageView->bounds(), nullptr);

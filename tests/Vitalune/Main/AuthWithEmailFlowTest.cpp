@@ -23,6 +23,8 @@
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -383,7 +385,7 @@ TEST_F(AuthWithEmailFlowTest, TheFormWithBothErrorsAndTheBirthdayScreenRender) {
     submit();
     settle();
     const auto window = UIWindow::keyWindow();
-    UIViewRendering::writePNG(*window, std::filesystem::current_path() / "AuthWithEmailForm.png", 2);
+    UIViewRendering::writePNG(*window, TestPaths::picture("AuthWithEmailForm.png"), 2);
     const auto shot = UIViewRendering::image(*window, 1);
     // A point `dx` from the middle of the view, in the window.
     const auto at = [](const std::shared_ptr<UIView>& view, CGFloat dx = 0) {
@@ -406,7 +408,7 @@ TEST_F(AuthWithEmailFlowTest, TheFormWithBothErrorsAndTheBirthdayScreenRender) {
     settle();
     const auto birthday = std::dynamic_pointer_cast<SetBirthdayViewController>(MainApp::top());
     ASSERT_TRUE(birthday);
-    UIViewRendering::writePNG(*window, std::filesystem::current_path() / "SetBirthday.png", 2);
+    UIViewRendering::writePNG(*window, TestPaths::picture("SetBirthday.png"), 2);
     const auto picture = UIViewRendering::image(*window, 1);
     const auto view = birthday->rootView();
     // Accept is inactive (grey) until the box is ticked.

@@ -14,6 +14,8 @@
 #include "UIKit/UIVisualEffectView.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <filesystem>
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
@@ -116,7 +118,7 @@ TEST(CameraPermissionView, SlidesInOverABlurredBackdropAndIsDrawnAsLaidOut) {
         << "the camera icon is drawn";
     EXPECT_FALSE(pixelIs(*image, {195, 50}, *UIColor::make("#F68189")))
         << "the blur's white tint lies over the screen behind";
-    const auto path = std::filesystem::current_path() / "CameraPermission.png";
+    const auto path = TestPaths::picture("CameraPermission.png");
     UIViewRendering::writePNG(*window, path, 2);
     EXPECT_TRUE(std::filesystem::exists(path));
 

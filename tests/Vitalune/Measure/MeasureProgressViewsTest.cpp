@@ -8,6 +8,8 @@
 
 #include "../Reusable/ToolkitTestSupport.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <cstdint>
@@ -256,7 +258,7 @@ TEST_F(MeasureSliderViewTest, HalfwayTheLineEndsAtTheMiddleOfTheTrack) {
     slider->setProgress(50);
     advance(2.5);
     show();
-    UIViewRendering::writePNG(*window, std::filesystem::current_path() / "MeasureProgress50.png", 1);
+    UIViewRendering::writePNG(*window, TestPaths::picture("MeasureProgress50.png"), 1);
     const auto image = UIViewRendering::image(*window, 1);
     const UIColor green = *UIColor::make("#22CC77");
     EXPECT_TRUE(pixelIs(*image, {20, 301.5}, green));

@@ -18,6 +18,8 @@
 #include "UIKit/UIView+Rendering.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -131,7 +133,7 @@ TEST_F(MeasureViewControllerTest, AFailedAnalysisPushesTheRetakeScreenWhoseButto
         const auto image = UIViewRendering::image(*window, 2);
         EXPECT_TRUE(pixelIs(*image, {frame.minX() + 12, frame.midY()}, *UIColor::make("#E7EFF9")));
         EXPECT_TRUE(pixelIs(*image, {10, 800}, *UIColor::make("#e4eff2"))) << "the gradient's foot";
-        UIViewRendering::writePNG(*window, std::filesystem::current_path() / "MeasureRetake.png", 2);
+        UIViewRendering::writePNG(*window, TestPaths::picture("MeasureRetake.png"), 2);
     }
 
     // Continue: back to the measure screen, where the appearance starts a new measurement.

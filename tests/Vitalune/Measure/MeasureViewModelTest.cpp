@@ -182,6 +182,35 @@ TEST_F(MeasureViewModelTest, FingerChangesPassOncePerSecondAfterHoldingFor100Mil
     EXPECT_EQ(states[1], State::noFinger());
 }
 
+TEST_F(MeasureViewModelTest, AFingerChangeInsideTheSecondAfterTheFirstIsDroppedAndAtItsEndPasses) {
+    struct Case {
+        const char* name;
+        double after; // seconds after the first change
+        bool shown;
+    };
+    const Case cases[] = {
+        {"0.6 s", 0.6, false},
+        {"0.95 s", 0.95, false},
+        {"1.0 s", 1.0, true},
+        {"1.5 s", 1.5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bag = Rx::DisposeBag();
+        viewModel.reset();
+        launch();
+        make();
+        send(State::calibrating());
+        advance(c.after);
+        send(State::noFinger());
+        advance(0.6); // past the window's end and the 100 ms hold: a held-back change would show
+        const std::vector<State> expected =
+            c.shown ? std::vector<State>{State::calibrating(), State::noFinger()}
+                    : std::vector<State>{State::calibrating()};
+        EXPECT_EQ(states, expected);
+    }
+}
+
 TEST_F(MeasureViewModelTest, FailedAnalysisReportsFalseThenArtefactsAndNothingLater) {
     make();
     State::Progress shortSeries;

@@ -12,6 +12,8 @@
 
 #include "../Reusable/ToolkitTestSupport.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -52,7 +54,7 @@ protected:
     [[nodiscard]] const std::shared_ptr<EcgView>& ecg() const { return view->progressView->ecgView; }
     void writePNG(const char* name) {
         show();
-        UIViewRendering::writePNG(*window, std::filesystem::current_path() / name, 1);
+        UIViewRendering::writePNG(*window, TestPaths::picture(name), 1);
     }
 
     std::shared_ptr<MeasureView> view;

@@ -7,6 +7,8 @@
 #include "Vitalune/Reusable/PodcasrPlaceholderView/PodcastPlaceholderView.hpp"
 #include "ToolkitTestSupport.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -100,7 +102,7 @@ TEST_F(PodcastPanelsTest, PodcastPanelShowsItsPlaylistAndTitle) {
     ASSERT_TRUE(panel->collectionImageView->image());
     EXPECT_EQ(panel->collectionImageView->image()->size(), (CGSize{6, 6}));
     panel->configure(catalogue, Podcast{"pl2", "Night breathing for a calmer heart"});
-    UIViewRendering::writePNG(*panel, std::filesystem::current_path() / "PodcastPlaceholderView.png", 1);
+    UIViewRendering::writePNG(*panel, TestPaths::picture("PodcastPlaceholderView.png"), 1);
     const auto image = UIViewRendering::image(*panel);
     EXPECT_TRUE(pixelIs(*image, {10, 10}, UIColor::blackColor()));
 

@@ -74,6 +74,32 @@ protected:
     std::shared_ptr<OneItemSource> source = std::make_shared<OneItemSource>();
 };
 
+TEST_F(ScrollAndCollectionViewsTest, PagingLayoutWithoutAPageLengthKeepsTheProposedOffset) {
+    struct Case {
+        const char* name;
+        CGSize itemSize;
+        CGFloat lineSpacing;
+        CGFloat itemsPerPage;
+    };
+    const Case cases[] = {
+        {"no item size, no spacing", {0, 0}, 0, 1},
+        {"no items per page", {300, 200}, 16, 0},
+    };
+    const auto layout = carouselLayout();
+    const auto view = carousel(layout);
+    view->setContentOffset({950, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        layout->setItemSize(c.itemSize);
+        layout->setMinimumLineSpacing(c.lineSpacing);
+        layout->setNumberOfItemsPerPage(c.itemsPerPage);
+        for (const CGFloat velocity : {0.0, 0.5, -4.5}) {
+            const auto target = layout->targetContentOffset({700, 0}, {velocity, 0});
+            EXPECT_EQ(target, (CGPoint{700, 0})) << "velocity " << velocity;
+        }
+    }
+}
+
 TEST_F(ScrollAndCollectionViewsTest, PagingLayoutSnapsToWholePages) {
     struct Case {
         const char* name;

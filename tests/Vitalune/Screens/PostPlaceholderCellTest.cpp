@@ -4,6 +4,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Community/CommunityView+PostExplorerView+PlaceholderView+Cell.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <filesystem>
 
 namespace {
@@ -35,7 +37,7 @@ TEST_F(PostPlaceholderCellTest, ShimmersAreMadeOnceInOrder) {
     EXPECT_THROW(static_cast<void>(cell->subItemImageView(11)), std::out_of_range);
 
     advance(0.5); // mid-sweep, so the blocks show
-    UIViewRendering::writePNG(*cell, std::filesystem::current_path() / "PostPlaceholderCell.png", 1);
+    UIViewRendering::writePNG(*cell, TestPaths::picture("PostPlaceholderCell.png"), 1);
     cell->removeFromSuperview();
     window->addSubview(cell);
     EXPECT_EQ(cell->subviews().size(), subviews.size()) << "built once";

@@ -13,6 +13,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+DetailView+HeartScoreView+InfoView.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -128,7 +130,7 @@ TEST_F(ToolkitShowcaseTest, ViewsShowAtKnownPixels) {
     const auto marker = panel->markerView->convert(panel->markerView->bounds(), window.get());
     EXPECT_NEAR(marker.midX(), scale.minX() + 0.625 * scale.size.width, 0.5);
 
-    const auto path = std::filesystem::current_path() / "ToolkitShowcase.png";
+    const auto path = TestPaths::picture("ToolkitShowcase.png");
     UIViewRendering::writePNG(*window, path, 2);
     EXPECT_TRUE(std::filesystem::exists(path));
 }

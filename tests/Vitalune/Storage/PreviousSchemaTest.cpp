@@ -7,6 +7,8 @@
 
 #include "Foundation/FileManager.hpp"
 
+#include <filesystem>
+
 using namespace StorageTesting;
 
 namespace {
@@ -22,6 +24,30 @@ TEST_F(PreviousSchemaTest, PreviousFilesLiveInApplicationSupportAtVersionFive) {
         SCOPED_TRACE(configuration.name);
         EXPECT_EQ(configuration.fileURL, support / (configuration.name + ".sqlite"));
         EXPECT_EQ(configuration.schemaVersion, 5u);
+        EXPECT_EQ(ObjectStore::Database::open(configuration)->schemaVersion(), 5u);
+    }
+}
+
+TEST_F(PreviousSchemaTest, APreviousFileUnderItsOwnNameIsTheOneOpened) {
+    const auto support = Foundation::FileManager::defaultManager()->path(
+        Foundation::FileManager::SearchPathDirectory::applicationSupportDirectory);
+    std::filesystem::create_directories(support);
+    struct Case {
+        PreviousSchema::Kind kind;
+        const char* realm;
+    };
+    const Case cases[] = {{PreviousSchema::Kind::health, "Health.realm"},
+                          {PreviousSchema::Kind::bloodPressure, "BloodPressure.realm"},
+                          {PreviousSchema::Kind::user, "User.realm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.realm);
+        {
+            ObjectStore::Configuration made = PreviousSchema::configuration(c.kind);
+            made.fileURL = support / c.realm;
+            (void)ObjectStore::Database::open(made);
+        }
+        const auto configuration = PreviousSchema::configuration(c.kind);
+        EXPECT_EQ(configuration.fileURL, support / c.realm);
         EXPECT_EQ(ObjectStore::Database::open(configuration)->schemaVersion(), 5u);
     }
 }

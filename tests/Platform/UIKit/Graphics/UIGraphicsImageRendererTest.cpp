@@ -5,6 +5,8 @@
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/UIImage.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -105,7 +107,7 @@ TEST(UIGraphicsImageRendererTest, WritesACompositionAsPNG) {
     const auto image = UIImage::make(png, 2);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), (CGSize{120, 80}));
-    std::ofstream("UIGraphicsImageRenderer-composition.png", std::ios::binary)
+    std::ofstream(TestPaths::picture("UIGraphicsImageRenderer-composition.png"), std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 

@@ -18,6 +18,8 @@
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -136,7 +138,7 @@ TEST_F(BarDrawingTest, TabBarBadgesAreRedCapsulesSizedToTheirValue) {
         if (pixel && pixel->green() > 0.8 && pixel->blue() > 0.8) foundText = true;
     }
     EXPECT_TRUE(foundText);
-    CARenderer::writePNG(*bar->layer(), std::filesystem::current_path() / "tab-bar-badges.png", 2);
+    CARenderer::writePNG(*bar->layer(), TestPaths::picture("tab-bar-badges.png"), 2);
 }
 
 TEST_F(BarDrawingTest, ALargeTitleIsDrawnLargeBelowTheContentStrip) {
@@ -182,7 +184,7 @@ TEST_F(BarDrawingTest, ALargeTitleIsDrawnLargeBelowTheContentStrip) {
         if (pixel && pixel->red() < 0.5) darkInContentStrip = true;
     }
     EXPECT_FALSE(darkInContentStrip) << "the normal title is not drawn beside the large one";
-    CARenderer::writePNG(*window->layer(), std::filesystem::current_path() / "large-title.png", 2);
+    CARenderer::writePNG(*window->layer(), TestPaths::picture("large-title.png"), 2);
 
     screen->navigationItem()->setLargeTitleDisplayMode(
         UINavigationItem::LargeTitleDisplayMode::never);

@@ -21,6 +21,8 @@
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIWindow.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -420,7 +422,7 @@ TEST_F(ContainerTest, AWindowWithATabBarOverANavigationStackRendersToAPNG) {
     EXPECT_EQ(tabs->tabBar()->items()[1]->title(), "Profile");
 
     // Written beside the test program for people to look at.
-    const auto path = std::filesystem::current_path() / "tab-bar-over-navigation-stack.png";
+    const auto path = TestPaths::picture("tab-bar-over-navigation-stack.png");
     CARenderer::writePNG(*window->layer(), path, 2);
 
     // The file read back holds the window at twice its size in points: the screen's colour
@@ -469,7 +471,7 @@ TEST_F(ContainerTest, WindowsAreListedAndDrawnByLevel) {
     const auto image = std::make_shared<UIImage>(UIWindow::screenImage(1));
     EXPECT_EQ(image->pixelColor({50, 150}), UIColor(1, 0, 0, 1)) << "the higher window on top";
     EXPECT_EQ(image->pixelColor({5, 5}), UIColor(0, 0, 1, 1)) << "a hidden window is not drawn";
-    UIWindow::writeScreenPNG(std::filesystem::current_path() / "windows-by-level.png", 1);
+    UIWindow::writeScreenPNG(TestPaths::picture("windows-by-level.png"), 1);
 }
 
 } // namespace

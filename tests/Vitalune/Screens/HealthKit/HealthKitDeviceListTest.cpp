@@ -16,6 +16,8 @@
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,7 +81,7 @@ TEST_F(HealthKitDeviceListTest, ShowsTheTwoListsUnderTheHeadingAndClosesWithItsB
     EXPECT_NEAR(header.midX(), 195, 0.01);
     const auto image = UIViewRendering::image(*window, 2);
     EXPECT_TRUE(pixelIs(*image, {4, 400}, UIColor::whiteColor()));
-    UIViewRendering::writePNG(*window, std::filesystem::current_path() / "HealthKitDeviceList.png",
+    UIViewRendering::writePNG(*window, TestPaths::picture("HealthKitDeviceList.png"),
                               2);
 
     UIInput::tap(view->closeButton);

@@ -31,6 +31,8 @@
 
 #include "HealthKitScreensTestSupport.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -185,7 +187,7 @@ TEST_F(HealthKitOneScreenTest, TheAnimationPlaysAtTheFirstAppearanceAndAtEachAct
         Foundation::RunLoop::main().runUntilIdle();
         EXPECT_TRUE(animation->isAnimationPlaying()) << "activation " << activation;
     }
-    UIViewRendering::writePNG(*window, std::filesystem::current_path() / "HealthKitOneScreen.png",
+    UIViewRendering::writePNG(*window, TestPaths::picture("HealthKitOneScreen.png"),
                               2);
 }
 

@@ -13,6 +13,8 @@
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,7 +105,7 @@ TEST(HealthKitTutorialScreen2View, OnlyTheContinueButtonTakesTouches) {
     EXPECT_TRUE(pixelIs(*image, {card.minX() + 4, card.maxY() - 4},
                         *UIColor::named("secondary_medium_orange")));
     UIViewRendering::writePNG(*page.window,
-                              std::filesystem::current_path() / "HealthKitTutorial2.png", 2);
+                              TestPaths::picture("HealthKitTutorial2.png"), 2);
 }
 
 TEST(HealthKitTutorialScreen1View, TheContinueButtonIsAtLeast116WideElse1Point7TimesItsTitle) {
@@ -153,7 +155,7 @@ TEST(HealthKitTutorialScreen1View, TheIndicatorCycleStartsOnceAtTheFirstDrawingA
     EXPECT_TRUE(pixelIs(*image, {5, 5}, UIColor(0.15, 0.15, 0.15, 1)))
         << "white under black at 0.85";
     UIViewRendering::writePNG(*page.window,
-                              std::filesystem::current_path() / "HealthKitTutorial1.png", 2);
+                              TestPaths::picture("HealthKitTutorial1.png"), 2);
 
     // A second drawing half way through the play starts nothing new.
     auto& loop = Foundation::RunLoop::main();

@@ -32,6 +32,8 @@
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 
+#include "Support/TestPaths.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,7 +177,7 @@ TEST(HealthKitTwoScreenView, FourStatesOnASmallAndARegularPhone) {
             }
             UIViewRendering::writePNG(
                 *screen.window,
-                std::filesystem::current_path() / ("HealthKitTwoScreen-" + name + ".png"), 2);
+                TestPaths::picture("HealthKitTwoScreen-" + name + ".png"), 2);
         }
     }
 }
@@ -216,7 +218,7 @@ TEST(HealthKitTwoScreenView, AnUpdateSlidesTheNewContentInOnlyWhenThePermissionC
     // Half way through, the old steps are on their way out to the left.
     Foundation::RunLoop::main().advance(0.165);
     UIViewRendering::writePNG(*screen.window,
-                              std::filesystem::current_path() / "HealthKitTwoScreen-push.png", 2);
+                              TestPaths::picture("HealthKitTwoScreen-push.png"), 2);
     Foundation::RunLoop::main().advance(0.5);
     EXPECT_EQ(view->headerStackView->layer()->animation(HealthKitTwoScreenView::pushAnimationKey),
               nullptr);

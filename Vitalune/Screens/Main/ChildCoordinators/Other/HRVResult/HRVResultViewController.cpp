@@ -2,7 +2,7 @@
 
 #include "Vitalune/Extensions/UIKit/AVAudioSession+Playback.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialViewController.hpp"
-#include "Vitalune/Core/UI/MediaPlayerWindow.hpp"
+#include "Vitalune/Core/UI/AppWindows.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/OfflinePlaceholderView.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/PodcastPlaceholderView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/HRVResult+DetailViewViewController.hpp"
@@ -332,7 +332,8 @@ void HRVResultViewController::playPodcast(const Podcast& podcast) {
 
     const auto url = Foundation::URL::make(podcast.podcast_url.value_or(""));
     if (!url || !url->scheme()) return;
-    const auto window = MediaPlayerWindow::window();
+    const auto windows = AppWindows::ofApplication();
+    const auto window = windows ? windows->mediaPlayerWindow() : nullptr;
     const auto playlist = findPlaylist(podcast.playlist_id, model->podcastSource->playlists);
     if (!window || !playlist || !playlist->playlist_name || !podcast.podcast_title) return;
     const auto playlistName = *playlist->playlist_name;

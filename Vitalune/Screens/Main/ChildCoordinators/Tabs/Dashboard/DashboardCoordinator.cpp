@@ -1,8 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 
 #include "Vitalune/Extensions/UIKit/AVAudioSession+Playback.hpp"
-#include "Vitalune/Application/AppDelegate.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/UI/AppWindows.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonCoordinator.hpp"
@@ -216,8 +216,8 @@ void DashboardCoordinator::playExplainerVideo() {
     if (!setPlaybackAudioCategory()) return;
     const auto url = Foundation::Bundle::main()->url("video_about_vitalune.mp4", "");
     if (!url) return;
-    const auto delegate = std::dynamic_pointer_cast<AppDelegate>(UIApplication::shared()->delegate());
-    const auto window = delegate ? delegate->mediaPlayerWindow() : nullptr;
+    const auto windows = AppWindows::ofApplication();
+    const auto window = windows ? windows->mediaPlayerWindow() : nullptr;
     if (!window) return;
     // The player reports no playback position yet, so its dismissal reports no progress.
     const auto player = make<MediaPlayer>(*url, nullptr, [] {

@@ -1,0 +1,33 @@
+#pragma once
+// What the simulated device itself keeps for the app between launches, outside the app's own
+// stores: permission answers, where the clock stood. Each kind is one small JSON object of texts
+// in the current Process's sandbox, "Library/System/<name>.json", replaced atomically on every
+// change; a fresh install (an empty sandbox) has none. Thread-safe (every call reads or replaces
+// the whole file).
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace Foundation {
+
+class SystemState {
+public:
+    // The state kept under `name` ("camera", "tracking", "clock") in the current Process's
+    // sandbox, or in the sandbox at `sandboxRoot`.
+    explicit SystemState(const std::string& name);
+    SystemState(const std::filesystem::path& sandboxRoot, const std::string& name);
+
+    // Every value kept; none when the file is missing. A damaged file is set aside as
+    // "<name>.json.corrupt-<n>" and counts as empty; what happened is reported on the console, or
+    // into `problem` when given (a process not yet launched has no console).
+    [[nodiscard]] std::map<std::string, std::string> values(std::string* problem = nullptr) const;
+    // Keeps `value` under `key` beside the other values. A failed write is reported on the
+    // console (the device forgets, as it would with a full disk) and throws nothing.
+    void setValue(const std::string& key, const std::string& value) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace Foundation
