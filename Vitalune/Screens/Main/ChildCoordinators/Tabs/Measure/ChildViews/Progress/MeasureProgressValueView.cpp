@@ -92,11 +92,15 @@ void ValueView::setCompletedBpm(std::int64_t bpm) {
 }
 
 void ValueView::animateHeart() {
-    const auto heart = heartImageView;
+    // The completion waits on the heart's own layer: held weakly, so an unfinished pulse does not
+    // keep the heart alive.
+    const std::weak_ptr<UIImageView> weakHeart = heartImageView;
     UIView::animate(
         0.15, 0, UIViewAnimationOptions::curveEaseInOut,
-        [heart] { heart->setTransform(CGAffineTransform::scale(1.2, 1.2)); },
-        [heart](bool) {
+        [heart = heartImageView] { heart->setTransform(CGAffineTransform::scale(1.2, 1.2)); },
+        [weakHeart](bool) {
+            const auto heart = weakHeart.lock();
+            if (!heart) return;
             UIView::animate(0.15, 0, UIViewAnimationOptions::curveEaseInOut,
                             [heart] { heart->setTransform(CGAffineTransform::identity()); });
         });
