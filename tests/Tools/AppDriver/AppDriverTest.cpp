@@ -297,6 +297,8 @@ TEST_F(AppDriverTest, TheMainScriptContinuesToTheMainScreenAndItsPictureShowsIt)
     EXPECT_GT(pixelsNear(*image, scale, feed, 0xF6 / 255.0, 0x81 / 255.0, 0x89 / 255.0), 40);
     EXPECT_EQ(pixelsNear(*image, scale, measure, 0xF6 / 255.0, 0x81 / 255.0, 0x89 / 255.0), 0);
     EXPECT_GT(pixelsNear(*image, scale, measure, 0x1F / 255.0, 0x24 / 255.0, 0x2B / 255.0), 40);
+    // The onboarding, the camera card and the main screen draw every character they show.
+    EXPECT_EQ(missingGlyphLines(), 0);
 }
 
 TEST_F(AppDriverTest, AMeasureTapOpensTheMeasurementAndTheBarGoesBackToTheTabBefore) {
