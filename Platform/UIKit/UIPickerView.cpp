@@ -1,5 +1,7 @@
 #include "UIKit/UIPickerView.hpp"
 
+#include "UIKit/NSAttributedString.hpp"
+
 #include <algorithm>
 
 UIPickerView::UIPickerView() : UIPickerView(CGRect::zero()) {}
@@ -37,7 +39,15 @@ void UIPickerView::pick(int row, int component) {
 std::optional<std::string> UIPickerView::title(int row, int component) {
     const auto delegate = delegate_.lock();
     if (!delegate || row < 0 || row >= numberOfRows(component)) return std::nullopt;
+    if (const auto styled = delegate->attributedTitleForRow(*this, row, component))
+        return styled->string();
     return delegate->titleForRow(*this, row, component);
+}
+
+std::shared_ptr<NSAttributedString> UIPickerView::attributedTitle(int row, int component) {
+    const auto delegate = delegate_.lock();
+    if (!delegate || row < 0 || row >= numberOfRows(component)) return nullptr;
+    return delegate->attributedTitleForRow(*this, row, component);
 }
 
 void UIPickerView::reloadAllComponents() {

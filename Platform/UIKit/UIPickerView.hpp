@@ -6,6 +6,8 @@
 
 #include "UIKit/UIView.hpp"
 
+class NSAttributedString;
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +29,13 @@ public:
         (void)row;
         (void)component;
         return std::nullopt;
+    }
+    // A styled title, which wins over the plain one when given.
+    virtual std::shared_ptr<NSAttributedString> attributedTitleForRow(UIPickerView&, int row,
+                                                                      int component) {
+        (void)row;
+        (void)component;
+        return nullptr;
     }
     virtual void didSelectRow(UIPickerView&, int row, int component) {
         (void)row;
@@ -64,12 +73,16 @@ public:
     void selectRow(int row, int component, bool animated = false);
     // What a person's spin of a wheel does: selects the row and tells the delegate.
     void pick(int row, int component);
+    // The row's title: the styled one's text when the delegate gives one, else the plain one.
     [[nodiscard]] std::optional<std::string> title(int row, int component);
+    [[nodiscard]] std::shared_ptr<NSAttributedString> attributedTitle(int row, int component);
 
     void reloadAllComponents();
     void reloadComponent(int component);
 
-    [[nodiscard]] CGSize intrinsicContentSize() const override { return {320, 216}; }
+    // The wheel's natural size: five rows of the platform's height and a little more.
+    static constexpr CGFloat naturalHeight = 216;
+    [[nodiscard]] CGSize intrinsicContentSize() const override { return {320, naturalHeight}; }
 
 private:
     std::weak_ptr<UIPickerViewDataSource> dataSource_;

@@ -32,6 +32,7 @@
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
 #include "UIKit/UIScrollView.hpp"
+#include "UIKit/UISegmentedControl.hpp"
 #include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UITabBar.hpp"
 #include "UIKit/UITabBarItem.hpp"
@@ -473,6 +474,17 @@ AppDriver::Target AppDriver::find(const AppSelector& selector) const {
                                                        nullptr)});
                 }
             }
+            // A segment by its title, where a finger lands on it.
+            if (const auto control = std::dynamic_pointer_cast<UISegmentedControl>(view);
+                control && selector.kind == AppSelector::Kind::text) {
+                for (int i = 0; i < control->numberOfSegments(); ++i) {
+                    if (control->titleForSegment(i) != selector.value) continue;
+                    const auto frame = control->segmentFrame(i);
+                    candidates.push_back(
+                        {window, control, std::nullopt, nullptr, "",
+                         control->convert(CGPoint{frame.midX(), frame.midY()}, nullptr)});
+                }
+            }
             const bool matches = selector.kind == AppSelector::Kind::identifier
                                      ? view->accessibilityIdentifier() == selector.value
                                      : !isButtonTitle(*view) && shownText(*view) == selector.value;
@@ -797,6 +809,19 @@ std::string AppDriver::report() const {
                 out << (reason ? " not tappable: " + *reason : std::string(" tappable"));
             }
             out << '\n';
+            if (const auto control = std::dynamic_pointer_cast<UISegmentedControl>(view)) {
+                for (int i = 0; i < control->numberOfSegments(); ++i) {
+                    const auto segmentFrame = control->convert(control->segmentFrame(i), nullptr);
+                    out << "  segment \"" << control->titleForSegment(i).value_or("") << "\" "
+                        << frameText(segmentFrame);
+                    if (control->selectedSegmentIndex() == i) out << " selected";
+                    const auto reason = unreachable(
+                        *control, {segmentFrame.midX() - window->frame().minX(),
+                                   segmentFrame.midY() - window->frame().minY()});
+                    out << (reason ? " not tappable: " + *reason : std::string(" tappable"))
+                        << '\n';
+                }
+            }
             if (!bar) continue;
             for (std::size_t i = 0; i < bar->items().size(); ++i) {
                 const auto& item = bar->items()[i];
