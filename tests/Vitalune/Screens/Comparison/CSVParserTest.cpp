@@ -81,12 +81,47 @@ TEST(CSVParserTest, AMissingTableIsEmpty) {
     Foundation::Process::terminate();
 }
 
+TEST(CSVParserTest, SumsStopAtTheSixtyFourBitLimits) {
+    const auto table = CSVParser::parsing("age,1,2,3\n"
+                                          "20,9223372036854775800,-9223372036854775800,5\n"
+                                          "21,100,-100,6\n"
+                                          "22,100,-100,7");
+    EXPECT_EQ(table.rows({20, 22}), (Entries{{1, INT64_MAX}, {2, INT64_MIN}, {3, 18}}));
+    const auto bars = CSVParser::parsing("age,1,2\n30,9223372036854775807,9\n").distribution({30, 30});
+    EXPECT_EQ(bars, (Entries{{1, INT64_MAX}, {2, 9}}));
+}
+
+TEST(CSVParserTest, ARangeEndingBelowItsStartSelectsNothing) {
+    const auto table = CSVParser::parsing("age,10,20\n30,1,2\n35,3,4");
+    EXPECT_TRUE(table.rows({35, 30}).empty());
+    EXPECT_TRUE(table.distribution({35, 30}).empty());
+}
+
 TEST(CSVParserTest, TheShippedTablesCoverEveryAgeWithFifteenBars) {
     Foundation::Process::launch();
-    for (const char* name : {"ComparisonPulseAll", "ComparisonStressAll", "ComparisonEnergyAll",
-                             "ComparisonTensionAll", "ComparisonScoreAll", "ComparisonHRVAll"}) {
+    for (const char* name :
+         {"ComparisonPulseAll", "ComparisonStressAll", "ComparisonEnergyAll",
+          "ComparisonTensionAll", "ComparisonScoreAll", "ComparisonHRVAll", "ComparisonPulseMale",
+          "ComparisonStressMale", "ComparisonEnergyMale", "ComparisonTensionMale",
+          "ComparisonScoreMale", "ComparisonHRVMale", "ComparisonPulseFemale",
+          "ComparisonStressFemale", "ComparisonEnergyFemale", "ComparisonTensionFemale",
+          "ComparisonScoreFemale", "ComparisonHRVFemale"}) {
         SCOPED_TRACE(name);
         const CSVParser table(name);
+        // Every column's sum over all ages fits in 64 bits with room to spare, and no count is
+        // negative.
+        std::vector<__int128> sums(table.csvData.front().data.size(), 0);
+        for (const auto& row : table.csvData) {
+            ASSERT_EQ(row.data.size(), sums.size()) << "row " << row.row;
+            for (std::size_t k = 0; k < sums.size(); ++k) {
+                EXPECT_GE(row.data[k].value, 0);
+                sums[k] += row.data[k].value;
+            }
+        }
+        for (const auto sum : sums) EXPECT_LT(sum, static_cast<__int128>(INT64_MAX) / 1024);
+        for (std::size_t k = 1; k < table.csvData.front().data.size(); ++k)
+            EXPECT_LT(table.csvData.front().data[k - 1].column, table.csvData.front().data[k].column)
+                << "columns ascending";
         ASSERT_EQ(table.csvData.size(), 88u) << "ages 13 to 100";
         EXPECT_EQ(table.csvData.front().row, 13);
         EXPECT_EQ(table.csvData.back().row, 100);

@@ -40,6 +40,14 @@ std::optional<std::string> fileText(const std::string& path) {
     return text.str();
 }
 
+// Counts add up at the 64-bit limits rather than past them: a damaged table gives a full bar, not
+// a negative one.
+std::int64_t saturatingSum(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
+
 } // namespace
 
 CSVParser::CSVParser(std::string_view name, const std::shared_ptr<Foundation::Bundle>& bundle) {
@@ -94,7 +102,8 @@ std::vector<CSVParser::Entry> CSVParser::rows(RowRange inRowRange) const {
     for (std::size_t r = 1; r < selected.size(); ++r) {
         const auto& data = selected[r]->data;
         sums.resize(std::min(sums.size(), data.size()));
-        for (std::size_t k = 0; k < sums.size(); ++k) sums[k].value += data[k].value;
+        for (std::size_t k = 0; k < sums.size(); ++k)
+            sums[k].value = saturatingSum(sums[k].value, data[k].value);
     }
     std::erase_if(sums, [](const Entry& entry) { return entry.value == 0; });
     return sums;
@@ -111,7 +120,7 @@ std::vector<CSVParser::Entry> CSVParser::distribution(RowRange inRowRange) const
         Entry bar;
         for (std::size_t k = 0; k < length; ++k, ++next) {
             bar.column = summed[next].column;
-            bar.value += summed[next].value;
+            bar.value = saturatingSum(bar.value, summed[next].value);
         }
         if (bar.column != 0 || bar.value != 0) bars.push_back(bar);
     }
