@@ -111,6 +111,10 @@ void UISegmentedControl::draw(const CGRect&) {
     if (selected_ != noSegment) {
         const auto frame = segmentFrame(selected_).insetBy(selectionInset, selectionInset);
         const bool dark = overrideUserInterfaceStyle() == UIUserInterfaceStyle::dark;
+        // A faint shadow sets the selected segment off a background of its own colour.
+        UIColor(0, 0, 0, 0.08).setFill();
+        UIBezierPath::make(frame.offsetBy(0, 1).insetBy(-0.5, -0.5), cornerRadius - selectionInset)
+            ->fill();
         selectedTint_.value_or(dark ? UIColor(0.39, 0.39, 0.4, 1) : UIColor(1, 1, 1, 1)).setFill();
         UIBezierPath::make(frame, cornerRadius - selectionInset)->fill();
     }

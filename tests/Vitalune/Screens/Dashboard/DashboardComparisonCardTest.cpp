@@ -68,7 +68,7 @@ TEST_F(DashboardComparisonCardTest, TheUsersBarSplitsTheBandsUsers) {
         {25, Wording::higherThan, "15"}, // the 30 bar; 5 + 10 below
         {30, Wording::higherThan, "15"}, // a score equal to the value is the user's bar
         {5, Wording::higherThan, "0"},
-        {50, Wording::higherThan, "20"}, // above every score: the last bar
+        {50, Wording::higherThan, "100"}, // above every score: after the last bar, all below
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -1,9 +1,10 @@
 #pragma once
-// The comparison card: a header (icon, caption, view-all arrow) over a separator, then either the
-// user's standing among the users of an age band (a percentage, the sentence and the band's bar
-// chart with the user's bar marked) or, with no bars, the take-a-measurement note. Its owner
-// styles the header and sets the percentage's title. Made with make<ComparisonCardView>(); main
-// queue only.
+// The comparison card: a white rounded card with an icon and a title over a separator, then either
+// the user's value, the sentence of the share of a population (all users, men or women of an age
+// range) it is higher or lower than and the population's distribution with the user's group
+// marked, or, with no distribution, the block that asks for a measurement. The caller sets the
+// icon, the title and the value's text; the card places the value in the distribution. Made with
+// make<ComparisonCardView>(); main queue only.
 
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -13,6 +14,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/CSVParser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/ComparisonBarChartView.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,20 +40,31 @@ public:
     const std::shared_ptr<TitleDescriptionView> noMeasurementView;
     const std::shared_ptr<ComparisonBarChartView> graphView;
 
-    // The band's age text: "25 - 29", or "80+" for a band without an upper age.
+    // The symbol the empty block shows above its text (a private-use character of the app's
+    // font, drawn by the text engine as the matching icon).
+    static constexpr const char* noMeasurementSymbol = "\xF4\x80\x85\xB5";
+
+    // The age range's text: "25 - 29", or "80+" for a range without an upper age.
     [[nodiscard]] static std::string ageBandText(std::int64_t lowerAge,
                                                  std::optional<std::int64_t> upperAge);
-    // The sentence for a share of users below the user's bar (0...100).
-    [[nodiscard]] static std::string sentence(Wording wording, double percentBelow,
-                                              const std::string& groupText, std::int64_t lowerAge,
-                                              std::optional<std::int64_t> upperAge);
+    // The user's group: the first group whose key is at least `value`; after the last group when
+    // `value` is above every key or not a number.
+    [[nodiscard]] static std::size_t position(const std::vector<CSVParser::Entry>& distribution,
+                                              double value);
+    // The number the sentence names: the share of users in the groups before `position` (as a
+    // percentage), or 100 less it with the lower-than wording, rounded; 0 without users.
+    [[nodiscard]] static std::int64_t percentage(const std::vector<CSVParser::Entry>& distribution,
+                                                 std::size_t position, Wording wording);
+    // The localised phrase with every "{value}" replaced by `number` and then every "{percent}"
+    // by "%".
+    [[nodiscard]] static std::string phrase(Wording wording, std::int64_t number);
 
-    // No bars: the note instead of the percentage and the chart. Otherwise the user's bar is the
-    // first one whose score is not below `value` (the last when `value` is above every score); the
-    // users of the bars before it give the share.
-    void configure(const std::vector<CSVParser::Entry>& bars, std::int64_t lowerAge,
-                   std::optional<std::int64_t> upperAge, Wording wording,
-                   const std::string& groupText, double value);
+    // No groups: the empty block alone (the sentence and the chart keep what they showed).
+    // Otherwise the sentence (the phrase in semibold), "<phrase> <title> <age text>", and the
+    // chart with the user's group marked (none after the last group).
+    void configure(const std::vector<CSVParser::Entry>& distribution, std::int64_t lowerAge,
+                   std::optional<std::int64_t> upperAge, Wording wording, const std::string& title,
+                   double value);
 
 protected:
     void setupViews() override;

@@ -1,15 +1,44 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonCoordinator.hpp"
 
-#include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "Vitalune/Application/Dependencies.hpp"
+
+namespace {
+
+std::shared_ptr<ComparisonViewModel>
+makeComparisonViewModel(const std::shared_ptr<Dependencies>& dependencies) {
+    return std::make_shared<ComparisonViewModel>(
+        dependencies ? dependencies->healthMonitorService : nullptr,
+        dependencies ? dependencies->userService : nullptr);
+}
+
+} // namespace
 
 ComparisonCoordinator::ComparisonCoordinator(
     const std::shared_ptr<UINavigationController>& navigationController,
     std::shared_ptr<Dependencies> dependencies)
-    : NavigationCoordinator(navigationController, std::move(dependencies),
-                            NavigationProperties{.animated = true,
-                                                 .hidesBottomBarWhenPushed = false}),
-      viewModel(placeholderModel("Comparison")) {}
+    : NavigationCoordinator(
+          navigationController, dependencies,
+          NavigationProperties{.animated = true, .hidesBottomBarWhenPushed = false}),
+      viewController(make<ComparisonViewController>()),
+      viewModel(makeComparisonViewModel(dependencies)) {}
+
+void ComparisonCoordinator::interactions() {
+    NavigationCoordinator::interactions();
+    const auto weak = weakSelf<ComparisonCoordinator>();
+    viewModel->closeSubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            if (const auto navigation = self->navigationController())
+                navigation->popViewController(self->properties().animated);
+        })
+        .disposed(disposeBag);
+}
 
 std::shared_ptr<UIViewController> ComparisonCoordinator::createViewController() {
-    return placeholderScreen(viewModel, shared_from_this());
+    viewController->setViewModel(viewModel);
+    viewController->bind();
+    viewController->setCoordinator(shared_from_this());
+    return viewController;
 }
