@@ -54,6 +54,50 @@ std::string sentenceOf(const ComparisonCardView& card) {
 
 class ComparisonScreenTest : public ToolkitViewTest {};
 
+TEST_F(ComparisonScreenTest, EveryTextAndTableTheScreenShowsIsThere) {
+    for (const char* key : {"comparison_title",
+                            "comparison_all",
+                            "comparison_male",
+                            "comparison_female",
+                            "heart_score_of_all_users",
+                            "heart_score_of_all_males",
+                            "heart_score_of_all_females",
+                            "comparison_description",
+                            "comparison_avg_score",
+                            "comparison_avg_pulse",
+                            "comparison_avg_energy",
+                            "comparison_avg_tension",
+                            "comparison_avg_hrv",
+                            "stress_title",
+                            "bpm_unit",
+                            "hrv_unit",
+                            "comparison_take_measurement",
+                            "heart_score_lower_than",
+                            "heart_score_higher_than",
+                            "common_words_cancel",
+                            "health_report_done"}) {
+        SCOPED_TRACE(key);
+        const auto text = localized(key);
+        EXPECT_FALSE(text.empty());
+        EXPECT_NE(text, key);
+    }
+    for (const auto& phrase :
+         {localized("heart_score_lower_than"), localized("heart_score_higher_than")}) {
+        EXPECT_NE(phrase.find("{value}"), std::string::npos);
+        EXPECT_NE(phrase.find("{percent}"), std::string::npos);
+    }
+    for (const auto& row : ComparisonView::UnlockView::rows()) {
+        EXPECT_TRUE(UIImage::named(row.icon)) << row.icon;
+        for (const auto group : ComparisonView::allSegmentTypes) {
+            const auto name = ComparisonView::tableName(row.quantity, group);
+            EXPECT_EQ(CSVParser(name).distribution({25, 29}).size(), 15u) << name;
+        }
+    }
+    EXPECT_EQ(ComparisonView::tableName("Pulse", Segment::male), "ComparisonPulseMale");
+    EXPECT_EQ(ComparisonView::legendTitle(Segment::female),
+              localized("heart_score_of_all_females"));
+}
+
 TEST_F(ComparisonScreenTest, OpeningSendsThreeEventsInOrderAndPreselectsTheUsersRange) {
     Foundation::Console::shared().clear();
     const auto controller = make<ComparisonViewController>();
