@@ -11,6 +11,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ChildViews/ComparisonPickerView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonView+Unlock.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonViewController.hpp"
+#include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -116,6 +118,25 @@ TEST_F(ComparisonScreenTest, OpeningSendsThreeEventsInOrderAndPreselectsTheUsers
         EXPECT_NE(title.find("comparison_"), 0u) << "an English title, not a key: " << title;
     }
     EXPECT_TRUE(view->pickerView->isHidden()) << "the picker starts hidden";
+}
+
+TEST_F(ComparisonScreenTest, TheStoredUsersAgeChoosesTheRangeTheScreenOpensWith) {
+    const struct {
+        std::optional<std::int64_t> age;
+        const char* title;
+    } cases[] = {{std::nullopt, "40-44"}, {25, "25-29"}, {85, "80+"}}; // a saved age stays
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto users = std::make_shared<UserService>();
+        users->loadOrCreateUser();
+        VitaluneUser user;
+        user.age = c.age;
+        ASSERT_TRUE(users->save(user));
+        const auto controller = make<ComparisonViewController>();
+        controller->setViewModel(std::make_shared<ComparisonViewModel>(nullptr, users));
+        controller->bind();
+        EXPECT_EQ(controller->rootView()->ageButton->currentTitle(), c.title);
+    }
 }
 
 TEST_F(ComparisonScreenTest, ThePickerPreselectsByTheUpperBoundAndOnlyDoneEmits) {
