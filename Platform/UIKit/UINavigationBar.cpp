@@ -216,6 +216,13 @@ CGSize UINavigationBar::sizeThatFits(const CGSize& size) const {
     return {size.width, safeAreaInsets().top + barHeight()};
 }
 
+std::shared_ptr<UIView> UINavigationBar::hitTest(const CGPoint& point, const UIEvent* event) {
+    auto hit = UIView::hitTest(point, event);
+    if (hit.get() != this) return hit;
+    if (showsBackControl() && contentStrip().contains(point)) return hit;
+    return nullptr;
+}
+
 void UINavigationBar::layoutSubviews() {
     // Views that keep their frames are placed here; constrained ones by their constraints.
     const auto strip = contentStrip();

@@ -91,6 +91,11 @@ public:
 
     // The full width by the top safe area plus barHeight().
     [[nodiscard]] CGSize sizeThatFits(const CGSize& size) const override;
+    // The item view under `point`, or the bar itself on its content strip while it shows the
+    // back control; elsewhere (the status area, a strip without items) the touch goes through to
+    // the views below the bar.
+    [[nodiscard]] std::shared_ptr<UIView> hitTest(const CGPoint& point,
+                                                  const UIEvent* event) override;
     void layoutSubviews() override;
     void draw(const CGRect& rect) override;
 

@@ -16,7 +16,6 @@
 #include "UIKit/ImageCache.hpp"
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIApplicationMain.hpp"
-#include "UIKit/UIScreen.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -45,8 +44,10 @@ std::string textOrEmpty(const PropertyListValue::Dictionary* map, const std::str
     return text ? *text : "";
 }
 
+// A window over the whole screen that keeps content clear of the device's status area, notch and
+// home indicator.
 std::shared_ptr<UIWindow> screenSizedWindow() {
-    return std::make_shared<UIWindow>(UIScreen::mainScreen()->bounds());
+    return std::make_shared<UIWindow>();
 }
 
 } // namespace

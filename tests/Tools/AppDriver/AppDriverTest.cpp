@@ -217,7 +217,7 @@ TEST_F(AppDriverTest, AFreshInstallShowsTheOnboardingAndARelaunchGoesStraightToM
         EXPECT_LE(driver.elapsed(), 60);
         const auto before = driver.report();
         EXPECT_NE(before.find("prompt: tracking"), std::string::npos) << before;
-        EXPECT_NE(before.find("UIButton \"Continue\" (24, 764, 342, 56) not tappable: it is covered "
+        EXPECT_NE(before.find("UIButton \"Continue\" (24, 730, 342, 56) not tappable: it is covered "
                               "by the tracking permission prompt"),
                   std::string::npos)
             << before;
@@ -229,7 +229,7 @@ TEST_F(AppDriverTest, AFreshInstallShowsTheOnboardingAndARelaunchGoesStraightToM
         runAll(driver, readScript(scripts / "onboarding.steps"), printed);
         const auto after = driver.report();
         EXPECT_NE(after.find("UILabel \"Onboarding\""), std::string::npos) << after;
-        EXPECT_NE(after.find("UIButton \"Continue\" (24, 764, 342, 56) tappable"),
+        EXPECT_NE(after.find("UIButton \"Continue\" (24, 730, 342, 56) tappable"),
                   std::string::npos)
             << after;
         EXPECT_TRUE(std::filesystem::exists("onboarding.png"));
@@ -337,7 +337,7 @@ TEST_F(AppDriverTest, ATapThatCannotBeDoneSaysWhy) {
 
     const AppSelector continueButton{AppSelector::Kind::text, "Continue"};
     const auto covered = errorOf([&] { driver.tap(continueButton); });
-    EXPECT_NE(covered.find("\"Continue\" cannot be tapped: UIButton \"Continue\" (24, 764, 342, 56): "
+    EXPECT_NE(covered.find("\"Continue\" cannot be tapped: UIButton \"Continue\" (24, 730, 342, 56): "
                            "it is covered by UIView #cover (0, 700, 390, 144)"),
               std::string::npos)
         << covered;
@@ -363,7 +363,7 @@ TEST_F(AppDriverTest, ATapThatCannotBeDoneSaysWhy) {
         button->setUserInteractionEnabled(r.interaction);
         button->setEnabled(r.enabled);
         const auto refused = errorOf([&] { driver.tap(continueButton); });
-        EXPECT_NE(refused.find(std::string("UIButton \"Continue\" (24, 764, 342, 56): ") + r.why),
+        EXPECT_NE(refused.find(std::string("UIButton \"Continue\" (24, 730, 342, 56): ") + r.why),
                   std::string::npos)
             << refused;
         EXPECT_NE(driver.report().find(std::string("not tappable: ") + r.why), std::string::npos);
@@ -448,7 +448,8 @@ TEST_F(AppDriverTest, TabItemsAreTappedByIdentifierAndTextGoesIntoAField) {
     EXPECT_NE(tree.find("item \"Feed\" id=\"tab.feed\"\n"), std::string::npos) << tree;
     EXPECT_NE(tree.find("item \"Measure\" id=\"tab.measure\" selected\n"), std::string::npos)
         << tree;
-    EXPECT_NE(driver.report().find("tab item #tab.measure \"Measure\" (195, 795, 195, 49) selected tappable"),
+    // The system tab bar: 49 points of items above the 34-point home indicator area.
+    EXPECT_NE(driver.report().find("tab item #tab.measure \"Measure\" (195, 761, 195, 49) selected tappable"),
               std::string::npos)
         << driver.report();
     driver.run(*AppStep::parse("tap \"Feed\""), out);

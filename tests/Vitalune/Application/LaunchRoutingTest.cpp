@@ -155,12 +155,13 @@ TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
             EXPECT_EQ(app.coordinator()->appState(), entry);
             if (entry == AppLaunchEntry::health_connect) {
                 // The health connection shows its screen inside the navigation controller, with
-                // its dark connect button near the bottom, over the onboarding background.
+                // its dark connect button 20 points above the home indicator's 34 (y 734 to 790),
+                // over the onboarding background.
                 Launch::advance(1);
                 UIWindow::writeScreenPNG(::testing::TempDir() + "launch-health-" + c.version + ".png");
                 const auto image = UIWindow::screenImage();
                 ASSERT_NE(image, nullptr);
-                const auto button = image->colorAt(195, 792);
+                const auto button = image->colorAt(195, 740);
                 const auto background = image->colorAt(4, 700);
                 ASSERT_TRUE(button && background);
                 EXPECT_NEAR(button->red, 0x1F / 255.0, 0.02) << "the connect button";

@@ -237,6 +237,39 @@ TEST_F(AuthWithEmailFlowTest, ARefusedRequestShowsTheAlertOfTheConnectionStatusA
     expectNotLogged({"WrongPass1"});
 }
 
+// With the connection counted as online, a request that finds no server to answer it (none set,
+// or none listening at the address) is told as no connection, not as a refused sign-in.
+TEST_F(AuthWithEmailFlowTest, ARequestThatFindsNoServerShowsTheNoConnectionAlert) {
+    auto gone = std::make_unique<FakeRESTServer>();
+    const auto goneURL = gone->baseURL();
+    gone.reset();
+    const struct {
+        const char* name;
+        std::optional<std::string> server;
+    } cases[] = {{"no server set", std::nullopt}, {"nothing listening", goneURL}};
+    auto& container = app->app->dependencies();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        container.networkService = std::make_shared<NetworkService>(
+            container.userService, ServerSettings::make(c.server, "com.vitalune.test", {}, 2));
+        open(AuthType::signIn);
+        setConnection(Reachability::reachableEthernetOrWiFi);
+        fill("old@example.com", "Password1");
+        submit();
+        waitFor([] { return alert() != nullptr; });
+        ASSERT_TRUE(alert());
+        EXPECT_EQ(alert()->title(), Authentification::localized("registration_no_internet_error"));
+        EXPECT_EQ(alert()->actions().size(), 1u) << "OK only, no account offered";
+        alert()->dismiss(false);
+        settle();
+        flow->viewController->navigationController()->popViewController(false);
+        navigation->dismiss(false, {});
+        settle();
+    }
+    EXPECT_FALSE(stored() && stored()->token);
+    EXPECT_EQ(server.received().size(), 0u) << "nothing reached the test's server";
+}
+
 // The form alone: what it lets through, and its errors.
 TEST_F(AuthWithEmailFlowTest, TheFormChecksThePatternAndCountsCharactersAsSeen) {
     const auto form = make<AuthWithEmailView>(CGRect{0, 0, 390, 844});

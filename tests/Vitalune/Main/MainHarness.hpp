@@ -22,6 +22,7 @@
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Locale.hpp"
 #include "Foundation/UserDefaults.hpp"
+#include "UIKit/UIDevice.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -45,6 +46,9 @@ struct MainOptions {
     // Values laid over the built-in "organic" settings.
     nlohmann::json organic = nlohmann::json::object();
     std::string machineIdentifier = "iPhone14,2";
+    // The whole device (screen, safe area, machine identifier) when a test needs another than
+    // the default notched phone; its machine identifier replaces `machineIdentifier`.
+    std::optional<UIDeviceProfile> device;
     AVAuthorizationStatus camera = AVAuthorizationStatus::authorized;
     bool acceptedConsent = true;
     // English, so the coach chat can run in its AI mode.
@@ -69,6 +73,7 @@ public:
         process.machineIdentifier = options.machineIdentifier;
         process.clockMode = options.clockMode;
         Foundation::Process::launch(process);
+        if (options.device) UIDevice::current()->setProfile(*options.device);
         Foundation::Locale::setCurrent(Foundation::Locale(options.locale));
         AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, options.camera);
         const auto standard = Foundation::UserDefaults::standard();

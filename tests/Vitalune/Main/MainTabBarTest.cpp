@@ -45,22 +45,22 @@ TEST(MainTabBarTypeTest, RawValuesTitlesAndImages) {
 // The items' side insets and the system bar's height, by device and tab count.
 TEST(MainTabBarTest, InsetsAndHeightFollowTheDeviceAndTheTabCount) {
     struct Case {
-        const char* machine;
+        UIDeviceProfile device;
         bool coach;
         std::size_t tabs;
         CGFloat inset;
         CGFloat height;
     };
     const Case cases[] = {
-        {"iPhone14,2", false, 4, 30, 85},
-        {"iPhone14,2", true, 5, 15, 85},
-        {"iPhone12,8", false, 4, 25, 65},
-        {"iPhone12,8", true, 5, 10, 65},
+        {UIDeviceProfile::iPhone13Pro(), false, 4, 30, 85},
+        {UIDeviceProfile::iPhone13Pro(), true, 5, 15, 85},
+        {UIDeviceProfile::iPhoneSE2(), false, 4, 25, 65},
+        {UIDeviceProfile::iPhoneSE2(), true, 5, 10, 65},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.machine) + (c.coach ? " with coach" : ""));
+        SCOPED_TRACE(c.device.machineIdentifier + (c.coach ? " with coach" : ""));
         MainOptions options;
-        options.machineIdentifier = c.machine;
+        options.device = c.device;
         options.organic = c.coach ? withCoach() : nlohmann::json{{"startup_measurement", "none"}};
         const MainApp app(options);
         Foundation::UserDefaults::standard()->set(Foundation::Date::now(), "challengeStartDate");

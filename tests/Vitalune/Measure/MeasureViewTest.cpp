@@ -7,7 +7,9 @@
 #include "Foundation/Bundle.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIDevice.hpp"
+#include "UIKit/UIFont.hpp"
 #include "UIKit/UIImpactFeedbackGenerator.hpp"
 
 #include "../Reusable/ToolkitTestSupport.hpp"
@@ -386,9 +388,22 @@ TEST_F(MeasureTraceTest, TheIntervalShowsAtEachBeatOnceATextHasCome) {
     view->rrIntervalSubject.onNext("812");
     beat();
     advance(11.0 / 76);
-    EXPECT_EQ(label->text(), "812" + text("hrv_unit"));
+    // The number, a space, then the unit in the smaller size.
+    const std::string unit = text("hrv_unit");
+    ASSERT_EQ(label->text(), "812 " + unit);
+    const auto shown = label->attributedText();
+    ASSERT_TRUE(shown);
+    const auto sizeAt = [&](std::size_t at) {
+        const auto font = shown->attribute<UIFont>(NSAttributedString::Key::font, at);
+        return font ? font->pointSize() : 0;
+    };
+    EXPECT_EQ(sizeAt(0), 10) << "the number";
+    EXPECT_EQ(sizeAt(4), 8) << "the unit";
+    EXPECT_EQ(sizeAt(4 + unit.size() - 1), 8);
     advance(0.15);
     EXPECT_DOUBLE_EQ(shownAlpha(*label), 1);
+    show();
+    UIViewRendering::writePNG(*window, TestPaths::picture("MeasureIntervalShown.png"), 3);
     advance(0.7);
     EXPECT_DOUBLE_EQ(shownAlpha(*label), 0) << "hidden again at the beat's frame 65";
     EXPECT_EQ(label->transform(), CGAffineTransform::translation(0, -50));

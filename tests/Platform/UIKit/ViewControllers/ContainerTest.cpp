@@ -356,6 +356,51 @@ TEST_F(ContainerTest, APresentedNavigationControllerLaysItsBarBelowTheStatusArea
     EXPECT_EQ(first->view()->safeAreaInsets().top, statusArea + UINavigationBar::contentHeight);
 }
 
+// A clear bar over content laid under it (a screen drawing its own header there): a finger
+// where the bar has no item reaches the content; an item of the bar, and the back control's
+// strip while it shows, stay the bar's.
+TEST_F(ContainerTest, TheBarLetsTouchesThroughWhereItHasNoItem) {
+    const CGFloat statusArea = window->safeAreaInsets().top;
+    ASSERT_GT(statusArea, 0) << "a phone with a status area";
+    const auto first = screen("first");
+    const auto item = std::make_shared<UIControl>(CGRect{0, 0, 31, 31});
+    first->navigationItem()->setRightBarButtonItems({std::make_shared<UIBarButtonItem>(item)},
+                                                    false);
+    // The header's own control under the bar's strip, 16 points from the left.
+    const auto underneath = std::make_shared<UIControl>(CGRect{16, statusArea, 44, 44});
+    first->view()->addSubview(underneath);
+    const auto navigation = make<UINavigationController>(first);
+    show(navigation);
+    window->layoutIfNeeded();
+    const auto& bar = navigation->navigationBar();
+    const auto hit = [&](CGPoint point) { return window->hitTest(point, nullptr); };
+    const CGFloat strip = statusArea + UINavigationBar::contentHeight / 2;
+    const auto itemFrame = item->convert(item->bounds(), nullptr);
+
+    struct Case {
+        const char* name;
+        CGPoint point;
+        std::shared_ptr<UIView> expected;
+    };
+    const Case cases[] = {
+        {"the control under an empty part of the strip", {38, strip}, underneath},
+        {"the bar's own item", {itemFrame.midX(), itemFrame.midY()}, item},
+        {"the status area over the content", {195, statusArea / 2}, first->view()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(hit(c.point), c.expected);
+    }
+
+    // Pushed: the back control shows at the strip's left and keeps its touches.
+    navigation->pushViewController(screen("second"), false);
+    RunLoop::main().advance(1);
+    window->layoutIfNeeded();
+    ASSERT_TRUE(bar->showsBackControl());
+    EXPECT_EQ(hit({38, strip}), bar);
+    EXPECT_NE(hit({195, statusArea / 2}), bar) << "the status area is not the bar's";
+}
+
 TEST_F(ContainerTest, TheShareSheetAndTheBrowserRecordWhatTheyWereGiven) {
     const auto root = screen("root");
     show(root);

@@ -13,6 +13,7 @@
 #include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,12 @@ std::vector<Look> looks(const NSAttributedString& text) {
     return result;
 }
 
-// Every interpretation with this description and the standard "Normal: 60-80 bpm" (in the
-// app's own word for normal).
+// Every interpretation with this description and the standard "60 - 80 bpm" behind the range
+// lead, as the interpreter writes it.
 TrendHelpView::Interpreter interpreterWith(std::string description) {
     return [description](Type, const HealthVariability&) {
         return HealthMonitor::Service::Interpretation{
-            "Title", description, "bpm", localized("common_words_normal") + ": 60-80 bpm",
+            "Title", description, "bpm", localized("bpm_standard_range") + " 60 - 80 bpm",
             {"Normal", *UIColor::make("#37B155")}, "Fine"};
     };
 }
@@ -97,6 +98,15 @@ TEST(TrendHelpTypeTest, TopicsHaveTheirTitlesRangesAndParameters) {
                   {"Usual range: low: 10-20", "10-20"},
                   {"Range:40-60", "Range:40-60"}};
     for (const auto& p : pieces) EXPECT_EQ(TrendHelpType::lastPiece(p.text), p.piece) << p.text;
+    const std::string lead = localized("bpm_standard_range");
+    const struct {
+        std::string standard;
+        std::string range;
+    } heartRates[] = {{lead + " 50 - 82 bpm", "50 - 82 bpm"},
+                      {"50 - 82 bpm", "50 - 82 bpm"},
+                      {"About " + lead + " 50", "About " + lead + " 50"}};
+    for (const auto& h : heartRates)
+        EXPECT_EQ(TrendHelpType::heartRateRange(h.standard), h.range) << h.standard;
 }
 
 TEST_F(DashboardTrendHelpTest, MarkedPassagesAreColouredAtTheirLastOccurrence) {
@@ -168,9 +178,31 @@ TEST_F(DashboardTrendHelpTest, TheHeartRateRangeComesFromTheReferenceAnalysis) {
         advance(0.1);
     }
     const auto& root = *controller->rootView();
-    EXPECT_EQ(root.normalStateView->descriptionLabel->text(), "60-80 bpm");
+    EXPECT_EQ(root.normalStateView->descriptionLabel->text(), "60 - 80 bpm");
     EXPECT_EQ(root.headerTitleLabel->text(), localized("result_heart_rate"));
     EXPECT_EQ(root.subtitleLabel->text(), "") << "no stored measurement";
+}
+
+// With the engine's own interpreter the box under "Normal" shows only the numbers and the unit:
+// "L - U bpm", nothing of the range text's lead.
+TEST_F(DashboardTrendHelpTest, TheHeartRateBoxShowsTheInterpretersRangeWithoutItsLead) {
+    auto service = HealthMonitor::Service::make(nullptr, nullptr, nullptr, nullptr);
+    const TrendHelpView::Interpreter interpreter = [service](Type type, const HealthVariability& item) {
+        return service->interpret(type, item);
+    };
+    auto controller = sheet(TrendHelpType::heartRate, interpreter, service);
+    const auto& range = controller->rootView()->normalStateView->descriptionLabel;
+    for (int i = 0; i < 50 && range->text() == localized("comparison_take_measurement"); ++i) {
+        run();
+        advance(0.1);
+    }
+    const std::regex numbers("[0-9]+ - [0-9]+ " + localized("bpm_unit"));
+    EXPECT_TRUE(std::regex_match(range->text(), numbers)) << range->text();
+    EXPECT_EQ(controller->rootView()->normalStateView->titleLabel->text(),
+              localized("common_words_normal"));
+    show();
+    UIViewRendering::writePNG(*window, std::filesystem::path(::testing::TempDir()) /
+                                           "dashboard_trend_help_heart_rate.png");
 }
 
 TEST_F(DashboardTrendHelpTest, TheSubtitleExplainsTheLatestMeasurement) {

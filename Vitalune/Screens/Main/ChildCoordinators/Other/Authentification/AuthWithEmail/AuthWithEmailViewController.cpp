@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailViewController.hpp"
 
+#include "Network/NetworkError.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImage.hpp"
@@ -31,6 +32,18 @@ void presentAlert(UIViewController& from, const std::string& title, const std::s
     if (tracked)
         AnalyticsService::shared()->track(
             AnalyticsEvent::auth(AnalyticsAuthEvent::authError(message)));
+}
+
+// Whether the request found no server to answer it: none is set, or none could be reached.
+bool reachedNoServer(const std::exception_ptr& error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Network::TransportError&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
 }
 
 std::shared_ptr<UIAlertAction> action(const char* key, UIAlertActionStyle style,
@@ -92,20 +105,21 @@ void AuthWithEmailViewController::performAuth(const std::string& email,
             [weak](const AuthProfileResponse&) {
                 if (const auto self = weak.lock()) showLoading(*self, true);
             },
-            [weak, signIn](std::exception_ptr) {
+            [weak, signIn](std::exception_ptr error) {
                 const auto self = weak.lock();
                 if (!self) return;
                 showLoading(*self, true);
-                self->showError(signIn ? &AuthWithEmailViewController::showLoginError
-                                       : &AuthWithEmailViewController::showSignUpError);
+                self->showError(error, signIn ? &AuthWithEmailViewController::showLoginError
+                                              : &AuthWithEmailViewController::showSignUpError);
             })
         .disposed(disposeBag);
 }
 
-void AuthWithEmailViewController::showError(void (AuthWithEmailViewController::*otherwise)()) {
+void AuthWithEmailViewController::showError(const std::exception_ptr& error,
+                                            void (AuthWithEmailViewController::*otherwise)()) {
     const auto& connection = viewModel()->connectionService;
     const auto status = connection ? connection->_status() : std::nullopt;
-    if (!status || *status == ConnectionStatus::offline)
+    if (!status || *status == ConnectionStatus::offline || reachedNoServer(error))
         showNoInternetError();
     else
         (this->*otherwise)();

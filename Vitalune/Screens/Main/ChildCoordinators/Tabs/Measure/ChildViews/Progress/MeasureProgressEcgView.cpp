@@ -93,8 +93,9 @@ void EcgView::setup() {
             const auto self = weak.lock();
             if (!self) return;
             if (event.first) {
+                // A space keeps the word of the unit off the number; the unit is set smaller.
                 const std::string unit = MeasureTexts::localized("hrv_unit");
-                self->rrIntervalLabel->setText(event.second + unit);
+                self->rrIntervalLabel->setText(event.second + " " + unit);
                 setFont(*self->rrIntervalLabel, poppinsMedium(8), {unit});
             }
             self->animateIntervalLabel(event.first);

@@ -35,12 +35,6 @@ std::string withoutMarks(std::string text) {
     return text;
 }
 
-void removeAll(std::string& text, const std::string& piece) {
-    if (piece.empty()) return;
-    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at))
-        text.erase(at, piece.size());
-}
-
 } // namespace
 
 TrendHelpView::TrendHelpView() : TrendHelpView(CGRect::zero()) {}
@@ -173,9 +167,9 @@ void TrendHelpView::configure(TrendHelpType type, const Interpreter& interpreter
             .subscribe([weak, interpreter](const std::optional<HealthVariability>& item) {
                 const auto self = weak.lock();
                 if (!self || !item) return;
-                auto standard = interpreter(HealthMonitor::InterpretationType::bpm, *item).standard;
-                removeAll(standard, PanelText::localized("common_words_normal") + ": ");
-                self->setNormalRange(standard);
+                const auto standard =
+                    interpreter(HealthMonitor::InterpretationType::bpm, *item).standard;
+                self->setNormalRange(TrendHelpType::heartRateRange(standard));
             })
             .disposed(disposeBag);
     }

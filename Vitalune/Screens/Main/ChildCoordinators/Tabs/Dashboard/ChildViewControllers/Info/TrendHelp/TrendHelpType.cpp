@@ -58,3 +58,9 @@ std::string TrendHelpType::lastPiece(const std::string& text) {
     const auto at = text.rfind(": ");
     return at == std::string::npos ? text : text.substr(at + 2);
 }
+
+std::string TrendHelpType::heartRateRange(const std::string& standard) {
+    const std::string lead = localized("bpm_standard_range") + " ";
+    if (standard.rfind(lead, 0) != 0) return standard;
+    return standard.substr(lead.size());
+}

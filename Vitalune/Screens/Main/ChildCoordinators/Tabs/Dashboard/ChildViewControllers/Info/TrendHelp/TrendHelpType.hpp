@@ -1,8 +1,8 @@
 #pragma once
 // The eight topics of the trend help sheet, each with its localised title, its normal range (the
-// text after the last ": " of its range text; none for the summary and the heart rate) and the
-// parameter the interpreter explains for it (none for the summary). A value; the localised texts
-// are read on the main thread.
+// text after the last ": " of its range text; none for the summary, and the interpreter's for the
+// heart rate) and the parameter the interpreter explains for it (none for the summary). A value;
+// the localised texts are read on the main thread.
 
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
 
@@ -25,6 +25,10 @@ public:
 
     // The piece after the last ": " of `text`; the whole text without one.
     [[nodiscard]] static std::string lastPiece(const std::string& text);
+    // The heart rate's normal range in the interpreter's standard text for it: the text without
+    // the lead the interpreter writes before the numbers (the localised "bpm_standard_range" and
+    // one blank); a text without that lead comes back whole.
+    [[nodiscard]] static std::string heartRateRange(const std::string& standard);
 
     constexpr bool operator==(const TrendHelpType&) const = default;
 
