@@ -9,8 +9,6 @@
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/DispatchQueue.hpp"
 
-#include <cairo.h>
-
 #include <cassert>
 #include <cmath>
 #include <string>
@@ -155,16 +153,11 @@ std::size_t CAFrameRenderer::height() const {
 }
 
 const std::uint8_t* CAFrameRenderer::pixels() const {
-    if (!impl_->context) return nullptr;
-    cairo_surface_t* surface = cairo_get_target(detail::cairoContext(*impl_->context));
-    cairo_surface_flush(surface);
-    return cairo_image_surface_get_data(surface);
+    return impl_->context ? impl_->context->bytes().data : nullptr;
 }
 
 std::size_t CAFrameRenderer::stride() const {
-    if (!impl_->context) return 0;
-    return static_cast<std::size_t>(
-        cairo_image_surface_get_stride(cairo_get_target(detail::cairoContext(*impl_->context))));
+    return impl_->context ? impl_->context->bytes().bytesPerRow : 0;
 }
 
 std::shared_ptr<CGImage> CAFrameRenderer::makeImage() const {

@@ -1136,13 +1136,10 @@ void passes(CALayer& layer) {
 bool hasVisiblePixels(CGContext& context) {
     // A bitmap nothing was drawn into is still transparent: no need to look.
     if (!mayHaveDrawn(context)) return false;
-    cairo_surface_t* surface = cairo_get_target(cairoContext(context));
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const auto [data, stride] = context.bytes();
     if (!data) return false;
-    const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(surface));
-    const int height = cairo_image_surface_get_height(surface);
-    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
+    const std::size_t width = context.width();
+    const auto height = static_cast<int>(context.height());
     // ARGB32 keeps alpha in the top byte of each native word. Two pixels are looked at a time,
     // and a row is gathered before the one test, so the loop vectorises.
     constexpr std::uint64_t alphas = 0xff000000ff000000ull;
