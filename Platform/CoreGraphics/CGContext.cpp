@@ -270,6 +270,13 @@ std::size_t CGContext::height() const {
     return static_cast<std::size_t>(cairo_image_surface_get_height(impl_->surface.get()));
 }
 
+CGContext::Bytes CGContext::bytes() const {
+    cairo_surface_t* surface = impl_->surface.get();
+    cairo_surface_flush(surface);
+    return {cairo_image_surface_get_data(surface),
+            static_cast<std::size_t>(cairo_image_surface_get_stride(surface))};
+}
+
 void CGContext::saveGState() {
     record(CGDrawingCall::Kind::saveGState, {});
     cairo_save(impl_->cr);

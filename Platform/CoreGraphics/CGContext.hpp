@@ -12,6 +12,7 @@
 #include "CoreGraphics/CGPath.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
@@ -97,6 +98,13 @@ public:
 
     [[nodiscard]] std::size_t width() const;
     [[nodiscard]] std::size_t height() const;
+    // The bitmap's pixels as drawn so far: premultiplied alpha, red, green, blue in native 32-bit
+    // words, `bytesPerRow` bytes a row. Good until the next drawing call.
+    struct Bytes {
+        const std::uint8_t* data = nullptr;
+        std::size_t bytesPerRow = 0;
+    };
+    [[nodiscard]] Bytes bytes() const;
 
     void saveGState();
     // Ignored when nothing is saved.

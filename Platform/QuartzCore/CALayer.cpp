@@ -143,12 +143,13 @@ CALayer::~CALayer() {
 void CALayer::setBounds(CGRect bounds) {
     const auto old = valueBeforeChange("bounds");
     const bool resized = bounds.size != state_.bounds.size;
+    const bool changed = bounds != state_.bounds;
     state_.bounds = bounds;
     if (resized) {
         needsLayout_ = true;
         if (state_.needsDisplayOnBoundsChange) needsDisplay_ = true;
     }
-    didChange("bounds", old);
+    didChange("bounds", old, changed);
 }
 
 void CALayer::setPosition(CGPoint position) {
@@ -781,8 +782,8 @@ void CALayer::contentChanged() {
     contentVersion_ = ++lastContentVersion;
 }
 
-void CALayer::didChange(const char* key, const std::optional<CAValue>& old) {
-    contentChanged();
+void CALayer::didChange(const char* key, const std::optional<CAValue>& old, bool changed) {
+    if (changed) contentChanged();
     if (!old) return;
     std::shared_ptr<CAAnimation> action;
     const std::string name(key);

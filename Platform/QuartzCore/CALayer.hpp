@@ -318,8 +318,9 @@ protected:
     // The value shown now at `key` when a change of it could run an action, else nothing (a
     // cheap check, so setters call it before every change).
     [[nodiscard]] std::optional<CAValue> valueBeforeChange(const char* key) const;
-    // Runs the action for a change of `key` away from `old`, as valueBeforeChange gave it.
-    void didChange(const char* key, const std::optional<CAValue>& old);
+    // Runs the action for a change of `key` away from `old`, as valueBeforeChange gave it; the
+    // content version rises unless the value stayed as it was (`changed` false).
+    void didChange(const char* key, const std::optional<CAValue>& old, bool changed = true);
     // Raises contentVersion(); every setter of a value the layer draws calls it (those through
     // changeValue and didChange do so there).
     void contentChanged();
@@ -327,8 +328,10 @@ protected:
     template <class Field, class Value>
     void changeValue(const char* key, Field& field, Value&& value) {
         const auto old = valueBeforeChange(key);
+        bool changed = true;
+        if constexpr (requires { field == value; }) changed = !(field == value);
         field = std::forward<Value>(value);
-        didChange(key, old);
+        didChange(key, old, changed);
     }
 
 private:

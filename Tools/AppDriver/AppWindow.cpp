@@ -137,16 +137,11 @@ std::size_t ScreenFrames::width() const { return impl_->screen ? impl_->screen->
 std::size_t ScreenFrames::height() const { return impl_->screen ? impl_->screen->height() : 0; }
 
 const std::uint8_t* ScreenFrames::pixels() const {
-    if (!impl_->screen) return nullptr;
-    cairo_surface_t* surface = cairo_get_target(detail::cairoContext(*impl_->screen));
-    cairo_surface_flush(surface);
-    return cairo_image_surface_get_data(surface);
+    return impl_->screen ? impl_->screen->bytes().data : nullptr;
 }
 
 std::size_t ScreenFrames::stride() const {
-    if (!impl_->screen) return 0;
-    return static_cast<std::size_t>(
-        cairo_image_surface_get_stride(cairo_get_target(detail::cairoContext(*impl_->screen))));
+    return impl_->screen ? impl_->screen->bytes().bytesPerRow : 0;
 }
 
 std::shared_ptr<CGImage> ScreenFrames::makeImage() const {

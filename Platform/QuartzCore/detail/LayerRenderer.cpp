@@ -556,6 +556,18 @@ private:
     std::uint64_t clock_ = 0;
 };
 
+// The sublayers in the order they are painted: by zPosition, those level in their own order.
+std::vector<const CALayer*> paintingOrder(const CALayer& model) {
+    std::vector<const CALayer*> order;
+    order.reserve(model.sublayers().size());
+    for (const auto& sublayer : model.sublayers())
+        order.push_back(sublayer.get());
+    std::stable_sort(order.begin(), order.end(), [](const CALayer* a, const CALayer* z) {
+        return a->zPosition() < z->zPosition();
+    });
+    return order;
+}
+
 // Where the layer and everything under it may draw, in its coordinates.
 CGRect extent(const CALayer& model, const CALayer& p, bool withShadow = true,
               bool withSublayers = true) {
@@ -842,13 +854,7 @@ private:
         ctx_.saveGState();
         p.drawOwnContent(ctx_);
         ctx_.restoreGState();
-        std::vector<const CALayer*> order;
-        for (const auto& sublayer : model.sublayers())
-            order.push_back(sublayer.get());
-        std::stable_sort(order.begin(), order.end(), [](const CALayer* a, const CALayer* z) {
-            return a->zPosition() < z->zPosition();
-        });
-        for (const CALayer* sublayer : order)
+        for (const CALayer* sublayer : paintingOrder(model))
             paint(*sublayer, true);
         restore();
         const CGFloat w = p.borderWidth();
@@ -1064,6 +1070,23 @@ bool nearWhole(CGFloat v) {
     return std::abs(v - std::round(v)) < 1e-9;
 }
 
+// The whole device pixels that lie inside the box, for a map that keeps axes apart; empty for
+// one that turns or shears them.
+CGRect wholePixelsInside(CGRect box, const CGAffineTransform& toDevice) {
+    if (toDevice.b != 0 || toDevice.c != 0 || box.isEmpty()) return {};
+    const CGRect b = box.applying(toDevice);
+    const auto inward = [](CGFloat v, bool up) {
+        // Edges within rounding of a whole pixel count as on it.
+        const CGFloat whole = std::round(v);
+        if (std::abs(v - whole) < 1e-6) return whole;
+        return up ? std::ceil(v) : std::floor(v);
+    };
+    const CGFloat x0 = inward(b.minX(), true), y0 = inward(b.minY(), true);
+    const CGFloat x1 = inward(b.maxX(), false), y1 = inward(b.maxY(), false);
+    if (!(x1 > x0) || !(y1 > y0) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Whether what the layer draws reads pixels of a bitmap or mask through a filter (an image
 // scaled or moved off the pixel grid, a shadow blurred on a coarser mask): cairo reads such a
 // source only as far as the clip reaches, so the pixels near a clip's edge would differ.
@@ -1111,15 +1134,34 @@ CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bo
     if (model.mask()) maskState(*model.mask(), print.version, print.animates, print.changesUnseen);
     print.drawnWhole = (shadow && !p.shadowPath()) || samplesAcrossPixels(model, p, toDevice);
     print.box = devicePixels(own, toDevice, clip);
+    print.toDevice = toDevice;
+    print.bounds = p.bounds();
+    print.masksToBounds = p.masksToBounds();
+    if (p.masksToBounds())
+        print.inside = wholePixelsInside(p.bounds(), toDevice).intersection(clip);
+    const bool border = p.borderWidth() > 0 && visibleColor(p.borderColor());
+    const bool plain = !group && typeid(p) == typeid(CALayer) && !p.contents() &&
+                       !model.drawnContent() && !border &&
+                       !(p.masksToBounds() && p.cornerRadius() > 0);
+    print.plainBackdrop = plain && !shadow;
+    print.drawsItself = !plain || shadow || visibleColor(p.backgroundColor());
+    print.clipSensitive = shadow || print.drawnWhole;
+    if (visibleColor(p.backgroundColor())) {
+        print.background = p.backgroundColor();
+        // A rounded rectangle covers its bounds narrowed by the radius, top to bottom.
+        const CGFloat r = std::max(0.0, p.cornerRadius());
+        print.filled = wholePixelsInside(p.bounds().insetBy(r, 0), toDevice).intersection(clip);
+    }
     const std::size_t index = out.size();
     out.push_back(print);
     CGRect reach = print.box;
     const CGRect inner =
         p.masksToBounds() ? devicePixels(p.bounds(), toDevice, clip) : clip;
     if (!inner.isEmpty())
-        for (const auto& sublayer : model.sublayers())
+        for (const CALayer* sublayer : paintingOrder(model))
             reach = reach.unionWith(collect(*sublayer, toDevice, true, inner, out));
     out[index].reach = reach;
+    out[index].end = out.size();
     return reach;
 }
 
@@ -1136,13 +1178,10 @@ void passes(CALayer& layer) {
 bool hasVisiblePixels(CGContext& context) {
     // A bitmap nothing was drawn into is still transparent: no need to look.
     if (!mayHaveDrawn(context)) return false;
-    cairo_surface_t* surface = cairo_get_target(cairoContext(context));
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const auto [data, stride] = context.bytes();
     if (!data) return false;
-    const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(surface));
-    const int height = cairo_image_surface_get_height(surface);
-    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
+    const std::size_t width = context.width();
+    const auto height = static_cast<int>(context.height());
     // ARGB32 keeps alpha in the top byte of each native word. Two pixels are looked at a time,
     // and a row is gathered before the one test, so the loop vectorises.
     constexpr std::uint64_t alphas = 0xff000000ff000000ull;

@@ -2,11 +2,13 @@
 // Drawing a layer tree with cairo, for CALayer::render, CARenderer and fade snapshots.
 
 #include "CoreGraphics/CGAffineTransform.hpp"
+#include "CoreGraphics/CGColor.hpp"
 #include "CoreGraphics/CGGeometry.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CALayer;
@@ -46,6 +48,28 @@ struct LayerFootprint {
     // everything under it may touch.
     CGRect box;
     CGRect reach;
+    // One past the last of the layers under it, in the list's order (the order they are painted
+    // in).
+    std::size_t end = 0;
+    // Its coordinates to device pixels, and its bounds in its coordinates.
+    CGAffineTransform toDevice;
+    CGRect bounds;
+    // Whether it puts down pixels of its own (a background, contents, a drawing, a border, a
+    // shadow, or its tree as a group), and whether what it draws depends on where a clip cuts
+    // it (a shadow blurred from a clipped mask, a filtered image).
+    bool drawsItself = true;
+    bool clipSensitive = true;
+    // Whether it draws nothing but a background (no group, contents, drawing or border) and
+    // clips, if it does, to a plain rectangle: under its sublayers it shows a plain backdrop,
+    // its background's colour. And whether it clips its sublayers.
+    bool plainBackdrop = false;
+    bool masksToBounds = false;
+    // For a layer that clips: the whole device pixels inside its bounds and its superlayers'
+    // clips, where nothing of its sublayers is cut by its edge.
+    CGRect inside;
+    std::optional<CGColor> background;
+    // Device pixels its background covers whole (empty when it draws none).
+    CGRect filled;
 };
 // The footprints of the tree's layers as `toDevice` (points of the root's bounds to device
 // pixels) puts them in a frame of `frame` pixels. Passes are not run.

@@ -238,4 +238,58 @@ TEST_F(CAFrameRendererTest, KeptPixelsGoWithTheirLayerAndStayUnderTheLimit) {
     EXPECT_EQ(CAFrameRenderer::keptPixelLimit(), std::size_t{64} << 20);
 }
 
+// A column scrolled over a plain backdrop keeps the frame before's pixels, moved, wherever
+// nothing else changed: what comes into view, what is painted over the column (a translucent
+// badge), shadows its edge cuts and layers that changed as it moved are drawn again.
+TEST_F(CAFrameRendererTest, AScrolledColumnOverAPlainBackdropLooksAsDrawnAfresh) {
+    struct Case {
+        const char* what;
+        std::function<void(Screen&)> change;
+    };
+    const auto scrollTo = [](CGFloat y) {
+        return [y](Screen& s) { s.scroller->setBounds({0, y, 200, 190}); };
+    };
+    const Case cases[] = {
+        {"down by 10 points", scrollTo(10)},
+        {"down by a third of a point", scrollTo(10 + 1.0 / 3)},
+        {"up by 25 points", scrollTo(10 + 1.0 / 3 - 25)},
+        {"down with a dot changing colour",
+         [](Screen& s) {
+             s.scroller->setBounds({0, 40, 200, 190});
+             s.cards[2]->sublayers()[0]->setBackgroundColor(ink);
+         }},
+        {"down with the badge moving",
+         [](Screen& s) {
+             s.scroller->setBounds({0, 60, 200, 190});
+             s.badge->setPosition({60, 200});
+         }},
+        {"down with a card going",
+         [](Screen& s) {
+             s.scroller->setBounds({0, 70, 200, 190});
+             s.cards[5]->removeFromSuperlayer();
+         }},
+        {"down by half a point", scrollTo(70.5)},
+        {"back to the top", scrollTo(0)},
+        {"sideways and down",
+         [](Screen& s) {
+             s.scroller->setBounds({6, 30, 200, 190});
+         }},
+    };
+    for (const CGFloat scale : {1.0, 3.0}) {
+        auto screen = makeScreen();
+        // Clear of the header, so the column lies over the root's plain background alone.
+        screen.scroller->setFrame({0, 60, 200, 190});
+        CAFrameRenderer frames(scale);
+        frames.render(*screen.root);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(scale) + "x");
+            c.change(screen);
+            frames.render(*screen.root);
+            EXPECT_EQ(
+                differingPixels(*frames.makeImage(), *CARenderer::makeImage(*screen.root, scale)),
+                0u);
+        }
+    }
+}
+
 } // namespace frame_renderer_test

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -325,6 +326,45 @@ TEST_F(CALayerTest, PresentationKeepsTheKindAndLeavesTheModelAlone) {
     EXPECT_NEAR(presented->strokeEnd(), 0.25, 1e-9);
     EXPECT_EQ(shape->strokeEnd(), 1);
     EXPECT_TRUE(presented->sublayers().empty());
+}
+
+TEST_F(CALayerTest, ContentVersionRisesOnlyWhenADrawnValueChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(CALayer&)> set;
+        bool changes;
+    };
+    const CGColor white{1, 1, 1, 1};
+    const Case cases[] = {
+        {"the same background", [&](CALayer& l) { l.setBackgroundColor(white); }, false},
+        {"another background",
+         [](CALayer& l) {
+             l.setBackgroundColor(CGColor{0, 0, 0, 1});
+         },
+         true},
+        {"the same bounds",
+         [](CALayer& l) {
+             l.setBounds({0, 0, 40, 30});
+         },
+         false},
+        {"bounds moved",
+         [](CALayer& l) {
+             l.setBounds({0, 10, 40, 30});
+         },
+         true},
+        {"the same opacity", [](CALayer& l) { l.setOpacity(1); }, false},
+        {"hidden", [](CALayer& l) { l.setHidden(true); }, true},
+        {"the same corner radius", [](CALayer& l) { l.setCornerRadius(0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto layer = std::make_shared<CALayer>();
+        layer->setBounds({0, 0, 40, 30});
+        layer->setBackgroundColor(white);
+        const auto before = layer->contentVersion();
+        c.set(*layer);
+        EXPECT_EQ(layer->contentVersion() != before, c.changes);
+    }
 }
 
 } // namespace
