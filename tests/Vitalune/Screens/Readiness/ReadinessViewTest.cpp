@@ -13,6 +13,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
+#include "../ScreenResourcesTestSupport.hpp"
 
 #include <cmath>
 #include <limits>
@@ -319,6 +320,39 @@ TEST_F(ReadinessPageTest, PageScrollsDownToTheDisclaimer) {
     page->configure(measurement(60, 40, 30), {{at(15, 8, 0), 70}}, std::nullopt);
     show();
     EXPECT_NEAR(bottomGap(), 107, 1e-6);
+}
+
+TEST_F(ReadinessViewTest, EveryResourceTheReadinessAndHeartAgeScreensNameLoads) {
+    std::vector<std::string> images = {"Readiness/ico_help", "Readiness/ico_trend_up", "Stress/ico_close",
+                                       "Dashboard/BloodPressure/ico_add", "NavigationItem/ico_close",
+                                       "HRVResult/Tutorial/img_picker",
+                                       "Dashboard/HeartHealth/img_heart_score_background"};
+    for (int frame = 0; frame <= 22; ++frame)
+        images.push_back("Dashboard/HeartHealth/HeartAnimation/img_heart_" + std::to_string(frame));
+    for (const auto& name : images) EXPECT_TRUE(UIImage::named(name)) << name;
+    expectColoursLoad({"secondary_white", "primary_medium_black", "primary_gray", "primary_medium_gray",
+                       "primary_button_blue", "secondary_red", "secondary_light_red", "secondary_orange",
+                       "secondary_medium_orange", "secondary_green", "secondary_light_green",
+                       "secondary_light_gray", "secondary_bg_gray"});
+    EXPECT_TRUE(Foundation::Bundle::main()->url("Checkmark_green", "json"));
+    std::vector<std::string> keys = {
+        "readiness_title", "readiness_check_in", "readiness_just_now", "readiness_hour_ago",
+        "readiness_hours_ago", "readiness_accuracy", "readiness_tip_description",
+        "readiness_personalization_tip_title", "readiness_personalization_tip_description",
+        "readiness_contributors_tip_title", "readiness_contributors_tip_description",
+        "readiness_timeline_tip_title", "readiness_timeline_tip_description",
+        "readiness_latest_reading", "readiness_empty_title", "readiness_empty_description",
+        "readiness_see_details", "readiness_contributors", "readiness_daily_timeline",
+        "readiness_disclamer_title", "readiness_disclamer_description", "readiness_link_here",
+        "common_words_today", "dashboard_date_at_time", "stress_elevated", "heart_score_above",
+        "heart_score_borderline", "heart_score_what_score_tells", "heart_score_analyzing_data",
+        "heart_score_take_more_measurement", "heart_score_take_more_measurements",
+        "heart_score_metric_reflects", "heart_risk_sources", "heart_risk_cardiovascular_guideline"};
+    for (const char* level : {"very_low", "low", "average", "good", "excellent"})
+        for (const char* period : {"morning", "day", "night"})
+            for (const char* part : {"_title", "_description"})
+                keys.push_back(std::string("readiness_") + level + "_" + period + part);
+    expectKeysHaveTexts(keys);
 }
 
 } // namespace
