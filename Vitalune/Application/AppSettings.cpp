@@ -63,6 +63,8 @@ AppSettings AppSettings::load(const std::filesystem::path& settingsResource,
         readText(*object, settingsResource, "facebookPage", settings.facebookPage);
         readText(*object, settingsResource, "instagramPage", settings.instagramPage);
         readText(*object, settingsResource, "twitterPage", settings.twitterPage);
+        readText(*object, settingsResource, "websiteHost", settings.websiteHost);
+        readText(*object, settingsResource, "journalHost", settings.journalHost);
         checkForm(settingsResource, "adsNetworkAppID", settings.adsNetworkAppID, 24);
     }
     if (secretsFile) {
@@ -96,5 +98,7 @@ std::ostream& operator<<(std::ostream& out, const AppSettings& settings) {
                << ", appStoreID: " << shown(settings.appStoreID)
                << ", facebookPage: " << shown(settings.facebookPage)
                << ", instagramPage: " << shown(settings.instagramPage)
-               << ", twitterPage: " << shown(settings.twitterPage) << "}";
+               << ", twitterPage: " << shown(settings.twitterPage)
+               << ", websiteHost: " << shown(settings.websiteHost)
+               << ", journalHost: " << shown(settings.journalHost) << "}";
 }

@@ -9,7 +9,8 @@
 // Settings resource (JSON object, every key optional):
 //   {"adsNetworkAppID": "<24 hex digits>", "adUnitID": "...", "attributionLinkHost": "host",
 //    "appStorePage": "https://...", "appStoreID": "<digits>",
-//    "facebookPage": "https://...", "instagramPage": "https://...", "twitterPage": "https://..."}
+//    "facebookPage": "https://...", "instagramPage": "https://...", "twitterPage": "https://...",
+//    "websiteHost": "https://...", "journalHost": "https://..."}
 // Secrets file (JSON object, optional): {"adsNetworkSignature": "<40 hex digits>"}
 // Environment: VITALUNE_ADS_NETWORK_SIGNATURE.
 
@@ -41,6 +42,10 @@ struct AppSettings {
     std::string facebookPage;
     std::string instagramPage;
     std::string twitterPage;
+    // The maker's web site and the journal of the heart-score guideline ("https://host"), the
+    // start of the readiness article's and the guideline's addresses.
+    std::string websiteHost;
+    std::string journalHost;
 
     // Throws AppSettingsError for a file that exists but cannot be parsed, a value that is not
     // text, or an id or signature of the wrong form. Missing files are allowed.

@@ -79,3 +79,10 @@ void applyPrimaryMediumGrayMedium(UILabel& label) {
 void applyPrimaryMediumBlackSemibold(UILabel& label) {
     applyFixedStyle(label, "primary_medium_black", "SFProDisplay-Semibold", 15);
 }
+
+void styleDarkTitleLabel(UILabel& label) {
+    if (const auto color = UIColor::make("#293F53")) label.setTextColor(*color);
+    if (const auto font = UIFont::make("SFProDisplay-Semibold", 17)) label.setFont(*font);
+    label.setAdjustsFontSizeToFitWidth(true);
+    label.setMinimumScaleFactor(0.5);
+}

@@ -31,3 +31,6 @@ void setAttributes(UILabel& label, const std::vector<UIColor>& colors,
 void applyPrimaryGrayRegular(UILabel& label);
 void applyPrimaryMediumGrayMedium(UILabel& label);
 void applyPrimaryMediumBlackSemibold(UILabel& label);
+// The dark title of the device-information sheets: "#293F53", "SFProDisplay-Semibold" 17, the
+// font shrinking to fit the label's width down to half its size.
+void styleDarkTitleLabel(UILabel& label);

@@ -17,7 +17,8 @@
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
-#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessViewController.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -216,11 +217,13 @@ TEST(MeasureEndToEnd, AFingertipBecomesAStoredUploadedMeasurementAndTheReadiness
     EXPECT_GT(drawn, 50) << "the trace is drawn";
 
     // The engine finishes with 60 intervals; the record is stored, then the readiness screen.
-    const auto topTitle = [&] {
-        const auto top = std::dynamic_pointer_cast<PlaceholderViewController>(driver.topController());
-        return top ? top->viewModel()->title : std::string();
+    const auto readinessOnTop = [&] {
+        auto top = driver.topController();
+        if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(top))
+            top = navigation->viewControllers().front();
+        return std::dynamic_pointer_cast<ReadinessViewController>(top) != nullptr;
     };
-    ASSERT_TRUE(runUntil([&] { return topTitle() == "Readiness"; }, 60, 0.1, true))
+    ASSERT_TRUE(runUntil(readinessOnTop, 60, 0.1, true))
         << driver.report();
     const auto items = store->healthVariabilityItems();
     ASSERT_EQ(items.size(), 21u);

@@ -13,7 +13,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/HeartRiskTest/HeartRiskTestCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildCoordinators/AddBloodPressure/AddBloodPressureCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
-#include "Vitalune/Screens/Placeholder/MeasureRouteFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -208,7 +208,7 @@ TEST(DashboardCoordinatorTest, RoutesPassWhatWasTappedToTheFlowTheyOpen) {
     const auto readiness = std::dynamic_pointer_cast<ReadinessCoordinator>(
         openOne(*coordinator, [&] { vm.openReadinessSubject.onNext(false); }));
     ASSERT_TRUE(readiness);
-    EXPECT_FALSE(readiness->type) << "the dashboard gives no result spot";
+    EXPECT_FALSE(readiness->viewModel->spot) << "the dashboard gives no result spot";
 }
 
 TEST(DashboardCoordinatorTest, ComparisonWithoutANavigationControllerOpensNothing) {

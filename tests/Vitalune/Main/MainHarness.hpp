@@ -5,6 +5,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessViewController.hpp"
 #include "../Application/LaunchHarness.hpp"
 
 #include "Vitalune/Core/Router/Router.hpp"
@@ -141,6 +142,13 @@ public:
     }
     // The name of the flow on top: the placeholder's title, "Measurement" for the measure screen,
     // or none.
+    // The readiness screen on top, in its navigation controller.
+    [[nodiscard]] static std::shared_ptr<ReadinessViewController> readinessOnTop() {
+        auto screen = top();
+        if (const auto navigation = std::dynamic_pointer_cast<UINavigationController>(screen))
+            screen = navigation->viewControllers().front();
+        return std::dynamic_pointer_cast<ReadinessViewController>(screen);
+    }
     // The result screen on top, alone or in its navigation controller.
     [[nodiscard]] static std::shared_ptr<HRVResultViewController> resultOnTop() {
         auto screen = top();
@@ -160,6 +168,7 @@ public:
         if (resultOnTop()) return "Result";
         if (profileOnTop()) return "Profile";
         if (std::dynamic_pointer_cast<DashboardViewController>(top())) return "Dashboard";
+        if (readinessOnTop()) return "Readiness";
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();
     }

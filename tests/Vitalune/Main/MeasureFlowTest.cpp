@@ -115,6 +115,16 @@ void continueOn(const std::string& title) {
         Launch::advance(1);
         return;
     }
+    if (const auto readiness = MainApp::readinessOnTop()) {
+        // The first opening's tip covers the bar until its continue fades it away.
+        if (readiness->tipView->alpha() > 0) {
+            UIInput::tap(readiness->tipView->continueButton);
+            Launch::advance(0.5);
+        }
+        UIInput::tap(readiness->closeNavButton->button);
+        Launch::advance(1);
+        return;
+    }
     UIInput::tap(std::dynamic_pointer_cast<PlaceholderViewController>(MainApp::top())
                      ->rootView()->continueButton);
     Launch::advance(1);
@@ -203,13 +213,15 @@ TEST(MeasureFlowRouting, AnIncompleteProfileAsksFirstAndASecondProfileSignalIsIg
         Launch::advance(2);
         EXPECT_EQ(MainApp::topTitle(), "Readiness");
 
-        // The same signal again (a result screen's own profile flow) neither saves nor routes.
+        // Closing readiness carries the measurement on, as a result screen does: the measurement
+        // flow ends. The same signal again (a result screen's own profile flow) neither saves
+        // nor routes.
         continueOn("Readiness");
         app.router().observers.result.profileScreenDisappearedSubject.onNext(
             {item, HRVResultSpot::afterMeasure});
         Launch::advance(3);
         EXPECT_EQ(stored(app), before + 1);
-        EXPECT_EQ(MainApp::topTitle(), "Measurement");
+        EXPECT_EQ(MainApp::topTitle(), "Dashboard");
     }
 }
 

@@ -119,4 +119,14 @@ TEST_F(UILabelTextStyleTest, FixedLabelStylesComeFromTheAppsResources) {
     }
 }
 
+TEST_F(UILabelTextStyleTest, DarkTitleShrinksToHalfItsSize) {
+    UILabel label;
+    styleDarkTitleLabel(label);
+    EXPECT_EQ(label.textColor(), *UIColor::make("#293F53"));
+    EXPECT_EQ(label.font().fontName(), "SFProDisplay-Semibold");
+    EXPECT_EQ(label.font().pointSize(), 17);
+    EXPECT_TRUE(label.adjustsFontSizeToFitWidth());
+    EXPECT_EQ(label.minimumScaleFactor(), 0.5);
+}
+
 } // namespace

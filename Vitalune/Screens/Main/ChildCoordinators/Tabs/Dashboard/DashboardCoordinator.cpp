@@ -14,7 +14,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildCoordinators/AddBloodPressure/AddBloodPressureCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildCoordinators/Fakedoor/FakedoorStartCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
-#include "Vitalune/Screens/Placeholder/MeasureRouteFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -186,8 +186,10 @@ void DashboardCoordinator::bindSingleStepRoutes() {
 }
 
 Rx::Observable<BaseCoordinator::Event> DashboardCoordinator::openReadiness(bool isEmpty) {
-    if (!isEmpty)
+    if (!isEmpty) {
+        if (!ReadinessCoordinator::canOpen(dependencies)) return Rx::Observable<Event>::empty();
         return coordinate(make<ReadinessCoordinator>(viewController, dependencies, std::nullopt));
+    }
     track(AnalyticsEvent::readiness(AnalyticsReadinessEvent::readinessEmptyTapped()));
     dependencies->_router().observers.dashboard.takeMeasurementSubject.onNext({});
     return Rx::Observable<Event>::empty();

@@ -9,7 +9,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
-#include "Vitalune/Screens/Placeholder/MeasureRouteFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -250,8 +250,10 @@ void MeasureCoordinator::saveIfReadinessFull(const HealthVariability& item) {
 
 Rx::Observable<BaseCoordinator::Event> MeasureCoordinator::openResult(const HealthVariability& item,
                                                                       HRVResultSpot spot) {
-    if (readinessMode() == ReadinessType::full)
+    if (readinessMode() == ReadinessType::full) {
+        if (!ReadinessCoordinator::canOpen(dependencies)) return Rx::Observable<Event>::empty();
         return coordinate(make<ReadinessCoordinator>(viewController, dependencies, spot));
+    }
     return dependencies->_router().navigator.openResult(item, spot, shared_from_this(),
                                                         viewController);
 }

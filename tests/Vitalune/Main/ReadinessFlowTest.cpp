@@ -1,0 +1,141 @@
+// The readiness flow over the running app: opening counts as a viewing, the close after a
+// measurement carries it on to the result observers (and only that close), the AI-coach request
+// closes the screen half a second later with touches blocked, and a return to the foreground after
+// the readiness day has turned closes everything.
+
+#include "MainHarness.hpp"
+#include "HRVResultHarness.hpp"
+
+#include "Foundation/NotificationCenter.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace readiness_flow_test {
+
+using Launch = launch_harness::Launch;
+using main_harness::MainApp;
+using main_harness::MainOptions;
+
+MainOptions fullReadiness() {
+    MainOptions options;
+    options.organic = {{"readiness_feature", "full"}, {"startup_measurement", "none"}};
+    return options;
+}
+
+struct OpenFlow {
+    std::shared_ptr<ReadinessCoordinator> flow;
+    std::vector<std::string> signals;
+    Rx::DisposeBag bag;
+};
+
+// Stores a measurement and opens readiness over the dashboard with `spot`, recording the result
+// observers' signals in order.
+void open(const MainApp& app, std::optional<HRVResultSpot> spot, OpenFlow& into) {
+    const auto& deps = app.app->dependencies();
+    deps.healthMonitorService->storageService()->save(result_harness::measurement("r1", 60));
+    Launch::advance(1);
+    auto& result = app.router().observers.result;
+    result.disappearedSubject.asObservable()
+        .subscribe([&into](const std::monostate&) { into.signals.push_back("disappeared"); })
+        .disposed(into.bag);
+    result.disappearedAfterSavedSubject.asObservable()
+        .subscribe([&into](const HealthVariability& item) { into.signals.push_back("saved " + item.id); })
+        .disposed(into.bag);
+    result.appearedSubject.asObservable()
+        .subscribe([&into](const std::monostate&) { into.signals.push_back("appeared"); })
+        .disposed(into.bag);
+    const auto dashboard = app.dashboard();
+    into.flow = make<ReadinessCoordinator>(dashboard->viewController, app.app->delegate->dependencies(), spot);
+    dashboard->coordinate(into.flow).subscribe().disposed(into.bag);
+    Launch::advance(1);
+}
+
+TEST(ReadinessFlowTest, OpeningCountsAsAViewing) {
+    const struct {
+        const char* name;
+        std::optional<HRVResultSpot> spot;
+        const char* type;
+    } cases[] = {{"from the dashboard", std::nullopt, "\"on_tap\""},
+                 {"after a measurement", HRVResultSpot::afterMeasure, "\"auto\""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app(fullReadiness());
+        OpenFlow opened;
+        const int before = MainApp::events("readiness_viewed");
+        open(app, c.spot, opened);
+        EXPECT_EQ(MainApp::events("readiness_viewed"), before + 1);
+        EXPECT_EQ(MainApp::events(c.type), 1);
+        EXPECT_TRUE(Foundation::UserDefaults::standard()->boolForKey("isReadinessFeaturePushScheduled"));
+        EXPECT_TRUE(MainApp::readinessOnTop());
+        EXPECT_EQ(MainApp::events("readiness_help_tapped"), 1) << "the main tip, once ever in full mode";
+    }
+}
+
+TEST(ReadinessFlowTest, OnlyTheCloseButtonCarriesTheMeasurementOn) {
+    const struct {
+        const char* name;
+        std::optional<HRVResultSpot> spot;
+        std::vector<std::string> signals;
+    } cases[] = {{"from the dashboard", std::nullopt, {}},
+                 {"after a measurement", HRVResultSpot::afterMeasure,
+                  {"appeared", "disappeared", "saved r1"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app(fullReadiness());
+        OpenFlow opened;
+        open(app, c.spot, opened);
+        const auto screen = MainApp::readinessOnTop();
+        ASSERT_TRUE(screen);
+        UIInput::tap(screen->tipView->continueButton);
+        Launch::advance(0.5);
+        UIInput::tap(screen->closeNavButton->button);
+        Launch::advance(1);
+        EXPECT_FALSE(MainApp::readinessOnTop());
+        EXPECT_EQ(opened.signals, c.signals);
+    }
+}
+
+TEST(ReadinessFlowTest, AICoachRequestClosesAfterHalfASecondWithoutSignals) {
+    const MainApp app(fullReadiness());
+    OpenFlow opened;
+    open(app, HRVResultSpot::afterMeasure, opened);
+    const auto screen = MainApp::readinessOnTop();
+    ASSERT_TRUE(screen);
+    app.router().observers.result.showAICoachScreenSubject.onNext({});
+    EXPECT_FALSE(screen->view()->isUserInteractionEnabled());
+    EXPECT_FALSE(screen->navigationController()->view()->isUserInteractionEnabled());
+    Launch::advance(0.45);
+    EXPECT_TRUE(MainApp::readinessOnTop()) << "still there before 500 ms";
+    Launch::advance(1);
+    EXPECT_FALSE(MainApp::readinessOnTop());
+    EXPECT_EQ(opened.signals, std::vector<std::string>{"appeared"});
+}
+
+TEST(ReadinessFlowTest, StaleReadingOnReturnClosesTheScreen) {
+    const MainApp app(fullReadiness());
+    OpenFlow opened;
+    open(app, std::nullopt, opened);
+    const auto screen = MainApp::readinessOnTop();
+    ASSERT_TRUE(screen);
+    auto& center = *Foundation::NotificationCenter::defaultCenter();
+    center.post(UIApplicationLifecycle::willEnterForegroundNotification);
+    Launch::advance(1);
+    EXPECT_TRUE(MainApp::readinessOnTop()) << "a current reading refreshes the screen";
+    auto& clock = Foundation::Process::current().clock();
+    clock.setReferenceTime(clock.referenceTime() + 86400);
+    center.post(UIApplicationLifecycle::willEnterForegroundNotification);
+    Launch::advance(1);
+    EXPECT_FALSE(MainApp::readinessOnTop());
+    EXPECT_TRUE(opened.signals.empty());
+}
+
+} // namespace readiness_flow_test
