@@ -7,12 +7,42 @@
 #include <algorithm>
 #include <cmath>
 
+AVPlayer::AVPlayer(const Foundation::URL& url) : item_(std::make_shared<AVPlayerItem>(url)) {}
+
 AVPlayer::~AVPlayer() { cancelEnd(); }
 
 std::shared_ptr<AVPlayerItem> AVPlayer::currentItem() const {
     std::lock_guard lock(itemMutex_);
     return item_;
 }
+
+void AVPlayer::attachItem() {
+    const auto item = currentItem();
+    if (!item) return;
+    const auto self = weak_from_this().lock();
+    if (!self) return;
+    std::weak_ptr<AVPlayer> weak = self;
+    itemObservation_ = item->observeStatus([weak](AVPlayerItemStatus) {
+        if (const auto player = weak.lock()) player->itemStatusChanged();
+    });
+    item->attach(self);
+    if (item->status() != AVPlayerItemStatus::unknown) itemStatusChanged();
+}
+
+void AVPlayer::itemStatusChanged() {
+    if (status_ == AVPlayerStatus::readyToPlay) return;
+    status_ = AVPlayerStatus::readyToPlay;
+    observers_.notify(status_);
+}
+
+Foundation::ObservationToken AVPlayer::observeStatus(std::function<void(AVPlayerStatus)> handler) {
+    // The first observer is the earliest point at which the player is shared, so its item can
+    // start loading.
+    if (!itemObservation_.isActive()) attachItem();
+    return observers_.add(std::move(handler));
+}
+
+void AVPlayer::setVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
 
 double AVPlayer::itemDuration() const {
     const auto item = currentItem();
@@ -35,12 +65,15 @@ void AVPlayer::replaceCurrentItem(std::shared_ptr<AVPlayerItem> item) {
     }
     position_ = 0;
     startedAt_ = CACurrentMediaTime();
+    itemObservation_ = {};
+    attachItem();
     if (playing_) scheduleEnd();
 }
 
 void AVPlayer::play() {
     if (playing_) return;
     if (!currentItem()) return;
+    if (!itemObservation_.isActive()) attachItem();
     playing_ = true;
     startedAt_ = CACurrentMediaTime();
     scheduleEnd();
@@ -60,6 +93,8 @@ void AVPlayer::seek(CMTime to) {
     startedAt_ = CACurrentMediaTime();
     if (playing_) scheduleEnd();
 }
+
+void AVPlayer::seek(CMTime to, CMTime, CMTime) { seek(to); }
 
 void AVPlayer::cancelEnd() {
     if (endTimer_) endTimer_->invalidate();

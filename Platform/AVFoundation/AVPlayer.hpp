@@ -1,23 +1,34 @@
 #pragma once
 // A player of one item at a time on the process clock: play() runs the item's time forward from
 // where it stands, and at the item's end the player stops there and posts
-// AVPlayerItemDidPlayToEndTimeNotification with the item on the default centre. Playback, seeking
-// and item changes run on the main queue; currentItem() may be read from any thread.
+// AVPlayerItemDidPlayToEndTimeNotification with the item on the default centre. An item starts
+// loading when the player is first observed, played or given it; the player's status becomes
+// `readyToPlay` on the turn its first item loads; an item that fails leaves it
+// ready (the item carries the failure). Playback, seeking, status and item changes run on the
+// main queue; currentItem() may be read from any thread.
 
 #include "AVFoundation/AVPlayerItem.hpp"
 #include "CoreMedia/CMTime.hpp"
+#include "AVFoundation/detail/StatusObservers.hpp"
+#include "Foundation/ObservationToken.hpp"
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Foundation {
 class Timer;
 }
 
+enum class AVPlayerStatus { unknown = 0, readyToPlay = 1, failed = 2 };
+
 class AVPlayer : public std::enable_shared_from_this<AVPlayer> {
 public:
     AVPlayer() = default;
     explicit AVPlayer(std::shared_ptr<AVPlayerItem> item) : item_(std::move(item)) {}
+    // A player of a new item over `url` (a file or an http(s) address).
+    explicit AVPlayer(const Foundation::URL& url);
     AVPlayer(const AVPlayer&) = delete;
     AVPlayer& operator=(const AVPlayer&) = delete;
     ~AVPlayer();
@@ -32,7 +43,21 @@ public:
     [[nodiscard]] float rate() const { return playing_ ? 1.0f : 0.0f; }
     // Clamped to the item; a running play goes on from there.
     void seek(CMTime to);
+    // The same within the tolerances; the stand-in always lands exactly on `to`, which every
+    // tolerance allows.
+    void seek(CMTime to, CMTime toleranceBefore, CMTime toleranceAfter);
     [[nodiscard]] CMTime currentTime() const;
+
+    [[nodiscard]] AVPlayerStatus status() const { return status_; }
+    // Calls `handler` with each new status (not the current one) until the token goes.
+    [[nodiscard]] Foundation::ObservationToken
+    observeStatus(std::function<void(AVPlayerStatus)> handler);
+
+    // The output volume, 0 to 1.
+    [[nodiscard]] float volume() const { return volume_; }
+    void setVolume(float volume);
+    [[nodiscard]] bool automaticallyWaitsToMinimizeStalling() const { return waitsToMinimizeStalling_; }
+    void setAutomaticallyWaitsToMinimizeStalling(bool waits) { waitsToMinimizeStalling_ = waits; }
     // How often the end notification was posted (a test read-out).
     [[nodiscard]] int endCount() const { return endCount_; }
 
@@ -42,6 +67,9 @@ private:
     void scheduleEnd();
     void cancelEnd();
     void reachEnd();
+    // Hands the current item the player once it is reachable through weak_from_this().
+    void attachItem();
+    void itemStatusChanged();
 
     mutable std::mutex itemMutex_; // guards item_
     std::shared_ptr<AVPlayerItem> item_;
@@ -50,4 +78,9 @@ private:
     double startedAt_ = 0; // media time of the last start
     int endCount_ = 0;
     std::shared_ptr<Foundation::Timer> endTimer_;
+    AVPlayerStatus status_ = AVPlayerStatus::unknown;
+    float volume_ = 1;
+    bool waitsToMinimizeStalling_ = true;
+    Foundation::ObservationToken itemObservation_;
+    AVFoundationDetail::StatusObservers<AVPlayerStatus> observers_;
 };
