@@ -42,6 +42,16 @@ Foundation::ObservationToken AVPlayer::observeStatus(std::function<void(AVPlayer
     return observers_.add(std::move(handler));
 }
 
+Foundation::ObservationToken AVPlayer::observeRate(std::function<void(float)> handler) {
+    return rateObservers_.add(std::move(handler));
+}
+
+void AVPlayer::setPlaying(bool playing) {
+    if (playing_ == playing) return;
+    playing_ = playing;
+    rateObservers_.notify(rate());
+}
+
 void AVPlayer::setVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
 
 double AVPlayer::itemDuration() const {
@@ -74,20 +84,22 @@ void AVPlayer::play() {
     if (playing_) return;
     if (!currentItem()) return;
     if (!itemObservation_.isActive()) attachItem();
-    playing_ = true;
     startedAt_ = CACurrentMediaTime();
+    if (!(itemDuration() - position_ > 0)) return;
+    setPlaying(true);
     scheduleEnd();
 }
 
 void AVPlayer::pause() {
     if (!playing_) return;
     position_ = seconds();
-    playing_ = false;
     cancelEnd();
+    setPlaying(false);
 }
 
 void AVPlayer::seek(CMTime to) {
     const double target = CMTimeGetSeconds(to);
+    ++seekCount_;
     if (!std::isfinite(target)) return;
     position_ = std::clamp(target, 0.0, itemDuration());
     startedAt_ = CACurrentMediaTime();
@@ -105,7 +117,7 @@ void AVPlayer::scheduleEnd() {
     cancelEnd();
     const double remaining = itemDuration() - position_;
     if (!(remaining > 0)) {
-        playing_ = false;
+        setPlaying(false);
         return;
     }
     std::weak_ptr<AVPlayer> weak = weak_from_this();
@@ -117,8 +129,8 @@ void AVPlayer::scheduleEnd() {
 void AVPlayer::reachEnd() {
     endTimer_.reset();
     position_ = itemDuration();
-    playing_ = false;
     ++endCount_;
+    setPlaying(false);
     Foundation::NotificationCenter::defaultCenter()->post(AVPlayerItemDidPlayToEndTimeNotification,
                                                           currentItem());
 }

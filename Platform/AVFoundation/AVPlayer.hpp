@@ -41,6 +41,8 @@ public:
     void pause();
     // 1 while playing, 0 otherwise.
     [[nodiscard]] float rate() const { return playing_ ? 1.0f : 0.0f; }
+    // Calls `handler` with each new rate (play, pause, the end) until the token goes.
+    [[nodiscard]] Foundation::ObservationToken observeRate(std::function<void(float)> handler);
     // Clamped to the item; a running play goes on from there.
     void seek(CMTime to);
     // The same within the tolerances; the stand-in always lands exactly on `to`, which every
@@ -60,6 +62,8 @@ public:
     void setAutomaticallyWaitsToMinimizeStalling(bool waits) { waitsToMinimizeStalling_ = waits; }
     // How often the end notification was posted (a test read-out).
     [[nodiscard]] int endCount() const { return endCount_; }
+    // How many seeks were asked for, through the player or its item (a test read-out).
+    [[nodiscard]] int seekCount() const { return seekCount_; }
 
 private:
     [[nodiscard]] double seconds() const;
@@ -77,10 +81,13 @@ private:
     double position_ = 0;  // item seconds when playback last started or stopped
     double startedAt_ = 0; // media time of the last start
     int endCount_ = 0;
+    int seekCount_ = 0;
     std::shared_ptr<Foundation::Timer> endTimer_;
     AVPlayerStatus status_ = AVPlayerStatus::unknown;
     float volume_ = 1;
     bool waitsToMinimizeStalling_ = true;
     Foundation::ObservationToken itemObservation_;
     AVFoundationDetail::StatusObservers<AVPlayerStatus> observers_;
+    AVFoundationDetail::StatusObservers<float> rateObservers_;
+    void setPlaying(bool playing);
 };
