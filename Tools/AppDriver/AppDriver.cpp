@@ -29,17 +29,22 @@
 #include "UIKit/UIEventDispatcher.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UILabel.hpp"
+#include "UIKit/UINavigationBar.hpp"
+#include "UIKit/UIPanGestureRecognizer.hpp"
+#include "UIKit/UIScrollView.hpp"
 #include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UITabBar.hpp"
 #include "UIKit/UITabBarItem.hpp"
 #include "UIKit/UITextField.hpp"
 #include "UIKit/UITextView.hpp"
+#include "UIKit/UIToolbar.hpp"
 #include "UIKit/UITouch.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
 #include "UserNotifications/UNUserNotificationCenter.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -122,6 +127,173 @@ std::string promptName(AppStep::Prompt prompt) {
     case AppStep::Prompt::tracking: return "tracking";
     }
     return "";
+}
+
+
+// ---- Scrolling a view into sight.
+
+bool isBar(const UIView& view) {
+    return dynamic_cast<const UINavigationBar*>(&view) || dynamic_cast<const UITabBar*>(&view) ||
+           dynamic_cast<const UIToolbar*>(&view);
+}
+
+// Why a person cannot see the view at all (hidden or transparent along its chain), if so.
+std::optional<std::string> invisible(const UIView& view) {
+    for (const UIView* v = &view; v; v = v->superviewPointer()) {
+        const auto who = v == &view ? std::string("it") : describe(*v) + " above it";
+        if (v->isHidden()) return who + " is hidden";
+        if (v->alpha() < 0.01) return who + " is transparent";
+    }
+    return std::nullopt;
+}
+
+// The part of `area` (window coordinates) where content shows: inside the window's safe area,
+// above and below the bars that lie over it and are not inside `inside` (a bar in the area's
+// upper half trims its top, any other its bottom).
+CGRect clearOfBars(const std::shared_ptr<UIWindow>& window, CGRect area, const UIView* inside) {
+    const auto b = window->bounds();
+    const auto safe = window->safeAreaInsets();
+    area = area.intersection({b.minX() + safe.left, b.minY() + safe.top,
+                              b.width() - safe.left - safe.right,
+                              b.height() - safe.top - safe.bottom});
+    if (area.isEmpty()) return area;
+    std::vector<std::shared_ptr<UIView>> views;
+    collectFrontFirst(window, views);
+    for (const auto& bar : views) {
+        if (!isBar(*bar) || invisible(*bar) || (inside && bar->isDescendant(*inside))) continue;
+        const auto frame = bar->convert(bar->bounds(), nullptr);
+        if (!frame.intersects(area)) continue;
+        CGFloat top = area.minY();
+        CGFloat bottom = area.maxY();
+        if (frame.midY() < area.midY()) top = std::max(top, frame.maxY());
+        else bottom = std::min(bottom, frame.minY());
+        if (bottom <= top) return {};
+        area = {area.minX(), top, area.width(), bottom - top};
+    }
+    return area;
+}
+
+// The scroll views that hold `view`, innermost first.
+std::vector<std::shared_ptr<UIScrollView>> enclosingScrollViews(const UIView& view) {
+    std::vector<std::shared_ptr<UIScrollView>> chain;
+    for (UIView* v = view.superviewPointer(); v; v = v->superviewPointer())
+        if (auto scrollView = std::dynamic_pointer_cast<UIScrollView>(v->shared_from_this()))
+            chain.push_back(std::move(scrollView));
+    return chain;
+}
+
+// Where content inside `view` shows on screen: its window's clear part, cut by every scroll view
+// that holds it (each shows only its own bounds).
+CGRect shownArea(const std::shared_ptr<UIWindow>& window, const UIView& view,
+                 const UIView* inside) {
+    auto area = window->bounds();
+    for (const auto& scrollView : enclosingScrollViews(view))
+        area = area.intersection(scrollView->convert(scrollView->bounds(), nullptr));
+    return clearOfBars(window, area, inside);
+}
+
+// How far the content must move along one axis (towards larger offsets when positive) for the
+// span [low, high] to show within [from, to]: all of it when it fits, else its middle.
+CGFloat neededShift(CGFloat low, CGFloat high, CGFloat from, CGFloat to) {
+    constexpr CGFloat tolerance = 0.5;
+    if (high - low <= to - from) {
+        if (low < from - tolerance) return low - from;
+        if (high > to + tolerance) return high - to;
+        return 0;
+    }
+    const auto middle = (low + high) / 2;
+    if (middle >= from && middle <= to) return 0;
+    return middle - (from + to) / 2;
+}
+
+CGPoint neededShift(const CGRect& frame, const CGRect& area) {
+    if (area.isEmpty()) return {frame.midX() - area.midX(), frame.midY() - area.midY()};
+    return {neededShift(frame.minX(), frame.maxX(), area.minX(), area.maxX()),
+            neededShift(frame.minY(), frame.maxY(), area.minY(), area.maxY())};
+}
+
+// Whether a finger that lands at `point` drags `scrollView` along the axis (vertical or not):
+// the touch lands inside it, with no scroll view between that scrolls the same way.
+bool dragsScrollView(const std::shared_ptr<UIWindow>& window, CGPoint point,
+                     const UIScrollView& scrollView, bool vertical) {
+    const auto hit = window->hitTest(point, nullptr);
+    if (!hit || (hit.get() != &scrollView && !hit->isDescendant(scrollView))) return false;
+    for (const UIView* v = hit.get(); v && v != &scrollView; v = v->superviewPointer()) {
+        const auto* inner = dynamic_cast<const UIScrollView*>(v);
+        if (!inner || !inner->isScrollEnabled()) continue;
+        const auto range = vertical ? inner->maximumContentOffset().y - inner->minimumContentOffset().y
+                                    : inner->maximumContentOffset().x - inner->minimumContentOffset().x;
+        if (range > 0.5) return false;
+    }
+    return true;
+}
+
+// Drags the content of `scrollView` by `shift` (already within its offsets) as a finger does, in
+// strokes that stay inside `area` (window coordinates), holding still before each lift so the
+// content rests where the finger left it. Returns whether the content moved; when it did not,
+// `why` says what kept the finger from it.
+bool dragContent(const std::shared_ptr<UIWindow>& window,
+                 const std::shared_ptr<UIScrollView>& scrollView, CGPoint shift, CGRect area,
+                 std::string& why) {
+    constexpr CGFloat margin = 12;
+    constexpr CGFloat slack = 2 * UIPanGestureRecognizer::threshold;
+    const auto reach = CGSize{area.width() - 2 * margin, area.height() - 2 * margin};
+    if (reach.width < 2 * slack || reach.height < 2 * slack) {
+        why = describe(*scrollView) + " shows too little of itself to be dragged";
+        return false;
+    }
+    const auto start = scrollView->contentOffset();
+    auto& loop = Foundation::RunLoop::main();
+    for (int stroke = 0; stroke < 400; ++stroke) {
+        const auto offset = scrollView->contentOffset();
+        const CGPoint left{start.x + shift.x - offset.x, start.y + shift.y - offset.y};
+        if (std::abs(left.x) < 0.5 && std::abs(left.y) < 0.5) break;
+        // The finger moves against the offset, at most what the area leaves it.
+        const CGPoint move{-std::clamp(left.x, -reach.width + slack, reach.width - slack),
+                           -std::clamp(left.y, -reach.height + slack, reach.height - slack)};
+        const bool vertical = std::abs(move.y) >= std::abs(move.x);
+        std::optional<CGPoint> from;
+        for (const CGFloat across : {0.5, 0.25, 0.75, 0.1, 0.9}) {
+            CGPoint point{area.midX() - move.x / 2, area.midY() - move.y / 2};
+            if (vertical && std::abs(move.x) < 0.5) point.x = area.minX() + area.width() * across;
+            if (!vertical && std::abs(move.y) < 0.5) point.y = area.minY() + area.height() * across;
+            if (dragsScrollView(window, point, *scrollView, vertical)) {
+                from = point;
+                break;
+            }
+        }
+        if (!from) {
+            const CGPoint middle{area.midX(), area.midY()};
+            const auto hit = window->hitTest(middle, nullptr);
+            why = describe(*scrollView) + ' ' +
+                  frameText(scrollView->convert(scrollView->bounds(), nullptr)) +
+                  (hit ? " is covered by " + describe(*hit) + " where a finger would drag it"
+                       : " takes no touch where a finger would drag it");
+            break;
+        }
+        UIInput::Finger finger(window, *from);
+        // A move shorter than the pan's threshold goes out past it and comes back, so the pan
+        // begins and ends on the exact distance.
+        const auto length = std::hypot(move.x, move.y);
+        if (length < slack) {
+            const auto k = slack / std::max<CGFloat>(length, 0.001);
+            const CGPoint out{move.x * k, move.y * k};
+            finger.drag(out, 0.15, 5);
+            finger.drag({move.x - out.x, move.y - out.y}, 0.15, 5);
+        } else {
+            finger.drag(move, 0.3, 10);
+        }
+        finger.hold(0.1);
+        finger.lift();
+        loop.runUntil([&] { return !scrollView->isDecelerating() && !scrollView->isScrollAnimating(); },
+                      10);
+        window->layoutIfNeeded();
+        if (scrollView->contentOffset() == offset) {
+            why = describe(*scrollView) + " does not follow the finger";
+            break;
+        }
+    }
+    return scrollView->contentOffset() != start;
 }
 
 } // namespace
@@ -403,6 +575,78 @@ void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelec
     settle();
 }
 
+void AppDriver::scrollTo(const AppSelector& selector) {
+    if (const auto prompt = promptOnScreen())
+        throw AppStepError("cannot scroll to " + selector.description() + ": the screen is covered by the " +
+                           *prompt + " permission prompt");
+    const auto fail = [&](const UIView& view, const std::string& why) {
+        throw AppStepError(selector.description() + " cannot be scrolled to: " + describe(view) +
+                           ' ' + frameText(view.convert(view.bounds(), nullptr)) + ": " + why);
+    };
+    // Each pass finds the view anew (lists make and reuse their cells as they scroll), then drags
+    // the innermost scroll view that can bring it nearer.
+    for (int pass = 0; pass < 100; ++pass) {
+        std::shared_ptr<UIWindow> window;
+        std::shared_ptr<UIView> view;
+        std::optional<std::pair<std::shared_ptr<UIView>, std::string>> unseen;
+        for (const auto& w : visibleWindowsFrontFirst()) {
+            w->layoutIfNeeded();
+            std::vector<std::shared_ptr<UIView>> views;
+            collectFrontFirst(w, views);
+            for (const auto& v : views) {
+                const bool matches = selector.kind == AppSelector::Kind::identifier
+                                         ? v->accessibilityIdentifier() == selector.value
+                                         : !isButtonTitle(*v) && shownText(*v) == selector.value;
+                if (!matches) continue;
+                if (auto why = invisible(*v)) {
+                    if (!unseen) unseen.emplace(v, std::move(*why));
+                    continue;
+                }
+                window = w;
+                view = v;
+                break;
+            }
+            if (view) break;
+        }
+        if (!view && unseen) fail(*unseen->first, unseen->second);
+        if (!view) throw AppStepError("no view matches " + selector.description());
+
+        const auto frame = view->convert(view->bounds(), nullptr);
+        const auto shift = neededShift(frame, shownArea(window, *view, nullptr));
+        if (shift.x == 0 && shift.y == 0) {
+            if (const auto why = unreachable(*view, {frame.midX(), frame.midY()})) fail(*view, *why);
+            settle();
+            return;
+        }
+        const auto chain = enclosingScrollViews(*view);
+        if (chain.empty()) fail(*view, "it lies outside the screen's clear area and no scroll view holds it");
+        bool moved = false;
+        std::string why;
+        for (const auto& scrollView : chain) {
+            if (!scrollView->isScrollEnabled() || invisible(*scrollView)) continue;
+            const auto area = shownArea(window, *scrollView, scrollView.get())
+                                  .intersection(scrollView->convert(scrollView->bounds(), nullptr));
+            const auto wanted = neededShift(frame, area);
+            const auto offset = scrollView->contentOffset();
+            const auto low = scrollView->minimumContentOffset();
+            const auto high = scrollView->maximumContentOffset();
+            const CGPoint to{std::clamp(offset.x + wanted.x, low.x, std::max(low.x, high.x)),
+                             std::clamp(offset.y + wanted.y, low.y, std::max(low.y, high.y))};
+            const CGPoint by{to.x - offset.x, to.y - offset.y};
+            if (std::abs(by.x) < 0.5 && std::abs(by.y) < 0.5) continue;
+            if (dragContent(window, scrollView, by, area, why)) {
+                moved = true;
+                break;
+            }
+        }
+        if (!moved)
+            fail(*view, "no scroll view that holds it can bring it on screen" +
+                            (why.empty() ? std::string() : " (" + why + ")"));
+    }
+    throw AppStepError("cannot scroll to " + selector.description() +
+                       ": it does not come to rest on screen");
+}
+
 void AppDriver::pick(const std::string& date, const std::optional<AppSelector>& on) {
     if (const auto prompt = promptOnScreen())
         throw AppStepError("the screen is covered by the " + *prompt + " permission prompt");
@@ -506,6 +750,7 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     case AppStep::Kind::provider: answerProvider(step); break;
     case AppStep::Kind::screenshot: screenshot(step.text); break;
     case AppStep::Kind::print: out << report(); break;
+    case AppStep::Kind::scrollTo: scrollTo(*step.selector); break;
     }
 }
 

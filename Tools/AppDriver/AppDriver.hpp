@@ -103,6 +103,12 @@ public:
     // Pastes `text` as one change (as the edit menu's Paste does).
     void paste(const std::string& text, const std::optional<AppSelector>& into);
     void swipe(AppStep::Direction direction, const std::optional<AppSelector>& on);
+    // Drags the scroll views that hold the view `selector` names, innermost first, as a finger
+    // would (no fling), until the view is wholly on screen and clear of the bars (its centre when
+    // it is larger than what shows), and checks that nothing else covers it. Throws AppStepError
+    // naming why when it cannot: no such view, hidden, covered, or no scroll view that holds it
+    // can bring it any nearer.
+    void scrollTo(const AppSelector& selector);
     // Turns a date picker (the one named, else the front-most one a person can reach) to the day
     // of `date` ("YYYY-MM-DD" in the app's calendar), keeping its time of day, as a person's turn
     // of its wheels does.

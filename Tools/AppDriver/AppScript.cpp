@@ -97,6 +97,11 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
             step.selector = requireSelector(step, rest, rest);
             requireEnd(step, rest);
         }
+    } else if (verb == "scroll") {
+        step.kind = Kind::scrollTo;
+        if (firstWord(rest, rest) != "to") fail(step, "expected \"to SELECTOR\"");
+        step.selector = requireSelector(step, rest, rest);
+        requireEnd(step, rest);
     } else if (verb == "pick") {
         step.kind = Kind::pick;
         step.text = std::string(firstWord(rest, rest));
@@ -181,7 +186,8 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
     } else {
         fail(step,
              "unknown step \"" + std::string(verb) +
-                 "\" (tap, type, paste, swipe, pick, wait, answer, provider, screenshot, print)");
+                 "\" (tap, type, paste, swipe, scroll to, pick, wait, answer, provider, screenshot, "
+                 "print)");
     }
     return step;
 }

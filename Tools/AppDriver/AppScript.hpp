@@ -5,6 +5,7 @@
 //   type TEXT [into SELECTOR]        TEXT is one word or a "quoted text"
 //   paste TEXT [into SELECTOR]       the whole text offered as one change
 //   swipe left|right|up|down [SELECTOR]
+//   scroll to SELECTOR               drags the scroll views that hold the view until it shows
 //   pick YYYY-MM-DD [SELECTOR]       the date a person turns a date picker's wheels to
 //   wait SECONDS                     on the app's clock, at most 24 hours
 //   answer camera|notifications|tracking allow|deny
@@ -30,7 +31,19 @@ public:
 };
 
 struct AppStep {
-    enum class Kind { tap, type, paste, swipe, pick, wait, answer, provider, screenshot, print };
+    enum class Kind {
+        tap,
+        type,
+        paste,
+        swipe,
+        pick,
+        wait,
+        answer,
+        provider,
+        screenshot,
+        print,
+        scrollTo
+    };
     enum class Direction { left, right, up, down };
     enum class Prompt { camera, notifications, tracking };
     enum class Provider { apple, google };
@@ -41,7 +54,7 @@ struct AppStep {
     std::string line;
     int lineNumber = 0;
 
-    std::optional<AppSelector> selector; // tap (always), type, paste, swipe and pick (optional)
+    std::optional<AppSelector> selector; // tap and scroll to (always); type, paste, swipe, pick (optional)
     std::string text; // type, paste: the text; screenshot: the file; pick: the date
     Direction direction = Direction::left;
     double seconds = 0;

@@ -16,10 +16,13 @@
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIDatePicker.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIScrollView.hpp"
 #include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UITabBarItem.hpp"
 #include "UIKit/UITextField.hpp"
+#include "UIKit/UIToolbar.hpp"
 #include "UIKit/UIView+Debug.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -85,13 +88,17 @@ TEST(AppScriptTest, ParsesEveryKindOfStep) {
                           "type \"two words \\\"quoted\\\"\" into #name\n"
                           "swipe left\n"
                           "swipe up \"Feed\"\n"
+                          "scroll to #panel\n"
                           "wait 1.5\n"
                           "answer camera deny\n"
                           "answer notifications allow\n"
                           "screenshot out/main.png\n"
                           "print\n");
-    const auto steps = parseAppScript(in);
-    ASSERT_EQ(steps.size(), 11u);
+    auto steps = parseAppScript(in);
+    ASSERT_EQ(steps.size(), 12u);
+    EXPECT_EQ(steps[6].kind, AppStep::Kind::scrollTo);
+    EXPECT_EQ(steps[6].selector, (AppSelector{AppSelector::Kind::identifier, "panel"}));
+    steps.erase(steps.begin() + 6);
     using K = AppStep::Kind;
     EXPECT_EQ(steps[0].kind, K::tap);
     EXPECT_EQ(steps[0].lineNumber, 3);
@@ -552,6 +559,92 @@ TEST_F(AppDriverTest, APickTurnsTheDatePickerOnScreenAndThePrintShowsItsDay) {
     EXPECT_NE(errorOf([&] {
                   driver.run(*AppStep::parse("pick 1990-02-03 #sheet"), out);
               }).find("is no date picker"),
+              std::string::npos);
+}
+
+// A long page of our own with a bar at its foot: a panel 2,000 points down and a button far to
+// the right on a sideways strip 3,000 points down are scrolled to by dragging, then tapped.
+TEST_F(AppDriverTest, AScrollToDragsThePageUntilTheViewShowsClearOfTheBars) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    driver.answer(AppStep::Prompt::tracking, true);
+    const auto screen = make<UIViewController>();
+    const auto page = std::make_shared<UIScrollView>(CGRect{0, 0, 390, 844});
+    page->setContentSize({390, 4000});
+    page->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    screen->view()->addSubview(page);
+    const auto panel = std::make_shared<UIView>(CGRect{16, 2000, 358, 300});
+    panel->setAccessibilityIdentifier("panel");
+    page->addSubview(panel);
+    const auto deep = std::make_shared<UIButton>(CGRect{20, 240, 200, 44});
+    deep->setTitle("Deep", UIControlState::normal);
+    panel->addSubview(deep);
+    const auto strip = std::make_shared<UIScrollView>(CGRect{0, 3000, 390, 120});
+    strip->setContentSize({1600, 120});
+    page->addSubview(strip);
+    const auto far = std::make_shared<UIButton>(CGRect{1300, 30, 120, 60});
+    far->setTitle("Far", UIControlState::normal);
+    strip->addSubview(far);
+    const auto bar = std::make_shared<UIToolbar>(CGRect{0, 760, 390, 84});
+    screen->view()->addSubview(bar);
+    UIWindow::keyWindow()->setRootViewController(screen);
+    driver.settle();
+    int deepTaps = 0;
+    int farTaps = 0;
+    deep->addTarget(UIControlEvents::touchUpInside, [&] { ++deepTaps; });
+    far->addTarget(UIControlEvents::touchUpInside, [&] { ++farTaps; });
+
+    std::ostringstream out;
+    driver.run(*AppStep::parse("scroll to #panel"), out);
+    const auto shown = panel->convert(panel->bounds(), nullptr);
+    EXPECT_GE(shown.minY(), 0) << "the whole panel shows";
+    EXPECT_LE(shown.maxY(), 760) << "clear of the bar";
+    EXPECT_FALSE(page->isDragging() || page->isDecelerating());
+    EXPECT_EQ(deepTaps, 0) << "dragging taps nothing";
+    driver.run(*AppStep::parse("tap \"Deep\""), out);
+    EXPECT_EQ(deepTaps, 1);
+
+    driver.run(*AppStep::parse("scroll to \"Far\""), out);
+    const auto farFrame = far->convert(far->bounds(), nullptr);
+    EXPECT_GE(farFrame.minX(), 0);
+    EXPECT_LE(farFrame.maxX(), 390);
+    EXPECT_GT(strip->contentOffset().x, 900) << "the strip was dragged sideways";
+    driver.run(*AppStep::parse("tap \"Far\""), out);
+    EXPECT_EQ(farTaps, 1);
+
+    struct Case {
+        const char* name;
+        const char* step;
+        const char* why;
+    };
+    const auto lost = std::make_shared<UILabel>(CGRect{16, 5000, 200, 20});
+    lost->setText("Past the end");
+    page->addSubview(lost);
+    const auto below = std::make_shared<UILabel>(CGRect{16, 900, 200, 20});
+    below->setText("Below the screen");
+    screen->view()->addSubview(below);
+    // Over the button on screen, and then over the whole page, where a finger would drag it.
+    const auto cover = std::make_shared<UIView>(farFrame);
+    cover->setAccessibilityIdentifier("cover");
+    const Case cases[] = {
+        {"absent", "scroll to #nothing", "no view matches #nothing"},
+        {"under another view", "scroll to \"Far\"", "it is covered by UIView #cover"},
+        {"the page under another view", "scroll to \"Deep\"",
+         "UIScrollView (0, 0, 390, 844) is covered by UIView #cover"},
+        {"beyond the content", "scroll to \"Past the end\"",
+         "no scroll view that holds it can bring it on screen"},
+        {"in no scroll view", "scroll to \"Below the screen\"", "no scroll view holds it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        if (name == "under another view") screen->view()->addSubview(cover);
+        if (name == "the page under another view") cover->setFrame({0, 0, 390, 760});
+        if (name == "beyond the content") cover->removeFromSuperview();
+        const auto error = errorOf([&] { driver.run(*AppStep::parse(c.step), out); });
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+    deep->setHidden(true);
+    EXPECT_NE(errorOf([&] { driver.scrollTo({AppSelector::Kind::text, "Deep"}); }).find("it is hidden"),
               std::string::npos);
 }
 
