@@ -413,6 +413,8 @@ protected:
     // Called before each layout pass of the tree, so a view can bring constraints it makes for
     // itself (a stack view's) up to date. The default does nothing.
     virtual void updateGeneratedConstraints() {}
+    // Called after isHidden changed; the default does nothing.
+    virtual void hiddenDidChange() {}
 
 private:
     friend class detail::LayoutEngine;
