@@ -16,7 +16,10 @@
 #include "Foundation/RunLoop.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIButton.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
+
+#include "Support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -241,6 +244,7 @@ TEST_F(CoursePageTest, ALessonLeftAt42AndAHalfResumesFrom42AndSurvivesARelaunch)
     playRow(1, 42.5);
     EXPECT_EQ(describe(page->reports()), "l1 0 - -, l2 42.5 - last, l3 0 - -, l4 0 - -");
     EXPECT_EQ(actionTitle(), "Resume Course");
+    UIViewRendering::writePNG(*app, TestPaths::picture("CoursePageResume.png"), 2);
     tapButton(page->rootView()->actionView->button);
     advance(0.1);
     ASSERT_TRUE(systemPlayer());

@@ -79,7 +79,7 @@ void CourseView::ActionView::setup() {
     button->titleLabel()->setFont(UIFont::make("SFProText-Semibold", 17)
                                       .value_or(UIFont::systemFont(17, UIFont::Weight::semibold)));
     button->setImageEdgeInsets({0, -12, 0, 0});
-    button->setBackgroundColor(named("primary_blue", UIColor::blueColor()));
+    button->setBackgroundColor(UIColor::make("#214852").value_or(UIColor::blueColor()));
     button->layer()->setCornerRadius(12);
     addSubview(button);
     button->makeConstraints([](ConstraintMaker& make) {
@@ -131,20 +131,40 @@ void CourseView::setup() {
     lessonStack->setAxis(UILayoutConstraintAxis::vertical);
     lessonStack->setSpacing(8);
 
-    const auto column = std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{
-        headerImageView, titleLabel, infoLabel, actionView, lessonStack});
-    column->setAxis(UILayoutConstraintAxis::vertical);
-    column->setSpacing(8);
+    const auto content = std::make_shared<UIView>();
     addSubview(scrollView);
-    scrollView->addSubview(column);
+    scrollView->addSubview(content);
+    for (const auto& part : std::vector<std::shared_ptr<UIView>>{headerImageView, titleLabel,
+                                                                 infoLabel, actionView, lessonStack})
+        content->addSubview(part);
     addSubview(favoritesButton);
     addSubview(closeButton);
     scrollView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    column->makeConstraints([this](ConstraintMaker& make) {
+    content->makeConstraints([this](ConstraintMaker& make) {
         make.edges().equalToSuperview();
         make.width().equalTo(scrollView);
     });
-    headerImageView->makeConstraints([](ConstraintMaker& make) { make.height().equalTo(260); });
+    headerImageView->makeConstraints([](ConstraintMaker& make) {
+        make.top().left().right().equalToSuperview();
+        make.height().equalTo(260);
+    });
+    titleLabel->makeConstraints([this](ConstraintMaker& make) {
+        make.top().equalTo(headerImageView->bottomAnchor()).offset(20);
+        make.left().right().equalToSuperview().inset(16);
+    });
+    infoLabel->makeConstraints([this](ConstraintMaker& make) {
+        make.top().equalTo(titleLabel->bottomAnchor()).offset(8);
+        make.left().right().equalToSuperview().inset(16);
+    });
+    actionView->makeConstraints([this](ConstraintMaker& make) {
+        make.top().equalTo(infoLabel->bottomAnchor()).offset(4);
+        make.left().right().equalToSuperview();
+    });
+    lessonStack->makeConstraints([this](ConstraintMaker& make) {
+        make.top().equalTo(actionView->bottomAnchor());
+        make.left().right().equalToSuperview().inset(16);
+        make.bottom().equalToSuperview().offset(-20);
+    });
     favoritesButton->makeConstraints([this](ConstraintMaker& make) {
         make.top().equalTo(safeAreaLayoutGuide()->topAnchor()).offset(5);
         make.left().equalToSuperview().offset(10);
@@ -190,7 +210,8 @@ void CourseView::configure(const Course& course, const std::vector<LessonReport>
         row->setTitle(lessonRowTitle(lessons[i]));
         row->setTitleColor(named("primary_medium_black", UIColor::blackColor()));
         row->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::left);
-        row->setTitleEdgeInsets({0, 16, 0, 16});
+        row->setContentEdgeInsets({0, 16, 0, 16});
+        row->layer()->setCornerRadius(10);
         row->setBackgroundColor(lessons[i].isLastOpened
                                     ? UIColor::make("#E8F1FB").value_or(UIColor::whiteColor())
                                     : UIColor::make("#F4F6F8").value_or(UIColor::whiteColor()));
