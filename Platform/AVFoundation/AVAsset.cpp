@@ -3,7 +3,13 @@
 AVAsset::AVAsset(Foundation::URL url) : url_(std::move(url)) {}
 
 std::shared_ptr<const AVMediaInfo> AVAsset::media() const {
-    return AVMediaRegistry::info(url_.path());
+    // Files are known by their path, web addresses by their whole text. Other schemes are never
+    // handed to the decoder, which would otherwise read them as its own protocols.
+    if (!url_.isFileURL()) {
+        const auto& scheme = url_.scheme();
+        if (!scheme || (*scheme != "http" && *scheme != "https")) return nullptr;
+    }
+    return AVMediaRegistry::info(url_.isFileURL() ? url_.path() : url_.absoluteString());
 }
 
 CMTime AVAsset::duration() const {

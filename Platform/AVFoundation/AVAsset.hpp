@@ -1,5 +1,5 @@
 #pragma once
-// A video by its address, with the duration and track rotation the media registry knows for it.
+// A video by its address (a file, or an http(s) address the decoder reads), with the duration and track rotation the media registry knows for it.
 // Immutable once made; any thread.
 
 #include "AVFoundation/AVMediaRegistry.hpp"

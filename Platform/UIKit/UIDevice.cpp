@@ -1,5 +1,9 @@
 #include "UIKit/UIDevice.hpp"
 
+#include "UIKit/UIApplication.hpp"
+#include "UIKit/UIViewController.hpp"
+#include "UIKit/UIWindow.hpp"
+
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
@@ -58,4 +62,39 @@ std::optional<Foundation::UUID> UIDevice::identifierForVendor() const {
         Foundation::print("UIDevice: could not keep the vendor identifier in " + path.string());
     }
     return made;
+}
+
+namespace {
+
+// The root controller of each window and the controllers presented above it, in that order.
+std::vector<std::shared_ptr<UIViewController>> windowControllers() {
+    std::vector<std::shared_ptr<UIViewController>> controllers;
+    const auto application = UIApplication::shared();
+    if (!application) return controllers;
+    for (const auto& window : application->windows()) {
+        for (auto controller = window->rootViewController(); controller;
+             controller = controller->presentedViewController())
+            controllers.push_back(controller);
+    }
+    return controllers;
+}
+
+} // namespace
+
+void UIDevice::setOrientation(UIDeviceOrientation orientation) {
+    orientation_ = orientation;
+    const bool isLandscape = UIDeviceOrientationIsLandscape(orientation);
+    const bool turns = orientation == UIDeviceOrientation::portrait ||
+                       orientation == UIDeviceOrientation::portraitUpsideDown || isLandscape;
+    if (!turns || interfaceIsLandscape_ == isLandscape) return;
+    interfaceIsLandscape_ = isLandscape;
+    auto size = profile_.screenSize;
+    if (isLandscape) size = {size.height, size.width};
+    const auto coordinator = std::make_shared<UIViewControllerTransitionCoordinator>();
+    for (const auto& controller : windowControllers()) controller->viewWillTransition(size, coordinator);
+}
+
+void UIDevice::setValue(int value, const std::string& key) {
+    if (key != "orientation" || value < 0 || value > 6) return;
+    setOrientation(static_cast<UIDeviceOrientation>(value));
 }

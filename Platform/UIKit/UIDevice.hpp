@@ -15,6 +15,21 @@
 
 enum class UIUserInterfaceIdiom { unspecified = -1, phone = 0, pad = 1 };
 
+enum class UIDeviceOrientation {
+    unknown = 0,
+    portrait = 1,
+    portraitUpsideDown = 2,
+    landscapeLeft = 3,
+    landscapeRight = 4,
+    faceUp = 5,
+    faceDown = 6
+};
+
+[[nodiscard]] inline bool UIDeviceOrientationIsLandscape(UIDeviceOrientation orientation) {
+    return orientation == UIDeviceOrientation::landscapeLeft ||
+           orientation == UIDeviceOrientation::landscapeRight;
+}
+
 struct UIDeviceProfile {
     // The name the device reports for itself.
     std::string name = "iPhone";
@@ -62,6 +77,19 @@ public:
     // reads the same one. None when the profile gives none.
     [[nodiscard]] std::optional<Foundation::UUID> identifierForVendor() const;
 
+    // Portrait until a test, the driver or the app turns the device. A turn between portrait and
+    // landscape tells the root and presented controllers of every window through
+    // viewWillTransition, with the screen's size in the new orientation (the windows keep their
+    // portrait frames: the stand-in lays screens out upright only).
+    [[nodiscard]] UIDeviceOrientation orientation() const { return orientation_; }
+    void setOrientation(UIDeviceOrientation orientation);
+    // Key-value setting: the key "orientation" takes an orientation's raw value (1 portrait, 3
+    // landscape left, 4 landscape right); other keys and values are ignored.
+    void setValue(int value, const std::string& key);
+
 private:
     UIDeviceProfile profile_;
+    UIDeviceOrientation orientation_ = UIDeviceOrientation::portrait;
+    // The shape the interface last took; face up and face down keep it.
+    bool interfaceIsLandscape_ = false;
 };

@@ -157,6 +157,7 @@ void UIView::setHidden(bool hidden) {
     if (hidden == layer_->isHidden()) return;
     layer_->setHidden(hidden);
     if (auto* parent = superviewRaw_) parent->setNeedsLayout();
+    hiddenDidChange();
 }
 
 bool UIView::clipsToBounds() const {

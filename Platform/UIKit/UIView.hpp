@@ -327,6 +327,12 @@ public:
     [[nodiscard]] bool drawsContent() const { return drawsContent_; }
     // Runs the display pass of this view's subtree now (see draw(rect)).
     void displayIfNeeded();
+    // A new view of this view's size showing what it draws now (after a layout and display pass
+    // when `afterScreenUpdates`); none when snapshots are refused or the picture cannot be made.
+    [[nodiscard]] std::shared_ptr<UIView> snapshotView(bool afterScreenUpdates);
+    // Makes every later snapshotView of this process give none (false: give pictures again), as
+    // a device short of memory or with the view off screen would.
+    static void setSnapshotsRefused(bool refused);
     // Lays out and displays this view's subtree; when a draw changed the layout (a frame, a
     // constraint), lays out and displays again, a few rounds at most, so that what the draw moved
     // shows in the same pass.
@@ -407,6 +413,8 @@ protected:
     // Called before each layout pass of the tree, so a view can bring constraints it makes for
     // itself (a stack view's) up to date. The default does nothing.
     virtual void updateGeneratedConstraints() {}
+    // Called after isHidden changed; the default does nothing.
+    virtual void hiddenDidChange() {}
 
 private:
     friend class detail::LayoutEngine;

@@ -577,3 +577,9 @@ void UIViewController::finishDismissal(const std::shared_ptr<UIViewController>& 
     if (completion) completion();
     runAll(std::exchange(afterTransition_, {}));
 }
+
+void UIViewController::viewWillTransition(
+    CGSize size, const std::shared_ptr<UIViewControllerTransitionCoordinator>& coordinator) {
+    const auto children = children_;
+    for (const auto& child : children) child->viewWillTransition(size, coordinator);
+}

@@ -22,6 +22,7 @@
 #include "UIKit/UIStatusBarStyle.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
 
+#include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/TimeInterval.hpp"
 
 #include <functional>
@@ -39,6 +40,13 @@ class UITabBarController;
 class UITabBarItem;
 class UIViewControllerAnimatedTransitioning;
 class UIViewControllerTransitioningDelegate;
+
+// What a controller hears of a size transition (a turn of the device). The stand-in's turns are
+// immediate, so it offers nothing to animate alongside.
+class UIViewControllerTransitionCoordinator {
+public:
+    [[nodiscard]] Foundation::TimeInterval transitionDuration() const { return 0; }
+};
 
 enum class UIModalPresentationStyle {
     fullScreen,
@@ -97,6 +105,9 @@ public:
     virtual void viewDidAppear(bool animated) { (void)animated; }
     virtual void viewWillDisappear(bool animated) { (void)animated; }
     virtual void viewDidDisappear(bool animated) { (void)animated; }
+    // The view is about to take `size`; the base version tells the children.
+    virtual void viewWillTransition(
+        CGSize size, const std::shared_ptr<UIViewControllerTransitionCoordinator>& coordinator);
 
     [[nodiscard]] AppearanceState appearanceState() const { return appearance_; }
     // Drive the appearance callbacks of this controller and of the children it forwards them to
@@ -153,6 +164,10 @@ public:
         return UIStatusBarStyle::default_;
     }
     [[nodiscard]] virtual bool prefersStatusBarHidden() const { return false; }
+    // The stand-in draws no status bar, so there is nothing to refresh; what a controller
+    // prefers is read whenever it is asked. Counted, for tests.
+    void setNeedsStatusBarAppearanceUpdate() { ++statusBarAppearanceUpdates_; }
+    [[nodiscard]] int statusBarAppearanceUpdates() const { return statusBarAppearanceUpdates_; }
 
     // ---- Presentation.
     [[nodiscard]] UIModalPresentationStyle modalPresentationStyle() const { return style_; }
@@ -258,6 +273,7 @@ private:
     // The alpha the view had before it dissolved out, given back once it is off screen.
     std::optional<double> alphaBeforeDissolve_;
     bool capturesStatusBar_ = false;
+    int statusBarAppearanceUpdates_ = 0;
     bool modalInPresentation_ = false;
     bool definesContext_ = false;
     bool hidesBottomBarWhenPushed_ = false;

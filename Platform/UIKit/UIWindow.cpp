@@ -108,6 +108,16 @@ void UIWindow::setWindowLevel(CGFloat level) {
     windowLevel_ = level;
 }
 
+void UIWindow::hiddenDidChange() {
+    if (isHidden()) return;
+    auto& list = windowList().windows;
+    const auto shared = weak_from_this().lock();
+    if (!shared) return;
+    const auto self = std::static_pointer_cast<UIWindow>(shared);
+    std::erase_if(list, [&](const auto& weak) { return weak.lock() == self; });
+    list.push_back(self);
+}
+
 void UIWindow::joinWindows() {
     auto& list = windowList().windows;
     const bool joined = std::any_of(list.begin(), list.end(),

@@ -78,6 +78,8 @@ public:
 
     // Asks for the passes to run on the main queue (once, however often it is asked).
     void schedulePasses();
+    // A window that comes out of hiding goes in front of the others of its level.
+    void hiddenDidChange() override;
 
 private:
     friend class UIViewControllerWindowRoot;

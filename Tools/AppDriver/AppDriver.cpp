@@ -23,6 +23,7 @@
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UIDevice.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIControl.hpp"
 #include "UIKit/UIDatePicker.hpp"
@@ -764,6 +765,15 @@ void AppDriver::screenshot(const std::filesystem::path& path) {
     UIWindow::writeScreenPNG(path, options_.device.scale);
 }
 
+void AppDriver::rotate(AppStep::Orientation orientation) {
+    using O = AppStep::Orientation;
+    const auto device = orientation == O::left    ? UIDeviceOrientation::landscapeLeft
+                        : orientation == O::right ? UIDeviceOrientation::landscapeRight
+                                                  : UIDeviceOrientation::portrait;
+    UIDevice::current()->setOrientation(device);
+    settle();
+}
+
 void AppDriver::run(const AppStep& step, std::ostream& out) {
     switch (step.kind) {
     case AppStep::Kind::tap: tap(*step.selector); break;
@@ -776,6 +786,7 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     case AppStep::Kind::provider: answerProvider(step); break;
     case AppStep::Kind::screenshot: screenshot(step.text); break;
     case AppStep::Kind::print: out << report(); break;
+    case AppStep::Kind::rotate: rotate(step.orientation); break;
     case AppStep::Kind::scrollTo: scrollTo(*step.selector); break;
     }
 }

@@ -105,6 +105,8 @@ public:
     // Pastes `text` as one change (as the edit menu's Paste does).
     void paste(const std::string& text, const std::optional<AppSelector>& into);
     void swipe(AppStep::Direction direction, const std::optional<AppSelector>& on);
+    // Turns the device, telling the screens on show.
+    void rotate(AppStep::Orientation orientation);
     // Drags the scroll views that hold the view `selector` names, innermost first, as a finger
     // would (no fling), until the view is wholly on screen and clear of the bars (its centre when
     // it is larger than what shows), and checks that nothing else covers it. Throws AppStepError

@@ -183,11 +183,19 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
     } else if (verb == "print") {
         step.kind = Kind::print;
         requireEnd(step, rest);
+    } else if (verb == "rotate") {
+        step.kind = Kind::rotate;
+        const auto orientation = firstWord(rest, rest);
+        if (orientation == "portrait") step.orientation = Orientation::portrait;
+        else if (orientation == "left") step.orientation = Orientation::left;
+        else if (orientation == "right") step.orientation = Orientation::right;
+        else fail(step, "expected portrait, left or right");
+        requireEnd(step, rest);
     } else {
         fail(step,
              "unknown step \"" + std::string(verb) +
                  "\" (tap, type, paste, swipe, scroll to, pick, wait, answer, provider, screenshot, "
-                 "print)");
+                 "print, rotate)");
     }
     return step;
 }

@@ -42,12 +42,14 @@ struct AppStep {
         provider,
         screenshot,
         print,
-        scrollTo
+        scrollTo,
+        rotate
     };
     enum class Direction { left, right, up, down };
     enum class Prompt { camera, notifications, tracking };
     enum class Provider { apple, google };
     enum class ProviderAnswer { token, noToken, bytes, cancel };
+    enum class Orientation { portrait, left, right };
 
     Kind kind = Kind::print;
     // The line as written and where it stands (1-based; 0 for a step given alone).
@@ -63,6 +65,7 @@ struct AppStep {
     Provider provider = Provider::apple;
     ProviderAnswer providerAnswer = ProviderAnswer::cancel; // the token in `text`
     std::vector<unsigned char> bytes;                       // provider ... bytes
+    Orientation orientation = Orientation::portrait;        // rotate
 
     // The longest `wait`, in seconds: a day on the app's clock is more than any flow waits for,
     // and a longer one would keep the driver running its timers for ever.

@@ -3,7 +3,6 @@
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "UIKit/UINavigationController.hpp"
-#include "UIKit/UIWindow.hpp"
 
 #include <algorithm>
 
@@ -141,30 +140,3 @@ PodcastSourceViewController::PodcastSourceViewController(
     std::shared_ptr<PodcastSourceViewModel> model)
     : ClosingPlaceholderViewController("Podcast sources"), sourceModel(std::move(model)) {}
 
-MediaPlayer::MediaPlayer(Foundation::URL address, std::shared_ptr<UIView> placeholderView,
-                         std::function<void()> dismissCallback)
-    : ClosingPlaceholderViewController("Player"), url(std::move(address)),
-      placeholder(std::move(placeholderView)), dismissCallback_(std::move(dismissCallback)) {}
-
-void MediaPlayer::present(const std::shared_ptr<UIWindow>& window) {
-    window_ = window;
-    window->setRootViewController(std::static_pointer_cast<UIViewController>(shared_from_this()));
-    window->setHidden(false);
-}
-
-void MediaPlayer::bind() {
-    ClosingPlaceholderViewController::bind();
-    const auto weak = weakOf(this);
-    viewModel()->continueSubject.asObservable()
-        .subscribe([weak](const std::monostate&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const auto window = std::move(self->window_);
-            if (self->dismissCallback_) self->dismissCallback_();
-            if (window) {
-                window->setHidden(true);
-                window->setRootViewController(nullptr);
-            }
-        })
-        .disposed(disposeBag);
-}

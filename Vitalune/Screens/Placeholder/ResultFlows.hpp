@@ -24,7 +24,6 @@
 
 class Dependencies;
 class UINavigationController;
-class UIWindow;
 
 namespace HealthMonitor {
 class Service;
@@ -133,18 +132,3 @@ public:
     const std::shared_ptr<PodcastSourceViewModel> sourceModel;
 };
 
-// The player of one episode, presented in a window of its own.
-class MediaPlayer : public ClosingPlaceholderViewController {
-public:
-    MediaPlayer(Foundation::URL url, std::shared_ptr<UIView> placeholder,
-                std::function<void()> dismissCallback);
-    const Foundation::URL url;
-    const std::shared_ptr<UIView> placeholder;
-    // Keeps `window`, makes the player its root and shows it.
-    void present(const std::shared_ptr<UIWindow>& window);
-    void bind() override;
-
-private:
-    std::function<void()> dismissCallback_;
-    std::shared_ptr<UIWindow> window_;
-};

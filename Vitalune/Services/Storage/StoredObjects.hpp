@@ -23,7 +23,7 @@ struct BloodPressureDB : StorageObject {
 
 struct LessonReportDB : StorageObject {
     std::string courseId;
-    float progress = 0; // watched share of the lesson's video, 0..1
+    float progress = 0; // the playback position to resume from, in seconds
     bool isViewed = false;
     bool isLastOpened = false;
 

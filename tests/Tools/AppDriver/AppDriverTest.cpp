@@ -139,6 +139,22 @@ TEST(AppScriptTest, ProviderStepsSayWhatTheNextSignInGives) {
     EXPECT_EQ(google->providerAnswer, AppStep::ProviderAnswer::cancel);
 }
 
+TEST(AppScriptTest, ARotateNamesTheOrientation) {
+    const struct {
+        const char* line;
+        AppStep::Orientation orientation;
+    } cases[] = {{"rotate portrait", AppStep::Orientation::portrait},
+                 {"rotate left", AppStep::Orientation::left},
+                 {"rotate right", AppStep::Orientation::right}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto step = AppStep::parse(c.line);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->kind, AppStep::Kind::rotate);
+        EXPECT_EQ(step->orientation, c.orientation);
+    }
+}
+
 TEST(AppScriptTest, AWaitOfUpToADayIsAccepted) {
     const struct {
         const char* line;
@@ -179,6 +195,8 @@ TEST(AppScriptTest, ABadLineIsNamedWithItsNumberAndWhy) {
         {"provider google no-token", "expected token or cancel"},
         {"provider apple bytes zz", "expected bytes in hex"},
         {"provider apple token", "expected the token text"},
+        {"rotate sideways", "expected portrait, left or right"},
+        {"rotate left now", "unexpected \"now\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -3,6 +3,7 @@
 #include "Vitalune/Extensions/UIKit/AVAudioSession+Playback.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialViewController.hpp"
 #include "Vitalune/Core/UI/AppWindows.hpp"
+#include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/OfflinePlaceholderView.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/PodcastPlaceholderView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/HRVResult+DetailViewViewController.hpp"
@@ -340,12 +341,12 @@ void HRVResultViewController::playPodcast(const Podcast& podcast) {
     const auto episode = *podcast.podcast_title;
     AnalyticsService::shared()->track(AnalyticsEvent::podcast(
         AnalyticsPodcastEvent::podcastEpisodeTap(PodcastSpot::result, playlistName, episode)));
-    auto player = make<MediaPlayer>(*url, panel, [playlistName, episode] {
+    auto player = make<MediaPlayer>(*url, std::nullopt, UIStatusBarStyle::lightContent, panel);
+    player->dismissCallback = [playlistName, episode](std::optional<float>, std::optional<float>) {
         UIApplication::shared()->setIdleTimerDisabled(false);
         AnalyticsService::shared()->track(AnalyticsEvent::podcast(
             AnalyticsPodcastEvent::podcastPlayerClosed(playlistName, episode)));
-    });
-    player->bind();
+    };
     player->present(window);
     UIApplication::shared()->setIdleTimerDisabled(true);
     AnalyticsService::shared()->track(AnalyticsEvent::podcast(

@@ -16,6 +16,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
+#include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
@@ -221,10 +222,11 @@ void DashboardCoordinator::playExplainerVideo() {
     const auto windows = AppWindows::ofApplication();
     const auto window = windows ? windows->mediaPlayerWindow() : nullptr;
     if (!window) return;
-    // The player reports no playback position yet, so its dismissal reports no progress.
-    const auto player = make<MediaPlayer>(*url, nullptr, [] {
-        trackExplainerDismissed(std::nullopt, std::nullopt);
-    });
+    const auto player =
+        make<MediaPlayer>(*url, std::nullopt, UIStatusBarStyle::lightContent, nullptr);
+    player->dismissCallback = [](std::optional<float> duration, std::optional<float> currentTime) {
+        trackExplainerDismissed(duration, currentTime);
+    };
     track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::explainerTapped()));
     player->present(window);
 }

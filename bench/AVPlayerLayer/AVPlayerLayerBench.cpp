@@ -1,0 +1,64 @@
+// Drawing 720p video frames (1280 × 720) into a full-screen player layer (390 × 844 points at 3x,
+// aspect fit), a new frame each time as playback moves through a 300 s clip; the rate to beat is
+// 30 frames a second. The frames are held by the media registry, as the player stand-in holds a
+// decoded clip.
+
+#include "AVFoundation/AVPlayer.hpp"
+#include "AVFoundation/AVPlayerLayer.hpp"
+#include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Process.hpp"
+#include "QuartzCore/CARenderer.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+std::shared_ptr<CGImage> frame(std::uint8_t shade) {
+    constexpr std::size_t width = 1280, height = 720;
+    std::vector<std::uint8_t> bytes(width * height * 4);
+    for (std::size_t y = 0; y < height; ++y)
+        for (std::size_t x = 0; x < width; ++x) {
+            auto* pixel = bytes.data() + 4 * (y * width + x);
+            pixel[0] = static_cast<std::uint8_t>(x * 255 / width);
+            pixel[1] = shade;
+            pixel[2] = static_cast<std::uint8_t>(y * 255 / height);
+            pixel[3] = 255;
+        }
+    CGImage::Layout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bytesPerRow = width * 4;
+    return std::make_shared<CGImage>(layout, std::move(bytes));
+}
+
+void BM_DrawPlayerFrames(benchmark::State& state) {
+    Foundation::Process::launch();
+    AVMediaInfo clip;
+    clip.duration = 300;
+    for (int i = 0; i < 8; ++i) clip.frames.push_back(frame(static_cast<std::uint8_t>(i * 30)));
+    AVMediaRegistry::registerMedia("/bench/lesson.mp4", clip);
+    const auto player = std::make_shared<AVPlayer>(Foundation::URL::fileURL("/bench/lesson.mp4"));
+    const auto layer = std::make_shared<AVPlayerLayer>(player);
+    layer->setFrame({0, 0, 390, 844});
+    layer->setBackgroundColor(CGColor{0, 0, 0, 1});
+    double at = 0;
+    for (auto _ : state) {
+        player->seek(CMTimeMakeWithSeconds(at, 600));
+        layer->setNeedsDisplay();
+        const auto image = CARenderer::makeImage(*layer, 3);
+        benchmark::DoNotOptimize(image);
+        at += 300.0 / 8;
+        if (at >= 300) at = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["frames/s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    Foundation::Process::terminate();
+}
+BENCHMARK(BM_DrawPlayerFrames)->Unit(benchmark::kMillisecond);
+
+} // namespace
+

@@ -1,0 +1,336 @@
+// The course page: the lesson-progress rules (by lesson id), a lesson played in the media player
+// and left or finished, the action button's offers, what the close button stores and hands back,
+// and the stored progress read again after a relaunch.
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
+
+#include "Vitalune/Core/UI/AppWindows.hpp"
+#include "Vitalune/Services/Course/CourseService.hpp"
+
+#include "AVFoundation/AVMediaRegistry.hpp"
+#include "AVFoundation/AVPlayer.hpp"
+#include "AVKit/AVPlayerViewController.hpp"
+#include "Backend/Analytics.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIView+Rendering.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include "Support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using InsightsViewController::CourseViewController;
+using State = InsightsView::CourseView::ActionView::State;
+
+namespace {
+
+// The application delegate's windows, as far as the page needs them.
+class TestWindows : public UIApplicationDelegate, public AppWindows {
+public:
+    std::shared_ptr<UIWindow> media = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    [[nodiscard]] std::shared_ptr<UIWindow> mediaPlayerWindow() const override { return media; }
+    [[nodiscard]] std::shared_ptr<UIWindow> updateNotificationWindow() const override {
+        return nullptr;
+    }
+};
+
+class Presenter : public CourseViewControllerDelegate {
+public:
+    std::vector<std::vector<std::string>> closes;
+    int completed = 0;
+    void courseViewControllerDidClose(const std::vector<std::string>& favorites) override {
+        closes.push_back(favorites);
+    }
+    void courseViewControllerDidCompleteLesson() override { ++completed; }
+};
+
+Course::Lesson lesson(const char* id, std::int64_t order, const char* video) {
+    Course::Lesson made;
+    made.id = id;
+    made.order = order;
+    made.title = LocalizedString::english(std::string("Lesson ") + id);
+    if (video) made._video_url = video;
+    return made;
+}
+
+Course course() {
+    Course made;
+    made.id = "c1";
+    made.duration = "4 days";
+    made.studentsCount = 1250;
+    made.title = LocalizedString::english("Breathing");
+    made._lessons = {lesson("l3", 3, "file:///clips/lesson.mp4"),
+                     lesson("l1", 1, "file:///clips/lesson.mp4"),
+                     lesson("l2", 2, "file:///clips/lesson.mp4"),
+                     lesson("l4", 4, "file:///clips/lesson.mp4")};
+    return made;
+}
+
+LessonReport report(const Course::Lesson& l, double progress = 0, bool viewed = false,
+                    bool last = false) {
+    return {"c1", l.id, l, progress, viewed, last};
+}
+
+// "l1 0 - -, l2 42.5 - last": each report's id, progress and marks, in list order.
+std::string describe(const std::vector<LessonReport>& reports) {
+    std::string text;
+    for (const auto& r : reports) {
+        if (!text.empty()) text += ", ";
+        std::ostringstream progress;
+        progress << r.progress;
+        text += r.id + " " + progress.str() + (r.isViewed ? " viewed" : " -") +
+                (r.isLastOpened ? " last" : " -");
+    }
+    return text;
+}
+
+TEST(CourseProgressRulesTest, LeavingAndFinishingLessonsMarkTheLessonToResumeById) {
+    const auto lessons = course().lessonsInOrder();
+    std::vector<LessonReport> fresh;
+    for (const auto& l : lessons) fresh.push_back(report(l));
+    auto viewed = fresh;
+    for (auto& r : viewed) r.isViewed = true;
+
+    struct Case {
+        const char* name;
+        std::vector<LessonReport> reports;
+        LessonReport played;
+        std::optional<double> leftAt; // none: finished
+        const char* expected;
+    };
+    auto gaps = fresh;
+    gaps[2].lesson.order = 7; // l3 moved to 7
+    gaps[3].lesson.order = 9;
+    const Case cases[] = {
+        {"lesson 2 left at 42.5 s", [&] { auto r = fresh; r[0].isLastOpened = true; return r; }(),
+         fresh[1], 42.5, "l1 0 - -, l2 42.5 - last, l3 0 - -, l4 0 - -"},
+        {"a watched lesson left early counts as not watched", viewed, viewed[2], 10,
+         "l1 0 viewed -, l2 0 viewed -, l3 10 - last, l4 0 viewed -"},
+        {"lesson 2 of four finished", fresh, report(lessons[1], 12), std::nullopt,
+         "l1 0 - -, l2 12 viewed -, l3 0 - last, l4 0 - -"},
+        {"the last finished with lesson 1 unviewed",
+         [&] { auto r = viewed; r[0].isViewed = false; return r; }(), viewed[3], std::nullopt,
+         "l1 0 - last, l2 0 viewed -, l3 0 viewed -, l4 0 viewed -"},
+        {"every other lesson viewed", [&] { auto r = viewed; r[1].isLastOpened = true; return r; }(),
+         viewed[0], std::nullopt, "l1 0 viewed -, l2 0 viewed last, l3 0 viewed -, l4 0 viewed -"},
+        {"a stored list missing the lesson played", {fresh[0], fresh[2]}, fresh[1], 5,
+         "l1 0 - -, l2 5 - last, l3 0 - -"},
+        {"orders with gaps", gaps, gaps[2], std::nullopt,
+         "l1 0 - -, l2 0 - -, l3 0 viewed -, l4 0 - last"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto after =
+            c.leftAt ? CourseViewController::markLessonAsLastOpened(c.played, *c.leftAt, c.reports)
+                     : CourseViewController::markNextLessonAsLastOpened(c.played, c.reports);
+        EXPECT_EQ(describe(after), c.expected);
+    }
+}
+
+TEST(CourseProgressRulesTest, TheActionOffersResumeThenReplayThenStart) {
+    const auto l = course().lessonsInOrder();
+    struct Case {
+        std::vector<LessonReport> reports;
+        State expected;
+        const char* title;
+    };
+    const Case cases[] = {
+        {{}, State::start, "Start Course"},
+        {{report(l[0]), report(l[1])}, State::start, "Start Course"},
+        {{report(l[0], 0, true), report(l[1])}, State::replay, "Replay Course"},
+        {{report(l[0], 0, true), report(l[1], 3, false, true)}, State::resume, "Resume Course"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InsightsView::CourseView::ActionView::state(c.reports), c.expected);
+        EXPECT_STREQ(InsightsView::CourseView::ActionView::title(c.expected), c.title);
+    }
+}
+
+class CoursePageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Foundation::Process::launch();
+        Foundation::Console::shared().setEcho(false);
+        registerClips();
+        startApp();
+    }
+    void TearDown() override {
+        page.reset();
+        app.reset();
+        UIApplicationLifecycle::setDelegate(nullptr);
+        Foundation::Process::terminate();
+    }
+    static void registerClips() {
+        AVMediaInfo clip;
+        clip.duration = 300;
+        AVMediaRegistry::registerMedia("/clips/lesson.mp4", clip);
+    }
+    void startApp() {
+        windows = std::make_shared<TestWindows>();
+        windows->media->setRootViewController(make<UIViewController>());
+        windows->media->setHidden(true);
+        UIApplicationLifecycle::setDelegate(windows);
+        app = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        app->setRootViewController(make<UIViewController>());
+        app->makeKeyAndVisible();
+        service = std::make_shared<CourseService>();
+    }
+    void open(std::vector<std::string> favorites = {}) {
+        page = make<CourseViewController>(service, InsightsView::CoursePage{course(), {}, nullptr},
+                                          std::move(favorites));
+        page->delegate = presenter;
+        app->rootViewController()->present(page, false);
+        run();
+    }
+    static void run() { Foundation::RunLoop::main().runUntilIdle(); }
+    static void advance(double seconds) { Foundation::RunLoop::main().advance(seconds); }
+    static void tapButton(const std::shared_ptr<UIButton>& button) {
+        button->sendActions(UIControlEvents::touchUpInside);
+    }
+    [[nodiscard]] std::shared_ptr<AVPlayerViewController> systemPlayer() const {
+        const auto root = windows->media->rootViewController();
+        return root ? std::dynamic_pointer_cast<AVPlayerViewController>(
+                          root->presentedViewController())
+                    : nullptr;
+    }
+    // Plays the lesson of row `index` for `seconds` after the player is up, then taps "Done".
+    void playRow(std::size_t index, double seconds) {
+        tapButton(page->rootView()->lessonButtons.at(index));
+        advance(0.3);
+        advance(seconds);
+        ASSERT_TRUE(systemPlayer());
+        tapButton(systemPlayer()->doneButton());
+        advance(1);
+    }
+    [[nodiscard]] std::string actionTitle() const {
+        return page->rootView()->actionView->button->currentTitle().value_or("");
+    }
+    [[nodiscard]] static int eventCount(const std::string& name) {
+        const auto events = Backend::Analytics::shared()->events();
+        return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                              [&](const auto& e) { return e.name == name; }));
+    }
+
+    std::shared_ptr<TestWindows> windows;
+    std::shared_ptr<UIWindow> app;
+    std::shared_ptr<CourseService> service;
+    std::shared_ptr<Presenter> presenter = std::make_shared<Presenter>();
+    std::shared_ptr<CourseViewController> page;
+};
+
+TEST_F(CoursePageTest, AFirstVisitStartsLessonOneFromTheBeginning) {
+    open();
+    EXPECT_EQ(describe(page->reports()), "l1 0 - -, l2 0 - -, l3 0 - -, l4 0 - -");
+    EXPECT_EQ(actionTitle(), "Start Course");
+    EXPECT_EQ(page->rootView()->infoLabel->text(), "4 days \u2022 4 Lessons \u2022 1.2K Enrolled");
+    tapButton(page->rootView()->actionView->button);
+    run();
+    ASSERT_TRUE(systemPlayer());
+    EXPECT_DOUBLE_EQ(CMTimeGetSeconds(systemPlayer()->player()->currentTime()), 0);
+    EXPECT_EQ(eventCount("Insights_course_lesson_play_button_tapped"), 1);
+}
+
+TEST_F(CoursePageTest, ALessonLeftAt42AndAHalfResumesFrom42AndSurvivesARelaunch) {
+    open();
+    playRow(1, 42.5);
+    EXPECT_EQ(describe(page->reports()), "l1 0 - -, l2 42.5 - last, l3 0 - -, l4 0 - -");
+    EXPECT_EQ(actionTitle(), "Resume Course");
+    UIViewRendering::writePNG(*app, TestPaths::picture("CoursePageResume.png"), 2);
+    tapButton(page->rootView()->actionView->button);
+    advance(0.1);
+    ASSERT_TRUE(systemPlayer());
+    EXPECT_DOUBLE_EQ(CMTimeGetSeconds(systemPlayer()->player()->currentTime()), 42);
+    tapButton(systemPlayer()->doneButton());
+    advance(1);
+
+    tapButton(page->rootView()->closeButton);
+    advance(1);
+    ASSERT_EQ(presenter->closes.size(), 1u);
+    EXPECT_EQ(eventCount("Insights_course_closed"), 1);
+
+    page.reset();
+    Foundation::Process::relaunch();
+    registerClips();
+    startApp();
+    open();
+    EXPECT_EQ(actionTitle(), "Resume Course");
+    EXPECT_EQ(page->reports()[1].progress, 42.0f + 0.0) << "stored as the player left it";
+}
+
+TEST_F(CoursePageTest, AFinishedLessonMarksTheNextAndTellsTheDelegateOnce) {
+    open();
+    tapButton(page->rootView()->lessonButtons.at(1));
+    advance(301);
+    EXPECT_EQ(presenter->completed, 1);
+    EXPECT_EQ(describe(page->reports()), "l1 0 - -, l2 0 viewed -, l3 0 - last, l4 0 - -");
+    EXPECT_TRUE(windows->media->isHidden());
+}
+
+TEST_F(CoursePageTest, ReplayIsStoredOnlyByTheCloseButton) {
+    CourseService seed;
+    auto stored = std::vector<LessonReport>{};
+    for (const auto& l : course().lessonsInOrder()) stored.push_back(report(l, 0, true));
+    stored[2].isLastOpened = false;
+    seed.saveLessonReports(stored);
+    run();
+    open();
+    EXPECT_EQ(actionTitle(), "Replay Course");
+    tapButton(page->rootView()->actionView->button);
+    run();
+    EXPECT_EQ(describe(page->reports()), "l1 0 - -, l2 0 - -, l3 0 - -, l4 0 - -");
+    tapButton(systemPlayer()->doneButton());
+    advance(1);
+    std::vector<LessonReport> before;
+    seed.lessonReports(course()).subscribe([&](const auto& r) { before = r; }).dispose();
+    EXPECT_TRUE(before[0].isViewed) << "nothing stored yet";
+
+    tapButton(page->rootView()->closeButton);
+    advance(1);
+    std::vector<LessonReport> after;
+    seed.lessonReports(course()).subscribe([&](const auto& r) { after = r; }).dispose();
+    EXPECT_EQ(describe(after), "l1 0 - last, l2 0 - -, l3 0 - -, l4 0 - -")
+        << "closed before playback: lesson 1 is the one to resume, at 0";
+}
+
+TEST_F(CoursePageTest, FavouritesComeBackSortedAndAToggleSurvivesALessonPlayed) {
+    open({"b2", "a1"});
+    EXPECT_FALSE(page->rootView()->favoritesButton->isSelected());
+    tapButton(page->rootView()->favoritesButton);
+    EXPECT_EQ(eventCount("Insights_insta_favorites_tapped"), 1);
+    playRow(0, 3);
+    EXPECT_TRUE(page->rootView()->favoritesButton->isSelected())
+        << "the update after the lesson keeps the view's favourites";
+    tapButton(page->rootView()->closeButton);
+    advance(1);
+    ASSERT_EQ(presenter->closes.size(), 1u);
+    EXPECT_EQ(presenter->closes[0], (std::vector<std::string>{"a1", "b2", "c1"}));
+}
+
+TEST_F(CoursePageTest, AnUnplayableLessonReportsNothingAndChangesNothingStored) {
+    open();
+    auto shown = page->reports();
+    // The lesson's address gives no media (a missing file; a 404 or a text page fail alike).
+    shown[0].lesson._video_url = "file:///clips/not-media.mp4";
+    page->rootView()->itemTappedSubject.onNext(shown[0]);
+    advance(3.3);
+    ASSERT_TRUE(systemPlayer());
+    EXPECT_EQ(systemPlayer()->player()->currentItem()->status(), AVPlayerItemStatus::failed);
+    tapButton(systemPlayer()->doneButton());
+    advance(1);
+    EXPECT_TRUE(windows->media->isHidden());
+    EXPECT_EQ(describe(page->reports()), "l1 0 - last, l2 0 - -, l3 0 - -, l4 0 - -");
+    std::vector<LessonReport> stored;
+    service->lessonReports(course()).subscribe([&](const auto& r) { stored = r; }).dispose();
+    EXPECT_EQ(describe(stored), "l1 0 - -, l2 0 - -, l3 0 - -, l4 0 - -") << "nothing stored yet";
+}
+
+} // namespace
