@@ -6,6 +6,7 @@
 #include "UIKit/UIWindow.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -159,7 +160,7 @@ void MediaPlayer::bind() {
         .subscribe([weak](const std::monostate&) {
             const auto self = weak.lock();
             if (!self) return;
-            const auto window = std::move(self->window_);
+            const auto window = std::exchange(self->window_, {}).lock();
             if (self->dismissCallback_) self->dismissCallback_();
             if (window) {
                 window->setHidden(true);

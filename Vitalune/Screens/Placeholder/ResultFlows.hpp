@@ -140,11 +140,12 @@ public:
                 std::function<void()> dismissCallback);
     const Foundation::URL url;
     const std::shared_ptr<UIView> placeholder;
-    // Keeps `window`, makes the player its root and shows it.
+    // Makes the player the root of `window` (the application's player window, which owns it) and
+    // shows it; the player points back to the window weakly.
     void present(const std::shared_ptr<UIWindow>& window);
     void bind() override;
 
 private:
     std::function<void()> dismissCallback_;
-    std::shared_ptr<UIWindow> window_;
+    std::weak_ptr<UIWindow> window_;
 };
