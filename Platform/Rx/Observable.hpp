@@ -11,9 +11,9 @@
 // a closure turn an exception it throws into an error event. Events arrive on the thread that
 // sent them, unless observeOn moves them.
 //
-// Ownership: a subscription lives until it is disposed or its source terminates; dropping the
-// Disposable does not end it, so a subscription to a stream that never ends belongs in its owner's
-// DisposeBag. Closures hold their owner weakly: capture a std::weak_ptr of the owner's own type,
+// Ownership: a subscription lives until it is disposed, its source terminates or its source goes
+// without ending (a subject dropped by its owner); dropping the Disposable does not end it, so a
+// subscription to a stream that never ends belongs in its owner's DisposeBag. Closures hold their owner weakly: capture a std::weak_ptr of the owner's own type,
 // lock it first and return if it is gone.
 // Never capture `this`, or a strong pointer to the object whose bag keeps the subscription (that
 // is a cycle that keeps both alive):
@@ -232,7 +232,7 @@ template <class T> Disposable Observable<T>::subscribe(const AnyObserver<T>& obs
         sink->onError(std::current_exception());
     }
     sink->setUpstream(std::move(upstream));
-    return Disposable(std::make_shared<detail::SinkDisposer<T>>(std::move(sink)));
+    return Disposable(std::make_shared<detail::SinkDisposer<T>>(sink));
 }
 
 template <class T>

@@ -5,12 +5,22 @@
 //
 // Events reach a Sink one at a time (the sources serialize them); dispose() may come from any
 // thread at any moment. So a terminal event lets go of the downstream observer at once, while
-// disposal only stops delivery, and the SinkDisposer lets go of the Sink itself.
+// disposal only stops delivery (an event may be running on another thread) and disposes upstream,
+// whose teardown makes the source let go of the Sink.
+//
+// Ownership: a Sink is owned by its source, through the observer the source keeps to send to it
+// (a subject's observer list, a scheduled task, a control's target). The SinkDisposer only points
+// to it. A chain of operators is a chain of Sinks, each holding the subscription to the stage
+// above and each owned by the stage above; were the SinkDisposer an owner too, every chain would
+// be a reference cycle that only disposal or a terminal event could break, and a source that went
+// away without ending (a subject dropped by its owner) would leave its subscribers' chains alive
+// for ever. A Sink that its source let go of can never deliver again, so it simply goes.
 
 #include "Rx/Disposable.hpp"
 #include "Rx/Observer.hpp"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -73,28 +83,22 @@ private:
     bool released_ = false;
 };
 
-// What subscribe() returns: disposing it disposes the Sink and drops the reference to it, so the
-// subscription's closures are released even while the caller keeps this handle.
+// What subscribe() returns: disposing it disposes the Sink, if its source still holds it.
 template <class T> class SinkDisposer final : public Disposable::Interface {
 public:
-    explicit SinkDisposer(std::shared_ptr<Sink<T>> sink) : sink_(std::move(sink)) {}
+    explicit SinkDisposer(const std::shared_ptr<Sink<T>>& sink) : sink_(sink) {}
 
     void dispose() noexcept override {
-        std::shared_ptr<Sink<T>> sink;
-        {
-            std::lock_guard lock(mutex_);
-            sink.swap(sink_);
-        }
-        if (sink) sink->dispose();
+        if (const auto sink = sink_.lock()) sink->dispose();
     }
+    // A Sink that is gone was let go of by its source and can deliver nothing more.
     bool isDisposed() const noexcept override {
-        std::lock_guard lock(mutex_);
-        return !sink_ || sink_->isStopped();
+        const auto sink = sink_.lock();
+        return !sink || sink->isStopped();
     }
 
 private:
-    mutable std::mutex mutex_; // guards sink_
-    std::shared_ptr<Sink<T>> sink_;
+    const std::weak_ptr<Sink<T>> sink_;
 };
 
 } // namespace Rx::detail

@@ -5,6 +5,7 @@
 #include "UIKit/UINavigationController.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -1,12 +1,16 @@
 #include "RxTestSupport.hpp"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 using namespace RxTest;
 using Rx::CompositeDisposable;
 using Rx::Disposable;
 using Rx::DisposeBag;
+using Rx::Observable;
 using Rx::PublishSubject;
+using Rx::ReplaySubject;
 using Rx::SerialDisposable;
 
 namespace {
@@ -143,6 +147,46 @@ TEST_F(RxDisposablesTest, CompletionReleasesTheSubscription) {
     EXPECT_TRUE(weak.expired());
     EXPECT_TRUE(s.isDisposed());
     EXPECT_FALSE(input.hasObservers());
+}
+
+TEST_F(RxDisposablesTest, ASourceThatGoesWithoutEndingReleasesItsSubscriptions) {
+    // Each chain keeps its handle, as a bag would, and is never disposed: the subject's owner
+    // just lets it go.
+    struct Case {
+        const char* name;
+        std::function<Rx::Disposable(const Observable<int>&, std::function<void(int)>)> subscribe;
+    };
+    const Case cases[] = {
+        {"direct", [](const auto& o, auto f) { return o.subscribe(f); }},
+        {"distinct", [](const auto& o, auto f) { return o.distinctUntilChanged().subscribe(f); }},
+        {"chain",
+         [](const auto& o, auto f) {
+             return o.map([](int x) { return x * 2; })
+                 .filter([](int x) { return x > 0; })
+                 .distinctUntilChanged()
+                 .subscribe(f);
+         }},
+        {"merged",
+         [](const auto& o, auto f) {
+             return Observable<int>::merge({o, o.skip(1)}).take(5).subscribe(f);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto captured = std::make_shared<int>(0);
+        std::weak_ptr<int> weak = captured;
+        std::optional<ReplaySubject<int>> input(std::in_place, 1);
+        input->onNext(1);
+        const auto s = c.subscribe(*input, [captured](int x) { *captured += x; });
+        input->onNext(2);
+        EXPECT_GT(*captured, 0);
+        captured.reset();
+        EXPECT_FALSE(weak.expired()) << "a live source keeps its subscribers";
+        input.reset();
+        EXPECT_TRUE(weak.expired());
+        EXPECT_TRUE(s.isDisposed()) << "nothing can deliver to it any more";
+        s.dispose();
+    }
 }
 
 } // namespace

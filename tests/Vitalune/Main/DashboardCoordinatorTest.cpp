@@ -403,4 +403,23 @@ TEST(DashboardCoordinatorTest, TheExplainerReportsSeenFromEightyPercentAndNothin
     Foundation::Process::terminate();
 }
 
+TEST(DashboardCoordinatorTest, APlayerStillShownWhenItsWindowGoesIsReleased) {
+    const MainApp app;
+    std::weak_ptr<MediaPlayer> player;
+    std::weak_ptr<UIWindow> weakWindow;
+    {
+        auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        const auto shown = make<MediaPlayer>(Foundation::URL::fileURL("/tmp/episode.mp3"),
+                                             nullptr, [] {});
+        shown->present(window);
+        MainApp::settle();
+        EXPECT_EQ(window->rootViewController(), shown);
+        player = shown;
+        weakWindow = window;
+    }
+    MainApp::settle();
+    EXPECT_TRUE(weakWindow.expired()) << "the window's owner let it go";
+    EXPECT_TRUE(player.expired());
+}
+
 } // namespace dashboard_coordinator_test

@@ -210,6 +210,26 @@ TEST_F(DashboardContentTest, OneBannerAtATimeAndNoneBelowOne) {
     EXPECT_TRUE(design->healthKitMeasurementBannerView) << "a new one after the first went";
 }
 
+TEST_F(DashboardContentTest, ABannerStillSlidingInOrOutGoesWithTheDashboard) {
+    for (const bool hiding : {false, true}) {
+        SCOPED_TRACE(hiding ? "sliding out" : "sliding in");
+        auto root = makeRoot(true);
+        const auto& design = root->unblockedBlackView;
+        design->showHealthKitMeasurementBanner(3);
+        if (hiding) {
+            advance(0.6);
+            design->hideHealthKitMeasurementBanner();
+        }
+        const std::weak_ptr<UIView> banner = design->healthKitMeasurementBannerView;
+        const std::weak_ptr<UIView> weakRoot = root;
+        ASSERT_FALSE(banner.expired());
+        root->removeFromSuperview();
+        root.reset();
+        EXPECT_TRUE(weakRoot.expired());
+        EXPECT_TRUE(banner.expired());
+    }
+}
+
 TEST_F(DashboardContentTest, SyncStatesFollowTheImportStateOnBothHeaders) {
     const auto root = makeRoot(true);
     const struct {

@@ -317,14 +317,17 @@ void UnblockContentView::showHealthKitMeasurementBanner(int count) {
     banner->setTransform(CGAffineTransform::translation(0, -height));
     const std::weak_ptr<UnblockContentView> weak =
         std::static_pointer_cast<UnblockContentView>(shared_from_this());
+    // The completion waits on the banner's own layer: held weakly, so a banner still sliding in
+    // when the dashboard goes does not keep itself alive.
+    const std::weak_ptr<HealthKitMeasurementBannerView> weakBanner = banner;
     UIView::animate(
         0.5, 0, 0.7, 0.8, UIViewAnimationOptions{},
         [banner] {
             banner->setTransform(CGAffineTransform::identity());
             banner->setAlpha(1);
         },
-        [weak, banner](bool) {
-            banner->scheduleAutoHide();
+        [weak, weakBanner](bool) {
+            if (const auto banner = weakBanner.lock()) banner->scheduleAutoHide();
             if (const auto self = weak.lock()) self->headerView->syncNavButton->showSync();
         });
     banner->tappedSubject.asObservable()
@@ -350,13 +353,16 @@ void UnblockContentView::hideHealthKitMeasurementBanner() {
     const auto height = bounds().size.height;
     const std::weak_ptr<UnblockContentView> weak =
         std::static_pointer_cast<UnblockContentView>(shared_from_this());
+    const std::weak_ptr<HealthKitMeasurementBannerView> weakBanner = banner;
     UIView::animate(
         0.35,
         [banner, height] {
             banner->setTransform(CGAffineTransform::translation(0, -height));
             banner->setAlpha(0);
         },
-        [weak, banner](bool) {
+        [weak, weakBanner](bool) {
+            const auto banner = weakBanner.lock();
+            if (!banner) return;
             banner->removeFromSuperview();
             const auto self = weak.lock();
             if (self && self->healthKitMeasurementBannerView == banner)
