@@ -30,10 +30,15 @@ Rx::Observable<TrackerResponse> Service::trackStart(std::shared_ptr<CALayer> pre
     return trackerService->start(std::move(previewContainer), size).take(1);
 }
 
-void Service::trackCancel() { trackerService->stop(); }
+// Both calls do nothing while nothing is tracked: a finished or cancelled measurement gives no
+// second `finished`, whoever still holds a handle on the engine.
+void Service::trackCancel() {
+    if (!trackerService->isTracking()) return;
+    trackerService->stop();
+}
 
 void Service::trackFinish() {
-    if (!trackerService->cameraCaptureService()) return;
+    if (!trackerService->cameraCaptureService() || !trackerService->isTracking()) return;
     trackerService->finish();
 }
 

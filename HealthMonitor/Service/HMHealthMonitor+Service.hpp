@@ -62,8 +62,9 @@ public:
     [[nodiscard]] Rx::Observable<TrackerResponse>
     trackStart(std::shared_ptr<CALayer> previewContainer = nullptr,
                std::optional<CGSize> size = std::nullopt);
+    // Stops the capture without a result; nothing while nothing is tracked.
     void trackCancel();
-    // Stops the capture and streams `finished`; ignored when no start request ever made the capture.
+    // Stops the capture and streams `finished`; nothing while nothing is tracked.
     void trackFinish();
 
     // Analysis, run at the call. The observables emit that one value to each subscriber and

@@ -137,6 +137,41 @@ void AVCaptureDevice::setFrameSourceForDevices(const std::shared_ptr<AVCaptureFr
     }
 }
 
+struct AVCaptureDevice::SourceSequence {
+    std::mutex mutex; // guards next
+    std::vector<FrameSourceFactory> factories;
+    std::size_t next = 0;
+};
+
+void AVCaptureDevice::setFrameSourceSequenceForDevices(std::vector<FrameSourceFactory> factories,
+                                                       AVCaptureDevicePosition position) {
+    auto sequence = std::make_shared<SourceSequence>();
+    sequence->factories = std::move(factories);
+    for (const auto& device : devices()) {
+        if (device->position() != position) continue;
+        std::lock_guard lock(device->mutex_);
+        device->sourceSequence_ = sequence;
+    }
+}
+
+std::shared_ptr<AVCaptureFrameSource> AVCaptureDevice::frameSourceForStart() {
+    std::shared_ptr<SourceSequence> sequence;
+    {
+        std::lock_guard lock(mutex_);
+        sequence = sourceSequence_;
+    }
+    if (!sequence || sequence->factories.empty()) return frameSource();
+    FrameSourceFactory factory;
+    {
+        std::lock_guard lock(sequence->mutex);
+        factory = sequence->factories[std::min(sequence->next, sequence->factories.size() - 1)];
+        ++sequence->next;
+    }
+    auto source = factory ? factory() : nullptr;
+    setFrameSource(source);
+    return source;
+}
+
 void AVCaptureDevice::lockForConfiguration() {
     std::lock_guard lock(mutex_);
     if (failsToLock_) {

@@ -110,6 +110,14 @@ public:
     static void
     setFrameSourceForDevices(const std::shared_ptr<AVCaptureFrameSource>& source,
                              AVCaptureDevicePosition position = AVCaptureDevicePosition::back);
+    // Makes the frame source of one camera start.
+    using FrameSourceFactory = std::function<std::shared_ptr<AVCaptureFrameSource>()>;
+    // Gives every listed device at `position` one shared sequence: the n-th session start on any
+    // of them plays a source made by the n-th factory, the last factory making the source of
+    // every later start.
+    static void
+    setFrameSourceSequenceForDevices(std::vector<FrameSourceFactory> factories,
+                                     AVCaptureDevicePosition position = AVCaptureDevicePosition::back);
 
     // --- Permission (the device keeps the answers in the sandbox across launches) ---
     [[nodiscard]] static AVAuthorizationStatus authorizationStatus(AVMediaType mediaType);
@@ -198,6 +206,9 @@ public:
     [[nodiscard]] bool failsToOpen() const;
     [[nodiscard]] std::shared_ptr<AVCaptureFrameSource> frameSource() const;
     void setFrameSource(std::shared_ptr<AVCaptureFrameSource> source);
+    // What a starting session plays: with a sequence, its next source (which also becomes
+    // frameSource()); otherwise frameSource().
+    [[nodiscard]] std::shared_ptr<AVCaptureFrameSource> frameSourceForStart();
 
 private:
     const std::string uniqueID_;
@@ -221,6 +232,8 @@ private:
     bool torchFails_ = false;
     bool failsToOpen_ = false;
     std::shared_ptr<AVCaptureFrameSource> frameSource_;
+    struct SourceSequence;
+    std::shared_ptr<SourceSequence> sourceSequence_;
 };
 
 std::ostream& operator<<(std::ostream& out, AVCaptureDeviceType type);

@@ -150,7 +150,7 @@ void AVCaptureSession::startRunning() {
         for (const auto& input : inputs_) {
             const auto deviceInput = std::dynamic_pointer_cast<AVCaptureDeviceInput>(input);
             if (!deviceInput) continue;
-            delivery->source = deviceInput->device()->frameSource();
+            delivery->source = deviceInput->device()->frameSourceForStart();
             break;
         }
         for (const auto& output : outputs_) {

@@ -33,6 +33,13 @@ public:
     // Clamped to the item; a running play goes on from there.
     void seek(CMTime to);
     [[nodiscard]] CMTime currentTime() const;
+    // Kept as set (true at first); this player never waits to buffer, so it changes nothing.
+    [[nodiscard]] bool automaticallyWaitsToMinimizeStalling() const {
+        return automaticallyWaitsToMinimizeStalling_;
+    }
+    void setAutomaticallyWaitsToMinimizeStalling(bool waits) {
+        automaticallyWaitsToMinimizeStalling_ = waits;
+    }
     // How often the end notification was posted (a test read-out).
     [[nodiscard]] int endCount() const { return endCount_; }
 
@@ -49,5 +56,6 @@ private:
     double position_ = 0;  // item seconds when playback last started or stopped
     double startedAt_ = 0; // media time of the last start
     int endCount_ = 0;
+    bool automaticallyWaitsToMinimizeStalling_ = true;
     std::shared_ptr<Foundation::Timer> endTimer_;
 };

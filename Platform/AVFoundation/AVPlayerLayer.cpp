@@ -2,12 +2,47 @@
 
 #include "AVFoundation/AVPlayer.hpp"
 #include "CoreGraphics/CGContext.hpp"
+#include "Foundation/DispatchQueue.hpp"
 
 #include <algorithm>
 
 void AVPlayerLayer::setPlayer(std::shared_ptr<AVPlayer> player) {
     player_ = std::move(player);
     setNeedsDisplay();
+    if (!player_) setReadyForDisplay(false);
+}
+
+Foundation::ObservationToken
+AVPlayerLayer::observeReadyForDisplay(std::function<void(bool)> observer) {
+    const int id = nextObserverId_++;
+    observer(readyForDisplay_);
+    readyObservers_.emplace(id, std::move(observer));
+    if (!readyForDisplay_ && !readyCheckPending_) {
+        readyCheckPending_ = true;
+        const std::weak_ptr<AVPlayerLayer> weak =
+            std::static_pointer_cast<AVPlayerLayer>(shared_from_this());
+        Foundation::DispatchQueue::main().async([weak] {
+            if (const auto self = weak.lock()) self->checkReadyForDisplay();
+        });
+    }
+    const std::weak_ptr<AVPlayerLayer> weak =
+        std::static_pointer_cast<AVPlayerLayer>(shared_from_this());
+    return Foundation::ObservationToken([weak, id] {
+        if (const auto self = weak.lock()) self->readyObservers_.erase(id);
+    });
+}
+
+void AVPlayerLayer::checkReadyForDisplay() {
+    readyCheckPending_ = false;
+    const auto item = player_ ? player_->currentItem() : nullptr;
+    setReadyForDisplay(item && item->asset()->media());
+}
+
+void AVPlayerLayer::setReadyForDisplay(bool ready) {
+    if (ready == readyForDisplay_) return;
+    readyForDisplay_ = ready;
+    const auto observers = readyObservers_;
+    for (const auto& [id, observer] : observers) observer(ready);
 }
 
 std::shared_ptr<CALayer> AVPlayerLayer::makeCopy() const {

@@ -6,6 +6,10 @@
 #include "AVFoundation/AVCaptureVideoPreviewLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
 
+#include "Foundation/ObservationToken.hpp"
+
+#include <functional>
+#include <map>
 #include <memory>
 
 class AVPlayer;
@@ -20,11 +24,27 @@ public:
     [[nodiscard]] AVLayerVideoGravity videoGravity() const { return videoGravity_; }
     void setVideoGravity(AVLayerVideoGravity gravity) { videoGravity_ = gravity; }
 
+    // Whether a frame can be shown: true from the main-queue turn after an observation finds the
+    // player's current item with a readable video, and false again when the player goes.
+    [[nodiscard]] bool isReadyForDisplay() const { return readyForDisplay_; }
+    // Calls `observer` at once with the current value, then with each change, on the main queue,
+    // for as long as the token lives. While not ready, each observation looks again at the next
+    // turn.
+    [[nodiscard]] Foundation::ObservationToken
+    observeReadyForDisplay(std::function<void(bool)> observer);
+
 protected:
     [[nodiscard]] std::shared_ptr<CALayer> makeCopy() const override;
     void drawOwnContent(CGContext& context) const override;
 
 private:
+    void checkReadyForDisplay();
+    void setReadyForDisplay(bool ready);
+
     std::shared_ptr<AVPlayer> player_;
+    bool readyForDisplay_ = false;
+    bool readyCheckPending_ = false;
+    int nextObserverId_ = 0;
+    std::map<int, std::function<void(bool)>> readyObservers_;
     AVLayerVideoGravity videoGravity_ = AVLayerVideoGravity::resizeAspect;
 };

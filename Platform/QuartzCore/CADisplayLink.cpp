@@ -55,9 +55,17 @@ CFTimeInterval CADisplayLink::duration() const {
 }
 
 void CADisplayLink::start() {
-    // The timer's block keeps the link alive while it ticks; invalidate() breaks the cycle.
+    // The first callback comes with the display's next frame, whatever the preferred rate; the
+    // ticks then follow at the rate from there. The timers' blocks keep the link alive while it
+    // ticks; invalidate() breaks the cycle.
     timer_ = Foundation::Timer::scheduledTimer(
-        duration(), true, [self = shared_from_this()](Foundation::Timer&) { self->tick(); });
+        1.0 / maximumFramesPerSecond, false, [self = shared_from_this()](Foundation::Timer&) {
+            const auto firstFrame = self->timer_;
+            self->tick();
+            if (self->timer_ != firstFrame || !self->valid_ || self->paused_) return;
+            self->timer_ = Foundation::Timer::scheduledTimer(
+                self->duration(), true, [self](Foundation::Timer&) { self->tick(); });
+        });
 }
 
 void CADisplayLink::stopTimer() {

@@ -1,6 +1,7 @@
 #pragma once
 // A callback at every display frame, driven by a repeating main-queue timer at the frame rate on
-// the process clock. Added to the main run loop, it stays alive until invalidated. Main queue
+// the process clock; the first callback comes with the next display frame after add() (or after
+// unpausing). Added to the main run loop, it stays alive until invalidated. Main queue
 // only.
 
 #include "QuartzCore/CABase.hpp"

@@ -27,6 +27,7 @@ void UIPickerView::selectRow(int row, int component, bool) {
     if (rows == 0) return;
     selected_[static_cast<std::size_t>(component)] = std::clamp(row, 0, rows - 1);
     setNeedsDisplay();
+    setNeedsLayout();
 }
 
 void UIPickerView::pick(int row, int component) {
@@ -66,4 +67,49 @@ void UIPickerView::reloadComponent(int component) {
     rows_[index] = std::max(0, source->numberOfRowsInComponent(*this, component));
     selected_[index] = rows_[index] == 0 ? 0 : std::clamp(selected_[index], 0, rows_[index] - 1);
     setNeedsDisplay();
+    setNeedsLayout();
+}
+
+std::shared_ptr<UIView> UIPickerView::viewForRow(int row, int component) const {
+    for (const auto& shown : shownRows_)
+        if (shown.row == row && shown.component == component) return shown.view;
+    return nullptr;
+}
+
+void UIPickerView::layoutSubviews() {
+    UIView::layoutSubviews();
+    std::vector<ShownRow> previous;
+    previous.swap(shownRows_);
+    const auto delegate = delegate_.lock();
+    const auto size = bounds().size;
+    const int components = numberOfComponents();
+    for (int component = 0; delegate && component < components; ++component) {
+        const CGFloat height = delegate->rowHeightForComponent(*this, component);
+        const CGFloat width = size.width / components;
+        const int selected = selectedRow(component);
+        for (int row = std::max(0, selected - 2);
+             row <= std::min(numberOfRows(component) - 1, selected + 2); ++row) {
+            // The view this row had, else any view that left the wheel.
+            auto reusable = std::find_if(previous.begin(), previous.end(), [&](const ShownRow& s) {
+                return s.component == component && s.row == row;
+            });
+            if (reusable == previous.end())
+                reusable = std::find_if(previous.begin(), previous.end(),
+                                        [&](const ShownRow& s) { return s.component == component; });
+            std::shared_ptr<UIView> reusing;
+            if (reusable != previous.end()) {
+                reusing = reusable->view;
+                previous.erase(reusable);
+            }
+            auto view = delegate->viewForRow(*this, row, component, reusing);
+            if (reusing && reusing != view) reusing->removeFromSuperview();
+            if (!view) continue;
+            if (view->superview().get() != this) addSubview(view);
+            const CGFloat top = size.height / 2 - height / 2 + (row - selected) * height;
+            view->setFrame({component * width, top, width, height});
+            view->setAlpha(row == selected ? 1.0 : 0.35);
+            shownRows_.push_back({row, component, std::move(view)});
+        }
+    }
+    for (const auto& gone : previous) gone.view->removeFromSuperview();
 }

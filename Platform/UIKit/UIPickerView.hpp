@@ -46,6 +46,15 @@ public:
         (void)component;
         return 32;
     }
+    // The view that shows a row, made anew or `reusing` one that showed another row before;
+    // none: the row shows its title alone.
+    virtual std::shared_ptr<UIView> viewForRow(UIPickerView&, int row, int component,
+                                               const std::shared_ptr<UIView>& reusing) {
+        (void)row;
+        (void)component;
+        (void)reusing;
+        return nullptr;
+    }
 };
 
 class UIPickerView : public UIView {
@@ -84,7 +93,19 @@ public:
     static constexpr CGFloat naturalHeight = 216;
     [[nodiscard]] CGSize intrinsicContentSize() const override { return {320, naturalHeight}; }
 
+    // The delegate's view of a row on the wheel, if shown: the selected row and two either side,
+    // laid out by layoutSubviews; views of rows that leave the wheel are handed back for reuse.
+    [[nodiscard]] std::shared_ptr<UIView> viewForRow(int row, int component) const;
+    void layoutSubviews() override;
+
 private:
+    struct ShownRow {
+        int row;
+        int component;
+        std::shared_ptr<UIView> view;
+    };
+    std::vector<ShownRow> shownRows_;
+
     std::weak_ptr<UIPickerViewDataSource> dataSource_;
     std::weak_ptr<UIPickerViewDelegate> delegate_;
     std::vector<int> rows_;

@@ -323,6 +323,20 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
     if (!camera && options_.cameraRecording)
         camera = std::make_shared<AVCaptureRecordingSource>(*options_.cameraRecording);
     if (camera) AVCaptureDevice::setFrameSourceForDevices(camera);
+    if (!options_.cameraSource && options_.cameraRecording && !options_.moreCameraRecordings.empty()) {
+        std::vector<AVCaptureDevice::FrameSourceFactory> starts{[camera] { return camera; }};
+        for (const auto& path : options_.moreCameraRecordings)
+            starts.emplace_back([path]() -> std::shared_ptr<AVCaptureFrameSource> {
+                // A recording that cannot be read shows the camera nothing; the error names it.
+                try {
+                    return std::make_shared<AVCaptureRecordingSource>(path);
+                } catch (const std::exception& error) {
+                    Foundation::Console::shared().print(error.what());
+                    return nullptr;
+                }
+            });
+        AVCaptureDevice::setFrameSourceSequenceForDevices(std::move(starts));
+    }
     if (options_.promptsWaitForAnswer) {
         AVCaptureDevice::setAccessPrompt({.grants = true, .answerDelay = 0, .waitsForAnswer = true});
         UNUserNotificationCenter::current()->setAuthorizationPromptWaitsForAnswer(true);

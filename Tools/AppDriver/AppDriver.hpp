@@ -45,6 +45,8 @@ struct AppDriverOptions {
     // What the back camera sees: a frame source, else a recording file, else nothing.
     std::shared_ptr<AVCaptureFrameSource> cameraSource;
     std::optional<std::filesystem::path> cameraRecording;
+    // With a recording: those of the second and later camera starts (the last one repeats).
+    std::vector<std::filesystem::path> moreCameraRecordings;
     // The base address of the REST server the app talks to ("http://127.0.0.1:PORT/api/v1/");
     // none: the one of the bundle's settings.
     std::optional<std::string> serverURL;

@@ -26,6 +26,8 @@ struct AppOptions {
     std::string device = "iPhone13Pro";
     std::string remoteConfig;
     std::string camera;
+    // Every --camera after the first: the later camera starts' recordings.
+    std::vector<std::string> moreCameras;
     std::string script;
     std::vector<std::string> steps;
     std::string date;
@@ -117,6 +119,13 @@ int runApp(const AppOptions& options) {
             driverOptions.cameraSource = std::make_shared<AppLiveCamera>(*number);
         } else if (!options.camera.empty()) {
             driverOptions.cameraRecording = options.camera;
+            for (const auto& more : options.moreCameras) {
+                if (!std::filesystem::exists(more)) {
+                    std::cerr << "vitalune app: --camera " << more << " does not exist\n";
+                    return exitBadInput;
+                }
+                driverOptions.moreCameraRecordings.emplace_back(more);
+            }
         } else if (const auto sample = Foundation::Bundle::mainResourcePath() / "sample-recording.mkv";
                    std::filesystem::exists(sample)) {
             driverOptions.cameraRecording = sample;
@@ -182,10 +191,17 @@ const bool registered = registerCommand(
                         "a remote-config document the app's settings fetch serves")
              ->check(CLI::ExistingFile)
              ->type_name("FILE");
-         app.add_option("--camera", options->camera,
-                        "what the back camera sees: a recording (default: the bundled sample); "
-                        "with --interactive also a camera of this machine by its number")
-             ->type_name("RECORDING");
+         app.add_option_function<std::vector<std::string>>(
+                "--camera",
+                [options](const std::vector<std::string>& cameras) {
+                    options->camera = cameras.front();
+                    options->moreCameras.assign(cameras.begin() + 1, cameras.end());
+                },
+                "what the back camera sees: a recording (default: the bundled sample); "
+                "with --interactive also a camera of this machine by its number; given again, "
+                "the n-th camera start sees the n-th recording and the last one repeats")
+             ->type_name("RECORDING")
+             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
          app.add_option("--script", options->script,
                         "steps to run, one a line, from FILE or - (standard input): tap SELECTOR, "
                         "type TEXT [into SELECTOR], swipe left|right|up|down [SELECTOR], "

@@ -55,10 +55,15 @@ public:
                        std::shared_ptr<Dependencies> dependencies);
 };
 
+// The insights tab; its "Stress Test" button opens the stress test over the tab's screen.
 class InsightsCoordinator : public PlaceholderTabFlowCoordinator {
 public:
     InsightsCoordinator(const std::shared_ptr<UINavigationController>& navigation,
                         std::shared_ptr<Dependencies> dependencies);
+
+protected:
+    std::shared_ptr<UIViewController> createViewController() override;
+    void interactions() override;
 };
 
 // The symptoms screen: stores when it was opened ("symptomsMeasurementDate") and reports its

@@ -40,23 +40,37 @@ TEST_F(CADisplayLinkTest, PauseAndInvalidateStopTheTicks) {
     auto link = CADisplayLink::make([&](CADisplayLink&) { ++ticks; });
     link->setPreferredFramesPerSecond(1);
     link->add(Foundation::RunLoop::main());
-    advance(2.5);
-    EXPECT_EQ(ticks, 2);
+    advance(2.5); // the next frame, then one and two seconds later
+    EXPECT_EQ(ticks, 3);
     link->setPaused(true);
     advance(3);
-    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(ticks, 3);
     link->setPaused(false);
     advance(1.01);
-    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(ticks, 4);
 
     std::weak_ptr<CADisplayLink> weak = link;
     link.reset();
     advance(1);
-    EXPECT_EQ(ticks, 4) << "the run loop keeps an added link alive";
+    EXPECT_EQ(ticks, 5) << "the run loop keeps an added link alive";
     weak.lock()->invalidate();
     advance(3);
-    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(ticks, 5);
     EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(CADisplayLinkTest, ASlowLinkFiresAtTheNextFrameThenAtItsRate) {
+    std::vector<double> stamps;
+    auto link = CADisplayLink::make([&](CADisplayLink& l) { stamps.push_back(l.timestamp()); });
+    link->setPreferredFramesPerSecond(1);
+    const double start = CACurrentMediaTime();
+    link->add(Foundation::RunLoop::main());
+    advance(3.1);
+    ASSERT_EQ(stamps.size(), 4u);
+    EXPECT_NEAR(stamps[0], start + 1.0 / 60, 1e-9);
+    EXPECT_NEAR(stamps[1], start + 1.0 / 60 + 1, 1e-9);
+    EXPECT_NEAR(stamps[3], start + 1.0 / 60 + 3, 1e-9);
+    link->invalidate();
 }
 
 TEST_F(CADisplayLinkTest, TargetMayInvalidateItsOwnLink) {

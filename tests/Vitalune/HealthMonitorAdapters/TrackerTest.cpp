@@ -9,6 +9,7 @@
 #include "../../HealthMonitor/Capture/PulseSignal.hpp"
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+Tracker.hpp"
+#include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "AVFoundation/AVCaptureFrameSource.hpp"
@@ -26,6 +27,8 @@
 #include "UIKit/UIApplication.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using HMHealthMonitor::MeasureState;
 using HMHealthMonitor::TrackerResponse;
@@ -45,6 +48,17 @@ std::vector<std::shared_ptr<CVPixelBuffer>> pulse(double bpm, double seconds) {
         frames.push_back(FrameFactory::fingertipFrame(32, 24, g).imageBuffer());
     }
     return frames;
+}
+
+// Plays the frames at 30 per second, then ends.
+std::shared_ptr<AVCaptureGeneratorSource>
+generatorSource(std::vector<std::shared_ptr<CVPixelBuffer>> frames) {
+    return std::make_shared<AVCaptureGeneratorSource>(
+        [frames = std::move(frames)](std::size_t index) -> std::optional<AVCaptureFrame> {
+            if (index >= frames.size()) return std::nullopt;
+            return AVCaptureFrame{frames[index], static_cast<double>(index) / 30};
+        },
+        1.0 / 30);
 }
 
 class TrackerTest : public ::testing::Test {
@@ -79,12 +93,7 @@ protected:
     }
 
     void playSource(std::vector<std::shared_ptr<CVPixelBuffer>> frames) {
-        auto source = std::make_shared<AVCaptureGeneratorSource>(
-            [frames = std::move(frames)](std::size_t index) -> std::optional<AVCaptureFrame> {
-                if (index >= frames.size()) return std::nullopt;
-                return AVCaptureFrame{frames[index], static_cast<double>(index) / 30};
-            },
-            1.0 / 30);
+        auto source = generatorSource(std::move(frames));
         AVCaptureDevice::setFrameSourceForDevices(source);
         if (tracker->cameraCaptureService()->captureSession()->isRunning()) {
             // A running session picks the new source up when restarted.
@@ -205,6 +214,58 @@ TEST_F(TrackerTest, RecordingAtSeventyTwoThroughTheWholeCapturePath) {
     ASSERT_FALSE(states.empty());
     ASSERT_EQ(states.back().kind(), MeasureState::Case::finished);
     EXPECT_EQ(states.back().progressPayload()->rrIntervals, last.rrIntervals);
+}
+
+TEST_F(TrackerTest, FinishAndCancelWhileNothingIsTrackedDoNothing) {
+    makeTracker();
+    HMHealthMonitor::Service engine(std::make_shared<ColorOpenCVHelper>(), permission);
+    std::vector<MeasureState> engineStates;
+    engine.trackerStateSubject()
+        .subscribe([&](const MeasureState& s) { engineStates.push_back(s); })
+        .disposed(bag);
+    const auto finishes = [&] {
+        return std::count_if(engineStates.begin(), engineStates.end(), [](const MeasureState& s) {
+            return s.kind() == MeasureState::Case::finished;
+        });
+    };
+    const auto start = [&] {
+        std::optional<TrackerResponse> answer;
+        engine.trackStart().take(1)
+            .subscribe([&](const TrackerResponse& r) { answer = r; })
+            .disposed(bag);
+        Foundation::RunLoop::main().advance(0.5);
+        return answer;
+    };
+    // Starts a measurement over `seconds` of a 100 bpm fingertip and plays it to its end.
+    const auto measure = [&](double seconds) {
+        auto source = generatorSource(pulse(100, seconds));
+        AVCaptureDevice::setFrameSourceForDevices(source);
+        const auto answer = start();
+        Foundation::RunLoop::main().runUntil([&] { return source->isFinished(); }, 600);
+        return answer;
+    };
+
+    // Finished once; a second finish (a step that still counts) changes nothing.
+    ASSERT_EQ(measure(20), TrackerResponse::track);
+    ASSERT_TRUE(engine.isTracking());
+    engine.trackFinish();
+    Foundation::RunLoop::main().runUntilIdle();
+    EXPECT_EQ(finishes(), 1);
+    const auto afterFinish = engineStates.size();
+    engine.trackFinish();
+    engine.trackCancel();
+    Foundation::RunLoop::main().advance(1.0);
+    EXPECT_EQ(engineStates.size(), afterFinish);
+
+    // A cancelled measurement never turns into a result by a late finish.
+    engineStates.clear();
+    ASSERT_EQ(measure(20), TrackerResponse::track);
+    ASSERT_FALSE(engineStates.empty());
+    engine.trackCancel();
+    engine.trackFinish();
+    Foundation::RunLoop::main().advance(1.0);
+    EXPECT_EQ(finishes(), 0);
+    EXPECT_FALSE(engine.isTracking());
 }
 
 TEST_F(TrackerTest, BlackFramesGiveNoFingerAndMotionGivesMotion) {

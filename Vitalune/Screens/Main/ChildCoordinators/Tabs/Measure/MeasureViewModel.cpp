@@ -40,7 +40,10 @@ int systemRandom(int upper) {
     return std::uniform_int_distribution<int>(0, upper)(engine);
 }
 
-MeasureViewModel::Tracker engineTracker(const std::shared_ptr<HealthMonitor::Service>& service) {
+} // namespace
+
+MeasureViewModel::Tracker
+MeasureViewModel::engineTracker(const std::shared_ptr<HealthMonitor::Service>& service) {
     const std::weak_ptr<HealthMonitor::Service> weak = service;
     return {
         [weak] {
@@ -81,8 +84,6 @@ MeasureViewModel::Tracker engineTracker(const std::shared_ptr<HealthMonitor::Ser
         },
     };
 }
-
-} // namespace
 
 MeasureViewModel::MeasureViewModel(std::shared_ptr<HealthMonitor::Service> service,
                                    std::shared_ptr<NotificationService> notifications,

@@ -52,6 +52,10 @@ public:
         std::function<bool()> isTracking;
         std::function<HealthMonitor::TrackerResponse()> permission;
     };
+    // The controls of the engine facade of `service`, held weakly; a gone service or facade
+    // streams nothing, ignores finish and cancel and answers "not determined".
+    [[nodiscard]] static Tracker
+    engineTracker(const std::shared_ptr<HealthMonitor::Service>& service);
     // Draws an integer uniformly from [0, upper]; the system's by default.
     using RandomSource = std::function<int(int upper)>;
 

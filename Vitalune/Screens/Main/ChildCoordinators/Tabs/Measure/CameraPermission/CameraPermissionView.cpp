@@ -5,6 +5,7 @@
 #include "Vitalune/Reusable/GradientView.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureTexts.hpp"
+#include "Vitalune/Extensions/UIKit/UIVisualEffectView+LightBlur.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -29,12 +30,7 @@ CGFloat CameraPermissionView::settingsButtonInset() { return Device::isSmallScre
 
 void CameraPermissionView::setupViews() {
     setBackgroundColor(UIColor::clearColor());
-    UIBlurEffect blur;
-    blur.colorTint = UIColor::whiteColor();
-    blur.colorTintAlpha = 0.2;
-    blur.blurRadius = 10;
-    blur.scale = 1;
-    visualEffectView = std::make_shared<UIVisualEffectView>(blur);
+    visualEffectView = makeLightBlurView();
 
     popupView->layer()->setShadowColor(UIColor::blackColor().cgColor());
     popupView->layer()->setShadowOffset({0, 1});

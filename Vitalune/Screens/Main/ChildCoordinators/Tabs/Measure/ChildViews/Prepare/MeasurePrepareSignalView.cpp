@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Prepare/MeasurePrepareSignalView.hpp"
 
 #include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
+#include "Vitalune/Extensions/UIKit/UIVisualEffectView+LightBlur.hpp"
 
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -13,12 +14,7 @@ namespace MeasurePrepare {
 namespace {
 
 std::shared_ptr<UIVisualEffectView> makeVeil() {
-    UIBlurEffect effect;
-    effect.colorTint = UIColor::whiteColor();
-    effect.colorTintAlpha = 0.2;
-    effect.blurRadius = 10;
-    effect.scale = 1;
-    auto veil = std::make_shared<UIVisualEffectView>(effect);
+    auto veil = makeLightBlurView();
     veil->setAlpha(0.1);
     return veil;
 }

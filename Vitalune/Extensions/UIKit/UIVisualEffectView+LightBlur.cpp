@@ -1,0 +1,14 @@
+#include "Vitalune/Extensions/UIKit/UIVisualEffectView+LightBlur.hpp"
+
+#include "UIKit/UIBlurEffect.hpp"
+#include "UIKit/UIColor.hpp"
+#include "UIKit/UIVisualEffectView.hpp"
+
+std::shared_ptr<UIVisualEffectView> makeLightBlurView() {
+    UIBlurEffect blur;
+    blur.colorTint = UIColor::whiteColor();
+    blur.colorTintAlpha = 0.2;
+    blur.blurRadius = 10;
+    blur.scale = 1;
+    return std::make_shared<UIVisualEffectView>(blur);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <memory>
+
+class UIVisualEffectView;
+
+// The soft white blur laid over a screen behind a pop-up: white tint at 0.2, radius 10, scale 1.
+[[nodiscard]] std::shared_ptr<UIVisualEffectView> makeLightBlurView();
