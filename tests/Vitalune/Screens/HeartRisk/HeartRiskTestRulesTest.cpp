@@ -3,10 +3,13 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestRules.hpp"
 
+#include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Services/Session/SessionHeartRiskTestResultConfig.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -278,6 +281,43 @@ TEST(HeartRiskTestRulesTest, BandsUseTheUnroundedRiskAndTextsTheRoundedOne) {
     EXPECT_EQ(roundedRisk(0.04), 0.0);
     EXPECT_GT(roundedRisk(0.05), 0.0);
     EXPECT_EQ(riskPercentText(7), "7.0%");
+}
+
+TEST(HeartRiskTestRulesTest, AStoredResultIsRecalculatedWithItsOwnFlagsDateAndSkips) {
+    const auto keys = [](const auto& items) {
+        std::vector<std::string> titles;
+        for (const auto& item : items) titles.push_back(item.body);
+        return titles;
+    };
+    HeartRiskTestResult stored;
+    stored.date = Foundation::Date(1'800'000'000);
+    stored.riskFactorCount = 7;
+    stored.userRiskPercentage = 42;
+    stored.optimalRiskPercentage = 21;
+    stored.ignoreQuestionNumbers = 1;
+    // A woman of 55, American Indian, cholesterol skipped, HDL 50, systolic 120, no treatment,
+    // no diabetes, never smoked: 1.9% against an optimal 0.4%.
+    stored.userParameters = {Gender::female, Race::american, 55, {200, 50, 120, false, SmokerStatus::never, false}};
+    stored.skippedCholesterolStep = true;
+
+    VitaluneRisk::Algorithm algorithm;
+    auto content = storedResultContent(stored, algorithm);
+    EXPECT_EQ(riskPercentText(content.riskParameters.userRiskPercentage), "1.9%");
+    EXPECT_EQ(riskPercentText(content.riskParameters.optimalRiskPercentage), "0.4%");
+    EXPECT_EQ(content.date, stored.date);
+    EXPECT_EQ(content.ignoredStepCount, 1);
+    EXPECT_EQ(keys(content.riskFactors), (std::vector<std::string>{localized("heart_risk_cardivascular_needs_maintenance"),
+                                                                   localized("heart_risk_cholesterol_low")}));
+    EXPECT_EQ(keys(content.advice), (std::vector<std::string>{localized("heart_risk_physical_activity_description")}));
+
+    // The skip flag hides the cholesterol factor; the advice does not look at it.
+    stored.userParameters.clinicData.totalCholesterol = 240;
+    content = storedResultContent(stored, algorithm);
+    EXPECT_EQ(keys(content.riskFactors), (std::vector<std::string>{localized("heart_risk_cardivascular_needs_maintenance"),
+                                                                   localized("heart_risk_cholesterol_low")}));
+    const auto advice = keys(content.advice);
+    EXPECT_NE(std::find(advice.begin(), advice.end(), localized("heart_risk_improve_diet_description")),
+              advice.end());
 }
 
 } // namespace heartRiskTestRules

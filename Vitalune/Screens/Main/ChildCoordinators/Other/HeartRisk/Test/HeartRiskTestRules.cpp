@@ -2,6 +2,7 @@
 
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Services/Session/SessionHeartRiskTestResultConfig.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -189,6 +190,19 @@ std::vector<HeartRiskAdvice> makeAdvice(const UserParameters& parameters,
         [](const UserParameters& p) { return p.clinicData.systolicBP > 130; },
     };
     return applicable(texts, tests, parameters);
+}
+
+ResultContent storedResultContent(const HeartRiskTestResult& stored,
+                                  VitaluneRisk::Algorithm& algorithm) {
+    ResultContent content;
+    content.userParameters = stored.userParameters;
+    content.riskParameters = algorithm.calculate(stored.userParameters);
+    content.riskFactors = makeRiskFactors(stored.userParameters, defaultRiskFactors(),
+                                          stored.skippedCholesterolStep, stored.skippedSystolicStep);
+    content.advice = makeAdvice(stored.userParameters, defaultAdvice(), content.riskParameters);
+    content.ignoredStepCount = static_cast<int>(stored.ignoreQuestionNumbers);
+    content.date = stored.date;
+    return content;
 }
 
 std::optional<std::string_view> resultNoteKey(int ignoredStepCount, int age) {

@@ -8,12 +8,15 @@
 #include "Vitalune/Models/HeartRisk/VitaluneRisk+Algorithm.hpp"
 #include "Vitalune/Models/HeartRisk/VitaluneRisk+UserParameters.hpp"
 
+#include "Foundation/Date.hpp"
+
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct HeartRiskTestResult;
 struct VitaluneUser;
 
 namespace HeartRiskTest {
@@ -61,6 +64,20 @@ struct SkippedSteps {
 [[nodiscard]] std::vector<HeartRiskAdvice> makeAdvice(const VitaluneRisk::UserParameters& parameters,
                                                       const std::vector<HeartRiskAdvice>& texts,
                                                       const VitaluneRisk::RiskParameters& risk);
+
+// What the result page shows for one test.
+struct ResultContent {
+    VitaluneRisk::UserParameters userParameters;
+    std::vector<HeartRiskFactor> riskFactors;
+    std::vector<HeartRiskAdvice> advice;
+    int ignoredStepCount = 0;
+    Foundation::Date date;
+    VitaluneRisk::RiskParameters riskParameters;
+};
+// A stored result reopened: its answers, date and skipped count, the risk calculated anew (the
+// stored risks are not read), factors chosen with the stored skip flags and advice with the new risk.
+[[nodiscard]] ResultContent storedResultContent(const HeartRiskTestResult& stored,
+                                                VitaluneRisk::Algorithm& algorithm);
 
 // The note above the rating: low accuracy when a step was skipped, else the research range when
 // the age is below 40 or 80 and over, else none. Gives the key.
