@@ -73,26 +73,6 @@ std::vector<Item> applicable(const std::vector<Item>& texts, const std::array<Te
 
 } // namespace
 
-std::string_view analyticsName(Step step) {
-    switch (step) {
-    case Step::race: return "race";
-    case Step::cholesterol: return "cholesterol";
-    case Step::hdlcholesterol: return "hdl_cholesterol";
-    case Step::systolicbp: return "systolic_bp";
-    case Step::highbp: return "high_bp";
-    case Step::diabets: return "diabets";
-    case Step::smoker: return "smoker";
-    }
-    return "";
-}
-
-std::optional<Step> stepAt(int index) {
-    if (index < 0 || index >= static_cast<int>(allSteps.size())) {
-        return std::nullopt;
-    }
-    return allSteps[static_cast<std::size_t>(index)];
-}
-
 UserParameters defaultUserParameters() {
     UserParameters parameters;
     parameters.gender = Gender::male;

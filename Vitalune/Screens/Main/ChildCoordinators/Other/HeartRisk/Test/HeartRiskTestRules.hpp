@@ -1,12 +1,13 @@
 #pragma once
-// What the heart-risk test decides from its answers, apart from any screen: the seven questions and
-// their analytics names, the default answers, the merge of one answer into the inputs, the key risk
+// What the heart-risk test decides from its answers, apart from any screen: the default answers,
+// the merge of one answer into the inputs, the skip flags, the key risk
 // factors and the advice that apply, and the result page's note, risk band and percentage text.
 // Plain values and pure functions, any thread (the default texts read the strings table).
 
 #include "Vitalune/Models/HeartRisk/HeartRiskFactors.hpp"
 #include "Vitalune/Models/HeartRisk/VitaluneRisk+Algorithm.hpp"
 #include "Vitalune/Models/HeartRisk/VitaluneRisk+UserParameters.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestStep.hpp"
 
 #include "Foundation/Date.hpp"
 
@@ -20,18 +21,6 @@ struct HeartRiskTestResult;
 struct VitaluneUser;
 
 namespace HeartRiskTest {
-
-// The questions in the order they are asked; the raw value is the position.
-enum class Step : int { race = 0, cholesterol, hdlcholesterol, systolicbp, highbp, diabets, smoker };
-
-inline constexpr std::array<Step, 7> allSteps{Step::race,   Step::cholesterol, Step::hdlcholesterol,
-                                              Step::systolicbp, Step::highbp, Step::diabets,
-                                              Step::smoker};
-
-// "race", "cholesterol", "hdl_cholesterol", "systolic_bp", "high_bp", "diabets", "smoker".
-[[nodiscard]] std::string_view analyticsName(Step step);
-// The step at a container's index, or nothing past the last step (after the last answer).
-[[nodiscard]] std::optional<Step> stepAt(int index);
 
 // Male, white, 20; cholesterol 200, HDL 100, systolic 130, untreated, never smoked, no diabetes.
 [[nodiscard]] VitaluneRisk::UserParameters defaultUserParameters();
