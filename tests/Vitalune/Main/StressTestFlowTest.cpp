@@ -9,11 +9,13 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Age/StressTestViewController+AgeViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Exercise/StressTestViewController+ExerciseViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/ExerciseInfo/StressTestViewController+ExerciseInfoViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Measure/StressTestViewController+MeasureViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViews/StressTest+Consent.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 
 #include "Foundation/Clock.hpp"
 #include "Foundation/NotificationCenter.hpp"
@@ -170,6 +172,30 @@ TEST(StressTestFlowTest, TheBackgroundClosesTheTestOnlyDuringAnExercise) {
     Launch::advance(2);
     EXPECT_FALSE(stressStack()) << "the exercise closes the test";
     EXPECT_EQ(MainApp::events("Insights_stress_test_closed"), closedBefore + 1);
+    EXPECT_TRUE(container.expired()) << "nothing of the closed test stays alive";
+}
+
+TEST(StressTestFlowTest, TheBackgroundClosesTheTestWhileTheCameraMeasures) {
+    const MainApp app(withoutStartupMeasurement());
+    reachExerciseInfo(app);
+    const std::weak_ptr<StressTestViewController> container = flow();
+    ASSERT_TRUE(tapButton("Get Ready"));
+    // 1.3 s to the countdown, 3 s of it, 1.5 s to the ring and its 30 seconds.
+    Launch::advance(40);
+    std::weak_ptr<StressTestMeasureViewModel> stepModel;
+    {
+        const auto measuring =
+            std::dynamic_pointer_cast<StressTestMeasureViewController>(MainApp::top());
+        ASSERT_TRUE(measuring) << "the exercise led to the measurement";
+        stepModel = measuring->viewModel();
+    }
+    ASSERT_TRUE(app.app->dependencies().healthMonitorService->hmHealthMonitor()->isTracking());
+    enterBackground();
+    Launch::advance(2);
+    EXPECT_FALSE(stressStack());
+    EXPECT_TRUE(stepModel.expired());
+    EXPECT_FALSE(app.app->dependencies().healthMonitorService->hmHealthMonitor()->isTracking())
+        << "the camera stops with the test";
     EXPECT_TRUE(container.expired()) << "nothing of the closed test stays alive";
 }
 
