@@ -1,5 +1,6 @@
 #include "Vitalune/Services/RateUs/RateUsService.hpp"
 
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -16,7 +17,11 @@ bool RateUsService::requestReviewIfNeeded(RateUsConfigSettings::CodingKeys spot)
     day.setDateFormat("yyyy-MM-dd");
     const auto today = day.string(Foundation::Date::now());
     const auto& defaults = sessionService->rateUsConfig->userDefaults;
-    if (defaults->string("requestedDate") == today) return false;
+    if (defaults->string("requestedDate") == today) {
+        Foundation::print("RateUs reviewAlert already requested today");
+        return false;
+    }
+    AnalyticsService::shared()->track(AnalyticsEvent::rateUs(AnalyticsRateUsEvent::shown()));
     defaults->set(today, "requestedDate");
     ++reviewRequestCount_;
     Foundation::print("[RATE US] review requested");

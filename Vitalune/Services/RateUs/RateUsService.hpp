@@ -2,7 +2,7 @@
 // The rate-us service over the remote settings and the session: asks for the store-review prompt
 // at a spot whose remote switch is on, at most once per calendar day (the day of the last request
 // is kept under "requestedDate"). The prompt itself is the platform's; here each request is
-// counted and logged. Made once by the service container. Main thread.
+// counted, reported to analytics and logged. Made once by the service container. Main thread.
 
 #include "Vitalune/Models/RemoteConfig/RateUsConfigSettings.hpp"
 

@@ -58,6 +58,13 @@ struct MainOptions {
     Foundation::ClockMode clockMode = Foundation::ClockMode::simulated;
 };
 
+// The options of a launch that opens no measurement at start-up.
+inline MainOptions withoutStartupMeasurement() {
+    MainOptions options;
+    options.organic = {{"startup_measurement", "none"}};
+    return options;
+}
+
 inline std::string remoteDocument(const nlohmann::json& organic) {
     std::ifstream in(std::filesystem::path(Foundation::Bundle::main()->resourcePath()) /
                      "RemoteConfig" / "RemoteConfigDefaults.json");

@@ -4,41 +4,29 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Age/StressTestView+AgeView.hpp"
 
+#include "StressTestWindowTest.hpp"
+
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 
-#include "Foundation/Console.hpp"
-#include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
-#include "UIKit/ConstraintMaker.hpp"
-#include "UIKit/UIDevice.hpp"
-#include "UIKit/UIWindow.hpp"
-
-#include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
-class StressTestAgeViewTest : public ::testing::Test {
+class StressTestAgeViewTest : public StressTestWindowTest {
 protected:
     void SetUp() override {
-        Foundation::Process::launch();
-        Foundation::Console::shared().setEcho(false);
-        UIDevice::current()->setProfile(UIDeviceProfile::iPhone13Pro());
-        window = std::make_shared<UIWindow>();
-        window->makeKeyAndVisible();
+        StressTestWindowTest::SetUp();
         view = make<StressTestAgeView>();
-        window->addSubview(view);
-        view->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+        show(view);
         window->layoutIfNeeded();
     }
     void TearDown() override {
         view.reset();
-        window.reset();
-        Foundation::Process::terminate();
+        StressTestWindowTest::TearDown();
     }
 
-    std::shared_ptr<UIWindow> window;
     std::shared_ptr<StressTestAgeView> view;
 };
 
@@ -76,6 +64,17 @@ TEST_F(StressTestAgeViewTest, AgesPast80DimContinueAndShowTheNote) {
     EXPECT_TRUE(view->continueButton->isUserInteractionEnabled());
     view->configure(13);
     EXPECT_TRUE(view->continueButton->isUserInteractionEnabled());
+}
+
+TEST_F(StressTestAgeViewTest, AnAgeOffTheWheelShowsItsFirstRowWithContinueOff) {
+    for (const std::int64_t age : {5, 130}) {
+        SCOPED_TRACE(age);
+        view->configure(40);
+        view->configure(age);
+        EXPECT_EQ(view->pickerView->pickerView->selectedRow(0), 0) << "the wheel shows 13";
+        EXPECT_FALSE(view->continueButton->isUserInteractionEnabled());
+        EXPECT_DOUBLE_EQ(view->continueButton->alpha(), 0.3);
+    }
 }
 
 TEST_F(StressTestAgeViewTest, ANewRowTurnsTouchesAtOnceAndFadesOver0Point2Seconds) {

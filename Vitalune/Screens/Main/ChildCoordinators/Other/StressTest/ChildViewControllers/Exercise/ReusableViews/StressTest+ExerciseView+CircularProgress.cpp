@@ -53,9 +53,11 @@ double StressTestCircularProgressView::shownStrokeEnd() const {
 }
 
 void StressTestCircularProgressView::animate(double to, double seconds) {
+    // Read what is shown before the running animation goes: without it the layer shows its
+    // model value.
+    const double from = shownStrokeEnd();
     progressLayer->removeAnimation(strokeEndKey);
     const auto animation = std::make_shared<CABasicAnimation>(strokeEndKey);
-    const double from = shownStrokeEnd();
     if (seconds > 0) duration = seconds;
     progressLayer->setStrokeEnd(from);
     animation->setFromValue(CAValue(CGFloat(from)));

@@ -1,0 +1,35 @@
+#pragma once
+// A fresh process on the simulated clock with a key window the size of the default notched
+// phone, for the stress test's view tests. Test support.
+
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIDevice.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class StressTestWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Foundation::Process::launch();
+        Foundation::Console::shared().setEcho(false);
+        UIDevice::current()->setProfile(UIDeviceProfile::iPhone13Pro());
+        window = std::make_shared<UIWindow>();
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        window.reset();
+        Foundation::Process::terminate();
+    }
+    // Puts `view` in the window, filling it.
+    void show(const std::shared_ptr<UIView>& view) const {
+        window->addSubview(view);
+        view->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    }
+
+    std::shared_ptr<UIWindow> window;
+};
