@@ -8,7 +8,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ActivityWorkoutCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Challenge/ChallengeProgress/ChallengeProgressCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Challenge/StartChallenge/StartChallengeCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/CalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/LeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"

@@ -6,6 +6,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerViewController.hpp"
 #include "../Application/LaunchHarness.hpp"
 
 #include "Vitalune/Core/Router/Router.hpp"
@@ -170,12 +171,22 @@ public:
             if (!navigation->viewControllers().empty()) screen = navigation->viewControllers().front();
         return std::dynamic_pointer_cast<HRVProfileViewController>(screen);
     }
+    // The continue button of the screen on top: a placeholder's or the heart-age countdown's.
+    [[nodiscard]] static std::shared_ptr<UIControl> continueButtonOnTop() {
+        if (const auto countdown =
+                std::dynamic_pointer_cast<HeartAgeCalculatingTimerViewController>(top()))
+            return countdown->rootView()->continueButton;
+        const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
+        return screen ? screen->rootView()->continueButton : nullptr;
+    }
     [[nodiscard]] static std::string topTitle() {
         if (std::dynamic_pointer_cast<MeasureViewController>(top())) return "Measurement";
         if (resultOnTop()) return "Result";
         if (profileOnTop()) return "Profile";
         if (std::dynamic_pointer_cast<DashboardViewController>(top())) return "Dashboard";
         if (readinessOnTop()) return "Readiness";
+        if (std::dynamic_pointer_cast<HeartAgeCalculatingTimerViewController>(top()))
+            return "Heart age calculating";
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();
     }

@@ -269,8 +269,9 @@ TEST_F(HeartAgeTest, TheThirdSaveStartsThePeriodAndTheReadyEventWaitsForTheDashb
         .subscribe([&ready](const std::monostate&) { ++ready; })
         .disposed(bag);
     const auto closeTop = [] {
-        UIInput::tap(std::dynamic_pointer_cast<PlaceholderViewController>(MainApp::top())
-                         ->rootView()->continueButton);
+        const auto button = MainApp::continueButtonOnTop();
+        ASSERT_TRUE(button);
+        UIInput::tap(button);
         Launch::advance(1);
     };
     saved(app, 1);

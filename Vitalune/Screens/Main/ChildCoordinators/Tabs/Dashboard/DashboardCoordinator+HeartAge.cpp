@@ -6,7 +6,7 @@
 
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/CalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/LeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Foundation/Calendar.hpp"

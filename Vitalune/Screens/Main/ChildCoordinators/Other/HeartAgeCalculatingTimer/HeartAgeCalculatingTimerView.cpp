@@ -1,0 +1,107 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerView.hpp"
+
+#include "Foundation/NotificationCenter.hpp"
+#include "Rx/MainScheduler.hpp"
+#include "Rx/Foundation+Rx.hpp"
+#include "Rx/Rx.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UIColor.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UILayoutGuide.hpp"
+#include "UIKit/UIScreen.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Extensions/UIKit/TextStyle.hpp"
+#include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
+#include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
+
+HeartAgeCalculatingTimerView::HeartAgeCalculatingTimerView()
+    : HeartAgeCalculatingTimerView(CGRect{}) {}
+
+HeartAgeCalculatingTimerView::HeartAgeCalculatingTimerView(const CGRect& frame)
+    : AppView(frame), timerSectionView(make<TimerSectionView>()),
+      readySectionView(make<ReadySectionView>()),
+      continueButton(std::make_shared<BounceBottomButton>(true)) {}
+
+void HeartAgeCalculatingTimerView::setup() {
+    AppView::setup();
+    setBackgroundColor(UIColor::whiteColor());
+    backgroundImageView->setImage(UIImage::named("Dashboard/HeartHealth/img_heart_score_background"));
+    backgroundImageView->setContentMode(UIViewContentMode::scaleAspectFill);
+    setFrameAnimation(*heartAnimationImageView, heartFramePrefix, heartFrameCount, 1.0);
+    heartAnimationImageView->setContentMode(UIViewContentMode::scaleAspectFit);
+    heartAnimationImageView->setContentCompressionResistancePriority(250,
+                                                                     UILayoutConstraintAxis::vertical);
+    heartAnimationImageView->startAnimating();
+    titleLabel->setText(localized("heart_score_analyzing_data"));
+    titleLabel->setTextColor(UIColor::named("primary_medium_black").value_or(UIColor::blackColor()));
+    titleLabel->setTextAlignment(NSTextAlignment::center);
+    titleLabel->setNumberOfLines(2);
+    setParagraphStyle(*titleLabel, TextStyle::bold28);
+    readySectionView->setHidden(true);
+    continueButton->setActive(true);
+
+    addSubview(backgroundImageView);
+    addSubview(contentView);
+    for (const auto& part : std::vector<std::shared_ptr<UIView>>{
+             heartAnimationImageView, titleLabel, timerSectionView, readySectionView, continueButton})
+        contentView->addSubview(part);
+    layoutParts();
+
+    const auto weak = std::weak_ptr<HeartAgeCalculatingTimerView>(
+        std::static_pointer_cast<HeartAgeCalculatingTimerView>(shared_from_this()));
+    Rx::notification(Foundation::NotificationCenter::defaultCenter(),
+                     UIApplicationLifecycle::willEnterForegroundNotification)
+        .subscribe([weak](const Foundation::Notification&) {
+            if (const auto self = weak.lock()) self->heartAnimationImageView->startAnimating();
+        })
+        .disposed(disposeBag);
+    timerSectionView->timerIsOverSubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            if (const auto self = weak.lock()) self->showReadyState();
+        })
+        .disposed(disposeBag);
+}
+
+void HeartAgeCalculatingTimerView::showReadyState() {
+    timerSectionView->setHidden(true);
+    readySectionView->setHidden(false);
+    titleLabel->setText(localized("heart_score_score_ready"));
+    setParagraphStyle(*titleLabel, TextStyle::bold28);
+}
+
+void HeartAgeCalculatingTimerView::layoutParts() {
+    const auto screen = UIScreen::mainScreen()->bounds().size;
+    const CGFloat w = screen.width / designScreenWidth;
+    const CGFloat h = screen.height / designScreenHeight;
+    const auto guide = safeAreaLayoutGuide();
+    backgroundImageView->makeConstraints([w](ConstraintMaker& make) {
+        make.top().left().right().equalToSuperview();
+        make.height().equalTo(227 * w);
+    });
+    contentView->makeConstraints([w, guide](ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.left().equalToSuperview().offset(32 * w);
+        make.right().equalToSuperview().offset(-32 * w);
+        make.bottom().equalTo(guide->bottomAnchor()).offset(-20);
+    });
+    heartAnimationImageView->makeConstraints([this, h](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(48 * h);
+        make.centerX().equalToSuperview();
+        make.bottom().equalTo(titleLabel->topAnchor()).offset(-4 * h);
+    });
+    titleLabel->makeConstraints([this](ConstraintMaker& make) {
+        make.top().equalTo(centerYAnchor()).offset(-10);
+        make.left().right().equalToSuperview();
+    });
+    for (const auto& section :
+         std::vector<std::shared_ptr<UIView>>{timerSectionView, readySectionView})
+        section->makeConstraints([this, h](ConstraintMaker& make) {
+            make.top().equalTo(titleLabel->bottomAnchor()).offset(8 * h);
+            make.left().right().equalToSuperview();
+        });
+    continueButton->makeConstraints([w](ConstraintMaker& make) {
+        make.left().right().bottom().equalToSuperview();
+        make.height().equalTo(56 * w);
+    });
+}
