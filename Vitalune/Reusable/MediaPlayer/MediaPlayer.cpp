@@ -257,7 +257,7 @@ void MediaPlayer::dismissMediaPlayer() {
 }
 
 void MediaPlayer::hideWindow() {
-    const auto window = window_;
+    const auto window = window_.lock();
     if (!window) return;
     window->setRootViewController(nullptr);
     window->setHidden(true);

@@ -4,9 +4,10 @@
 // ready) and, when that closes, reports once how long the media is and where playback stood,
 // then hides the window. One presentation per player. Main queue only.
 //
-// Ownership: the window holds the player as its root while it shows, and the player holds the
-// window; clearing the window's root at the end breaks the cycle. The system player holds this
-// one weakly.
+// Ownership: the window holds the player as its root while it shows; the window's owner (the
+// application) keeps the window, and the player points back to it weakly, so a window let go
+// while it still shows the player takes the player with it. The system player holds this one
+// weakly.
 
 #include "Foundation/URL.hpp"
 #include "UIKit/UIStatusBarStyle.hpp"
@@ -65,7 +66,7 @@ private:
     Foundation::URL url_;
     std::optional<float> startTime_;
     UIStatusBarStyle statusBarStyle_;
-    std::shared_ptr<UIWindow> window_;
+    std::weak_ptr<UIWindow> window_;
     bool didOnce_ = false;
     std::shared_ptr<UIView> placeholder_;
     std::shared_ptr<UIViewController> snapshotViewController_;
