@@ -261,7 +261,9 @@ TEST_F(DetectorTest, DroppedBeatsKeepThePulsesPeriod) {
     }
     ASSERT_GT(storedPeriods(*detector), 10);
     for (const double p : detector->periods()) {
-        if (p != DetectorService::Properties::emptySlot) EXPECT_NEAR(p, period, 0.1 * period);
+        if (p != DetectorService::Properties::emptySlot) {
+            EXPECT_NEAR(p, period, 0.1 * period);
+        }
     }
     EXPECT_NEAR(detector->calculateBPM(), period, 0.02 * period);
 }

@@ -316,7 +316,9 @@ TEST(SolverConsistencyTest, TallColumnsOfViewsStayFeasibleAndOptimal) {
         solver.updateVariables();
         std::vector<Constraint> present = screen.all();
         for (const auto& c : present) {
-            if (c.isRequired()) ASSERT_LT(c.violation(), 1e-6) << c;
+            if (c.isRequired()) {
+                ASSERT_LT(c.violation(), 1e-6) << c;
+            }
         }
         present.push_back((screen.rootWidth == rootWidth) | rootStrength);
         const double incremental = weightedViolation(present);

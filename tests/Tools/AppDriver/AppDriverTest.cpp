@@ -541,7 +541,9 @@ TEST(AppScriptTest, APickNamesADayAndMayNameItsPicker) {
         EXPECT_EQ(step->kind, AppStep::Kind::pick);
         EXPECT_EQ(step->text, c.date);
         EXPECT_EQ(step->selector.has_value(), *c.selector != 0);
-        if (step->selector) EXPECT_EQ(step->selector->value, c.selector);
+        if (step->selector) {
+            EXPECT_EQ(step->selector->value, c.selector);
+        }
     }
 }
 

@@ -394,9 +394,10 @@ TEST_P(DashboardEndToEnd, ASeededSandboxLaunchesOntoTheDashboardWithEveryPanelIn
         const auto frame = panel->convert(panel->bounds(), window.get());
         // The content background shows in the 16-point gap above every panel but the first, and
         // the panel draws over it.
-        if (panel != visible.front() && frame.origin.y > 120)
+        if (panel != visible.front() && frame.origin.y > 120) {
             EXPECT_TRUE(near(*image, scale, {195, frame.origin.y - 8}, {0xEC, 0xF1, 0xF4}))
                 << frame;
+        }
         // (The screen title, first in the column, sits under the header at the top.)
         if (panel == visible.front()) continue;
         const auto [drawn, looked] = drawnPoints(*image, scale, frame);
@@ -482,7 +483,9 @@ TEST_P(DashboardEndToEnd, TheHeaderLaysOutThePodcastsShowAndSwipesOnTheStripScro
         SCOPED_TRACE("swipe " + std::to_string(swipe));
         driver.swipe(AppStep::Direction::up, std::nullopt);
         const CGFloat now = scroll->contentOffset().y;
-        if (last < scroll->maximumContentOffset().y) EXPECT_GT(now, last);
+        if (last < scroll->maximumContentOffset().y) {
+            EXPECT_GT(now, last);
+        }
         last = now;
         if (swipe == 1) shoot(driver, folder / "scrolled.png");
     }

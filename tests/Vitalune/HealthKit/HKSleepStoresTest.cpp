@@ -61,7 +61,9 @@ TEST_F(HKSleepStoresTest, SleepItemsRoundTripFirstOfEqualIdsKeptAndStoredIdsUpda
     stored = stores.sleepItems();
     ASSERT_EQ(stored.size(), 2u);
     for (const auto& i : stored)
-        if (i.id == "A") EXPECT_EQ(i.periodType, 2);
+        if (i.id == "A") {
+            EXPECT_EQ(i.periodType, 2);
+        }
 }
 
 TEST_F(HKSleepStoresTest, HeartRateTextsAndTheirReading) {

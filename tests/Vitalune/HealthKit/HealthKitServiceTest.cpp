@@ -287,7 +287,10 @@ TEST_F(HealthKitServiceTest, ImportFromRealAndGeneratedSeries) {
     for (int i = 0; i < 3; ++i) {
         const auto records = sync();
         counts.push_back(records ? records->size() : 0);
-        if (records) for (const auto& r : *records) EXPECT_TRUE(ids.insert(r.id).second) << r.id;
+        if (records) {
+            for (const auto& r : *records)
+                EXPECT_TRUE(ids.insert(r.id).second) << r.id;
+        }
     }
     EXPECT_EQ(counts, (std::vector<std::size_t>{4, 4, 3}));
     EXPECT_EQ(engine->storageService()->healthVariabilityItems().size(), 16u);

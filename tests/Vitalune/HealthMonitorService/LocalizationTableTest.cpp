@@ -131,7 +131,9 @@ TEST_F(LocalizationTableTest, TextsAreWordsNotKeys) {
         ASSERT_TRUE(text.is_string());
         const auto value = text.get<std::string>();
         // A parameter without a unit shows none.
-        if (!key.ends_with("_unit")) EXPECT_FALSE(value.empty());
+        if (!key.ends_with("_unit")) {
+            EXPECT_FALSE(value.empty());
+        }
         EXPECT_FALSE(std::regex_match(value, keyShaped));
     }
 }

@@ -178,7 +178,9 @@ TEST_F(AuthMethodFlowTest, AppleAndGoogleExchangeTheirTokenOrDoNothing) {
         waitFor([&] { return signedIn(); }, c.signsIn ? 300 : 40);
         EXPECT_EQ(signedIn(), c.signsIn) << c.name;
         EXPECT_EQ(MainApp::events("sign_in_finish"), c.signsIn ? 1 : 0) << c.name;
-        if (!c.signsIn) EXPECT_FALSE(spinning(*view)) << c.name;
+        if (!c.signsIn) {
+            EXPECT_FALSE(spinning(*view)) << c.name;
+        }
     }
     EXPECT_EQ(ASAuthorizationStandIn::performed().back(),
               (std::vector<ASAuthorizationScope>{ASAuthorizationScope::fullName,

@@ -180,7 +180,9 @@ TEST_F(AuthWithEmailFlowTest, SignUpStoresTheUserSyncsAndAsksTheBirthdayThenSave
     ASSERT_TRUE(server.lastPatch("u7"));
     EXPECT_EQ(server.lastPatch("u7")->value("age", 0), 30);
     for (const auto& r : server.received())
-        if (r.method == "PATCH") EXPECT_EQ(r.header("Authorization"), "Bearer server-token-7");
+        if (r.method == "PATCH") {
+            EXPECT_EQ(r.header("Authorization"), "Bearer server-token-7");
+        }
     EXPECT_EQ(closed, 1);
     expectNotLogged({"Secret#Pw8", "server-token-7"});
 }
@@ -308,8 +310,9 @@ TEST_F(AuthWithEmailFlowTest, TheFormChecksThePatternAndCountsCharactersAsSeen) 
         const bool passes = !c.emailError && !c.passwordError;
         if (passes) ++valid;
         ASSERT_EQ(sent.size(), valid) << c.email << " " << c.password;
-        if (passes)
+        if (passes) {
             EXPECT_EQ(sent.back(), (std::pair<std::string, std::string>{c.email, c.password}));
+        }
     }
 
     // Continue follows the fields' selection changes: a leading blank still counts, a blank alone

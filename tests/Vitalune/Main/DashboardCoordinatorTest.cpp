@@ -149,8 +149,12 @@ TEST(DashboardCoordinatorTest, EachSingleStepRouteOpensItsFlowWithItsTransitionA
         const auto child = openOne(*coordinator, c.trigger);
         ASSERT_TRUE(child);
         EXPECT_EQ(child->className(), c.flow);
-        if (*c.shown) EXPECT_EQ(shownAs(child), c.shown);
-        if (*c.event) EXPECT_EQ(MainApp::events(c.event), events + 1);
+        if (*c.shown) {
+            EXPECT_EQ(shownAs(child), c.shown);
+        }
+        if (*c.event) {
+            EXPECT_EQ(MainApp::events(c.event), events + 1);
+        }
         EXPECT_EQ(child->parentCoordinator(), coordinator);
         Launch::advance(1);
         EXPECT_TRUE(isOnTop(*child) || MainApp::resultOnTop()) << MainApp::top()->className();

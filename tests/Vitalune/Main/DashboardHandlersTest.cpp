@@ -89,11 +89,15 @@ TEST(DashboardHandlersTest, CloseAndOpenButtonsStoreTheirFlagsAndReportAsTheySay
         tapPanel(row.button(*design));
         EXPECT_TRUE(defaults()->boolForKey(row.key));
         EXPECT_EQ(card->isHidden(), row.cardHidden);
-        if (row.event) EXPECT_EQ(MainApp::events(row.event), 1);
+        if (row.event) {
+            EXPECT_EQ(MainApp::events(row.event), 1);
+        }
         EXPECT_EQ(MainApp::events("dashboard_survey_closed"),
                   std::string(row.name) == "survey closed" ? 1 : 0);
         EXPECT_EQ(closedRoutes, std::string(row.name) == "survey closed" ? 1 : 0);
-        if (std::string(row.name) == "survey opened") EXPECT_EQ(storedAtOpen, std::optional(true));
+        if (std::string(row.name) == "survey opened") {
+            EXPECT_EQ(storedAtOpen, std::optional(true));
+        }
     }
 }
 

@@ -464,7 +464,9 @@ TEST(DashboardHealthKitWiringTest, TheActiveTabPlaysTheReadinessVideosAgainInThe
         for (const auto& design : screen->rootView()->designs())
             if (const auto player = design->readinessCard()->backgroundVideoLayer->player())
                 players.push_back(player);
-        if (!newDesign) ASSERT_FALSE(players.empty()) << "the older design's cards have videos";
+        if (!newDesign) {
+            ASSERT_FALSE(players.empty()) << "the older design's cards have videos";
+        }
         for (const auto& player : players) player->pause();
         screen->viewModel()->tabActiveSubject.onNext({});
         MainApp::settle();

@@ -555,7 +555,9 @@ TEST(DashboardConnectPromptTest, AfterTheFirstMeasurementTheConnectScreenOpensOn
         app.router().observers.measure.disappearedSubject.onNext({});
         MainApp::settle();
         Launch::advance(1);
-        if (c.onboardingShown) EXPECT_FALSE(connectOnTop(presentedNavigation()));
+        if (c.onboardingShown) {
+            EXPECT_FALSE(connectOnTop(presentedNavigation()));
+        }
     }
 }
 

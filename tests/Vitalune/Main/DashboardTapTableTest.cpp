@@ -187,7 +187,9 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
         if (row.detail) {
             EXPECT_TRUE(page && screen->navigationController()->topViewController() == page)
                 << "pushed";
-            if (page && row.tab) EXPECT_EQ(page->selectedTab(), *row.tab);
+            if (page && row.tab) {
+                EXPECT_EQ(page->selectedTab(), *row.tab);
+            }
         }
         // The presented screen, seen through the navigation controller it may come in.
         auto presented = MainApp::top();
@@ -209,16 +211,22 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
                                 ? "watch"
                                 : "another screen";
         EXPECT_EQ(std::string(shown ? shown : "none"), std::string(row.sheet ? row.sheet : "none"));
-        if (row.sheet && std::string(row.sheet) != "another screen")
+        if (row.sheet && std::string(row.sheet) != "another screen") {
             EXPECT_EQ(presentedStyle, std::optional(UIModalPresentationStyle::overFullScreen));
-        if (const auto sheet = std::dynamic_pointer_cast<InsightsInfoViewController>(presented))
+        }
+        if (const auto sheet = std::dynamic_pointer_cast<InsightsInfoViewController>(presented)) {
             EXPECT_FALSE(sheet->storyId) << "the general sheet has no story";
-        if (const auto info = std::dynamic_pointer_cast<MesuringDeviceInfoViewController>(presented))
+        }
+        if (const auto info =
+                std::dynamic_pointer_cast<MesuringDeviceInfoViewController>(presented)) {
             EXPECT_EQ(info->delegate.lock().get(),
                       static_cast<MesuringDeviceInfoViewControllerDelegate*>(screen.get()));
+        }
         for (const auto& [name, count] : *routes)
             EXPECT_EQ(count, row.route && name == row.route ? 1 : 0) << name;
-        if (row.route) EXPECT_EQ((*routes)[row.route], 1) << row.route;
+        if (row.route) {
+            EXPECT_EQ((*routes)[row.route], 1) << row.route;
+        }
         EXPECT_EQ(MainApp::events(row.event ? row.event : "\x01"), row.event ? 1 : 0);
         if (row.event && *row.eventPart) {
             int withPart = 0;

@@ -165,7 +165,9 @@ TEST(HRVResultTutorialEndToEndTest, TheSwitchesDecideTheStyleAndTheFlagIsSetInEv
         openWatchingTheTutorial(app, measurement(c.name));
         const auto tutorial = tutorialOnTop();
         EXPECT_EQ(tutorial == nullptr, c.shown == Shown::none);
-        if (tutorial) EXPECT_EQ(tutorial->blackStyleEnabled, c.shown == Shown::dark);
+        if (tutorial) {
+            EXPECT_EQ(tutorial->blackStyleEnabled, c.shown == Shown::dark);
+        }
         EXPECT_EQ(defaults->optionalBool("passedTutorial"), true);
     }
 }

@@ -184,7 +184,9 @@ TEST_F(HRVResultViewTest, ThePodcastBannerShowsOnlyForAnAvailableSourceWithEpiso
         configureWith(*view, c.source);
         EXPECT_EQ(view->podcastBanner->isHidden(), !c.shown);
         EXPECT_EQ(view->podcastBanner->viewModel().has_value(), c.shown);
-        if (c.shown) EXPECT_EQ(view->podcastBanner->titleLabel->text(), "Calm heart");
+        if (c.shown) {
+            EXPECT_EQ(view->podcastBanner->titleLabel->text(), "Calm heart");
+        }
     }
 }
 

@@ -114,7 +114,9 @@ TEST_F(ResultTutorialViewTest, CardPointsFortyPointsFromItsRightAndSizesItsNextP
         const CGRect pill = card->nextButton->frame();
         const CGFloat titleWidth = card->nextTitleLabel->frame().width();
         EXPECT_NEAR(pill.width(), c.isLong ? 1.7 * titleWidth : 100, 0.5);
-        if (!c.isLong) EXPECT_LT(1.7 * titleWidth, 100);
+        if (!c.isLong) {
+            EXPECT_LT(1.7 * titleWidth, 100);
+        }
         EXPECT_NEAR(pill.height(), 40, 1e-6);
         EXPECT_NEAR(pill.maxX(), 350 - 15, 0.5);
         EXPECT_NEAR(pill.midY(), card->skipButton->frame().midY(), 0.5);
@@ -241,7 +243,9 @@ TEST_F(ResultTutorialViewTest, ALongCardTextScrollsToItsLastLineWhileSkipAndNext
             const CGRect text = inWindow(label);
             EXPECT_GE(text.maxY(), visible.minY()) << "the last line shows";
             EXPECT_LE(text.maxY(), visible.maxY() + 0.5) << "the last line shows whole";
-            if (c.words == 400) EXPECT_GT(scroll->contentOffset().y, 0) << "the text scrolled";
+            if (c.words == 400) {
+                EXPECT_GT(scroll->contentOffset().y, 0) << "the text scrolled";
+            }
             const CGRect skip = inWindow(page->contentView->skipButton);
             const CGRect next = inWindow(page->contentView->nextButton);
             EXPECT_GE(skip.minY(), visible.maxY() + 15 - 0.5);
