@@ -27,10 +27,11 @@ inline std::filesystem::path writeTestClip(const std::filesystem::path& folder,
     return folder / name;
 }
 
-// Writes a WAV file of a sine tone of `frequency` Hz at `amplitude` (0 to 1), in every channel.
+// Writes a WAV file of a sine tone of `frequency` Hz in every channel, at `amplitude` (0 to 1)
+// in the first second and `step` louder in each second after.
 inline std::filesystem::path writeSineWave(const std::filesystem::path& path, double seconds,
                                            int sampleRate, int channels, double frequency,
-                                           double amplitude) {
+                                           double amplitude, double step = 0) {
     const auto frames = static_cast<std::uint32_t>(std::lround(seconds * sampleRate));
     const std::uint32_t dataBytes = frames * static_cast<std::uint32_t>(channels) * 2;
     std::ofstream out(path, std::ios::binary);
@@ -56,8 +57,9 @@ inline std::filesystem::path writeSineWave(const std::filesystem::path& path, do
     std::vector<char> block;
     block.reserve(static_cast<std::size_t>(sampleRate) * channels * 2);
     for (std::uint32_t k = 0; k < frames; ++k) {
+        const double loudness = amplitude + step * std::floor(double(k) / sampleRate);
         const double value =
-            amplitude * std::sin(2 * std::numbers::pi * frequency * k / sampleRate);
+            loudness * std::sin(2 * std::numbers::pi * frequency * k / sampleRate);
         const auto sample = static_cast<std::int16_t>(std::lround(value * 32767));
         for (int c = 0; c < channels; ++c) {
             block.push_back(static_cast<char>(sample & 0xFF));

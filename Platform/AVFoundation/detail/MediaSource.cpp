@@ -9,6 +9,8 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/mem.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
 }
 
 #include <algorithm>
@@ -249,6 +251,152 @@ struct MediaSource::Video {
     }
 };
 
+namespace {
+
+// Decodes one sound stream with a reader of its own and converts it with the resampler; what a
+// decoded frame gives beyond the samples asked for waits in `pending`.
+class StreamAudioReader : public AudioReader {
+public:
+    StreamAudioReader(std::shared_ptr<ByteSource> bytes, int stream, int sampleRate, int channels)
+        : demuxer_(std::move(bytes)), stream_(stream), rate_(sampleRate), channels_(channels) {
+        const AVStream& s = *demuxer_.format->streams[stream];
+        const AVCodec* codec = avcodec_find_decoder(s.codecpar->codec_id);
+        if (!codec) throw VideoFileOpenError(Reason::noVideo, "no decoder for the sound");
+        decoder_ = std::make_unique<Decoder>(codec, *s.codecpar, 1, 0);
+        timeBase_ = s.time_base;
+        start_ = startOf(s);
+        resetResampler();
+    }
+    StreamAudioReader(const StreamAudioReader&) = delete;
+    StreamAudioReader& operator=(const StreamAudioReader&) = delete;
+    ~StreamAudioReader() override { swr_free(&resampler_); }
+
+    void seek(double seconds) override {
+        seconds = std::max(0.0, seconds);
+        const auto target =
+            start_ + static_cast<std::int64_t>(std::floor(seconds / av_q2d(timeBase_)));
+        if (av_seek_frame(demuxer_.format, stream_, target, AVSEEK_FLAG_BACKWARD) < 0)
+            av_seek_frame(demuxer_.format, stream_, start_, AVSEEK_FLAG_BACKWARD);
+        avcodec_flush_buffers(decoder_->codec);
+        resetResampler();
+        pending_.clear();
+        taken_ = 0;
+        ended_ = false;
+        skipUntil_ = seconds;
+    }
+
+    std::size_t read(std::span<float> into) override {
+        const std::size_t wanted = into.size() / static_cast<std::size_t>(channels_);
+        std::size_t written = 0;
+        const auto channels = static_cast<std::size_t>(channels_);
+        while (written < wanted) {
+            if (taken_ == pending_.size()) {
+                pending_.clear();
+                taken_ = 0;
+                if (ended_) break;
+                decodeMore();
+                continue;
+            }
+            const std::size_t frames = std::min(wanted - written, (pending_.size() - taken_) / channels);
+            const std::size_t samples = frames * channels;
+            std::copy_n(pending_.begin() + static_cast<long>(taken_), samples,
+                        into.begin() + static_cast<long>(written * channels));
+            taken_ += samples;
+            written += frames;
+        }
+        return written;
+    }
+
+private:
+    void resetResampler() {
+        swr_free(&resampler_);
+        resampler_ = nullptr;
+    }
+
+    // Converts one decoded frame (nullptr: what the resampler still holds) into `pending_`,
+    // dropping what lies before the time a seek asked for.
+    void convert(const AVFrame* frame) {
+        if (!resampler_) {
+            if (!frame) return;
+            AVChannelLayout out;
+            av_channel_layout_default(&out, channels_);
+            AVChannelLayout in;
+            if (frame->ch_layout.nb_channels > 0) av_channel_layout_copy(&in, &frame->ch_layout);
+            else av_channel_layout_default(&in, 1);
+            const int code = swr_alloc_set_opts2(&resampler_, &out, AV_SAMPLE_FMT_FLT, rate_, &in,
+                                                 static_cast<AVSampleFormat>(frame->format),
+                                                 frame->sample_rate, 0, nullptr);
+            av_channel_layout_uninit(&in);
+            av_channel_layout_uninit(&out);
+            if (code < 0 || swr_init(resampler_) < 0) {
+                swr_free(&resampler_);
+                ended_ = true;
+                return;
+            }
+        }
+        const int inputFrames = frame ? frame->nb_samples : 0;
+        const int room = swr_get_out_samples(resampler_, inputFrames);
+        if (room <= 0) return;
+        const auto before = pending_.size();
+        pending_.resize(before + static_cast<std::size_t>(room) * channels_);
+        auto* out = reinterpret_cast<std::uint8_t*>(pending_.data() + before);
+        const int got =
+            swr_convert(resampler_, &out, room,
+                        frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
+                        inputFrames);
+        pending_.resize(before + static_cast<std::size_t>(std::max(got, 0)) * channels_);
+        if (!frame || skipUntil_ <= 0) return;
+        // Samples before the seek's time: the frame's start stamp tells how many.
+        const std::int64_t stamp =
+            frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
+        if (stamp == AV_NOPTS_VALUE) {
+            skipUntil_ = 0;
+            return;
+        }
+        const double at = static_cast<double>(stamp - start_) * av_q2d(timeBase_) -
+                          static_cast<double>(before / channels_) / rate_;
+        const auto early = static_cast<std::size_t>(std::max(0.0, (skipUntil_ - at) * rate_));
+        taken_ = std::min(pending_.size(), early * static_cast<std::size_t>(channels_));
+        if (taken_ < pending_.size()) skipUntil_ = 0;
+    }
+
+    void decodeMore() {
+        const auto taking = [this](const AVFrame& frame) { convert(&frame); };
+        if (demuxer_.next(stream_)) {
+            decoder_->decode(demuxer_.packet, taking);
+            av_packet_unref(demuxer_.packet);
+            return;
+        }
+        decoder_->decode(nullptr, taking);
+        if (resampler_) convert(nullptr);
+        ended_ = true;
+    }
+
+    Demuxer demuxer_;
+    int stream_;
+    int rate_;
+    int channels_;
+    AVRational timeBase_{0, 1};
+    std::int64_t start_ = 0;
+    std::unique_ptr<Decoder> decoder_;
+    SwrContext* resampler_ = nullptr;
+    std::vector<float> pending_; // converted samples, read up to `taken_`
+    std::size_t taken_ = 0;
+    double skipUntil_ = 0;       // seconds; samples before it are dropped after a seek
+    bool ended_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<AudioReader> MediaSource::openAudio(int sampleRate, int channels) const {
+    if (audioStream_ < 0 || sampleRate <= 0 || channels <= 0) return nullptr;
+    try {
+        return std::make_unique<StreamAudioReader>(bytes_, audioStream_, sampleRate, channels);
+    } catch (const VideoFileOpenError&) {
+        return nullptr;
+    }
+}
+
 MediaSource::MediaSource(std::shared_ptr<ByteSource> bytes) : bytes_(std::move(bytes)) {
     auto demuxer = std::make_unique<Demuxer>(bytes_);
     const AVCodec* videoCodec = nullptr;
@@ -260,6 +408,7 @@ MediaSource::MediaSource(std::shared_ptr<ByteSource> bytes) : bytes_(std::move(b
         video = -1;
     const int audio = av_find_best_stream(demuxer->format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (video < 0 && audio < 0) throw VideoFileOpenError(Reason::noVideo, "no video or sound");
+    audioStream_ = audio;
     duration_ = durationOf(*demuxer, video >= 0 ? video : audio);
     if (!(duration_ > 0)) throw VideoFileOpenError(Reason::unreadable, "no duration");
     if (video < 0) return;

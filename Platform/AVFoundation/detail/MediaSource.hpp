@@ -2,18 +2,33 @@
 // A media file read as playback reaches it: its duration and streams are read when it opens,
 // and video frames are decoded only around the time asked for. The source keeps the frame shown
 // and a few frames ahead of it; a time behind what it holds, or far ahead, makes it seek and
-// decode from the key frame before that time. So a long lesson is never held whole. Shared by
-// every player of the address; any thread (a mutex guards the decoder).
+// decode from the key frame before that time. So a long lesson is never held whole. Its sound is
+// read by a reader of each player's own, as that player's time runs on. Shared by every player
+// of the address; any thread (a mutex guards the video decoder).
 
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <span>
 
 class CGImage;
 
 namespace AVFoundationDetail {
 
 class ByteSource;
+
+// The sound of a media file from a chosen time on, as interleaved 32-bit float samples at the
+// rate and channel count it was opened with (resampled and remixed as needed). Owned by one
+// player; one thread at a time.
+class AudioReader {
+public:
+    virtual ~AudioReader() = default;
+    // Reading goes on from `seconds` (clamped to the media).
+    virtual void seek(double seconds) = 0;
+    // Fills `into` with whole frames of samples from where reading stands and returns how many
+    // frames it wrote: fewer than asked only at the end of the sound.
+    virtual std::size_t read(std::span<float> into) = 0;
+};
 
 class MediaSource {
 public:
@@ -34,6 +49,7 @@ public:
     // Seconds; positive.
     [[nodiscard]] double duration() const { return duration_; }
     [[nodiscard]] bool hasVideo() const;
+    [[nodiscard]] bool hasAudio() const { return audioStream_ >= 0; }
     // The video's frame count as the file states it, or as its duration and rate give it.
     [[nodiscard]] std::size_t frameCount() const { return frameCount_; }
 
@@ -44,11 +60,16 @@ public:
 
     [[nodiscard]] Counters counters() const;
 
+    // A reader of the sound from its start, at `sampleRate` samples a second in `channels`
+    // channels; null without sound, or when it cannot be decoded.
+    [[nodiscard]] std::unique_ptr<AudioReader> openAudio(int sampleRate, int channels) const;
+
 private:
     struct Video;
     std::shared_ptr<ByteSource> bytes_;
     double duration_ = 0;
     std::size_t frameCount_ = 0;
+    int audioStream_ = -1;
     mutable std::mutex videoMutex_; // guards video_
     std::unique_ptr<Video> video_;
 };
