@@ -42,6 +42,7 @@ struct Demuxer {
     AVPacket* packet = nullptr;
 
     explicit Demuxer(std::shared_ptr<ByteSource> source) : bytes(std::move(source)) {
+        av_log_set_level(AV_LOG_QUIET);
         auto* buffer = static_cast<unsigned char*>(av_malloc(ioBufferSize));
         io = buffer ? avio_alloc_context(buffer, ioBufferSize, 0, this, &Demuxer::readBytes,
                                          nullptr, &Demuxer::seekBytes)
