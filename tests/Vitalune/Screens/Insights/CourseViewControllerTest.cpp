@@ -276,6 +276,17 @@ TEST_P(CoursePageTest, AFirstVisitStartsLessonOneFromTheBeginning) {
     EXPECT_EQ(describe(page->reports()), "l1 0 - -, l2 0 - -, l3 0 - -, l4 0 - -");
     EXPECT_EQ(actionTitle(), "Start Course");
     EXPECT_EQ(page->rootView()->infoLabel->text(), "4 days \u2022 4 Lessons \u2022 1.2K Enrolled");
+    // The column's parts keep their own heights: title 18 pt below the picture, the info line 8
+    // below the title, the action bar 17 below it (the gap of an empty description), and the
+    // button 16 into the bar.
+    const auto& view = *page->rootView();
+    EXPECT_EQ(view.headerImageView->frame().height(), 340) << "a notched phone";
+    EXPECT_EQ(view.titleLabel->frame().minY(), view.headerImageView->frame().maxY() + 18);
+    EXPECT_EQ(view.infoLabel->frame().height(), view.infoLabel->intrinsicContentSize().height);
+    EXPECT_EQ(view.infoLabel->frame().minY(), view.titleLabel->frame().maxY() + 8);
+    EXPECT_EQ(view.actionView->frame().minY(), view.infoLabel->frame().maxY() + 17);
+    EXPECT_EQ(view.actionView->button->frame().minY(), 16);
+    EXPECT_EQ(view.actionView->frame().height(), 104);
     tapButton(page->rootView()->actionView->button);
     run();
     ASSERT_TRUE(systemPlayer());
