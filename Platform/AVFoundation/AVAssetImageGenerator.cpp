@@ -42,7 +42,7 @@ std::shared_ptr<CGImage> resampled(const CGImage& image, const CGAffineTransform
 
 std::shared_ptr<CGImage> AVAssetImageGenerator::copyCGImage(CMTime at) const {
     const auto media = asset_ ? asset_->media() : nullptr;
-    if (!media || media->frames.empty()) {
+    if (!media || media->frameCount() == 0) {
         throw AVFoundationError("The video \"" + (asset_ ? asset_->url().path() : std::string()) +
                                 "\" cannot be read.");
     }
@@ -51,6 +51,7 @@ std::shared_ptr<CGImage> AVAssetImageGenerator::copyCGImage(CMTime at) const {
         throw AVFoundationError("The requested time is outside the video.");
     }
     const auto frame = media->frame(seconds);
+    if (!frame) throw AVFoundationError("The requested time cannot be decoded.");
     const auto transform = appliesPreferredTrackTransform ? media->preferredTransform
                                                           : CGAffineTransform::identity();
     const CGRect source{0, 0, static_cast<CGFloat>(frame->width()),

@@ -1,5 +1,7 @@
 #include "AVFoundation/AVMediaRegistry.hpp"
 
+#include "AVFoundation/detail/ByteSource.hpp"
+#include "AVFoundation/detail/MediaSource.hpp"
 #include "AVFoundation/detail/VideoFileDecoder.hpp"
 #include "Foundation/Process.hpp"
 
@@ -12,50 +14,30 @@
 namespace {
 
 struct Registry {
-    std::mutex mutex; // guards media and transforms
+    std::mutex mutex; // guards the three maps
     std::map<std::string, std::shared_ptr<const AVMediaInfo>> media;
     std::map<std::string, CGAffineTransform> transforms;
+    std::map<std::string, std::shared_ptr<AVFoundationDetail::ByteSource>> bytes;
 };
 
 std::shared_ptr<Registry> registry() { return Foundation::Process::current().shared<Registry>(); }
 
-std::shared_ptr<CGImage> rgbaImage(const CVPixelBuffer& buffer) {
-    const auto width = buffer.width();
-    const auto height = buffer.height();
-    std::vector<std::uint8_t> bytes(width * height * 4);
-    for (std::size_t y = 0; y < height; ++y) {
-        const auto* row = buffer.baseAddress() + y * buffer.bytesPerRow();
-        for (std::size_t x = 0; x < width; ++x) {
-            const auto* bgra = row + 4 * x;
-            auto* rgba = bytes.data() + 4 * (y * width + x);
-            rgba[0] = bgra[2];
-            rgba[1] = bgra[1];
-            rgba[2] = bgra[0];
-            rgba[3] = bgra[3];
-        }
-    }
-    CGImage::Layout layout;
-    layout.width = width;
-    layout.height = height;
-    layout.bytesPerRow = width * 4;
-    return std::make_shared<CGImage>(layout, std::move(bytes));
-}
+// Web addresses are known by their whole text, files by their path.
+bool isWebAddress(const std::string& address) { return address.find("://") != std::string::npos; }
 
-std::shared_ptr<const AVMediaInfo> decode(const std::string& path) {
+std::shared_ptr<const AVMediaInfo> open(const std::string& address,
+                                        std::shared_ptr<AVFoundationDetail::ByteSource> bytes) {
+    using namespace AVFoundationDetail;
     try {
-        AVFoundationDetail::VideoFileDecoder decoder(path, 1);
+        if (!bytes)
+            bytes = isWebAddress(address) ? openWebByteSource(address) : openFileByteSource(address);
         auto info = std::make_shared<AVMediaInfo>();
-        double last = 0;
-        while (const auto frame = decoder.next()) {
-            info->frames.push_back(rgbaImage(*frame->buffer));
-            if (std::isfinite(frame->time)) last = frame->time;
-        }
-        if (info->frames.empty()) return nullptr;
-        const double rate = decoder.framesPerSecond();
-        info->duration = rate > 0 ? static_cast<double>(info->frames.size()) / rate
-                                  : last + 1.0 / 30;
+        info->source = std::make_shared<MediaSource>(std::move(bytes));
+        info->duration = info->source->duration();
         return info;
-    } catch (const AVFoundationDetail::VideoFileOpenError&) {
+    } catch (const ByteSourceError&) {
+        return nullptr;
+    } catch (const VideoFileOpenError&) {
         return nullptr;
     }
 }
@@ -63,12 +45,25 @@ std::shared_ptr<const AVMediaInfo> decode(const std::string& path) {
 } // namespace
 
 std::shared_ptr<CGImage> AVMediaInfo::frame(double seconds) const {
+    if (source) return source->frame(seconds);
     if (frames.empty()) return nullptr;
     if (!(duration > 0) || !std::isfinite(seconds)) return frames.front();
     const double share = std::clamp(seconds / duration, 0.0, 1.0);
     const auto index = std::min(frames.size() - 1,
                                 static_cast<std::size_t>(share * static_cast<double>(frames.size())));
     return frames[index];
+}
+
+std::size_t AVMediaInfo::frameCount() const {
+    return source ? source->frameCount() : frames.size();
+}
+
+void AVMediaRegistry::registerBytes(const std::string& address,
+                                    std::shared_ptr<AVFoundationDetail::ByteSource> bytes) {
+    const auto r = registry();
+    std::lock_guard lock(r->mutex);
+    r->media.erase(address);
+    r->bytes[address] = std::move(bytes);
 }
 
 void AVMediaRegistry::registerMedia(const std::string& path, AVMediaInfo info) {
@@ -88,13 +83,15 @@ std::shared_ptr<const AVMediaInfo> AVMediaRegistry::info(const std::string& path
     const auto r = registry();
     std::shared_ptr<const AVMediaInfo> found;
     std::optional<CGAffineTransform> transform;
+    std::shared_ptr<AVFoundationDetail::ByteSource> bytes;
     {
         std::lock_guard lock(r->mutex);
         if (const auto it = r->media.find(path); it != r->media.end()) found = it->second;
         if (const auto it = r->transforms.find(path); it != r->transforms.end()) transform = it->second;
+        if (const auto it = r->bytes.find(path); it != r->bytes.end()) bytes = it->second;
     }
     if (!found) {
-        found = decode(path);
+        found = open(path, std::move(bytes));
         if (!found) return nullptr;
         std::lock_guard lock(r->mutex);
         found = r->media.emplace(path, found).first->second;

@@ -1,5 +1,7 @@
 #include "AVFoundation/AVPlayer.hpp"
 
+#include "AVFoundation/AVAudioOutput.hpp"
+#include "AVFoundation/detail/MediaSource.hpp"
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/Timer.hpp"
 #include "QuartzCore/CABase.hpp"
@@ -7,9 +9,23 @@
 #include <algorithm>
 #include <cmath>
 
+AVPlayer::AVPlayer() = default;
+
+AVPlayer::AVPlayer(std::shared_ptr<AVPlayerItem> item) : item_(std::move(item)) {}
+
 AVPlayer::AVPlayer(const Foundation::URL& url) : item_(std::make_shared<AVPlayerItem>(url)) {}
 
-AVPlayer::~AVPlayer() { cancelEnd(); }
+namespace {
+
+// How often a playing player writes its sound.
+constexpr double audioInterval = 0.05; // seconds
+
+} // namespace
+
+AVPlayer::~AVPlayer() {
+    cancelEnd();
+    stopAudio();
+}
 
 std::shared_ptr<AVPlayerItem> AVPlayer::currentItem() const {
     std::lock_guard lock(itemMutex_);
@@ -73,11 +89,15 @@ void AVPlayer::replaceCurrentItem(std::shared_ptr<AVPlayerItem> item) {
         std::lock_guard lock(itemMutex_);
         item_ = std::move(item);
     }
+    stopAudio();
+    audio_.reset();
     position_ = 0;
     startedAt_ = CACurrentMediaTime();
     itemObservation_ = {};
     attachItem();
-    if (playing_) scheduleEnd();
+    if (!playing_) return;
+    scheduleEnd();
+    if (playing_) startAudio();
 }
 
 void AVPlayer::play() {
@@ -88,10 +108,13 @@ void AVPlayer::play() {
     if (!(itemDuration() - position_ > 0)) return;
     setPlaying(true);
     scheduleEnd();
+    startAudio();
 }
 
 void AVPlayer::pause() {
     if (!playing_) return;
+    writeAudio();
+    stopAudio();
     position_ = seconds();
     cancelEnd();
     setPlaying(false);
@@ -101,9 +124,12 @@ void AVPlayer::seek(CMTime to) {
     const double target = CMTimeGetSeconds(to);
     ++seekCount_;
     if (!std::isfinite(target)) return;
+    if (playing_) writeAudio();
     position_ = std::clamp(target, 0.0, itemDuration());
     startedAt_ = CACurrentMediaTime();
-    if (playing_) scheduleEnd();
+    if (!playing_) return;
+    scheduleEnd();
+    if (playing_) startAudio();
 }
 
 void AVPlayer::seek(CMTime to, CMTime, CMTime) { seek(to); }
@@ -128,9 +154,53 @@ void AVPlayer::scheduleEnd() {
 
 void AVPlayer::reachEnd() {
     endTimer_.reset();
+    writeAudio();
+    stopAudio();
     position_ = itemDuration();
     ++endCount_;
     setPlaying(false);
     Foundation::NotificationCenter::defaultCenter()->post(AVPlayerItemDidPlayToEndTimeNotification,
                                                           currentItem());
+}
+
+void AVPlayer::startAudio() {
+    stopAudio();
+    if (!audio_) {
+        const auto item = currentItem();
+        const auto media = item ? item->asset()->media() : nullptr;
+        if (!media || !media->source || !media->source->hasAudio()) return;
+        audioSink_ = AVAudioOutput::sink();
+        audio_ = media->source->openAudio(audioSink_->sampleRate(), audioSink_->channels());
+        if (!audio_) return;
+    }
+    audio_->seek(position_);
+    audioFrom_ = position_;
+    audioFrames_ = 0;
+    std::weak_ptr<AVPlayer> weak = weak_from_this();
+    audioTimer_ = Foundation::Timer::scheduledTimer(audioInterval, true, [weak](Foundation::Timer&) {
+        if (const auto self = weak.lock()) self->writeAudio();
+    });
+}
+
+void AVPlayer::writeAudio() {
+    if (!audio_ || !audioSink_ || !audioTimer_) return;
+    const int rate = audioSink_->sampleRate();
+    const auto channels = static_cast<std::size_t>(audioSink_->channels());
+    const double played = (seconds() - audioFrom_) * rate;
+    const auto due = static_cast<std::uint64_t>(std::max(0.0, std::floor(played + 1e-6)));
+    if (due <= audioFrames_) return;
+    const auto frames = static_cast<std::size_t>(due - audioFrames_);
+    audioFrames_ = due;
+    audioBuffer_.resize(frames * channels);
+    const auto got = audio_->read(audioBuffer_);
+    if (got == 0) return;
+    const std::span<float> samples(audioBuffer_.data(), got * channels);
+    if (volume_ != 1)
+        for (auto& sample : samples) sample *= volume_;
+    audioSink_->write(samples);
+}
+
+void AVPlayer::stopAudio() {
+    if (audioTimer_) audioTimer_->invalidate();
+    audioTimer_.reset();
 }

@@ -4,7 +4,9 @@
 // AVPlayerItemDidPlayToEndTimeNotification with the item on the default centre. An item starts
 // loading when the player is first observed, played or given it; the player's status becomes
 // `readyToPlay` on the turn its first item loads; an item that fails leaves it
-// ready (the item carries the failure). Playback, seeking, status and item changes run on the
+// ready (the item carries the failure). While an item with sound plays, what the clock has
+// played of it is written, every few hundredths of a second, to the process's audio sink
+// (AVAudioOutput), scaled by the volume. Playback, seeking, status and item changes run on the
 // main queue; currentItem() may be read from any thread.
 
 #include "AVFoundation/AVPlayerItem.hpp"
@@ -12,6 +14,7 @@
 #include "AVFoundation/detail/StatusObservers.hpp"
 #include "Foundation/ObservationToken.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,13 +23,17 @@
 namespace Foundation {
 class Timer;
 }
+namespace AVFoundationDetail {
+class AudioReader;
+}
+class AVAudioSink;
 
 enum class AVPlayerStatus { unknown = 0, readyToPlay = 1, failed = 2 };
 
 class AVPlayer : public std::enable_shared_from_this<AVPlayer> {
 public:
-    AVPlayer() = default;
-    explicit AVPlayer(std::shared_ptr<AVPlayerItem> item) : item_(std::move(item)) {}
+    AVPlayer();
+    explicit AVPlayer(std::shared_ptr<AVPlayerItem> item);
     // A player of a new item over `url` (a file or an http(s) address).
     explicit AVPlayer(const Foundation::URL& url);
     AVPlayer(const AVPlayer&) = delete;
@@ -90,4 +97,16 @@ private:
     AVFoundationDetail::StatusObservers<AVPlayerStatus> observers_;
     AVFoundationDetail::StatusObservers<float> rateObservers_;
     void setPlaying(bool playing);
+    // Opens the item's sound where playback stands and starts writing it.
+    void startAudio();
+    // Writes the sound from where writing stands to the current time.
+    void writeAudio();
+    void stopAudio();
+
+    std::unique_ptr<AVFoundationDetail::AudioReader> audio_; // the current item's sound
+    std::shared_ptr<AVAudioSink> audioSink_;
+    double audioFrom_ = 0;          // item seconds the reader started from
+    std::uint64_t audioFrames_ = 0; // frames written since
+    std::vector<float> audioBuffer_;
+    std::shared_ptr<Foundation::Timer> audioTimer_;
 };

@@ -38,6 +38,8 @@ std::shared_ptr<UIButton> controlButton(const char* title) {
 AVPlayerViewController::AVPlayerViewController()
     : playerLayer_(std::make_shared<AVPlayerLayer>()) {
     playerLayer_->setVideoGravity(AVLayerVideoGravity::resizeAspect);
+    // The system player takes the whole screen when presented, not a sheet.
+    setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
 }
 
 AVPlayerViewController::~AVPlayerViewController() = default;

@@ -2,7 +2,7 @@
 // The system player screen: its player's picture over black (aspect fit), a view for the owner's
 // overlay above the picture, and drawn controls: "Done", which pauses and dismisses the screen,
 // and a play/pause button. Subclassed by the app's media player, which hooks its appearance and
-// dismissal. Main queue only.
+// dismissal. Presented full screen by default. Main queue only.
 
 #include "Foundation/ObservationToken.hpp"
 #include "UIKit/UIViewController.hpp"

@@ -72,7 +72,7 @@ public:
           fromView_(std::move(fromView)), toView_(std::move(toView)), animated_(animated),
           finish_(std::move(finish)) {}
 
-    std::shared_ptr<UIView> containerView() const override { return container_; }
+    std::shared_ptr<UIView> containerView() const override { return container_.lock(); }
     std::shared_ptr<UIViewController>
     viewController(UITransitionContextViewControllerKey key) const override {
         return key == UITransitionContextViewControllerKey::from ? from_.lock() : to_.lock();
@@ -91,7 +91,9 @@ public:
     }
 
 private:
-    std::shared_ptr<UIView> container_;
+    // Weak, as the controllers are: a transition still running (its finish waits on the clock)
+    // must not keep a window that its owner let go.
+    std::weak_ptr<UIView> container_;
     std::weak_ptr<UIViewController> from_;
     std::weak_ptr<UIViewController> to_;
     std::shared_ptr<UIView> fromView_;

@@ -1,6 +1,7 @@
 #include "AppDriver/AppWindow.hpp"
 
 #include "AppDriver/AppDriver.hpp"
+#include "AVFoundation/AVAudioOutput.hpp"
 #include "CoreGraphics/CGContext.hpp"
 #include "CoreGraphics/detail/CairoPath.hpp"
 #include "CoreGraphics/CGImage.hpp"
@@ -148,6 +149,46 @@ std::shared_ptr<CGImage> ScreenFrames::makeImage() const {
     return impl_->screen ? impl_->screen->makeImage() : nullptr;
 }
 
+// MARK: The window's sound
+
+namespace {
+
+// Plays what the players write through the desktop's sound: the samples are queued on the
+// device, which plays them on its own thread.
+class DesktopAudioSink : public AVAudioSink {
+public:
+    // None when the desktop has no sound device.
+    static std::shared_ptr<DesktopAudioSink> open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+        SDL_AudioSpec wanted{};
+        wanted.freq = 48000;
+        wanted.format = AUDIO_F32SYS;
+        wanted.channels = 2;
+        wanted.samples = 1024;
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        SDL_PauseAudioDevice(device, 0);
+        return std::make_shared<DesktopAudioSink>(device);
+    }
+    explicit DesktopAudioSink(SDL_AudioDeviceID device) : device_(device) {}
+    ~DesktopAudioSink() override {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void write(std::span<const float> samples) override {
+        SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
+    }
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
+} // namespace
+
 // MARK: The window
 
 struct AppWindow::Impl {
@@ -281,6 +322,8 @@ std::unique_ptr<AppWindow> AppWindow::open(CGSize screenSize, double scale,
         impl->period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(1.0 / mode.refresh_rate));
     impl->frames = std::make_unique<ScreenFrames>(impl->scale);
+    // The process keeps the sink (and so the sound device) for as long as it runs.
+    if (auto sound = DesktopAudioSink::open()) AVAudioOutput::setSink(std::move(sound));
     SDL_StartTextInput();
     auto window = std::unique_ptr<AppWindow>(new AppWindow(std::move(impl)));
     window->redraw();

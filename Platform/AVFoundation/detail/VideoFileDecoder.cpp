@@ -1,11 +1,11 @@
 // Includes no header of the camera stand-in: the video library has a media type name of its own.
 #include "AVFoundation/detail/VideoFileDecoder.hpp"
 
+#include "AVFoundation/detail/Codec.hpp"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/pixdesc.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
@@ -26,125 +26,15 @@ namespace {
 
 constexpr std::size_t threadLimit = 8;
 
-// Blue, green, red and a fourth byte in memory order: copied as they are, alpha set to 255.
-bool isFourByteBgr(int format) {
-    return format == AV_PIX_FMT_0RGB32 || format == AV_PIX_FMT_RGB32;
+// `picture` as a BGRA buffer at width x height; nothing when it cannot be converted.
+std::shared_ptr<CVPixelBuffer> bgraBuffer(PictureConverter& converter, const AVFrame& picture,
+                                          std::size_t width, std::size_t height) {
+    auto buffer = std::make_shared<CVPixelBuffer>(width, height);
+    if (!converter.convert(picture, width, height, PixelOrder::bgra,
+                           buffer->mutableBytes().data(), buffer->bytesPerRow()))
+        return nullptr;
+    return buffer;
 }
-
-void copyOpaque(const std::uint8_t* from, std::size_t fromStride, std::uint8_t* to,
-                std::size_t toStride, std::size_t width, std::size_t height) {
-    for (std::size_t row = 0; row < height; ++row) {
-        const std::uint8_t* in = from + row * fromStride;
-        std::uint8_t* out = to + row * toStride;
-        for (std::size_t x = 0; x < width; ++x) {
-            std::uint32_t pixel = 0;
-            std::memcpy(&pixel, in + 4 * x, 4);
-            pixel |= 0xFF000000u;
-            std::memcpy(out + 4 * x, &pixel, 4);
-        }
-    }
-}
-
-// Decoded pictures to BGRA buffers of one size; one per decoding thread.
-class Converter {
-public:
-    Converter() = default;
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    ~Converter() { sws_freeContext(scaler_); }
-
-    // `picture` as BGRA at width x height; nothing when it cannot be converted.
-    std::shared_ptr<CVPixelBuffer> convert(const AVFrame& picture, std::size_t width,
-                                           std::size_t height) {
-        if (picture.width <= 0 || picture.height <= 0) return nullptr;
-        auto buffer = std::make_shared<CVPixelBuffer>(width, height);
-        std::uint8_t* out = buffer->mutableBytes().data();
-        const auto outStride = buffer->bytesPerRow();
-        if (isFourByteBgr(picture.format) && static_cast<std::size_t>(picture.width) == width &&
-            static_cast<std::size_t>(picture.height) == height && picture.linesize[0] > 0) {
-            copyOpaque(picture.data[0], static_cast<std::size_t>(picture.linesize[0]), out,
-                       outStride, width, height);
-            return buffer;
-        }
-        scaler_ = sws_getCachedContext(scaler_, picture.width, picture.height,
-                                       static_cast<AVPixelFormat>(picture.format),
-                                       static_cast<int>(width), static_cast<int>(height),
-                                       AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!scaler_) return nullptr;
-        // The scaler's vector code writes past the end of short rows: it draws into rows of its
-        // own, padded, and the rows are copied over.
-        const std::size_t scaledStride = (4 * width + 63) / 64 * 64;
-        scaled_.resize(scaledStride * (height + 1));
-        std::uint8_t* planes[4] = {scaled_.data(), nullptr, nullptr, nullptr};
-        const int strides[4] = {static_cast<int>(scaledStride), 0, 0, 0};
-        if (sws_scale(scaler_, picture.data, picture.linesize, 0, picture.height, planes,
-                      strides) <= 0)
-            return nullptr;
-        const auto* description = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(picture.format));
-        if (description && (description->flags & AV_PIX_FMT_FLAG_ALPHA)) {
-            copyOpaque(scaled_.data(), scaledStride, out, outStride, width, height);
-        } else {
-            for (std::size_t row = 0; row < height; ++row)
-                std::memcpy(out + row * outStride, scaled_.data() + row * scaledStride, 4 * width);
-        }
-        return buffer;
-    }
-
-private:
-    SwsContext* scaler_ = nullptr;
-    std::vector<std::uint8_t> scaled_; // the scaler's output rows, reused
-};
-
-// One decoder and the frames it gives back, packet by packet.
-struct Decoder {
-    AVCodecContext* codec = nullptr;
-    AVFrame* frame = nullptr;
-    Converter converter;
-
-    Decoder(const AVCodec* decoder, const AVCodecParameters& parameters, int threads,
-            int threadType) {
-        codec = avcodec_alloc_context3(decoder);
-        frame = av_frame_alloc();
-        // A constructor that throws runs no destructor: what it allocated goes here.
-        const auto fail = [this](VideoFileOpenError::Reason reason, const char* why) {
-            release();
-            throw VideoFileOpenError(reason, why);
-        };
-        using Reason = VideoFileOpenError::Reason;
-        if (!codec || !frame) fail(Reason::unreadable, "no memory for the decoder");
-        if (avcodec_parameters_to_context(codec, &parameters) < 0)
-            fail(Reason::noVideo, "unusable stream parameters");
-        codec->thread_count = threads;
-        codec->thread_type = threadType;
-        if (avcodec_open2(codec, decoder, nullptr) < 0)
-            fail(Reason::noVideo, "no decoder for the video");
-    }
-    Decoder(const Decoder&) = delete;
-    Decoder& operator=(const Decoder&) = delete;
-    ~Decoder() { release(); }
-
-    void release() {
-        av_frame_free(&frame);
-        avcodec_free_context(&codec);
-    }
-
-    // Sends one packet (nullptr: the end) and hands each frame it completes to `take`. A packet
-    // the codec rejects (damaged data) is skipped.
-    template <typename Take> void decode(const AVPacket* packet, Take&& take) {
-        int code = avcodec_send_packet(codec, packet);
-        if (code < 0 && code != AVERROR(EAGAIN)) {
-            if (packet) return;
-        }
-        for (;;) {
-            code = avcodec_receive_frame(codec, frame);
-            if (code == AVERROR_INVALIDDATA) continue;
-            if (code < 0) break;
-            take(*frame);
-            av_frame_unref(frame);
-        }
-        if (!packet) avcodec_flush_buffers(codec);
-    }
-};
 
 } // namespace
 
@@ -192,7 +82,7 @@ struct VideoFileDecoder::Impl {
                     width = static_cast<std::size_t>(picture.width);
                     height = static_cast<std::size_t>(picture.height);
                 }
-                if (auto buffer = single->converter.convert(picture, width, height)) {
+                if (auto buffer = bgraBuffer(single->converter, picture, width, height)) {
                     pending.push_back({std::move(buffer), timeOf(picture, decoded)});
                     ++decoded;
                 }
@@ -273,7 +163,7 @@ struct VideoFileDecoder::Impl {
             }
             std::vector<Frame> frames;
             const auto take = [&](const AVFrame& picture) {
-                if (auto buffer = decoder.converter.convert(picture, width, height))
+                if (auto buffer = bgraBuffer(decoder.converter, picture, width, height))
                     frames.push_back({std::move(buffer), timeOf(picture, std::nullopt)});
             };
             for (auto* each : packets)

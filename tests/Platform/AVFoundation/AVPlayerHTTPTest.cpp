@@ -1,15 +1,21 @@
 // Items over http: an address that answers 404 and one that serves something other than media
-// both fail the item, and nothing plays.
+// both fail the item, and nothing plays; a clip served with range requests plays the frames of
+// the same file read from disk.
 
 #include "AVFoundation/AVPlayer.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Support/MediaFiles.hpp"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +26,14 @@ class AVPlayerHTTPTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Process::launch();
+        folder = std::filesystem::temp_directory_path() /
+                 ("player-http-test-" + std::to_string(::getpid()));
+        clip = writeTestClip(folder, "lesson.mp4", 64, 36, 300, 5);
+        std::ifstream in(clip, std::ios::binary);
+        clipBytes.assign(std::istreambuf_iterator<char>(in), {});
+        server.Get("/lesson.mp4", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(clipBytes, "video/mp4");
+        });
         server.Get("/text.mp4", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("not a video at all", "video/mp4");
         });
@@ -31,11 +45,15 @@ protected:
         server.stop();
         thread.join();
         Process::terminate();
+        std::filesystem::remove_all(folder);
     }
     [[nodiscard]] Foundation::URL url(const std::string& path) const {
         return *Foundation::URL::make("http://127.0.0.1:" + std::to_string(port) + path);
     }
 
+    std::filesystem::path folder;
+    std::filesystem::path clip;
+    std::string clipBytes;
     httplib::Server server;
     int port = 0;
     std::thread thread;
@@ -54,6 +72,22 @@ TEST_F(AVPlayerHTTPTest, NotFoundAndNonMediaFailTheItem) {
         RunLoop::main().advance(2);
         EXPECT_EQ(CMTimeGetSeconds(player->currentTime()), 0);
         EXPECT_EQ(player->rate(), 0);
+    }
+}
+
+TEST_F(AVPlayerHTTPTest, AServedClipPlaysTheFramesOfTheFile) {
+    const auto served = AVAsset(url("/lesson.mp4")).media();
+    const auto local = AVAsset(Foundation::URL::fileURL(clip.string())).media();
+    ASSERT_TRUE(served);
+    ASSERT_TRUE(local);
+    EXPECT_NEAR(served->duration, 300, 0.01);
+    for (const double at : {0.0, 42.5, 200.0, 10.0, 299.9}) {
+        SCOPED_TRACE(at);
+        const auto a = served->frame(at);
+        const auto b = local->frame(at);
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(a->dataProvider()->bytes(), b->dataProvider()->bytes());
     }
 }
 

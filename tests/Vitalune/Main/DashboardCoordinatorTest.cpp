@@ -408,25 +408,39 @@ TEST(DashboardCoordinatorTest, TheExplainerReportsSeenFromEightyPercentAndNothin
     Foundation::Process::terminate();
 }
 
-// Off for now: once the full-screen player has presented the system player, something still holds
-// the window after its owner lets it go (found by the leak checker, not yet traced).
-TEST(DashboardCoordinatorTest, DISABLED_APlayerStillShownWhenItsWindowGoesIsReleased) {
+// A window let go while it shows the full-screen player takes the player and the system player
+// with it: while the system player is still coming up (its presentation waits on the clock) and
+// once it is up.
+TEST(DashboardCoordinatorTest, APlayerStillShownWhenItsWindowGoesIsReleased) {
     const MainApp app;
-    std::weak_ptr<MediaPlayer> player;
-    std::weak_ptr<UIWindow> weakWindow;
-    {
-        auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-        const auto shown = make<MediaPlayer>(Foundation::URL::fileURL("/tmp/episode.mp3"),
-                                             std::nullopt, UIStatusBarStyle::default_, nullptr);
-        shown->present(window);
+    struct Case {
+        const char* name;
+        double wait;
+    };
+    const Case cases[] = {{"while the system player comes up", 0}, {"once it is up", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::weak_ptr<MediaPlayer> player;
+        std::weak_ptr<UIViewController> systemPlayer;
+        std::weak_ptr<UIWindow> weakWindow;
+        {
+            auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+            const auto shown = make<MediaPlayer>(Foundation::URL::fileURL("/tmp/episode.mp3"),
+                                                 std::nullopt, UIStatusBarStyle::default_, nullptr);
+            shown->present(window);
+            MainApp::settle();
+            Launch::advance(c.wait);
+            EXPECT_EQ(window->rootViewController(), shown);
+            ASSERT_TRUE(shown->presentedViewController()) << "the system player is presented";
+            player = shown;
+            systemPlayer = shown->presentedViewController();
+            weakWindow = window;
+        }
         MainApp::settle();
-        EXPECT_EQ(window->rootViewController(), shown);
-        player = shown;
-        weakWindow = window;
+        EXPECT_TRUE(weakWindow.expired()) << "the window's owner let it go";
+        EXPECT_TRUE(player.expired());
+        EXPECT_TRUE(systemPlayer.expired());
     }
-    MainApp::settle();
-    EXPECT_TRUE(weakWindow.expired()) << "the window's owner let it go";
-    EXPECT_TRUE(player.expired());
 }
 
 } // namespace dashboard_coordinator_test

@@ -234,6 +234,8 @@ TEST_F(MediaPlayerTest, PresentingTurnsToPortraitAndTheStatusBarFollowsTheNotch)
     EXPECT_TRUE(systemPlayer()->prefersStatusBarHidden()) << "never shown on a notched phone";
     advance(0.5);
     EXPECT_TRUE(systemPlayer()->prefersStatusBarHidden());
+    EXPECT_EQ(systemPlayer()->view()->frame(), playerWindow->bounds())
+        << "the system player covers the whole window, with no strip above it";
 }
 
 TEST_F(MediaPlayerTest, WithoutANotchTheStatusBarShowsOnlyWhileThePlayerComesUp) {

@@ -147,6 +147,28 @@ TEST_F(PresentationTest, DismissingTheBottomOfAChainTakesDownEverythingAboveIt) 
     EXPECT_EQ(a->presentedViewController(), nullptr);
 }
 
+TEST_F(PresentationTest, AWindowLetGoWhileAPresentationRunsIsReleased) {
+    std::weak_ptr<UIWindow> weakWindow;
+    std::weak_ptr<UIViewController> weakSheet;
+    {
+        auto other = std::make_shared<UIWindow>();
+        const auto base = screen("base");
+        other->setRootViewController(base);
+        other->makeKeyAndVisible();
+        RunLoop::main().runUntilIdle();
+        const auto sheet = screen("sheet");
+        base->present(sheet, true);
+        RunLoop::main().runUntilIdle();
+        ASSERT_TRUE(sheet->isBeingPresented()) << "the animation still runs";
+        weakWindow = other;
+        weakSheet = sheet;
+    }
+    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(weakWindow.expired()) << "the running transition kept the window";
+    EXPECT_TRUE(weakSheet.expired());
+    RunLoop::main().advance(1);
+}
+
 TEST_F(PresentationTest, ADismissedControllerIsReleased) {
     std::weak_ptr<UIViewController> weak;
     {

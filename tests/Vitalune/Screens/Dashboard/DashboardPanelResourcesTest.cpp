@@ -128,7 +128,8 @@ TEST_F(DashboardPanelResourcesTest, EveryMeasurementPanelResourceLoads) {
         const auto media = AVAsset(*url).media();
         ASSERT_TRUE(media) << "the clip decodes";
         EXPECT_GT(media->duration, 1);
-        EXPECT_GT(media->frames.size(), 10u);
+        EXPECT_GT(media->frameCount(), 10u);
+        EXPECT_TRUE(media->frame(media->duration / 2)) << "a frame decodes mid-clip";
     }
 }
 

@@ -1,6 +1,7 @@
 // The course page: the lesson-progress rules (by lesson id), a lesson played in the media player
 // and left or finished, the action button's offers, what the close button stores and hands back,
-// and the stored progress read again after a relaunch.
+// and the stored progress read again after a relaunch. The page's cases play a five-minute clip
+// from a file and from a local HTTP server.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
 
@@ -19,13 +20,20 @@
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 
+#include "Support/MediaFiles.hpp"
 #include "Support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using InsightsViewController::CourseViewController;
@@ -62,16 +70,15 @@ Course::Lesson lesson(const char* id, std::int64_t order, const char* video) {
     return made;
 }
 
-Course course() {
+// Four lessons, out of order, each playing `video`.
+Course course(const std::string& video = "file:///clips/lesson.mp4") {
     Course made;
     made.id = "c1";
     made.duration = "4 days";
     made.studentsCount = 1250;
     made.title = LocalizedString::english("Breathing");
-    made._lessons = {lesson("l3", 3, "file:///clips/lesson.mp4"),
-                     lesson("l1", 1, "file:///clips/lesson.mp4"),
-                     lesson("l2", 2, "file:///clips/lesson.mp4"),
-                     lesson("l4", 4, "file:///clips/lesson.mp4")};
+    made._lessons = {lesson("l3", 3, video.c_str()), lesson("l1", 1, video.c_str()),
+                     lesson("l2", 2, video.c_str()), lesson("l4", 4, video.c_str())};
     return made;
 }
 
@@ -155,12 +162,47 @@ TEST(CourseProgressRulesTest, TheActionOffersResumeThenReplayThenStart) {
     }
 }
 
-class CoursePageTest : public ::testing::Test {
+// Where the lessons' video comes from.
+enum class Served { file, web };
+
+class CoursePageTest : public ::testing::TestWithParam<Served> {
 protected:
+    // A five-minute lesson clip, as a file and from a local server (which also answers 404 and
+    // serves a page of text as a video).
+    static void SetUpTestSuite() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("course-page-test-" + std::to_string(::getpid()));
+        clip = writeTestClip(folder, "lesson.mp4", 64, 36, 300, 5);
+        std::ofstream(folder / "text.mp4") << "not a video at all";
+        std::ifstream in(clip, std::ios::binary);
+        clipBytes.assign(std::istreambuf_iterator<char>(in), {});
+        server = std::make_unique<httplib::Server>();
+        server->Get("/lesson.mp4", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(clipBytes, "video/mp4");
+        });
+        server->Get("/text.mp4", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("not a video at all", "video/mp4");
+        });
+        port = server->bind_to_any_port("127.0.0.1");
+        serving = std::thread([] { server->listen_after_bind(); });
+        while (!server->is_running()) std::this_thread::yield();
+    }
+    static void TearDownTestSuite() {
+        server->stop();
+        serving.join();
+        server.reset();
+        std::filesystem::remove_all(folder);
+    }
+    // The address of `name` as the case serves it.
+    [[nodiscard]] static std::string address(const std::string& name) {
+        if (GetParam() == Served::file) return "file://" + (folder / name).string();
+        return "http://127.0.0.1:" + std::to_string(port) + "/" + name;
+    }
+    [[nodiscard]] static Course lessons() { return course(address("lesson.mp4")); }
+
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        registerClips();
         startApp();
     }
     void TearDown() override {
@@ -168,11 +210,6 @@ protected:
         app.reset();
         UIApplicationLifecycle::setDelegate(nullptr);
         Foundation::Process::terminate();
-    }
-    static void registerClips() {
-        AVMediaInfo clip;
-        clip.duration = 300;
-        AVMediaRegistry::registerMedia("/clips/lesson.mp4", clip);
     }
     void startApp() {
         windows = std::make_shared<TestWindows>();
@@ -185,7 +222,7 @@ protected:
         service = std::make_shared<CourseService>();
     }
     void open(std::vector<std::string> favorites = {}) {
-        page = make<CourseViewController>(service, InsightsView::CoursePage{course(), {}, nullptr},
+        page = make<CourseViewController>(service, InsightsView::CoursePage{lessons(), {}, nullptr},
                                           std::move(favorites));
         page->delegate = presenter;
         app->rootViewController()->present(page, false);
@@ -225,13 +262,31 @@ protected:
     std::shared_ptr<CourseService> service;
     std::shared_ptr<Presenter> presenter = std::make_shared<Presenter>();
     std::shared_ptr<CourseViewController> page;
+
+    static inline std::filesystem::path folder;
+    static inline std::filesystem::path clip;
+    static inline std::string clipBytes;
+    static inline std::unique_ptr<httplib::Server> server;
+    static inline std::thread serving;
+    static inline int port = 0;
 };
 
-TEST_F(CoursePageTest, AFirstVisitStartsLessonOneFromTheBeginning) {
+TEST_P(CoursePageTest, AFirstVisitStartsLessonOneFromTheBeginning) {
     open();
     EXPECT_EQ(describe(page->reports()), "l1 0 - -, l2 0 - -, l3 0 - -, l4 0 - -");
     EXPECT_EQ(actionTitle(), "Start Course");
     EXPECT_EQ(page->rootView()->infoLabel->text(), "4 days \u2022 4 Lessons \u2022 1.2K Enrolled");
+    // The column's parts keep their own heights: title 18 pt below the picture, the info line 8
+    // below the title, the action bar 17 below it (the gap of an empty description), and the
+    // button 16 into the bar.
+    const auto& view = *page->rootView();
+    EXPECT_EQ(view.headerImageView->frame().height(), 340) << "a notched phone";
+    EXPECT_EQ(view.titleLabel->frame().minY(), view.headerImageView->frame().maxY() + 18);
+    EXPECT_EQ(view.infoLabel->frame().height(), view.infoLabel->intrinsicContentSize().height);
+    EXPECT_EQ(view.infoLabel->frame().minY(), view.titleLabel->frame().maxY() + 8);
+    EXPECT_EQ(view.actionView->frame().minY(), view.infoLabel->frame().maxY() + 17);
+    EXPECT_EQ(view.actionView->button->frame().minY(), 16);
+    EXPECT_EQ(view.actionView->frame().height(), 104);
     tapButton(page->rootView()->actionView->button);
     run();
     ASSERT_TRUE(systemPlayer());
@@ -239,7 +294,7 @@ TEST_F(CoursePageTest, AFirstVisitStartsLessonOneFromTheBeginning) {
     EXPECT_EQ(eventCount("Insights_course_lesson_play_button_tapped"), 1);
 }
 
-TEST_F(CoursePageTest, ALessonLeftAt42AndAHalfResumesFrom42AndSurvivesARelaunch) {
+TEST_P(CoursePageTest, ALessonLeftAt42AndAHalfResumesFrom42AndSurvivesARelaunch) {
     open();
     playRow(1, 42.5);
     EXPECT_EQ(describe(page->reports()), "l1 0 - -, l2 42.5 - last, l3 0 - -, l4 0 - -");
@@ -259,14 +314,13 @@ TEST_F(CoursePageTest, ALessonLeftAt42AndAHalfResumesFrom42AndSurvivesARelaunch)
 
     page.reset();
     Foundation::Process::relaunch();
-    registerClips();
     startApp();
     open();
     EXPECT_EQ(actionTitle(), "Resume Course");
     EXPECT_EQ(page->reports()[1].progress, 42.0f + 0.0) << "stored as the player left it";
 }
 
-TEST_F(CoursePageTest, AFinishedLessonMarksTheNextAndTellsTheDelegateOnce) {
+TEST_P(CoursePageTest, AFinishedLessonMarksTheNextAndTellsTheDelegateOnce) {
     open();
     tapButton(page->rootView()->lessonButtons.at(1));
     advance(301);
@@ -275,10 +329,10 @@ TEST_F(CoursePageTest, AFinishedLessonMarksTheNextAndTellsTheDelegateOnce) {
     EXPECT_TRUE(windows->media->isHidden());
 }
 
-TEST_F(CoursePageTest, ReplayIsStoredOnlyByTheCloseButton) {
+TEST_P(CoursePageTest, ReplayIsStoredOnlyByTheCloseButton) {
     CourseService seed;
     auto stored = std::vector<LessonReport>{};
-    for (const auto& l : course().lessonsInOrder()) stored.push_back(report(l, 0, true));
+    for (const auto& l : lessons().lessonsInOrder()) stored.push_back(report(l, 0, true));
     stored[2].isLastOpened = false;
     seed.saveLessonReports(stored);
     run();
@@ -290,18 +344,18 @@ TEST_F(CoursePageTest, ReplayIsStoredOnlyByTheCloseButton) {
     tapButton(systemPlayer()->doneButton());
     advance(1);
     std::vector<LessonReport> before;
-    seed.lessonReports(course()).subscribe([&](const auto& r) { before = r; }).dispose();
+    seed.lessonReports(lessons()).subscribe([&](const auto& r) { before = r; }).dispose();
     EXPECT_TRUE(before[0].isViewed) << "nothing stored yet";
 
     tapButton(page->rootView()->closeButton);
     advance(1);
     std::vector<LessonReport> after;
-    seed.lessonReports(course()).subscribe([&](const auto& r) { after = r; }).dispose();
+    seed.lessonReports(lessons()).subscribe([&](const auto& r) { after = r; }).dispose();
     EXPECT_EQ(describe(after), "l1 0 - last, l2 0 - -, l3 0 - -, l4 0 - -")
         << "closed before playback: lesson 1 is the one to resume, at 0";
 }
 
-TEST_F(CoursePageTest, FavouritesComeBackSortedAndAToggleSurvivesALessonPlayed) {
+TEST_P(CoursePageTest, FavouritesComeBackSortedAndAToggleSurvivesALessonPlayed) {
     open({"b2", "a1"});
     EXPECT_FALSE(page->rootView()->favoritesButton->isSelected());
     tapButton(page->rootView()->favoritesButton);
@@ -315,22 +369,35 @@ TEST_F(CoursePageTest, FavouritesComeBackSortedAndAToggleSurvivesALessonPlayed) 
     EXPECT_EQ(presenter->closes[0], (std::vector<std::string>{"a1", "b2", "c1"}));
 }
 
-TEST_F(CoursePageTest, AnUnplayableLessonReportsNothingAndChangesNothingStored) {
-    open();
-    auto shown = page->reports();
-    // The lesson's address gives no media (a missing file; a 404 or a text page fail alike).
-    shown[0].lesson._video_url = "file:///clips/not-media.mp4";
-    page->rootView()->itemTappedSubject.onNext(shown[0]);
-    advance(3.3);
-    ASSERT_TRUE(systemPlayer());
-    EXPECT_EQ(systemPlayer()->player()->currentItem()->status(), AVPlayerItemStatus::failed);
-    tapButton(systemPlayer()->doneButton());
-    advance(1);
-    EXPECT_TRUE(windows->media->isHidden());
-    EXPECT_EQ(describe(page->reports()), "l1 0 - last, l2 0 - -, l3 0 - -, l4 0 - -");
-    std::vector<LessonReport> stored;
-    service->lessonReports(course()).subscribe([&](const auto& r) { stored = r; }).dispose();
-    EXPECT_EQ(describe(stored), "l1 0 - -, l2 0 - -, l3 0 - -, l4 0 - -") << "nothing stored yet";
+TEST_P(CoursePageTest, AnUnplayableLessonReportsNothingAndChangesNothingStored) {
+    // A missing file or an address answering 404, and a page of text served as a video.
+    for (const char* name : {"missing.mp4", "text.mp4"}) {
+        SCOPED_TRACE(name);
+        open();
+        auto shown = page->reports();
+        shown[0].lesson._video_url = address(name);
+        page->rootView()->itemTappedSubject.onNext(shown[0]);
+        advance(3.3);
+        ASSERT_TRUE(systemPlayer());
+        EXPECT_EQ(systemPlayer()->player()->currentItem()->status(), AVPlayerItemStatus::failed);
+        tapButton(systemPlayer()->doneButton());
+        advance(1);
+        EXPECT_TRUE(windows->media->isHidden());
+        EXPECT_EQ(describe(page->reports()), "l1 0 - last, l2 0 - -, l3 0 - -, l4 0 - -");
+        std::vector<LessonReport> stored;
+        service->lessonReports(lessons()).subscribe([&](const auto& r) { stored = r; }).dispose();
+        EXPECT_EQ(describe(stored), "l1 0 - -, l2 0 - -, l3 0 - -, l4 0 - -")
+            << "nothing stored yet";
+        page->dismiss(false);
+        page.reset();
+        run();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(FromAFileAndAServer, CoursePageTest,
+                         ::testing::Values(Served::file, Served::web),
+                         [](const auto& info) {
+                             return info.param == Served::file ? "File" : "Server";
+                         });
 
 } // namespace

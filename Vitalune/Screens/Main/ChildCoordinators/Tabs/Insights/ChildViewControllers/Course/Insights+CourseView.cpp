@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseView.hpp"
 
+#include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
@@ -81,12 +82,20 @@ void CourseView::ActionView::setup() {
     button->setImageEdgeInsets({0, -12, 0, 0});
     button->setBackgroundColor(UIColor::make("#214852").value_or(UIColor::blueColor()));
     button->layer()->setCornerRadius(12);
+    const auto separator = std::make_shared<UIView>();
+    separator->setBackgroundColor(UIColor::make("#E9E9E9").value_or(UIColor::lightGrayColor()));
     addSubview(button);
+    addSubview(separator);
     button->makeConstraints([](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(16);
         make.left().right().equalToSuperview().inset(16);
         make.height().equalTo(48);
-        make.bottom().equalToSuperview().offset(-16);
+    });
+    separator->makeConstraints([this](ConstraintMaker& make) {
+        make.height().equalTo(1);
+        make.left().right().equalToSuperview().inset(16);
+        make.bottom().equalTo(button->bottomAnchor()).offset(23);
+        make.bottom().equalToSuperview().offset(-17);
     });
     configure({});
 }
@@ -140,24 +149,28 @@ void CourseView::setup() {
     addSubview(favoritesButton);
     addSubview(closeButton);
     scrollView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    // The column is as tall as what it holds (the scroll view's content size follows it), so
+    // the labels keep their own heights.
+    content_ = content;
     content->makeConstraints([this](ConstraintMaker& make) {
-        make.edges().equalToSuperview();
+        make.top().left().equalToSuperview();
         make.width().equalTo(scrollView);
     });
     headerImageView->makeConstraints([](ConstraintMaker& make) {
         make.top().left().right().equalToSuperview();
-        make.height().equalTo(260);
+        make.height().equalTo(Device::hasNotch() ? 340 : 200);
     });
     titleLabel->makeConstraints([this](ConstraintMaker& make) {
-        make.top().equalTo(headerImageView->bottomAnchor()).offset(20);
+        make.top().equalTo(headerImageView->bottomAnchor()).offset(18);
         make.left().right().equalToSuperview().inset(16);
     });
     infoLabel->makeConstraints([this](ConstraintMaker& make) {
         make.top().equalTo(titleLabel->bottomAnchor()).offset(8);
         make.left().right().equalToSuperview().inset(16);
     });
+    // Below the info line: the gap to the (absent) description and the block's bottom margin.
     actionView->makeConstraints([this](ConstraintMaker& make) {
-        make.top().equalTo(infoLabel->bottomAnchor()).offset(4);
+        make.top().equalTo(infoLabel->bottomAnchor()).offset(17);
         make.left().right().equalToSuperview();
     });
     lessonStack->makeConstraints([this](ConstraintMaker& make) {
@@ -182,6 +195,11 @@ void CourseView::setup() {
             if (const auto self = weak.lock()) self->toggleFavorite();
         })
         .disposed(disposeBag);
+}
+
+void CourseView::layoutSubviews() {
+    AppView::layoutSubviews();
+    if (const auto content = content_.lock()) scrollView->setContentSize(content->frame().size);
 }
 
 void CourseView::toggleFavorite() {

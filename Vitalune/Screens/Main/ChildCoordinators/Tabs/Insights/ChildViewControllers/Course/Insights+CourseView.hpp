@@ -77,10 +77,12 @@ public:
 
 protected:
     void setup() override;
+    void layoutSubviews() override;
 
 private:
     void toggleFavorite();
     std::vector<LessonReport> lessons_;
+    std::weak_ptr<UIView> content_; // the scrolling column, owned by the scroll view
 };
 
 } // namespace InsightsView
