@@ -18,7 +18,9 @@ struct Look {
     CGFloat dy = 0; // points, down is positive
 };
 
-double easeOut(double t) { return 1 - (1 - t) * (1 - t); }
+double easeOut(double t) {
+    return 1 - (1 - t) * (1 - t);
+}
 
 // Falls into place and overshoots a little before it settles.
 double settle(double t) {
@@ -29,7 +31,8 @@ double settle(double t) {
 
 Look incoming(UIMorphingLabel::Effect effect, double p, CGFloat height) {
     switch (effect) {
-    case UIMorphingLabel::Effect::fade: return {static_cast<CGFloat>(p), 1, 0};
+    case UIMorphingLabel::Effect::fade:
+        return {static_cast<CGFloat>(p), 1, 0};
     case UIMorphingLabel::Effect::scale:
         return {static_cast<CGFloat>(std::min(1.0, p * 2)), static_cast<CGFloat>(easeOut(p)), 0};
     case UIMorphingLabel::Effect::drop:
@@ -42,7 +45,8 @@ Look incoming(UIMorphingLabel::Effect effect, double p, CGFloat height) {
 Look outgoing(UIMorphingLabel::Effect effect, double p, CGFloat height) {
     const auto fading = static_cast<CGFloat>(1 - std::min(1.0, p * 1.5));
     switch (effect) {
-    case UIMorphingLabel::Effect::fade: return {static_cast<CGFloat>(1 - p), 1, 0};
+    case UIMorphingLabel::Effect::fade:
+        return {static_cast<CGFloat>(1 - p), 1, 0};
     case UIMorphingLabel::Effect::scale:
         return {fading, static_cast<CGFloat>(1 - easeOut(p)), 0};
     case UIMorphingLabel::Effect::drop:
