@@ -19,12 +19,6 @@ namespace {
 using Style = UIImpactFeedbackGenerator::FeedbackStyle;
 using State = HealthMonitor::MeasureState;
 
-double now() {
-    return Foundation::Process::current().clock().mediaTime();
-}
-void advance(double seconds) {
-    Foundation::RunLoop::main().advance(seconds);
-}
 
 class StressTestMeasurePulseLineTest : public StressTestWindowTest {
 protected:

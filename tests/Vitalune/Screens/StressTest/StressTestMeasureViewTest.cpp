@@ -32,15 +32,6 @@ State detecting(double bpm) {
     return State::detecting(90, bpm);
 }
 
-double now() {
-    return Foundation::Process::current().clock().mediaTime();
-}
-void advance(double seconds) {
-    Foundation::RunLoop::main().advance(seconds);
-}
-void settle() {
-    Foundation::RunLoop::main().runUntilIdle();
-}
 
 class StressTestMeasureViewTest : public StressTestWindowTest {
 protected:
@@ -48,7 +39,7 @@ protected:
         StressTestWindowTest::SetUp();
         view = make<StressTestMeasureView>();
         show(view);
-        settle();
+        Foundation::RunLoop::main().runUntilIdle();
     }
     void TearDown() override {
         view.reset();
