@@ -5,8 +5,12 @@
 #include "UIKit/UIVisualEffectView.hpp"
 
 std::shared_ptr<UIVisualEffectView> makeLightBlurView() {
+    return makeTintedBlurView(UIColor::whiteColor());
+}
+
+std::shared_ptr<UIVisualEffectView> makeTintedBlurView(const UIColor& tint) {
     UIBlurEffect blur;
-    blur.colorTint = UIColor::whiteColor();
+    blur.colorTint = tint;
     blur.colorTintAlpha = 0.2;
     blur.blurRadius = 10;
     blur.scale = 1;

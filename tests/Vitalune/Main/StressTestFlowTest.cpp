@@ -1,8 +1,9 @@
 // The stress test opened from the insights tab on the simulated clock, as a person meets it: the
 // consent's "Ok" accepts once however often it is pressed, a second tap within the 150-ms gate
 // pushes no second step, the app going to the background closes the test only during an
-// exercise, a denied camera opens the permission screen instead, and a closed test leaves
-// nothing alive. A missing engine service stops with a message naming it.
+// exercise, a denied camera opens the permission screen instead, a retake keeps the chosen age, a
+// failed result stores nothing, and a closed test leaves nothing alive. A missing engine service
+// stops with a message naming it.
 
 #include "MainHarness.hpp"
 
@@ -16,6 +17,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
 #include "Foundation/Clock.hpp"
 #include "Foundation/NotificationCenter.hpp"
@@ -219,6 +221,78 @@ TEST(StressTestFlowTest, ADeniedCameraOpensThePermissionScreenAndTheTestDoesNotS
     const auto defaults = app.app->dependencies().sessionService->stressTestConfig->userDefaults;
     EXPECT_EQ(defaults->optionalBool("stressTestAcceptedConsent"), std::optional<bool>(false))
         << "nothing is stored";
+}
+
+std::size_t storedMeasurements(const MainApp& app) {
+    Launch::runUntilIdle();
+    return app.app->dependencies()
+        .healthMonitorService->storageService()
+        ->healthVariabilityItems()
+        .size();
+}
+
+// The measuring step's hand-over of an active rate that leads to the result.
+void endActiveMeasurement(StressTestViewController& container, std::int64_t age, std::int64_t bpm) {
+    StressTestMeasureData record;
+    record.date = Foundation::Date::now();
+    record.age = age;
+    record.activeHeartRate = bpm;
+    container.measureCompleted(record, false);
+}
+
+TEST(StressTestFlowTest, ARetakeKeepsTheAgeAndAFailedResultStoresNothingAndLeavesNothingAlive) {
+    const MainApp app(withoutStartupMeasurement());
+    const std::size_t storedBefore = storedMeasurements(app);
+    openAndStart(app);
+    ASSERT_TRUE(tapButton("Ok"));
+    Launch::advance(1);
+    {
+        const auto ageStep = std::dynamic_pointer_cast<StressTestAgeViewController>(MainApp::top());
+        ASSERT_TRUE(ageStep);
+        ageStep->rootView()->pickerView->pickerView->pick(55 - 13, 0);
+    }
+    Launch::advance(0.5);
+    ASSERT_TRUE(tapButton("Continue"));
+    Launch::advance(1.5);
+    ASSERT_TRUE(tapButton("Get Ready"));
+    Launch::advance(40);
+    const std::weak_ptr<StressTestViewController> container = flow();
+    std::weak_ptr<StressTestMeasureViewModel> stepModel;
+    {
+        const auto measuring =
+            std::dynamic_pointer_cast<StressTestMeasureViewController>(MainApp::top());
+        ASSERT_TRUE(measuring);
+        stepModel = measuring->viewModel();
+    }
+    // The active measurement ends at 80 bpm, not above (220 - 55) / 2 = 82: no cool-down.
+    endActiveMeasurement(*container.lock(), 55, 80);
+    Launch::advance(2);
+    ASSERT_TRUE(reachableButton("Retake test")) << "the result is up";
+    EXPECT_EQ(MainApp::events("Insights_stress_test_finished"), 1);
+    ASSERT_TRUE(tapButton("Retake test"));
+    Launch::advance(1);
+    EXPECT_EQ(steps(), 1u) << "back at the start";
+    EXPECT_FALSE(container.lock()->measureData) << "the record is dropped";
+    ASSERT_TRUE(tapButton("Start Stress Test"));
+    Launch::advance(1);
+    {
+        const auto ageStep = std::dynamic_pointer_cast<StressTestAgeViewController>(MainApp::top());
+        ASSERT_TRUE(ageStep) << "the consent is not asked again";
+        EXPECT_EQ(ageStep->rootView()->pickerView->pickerView->selectedRow(0), 55 - 13);
+    }
+    ASSERT_TRUE(tapButton("Continue"));
+    Launch::advance(1.5);
+    ASSERT_TRUE(tapButton("Get Ready"));
+    Launch::advance(40);
+    endActiveMeasurement(*container.lock(), 55, 80);
+    Launch::advance(2);
+    ASSERT_TRUE(tapButton("Save and Exit"));
+    Launch::advance(3);
+    EXPECT_FALSE(stressStack());
+    EXPECT_EQ(storedMeasurements(app), storedBefore) << "a failed test stores no measurement";
+    EXPECT_TRUE(container.expired()) << "nothing of the closed test stays alive";
+    EXPECT_TRUE(stepModel.expired());
+    EXPECT_FALSE(app.app->dependencies().healthMonitorService->hmHealthMonitor()->isTracking());
 }
 
 TEST(StressTestFlowDeathTest, AMissingEngineServiceStopsWithAMessageNamingIt) {

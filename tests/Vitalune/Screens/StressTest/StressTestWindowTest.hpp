@@ -2,8 +2,10 @@
 // A fresh process on the simulated clock with a key window the size of the default notched
 // phone, for the stress test's view tests. Test support.
 
+#include "Foundation/Clock.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -25,6 +27,8 @@ protected:
         window.reset();
         Foundation::Process::terminate();
     }
+    static double now() { return Foundation::Process::current().clock().mediaTime(); }
+    static void advance(double seconds) { Foundation::RunLoop::main().advance(seconds); }
     // Puts `view` in the window, filling it.
     void show(const std::shared_ptr<UIView>& view) const {
         window->addSubview(view);

@@ -67,6 +67,7 @@ void StressTestMeasureViewController::bind() {
             const auto self = weak.lock();
             if (!self) return;
             self->rootView()->configure(pair.current);
+            self->rootView()->tipView->configure(pair.current);
             if (pair.current.kind() == MeasureCase::noFinger)
                 self->startNoFingerTimer();
             else
@@ -207,7 +208,7 @@ void StressTestMeasureViewController::handleCompletion(std::optional<std::int64_
     measureData = completion.record;
     goToNextMeasure = completion.goToNextMeasure;
     const auto view = rootView();
-    view->hideProgress();
+    view->progressView->hide();
     view->completedView->show(exercise.type, goToNextMeasure);
-    view->gridImageView->setHidden(true);
+    view->ekgView->gridImageView->isPlaying = false;
 }

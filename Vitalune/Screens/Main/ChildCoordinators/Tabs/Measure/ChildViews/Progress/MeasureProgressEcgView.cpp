@@ -48,6 +48,20 @@ void EcgView::styleValueLabel(UILabel& label) {
     label.setFont(poppinsMedium(10));
 }
 
+void EcgView::layoutTrace(const std::shared_ptr<UIView>& grid, const std::shared_ptr<UIView>& line,
+                          const std::shared_ptr<UIView>& peak) {
+    grid->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    line->makeConstraints([](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(10);
+        make.left().right().equalToSuperview();
+        make.height().equalTo(95);
+    });
+    peak->makeConstraints([&line](ConstraintMaker& make) {
+        make.size().equalTo(line);
+        make.center().equalTo(line);
+    });
+}
+
 void EcgView::setupViews() {
     setBackgroundColor(UIColor::clearColor());
     setClipsToBounds(true);
@@ -64,16 +78,7 @@ void EcgView::setupViews() {
 
 void EcgView::setup() {
     AppSubView::setup();
-    gridImageView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    lineView->makeConstraints([](ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(10);
-        make.left().right().equalToSuperview();
-        make.height().equalTo(95);
-    });
-    peakView->makeConstraints([this](ConstraintMaker& make) {
-        make.size().equalTo(lineView);
-        make.center().equalTo(lineView);
-    });
+    layoutTrace(gridImageView, lineView, peakView);
     rrIntervalLabel->makeConstraints([](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(5);
         make.centerX().equalToSuperview().offset(35);

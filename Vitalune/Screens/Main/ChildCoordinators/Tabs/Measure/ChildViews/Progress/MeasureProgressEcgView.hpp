@@ -48,6 +48,9 @@ public:
     static void lineImages(UIImageView& view);
     static void peakImages(UIImageView& view);
     static void styleValueLabel(UILabel& label);
+    // Grid over the whole view; line and beat 95 high, 10 below its top, full width.
+    static void layoutTrace(const std::shared_ptr<UIView>& grid, const std::shared_ptr<UIView>& line,
+                            const std::shared_ptr<UIView>& peak);
 
     void configure(const MeasuringEkgState& state);
     void animateIntervalLabel(bool visible);

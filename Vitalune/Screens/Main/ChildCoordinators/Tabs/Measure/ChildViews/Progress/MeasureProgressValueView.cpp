@@ -79,10 +79,14 @@ void ValueView::setAveragedBpm(std::int64_t bpm) {
     }
     (bpm >= highRate ? highSubject : normalSubject).onNext(bpm);
     fadeTransition(*valueLabel, 0.1);
-    std::int64_t shown = bpm_.value_or(bpm);
-    if (std::llabs(shown - previous) >= 10) shown = bpm;
-    valueLabel->setText(std::to_string(shown));
+    valueLabel->setText(std::to_string(shownBpm(bpm, previous, bpm_)));
     animateHeart();
+}
+
+std::int64_t ValueView::shownBpm(std::int64_t bpm, std::int64_t previous,
+                                 const std::optional<std::int64_t>& passed) {
+    const std::int64_t shown = passed.value_or(bpm);
+    return std::llabs(shown - previous) >= 10 ? bpm : shown;
 }
 
 void ValueView::setCompletedBpm(std::int64_t bpm) {
@@ -91,9 +95,9 @@ void ValueView::setCompletedBpm(std::int64_t bpm) {
     valueLabel->setText(std::to_string(bpm));
 }
 
-void ValueView::animateHeart() {
-    // The completion waits on the heart's own layer: held weakly, so an unfinished pulse does not
-    // keep the heart alive.
+void ValueView::animateHeart() { beat(heartImageView); }
+
+void ValueView::beat(const std::shared_ptr<UIImageView>& heartImageView) {
     const std::weak_ptr<UIImageView> weakHeart = heartImageView;
     UIView::animate(
         0.15, 0, UIViewAnimationOptions::curveEaseInOut,

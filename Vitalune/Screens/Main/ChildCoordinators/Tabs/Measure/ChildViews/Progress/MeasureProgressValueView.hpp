@@ -42,6 +42,12 @@ public:
     [[nodiscard]] std::int64_t completedBpm() const { return completedBpm_; }
     // The heart icon grows to 1.2 and back, 0.15 s each way.
     void animateHeart();
+    // beat() of `heart`, held weakly, so an unfinished pulse does not keep it alive.
+    static void beat(const std::shared_ptr<UIImageView>& heart);
+    // The number shown for the average `bpm` after `previous`: the last value let through the
+    // rate limits (`bpm` when none), or `bpm` itself when that lies 10 or more from `previous`.
+    [[nodiscard]] static std::int64_t shownBpm(std::int64_t bpm, std::int64_t previous,
+                                               const std::optional<std::int64_t>& passed);
     [[nodiscard]] const std::optional<std::int64_t>& throttledBpm() const { return bpm_; }
     [[nodiscard]] const std::shared_ptr<UIStackView>& bpmStackView();
 
