@@ -125,6 +125,7 @@ DrawnItem textItem(const Block& block, CGPoint origin, CGFloat width, int page) 
     item.fontSize = font.pointSize();
     item.color = block.text->attribute<UIColor>(NSAttributedString::Key::foregroundColor, 0)
                      .value_or(block.options.textColor.value_or(UIColor::blackColor()));
+    item.attributedText = block.text;
     item.layout = block.layout;
     return item;
 }

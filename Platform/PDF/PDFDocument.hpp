@@ -59,7 +59,8 @@ struct DrawnItem {
     // Line: its style, from `from` to `to`. Fill: `color` over the frame.
     LineStyle line;
     CGPoint from, to;
-    // What drawing uses.
+    // Text: the attributed text shown. What drawing uses.
+    std::shared_ptr<const NSAttributedString> attributedText;
     std::shared_ptr<const NSTextLayout> layout;
     std::shared_ptr<const UIImage> image;
 };
