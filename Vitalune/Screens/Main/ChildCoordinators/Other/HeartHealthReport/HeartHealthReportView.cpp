@@ -6,19 +6,16 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIColor.hpp"
-#include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UILayoutGuide.hpp"
-#include "UIKit/UITapGestureRecognizer.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/HeartHealthExport/HeartHealthExportService+Rows.hpp"
 
 namespace {
-
-UIColor reportViewColor(const char* name) { return UIColor::named(name).value_or(UIColor::blackColor()); }
 
 // The block's text read as the picker reads it ("MMM d, yyy", the current locale).
 std::optional<Foundation::Date> pickerDate(const UILabel& label) {
@@ -26,20 +23,6 @@ std::optional<Foundation::Date> pickerDate(const UILabel& label) {
     formatter.setDateFormat("MMM d, yyy");
     formatter.setLocale(Foundation::Locale::current());
     return formatter.date(label.text());
-}
-
-void bindTaps(const std::shared_ptr<UIView>& view, Rx::PublishSubject<std::monostate> subject,
-              Rx::DisposeBag& bag) {
-    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
-    view->addGestureRecognizer(recognizer);
-    gestureEvents(recognizer)
-        .filter([](const std::shared_ptr<UITapGestureRecognizer>& r) {
-            return r->state() == UIGestureRecognizer::recognized;
-        })
-        .subscribe([subject](const std::shared_ptr<UITapGestureRecognizer>&) {
-            subject.onNext(std::monostate{});
-        })
-        .disposed(bag);
 }
 
 } // namespace
@@ -84,11 +67,11 @@ void HeartHealthReportView::setup() {
     reportImageView->setImage(UIImage::named("Dashboard/HeartHealthReport/heart_health_report_preview"));
     reportImageView->setContentMode(UIViewContentMode::scaleAspectFit);
     titleLabel->setText(localized("health_report_title"));
-    titleLabel->setTextColor(reportViewColor("primary_medium_black"));
+    titleLabel->setTextColor(DashboardView::PanelText::namedColor("primary_medium_black"));
     titleLabel->setNumberOfLines(2);
     setParagraphStyle(*titleLabel, TextStyle::bold28);
     descriptionLabel->setText(localized("health_report_description"));
-    descriptionLabel->setTextColor(reportViewColor("primary_gray"));
+    descriptionLabel->setTextColor(DashboardView::PanelText::namedColor("primary_gray"));
     descriptionLabel->setNumberOfLines(0);
     setParagraphStyle(*descriptionLabel, TextStyle::regular17);
     const auto rule = UIColor::make("#638FDF").value_or(UIColor::blueColor()).withAlphaComponent(0.15);
@@ -173,8 +156,8 @@ void HeartHealthReportView::layoutSubviews() {
 void HeartHealthReportView::bindEditing() {
     const auto weak = std::weak_ptr<HeartHealthReportView>(
         std::static_pointer_cast<HeartHealthReportView>(shared_from_this()));
-    bindTaps(reportRangeView->startDateView, startDateTapped, disposeBag);
-    bindTaps(reportRangeView->endDateView, endDateTapped, disposeBag);
+    DashboardView::PanelText::bindTap(reportRangeView->startDateView, startDateTapped, disposeBag);
+    DashboardView::PanelText::bindTap(reportRangeView->endDateView, endDateTapped, disposeBag);
     startDateTapped.asObservable()
         .subscribe([weak](const std::monostate&) {
             if (const auto self = weak.lock()) self->open(self->reportRangeView->startDateView);

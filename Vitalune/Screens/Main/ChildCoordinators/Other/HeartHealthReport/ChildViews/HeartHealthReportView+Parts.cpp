@@ -9,10 +9,9 @@
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
 namespace {
-
-UIColor reportPartColor(const char* name) { return UIColor::named(name).value_or(UIColor::blackColor()); }
 
 UIFont reportPartFont(const char* name, CGFloat size) {
     return UIFont::make(name, size).value_or(UIFont::systemFont(size));
@@ -25,9 +24,9 @@ std::shared_ptr<TitleDescriptionView> makeDateBlock(const char* titleKey,
     block->stackView->setSpacing(1);
     block->setContentAlignment(side);
     block->titleLabel->setText(localized(titleKey));
-    block->titleLabel->setTextColor(reportPartColor("primary_medium_gray"));
+    block->titleLabel->setTextColor(DashboardView::PanelText::namedColor("primary_medium_gray"));
     setParagraphStyle(*block->titleLabel, TextStyle::semibold15);
-    block->descriptionLabel->setTextColor(reportPartColor("primary_medium_black"));
+    block->descriptionLabel->setTextColor(DashboardView::PanelText::namedColor("primary_medium_black"));
     block->descriptionLabel->setAdjustsFontSizeToFitWidth(true);
     block->descriptionLabel->setMinimumScaleFactor(0.75);
     return block;
@@ -41,8 +40,8 @@ void setDateText(TitleDescriptionView& block, const std::string& text) {
 }
 
 HeartHealthReportSwitcher::HeartHealthReportSwitcher(const CGRect& frame, bool on)
-    : UIView(frame), selectedColor(reportPartColor("primary_medium_black")),
-      originalColor(reportPartColor("secondary_light_gray")) {
+    : UIView(frame), selectedColor(DashboardView::PanelText::namedColor("primary_medium_black")),
+      originalColor(DashboardView::PanelText::namedColor("secondary_light_gray")) {
     isOn = on;
 }
 
@@ -112,7 +111,7 @@ void HeartHealthReportRangeView::setup() {
     startDateView->setAccessibilityIdentifier("report.start");
     endDateView->setAccessibilityIdentifier("report.end");
     arrowLabel->setText("\u2192");
-    arrowLabel->setTextColor(reportPartColor("primary_medium_gray"));
+    arrowLabel->setTextColor(DashboardView::PanelText::namedColor("primary_medium_gray"));
     arrowLabel->setFont(reportPartFont("SFProDisplay-Medium", 20));
     addSubview(startDateView);
     addSubview(arrowLabel);
@@ -147,10 +146,10 @@ void HeartHealthReportDatePickerView::setup() {
     cancelButton->setTitleColor(UIColor::make("#A7B0B8"));
     cancelButton->titleLabel()->setFont(reportPartFont("SFProDisplay-Regular", 16));
     cancelButton->setAccessibilityIdentifier("report.picker.cancel");
-    titleLabel->setTextColor(reportPartColor("primary_medium_black"));
+    titleLabel->setTextColor(DashboardView::PanelText::namedColor("primary_medium_black"));
     titleLabel->setFont(reportPartFont("SFProDisplay-Semibold", 16));
     doneButton->setTitle(localized("health_report_done"));
-    doneButton->setTitleColor(reportPartColor("primary_button_blue"));
+    doneButton->setTitleColor(DashboardView::PanelText::namedColor("primary_button_blue"));
     doneButton->titleLabel()->setFont(reportPartFont("SFProDisplay-Semibold", 16));
     doneButton->setAccessibilityIdentifier("report.picker.done");
     datePicker->setDatePickerMode(UIDatePicker::Mode::date);
@@ -195,7 +194,7 @@ void HeartHealthReportBloodPresureView::setup() {
     setBackgroundColor(UIColor::clearColor());
     bloodPressureSwitch->setUp();
     titleLabel->setText(localized("health_report_export_bp"));
-    titleLabel->setTextColor(reportPartColor("primary_medium_black"));
+    titleLabel->setTextColor(DashboardView::PanelText::namedColor("primary_medium_black"));
     titleLabel->setNumberOfLines(2);
     setParagraphStyle(*titleLabel, TextStyle::semibold17);
     addSubview(titleLabel);
