@@ -4,18 +4,9 @@
 # unwritable file exit 1 and leave nothing behind.
 program="$1"
 rr="$2"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir" || exit 1
-fail() { echo "report-command: $1" >&2; exit 1; }
-
-# The first sync asks for access; each later one stores what was added since.
-"$program" --sandbox sb healthkit sync > /dev/null
-for hours in 200 150 100 12; do
-    end=$(date -u -d "-$hours hours" +%Y-%m-%dT%H:%M:%SZ)
-    "$program" --sandbox sb healthkit import --rr "$rr" --end "$end" > /dev/null || fail "import"
-    "$program" --sandbox sb healthkit sync > /dev/null || fail "sync of the series ending $end"
-done
+test_name=report-command
+. "$(dirname "$0")/seed-measurements.sh"
+seed_measurements "$program" "$rr" sb
 from=$(date -u -d '-9 days' +%F)
 to=$(date -u +%F)
 "$program" --sandbox sb report --from "$from" --to "$to" --bp report.pdf > out.txt || fail "report: $(cat out.txt)"
