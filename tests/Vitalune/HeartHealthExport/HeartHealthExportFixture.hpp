@@ -6,11 +6,9 @@
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 
-#include "Foundation/Console.hpp"
+#include "Support/ClockProcess.hpp"
+
 #include "Foundation/Date.hpp"
-#include "Foundation/Locale.hpp"
-#include "Foundation/Process.hpp"
-#include "Foundation/TimeZone.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +20,7 @@ protected:
     static constexpr double dec14Noon = 818942400.0;
     static constexpr double day = 86400.0;
 
-    void SetUp() override {
-        Foundation::ProcessOptions options;
-        options.startReferenceTime = dec14Noon;
-        Foundation::Process::launch(options);
-        Foundation::Console::shared().setEcho(false);
-        Foundation::Locale::setCurrent(Foundation::Locale("en_US"));
-        Foundation::TimeZone::setCurrent(Foundation::TimeZone::utc());
-    }
+    void SetUp() override { launchProcessAt(dec14Noon); }
     void TearDown() override { Foundation::Process::terminate(); }
 
     // `daysAfterDec1` days and `hour` hours after Dec 1, 2026, 00:00 UTC.
