@@ -211,13 +211,13 @@ public:
     }
 
     void image(const ImageElement& element) {
-        const CGSize size = fittedSize(*element.image, element.size, element.fitWidth,
-                                       element.fitHeight);
+        const CGSize size =
+            fittedSize(*element.image, element.size, element.fitWidth, element.fitHeight);
         if (y_ + size.height > bottom_ + epsilon && !atTop()) newPage();
         const int where = side(element.slot);
-        const CGFloat x = where < 0 ? left_
-                                    : (where == 0 ? left_ + (width() - size.width) / 2
-                                                  : right_ - size.width);
+        const CGFloat x =
+            where < 0 ? left_
+                      : (where == 0 ? left_ + (width() - size.width) / 2 : right_ - size.width);
         DrawnItem item;
         item.kind = DrawnItem::Kind::image;
         item.page = page();
@@ -316,9 +316,11 @@ public:
                 for (const auto& cell : cells) {
                     const std::size_t count = cell.lineCount();
                     first.push_back(count <= fits ? cell : cell.part(0, fits));
-                    rest.push_back(count <= fits ? cell.part(count, count) : cell.part(fits, count));
+                    rest.push_back(count <= fits ? cell.part(count, count)
+                                                 : cell.part(fits, count));
                 }
-                placeRow(first, styles, columnWidth, table.padding, rowHeight(first, table.padding));
+                placeRow(first, styles, columnWidth, table.padding,
+                         rowHeight(first, table.padding));
                 finishPart();
                 newPage();
                 partTop = y_;
@@ -343,18 +345,21 @@ private:
 
     static CGFloat rowHeight(const std::vector<Block>& cells, CGFloat padding) {
         CGFloat tallest = 0;
-        for (const auto& cell : cells) tallest = std::max(tallest, cell.height());
+        for (const auto& cell : cells)
+            tallest = std::max(tallest, cell.height());
         return tallest + 2 * padding;
     }
 
     // How many lines of every cell fit in the rest of the page (0 when not even one does).
     [[nodiscard]] std::size_t linesFitting(const std::vector<Block>& cells, CGFloat padding) const {
         std::size_t most = 0;
-        for (const auto& cell : cells) most = std::max(most, cell.lineCount());
+        for (const auto& cell : cells)
+            most = std::max(most, cell.lineCount());
         std::size_t fits = 0;
         while (fits < most) {
             CGFloat tallest = 0;
-            for (const auto& cell : cells) tallest = std::max(tallest, cell.height(fits + 1));
+            for (const auto& cell : cells)
+                tallest = std::max(tallest, cell.height(fits + 1));
             if (y_ + tallest + 2 * padding > bottom_ + epsilon) break;
             ++fits;
         }
@@ -420,18 +425,21 @@ Document::~Document() = default;
 Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 
-void Document::addImage(Slot slot, std::shared_ptr<const UIImage> image, CGSize size,
-                        bool fitWidth, bool fitHeight, double) {
+void Document::addImage(Slot slot, std::shared_ptr<const UIImage> image, CGSize size, bool fitWidth,
+                        bool fitHeight, double) {
     if (!image) return;
     elements_.push_back(std::make_unique<Element>(
         Element{slot, ImageElement{slot, std::move(image), size, fitWidth, fitHeight}}));
 }
 
-void Document::setPagination(Pagination pagination) { pagination_ = std::move(pagination); }
+void Document::setPagination(Pagination pagination) {
+    pagination_ = std::move(pagination);
+}
 
 void Document::add(Slot slot, std::shared_ptr<const NSAttributedString> text) {
     if (!text) return;
-    elements_.push_back(std::make_unique<Element>(Element{slot, TextElement{slot, std::move(text)}}));
+    elements_.push_back(
+        std::make_unique<Element>(Element{slot, TextElement{slot, std::move(text)}}));
 }
 
 void Document::addSpace(Slot slot, CGFloat height) {
@@ -492,9 +500,9 @@ std::vector<LaidOutPage> Document::laidOutPages() const {
     const CGFloat footerTop = layout_.size.height - layout_.margin.bottom - footerHeight;
     const auto place = [&](Slot slot, CGSize size) {
         const int where = side(slot);
-        const CGFloat x = where < 0 ? left
-                                    : (where == 0 ? left + (right - left - size.width) / 2
-                                                  : right - size.width);
+        const CGFloat x =
+            where < 0 ? left
+                      : (where == 0 ? left + (right - left - size.width) / 2 : right - size.width);
         return CGRect{{x, isHeader(slot) ? layout_.margin.top : footerTop}, size};
     };
     const int count = static_cast<int>(pages.size());
@@ -506,8 +514,8 @@ std::vector<LaidOutPage> Document::laidOutPages() const {
             DrawnItem item;
             item.kind = DrawnItem::Kind::image;
             item.page = page.number;
-            item.frame = place(image->slot, fittedSize(*image->image, image->size,
-                                                       image->fitWidth, image->fitHeight));
+            item.frame = place(image->slot, fittedSize(*image->image, image->size, image->fitWidth,
+                                                       image->fitHeight));
             item.image = image->image;
             repeated.push_back(std::move(item));
         }
@@ -518,13 +526,13 @@ std::vector<LaidOutPage> Document::laidOutPages() const {
             NSTextLayoutOptions options;
             options.font = pagination_->font;
             options.textColor = pagination_->color;
-            const Block number(NSAttributedString::make(filled(
-                                   pagination_->format, {formatter.string(page.number),
-                                                         formatter.string(count)})),
-                               options);
+            const Block number(
+                NSAttributedString::make(filled(
+                    pagination_->format, {formatter.string(page.number), formatter.string(count)})),
+                options);
             const CGSize size = number.layout->usedSize();
-            auto item = textItem(number, place(pagination_->slot, size).origin, size.width,
-                                 page.number);
+            auto item =
+                textItem(number, place(pagination_->slot, size).origin, size.width, page.number);
             repeated.push_back(std::move(item));
         }
         page.items.insert(page.items.begin(), std::make_move_iterator(repeated.begin()),

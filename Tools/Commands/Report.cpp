@@ -52,7 +52,8 @@ std::optional<Foundation::Date> calendarDay(const std::string& text) {
     const auto date = calendar.date(Foundation::DateComponents{year, month, day});
     if (!date) return std::nullopt;
     using Component = Foundation::Calendar::Component;
-    const auto parts = calendar.dateComponents({Component::year, Component::month, Component::day}, *date);
+    const auto parts =
+        calendar.dateComponents({Component::year, Component::month, Component::day}, *date);
     if (parts.year != year || parts.month != month || parts.day != day) return std::nullopt;
     return date;
 }
@@ -68,8 +69,8 @@ bool moveFile(const std::filesystem::path& from, const std::filesystem::path& to
         problem = error.message();
         return false;
     }
-    const auto temporary = to.parent_path() / ("." + to.filename().string() + "." +
-                                               std::to_string(getpid()) + ".tmp");
+    const auto temporary =
+        to.parent_path() / ("." + to.filename().string() + "." + std::to_string(getpid()) + ".tmp");
     std::filesystem::copy_file(from, temporary, std::filesystem::copy_options::overwrite_existing,
                                error);
     if (!error) std::filesystem::rename(temporary, to, error);

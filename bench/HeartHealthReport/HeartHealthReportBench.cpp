@@ -22,7 +22,9 @@ constexpr double day = 86400.0;
 constexpr double dec14Noon = 818942400.0;
 constexpr int measurements = 700;
 
-void startOnDec14() { launchProcessAt(dec14Noon); }
+void startOnDec14() {
+    launchProcessAt(dec14Noon);
+}
 
 // Dec 15, 2025, 07:00 UTC, plus `days`.
 Foundation::Date inTheYear(double days) {
@@ -64,7 +66,8 @@ VitaluneUser user() {
 const HeartHealthReportSettings settings{"Dec 15, 2025", "Dec 14, 2026", true};
 
 std::filesystem::path benchFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / "vitalune-bench-heart-health-report";
+    const auto folder =
+        std::filesystem::temp_directory_path() / "vitalune-bench-heart-health-report";
     std::filesystem::create_directories(folder);
     return folder;
 }

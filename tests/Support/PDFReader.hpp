@@ -70,7 +70,9 @@ inline std::string output(const std::string& command) {
     return text;
 }
 
-inline std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+inline std::string quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
 
 inline std::string info(const std::filesystem::path& file) {
     return output("pdfinfo " + quoted(file) + " 2>&1");
@@ -125,7 +127,8 @@ inline Picture picture(const std::filesystem::path& file, int page,
     in.get();
     if (magic != "P6" || picture.width <= 0 || picture.height <= 0) return {};
     picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
-    in.read(reinterpret_cast<char*>(picture.rgb.data()), static_cast<std::streamsize>(picture.rgb.size()));
+    in.read(reinterpret_cast<char*>(picture.rgb.data()),
+            static_cast<std::streamsize>(picture.rgb.size()));
     return picture;
 }
 

@@ -15,6 +15,8 @@ UIColor namedColor(const char* name) {
     return UIColor::named(name).value_or(UIColor::blackColor());
 }
 
-UIColor hexColor(const char* hex) { return UIColor::make(hex).value_or(UIColor::blackColor()); }
+UIColor hexColor(const char* hex) {
+    return UIColor::make(hex).value_or(UIColor::blackColor());
+}
 
 } // namespace HeartHealthReport

@@ -32,15 +32,15 @@ std::shared_ptr<NSAttributedString> valueText(double value, NormRange norm) {
     return text;
 }
 
-template <class Entry>
-std::vector<DayGroup<Entry>> grouped(const std::vector<Entry>& entries) {
+template <class Entry> std::vector<DayGroup<Entry>> grouped(const std::vector<Entry>& entries) {
     std::map<double, std::vector<Entry>> days;
     const auto calendar = Foundation::Calendar::current();
     for (const auto& entry : entries) {
         using Component = Foundation::Calendar::Component;
-        const auto parts =
-            calendar.dateComponents({Component::year, Component::month, Component::day}, entry.date);
-        const auto day = calendar.date(Foundation::DateComponents{parts.year, parts.month, parts.day});
+        const auto parts = calendar.dateComponents(
+            {Component::year, Component::month, Component::day}, entry.date);
+        const auto day =
+            calendar.date(Foundation::DateComponents{parts.year, parts.month, parts.day});
         if (!day) continue;
         days[day->timeIntervalSinceReferenceDate].push_back(entry);
     }
@@ -72,12 +72,14 @@ std::vector<DayGroup<HeartRateData>> groupedByDay(const std::vector<HeartRateDat
     return grouped(entries);
 }
 
-std::vector<DayGroup<BloodPressureData>> groupedByDay(const std::vector<BloodPressureData>& entries) {
+std::vector<DayGroup<BloodPressureData>>
+groupedByDay(const std::vector<BloodPressureData>& entries) {
     return grouped(entries);
 }
 
 std::shared_ptr<NSAttributedString>
-joined(const std::vector<std::shared_ptr<NSAttributedString>>& texts, const std::string& separator) {
+joined(const std::vector<std::shared_ptr<NSAttributedString>>& texts,
+       const std::string& separator) {
     auto result = NSMutableAttributedString::make();
     for (std::size_t i = 0; i < texts.size(); ++i) {
         result->append(*texts[i]);
@@ -91,7 +93,8 @@ joined(const std::vector<std::shared_ptr<NSAttributedString>>& texts, const std:
 
 WholeValueStatistics WholeValueStatistics::of(const std::vector<double>& values) {
     WholeValueStatistics statistics;
-    for (const double value : values) statistics.sorted.push_back(static_cast<int>(std::trunc(value)));
+    for (const double value : values)
+        statistics.sorted.push_back(static_cast<int>(std::trunc(value)));
     std::sort(statistics.sorted.begin(), statistics.sorted.end());
     return statistics;
 }
@@ -99,7 +102,8 @@ WholeValueStatistics WholeValueStatistics::of(const std::vector<double>& values)
 int WholeValueStatistics::average() const {
     if (sorted.empty()) return 0;
     std::int64_t sum = 0;
-    for (const int value : sorted) sum += value;
+    for (const int value : sorted)
+        sum += value;
     return static_cast<int>(sum / static_cast<std::int64_t>(sorted.size()));
 }
 

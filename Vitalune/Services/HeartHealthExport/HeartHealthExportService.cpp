@@ -33,7 +33,8 @@ AttributedText styled(const std::string& text, const UIFont& font, const UIColor
 AttributedText labelLine(const std::string& label, const std::string& value,
                          const std::vector<std::string>& highlights) {
     auto line = NSMutableAttributedString::make(
-        label + ": " + value, {{Key::font, regularFont(10)}, {Key::foregroundColor, hexColor(labelGrey)}});
+        label + ": " + value,
+        {{Key::font, regularFont(10)}, {Key::foregroundColor, hexColor(labelGrey)}});
     for (const auto& highlight : highlights)
         for (const auto& range : ranges(line->string(), highlight))
             line->addAttribute(Key::foregroundColor, UIColor::blackColor(), range);
@@ -77,7 +78,8 @@ PDF::Table reportTable(int rows, int columns) {
 
 std::string lines(const std::vector<std::string>& texts) {
     std::string result;
-    for (std::size_t i = 0; i < texts.size(); ++i) result += (i ? "\n" : "") + texts[i];
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        result += (i ? "\n" : "") + texts[i];
     return result;
 }
 
@@ -158,22 +160,27 @@ private:
         }
         if (includesBloodPressure()) included.push_back(localized("dashboard_bp"));
         std::string includedText;
-        for (std::size_t i = 0; i < included.size(); ++i) includedText += (i ? ", " : "") + included[i];
+        for (std::size_t i = 0; i < included.size(); ++i)
+            includedText += (i ? ", " : "") + included[i];
         const auto left = PDF::CellAlignment::topLeft;
         section.add(0, left, labelLine(localized("health_report_included_data"), includedText));
         section.add(0, left,
                     labelLine(localized("health_report_date_range"),
                               settings_.startDateString + "  \u2192  " + settings_.endDateString,
                               {settings_.startDateString, settings_.endDateString}));
-        section.add(0, left, labelLine(localized("health_report_date_created"),
-                                       service_.currentMMMDYYYYDate));
-        section.add(1, left, styled(localized("health_report_basic_info"), boldFont(10),
-                                    UIColor::blackColor()));
+        section.add(
+            0, left,
+            labelLine(localized("health_report_date_created"), service_.currentMMMDYYYYDate));
+        section.add(
+            1, left,
+            styled(localized("health_report_basic_info"), boldFont(10), UIColor::blackColor()));
         const auto& user = service_.currentUser;
-        section.add(1, left, labelLine(localized("personalized_section_gender"), genderTitle(user)));
+        section.add(1, left,
+                    labelLine(localized("personalized_section_gender"), genderTitle(user)));
         const std::string age = user && user->age ? std::to_string(*user->age) : "N/A";
-        section.add(1, left, labelLine(localized("personalized_section_age"),
-                                       age + " " + localized("health_report_y_o")));
+        section.add(1, left,
+                    labelLine(localized("personalized_section_age"),
+                              age + " " + localized("health_report_y_o")));
         document_.add(content, std::move(section));
     }
 
@@ -195,15 +202,16 @@ private:
             const char* hrvKey;
             std::string hrvText;
         };
-        const Column columns[] = {
-            {"health_report_average_hr", value(heartRate.average(), bpm),
-             "health_report_average_hrv", value(hrv.average(), points)},
-            {"health_report_min_hr", value(heartRate.minimum(), bpm), "health_report_min_hrv",
-             value(hrv.minimum(), points)},
-            {"health_report_max_hr", value(heartRate.maximum(), bpm), "health_report_max_hrv",
-             value(hrv.maximum(), points)},
-            {"health_report_norm_hr", normText(service_.currentUser->normalRestingPulseRange(), bpm),
-             "health_report_norm_hrv", normText(service_.currentUser->hrvNormRange(), points)}};
+        const Column columns[] = {{"health_report_average_hr", value(heartRate.average(), bpm),
+                                   "health_report_average_hrv", value(hrv.average(), points)},
+                                  {"health_report_min_hr", value(heartRate.minimum(), bpm),
+                                   "health_report_min_hrv", value(hrv.minimum(), points)},
+                                  {"health_report_max_hr", value(heartRate.maximum(), bpm),
+                                   "health_report_max_hrv", value(hrv.maximum(), points)},
+                                  {"health_report_norm_hr",
+                                   normText(service_.currentUser->normalRestingPulseRange(), bpm),
+                                   "health_report_norm_hrv",
+                                   normText(service_.currentUser->hrvNormRange(), points)}};
         blockTitle("statistics_heart_rate");
         PDF::Section section({0.25, 0.25, 0.25, 0.25});
         for (std::size_t c = 0; c < 4; ++c) {
@@ -259,8 +267,8 @@ private:
         section.add(0, left, pairLine("health_report_average", statistics.average()));
         section.add(1, left, pairLine("health_report_min", statistics.minimum()));
         section.add(2, left, pairLine("health_report_max", statistics.maximum()));
-        section.add(3, left, labelLine(localized("health_report_norma"), "120 / 80 " + unit,
-                                       {"120", "80"}));
+        section.add(3, left,
+                    labelLine(localized("health_report_norma"), "120 / 80 " + unit, {"120", "80"}));
         document_.add(content, std::move(section));
     }
 
@@ -342,16 +350,18 @@ PDF::Document HeartHealthExportService::document() const {
     return document;
 }
 
-std::optional<Foundation::URL> HeartHealthExportService::exportReport(
-    const HeartHealthReportSettings& settings, const std::optional<VitaluneUser>& user,
-    const std::vector<HealthVariability>& items,
-    const std::vector<BloodPressureMeasurement>& entries) {
+std::optional<Foundation::URL>
+HeartHealthExportService::exportReport(const HeartHealthReportSettings& settings,
+                                       const std::optional<VitaluneUser>& user,
+                                       const std::vector<HealthVariability>& items,
+                                       const std::vector<BloodPressureMeasurement>& entries) {
     currentMMMDYYYYDate = ::currentMMMDYYYYDate();
     heartReportSettings = settings;
     currentUser = user;
     healthVariability.clear();
     for (const auto& item : items)
-        if (isWholeNumberValue(item.bpm.mean) && isWholeNumberValue(item.statistical.hrvScore.elite))
+        if (isWholeNumberValue(item.bpm.mean) &&
+            isWholeNumberValue(item.statistical.hrvScore.elite))
             healthVariability.push_back(item);
     bloodPressure = entries;
     makeHeartRateTableData();

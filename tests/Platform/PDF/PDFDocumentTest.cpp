@@ -54,8 +54,8 @@ protected:
     static std::shared_ptr<const NSAttributedString> text(const std::string& string, CGFloat size,
                                                           UIColor color = UIColor::blackColor(),
                                                           bool bold = false) {
-        return NSAttributedString::make(string,
-                                        {{Key::font, font(size, bold)}, {Key::foregroundColor, color}});
+        return NSAttributedString::make(
+            string, {{Key::font, font(size, bold)}, {Key::foregroundColor, color}});
     }
     // A 4 : 1 picture in one colour.
     static std::shared_ptr<const UIImage> logo() {
@@ -95,7 +95,8 @@ std::vector<const PDF::DrawnItem*> itemsOfKind(const PDF::LaidOutPage& page,
 
 TEST_F(PDFDocumentTest, EveryPageHasTheHeaderItemsAndItsNumberOutOfTheCount) {
     auto doc = document();
-    for (int i = 0; i < 120; ++i) doc.add(PDF::Slot::contentLeft, text("Paragraph " + std::to_string(i), 10));
+    for (int i = 0; i < 120; ++i)
+        doc.add(PDF::Slot::contentLeft, text("Paragraph " + std::to_string(i), 10));
     const auto pages = doc.laidOutPages();
     ASSERT_GE(pages.size(), 2u);
     const std::string count = std::to_string(pages.size());
@@ -113,7 +114,8 @@ TEST_F(PDFDocumentTest, EveryPageHasTheHeaderItemsAndItsNumberOutOfTheCount) {
         EXPECT_EQ(number.fontSize, 10);
         // The content starts under the header and its space and never passes the bottom margin.
         EXPECT_NEAR(texts[1]->frame.minY(), contentTop, 0.01);
-        for (const auto* item : texts) EXPECT_LE(item->frame.maxY(), contentBottom + 0.01);
+        for (const auto* item : texts)
+            EXPECT_LE(item->frame.maxY(), contentBottom + 0.01);
     }
 }
 
@@ -153,7 +155,8 @@ TEST_F(PDFDocumentTest, ASectionThatDoesNotFitMovesWholeAndASpaceIsNotCarriedOve
     auto doc = document();
     doc.addSpace(PDF::Slot::contentLeft, 700);
     PDF::Section section({0.5, 0.5});
-    for (int i = 0; i < 3; ++i) section.add(0, PDF::CellAlignment::topLeft, text("row", 10));
+    for (int i = 0; i < 3; ++i)
+        section.add(0, PDF::CellAlignment::topLeft, text("row", 10));
     doc.add(PDF::Slot::contentLeft, section);
     doc.addSpace(PDF::Slot::contentLeft, 2000);
     doc.add(PDF::Slot::contentLeft, text("next", 10));
@@ -172,7 +175,8 @@ TEST_F(PDFDocumentTest, ASectionThatDoesNotFitMovesWholeAndASpaceIsNotCarriedOve
 TEST_F(PDFDocumentTest, ALongParagraphBreaksBetweenItsLines) {
     auto doc = document();
     std::string paragraph;
-    for (int i = 0; i < 150; ++i) paragraph += "line" + std::to_string(i) + "\n";
+    for (int i = 0; i < 150; ++i)
+        paragraph += "line" + std::to_string(i) + "\n";
     paragraph.pop_back();
     doc.add(PDF::Slot::contentLeft, text(paragraph, 10));
     const auto pages = doc.laidOutPages();
@@ -192,8 +196,10 @@ TEST_F(PDFDocumentTest, TablesBreakBetweenRowsWithTheOutlineAroundEachPart) {
     const int rows = 120;
     PDF::Table table(rows + 1, 3);
     table.padding = 3;
-    const PDF::LineStyle full{PDF::LineStyle::Type::full, *UIColor::make("#BBBBBB"), 1, std::nullopt};
-    const PDF::LineStyle dotted{PDF::LineStyle::Type::dotted, *UIColor::make("#BBBBBB"), 1, std::nullopt};
+    const PDF::LineStyle full{PDF::LineStyle::Type::full, *UIColor::make("#BBBBBB"), 1,
+                              std::nullopt};
+    const PDF::LineStyle dotted{PDF::LineStyle::Type::dotted, *UIColor::make("#BBBBBB"), 1,
+                                std::nullopt};
     auto title = cellStyle(full);
     title.top = full;
     table.setRowStyle(0, title);
@@ -313,7 +319,8 @@ TEST_F(PDFDocumentTest, TheWrittenFileReadsBackThroughPoppler) {
     auto doc = document();
     doc.add(PDF::Slot::contentLeft, text("Heart report", 20, UIColor::blackColor(), true));
     doc.add(PDF::Slot::contentLeft, text("Warning in red", 15, UIColor::redColor()));
-    for (int i = 0; i < 90; ++i) doc.add(PDF::Slot::contentLeft, text("Entry" + std::to_string(i), 7));
+    for (int i = 0; i < 90; ++i)
+        doc.add(PDF::Slot::contentLeft, text("Entry" + std::to_string(i), 7));
     const auto file = folder_ / "report.pdf";
     EXPECT_EQ(PDF::generate(doc, file.string()), file.string());
 
@@ -321,7 +328,8 @@ TEST_F(PDFDocumentTest, TheWrittenFileReadsBackThroughPoppler) {
     EXPECT_EQ(PDFReader::infoField(file, "Page size"), "580 x 820 pts");
     EXPECT_NE(PDFReader::rawText(file, 2).find("2 / 2"), std::string::npos);
     const auto all = PDFReader::rawText(file);
-    for (int i = 0; i < 90; ++i) EXPECT_EQ(PDFReader::occurrences(all, "Entry" + std::to_string(i) + "\n"), 1);
+    for (int i = 0; i < 90; ++i)
+        EXPECT_EQ(PDFReader::occurrences(all, "Entry" + std::to_string(i) + "\n"), 1);
 
     const auto pages = PDFReader::pages(file);
     ASSERT_EQ(pages.size(), 2u);
@@ -340,7 +348,8 @@ TEST_F(PDFDocumentTest, TheWrittenFileReadsBackThroughPoppler) {
         // The page number's words end at the right margin, at the top.
         double numberRight = 0;
         for (const auto& word : page.words)
-            if (word.y < 45 && word.x > 400) numberRight = std::max(numberRight, word.x + word.width);
+            if (word.y < 45 && word.x > 400)
+                numberRight = std::max(numberRight, word.x + word.width);
         EXPECT_NEAR(numberRight, contentRight, 0.6);
     }
     EXPECT_EQ(sizes, (std::set<double>{7, 10, 15, 20}));
@@ -379,7 +388,8 @@ TEST_F(PDFDocumentTest, AFailedWriteThrowsAndLeavesNothing) {
     (void)PDF::generate(doc, file.string());
     EXPECT_EQ(PDFReader::infoField(file, "Pages"), "1");
     int entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++entries;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_))
+        ++entries;
     EXPECT_EQ(entries, 2); // the plain file and the report
 }
 

@@ -8,10 +8,10 @@
 
 #include "Vitalune/Extensions/Localized.hpp"
 
+#include "Foundation/Characters.hpp"
 #include "PDF/PDFDocument.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIColor.hpp"
-#include "Foundation/Characters.hpp"
 
 #include "Support/PDFReader.hpp"
 
@@ -59,8 +59,8 @@ protected:
         for (const auto& page : pages)
             for (const auto& item : page.items)
                 if (item.kind == Kind::line && item.line.width == 1 &&
-                    item.line.type == PDF::LineStyle::Type::full && item.to.x - item.from.x == 520 &&
-                    item.line.color == *UIColor::make("#999999"))
+                    item.line.type == PDF::LineStyle::Type::full &&
+                    item.to.x - item.from.x == 520 && item.line.color == *UIColor::make("#999999"))
                     ++count;
         return count;
     }
@@ -87,7 +87,8 @@ TEST_F(HeartHealthExportServiceTest, BlocksFollowTheDataTheSwitchAndTheProfile) 
                       bp = localized("dashboard_bp");
     const auto list = [](std::initializer_list<std::string> items) {
         std::string text;
-        for (const auto& item : items) text += (text.empty() ? "" : ", ") + item;
+        for (const auto& item : items)
+            text += (text.empty() ? "" : ", ") + item;
         return text;
     };
     const std::string all = list({hr, hrv, bp}), heart = list({hr, hrv});
@@ -205,10 +206,12 @@ TEST_F(HeartHealthExportServiceTest, TheFileReadsBackThroughPoppler) {
     const auto text = PDFReader::rawText(file);
     EXPECT_NE(text.find(localized("dashboard_heart_health_report")), std::string::npos);
     // Poppler joins the words of a line with single spaces.
-    EXPECT_NE(text.find(localized("health_report_date_range") + ": Dec 1, 2026 \u2192 Dec 14, 2026"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(localized("health_report_date_range") + ": Dec 1, 2026 \u2192 Dec 14, 2026"),
+        std::string::npos)
         << text;
-    EXPECT_NE(text.find(localized("health_report_date_created") + ": Dec 15, 2026"), std::string::npos);
+    EXPECT_NE(text.find(localized("health_report_date_created") + ": Dec 15, 2026"),
+              std::string::npos);
     EXPECT_NE(text.find("1 / 1"), std::string::npos);
 
     const auto pages = PDFReader::pages(file);
@@ -242,7 +245,8 @@ TEST_F(HeartHealthExportServiceTest, TheFileReadsBackThroughPoppler) {
     };
     const auto close = [](UIColor color) {
         return [color](std::array<int, 3> p) {
-            return std::abs(p[0] - color.red() * 255) < 40 && std::abs(p[1] - color.green() * 255) < 40 &&
+            return std::abs(p[0] - color.red() * 255) < 40 &&
+                   std::abs(p[1] - color.green() * 255) < 40 &&
                    std::abs(p[2] - color.blue() * 255) < 40;
         };
     };
@@ -255,7 +259,8 @@ TEST_F(HeartHealthExportServiceTest, TheFileReadsBackThroughPoppler) {
     EXPECT_TRUE(logoInked);
     EXPECT_EQ(picture.pixel(25, 25), (std::array<int, 3>{255, 255, 255}));
     EXPECT_TRUE(inked("90", close(*UIColor::named("secondary_red"))));
-    EXPECT_TRUE(inked(localized("dashboard_hypertension"), close(*UIColor::named("secondary_red"))));
+    EXPECT_TRUE(
+        inked(localized("dashboard_hypertension"), close(*UIColor::named("secondary_red"))));
     EXPECT_TRUE(inked(localized("dashboard_low"), close(*UIColor::named("primary_button_blue"))));
     EXPECT_TRUE(inked(localized("dashboard_optimal"), close(*UIColor::named("secondary_mint"))));
     EXPECT_TRUE(inked(localized("health_report_min") + ":", close(*UIColor::make("#999999"))));
@@ -267,7 +272,8 @@ TEST_F(HeartHealthExportServiceTest, WithoutAProfileGenderAndAgeReadNotAvailable
     ASSERT_TRUE(url);
     const auto text = PDFReader::rawText(url->path());
     EXPECT_NE(text.find(localized("personalized_section_gender") + ": N/A"), std::string::npos);
-    EXPECT_NE(text.find(localized("personalized_section_age") + ": N/A " + localized("health_report_y_o")),
+    EXPECT_NE(text.find(localized("personalized_section_age") + ": N/A " +
+                        localized("health_report_y_o")),
               std::string::npos);
     EXPECT_EQ(text.find(localized("health_report_time")), std::string::npos);
 
@@ -276,7 +282,8 @@ TEST_F(HeartHealthExportServiceTest, WithoutAProfileGenderAndAgeReadNotAvailable
     noAge.gender = Gender::female;
     ASSERT_TRUE(service.exportReport(period(false), noAge, measurements(), {}));
     const auto pages = service.document().laidOutPages();
-    EXPECT_TRUE(findText(pages, localized("health_report_norm_hr") + ": 0-0 " + localized("bpm_unit")));
+    EXPECT_TRUE(
+        findText(pages, localized("health_report_norm_hr") + ": 0-0 " + localized("bpm_unit")));
     const auto* values = findText(pages, "72\n72");
     ASSERT_TRUE(values);
     EXPECT_EQ(values->color, *UIColor::named("secondary_red"));
@@ -289,13 +296,15 @@ TEST_F(HeartHealthExportServiceTest, AHundredDaysRunOverPagesWithEachDayOnce) {
         if (d % 3 == 0) items.push_back(measurement(at(d - 99, 18), 65, 40));
     }
     HeartHealthExportService service(folder_);
-    const auto url = service.exportReport({"Sep 6, 2026", "Dec 14, 2026", false}, man(30), items, {});
+    const auto url =
+        service.exportReport({"Sep 6, 2026", "Dec 14, 2026", false}, man(30), items, {});
     ASSERT_TRUE(url);
     ASSERT_EQ(service.heartRateTableData.size(), 100u);
     const std::filesystem::path file = url->path();
     const int pageCount = std::stoi(PDFReader::infoField(file, "Pages"));
     ASSERT_GE(pageCount, 2);
-    EXPECT_NE(PDFReader::rawText(file, 2).find("2 / " + std::to_string(pageCount)), std::string::npos);
+    EXPECT_NE(PDFReader::rawText(file, 2).find("2 / " + std::to_string(pageCount)),
+              std::string::npos);
     const auto text = PDFReader::rawText(file);
     for (const auto& day : service.heartRateTableData) {
         const auto dayText = HeartHealthReport::reportDateText(day.date);
@@ -345,7 +354,8 @@ TEST_F(HeartHealthExportServiceTest, AFailedWriteGivesNothingAndLeavesNoFile) {
     EXPECT_EQ(service.heartReportSettings, period(false));
     EXPECT_EQ(PDFReader::rawText(url->path()).find(localized("dashboard_bp")), std::string::npos);
     int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++files;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_))
+        ++files;
     EXPECT_EQ(files, 2); // the plain file and the report
 }
 

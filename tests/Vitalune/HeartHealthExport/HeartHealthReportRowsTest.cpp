@@ -20,7 +20,9 @@ using Key = NSAttributedString::Key;
 
 using HeartHealthReportRowsTest = HeartHealthExportTest;
 
-UIColor named(const char* name) { return *UIColor::named(name); }
+UIColor named(const char* name) {
+    return *UIColor::named(name);
+}
 
 TEST_F(HeartHealthReportRowsTest, StatusTakesTheHigherCategoryOfTheTwoValues) {
     struct Case {
@@ -72,16 +74,15 @@ TEST_F(HeartHealthReportRowsTest, ValuesOnTheNormsBoundsAreOutside) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {54, {54, 84}, "54", true},     {84, {54, 84}, "84", true},
-        {55, {54, 84}, "55", false},    {83, {54, 84}, "83", false},
-        {54.4, {54, 84}, "54", true},   {54.5, {54, 84}, "55", false},
-        {71.6, {49, 81}, "72", false},  {70, {0, 0}, "70", true},
-        {nan, {49, 81}, "0", true},     {83.5, {54, 84}, "84", true},
+        {54, {54, 84}, "54", true},    {84, {54, 84}, "84", true},   {55, {54, 84}, "55", false},
+        {83, {54, 84}, "83", false},   {54.4, {54, 84}, "54", true}, {54.5, {54, 84}, "55", false},
+        {71.6, {49, 81}, "72", false}, {70, {0, 0}, "70", true},     {nan, {49, 81}, "0", true},
+        {83.5, {54, 84}, "84", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        for (const auto& text :
-             {HeartRateData{{}, c.value, 0}.bpmText(c.norm), HeartRateData{{}, 0, c.value}.hrvText(c.norm)}) {
+        for (const auto& text : {HeartRateData{{}, c.value, 0}.bpmText(c.norm),
+                                 HeartRateData{{}, 0, c.value}.hrvText(c.norm)}) {
             EXPECT_EQ(text->string(), c.text);
             const auto font = text->attribute<UIFont>(Key::font, 0);
             ASSERT_TRUE(font);
@@ -116,14 +117,21 @@ TEST_F(HeartHealthReportRowsTest, StatisticsTruncateWhileTheTableRounds) {
         {"two, upper middle", {{130, 85}, {110, 70}}, {130, 85}, {110, 70}, {130, 85}},
         {"by systolic", {{140, 70}, {120, 95}}, {140, 70}, {120, 95}, {140, 70}},
         {"three, the middle", {{150, 90}, {110, 70}, {120, 85}}, {120, 85}, {110, 70}, {150, 90}},
-        {"equal systolic by diastolic", {{120, 90}, {120, 70}, {120, 80}}, {120, 80}, {120, 70}, {120, 90}},
+        {"equal systolic by diastolic",
+         {{120, 90}, {120, 70}, {120, 80}},
+         {120, 80},
+         {120, 70},
+         {120, 90}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<BloodPressureData> entries;
-        for (const auto& [s, d] : c.entries) entries.push_back({{}, s, d});
+        for (const auto& [s, d] : c.entries)
+            entries.push_back({{}, s, d});
         const auto statistics = BloodPressureStatistics::of(entries);
-        const auto pair = [](const BloodPressureData& e) { return std::make_pair(e.systolic, e.diastolic); };
+        const auto pair = [](const BloodPressureData& e) {
+            return std::make_pair(e.systolic, e.diastolic);
+        };
         EXPECT_EQ(pair(statistics.average()), c.average);
         EXPECT_EQ(pair(statistics.minimum()), c.minimum);
         EXPECT_EQ(pair(statistics.maximum()), c.maximum);
@@ -131,9 +139,11 @@ TEST_F(HeartHealthReportRowsTest, StatisticsTruncateWhileTheTableRounds) {
 }
 
 TEST_F(HeartHealthReportRowsTest, DaysAreGroupedAscendingKeepingTheOrderWithinADay) {
-    const std::vector<HeartRateData> entries = {
-        {at(3, 10), 60, 1}, {at(1, 23 + 59.0 / 60), 61, 2}, {at(2, 0 + 1.0 / 60), 62, 3},
-        {at(3, 8), 63, 4},  {at(1, 7), 64, 5}};
+    const std::vector<HeartRateData> entries = {{at(3, 10), 60, 1},
+                                                {at(1, 23 + 59.0 / 60), 61, 2},
+                                                {at(2, 0 + 1.0 / 60), 62, 3},
+                                                {at(3, 8), 63, 4},
+                                                {at(1, 7), 64, 5}};
     const auto days = groupedByDay(entries);
     ASSERT_EQ(days.size(), 3u);
     EXPECT_EQ(days[0].date, at(1, 0));
@@ -149,7 +159,8 @@ TEST_F(HeartHealthReportRowsTest, DaysAreGroupedAscendingKeepingTheOrderWithinAD
     // In a zone with a daylight-saving change inside the period the days still start at midnight.
     Foundation::TimeZone::setCurrent(*Foundation::TimeZone::make("Europe/Berlin"));
     const Foundation::Date before{814000000}, after{814000000 + 10 * day};
-    const auto berlin = groupedByDay(std::vector<BloodPressureData>{{after, 120, 80}, {before, 110, 70}});
+    const auto berlin =
+        groupedByDay(std::vector<BloodPressureData>{{after, 120, 80}, {before, 110, 70}});
     ASSERT_EQ(berlin.size(), 2u);
     // Local midnights on either side of the change back to winter time: ten days and an hour.
     EXPECT_EQ(berlin[1].date.timeIntervalSince(berlin[0].date), 10 * day + 3600);
@@ -173,8 +184,10 @@ TEST_F(HeartHealthReportRowsTest, DateTextsReadBackInOtherLocales) {
         const char* locale;
         const char* dec14;
     };
-    const Case cases[] = {{"en_US", "Dec 14, 2026"}, {"fr_FR", "Déc. 14, 2026"},
-                          {"de_DE", "Dez. 14, 2026"}, {"ru_RU", "Дек. 14, 2026"}};
+    const Case cases[] = {{"en_US", "Dec 14, 2026"},
+                          {"fr_FR", "Déc. 14, 2026"},
+                          {"de_DE", "Dez. 14, 2026"},
+                          {"ru_RU", "Дек. 14, 2026"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         Foundation::Locale::setCurrent(Foundation::Locale(c.locale));

@@ -4,8 +4,8 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/ConstraintMaker.hpp"
-#include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIColor.hpp"
+#include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UILayoutGuide.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
@@ -55,16 +55,19 @@ void HeartHealthReportView::setup() {
     scrollView->setShowsHorizontalScrollIndicator(false);
     scrollView->setAlwaysBounceHorizontal(false);
     scrollView->setAlwaysBounceVertical(true);
-    scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    scrollView->setContentInsetAdjustmentBehavior(
+        UIScrollViewContentInsetAdjustmentBehavior::never);
     closeButton->setBackgroundImage(UIImage::named("Community/Post/ico_close"));
     closeButton->setAccessibilityIdentifier("report.close");
     datePickerView->setBackgroundColor(UIColor::whiteColor());
     datePickerView->setHidden(true);
-    datePickerView->layer()->setShadowColor(UIColor::make("#ECF2FB").value_or(UIColor::whiteColor()).cgColor());
+    datePickerView->layer()->setShadowColor(
+        UIColor::make("#ECF2FB").value_or(UIColor::whiteColor()).cgColor());
     datePickerView->layer()->setShadowOpacity(1);
     datePickerView->layer()->setShadowRadius(8);
     datePickerView->layer()->setShadowOffset({0, -10});
-    reportImageView->setImage(UIImage::named("Dashboard/HeartHealthReport/heart_health_report_preview"));
+    reportImageView->setImage(
+        UIImage::named("Dashboard/HeartHealthReport/heart_health_report_preview"));
     reportImageView->setContentMode(UIViewContentMode::scaleAspectFit);
     titleLabel->setText(localized("health_report_title"));
     titleLabel->setTextColor(DashboardView::PanelText::namedColor("primary_medium_black"));
@@ -74,7 +77,8 @@ void HeartHealthReportView::setup() {
     descriptionLabel->setTextColor(DashboardView::PanelText::namedColor("primary_gray"));
     descriptionLabel->setNumberOfLines(0);
     setParagraphStyle(*descriptionLabel, TextStyle::regular17);
-    const auto rule = UIColor::make("#638FDF").value_or(UIColor::blueColor()).withAlphaComponent(0.15);
+    const auto rule =
+        UIColor::make("#638FDF").value_or(UIColor::blueColor()).withAlphaComponent(0.15);
     (void)addTopBorder(*reportRangeView, rule, 1);
     (void)addTopBorder(*bloodPresureView, rule, 1);
     exportButton->setTitle(localized("health_report_export"));
@@ -87,9 +91,9 @@ void HeartHealthReportView::setup() {
     stackView->addArrangedSubview(scrollView);
     stackView->addArrangedSubview(datePickerView);
     scrollView->addSubview(scrollContentView);
-    for (const auto& part : std::vector<std::shared_ptr<UIView>>{
-             reportImageView, titleLabel, descriptionLabel, reportRangeView, bloodPresureView,
-             exportButton})
+    for (const auto& part :
+         std::vector<std::shared_ptr<UIView>>{reportImageView, titleLabel, descriptionLabel,
+                                              reportRangeView, bloodPresureView, exportButton})
         scrollContentView->addSubview(part);
     layoutParts();
     bindEditing();

@@ -44,7 +44,8 @@ public:
     const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
     const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
     const std::shared_ptr<UIView> scrollContentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    const std::shared_ptr<UIButton> closeButton =
+        std::make_shared<UIButton>(UIButton::ButtonType::custom);
     const std::shared_ptr<DatePickerView> datePickerView;
     const std::shared_ptr<UIImageView> reportImageView = std::make_shared<UIImageView>();
     const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();

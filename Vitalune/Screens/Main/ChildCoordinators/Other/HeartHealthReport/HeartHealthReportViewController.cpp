@@ -37,7 +37,8 @@ void HeartHealthReportViewController::bind() {
         .subscribe([weak](const std::monostate&) {
             const auto self = weak.lock();
             if (!self) return;
-            self->rootView()->datePickerView->datePicker->setMinimumDate(self->viewModel()->initialDate);
+            self->rootView()->datePickerView->datePicker->setMinimumDate(
+                self->viewModel()->initialDate);
         })
         .disposed(disposeBag);
 }
@@ -50,19 +51,21 @@ void HeartHealthReportViewController::exportTapped(const HeartHealthReportSettin
         showNoDataAlert();
         return;
     }
-    present(make<UIActivityViewController>(std::vector<UIActivityViewController::Item>{*url}), true);
+    present(make<UIActivityViewController>(std::vector<UIActivityViewController::Item>{*url}),
+            true);
 }
 
 void HeartHealthReportViewController::showNoDataAlert() {
-    const auto alert = std::make_shared<UIAlertController>(localized("health_report_not_data"),
-                                                           localized("health_report_alert_description"),
-                                                           UIAlertControllerStyle::alert);
+    const auto alert = std::make_shared<UIAlertController>(
+        localized("health_report_not_data"), localized("health_report_alert_description"),
+        UIAlertControllerStyle::alert);
     const auto model = std::weak_ptr<HeartHealthReportViewModel>(viewModel());
-    alert->addAction(std::make_shared<UIAlertAction>(
-        localized("dashboard_take_measurement"), UIAlertActionStyle::default_,
-        [model](UIAlertAction&) {
-            if (const auto self = model.lock()) self->takeMeasurementSubject.onNext({});
-        }));
+    alert->addAction(
+        std::make_shared<UIAlertAction>(localized("dashboard_take_measurement"),
+                                        UIAlertActionStyle::default_, [model](UIAlertAction&) {
+                                            if (const auto self = model.lock())
+                                                self->takeMeasurementSubject.onNext({});
+                                        }));
     alert->addAction(std::make_shared<UIAlertAction>(localized("common_words_cancel"),
                                                      UIAlertActionStyle::cancel));
     present(alert, true);

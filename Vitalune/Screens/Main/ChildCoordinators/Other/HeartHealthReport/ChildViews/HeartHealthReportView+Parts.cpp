@@ -26,7 +26,8 @@ std::shared_ptr<TitleDescriptionView> makeDateBlock(const char* titleKey,
     block->titleLabel->setText(localized(titleKey));
     block->titleLabel->setTextColor(DashboardView::PanelText::namedColor("primary_medium_gray"));
     setParagraphStyle(*block->titleLabel, TextStyle::semibold15);
-    block->descriptionLabel->setTextColor(DashboardView::PanelText::namedColor("primary_medium_black"));
+    block->descriptionLabel->setTextColor(
+        DashboardView::PanelText::namedColor("primary_medium_black"));
     block->descriptionLabel->setAdjustsFontSizeToFitWidth(true);
     block->descriptionLabel->setMinimumScaleFactor(0.75);
     return block;
@@ -63,10 +64,10 @@ void HeartHealthReportSwitcher::setUp() {
     onCenterPosition = bounds().width() - bounds().height() * 0.9;
     setBackgroundColor(isOn ? selectedColor : originalColor);
     buttonLeftConstraint = button->leftAnchor().constraintEqualTo(leftAnchor());
-    NSLayoutConstraint::activate(
-        {button->centerYAnchor().constraintEqualTo(centerYAnchor()), buttonLeftConstraint,
-         button->heightAnchor().constraintEqualTo(heightAnchor(), 0.8, 0),
-         button->widthAnchor().constraintEqualTo(button->heightAnchor())});
+    NSLayoutConstraint::activate({button->centerYAnchor().constraintEqualTo(centerYAnchor()),
+                                  buttonLeftConstraint,
+                                  button->heightAnchor().constraintEqualTo(heightAnchor(), 0.8, 0),
+                                  button->widthAnchor().constraintEqualTo(button->heightAnchor())});
     bgButton->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     animateState();
 }
@@ -101,9 +102,10 @@ void HeartHealthReportSwitcher::layoutSubviews() {
 HeartHealthReportRangeView::HeartHealthReportRangeView() : HeartHealthReportRangeView(CGRect{}) {}
 
 HeartHealthReportRangeView::HeartHealthReportRangeView(const CGRect& frame)
-    : AppView(frame),
-      startDateView(makeDateBlock("health_report_date_from", TitleDescriptionView::ContentAlignment::left)),
-      endDateView(makeDateBlock("health_report_date_to", TitleDescriptionView::ContentAlignment::right)) {}
+    : AppView(frame), startDateView(makeDateBlock("health_report_date_from",
+                                                  TitleDescriptionView::ContentAlignment::left)),
+      endDateView(
+          makeDateBlock("health_report_date_to", TitleDescriptionView::ContentAlignment::right)) {}
 
 void HeartHealthReportRangeView::setup() {
     AppView::setup();
@@ -199,9 +201,8 @@ void HeartHealthReportBloodPresureView::setup() {
     setParagraphStyle(*titleLabel, TextStyle::semibold17);
     addSubview(titleLabel);
     addSubview(bloodPressureSwitch);
-    titleLabel->makeConstraints([](ConstraintMaker& make) {
-        make.left().centerY().equalToSuperview();
-    });
+    titleLabel->makeConstraints(
+        [](ConstraintMaker& make) { make.left().centerY().equalToSuperview(); });
     bloodPressureSwitch->makeConstraints([this](ConstraintMaker& make) {
         make.centerY().equalTo(titleLabel->centerYAnchor());
         make.right().equalToSuperview();

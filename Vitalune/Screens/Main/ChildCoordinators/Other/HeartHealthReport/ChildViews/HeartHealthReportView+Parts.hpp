@@ -19,7 +19,9 @@ class HeartHealthReportSwitcher : public UIView {
 public:
     HeartHealthReportSwitcher(const CGRect& frame, bool isOn);
 
-    [[nodiscard]] std::string className() const override { return "HeartHealthReportView.Switcher"; }
+    [[nodiscard]] std::string className() const override {
+        return "HeartHealthReportView.Switcher";
+    }
 
     // Made by the initialiser's set-up; call once after construction (views are shared).
     void setUp();
@@ -42,7 +44,9 @@ public:
     HeartHealthReportRangeView();
     explicit HeartHealthReportRangeView(const CGRect& frame);
 
-    [[nodiscard]] std::string className() const override { return "HeartHealthReportView.ReportRangeView"; }
+    [[nodiscard]] std::string className() const override {
+        return "HeartHealthReportView.ReportRangeView";
+    }
 
     // Selected 1.0 and the other 0.5; both 1.0 without a selection.
     void updateSelection();
@@ -62,12 +66,16 @@ public:
     HeartHealthReportDatePickerView();
     explicit HeartHealthReportDatePickerView(const CGRect& frame);
 
-    [[nodiscard]] std::string className() const override { return "HeartHealthReportView.DatePickerView"; }
+    [[nodiscard]] std::string className() const override {
+        return "HeartHealthReportView.DatePickerView";
+    }
 
     const std::shared_ptr<UIView> toolbarView = std::make_shared<UIView>();
-    const std::shared_ptr<UIButton> cancelButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    const std::shared_ptr<UIButton> cancelButton =
+        std::make_shared<UIButton>(UIButton::ButtonType::custom);
     const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> doneButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    const std::shared_ptr<UIButton> doneButton =
+        std::make_shared<UIButton>(UIButton::ButtonType::custom);
     const std::shared_ptr<UIDatePicker> datePicker = std::make_shared<UIDatePicker>();
 
 protected:
@@ -79,7 +87,9 @@ public:
     HeartHealthReportBloodPresureView();
     explicit HeartHealthReportBloodPresureView(const CGRect& frame);
 
-    [[nodiscard]] std::string className() const override { return "HeartHealthReportView.BloodPresureView"; }
+    [[nodiscard]] std::string className() const override {
+        return "HeartHealthReportView.BloodPresureView";
+    }
 
     const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
     const std::shared_ptr<HeartHealthReportSwitcher> bloodPressureSwitch;

@@ -1,0 +1,132 @@
+// The heart-health report screen driven as a person drives it. Over a sandbox holding two weeks
+// of measurements (the first on Dec 18, 2024, the app's day Jan 1, 2025): reached from the
+// dashboard's tile (past the heart score's ready screen), the period's start turned on the wheels
+// and kept with "Done", blood pressure switched on, the export tracked for the eleven days with
+// blood pressure and handed to the share sheet; closed, the screen is gone. Over a fresh install
+// with no measurement and the camera refused: the export shows the no-data alert with its two
+// actions, and "Take a measurement" leads to the camera-permission screen, tracked as the
+// measurement shown.
+
+#include "EndToEndSupport.hpp"
+#include "SeededDashboard.hpp"
+#include "TestFolder.hpp"
+
+#include "AppDriver/AppDriver.hpp"
+#include "Backend/Analytics.hpp"
+#include "UIKit/UIViewController.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace heart_health_report_end_to_end_test {
+
+const AppSelector tile{AppSelector::Kind::text, "Export your heart-health report"};
+
+AppSelector named(const std::string& identifier) {
+    return {AppSelector::Kind::identifier, identifier};
+}
+
+// The last event of that name, if any.
+std::optional<Backend::AnalyticsLoggedEvent> lastEvent(const std::string& name) {
+    const auto events = Backend::Analytics::shared()->events();
+    const auto found = std::find_if(events.rbegin(), events.rend(),
+                                    [&](const auto& event) { return event.name == name; });
+    if (found == events.rend()) return std::nullopt;
+    return *found;
+}
+
+long eventCount(const std::string& name) {
+    const auto events = Backend::Analytics::shared()->events();
+    return std::count_if(events.begin(), events.end(),
+                         [&](const auto& event) { return event.name == name; });
+}
+
+void openTheReport(AppDriver& driver) {
+    driver.scrollTo(tile);
+    driver.tap(tile);
+    driver.wait(1);
+    ASSERT_EQ(driver.topController()->className(), "HeartHealthReportViewController")
+        << driver.report();
+}
+
+TEST(HeartHealthReportEndToEndTest,
+     APickedPeriodWithBloodPressureIsExportedToTheShareSheetAndTheClosedScreenIsGone) {
+    AppDriver driver(seededDashboard(testFolder("report-seeded")));
+    // The heart score's countdown ends just after the launch; its ready screen is passed first.
+    driver.wait(5);
+    ASSERT_EQ(driver.topController()->className(), "HeartAgeCalculatingTimerViewController");
+    driver.tap({AppSelector::Kind::text, "Continue"});
+    driver.wait(3);
+    openTheReport(driver);
+    std::weak_ptr<UIViewController> screen = driver.topController();
+    EXPECT_NE(driver.report().find("\"Dec 18, 2024\""), std::string::npos)
+        << "the period starts on the day of the first measurement\n"
+        << driver.report();
+
+    driver.tap(named("report.start"));
+    driver.pick("2024-12-22", named("report.picker"));
+    driver.tap(named("report.picker.done"));
+    driver.wait(1);
+    EXPECT_NE(driver.report().find("\"Dec 22, 2024\""), std::string::npos) << driver.report();
+    driver.tap(named("report.bloodPressureSwitch"));
+    driver.tap(named("report.export"));
+    driver.wait(1);
+
+    EXPECT_EQ(eventCount("Export_report_tapped"), 1);
+    const auto generated = lastEvent("Report_generated");
+    ASSERT_TRUE(generated);
+    EXPECT_EQ(generated->parameters.at("days"), Backend::AnalyticsValue(std::int64_t{11}));
+    EXPECT_EQ(generated->parameters.at("bp"), Backend::AnalyticsValue(true));
+    EXPECT_EQ(generated->parameters.at("success"), Backend::AnalyticsValue(true));
+    ASSERT_EQ(driver.topController()->className(), "UIActivityViewController") << driver.report();
+    EXPECT_NE(driver.report().find("Heart_health_report.pdf"), std::string::npos)
+        << driver.report();
+
+    driver.tap(named("share.cancel"));
+    driver.wait(1);
+    ASSERT_EQ(driver.topController()->className(), "HeartHealthReportViewController")
+        << driver.report();
+    driver.tap(named("report.close"));
+    driver.wait(1);
+    EXPECT_EQ(driver.topController()->className(), "DashboardViewController") << driver.report();
+    EXPECT_TRUE(screen.expired()) << "the closed report screen is released";
+}
+
+TEST(HeartHealthReportEndToEndTest,
+     AnEmptyPeriodShowsTheNoDataAlertWhoseMeasurementOpensTheCameraPermission) {
+    AppDriverOptions options;
+    options.sandbox = testFolder("report-empty");
+    std::filesystem::remove_all(options.sandbox);
+    options.promptsWaitForAnswer = true;
+    AppDriver driver(options);
+    driver.answer(AppStep::Prompt::tracking, true);
+    driver.tap({AppSelector::Kind::text, "Continue"});
+    driver.tap({AppSelector::Kind::text, "Continue"});
+    driver.answer(AppStep::Prompt::camera, false);
+    driver.wait(2);
+    driver.tap(named("camera.close"));
+    openTheReport(driver);
+
+    driver.tap(named("report.export"));
+    driver.wait(1);
+    const auto report = driver.report();
+    EXPECT_NE(report.find("alert: \"No data for this period\""), std::string::npos) << report;
+    EXPECT_NE(report.find("[Take a measurement] [Cancel]"), std::string::npos) << report;
+    const auto generated = lastEvent("Report_generated");
+    ASSERT_TRUE(generated);
+    EXPECT_EQ(generated->parameters.at("success"), Backend::AnalyticsValue(false));
+
+    const auto shownBefore = eventCount("Measure_shown");
+    driver.tap({AppSelector::Kind::text, "Take a measurement"});
+    driver.wait(2);
+    EXPECT_EQ(eventCount("Measure_shown"), shownBefore + 1);
+    EXPECT_EQ(driver.topController()->className(), "CameraPermissionViewController")
+        << driver.report();
+}
+
+} // namespace heart_health_report_end_to_end_test
