@@ -119,11 +119,23 @@ bool isWholeNumberValue(double value) {
            value < static_cast<double>(INT_MAX) + 1;
 }
 
+ReportDateTexts::ReportDateTexts() {
+    dateFormatter_.setDateFormat("MMM d, yyyy");
+    dateFormatter_.setLocale(Foundation::Locale::current());
+    timeFormatter_.setDateStyle(Foundation::DateFormatter::Style::none);
+    timeFormatter_.setTimeStyle(Foundation::DateFormatter::Style::shortStyle);
+}
+
+std::string ReportDateTexts::date(Foundation::Date date) const {
+    return Foundation::capitalized(dateFormatter_.string(date));
+}
+
+std::string ReportDateTexts::time(Foundation::Date date) const {
+    return timeFormatter_.string(date);
+}
+
 std::string reportDateText(Foundation::Date date) {
-    Foundation::DateFormatter formatter;
-    formatter.setDateFormat("MMM d, yyyy");
-    formatter.setLocale(Foundation::Locale::current());
-    return Foundation::capitalized(formatter.string(date));
+    return ReportDateTexts().date(date);
 }
 
 std::optional<Foundation::Date> reportDate(const std::string& text) {
@@ -134,10 +146,7 @@ std::optional<Foundation::Date> reportDate(const std::string& text) {
 }
 
 std::string reportTimeText(Foundation::Date date) {
-    Foundation::DateFormatter formatter;
-    formatter.setDateStyle(Foundation::DateFormatter::Style::none);
-    formatter.setTimeStyle(Foundation::DateFormatter::Style::shortStyle);
-    return formatter.string(date);
+    return ReportDateTexts().time(date);
 }
 
 } // namespace HeartHealthReport

@@ -5,6 +5,7 @@
 // their inputs; main thread (texts come from the "Localization" table).
 
 #include "Foundation/Date.hpp"
+#include "Foundation/DateFormatter.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -100,5 +101,18 @@ struct BloodPressureStatistics {
 [[nodiscard]] std::optional<Foundation::Date> reportDate(const std::string& text);
 // The time in the short style of the default locale ("9:05 AM").
 [[nodiscard]] std::string reportTimeText(Foundation::Date date);
+
+// The two texts of a table row's day and times, as reportDateText and reportTimeText give them,
+// through formatters made once for the whole table.
+class ReportDateTexts {
+public:
+    ReportDateTexts();
+    [[nodiscard]] std::string date(Foundation::Date date) const;
+    [[nodiscard]] std::string time(Foundation::Date date) const;
+
+private:
+    Foundation::DateFormatter dateFormatter_;
+    Foundation::DateFormatter timeFormatter_;
+};
 
 } // namespace HeartHealthReport

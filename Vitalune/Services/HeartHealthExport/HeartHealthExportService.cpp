@@ -228,6 +228,7 @@ private:
         const auto heartRateNorm = service_.currentUser->normalRestingPulseRange();
         const auto hrvNorm = service_.currentUser->hrvNormRange();
         const auto& days = service_.heartRateTableData;
+        const HeartHealthReport::ReportDateTexts texts;
         auto table = reportTable(static_cast<int>(days.size()) + 1, 4);
         table.setRowStyle(0, titleRowStyle());
         table.setRowContent(0, {localized("health_report_date"), localized("health_report_time"),
@@ -237,14 +238,14 @@ private:
             std::vector<std::string> times;
             std::vector<AttributedText> rates, scores;
             for (const auto& entry : days[i].entries) {
-                times.push_back(reportTimeText(entry.date));
+                times.push_back(texts.time(entry.date));
                 rates.push_back(entry.bpmText(heartRateNorm));
                 scores.push_back(entry.hrvText(hrvNorm));
             }
             const int row = static_cast<int>(i) + 1;
             table.setRowStyle(row, contentRowStyle());
-            table.setRowContent(row, {reportDateText(days[i].date), lines(times),
-                                      centredLines(rates), centredLines(scores)});
+            table.setRowContent(row, {texts.date(days[i].date), lines(times), centredLines(rates),
+                                      centredLines(scores)});
         }
         document_.add(content, std::move(table));
     }
@@ -274,6 +275,7 @@ private:
 
     void bloodPressureTable() {
         const auto& days = service_.bloodPressureTableData;
+        const HeartHealthReport::ReportDateTexts texts;
         auto table = reportTable(static_cast<int>(days.size()) + 1, 5);
         table.style.rowHeaderCount = 1;
         table.style.columnHeaderCount = 5;
@@ -286,14 +288,14 @@ private:
             std::vector<std::string> times, systolic, diastolic;
             std::vector<AttributedText> statuses;
             for (const auto& entry : days[i].entries) {
-                times.push_back(reportTimeText(entry.date));
+                times.push_back(texts.time(entry.date));
                 systolic.push_back(std::to_string(entry.systolic));
                 diastolic.push_back(std::to_string(entry.diastolic));
                 statuses.push_back(entry.statusText());
             }
             const int row = static_cast<int>(i) + 1;
             table.setRowStyle(row, contentRowStyle());
-            table.setRowContent(row, {reportDateText(days[i].date), lines(times), lines(systolic),
+            table.setRowContent(row, {texts.date(days[i].date), lines(times), lines(systolic),
                                       lines(diastolic), centredLines(statuses)});
         }
         document_.add(content, std::move(table));
