@@ -6,7 +6,8 @@
 // the share sheet; closed, the screen is gone. Over a fresh install with no measurement and the
 // camera refused: the export shows the no-data alert with its two actions, and "Take a
 // measurement" leads to the camera-permission screen, tracked as the measurement shown. A report
-// that cannot be written is tracked as no success and shows the same alert.
+// that cannot be written is tracked as no success and shows the same alert. A blood-pressure entry
+// alone starts the period and makes a report only with blood pressure switched on.
 
 #include "EndToEndSupport.hpp"
 #include "SeededDashboard.hpp"
@@ -16,7 +17,9 @@
 #include "Backend/Analytics.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/HeartHealthExport/HeartHealthExportService.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include <gtest/gtest.h>
@@ -59,6 +62,25 @@ void passTheHeartScoreReadyScreen(AppDriver& driver) {
     ASSERT_EQ(driver.topController()->className(), "HeartAgeCalculatingTimerViewController");
     driver.tap({AppSelector::Kind::text, "Continue"});
     driver.wait(3);
+}
+
+// A fresh install whose prompts wait for their answers.
+AppDriverOptions freshInstall(const std::string& name) {
+    AppDriverOptions options;
+    options.sandbox = testFolder(name);
+    std::filesystem::remove_all(options.sandbox);
+    options.promptsWaitForAnswer = true;
+    return options;
+}
+
+// As the main script does: the onboarding passed, the camera refused and its card closed.
+void passTheOnboardingRefusingTheCamera(AppDriver& driver) {
+    driver.answer(AppStep::Prompt::tracking, true);
+    driver.tap({AppSelector::Kind::text, "Continue"});
+    driver.tap({AppSelector::Kind::text, "Continue"});
+    driver.answer(AppStep::Prompt::camera, false);
+    driver.wait(2);
+    driver.tap(named("camera.close"));
 }
 
 void openTheReport(AppDriver& driver) {
@@ -125,17 +147,8 @@ TEST(HeartHealthReportEndToEndTest,
 
 TEST(HeartHealthReportEndToEndTest,
      AnEmptyPeriodShowsTheNoDataAlertWhoseMeasurementOpensTheCameraPermission) {
-    AppDriverOptions options;
-    options.sandbox = testFolder("report-empty");
-    std::filesystem::remove_all(options.sandbox);
-    options.promptsWaitForAnswer = true;
-    AppDriver driver(options);
-    driver.answer(AppStep::Prompt::tracking, true);
-    driver.tap({AppSelector::Kind::text, "Continue"});
-    driver.tap({AppSelector::Kind::text, "Continue"});
-    driver.answer(AppStep::Prompt::camera, false);
-    driver.wait(2);
-    driver.tap(named("camera.close"));
+    AppDriver driver(freshInstall("report-empty"));
+    passTheOnboardingRefusingTheCamera(driver);
     openTheReport(driver);
 
     driver.tap(named("report.export"));
@@ -172,6 +185,40 @@ TEST(HeartHealthReportEndToEndTest, AFailedWriteIsTrackedAsNoSuccessAndShowsTheA
     EXPECT_NE(driver.report().find("alert: \"No data for this period\""), std::string::npos)
         << driver.report();
     EXPECT_FALSE(std::filesystem::exists(unwritable / HeartHealthExportService::fileName));
+}
+
+TEST(HeartHealthReportEndToEndTest, BloodPressureAloneMakesAReportOnlyWithTheSwitchOn) {
+    AppDriver driver(freshInstall("report-blood-pressure"));
+    passTheOnboardingRefusingTheCamera(driver);
+    auto& container = *driver.delegate()->dependencies();
+    container.healthMonitorService->storageService()->saveBloodPressure(
+        Foundation::Date::now().addingTimeInterval(-3 * 86400.0), 131, 86);
+    openTheReport(driver);
+    EXPECT_NE(driver.report().find("\"Dec 29, 2024\""), std::string::npos)
+        << "the period starts on the day of the first entry\n"
+        << driver.report();
+
+    driver.tap(named("report.export"));
+    driver.wait(1);
+    EXPECT_NE(driver.report().find("alert: \"No data for this period\""), std::string::npos)
+        << driver.report();
+    auto generated = lastEvent("Report_generated");
+    ASSERT_TRUE(generated);
+    EXPECT_EQ(generated->parameters.at("days"), Backend::AnalyticsValue(std::int64_t{4}));
+    EXPECT_EQ(generated->parameters.at("success"), Backend::AnalyticsValue(false));
+    driver.tap({AppSelector::Kind::text, "Cancel"});
+    driver.wait(1);
+
+    driver.tap(named("report.bloodPressureSwitch"));
+    driver.tap(named("report.export"));
+    driver.wait(1);
+    generated = lastEvent("Report_generated");
+    ASSERT_TRUE(generated);
+    EXPECT_EQ(generated->parameters.at("bp"), Backend::AnalyticsValue(true));
+    EXPECT_EQ(generated->parameters.at("success"), Backend::AnalyticsValue(true));
+    EXPECT_EQ(driver.topController()->className(), "UIActivityViewController") << driver.report();
+    EXPECT_TRUE(container.heartHealthExportService->heartRateTableData.empty());
+    EXPECT_EQ(container.heartHealthExportService->bloodPressureTableData.size(), 1u);
 }
 
 } // namespace heart_health_report_end_to_end_test
