@@ -592,7 +592,10 @@ const std::vector<char32_t>& NSTextLayout::missingCharacters() const {
 }
 
 void NSTextLayout::draw(CGContext& context, CGPoint origin) const {
-    cairo_t* cr = detail::cairoContext(context);
+    draw(detail::cairoContext(context), origin);
+}
+
+void NSTextLayout::draw(cairo_t* cr, CGPoint origin) const {
     for (std::size_t i = 0; i < impl_->lines.size(); ++i) {
         const auto& line = impl_->lines[i];
         const auto& drawn = impl_->drawn[i];

@@ -31,6 +31,7 @@
 #include <vector>
 
 class CGContext;
+typedef struct _cairo cairo_t;
 
 struct NSTextLayoutOptions {
     // A width or height at or above this is unbounded.
@@ -89,6 +90,8 @@ public:
     // Draws the lines with the layout's top-left at `origin` (in the context's user space). Lines
     // are aligned within the box's width, or within the widest line when the width is unbounded.
     void draw(CGContext& context, CGPoint origin) const;
+    // The same into a cairo context of any surface (a PDF page), in its user space.
+    void draw(cairo_t* cairo, CGPoint origin) const;
 
 private:
     struct Impl;

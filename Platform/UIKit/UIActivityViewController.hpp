@@ -2,12 +2,14 @@
 // UIActivityViewController: the system share sheet. Here it records what it was given (the items
 // and the activities) and is finished by whoever plays the user: complete() dismisses it and
 // reports the chosen activity (none when cancelled) to the completion handler once it has gone.
-// Main queue only.
+// Shown, it draws a sheet over the screen naming its items, with "Save" (save()) and "Cancel"
+// (complete without an activity), so that a person or a script can finish it too. Main queue only.
 
 #include "Foundation/URL.hpp"
 #include "UIKit/UIViewController.hpp"
 
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +49,16 @@ public:
     // The user picks `activityType` (none: cancels). Only while presented; the handler runs
     // once, after the sheet has been dismissed. False when not presented or already finished.
     bool complete(std::optional<ActivityType> activityType, bool completed = true);
+
+    // The activity of "Save": each item written into the sandbox's "Shared" folder (a file copied
+    // under its own name, an image as "Image.png", "Image 2.png", ..., a text as "Text.txt"),
+    // then complete("save"), not completed when an item could not be written.
+    static constexpr const char* saveActivityType = "save";
+    bool save();
+    // The folder "Save" writes into: "Shared" in the current process's sandbox.
+    [[nodiscard]] static std::filesystem::path sharedFolder();
+
+    void viewDidLoad() override;
 
 private:
     std::vector<Item> items_;

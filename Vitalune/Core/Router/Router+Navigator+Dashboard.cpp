@@ -5,6 +5,7 @@
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/HeartScoreHelp/HeartScoreHelpCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewModel.hpp"
 
 Rx::Observable<Router::Event> Router::Navigator::openHeartHealthReport(
@@ -15,8 +16,8 @@ Rx::Observable<Router::Event> Router::Navigator::openHeartHealthReport(
     auto model = std::make_shared<HeartHealthReportViewModel>(container->heartHealthExportService,
                                                               container->userService,
                                                               container->healthMonitorService);
-    return parent->coordinate(
-        make<HeartHealthReportCoordinator>(parentViewController, container, std::move(model)));
+    return parent->coordinate(make<HeartHealthReportCoordinator>(
+        parentViewController, container, make<HeartHealthReportViewController>(), std::move(model)));
 }
 
 Rx::Observable<Router::Event> Router::Navigator::openHeartScoreHelp(

@@ -3,6 +3,8 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/CGImage.hpp"
 #include "QuartzCore/CARenderer.hpp"
 #include "SafariServices/SFSafariViewController.hpp"
 #include "UIKit/UIActivityViewController.hpp"
@@ -12,6 +14,7 @@
 #include "UIKit/UIGestureRecognizer.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UILabel.hpp"
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UINavigationItem.hpp"
@@ -27,6 +30,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 
 using Foundation::Console;
@@ -520,3 +525,65 @@ TEST_F(ContainerTest, WindowsAreListedAndDrawnByLevel) {
 }
 
 } // namespace
+
+namespace {
+
+std::shared_ptr<UIView> viewWithIdentifier(const std::shared_ptr<UIView>& root, const std::string& id) {
+    if (root->accessibilityIdentifier() == id) return root;
+    for (const auto& child : root->subviews())
+        if (auto found = viewWithIdentifier(child, id)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ContainerTest, TheShareSheetsSaveWritesEachItemIntoTheSharedFolder) {
+    const auto root = screen("root");
+    show(root);
+    const auto source = Process::current().sandboxRoot() / "report.pdf";
+    std::ofstream(source) << "%PDF-1.5 report";
+    const auto bitmap = CGContext::makeBitmap(4, 3);
+    const auto share = make<UIActivityViewController>(std::vector<UIActivityViewController::Item>{
+        Foundation::URL::fileURL(source), std::make_shared<UIImage>(bitmap->makeImage())});
+    std::vector<std::pair<std::optional<std::string>, bool>> finished;
+    share->setCompletionWithItemsHandler(
+        [&](std::optional<std::string> type, bool completed, const auto&, std::exception_ptr) {
+            finished.emplace_back(type, completed);
+        });
+    root->present(share, true);
+    RunLoop::main().advance(1);
+    // The sheet names its items and offers its two actions, over the screen it was opened from.
+    EXPECT_EQ(share->modalPresentationStyle(), UIModalPresentationStyle::overFullScreen);
+    const auto items = std::dynamic_pointer_cast<UILabel>(viewWithIdentifier(share->view(), "share.items"));
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->text(), "report.pdf\nImage");
+    const auto save = viewWithIdentifier(share->view(), "share.save");
+    ASSERT_TRUE(save);
+    UIInput::tap(save);
+    RunLoop::main().advance(1);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0], std::make_pair(std::optional<std::string>("save"), true));
+    const auto folder = UIActivityViewController::sharedFolder();
+    std::ifstream copied(folder / "report.pdf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), "%PDF-1.5 report");
+    const auto png = UIImage::make(folder / "Image.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->size(), (CGSize{4, 3}));
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    // Cancel finishes without an activity and writes nothing.
+    std::filesystem::remove_all(folder);
+    const auto again = make<UIActivityViewController>(
+        std::vector<UIActivityViewController::Item>{Foundation::URL::fileURL(source)});
+    again->setCompletionWithItemsHandler(
+        [&](std::optional<std::string> type, bool completed, const auto&, std::exception_ptr) {
+            finished.emplace_back(type, completed);
+        });
+    root->present(again, true);
+    RunLoop::main().advance(1);
+    UIInput::tap(viewWithIdentifier(again->view(), "share.cancel"));
+    RunLoop::main().advance(1);
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_EQ(finished[1], std::make_pair(std::optional<std::string>(), false));
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}

@@ -1,0 +1,164 @@
+// `vitalune report --from DATE --to DATE [--bp] OUT.pdf`: the heart-health report of the days
+// from DATE to DATE (YYYY-MM-DD, both included) over the stored measurements, blood-pressure
+// entries (with --bp) and profile of the data folder, made as the report screen makes it from
+// the date texts it would show, then moved to OUT.pdf. Prints the pages and what the report
+// holds. A bad date or an end before the start exits 2; a period with nothing to report, or a
+// file that cannot be written, exits 1 and leaves nothing at OUT.pdf.
+
+#include "Command.hpp"
+#include "DataFolder.hpp"
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewModel.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/HeartHealthExport/HeartHealthExportService.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
+
+#include "Foundation/Calendar.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "PDF/PDFDocument.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <system_error>
+#include <unistd.h>
+
+namespace Tools {
+namespace {
+
+struct ReportOptions {
+    std::string from;
+    std::string to;
+    bool bloodPressure = false;
+    std::string out;
+};
+
+// The start of the local day written "YYYY-MM-DD", or nothing for any other text or a day the
+// calendar does not have ("2026-02-30").
+std::optional<Foundation::Date> calendarDay(const std::string& text) {
+    int year = 0, month = 0, day = 0;
+    char rest = 0;
+    if (text.size() != 10 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &rest) != 3)
+        return std::nullopt;
+    const auto calendar = Foundation::Calendar::current();
+    const auto date = calendar.date(Foundation::DateComponents{year, month, day});
+    if (!date) return std::nullopt;
+    using Component = Foundation::Calendar::Component;
+    const auto parts =
+        calendar.dateComponents({Component::year, Component::month, Component::day}, *date);
+    if (parts.year != year || parts.month != month || parts.day != day) return std::nullopt;
+    return date;
+}
+
+// Moves `from` over `to`: renamed when both are on one file system, else copied beside `to` and
+// renamed over it, so that `to` is either the whole file or as it was.
+bool moveFile(const std::filesystem::path& from, const std::filesystem::path& to,
+              std::string& problem) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (!error) return true;
+    if (error != std::errc::cross_device_link) {
+        problem = error.message();
+        return false;
+    }
+    const auto temporary =
+        to.parent_path() / ("." + to.filename().string() + "." + std::to_string(getpid()) + ".tmp");
+    std::filesystem::copy_file(from, temporary, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    if (!error) std::filesystem::rename(temporary, to, error);
+    if (error) {
+        problem = error.message();
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    std::filesystem::remove(from, error);
+    return true;
+}
+
+int reportInProcess(const ReportOptions& options) {
+    const auto start = calendarDay(options.from);
+    const auto end = calendarDay(options.to);
+    if (!start || !end) {
+        std::cerr << "vitalune report: --from and --to take a day as YYYY-MM-DD, not "
+                  << (!start ? options.from : options.to) << '\n';
+        return exitBadInput;
+    }
+    if (*end < *start) {
+        std::cerr << "vitalune report: the period ends (" << options.to << ") before it starts ("
+                  << options.from << ")\n";
+        return exitBadInput;
+    }
+    auto userService = std::make_shared<UserService>();
+    auto service = HealthMonitor::Service::make(userService, nullptr,
+                                                std::make_shared<SessionService>(), nullptr);
+    Foundation::RunLoop::main().runUntilIdle();
+    const auto exportService = std::make_shared<HeartHealthExportService>();
+    HeartHealthReportViewModel model(exportService, userService, service);
+    const HeartHealthReportSettings settings{HeartHealthReport::reportDateText(*start),
+                                             HeartHealthReport::reportDateText(*end),
+                                             options.bloodPressure};
+    const auto url = model.exportReport(settings);
+    Foundation::RunLoop::main().runUntilIdle();
+    if (!url) {
+        if (!exportService->heartReportSettings) {
+            std::cerr << "vitalune report: nothing to report from " << options.from << " to "
+                      << options.to << ": no measurements"
+                      << (options.bloodPressure ? " and no blood-pressure entries" : "")
+                      << " are stored in that period\n";
+        } else {
+            std::cerr << "vitalune report: the report could not be written\n";
+        }
+        return exitNoResult;
+    }
+    const std::filesystem::path out = std::filesystem::absolute(options.out);
+    std::string problem;
+    if (!moveFile(url->path(), out, problem)) {
+        std::error_code ignored;
+        std::filesystem::remove(url->path(), ignored);
+        std::cerr << "vitalune report: cannot write " << out.string() << ": " << problem << '\n';
+        return exitNoResult;
+    }
+    const auto pages = exportService->document().laidOutPages().size();
+    std::printf("%s: %zu page%s, %zu day%s of measurements (%zu measurements)",
+                out.string().c_str(), pages, pages == 1 ? "" : "s",
+                exportService->heartRateTableData.size(),
+                exportService->heartRateTableData.size() == 1 ? "" : "s",
+                exportService->healthVariability.size());
+    if (options.bloodPressure)
+        std::printf(", %zu day%s of blood pressure (%zu entries)",
+                    exportService->bloodPressureTableData.size(),
+                    exportService->bloodPressureTableData.size() == 1 ? "" : "s",
+                    exportService->bloodPressure.size());
+    std::printf("\n");
+    return exitSuccess;
+}
+
+const bool reportRegistered = registerCommand(
+    {"report", "Write the heart-health report of a period as a PDF file",
+     [](CLI::App& app) -> std::function<int()> {
+         auto options = std::make_shared<ReportOptions>();
+         app.add_option("--from", options->from, "the first day of the period (YYYY-MM-DD)")
+             ->required();
+         app.add_option("--to", options->to, "the last day of the period (YYYY-MM-DD)")->required();
+         app.add_flag("--bp", options->bloodPressure, "include the blood-pressure entries");
+         app.add_option("OUT", options->out, "the PDF file to write")->required();
+         return [options] {
+             launchProcess(dataFolder());
+             Foundation::Console::shared().setEcho(false);
+             const int status = reportInProcess(*options);
+             Foundation::Process::terminate();
+             return status;
+         };
+     }});
+
+} // namespace
+} // namespace Tools
