@@ -15,6 +15,8 @@
 #include <atomic>
 #include <cassert>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace {
 // Animations added and not stopped yet that end some time, over every layer of one process. Each
@@ -22,9 +24,12 @@ namespace {
 // left behind do not hold up the next one.
 struct AnimationsInFlight {
     std::atomic<long> count{0};
+    // The same animations, by id (ids grow, so the map keeps the order of adding).
+    std::mutex mutex;
+    std::map<std::uint64_t, CALayer::AnimationInFlight> entries; // guarded by mutex
 };
 
-std::shared_ptr<AnimationsInFlight> animationsInFlight() {
+std::shared_ptr<AnimationsInFlight> processAnimationsInFlight() {
     return Foundation::Process::current().shared<AnimationsInFlight>();
 }
 } // namespace
@@ -37,6 +42,10 @@ struct CALayer::AnimationEntry {
     // Takes the entry off the count of animations in flight; once.
     void land() {
         if (!counted) return;
+        {
+            const std::lock_guard lock(counted->mutex);
+            counted->entries.erase(id);
+        }
         --counted->count;
         counted.reset();
     }
@@ -507,7 +516,13 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, const std::stri
     }
     entry->groups = detail::registerAnimation();
     if (!std::isinf(entry->animation->activeDuration())) {
-        entry->counted = animationsInFlight();
+        entry->counted = processAnimationsInFlight();
+        const auto* property = dynamic_cast<const CAPropertyAnimation*>(entry->animation.get());
+        AnimationInFlight listed{.id = entry->id, .layer = weak_from_this()};
+        listed.keyPath = property ? property->keyPath() : key;
+        listed.activeDuration = entry->animation->activeDuration();
+        const std::lock_guard lock(entry->counted->mutex);
+        entry->counted->entries[entry->id] = std::move(listed);
         ++entry->counted->count;
     }
     if (entry->animation->beginTime() == 0) {
@@ -568,7 +583,19 @@ void CALayer::removeAllAnimations() {
         notifyStop(*entry, false, true);
 }
 
-bool CALayer::hasAnimationInFlight() { return animationsInFlight()->count.load() > 0; }
+bool CALayer::hasAnimationInFlight() {
+    return processAnimationsInFlight()->count.load() > 0;
+}
+
+std::vector<CALayer::AnimationInFlight> CALayer::animationsInFlight() {
+    const auto inFlight = processAnimationsInFlight();
+    const std::lock_guard lock(inFlight->mutex);
+    std::vector<AnimationInFlight> list;
+    list.reserve(inFlight->entries.size());
+    for (const auto& [id, entry] : inFlight->entries)
+        list.push_back(entry);
+    return list;
+}
 
 void CALayer::notifyStop(AnimationEntry& entry, bool finished, bool later) {
     if (entry.stopped) return;

@@ -227,6 +227,20 @@ public:
     // repeat count or duration: spinners, loops) are not counted, so a driver that waits until
     // none is in flight is not kept waiting forever by a spinner.
     [[nodiscard]] static bool hasAnimationInFlight();
+    // One of the animations hasAnimationInFlight() counts, as a driver sees it to tell a
+    // transition from a screen's running content.
+    struct AnimationInFlight {
+        // Unique within the program's run: an animation added again gets a new one.
+        std::uint64_t id = 0;
+        std::weak_ptr<const CALayer> layer;
+        // A property animation's key path, else the key it was added under (empty for a private
+        // key).
+        std::string keyPath;
+        // Seconds of the layer's time from its begin to its end, repeats included.
+        CFTimeInterval activeDuration = 0;
+    };
+    // Those animations of the current process, in the order they were added.
+    [[nodiscard]] static std::vector<AnimationInFlight> animationsInFlight();
 
     // A copy of this layer (same kind, no sublayers, no animations, no delegate) holding the
     // values shown now: the model values with every animation applied at the current time.

@@ -385,10 +385,32 @@ AppDriver::~AppDriver() {
 
 double AppDriver::elapsed() const { return Foundation::currentMediaTime() - startTime_; }
 
+bool AppDriver::SettleAnimations::holdTheStep() {
+    bool holds = false;
+    for (const auto& animation : CALayer::animationsInFlight()) {
+        if (animation.activeDuration >= longAnimation) continue;
+        const auto layer = animation.layer.lock();
+        if (!layer) continue;
+        auto chain = std::find_if(chains_.begin(), chains_.end(), [&](const Chain& c) {
+            return c.layer.lock() == layer && c.keyPath == animation.keyPath;
+        });
+        if (chain == chains_.end()) {
+            chains_.push_back({animation.layer, animation.keyPath, {}});
+            chain = chains_.end() - 1;
+        }
+        auto& links = chain->links;
+        if (std::find(links.begin(), links.end(), animation.id) == links.end())
+            links.push_back(animation.id);
+        if (links.size() < loopingLinks) holds = true;
+    }
+    return holds;
+}
+
 void AppDriver::settle() {
     auto& loop = Foundation::RunLoop::main();
     loop.runUntilIdle();
     const double limit = Foundation::currentMediaTime() + options_.settleTimeout;
+    SettleAnimations animations;
     // Animations first; then, when the app has work queued for the next moments (a flow that
     // closes and opens the next one half a second later), the quiet period, and again while
     // that started animations. Work that repeats (a spinner's frames) keeps no step waiting
@@ -396,12 +418,12 @@ void AppDriver::settle() {
     for (;;) {
         const double now = Foundation::currentMediaTime();
         if (now >= limit) break;
-        loop.runUntil([] { return !CALayer::hasAnimationInFlight(); }, limit - now);
+        loop.runUntil([&] { return !animations.holdTheStep(); }, limit - now);
         const double next = loop.nextDeadline();
         const double after = Foundation::currentMediaTime();
         if (next < 0 || next - after > quietPeriod || after + quietPeriod > limit) break;
         loop.advance(quietPeriod);
-        if (!CALayer::hasAnimationInFlight()) break;
+        if (!animations.holdTheStep()) break;
     }
     loop.runUntilIdle();
 }

@@ -8,8 +8,9 @@
 // Steps find their target by selector, front-most window and view first; the first match a
 // person could tap wins. A step that cannot be done throws AppStepError saying why (no match;
 // hidden, covered by which view, off screen; no such prompt). Each step ends once no animation
-// is in flight and the app has queued no work for the moment after (a flow that closes and opens
-// the next one half a second later). Main thread only; one driver at a time.
+// is in flight (but for a screen's long-running content and its looping chains, see
+// SettleAnimations) and the app has queued no work for the moment after (a flow that closes and
+// opens the next one half a second later). Main thread only; one driver at a time.
 
 #include "AppDriver/AppScript.hpp"
 #include "CoreGraphics/CGGeometry.hpp"
@@ -17,6 +18,7 @@
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/UIDevice.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,6 +28,7 @@
 
 class AVCaptureFrameSource;
 class AppDelegate;
+class CALayer;
 class UIDatePicker;
 class UIView;
 class UIViewController;
@@ -87,7 +90,8 @@ public:
 
     // Runs one step; `print` writes the report to `out`.
     void run(const AppStep& step, std::ostream& out);
-    // Runs the work due and lets the clock go on until no animation is in flight; when work is
+    // Runs the work due and lets the clock go on until no animation it waits for is in flight
+    // (SettleAnimations); when work is
     // queued for the next `quietPeriod` seconds, also for that period (and again while animations
     // run at its end). At most the settle timeout.
     void settle();
@@ -129,6 +133,29 @@ public:
     [[nodiscard]] static std::shared_ptr<UIView> firstResponder();
 
 private:
+    // The animations a settle waits for, followed over one settle. An animation of
+    // `longAnimation` seconds or more is a screen's running content (a measurement's progress,
+    // an exercise's ring), not a transition; a chain of animations that keeps starting again on
+    // one key path of one layer (a blinking lamp, a pulse line: each link ends and the next one
+    // takes its place) is a loop, waited for only until its `loopingLinks`-th link starts.
+    class SettleAnimations {
+    public:
+        static constexpr double longAnimation = 10;
+        static constexpr std::size_t loopingLinks = 3;
+        // Whether an animation in flight now keeps the step waiting; call it as the clock goes
+        // on, so that each link of a chain is seen.
+        [[nodiscard]] bool holdTheStep();
+
+    private:
+        struct Chain {
+            std::weak_ptr<const CALayer> layer;
+            std::string keyPath;
+            // The ids of its links seen so far.
+            std::vector<std::uint64_t> links;
+        };
+        std::vector<Chain> chains_;
+    };
+
     struct Target;
     [[nodiscard]] Target find(const AppSelector& selector) const;
     void enterText(const std::string& text, const std::optional<AppSelector>& into,
