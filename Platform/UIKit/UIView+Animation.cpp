@@ -94,6 +94,15 @@ void withAnimationBlock(AnimationBlock block, const std::function<void()>& body)
     if (body) body();
 }
 
+bool currentBlockTakesTouchesAway() {
+    const AnimationBlock* block = currentAnimationBlock();
+    if (!block || block->sink) return false;
+    if (block->kind != AnimationBlock::Kind::curve && block->kind != AnimationBlock::Kind::spring)
+        return false;
+    return !UIViewAnimationOptions(block->options)
+                .contains(UIViewAnimationOptions::allowUserInteraction);
+}
+
 AnimationBlock* currentAnimationBlock() {
     auto& blocks = state().blocks;
     return blocks.empty() ? nullptr : &blocks.back();
@@ -125,7 +134,11 @@ std::shared_ptr<CAAnimation> actionForKey(CALayer& layer, const std::string& key
         animation = spring;
     } else {
         animation = std::make_shared<CABasicAnimation>(key);
-        animation->setTimingFunction(curveOf(block->options));
+        if (const auto& points = block->controlPoints)
+            animation->setTimingFunction(CAMediaTimingFunction(points->first.x, points->first.y,
+                                                               points->second.x, points->second.y));
+        else
+            animation->setTimingFunction(curveOf(block->options));
     }
     applyTiming(*animation, layer, *block);
     joinGroup(*animation, *block);

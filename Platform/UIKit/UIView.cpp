@@ -477,7 +477,8 @@ bool UIView::pointInside(const CGPoint& point, const UIEvent* event) const {
 }
 
 std::shared_ptr<UIView> UIView::hitTest(const CGPoint& point, const UIEvent* event) {
-    if (isHidden() || !userInteractionEnabled_ || alpha() < 0.01) return nullptr;
+    if (isHidden() || !userInteractionEnabled_ || isAnimatingWithoutTouches() || alpha() < 0.01)
+        return nullptr;
     if (!pointInside(point, event)) return nullptr;
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
         const auto subview = *it;

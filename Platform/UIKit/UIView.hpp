@@ -158,6 +158,12 @@ public:
     // ---- Interaction.
     [[nodiscard]] bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
     void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+    // Whether a block animation without allowUserInteraction runs on this view now (from the
+    // block until its animation of this view stops): hit-testing skips the view and its subviews
+    // meanwhile, so a second tap on a button that animates away is not taken.
+    [[nodiscard]] bool isAnimatingWithoutTouches() const {
+        return touchlessAnimations_ && *touchlessAnimations_ > 0;
+    }
     [[nodiscard]] bool isMultipleTouchEnabled() const { return multipleTouchEnabled_; }
     void setMultipleTouchEnabled(bool enabled) { multipleTouchEnabled_ = enabled; }
     [[nodiscard]] bool isExclusiveTouch() const { return exclusiveTouch_; }
@@ -419,6 +425,7 @@ protected:
 private:
     friend class detail::LayoutEngine;
     friend class detail::ViewLayerDelegate;
+    friend class detail::ViewLayerDelegate;
     friend class UIWindow;
 
     // detail::LayoutItem
@@ -471,6 +478,9 @@ private:
     std::string accessibilityIdentifier_;
     bool opaque_ = true;
     bool userInteractionEnabled_ = true;
+    // Block animations without allowUserInteraction running on the view; made at the first one
+    // (their completions hold it weakly).
+    std::shared_ptr<int> touchlessAnimations_;
     UIUserInterfaceStyle interfaceStyle_ = UIUserInterfaceStyle::unspecified;
     bool multipleTouchEnabled_ = false;
     bool exclusiveTouch_ = false;

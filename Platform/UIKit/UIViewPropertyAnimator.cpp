@@ -41,6 +41,14 @@ UIViewPropertyAnimator::UIViewPropertyAnimator(Foundation::TimeInterval duration
 }
 
 UIViewPropertyAnimator::UIViewPropertyAnimator(Foundation::TimeInterval duration,
+                                               CGPoint controlPoint1, CGPoint controlPoint2,
+                                               Animations animations)
+    : duration_(std::max(0.0, duration)), kind_(detail::AnimationBlock::Kind::curve),
+      controlPoints_(std::pair{controlPoint1, controlPoint2}) {
+    if (animations) pending_.push_back(std::move(animations));
+}
+
+UIViewPropertyAnimator::UIViewPropertyAnimator(Foundation::TimeInterval duration,
                                                CGFloat dampingRatio, Animations animations)
     : duration_(std::max(0.0, duration)), kind_(detail::AnimationBlock::Kind::spring),
       dampingRatio_(dampingRatio) {
@@ -79,6 +87,7 @@ void UIViewPropertyAnimator::runBlocks(std::vector<Animations> blocks,
     block.kind = kind_;
     block.duration = duration > 0 ? duration : 1e-6;
     block.options = curveOptions_;
+    block.controlPoints = controlPoints_;
     block.dampingRatio = dampingRatio_;
     block.sink = &recorded;
     (void)startFraction;

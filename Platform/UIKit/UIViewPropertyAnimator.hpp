@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 enum class UIViewAnimatingState { inactive, active, stopped };
@@ -28,6 +29,9 @@ public:
 
     UIViewPropertyAnimator(Foundation::TimeInterval duration, UIViewAnimationCurve curve,
                            Animations animations = {});
+    // A cubic timing curve through (0, 0), the two control points and (1, 1).
+    UIViewPropertyAnimator(Foundation::TimeInterval duration, CGPoint controlPoint1,
+                           CGPoint controlPoint2, Animations animations = {});
     // A spring with the damping ratio (1: no overshoot).
     UIViewPropertyAnimator(Foundation::TimeInterval duration, CGFloat dampingRatio,
                            Animations animations = {});
@@ -74,6 +78,7 @@ private:
     Foundation::TimeInterval duration_;
     detail::AnimationBlock::Kind kind_;
     std::uint64_t curveOptions_ = 0;
+    std::optional<std::pair<CGPoint, CGPoint>> controlPoints_;
     CGFloat dampingRatio_ = 1;
     std::vector<Animations> pending_;
     std::vector<Completion> completions_;

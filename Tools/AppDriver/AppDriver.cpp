@@ -463,6 +463,8 @@ std::optional<std::string> AppDriver::unreachable(const UIView& view, CGPoint po
             return who + " does not take touches (userInteractionEnabled is false)";
         if (control && !control->isEnabled()) return who + " is disabled (enabled is false)";
         if (v != &view && !v->isUserInteractionEnabled()) return who + " does not take touches";
+        if (v->isAnimatingWithoutTouches())
+            return who + " is being animated (an animation that takes no touches runs on it)";
     }
     if (!window->bounds().contains(point)) return "its centre " + frameText({point, {0, 0}}) +
                                                   " is off screen";

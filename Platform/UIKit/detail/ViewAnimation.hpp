@@ -5,6 +5,7 @@
 // off), a basic or spring animation handed to the layer as its action, or a keyframe entry
 // collected until the keyframe block ends. Main queue only.
 
+#include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/TimeInterval.hpp"
 #include "QuartzCore/CAValue.hpp"
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CAAnimation;
@@ -61,12 +63,18 @@ struct AnimationBlock {
     double keyframeStart = 0;
     double keyframeDuration = 1;
     std::shared_ptr<std::vector<KeyframeTrack>> tracks;
+    // A cubic timing curve's two control points, in place of the options' curve.
+    std::optional<std::pair<CGPoint, CGPoint>> controlPoints;
     std::shared_ptr<AnimationGroup> group;
     // Set by the property animator to learn what was added; its animations also stay in place
     // (filling both ways) until it removes them.
     std::vector<RecordedAnimation>* sink = nullptr;
 };
 
+// Whether the animations the innermost open block adds take touches away from their views: those
+// of UIView.animate (curve or spring) without allowUserInteraction; a property animator's keep
+// them.
+[[nodiscard]] bool currentBlockTakesTouchesAway();
 // Runs `body` with `block` as the innermost open block.
 void withAnimationBlock(AnimationBlock block, const std::function<void()>& body);
 // The innermost open block, if any.

@@ -20,7 +20,17 @@ void ViewLayerDelegate::draw(CALayer& layer, CGContext& context) {
 std::optional<std::shared_ptr<CAAnimation>> ViewLayerDelegate::action(CALayer& layer,
                                                                       const std::string& key) {
     if (!view_) return std::shared_ptr<CAAnimation>();
-    return actionForKey(layer, key);
+    auto animation = actionForKey(layer, key);
+    if (!animation || !currentBlockTakesTouchesAway()) return animation;
+    auto& count = view_->touchlessAnimations_;
+    if (!count) count = std::make_shared<int>(0);
+    ++*count;
+    animation->setCompletion(
+        [weak = std::weak_ptr(count), then = animation->completion()](bool finished) {
+            if (const auto count = weak.lock()) --*count;
+            if (then) then(finished);
+        });
+    return animation;
 }
 
 } // namespace detail

@@ -5,6 +5,7 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CALayer.hpp"
+#include "QuartzCore/CAMediaTimingFunction.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,22 @@ TEST_F(UIViewPropertyAnimatorTest, RunsToTheEndAndCompletesOnce) {
     EXPECT_EQ(animator->state(), UIViewAnimatingState::inactive);
     advance(2);
     EXPECT_EQ(positions.size(), 1u);
+}
+
+// An animator made with two control points runs its properties along that cubic curve: with
+// (0.25, 0.1) and (0.25, 1) a fade is well past half way at half time, and lands at the end.
+TEST_F(UIViewPropertyAnimatorTest, ControlPointsShapeTheTimingCurve) {
+    const auto faded = std::make_shared<UIView>(CGRect(0, 0, 10, 10));
+    const auto curved = std::make_shared<UIViewPropertyAnimator>(
+        0.8, CGPoint{0.25, 0.1}, CGPoint{0.25, 1.0}, [faded] { faded->setAlpha(0); });
+    curved->startAnimation();
+    advance(0.4);
+    const CGFloat expected = 1 - CAMediaTimingFunction(0.25, 0.1, 0.25, 1.0).evaluate(0.5);
+    EXPECT_NEAR(faded->layer()->presentationOrSelf()->opacity(), expected, 1e-6);
+    EXPECT_LT(expected, 0.25);
+    advance(0.5);
+    EXPECT_EQ(faded->layer()->presentationOrSelf()->opacity(), 0);
+    EXPECT_EQ(curved->state(), UIViewAnimatingState::inactive);
 }
 
 TEST_F(UIViewPropertyAnimatorTest, StoppedHalfwayKeepsTheHalfwayValue) {

@@ -3,6 +3,7 @@
 
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIView.hpp"
+#include "UIKit/UIViewPropertyAnimator.hpp"
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -194,6 +197,73 @@ TEST_F(ViewAnimationTest, CrossDissolveRunsATransitionAndCompletes) {
     EXPECT_EQ(view->layer()->animation("backgroundColor"), nullptr);
     advance(0.31);
     EXPECT_EQ(completions, 1);
+}
+
+// A view moved by UIView.animate takes no touches until that animation stops (a tap lands on
+// what lies under it), unless the block allows them; a property animator and a change outside
+// blocks leave touches alone; a replaced animation gives them back when the new one ends.
+TEST_F(ViewAnimationTest, AViewAnimatedWithoutAllowUserInteractionTakesNoTouches) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::shared_ptr<UIView>&)> animate;
+        bool touchableMeanwhile;
+        double until;
+    };
+    const auto move = [](const std::shared_ptr<UIView>& view) {
+        return [view] { view->setCenter({60, 60}); };
+    };
+    const Case cases[] = {
+        {"a plain block", [&](const auto& v) { UIView::animate(0.3, move(v)); }, false, 0.3},
+        {"a block with a delay",
+         [&](const auto& v) {
+             UIView::animate(0.3, 0.2, UIViewAnimationOptions::curveLinear, move(v));
+         },
+         false, 0.5},
+        {"a spring",
+         [&](const auto& v) {
+             UIView::animate(0.4, 0, 0.7, 0, UIViewAnimationOptions::curveEaseInOut, move(v));
+         },
+         false, 0.4},
+        {"a block taken over by a longer one",
+         [&](const auto& v) {
+             UIView::animate(0.2, move(v));
+             UIView::animate(0.6, [v] { v->setCenter({61, 61}); });
+         },
+         false, 0.6},
+        {"a block allowing user interaction",
+         [&](const auto& v) {
+             UIView::animate(0.3, 0, UIViewAnimationOptions::allowUserInteraction, move(v));
+         },
+         true, 0},
+        {"a property animator",
+         [&](const auto& v) {
+             auto animator = std::make_shared<UIViewPropertyAnimator>(
+                 0.3, UIViewAnimationCurve::linear, move(v));
+             animator->startAnimation();
+         },
+         true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto under = std::make_shared<UIView>(CGRect(0, 0, 200, 200));
+        const auto moving = std::make_shared<UIView>(CGRect(0, 0, 40, 40));
+        const auto inside = std::make_shared<UIView>(CGRect(0, 0, 40, 40));
+        moving->addSubview(inside);
+        under->addSubview(moving);
+        c.animate(moving);
+        const CGPoint point{60, 60};
+        const auto hitMeanwhile = under->hitTest(point, nullptr);
+        EXPECT_EQ(hitMeanwhile, c.touchableMeanwhile ? inside : under);
+        EXPECT_EQ(moving->isAnimatingWithoutTouches(), !c.touchableMeanwhile);
+        if (c.until > 0) {
+            advance(c.until - 0.05);
+            EXPECT_EQ(under->hitTest(point, nullptr), under) << "before the end";
+        }
+        advance(0.1);
+        Foundation::RunLoop::main().runUntilIdle();
+        EXPECT_EQ(under->hitTest(point, nullptr), inside) << "after the end";
+        EXPECT_FALSE(moving->isAnimatingWithoutTouches());
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Vitalune/Extensions/UIKit/UIView+Animations.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Exercise/ReusableViews/StressTest+ExerciseView+CircularProgress.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestVideoLayer.hpp"
 
 #include "AVFoundation/AVPlayerLayer.hpp"
 #include "CoreGraphics/CGAffineTransform.hpp"
@@ -300,12 +301,7 @@ void StressTestExerciseView::configure(const StressTestExercise& exercise) {
     progressView->configure(exercise.type);
     imageView->setImage(exercise.thumbnail);
     videoLayer_ = exercise.layer;
-    if (videoLayer_) {
-        videoView->layer()->addSublayer(videoLayer_);
-        layoutIfNeeded();
-        videoLayer_->setFrame(videoView->bounds());
-        videoView->setHidden(false);
-    }
+    attachVideoLayer(*this, *videoView, videoLayer_);
     isReadyState = exercise.type == StressTestExercise::ExerciseType::active;
     prepareView->setHidden(exercise.type == StressTestExercise::ExerciseType::coolDown);
     progressView->setHidden(isReadyState);
@@ -314,8 +310,7 @@ void StressTestExerciseView::configure(const StressTestExercise& exercise) {
 
 void StressTestExerciseView::layoutSubviews() {
     AppView::layoutSubviews();
-    if (videoLayer_ && videoLayer_->superlayer() == videoView->layer())
-        videoLayer_->setFrame(videoView->bounds());
+    fitVideoLayer(*videoView, videoLayer_);
 }
 
 void StressTestExerciseView::draw(const CGRect& rect) {

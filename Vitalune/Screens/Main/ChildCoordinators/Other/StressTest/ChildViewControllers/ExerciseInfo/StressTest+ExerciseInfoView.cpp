@@ -2,14 +2,23 @@
 
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
+#include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestVideoLayer.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestView.hpp"
 
 #include "AVFoundation/AVPlayerLayer.hpp"
+#include "CoreGraphics/CGAffineTransform.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
-#include "UIKit/UILayoutGuide.hpp"
 #include "UIKit/UIImage.hpp"
+#include "UIKit/UILayoutGuide.hpp"
+#include "UIKit/UIScrollView+Rx.hpp"
+#include "UIKit/UIStackView.hpp"
+#include "UIKit/UIViewPropertyAnimator.hpp"
+
+#include <cmath>
+#include <vector>
 
 StressTestExerciseInfoItemView::StressTestExerciseInfoItemView(std::shared_ptr<UIImage> image,
                                                                std::string title) {
@@ -23,28 +32,33 @@ StressTestExerciseInfoItemView::StressTestExerciseInfoItemView(std::shared_ptr<U
 void StressTestExerciseInfoItemView::setup() {
     AppSubView::setup();
     setBackgroundColor(UIColor::clearColor());
-    addSubview(imageView);
-    addSubview(titleLabel);
-    imageView->makeConstraints([](ConstraintMaker& make) {
-        make.left().top().bottom().equalToSuperview();
-        make.size().equalTo(CGSize{24, 24});
-    });
-    titleLabel->makeConstraints([this](ConstraintMaker& make) {
-        make.left().equalTo(imageView->rightAnchor()).offset(7);
-        make.centerY().equalToSuperview();
-        make.right().lessThanOrEqualTo(std::static_pointer_cast<UIView>(shared_from_this()));
-    });
+    stackView =
+        std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{imageView, titleLabel});
+    stackView->setAxis(UILayoutConstraintAxis::horizontal);
+    stackView->setSpacing(7);
+    addSubview(stackView);
+    makeConstraints([](ConstraintMaker& make) { make.height().equalTo(28); });
+    stackView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    imageView->makeConstraints([](ConstraintMaker& make) { make.width().equalTo(28); });
+}
+
+StressTestExerciseInfoView::Metrics StressTestExerciseInfoView::metrics(bool isSmallLayout) {
+    if (isSmallLayout) return {320, 12, 14, 20, 25};
+    return {400, 15, 20, 25, 30};
 }
 
 void StressTestExerciseInfoView::setupViews() {
     const auto values = StressTestView::metrics(Device::isSmallScreen());
     setBackgroundColor(UIColor::whiteColor());
+    setClipsToBounds(true);
     imageView->setContentMode(UIViewContentMode::scaleAspectFill);
     imageView->setClipsToBounds(true);
-    imageView->setBackgroundColor(UIColor::whiteColor());
+    videoView->setHidden(true);
+    videoView->setClipsToBounds(true);
     titleLabel->setText("Twisting Punches");
     titleLabel->setFont(StressTestStyle::font("Poppins-Bold", values.titleSize));
     titleLabel->setTextColor(UIColor::whiteColor());
+    titleLabel->setNumberOfLines(1);
     subtitleLabel->setText("With Vitalune");
     subtitleLabel->setFont(StressTestStyle::font("Poppins-Regular", values.descriptionSize));
     subtitleLabel->setTextColor(UIColor::whiteColor().withAlphaComponent(0.8));
@@ -64,40 +78,64 @@ void StressTestExerciseInfoView::setupViews() {
         UIImage::named("Stress/Exercise/ico_equipment"), "No Equipment Needed");
     recoveryView = make<StressTestExerciseInfoItemView>(
         UIImage::named("Stress/Exercise/ico_recovery"), "Active Recovery");
+    stackView = std::make_shared<UIStackView>(
+        std::vector<std::shared_ptr<UIView>>{timerView, equipmentView, recoveryView});
+    stackView->setAxis(UILayoutConstraintAxis::vertical);
+    stackView->setSpacing(metrics(Device::isSmallScreen()).rowSpacing);
+    scrollView = std::make_shared<OneTouchScrollView>();
+    scrollView->setLayoutMargins(UIEdgeInsets::zero());
+    scrollView->setContentInset(UIEdgeInsets::zero());
+    scrollView->setShowsVerticalScrollIndicator(false);
+    scrollView->setShowsHorizontalScrollIndicator(false);
+    scrollView->setAlwaysBounceVertical(true);
+    scrollView->setAlwaysBounceHorizontal(false);
+    scrollView->setContentInsetAdjustmentBehavior(
+        UIScrollViewContentInsetAdjustmentBehavior::never);
 }
 
 void StressTestExerciseInfoView::setup() {
     AppView::setup();
-    const auto values = StressTestView::metrics(Device::isSmallScreen());
-    for (const auto& part : std::vector<std::shared_ptr<UIView>>{
-             imageView, titleLabel, subtitleLabel, timerView, equipmentView, recoveryView,
-             descriptionLabel, startButton, closeButton})
-        addSubview(part);
-    const CGFloat pictureHeight = Device::isSmallScreen() ? 300 : 380;
-    imageView->makeConstraints([pictureHeight](ConstraintMaker& make) {
-        make.left().top().right().equalToSuperview();
-        make.height().equalTo(pictureHeight);
+    const bool small = Device::isSmallScreen();
+    const auto values = StressTestView::metrics(small);
+    const auto sizes = metrics(small);
+    addSubview(scrollView);
+    scrollView->addSubview(contentView);
+    for (const auto& part :
+         std::vector<std::shared_ptr<UIView>>{imageView, titleLabel, subtitleLabel, stackView,
+                                              descriptionLabel, startButton, closeButton})
+        contentView->addSubview(part);
+    imageView->addSubview(videoView);
+
+    const auto self = std::static_pointer_cast<UIView>(shared_from_this());
+    scrollView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    contentView->makeConstraints([self](ConstraintMaker& make) {
+        make.left().top().equalToSuperview();
+        make.width().height().equalTo(self);
     });
-    subtitleLabel->makeConstraints([this, values](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(values.margin);
-        make.bottom().equalTo(imageView->bottomAnchor()).offset(-20);
+    imageView->makeConstraints([sizes](ConstraintMaker& make) {
+        make.top().left().right().equalToSuperview();
+        make.height().equalTo(sizes.pictureHeight);
     });
-    titleLabel->makeConstraints([this, values](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(values.margin);
-        make.bottom().equalTo(subtitleLabel->topAnchor()).offset(-2);
-    });
-    std::shared_ptr<UIView> above = imageView;
-    for (const auto& row : {timerView, equipmentView, recoveryView}) {
-        row->makeConstraints([above, values](ConstraintMaker& make) {
-            make.left().equalToSuperview().offset(values.margin);
-            make.top().equalTo(above->bottomAnchor()).offset(16);
-        });
-        above = row;
-    }
-    descriptionLabel->makeConstraints([this, values](ConstraintMaker& make) {
+    videoView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    titleLabel->makeConstraints([values](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(values.margin);
         make.right().equalToSuperview().offset(-values.margin);
-        make.top().equalTo(recoveryView->bottomAnchor()).offset(24);
+    });
+    subtitleLabel->makeConstraints([this, values, sizes](ConstraintMaker& make) {
+        make.top().equalTo(titleLabel->bottomAnchor()).offset(6);
+        make.left().equalToSuperview().offset(values.margin);
+        make.right().equalToSuperview().offset(-values.margin);
+        make.bottom().equalTo(videoView->bottomAnchor()).offset(-sizes.subtitleBottom);
+    });
+    stackView->makeConstraints([this, values, sizes](ConstraintMaker& make) {
+        make.top().equalTo(imageView->bottomAnchor()).offset(sizes.rowsTop);
+        make.left().equalToSuperview().offset(values.margin);
+        make.right().equalToSuperview().offset(-values.margin);
+    });
+    descriptionLabel->makeConstraints([this, values, sizes](ConstraintMaker& make) {
+        make.top().equalTo(stackView->bottomAnchor()).offset(sizes.descriptionTop);
+        make.left().equalToSuperview().offset(values.margin);
+        make.right().equalToSuperview().offset(-values.margin);
     });
     startButton->makeConstraints([this, values](ConstraintMaker& make) {
         make.height().equalTo(values.buttonHeight);
@@ -110,6 +148,7 @@ void StressTestExerciseInfoView::setup() {
         make.top().equalTo(safeAreaLayoutGuide()->topAnchor());
         make.right().equalToSuperview().offset(-8);
     });
+    bindHeaderStretch();
 }
 
 void StressTestExerciseInfoView::setThumbnailImage(std::shared_ptr<UIImage> image) {
@@ -118,13 +157,65 @@ void StressTestExerciseInfoView::setThumbnailImage(std::shared_ptr<UIImage> imag
 
 void StressTestExerciseInfoView::setVideoLayer(const std::shared_ptr<AVPlayerLayer>& layer) {
     videoLayer_ = layer;
-    if (!layer) return;
-    imageView->layer()->addSublayer(layer);
-    setNeedsLayout();
+    attachVideoLayer(*this, *videoView, videoLayer_);
 }
 
 void StressTestExerciseInfoView::layoutSubviews() {
     AppView::layoutSubviews();
-    if (videoLayer_ && videoLayer_->superlayer() == imageView->layer())
-        videoLayer_->setFrame(imageView->bounds());
+    fitVideoLayer(*videoView, videoLayer_);
+}
+
+void StressTestExerciseInfoView::draw(const CGRect& rect) {
+    AppView::draw(rect);
+    animateAppearance();
+}
+
+namespace {
+
+// The title and subtitle rise into place; the rows, the instruction and the button drop into it.
+void shiftTexts(StressTestExerciseInfoView& view, CGFloat down, CGFloat alpha) {
+    for (const auto& part : {view.titleLabel, view.subtitleLabel}) {
+        part->setAlpha(alpha);
+        part->setFrame(part->frame().offsetBy(0, down));
+    }
+    for (const auto& part : std::vector<std::shared_ptr<UIView>>{
+             view.stackView, view.descriptionLabel, view.startButton}) {
+        part->setAlpha(alpha);
+        part->setFrame(part->frame().offsetBy(0, -down));
+    }
+}
+
+} // namespace
+
+void StressTestExerciseInfoView::animateAppearance() {
+    if (didOnce) return;
+    didOnce = true;
+    shiftTexts(*this, entranceShift, 0);
+    const auto weak = std::weak_ptr<StressTestExerciseInfoView>(
+        std::static_pointer_cast<StressTestExerciseInfoView>(shared_from_this()));
+    entranceAnimator_ = std::make_shared<UIViewPropertyAnimator>(
+        entranceDuration, CGPoint{0.25, 0.1}, CGPoint{0.25, 1.0}, [weak] {
+            if (const auto self = weak.lock()) shiftTexts(*self, -entranceShift, 1);
+        });
+    entranceAnimator_->startAnimation();
+}
+
+void StressTestExerciseInfoView::bindHeaderStretch() {
+    layoutIfNeeded();
+    const CGFloat laidOut = imageView->bounds().height();
+    const CGFloat h = laidOut > 0 ? laidOut : metrics(Device::isSmallScreen()).pictureHeight;
+    const auto weak = std::weak_ptr<StressTestExerciseInfoView>(
+        std::static_pointer_cast<StressTestExerciseInfoView>(shared_from_this()));
+    contentOffset(scrollView)
+        .subscribe([weak, h](const CGPoint& offset) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const CGFloat y = offset.y;
+            const CGFloat s = (h + std::abs(y)) / h;
+            const CGFloat t = y + (h * s - h) / 2;
+            self->imageView->setTransform(t < 0 ? CGAffineTransform::scale(s, s).concatenating(
+                                                      CGAffineTransform::translation(0, t))
+                                                : CGAffineTransform::identity());
+        })
+        .disposed(disposeBag);
 }
