@@ -219,6 +219,8 @@ std::optional<std::string> UIInput::unreachableReason(const UIView& view) {
         if (v->isHidden()) return who + " is hidden";
         if (v->alpha() < 0.01) return who + " is transparent";
         if (!v->isUserInteractionEnabled()) return who + " does not take touches";
+        if (v->isAnimatingWithoutTouches())
+            return who + " is being animated (an animation that takes no touches runs on it)";
     }
     const UIView& top = window ? static_cast<const UIView&>(*window) : view;
     const auto point = centerInWindow(view);

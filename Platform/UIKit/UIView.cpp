@@ -476,6 +476,10 @@ bool UIView::pointInside(const CGPoint& point, const UIEvent* event) const {
     return bounds().contains(point);
 }
 
+bool UIView::isAnimatingWithoutTouches() const {
+    return touchlessAnimations_ && !touchlessAnimations_->keys.empty();
+}
+
 std::shared_ptr<UIView> UIView::hitTest(const CGPoint& point, const UIEvent* event) {
     if (isHidden() || !userInteractionEnabled_ || isAnimatingWithoutTouches() || alpha() < 0.01)
         return nullptr;

@@ -36,6 +36,7 @@ class UIWindow;
 namespace detail {
 class LayoutEngine;
 class ViewLayerDelegate;
+struct TouchlessAnimations;
 } // namespace detail
 
 // How a view lays out its content when its bounds change.
@@ -161,9 +162,7 @@ public:
     // Whether a block animation without allowUserInteraction runs on this view now (from the
     // block until its animation of this view stops): hit-testing skips the view and its subviews
     // meanwhile, so a second tap on a button that animates away is not taken.
-    [[nodiscard]] bool isAnimatingWithoutTouches() const {
-        return touchlessAnimations_ && *touchlessAnimations_ > 0;
-    }
+    [[nodiscard]] bool isAnimatingWithoutTouches() const;
     [[nodiscard]] bool isMultipleTouchEnabled() const { return multipleTouchEnabled_; }
     void setMultipleTouchEnabled(bool enabled) { multipleTouchEnabled_ = enabled; }
     [[nodiscard]] bool isExclusiveTouch() const { return exclusiveTouch_; }
@@ -478,9 +477,10 @@ private:
     std::string accessibilityIdentifier_;
     bool opaque_ = true;
     bool userInteractionEnabled_ = true;
-    // Block animations without allowUserInteraction running on the view; made at the first one
-    // (their completions hold it weakly).
-    std::shared_ptr<int> touchlessAnimations_;
+    // The layer keys whose running block animation takes touches away (see
+    // isAnimatingWithoutTouches); made at the first such animation, whose completion holds it
+    // weakly.
+    std::shared_ptr<detail::TouchlessAnimations> touchlessAnimations_;
     UIUserInterfaceStyle interfaceStyle_ = UIUserInterfaceStyle::unspecified;
     bool multipleTouchEnabled_ = false;
     bool exclusiveTouch_ = false;

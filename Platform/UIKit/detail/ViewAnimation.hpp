@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,14 @@ struct AnimationBlock {
     // Set by the property animator to learn what was added; its animations also stay in place
     // (filling both ways) until it removes them.
     std::vector<RecordedAnimation>* sink = nullptr;
+};
+
+// The keys of one view's layer whose current block animation takes touches away, each with the
+// number of the animation that set it (a later animation of the key replaces the entry; the
+// animation's end takes it off only while it is still its own).
+struct TouchlessAnimations {
+    std::map<std::string, std::uint64_t> keys;
+    std::uint64_t lastNumber = 0;
 };
 
 // Whether the animations the innermost open block adds take touches away from their views: those

@@ -21,15 +21,24 @@ std::optional<std::shared_ptr<CAAnimation>> ViewLayerDelegate::action(CALayer& l
                                                                       const std::string& key) {
     if (!view_) return std::shared_ptr<CAAnimation>();
     auto animation = actionForKey(layer, key);
-    if (!animation || !currentBlockTakesTouchesAway()) return animation;
-    auto& count = view_->touchlessAnimations_;
-    if (!count) count = std::make_shared<int>(0);
-    ++*count;
-    animation->setCompletion(
-        [weak = std::weak_ptr(count), then = animation->completion()](bool finished) {
-            if (const auto count = weak.lock()) --*count;
-            if (then) then(finished);
-        });
+    if (!animation) return animation;
+    auto& touchless = view_->touchlessAnimations_;
+    if (!currentBlockTakesTouchesAway()) {
+        // An animation that leaves touches alone takes the key over.
+        if (touchless) touchless->keys.erase(key);
+        return animation;
+    }
+    if (!touchless) touchless = std::make_shared<TouchlessAnimations>();
+    const auto number = ++touchless->lastNumber;
+    touchless->keys[key] = number;
+    animation->setCompletion([weak = std::weak_ptr(touchless), key, number,
+                              then = animation->completion()](bool finished) {
+        if (const auto state = weak.lock()) {
+            const auto entry = state->keys.find(key);
+            if (entry != state->keys.end() && entry->second == number) state->keys.erase(entry);
+        }
+        if (then) then(finished);
+    });
     return animation;
 }
 

@@ -43,19 +43,27 @@ TEST(HRVResultEndToEndTest, AFreshMeasurementFromTilesToTheQuestionnaire) {
     auto tile = view->pulseTileView;
     const auto centre = tile->convert(CGPoint{tile->bounds().width() / 2, 40}, window.get());
 
-    // The finger drags the column, stays still so the content stops with it, and lifts.
-    auto finger = UIInput::touchDown(window, centre);
-    finger.drag({0, -60}, 0.2, 6);
-    finger.hold(0.1);
-    finger.lift();
-    const auto tileCentre =
-        tile->convert(CGPoint{tile->bounds().width() / 2, 40}, window.get());
-    UIInput::tap(window, tileCentre);
+    // The finger drags the column beside the tiles (so that no tile is pressed), stays still so
+    // the content stops with it, and lifts.
+    const auto dragBeside = [&] {
+        auto finger = UIInput::touchDown(window, {4, centre.y});
+        finger.drag({0, -60}, 0.2, 6);
+        finger.hold(0.1);
+        finger.lift();
+    };
+    const auto tileCentre = [&] {
+        return tile->convert(CGPoint{tile->bounds().width() / 2, 40}, window.get());
+    };
+    dragBeside();
+    UIInput::tap(window, tileCentre());
     EXPECT_EQ(events("full_report_pulse"), 0) << "a tap 50 ms after the drag is dropped";
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
-    // The first tap lifted 50 ms after the drag; this one lifts 101 ms after it.
-    Launch::advance(0.001);
-    UIInput::tap(window, tileCentre);
+    // That tap pressed the tile, which shrinks and returns and takes no touches meanwhile: after
+    // a second drag, a tap that lifts 101 ms after it.
+    Launch::advance(1);
+    dragBeside();
+    Launch::advance(0.051);
+    UIInput::tap(window, tileCentre());
     Launch::advance(1);
     EXPECT_EQ(events("full_report_pulse"), 1) << "a tap that ends 101 ms after the drag counts";
     const auto detail = std::dynamic_pointer_cast<HRVResult::DetailViewViewController>(topOf(navigation));

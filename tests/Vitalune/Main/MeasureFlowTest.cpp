@@ -118,6 +118,8 @@ void continueOn(const std::string& title) {
     if (const auto readiness = MainApp::readinessOnTop()) {
         // The first opening's tip covers the bar until its continue fades it away.
         if (readiness->tipView->alpha() > 0) {
+            // It fades in over 0.3 s when readiness appears, taking no touches meanwhile.
+            Launch::advance(0.5);
             UIInput::tap(readiness->tipView->continueButton);
             Launch::advance(0.5);
         }

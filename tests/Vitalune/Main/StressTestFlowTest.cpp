@@ -1,9 +1,10 @@
 // The stress test opened from the insights tab on the simulated clock, as a person meets it: the
 // consent's "Ok" accepts once however often it is pressed, a second tap within the 150-ms gate
 // pushes no second step, the app going to the background closes the test only during an
-// exercise, a denied camera opens the permission screen instead, a retake keeps the chosen age, a
-// failed result stores nothing, and a closed test leaves nothing alive. A missing engine service
-// stops with a message naming it.
+// exercise or a measurement (never at the age, the information or the result), a denied camera
+// opens the permission screen instead, a retake keeps the chosen age, a failed result stores
+// nothing, and a closed test leaves nothing alive. A missing engine service stops with a message
+// naming it.
 
 #include "MainHarness.hpp"
 
@@ -269,6 +270,8 @@ TEST(StressTestFlowTest, ARetakeKeepsTheAgeAndAFailedResultStoresNothingAndLeave
     Launch::advance(2);
     ASSERT_TRUE(reachableButton("Retake test")) << "the result is up";
     EXPECT_EQ(MainApp::events("Insights_stress_test_finished"), 1);
+    enterBackground();
+    ASSERT_TRUE(reachableButton("Retake test")) << "the background leaves the result open";
     ASSERT_TRUE(tapButton("Retake test"));
     Launch::advance(1);
     EXPECT_EQ(steps(), 1u) << "back at the start";

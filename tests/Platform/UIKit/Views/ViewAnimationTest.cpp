@@ -201,7 +201,8 @@ TEST_F(ViewAnimationTest, CrossDissolveRunsATransitionAndCompletes) {
 
 // A view moved by UIView.animate takes no touches until that animation stops (a tap lands on
 // what lies under it), unless the block allows them; a property animator and a change outside
-// blocks leave touches alone; a replaced animation gives them back when the new one ends.
+// blocks leave touches alone; a replaced animation gives them back when the new one ends, or at
+// once when the new one allows them.
 TEST_F(ViewAnimationTest, AViewAnimatedWithoutAllowUserInteractionTakesNoTouches) {
     struct Case {
         const char* name;
@@ -230,11 +231,19 @@ TEST_F(ViewAnimationTest, AViewAnimatedWithoutAllowUserInteractionTakesNoTouches
              UIView::animate(0.6, [v] { v->setCenter({61, 61}); });
          },
          false, 0.6},
+        {"a block taken over by one allowing user interaction",
+         [&](const auto& v) {
+             UIView::animate(0.6, move(v));
+             UIView::animate(0.3, 0, UIViewAnimationOptions::allowUserInteraction,
+                             [v] { v->setCenter({61, 61}); });
+         },
+         true, 0},
         {"a block allowing user interaction",
          [&](const auto& v) {
              UIView::animate(0.3, 0, UIViewAnimationOptions::allowUserInteraction, move(v));
          },
          true, 0},
+        {"a change outside blocks", [&](const auto& v) { move(v)(); }, true, 0},
         {"a property animator",
          [&](const auto& v) {
              auto animator = std::make_shared<UIViewPropertyAnimator>(

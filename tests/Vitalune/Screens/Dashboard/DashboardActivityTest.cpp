@@ -525,8 +525,11 @@ TEST_F(DashboardActivityTest, OnlyCompletedTapsOnItemCardsEmit) {
     panel->permissionView->setHidden(true);
     panel->configure(true, true);
     show();
+    // Each card shrinks and returns at a press, taking no touches until it is back.
     UIInput::tap(panel->infoView->sleepView);
+    advance(0.2);
     UIInput::tap(panel->infoView->workoutView);
+    advance(0.2);
     UIInput::tap(panel->infoView->workoutView);
     run();
     EXPECT_EQ(sleeps, 1);

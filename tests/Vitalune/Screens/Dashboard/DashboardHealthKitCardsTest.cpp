@@ -174,6 +174,8 @@ TEST_F(DashboardDeviceCardsTest, ChooseDeviceButtonIsATouchOnTheCard) {
     advance(0.2);
     EXPECT_NEAR(card->contentView->transform().a, 0.95, 1e-6);
     finger.lift();
+    // The card takes no touches while it returns from its press.
+    advance(0.2);
     auto onClose = UIInput::touchDown(card->closeButton);
     EXPECT_EQ(onClose.hitView(), card->closeButton);
     onClose.lift();

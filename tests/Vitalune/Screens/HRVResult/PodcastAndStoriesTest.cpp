@@ -120,8 +120,12 @@ TEST_F(PodcastBannerTest, CardTapsGiveTheSameEpisodeAndTheInfoButtonItsSources) 
         .subscribe([&](const std::vector<std::string>& s) { sources.push_back(s); })
         .disposed(bag);
     const CGRect f = banner->frame();
+    // The card shrinks and returns over 0.15 s at each press, taking no touches meanwhile: the
+    // second tap comes once it is back.
     UIInput::tap(window, {f.minX() + 60, f.maxY() - 30});
+    advance(0.2);
     UIInput::tap(window, {f.minX() + 60, f.maxY() - 30});
+    advance(0.2);
     const CGRect info = banner->infoButton->convert(banner->infoButton->bounds(), window.get());
     UIInput::tap(window, {info.midX(), info.midY()});
     run();

@@ -26,13 +26,7 @@ protected:
     // A new process on `profile` with the view filling its window, laid out and drawn once.
     void showOn(const UIDeviceProfile& profile) {
         view.reset();
-        window.reset();
-        Foundation::Process::terminate();
-        Foundation::Process::launch();
-        Foundation::Console::shared().setEcho(false);
-        UIDevice::current()->setProfile(profile);
-        window = std::make_shared<UIWindow>();
-        window->makeKeyAndVisible();
+        relaunchOn(profile);
         view = make<StressTestExerciseInfoView>();
         show(view);
     }

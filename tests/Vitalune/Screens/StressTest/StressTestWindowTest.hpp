@@ -16,12 +16,13 @@
 
 class StressTestWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Foundation::Process::launch();
-        Foundation::Console::shared().setEcho(false);
-        UIDevice::current()->setProfile(UIDeviceProfile::iPhone13Pro());
-        window = std::make_shared<UIWindow>();
-        window->makeKeyAndVisible();
+    void SetUp() override { launchOn(UIDeviceProfile::iPhone13Pro()); }
+    // Ends the running process (drop the views first) and starts a new one on `profile` with a
+    // key window of its screen's size.
+    void relaunchOn(const UIDeviceProfile& profile) {
+        window.reset();
+        Foundation::Process::terminate();
+        launchOn(profile);
     }
     void TearDown() override {
         window.reset();
@@ -36,4 +37,13 @@ protected:
     }
 
     std::shared_ptr<UIWindow> window;
+
+private:
+    void launchOn(const UIDeviceProfile& profile) {
+        Foundation::Process::launch();
+        Foundation::Console::shared().setEcho(false);
+        UIDevice::current()->setProfile(profile);
+        window = std::make_shared<UIWindow>();
+        window->makeKeyAndVisible();
+    }
 };

@@ -1,57 +1,52 @@
 #pragma once
-// The stress test's result: the header "Vitalune Stess Test", a card with the gauge of the active
-// heart rate and its grade, the heart-rate drop with the grade's text, the "Ideal Drop" and
-// "Active HR" tiles, and the save-and-retake bar pinned at the bottom. A failed result shows "-"
-// instead of the drop. Main queue only.
+// The stress test's result: a fixed header ("Vitalune Stess Test" and the info button) over a
+// scrolling white card of three panels (the gauge of the active heart rate with the grade, the
+// heart-rate drop with the grade's text, and the "Ideal Drop" and "Active HR" tiles), the
+// save-and-retake bar pinned to the bottom, and the information overlay above everything. The
+// header turns white with its line once the content has scrolled under it. The result step's
+// controller owns it as its root view and configures it once. Main queue only.
 
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestResultConfiguration.hpp"
-
-#include "UIKit/UIButton.hpp"
-#include "UIKit/UIImageView.hpp"
-#include "UIKit/UILabel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/StressTest+ResultView+Header.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/StressTest+ResultView+SaveRetake.hpp"
 
 #include <memory>
 
-class BounceBottomButton;
-class StressTestResultGaugeView;
-
-// The bottom bar: "Save and Exit" and "Retake test".
-class StressTestResultSaveRetakeView : public AppSubView {
-public:
-    using AppSubView::AppSubView;
-
-    std::shared_ptr<BounceBottomButton> saveAndExitButton;
-    const std::shared_ptr<UIButton> retakeButton = std::make_shared<UIButton>();
-
-protected:
-    void setup() override;
-};
+class GradientView;
+class OneTouchScrollView;
+class StressTestResultGraphView;
+class StressTestResultHeartRateDropView;
+class StressTestResultInfoView;
+class StressTestResultValueView;
+class UIStackView;
+struct StressTestResultConfiguration;
 
 class StressTestResultView : public AppView {
 public:
     using AppView::AppView;
 
-    const std::shared_ptr<UILabel> headerTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> infoButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIView> cardView = std::make_shared<UIView>();
-    std::shared_ptr<StressTestResultGaugeView> gaugeView;
-    const std::shared_ptr<UILabel> gradeLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> gradeRangeLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> dropTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> dropImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> dropValueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> dropUnitLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> gradeTextLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> idealTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> idealValueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> activeTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> activeValueLabel = std::make_shared<UILabel>();
-    std::shared_ptr<StressTestResultSaveRetakeView> saveRetakeView;
+    // The gap between the header and the card at rest (points).
+    static constexpr CGFloat contentTopGap = 20;
 
+    std::shared_ptr<GradientView> backgroundImageView;
+    std::shared_ptr<StressTestResultHeaderView> headerView;
+    std::shared_ptr<OneTouchScrollView> scrollView;
+    std::shared_ptr<UIStackView> stackView;
+    const std::shared_ptr<UIView> contentBgView = std::make_shared<UIView>();
+    std::shared_ptr<StressTestResultGraphView> graphView;
+    std::shared_ptr<StressTestResultHeartRateDropView> heartRateDropView;
+    std::shared_ptr<StressTestResultValueView> valueView;
+    std::shared_ptr<StressTestResultSaveRetakeView> saveRetakeView;
+    std::shared_ptr<StressTestResultInfoView> infoView;
+
+    // Fills the panels; the tiles are appended, so it is called once.
     void configure(const StressTestResultConfiguration& configuration);
+    void layoutSubviews() override;
 
 protected:
     void setupViews() override;
     void setup() override;
+
+private:
+    void bind();
 };
