@@ -20,9 +20,12 @@
 
 #include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CALayer.hpp"
+#include "QuartzCore/CAShapeLayer.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIStackView.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -150,6 +153,40 @@ TEST_F(StressTestResultViewTest, ThePanelsShowTheConfigurationAndAFailureShowsAD
               "There was a problem running your test.");
     EXPECT_EQ(tiles(), (std::vector<std::string>{"Ideal Drop 13+ bpm", "Active HR 125 bpm"}))
         << "the gauge and both tiles still show the measured rate";
+}
+
+// The drawn gauge for 125 bpm, once its arc has grown: red over the top of the half ring, the grey
+// track past 125/185 of the way, and the two end marks raised above the ring's ends.
+TEST_F(StressTestResultViewTest, TheGaugeShowsTheRedArcToTheRateAndTheGreyTrackPastIt) {
+    showOn(UIDeviceProfile::iPhone13Pro(), graded(125));
+    advance(1.2);
+    const auto& gauge = *view->graphView->gaugeView;
+    const auto ring = gauge.trackLayer->path()->boundingBoxOfPath();
+    const CGFloat r = ring.width() / 2;
+    const CGPoint centre{ring.midX(), ring.maxY()};
+    const auto image = UIViewRendering::image(*window, 1);
+    // `share` of the way from the left end over the top, in the window.
+    const auto colourAt = [&](double share) {
+        const double angle = share * M_PI;
+        const CGPoint inGauge{centre.x - r * std::cos(angle), centre.y - r * std::sin(angle)};
+        return image->pixelColor(gauge.convert(inGauge, nullptr)).value_or(UIColor::clearColor());
+    };
+    const auto isRed = [](const UIColor& c) { return c.red() > 0.9 && c.green() < 0.2; };
+    const auto isGrey = [](const UIColor& c) {
+        return std::abs(c.red() - c.green()) < 0.06 && std::abs(c.green() - c.blue()) < 0.06 &&
+               c.red() < 0.93;
+    };
+    for (const double share : {0.05, 0.5, 100 / 185.0, 120 / 185.0}) {
+        SCOPED_TRACE(share);
+        EXPECT_TRUE(isRed(colourAt(share))) << colourAt(share);
+    }
+    for (const double share : {130 / 185.0, 160 / 185.0, 0.97}) {
+        SCOPED_TRACE(share);
+        EXPECT_TRUE(isGrey(colourAt(share))) << colourAt(share);
+    }
+    // The lowest marks, the end ones, stand 5 pt above the ring's ends: their dots (1.5 pt) end
+    // 3.5 pt above the centre line.
+    EXPECT_NEAR(gauge.marksLayer->path()->boundingBoxOfPath().maxY(), centre.y - 3.5, 0.01);
 }
 
 TEST_F(StressTestResultViewTest, TheBarSitsByLayoutClassAndPressingRetakeDimsIt) {
