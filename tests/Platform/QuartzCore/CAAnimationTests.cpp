@@ -219,6 +219,44 @@ TEST_F(CAAnimationTest, AnimationsInFlightAreThoseThatWillStillEnd) {
     EXPECT_FALSE(CALayer::hasAnimationInFlight()) << "its layer went with it";
 }
 
+// The list of animations in flight names each one's layer, key path (the key for a non-property
+// animation, nothing for a private key), active span and id, in the order added; an animation
+// added again is a new entry, and an ended or removed one leaves the list.
+TEST_F(CAAnimationTest, AnimationsInFlightAreListedWithTheirKeyPathsAndSpans) {
+    const auto layer = std::make_shared<CALayer>();
+    auto twice = basic("opacity", CGFloat(0), CGFloat(1), 0.5);
+    twice->setRepeatCount(2);
+    layer->add(twice, "blink");
+    layer->add(basic("position.x", CGFloat(0), CGFloat(10), 12), "");
+    auto fade = std::make_shared<CATransition>();
+    fade->setDuration(0.25);
+    layer->add(fade, "transition");
+    auto listed = CALayer::animationsInFlight();
+    ASSERT_EQ(listed.size(), 3u);
+    struct Expected {
+        const char* keyPath;
+        double span;
+    };
+    const Expected expected[] = {{"opacity", 1.0}, {"position.x", 12}, {"transition", 0.25}};
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(listed[i].keyPath, expected[i].keyPath);
+        EXPECT_DOUBLE_EQ(listed[i].activeDuration, expected[i].span);
+        EXPECT_EQ(listed[i].layer.lock(), layer);
+        if (i > 0) EXPECT_GT(listed[i].id, listed[i - 1].id);
+    }
+    const auto firstId = listed[0].id;
+    layer->add(basic("opacity", CGFloat(1), CGFloat(0), 0.5), "blink");
+    advance(0.3);
+    listed = CALayer::animationsInFlight();
+    ASSERT_EQ(listed.size(), 2u) << "the replaced blink and the ended transition left";
+    EXPECT_EQ(listed[0].keyPath, "position.x");
+    EXPECT_EQ(listed[1].keyPath, "opacity");
+    EXPECT_NE(listed[1].id, firstId) << "added again, a new entry";
+    layer->removeAllAnimations();
+    EXPECT_TRUE(CALayer::animationsInFlight().empty());
+}
+
 // A layer that outlives the process it animated in (kept by a leak, say) holds up no later
 // process, and its animation still lands once, on the process it was added in.
 TEST_F(CAAnimationTest, AnAnimationCountsInTheProcessItWasAddedIn) {
