@@ -25,6 +25,7 @@
 #include "UIKit/UIStackView.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -161,9 +162,24 @@ TEST_F(StressTestResultViewTest, TheGaugeShowsTheRedArcToTheRateAndTheGreyTrackP
     showOn(UIDeviceProfile::iPhone13Pro(), graded(125));
     advance(1.2);
     const auto& gauge = *view->graphView->gaugeView;
-    const auto ring = gauge.trackLayer->path()->boundingBoxOfPath();
-    const CGFloat r = ring.width() / 2;
-    const CGPoint centre{ring.midX(), ring.maxY()};
+    // The geometry of a regular device: the marks' box inside the outer labels (5 pt padding)
+    // and under the top one, 9.5 pt above the bottom; the ring 9 pt inside the marks' radius,
+    // its 15-pt stroke centred 7.5 pt further in.
+    const auto& labels = gauge.labels;
+    ASSERT_EQ(labels.size(), 5u);
+    const CGSize size = gauge.bounds().size;
+    const CGFloat side =
+        std::max(labels.front()->bounds().width(), labels.back()->bounds().width()) + 5;
+    const CGFloat top = 5 + labels[2]->bounds().height();
+    const CGFloat marksWidth = size.width - 2 * side;
+    const CGFloat marksHeight = size.height - top - 9.5;
+    const CGFloat outer = std::min(marksHeight, marksWidth / 2);
+    const CGFloat r = outer - 9 - 7.5;
+    const CGPoint centre{side + marksWidth / 2, top + marksHeight};
+    EXPECT_NEAR(labels.front()->frame().maxX(), centre.x - outer - 5, 1e-6) << "0 left of the ring";
+    EXPECT_NEAR(labels.back()->frame().minX(), centre.x + outer + 5, 1e-6) << "185 right of it";
+    EXPECT_NEAR(labels[2]->frame().midX(), centre.x, 1e-6) << "93 over the top";
+    EXPECT_LT(labels[2]->frame().maxY(), centre.y - outer);
     const auto image = UIViewRendering::image(*window, 1);
     // `share` of the way from the left end over the top, in the window.
     const auto colourAt = [&](double share) {

@@ -39,8 +39,10 @@ StressTestResultGaugeView::StressTestResultGaugeView()
     styleGaugeLayer(*trackLayer, StressTestStyle::color("primary_gray").withAlphaComponent(0.2));
     styleGaugeLayer(*progressLayer, StressTestStyle::color("#FF0E4A"));
     progressLayer->setStrokeEnd(0);
-    marksLayer->setStrokeColor(StressTestStyle::color("primary_gray").withAlphaComponent(0.2).cgColor());
-    marksLayer->setFillColor(StressTestStyle::color("primary_gray").withAlphaComponent(0.2).cgColor());
+    marksLayer->setStrokeColor(
+        StressTestStyle::color("primary_gray").withAlphaComponent(0.2).cgColor());
+    marksLayer->setFillColor(
+        StressTestStyle::color("primary_gray").withAlphaComponent(0.2).cgColor());
     marksLayer->setLineWidth(1);
     layer()->addSublayer(marksLayer);
     layer()->addSublayer(trackLayer);
@@ -52,7 +54,8 @@ void StressTestResultGaugeView::attach() {
         const auto label = std::make_shared<UILabel>();
         label->setText(text);
         label->setTextColor(StressTestStyle::color("primary_gray"));
-        label->setFont(StressTestStyle::font("Poppins-Medium", Device::isCompactLayout() ? 10 : 12));
+        label->setFont(
+            StressTestStyle::font("Poppins-Medium", Device::isCompactLayout() ? 10 : 12));
         addSubview(label);
         labels.push_back(label);
     }
@@ -60,19 +63,32 @@ void StressTestResultGaugeView::attach() {
 
 void StressTestResultGaugeView::layoutSubviews() {
     UIView::layoutSubviews();
+    const bool compact = Device::isCompactLayout();
     const auto size = bounds().size;
-    const CGPoint centre{size.width / 2, size.height - 14};
-    const CGFloat outer = std::min(centre.y, size.width / 2) - 18;
-    const CGFloat ring = outer - 6 - markLength;
-    const CGFloat radius = ring - gaugeLineWidth / 2;
-    const auto arc = UIBezierPath::make(centre, std::max<CGFloat>(radius, 1), M_PI, 2 * M_PI, true);
+    for (const auto& label : labels)
+        label->sizeToFit();
+    // The marks' box: inside the outer labels' widths, under the top label, above the bottom
+    // reserve; the ring stands on its bottom edge, centred.
+    const CGFloat side =
+        std::max(labels.front()->bounds().width(), labels.back()->bounds().width()) + labelPadding;
+    const CGFloat top = labelPadding + labels[2]->bounds().height();
+    const CGFloat marksWidth = size.width - 2 * side;
+    const CGFloat marksHeight = size.height - top - arrowAxisSize() / 2;
+    const CGPoint centre{side + marksWidth / 2, top + marksHeight};
+    const CGFloat outer = std::max<CGFloat>(std::min(marksHeight, marksWidth / 2), 1);
+    const CGFloat ring = outer - (compact ? 5 : 6) - markLength;
+    // The stroke's round caps end exactly on the horizontal through the centre.
+    const CGFloat radius = std::max<CGFloat>(ring - gaugeLineWidth / 2, 1);
+    const CGFloat cap = (gaugeLineWidth / 2) / radius;
+    const auto arc = UIBezierPath::make(centre, radius, M_PI + cap, 2 * M_PI - cap, true);
     trackLayer->setPath(arc->cgPath());
     progressLayer->setPath(arc->cgPath());
     CGMutablePath marks;
     for (int k = 0; k <= 60; k += 5) {
         const double angle = k * M_PI / 60;
         const CGFloat raise = (k == 0 || k == 60) ? 5 : 0;
-        const CGPoint from{centre.x + outer * std::cos(angle), centre.y - outer * std::sin(angle) - raise};
+        const CGPoint from{centre.x + outer * std::cos(angle),
+                           centre.y - outer * std::sin(angle) - raise};
         const CGPoint dot{centre.x + (outer - markLength) * std::cos(angle),
                           centre.y - (outer - markLength) * std::sin(angle) - raise};
         marks.move(from);
@@ -80,14 +96,22 @@ void StressTestResultGaugeView::layoutSubviews() {
         marks.addEllipse({dot.x - 1.5, dot.y - 1.5, 3, 3});
     }
     marksLayer->setPath(marks);
+    // Label j on the radius R + 5 at (4 - j) quarters of the half circle from the right; the
+    // outer ones stand clear of the ring's ends with their baselines on its centre line.
     for (std::size_t j = 0; j < labels.size(); ++j) {
-        const double angle = (4.0 - static_cast<double>(j)) * M_PI / 4;
-        labels[j]->sizeToFit();
+        const int k = 4 - static_cast<int>(j);
+        const double angle = k * M_PI / 4;
         const auto labelSize = labels[j]->bounds().size;
-        const CGFloat at = outer + 10;
-        labels[j]->setCenter({centre.x + (at + labelSize.width / 2) * std::cos(angle),
-                              centre.y - (at + labelSize.height / 2) * std::sin(angle)});
+        const CGFloat shift = k <= 1 ? labelSize.width / 2 : k == 2 ? 0 : -labelSize.width / 2;
+        const CGFloat at = outer + labelPadding;
+        labels[j]->setCenter({centre.x + at * std::cos(angle) + shift,
+                              centre.y - at * std::sin(angle) - labelSize.height / 2 -
+                                  labels[j]->font().descender()});
     }
+}
+
+CGFloat StressTestResultGaugeView::arrowAxisSize() {
+    return Device::isCompactLayout() ? 15 : 19;
 }
 
 void StressTestResultGaugeView::draw(const CGRect& rect) {

@@ -15,6 +15,10 @@ class CAShapeLayer;
 class StressTestResultGaugeView : public UIView {
 public:
     static constexpr double maximumValue = 185;
+    // Between a label and the marks' outer radius (points).
+    static constexpr CGFloat labelPadding = 5;
+    // The reserve at the gauge's bottom: 15 pt on a compact device, 19 otherwise.
+    [[nodiscard]] static CGFloat arrowAxisSize();
 
     StressTestResultGaugeView();
     // Adds the labels; call once after construction.
