@@ -518,7 +518,9 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, const std::stri
     if (!std::isinf(entry->animation->activeDuration())) {
         entry->counted = processAnimationsInFlight();
         const auto* property = dynamic_cast<const CAPropertyAnimation*>(entry->animation.get());
-        AnimationInFlight listed{.id = entry->id, .layer = weak_from_this()};
+        AnimationInFlight listed;
+        listed.id = entry->id;
+        listed.layer = weak_from_this();
         listed.keyPath = property ? property->keyPath() : key;
         listed.activeDuration = entry->animation->activeDuration();
         const std::lock_guard lock(entry->counted->mutex);
