@@ -465,6 +465,8 @@ void UIViewController::dismiss(bool animated, Completion completion) {
         if (completion) DispatchQueue::main().async(std::move(completion));
         return;
     }
+    // A dismissal asked for while one is under way starts nothing and never completes.
+    if (dismissed->beingDismissed_) return;
     if (dismissed->beingPresented_) {
         std::weak_ptr<UIViewController> weak = dismissed;
         dismissed->afterCurrentTransition([weak, animated, completion] {
@@ -476,10 +478,6 @@ void UIViewController::dismiss(bool animated, Completion completion) {
             }
         });
         dismissed->beingDismissed_ = true;
-        return;
-    }
-    if (dismissed->beingDismissed_) {
-        if (completion) dismissed->afterCurrentTransition(std::move(completion));
         return;
     }
     dismissed->dismissPresented(animated, std::move(completion));

@@ -204,7 +204,8 @@ public:
                  Completion completion = {});
     // Dismisses what this controller presents, with everything presented above it; called on a
     // presented controller (or one inside it), dismisses that one. `completion` runs when the
-    // dismissed controller has disappeared; with nothing to dismiss, on the next turn.
+    // dismissed controller has disappeared; with nothing to dismiss, on the next turn. Asked for
+    // while that controller is already being dismissed, it does nothing and never completes.
     void dismiss(bool animated, Completion completion = {});
     [[nodiscard]] const std::shared_ptr<UIViewController>& presentedViewController() const {
         return presented_;
