@@ -198,7 +198,7 @@ public:
     std::vector<bool> dismissedAtDisappearance;
 };
 
-TEST_F(PresentationTest, ASecondDismissalDuringARunningOneStartsNothingAndNeverCompletes) {
+TEST_F(PresentationTest, ASecondDismissalDuringARunningOneStartsNothingAndGivesNoSecondCompletion) {
     struct Case {
         const char* name;
         bool duringPresentation; // asked for while the presentation still runs
@@ -227,9 +227,13 @@ TEST_F(PresentationTest, ASheetSwipedAwayIsBeingDismissedWhenItDisappears) {
     root->present(sheet, true);
     RunLoop::main().advance(1);
     ASSERT_TRUE(sheet->presentationController()->swipeToDismiss());
+    int completions = 0;
+    sheet->dismiss(true, [&] { ++completions; });
+    sheet->dismiss(true, [&] { ++completions; });
     RunLoop::main().advance(1);
     EXPECT_EQ(sheet->dismissedAtDisappearance, std::vector<bool>{true});
     EXPECT_FALSE(sheet->isBeingDismissed()) << "only while it goes";
+    EXPECT_EQ(completions, 1) << "the swipe has no completion, so the first request's runs";
 }
 
 // Fades over a fixed time and records what the context gave it.
