@@ -140,6 +140,23 @@ TEST(HeartAgeScreensTest, WithoutTheEngineServiceNoMeasurementsLeftScreenOpens) 
               lines.end());
 }
 
+TEST(HeartAgeScreensTest, WithoutTheEngineServiceNoTutorialOpens) {
+    const MainApp app(options());
+    auto& container = app.app->dependencies();
+    const auto service = std::exchange(container.healthMonitorService, nullptr);
+    app.router().observers.heartAgeAds.completedSubject.onNext({});
+    MainApp::settle();
+    Launch::advance(1);
+    MainApp::settle();
+    container.healthMonitorService = service;
+    EXPECT_TRUE(children<HeartAgeTutorialCoordinator>(app).empty());
+    EXPECT_EQ(MainApp::topTitle(), "Dashboard");
+    const auto lines = Launch::lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "HeartAgeTutorialCoordinator: no engine service, the tutorial is not opened"),
+              lines.end());
+}
+
 TEST(HeartAgeScreensTest, EachTutorialContinueStoresTheFlagAndFadesTheOverlayOut) {
     const MainApp app(options());
     defaults().set(false, "didHeartAgeTutorialScreenShown");
