@@ -44,7 +44,8 @@ TEST_F(HeartAgeScreensViewTest, TheMeasurementBoxesLightTheTakenOnesAndTheTextCo
         {"three required, none taken", 3, 0, "heart_score_take_more_measurements", "3"},
         {"three required, two taken", 3, 2, "heart_score_take_more_measurement", "1"},
         {"five required, three taken", 5, 3, "heart_score_take_more_measurements", "2"},
-        {"a count below one", 0, 1, "heart_score_take_more_measurement", "-1"},
+        {"a count below one", 0, 1, "heart_score_take_more_measurement", "0"},
+        {"more taken than required", 3, 4, "heart_score_take_more_measurement", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

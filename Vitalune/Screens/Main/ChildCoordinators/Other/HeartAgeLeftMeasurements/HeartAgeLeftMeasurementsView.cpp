@@ -10,6 +10,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
+#include <algorithm>
+
 namespace {
 
 void styleLabel(UILabel& label, const std::string& text, const char* color, int lines,
@@ -102,7 +104,8 @@ void HeartAgeLeftMeasurementsView::configure(
     for (std::int64_t number = 1; number <= measurementCount; ++number)
         measurementsStackView->addArrangedSubview(
             makeMeasurementItemView(static_cast<int>(number), taken >= number));
-    const auto remaining = measurementCount - taken;
+    // More taken than required (callers do not open the screen then) reads as none left.
+    const auto remaining = std::max<std::int64_t>(measurementCount - taken, 0);
     const char* key =
         remaining < 2 ? "heart_score_take_more_measurement" : "heart_score_take_more_measurements";
     measurementTitleLabel->setText(
