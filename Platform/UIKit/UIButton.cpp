@@ -192,7 +192,13 @@ CGSize UIButton::imageSize() const {
     return image ? image->size() : CGSize{};
 }
 
+bool UIButton::isTitleLaidOutByConstraints() const {
+    return titleLabel_->superview() && !titleLabel_->translatesAutoresizingMaskIntoConstraints();
+}
+
 CGSize UIButton::intrinsicContentSize() const {
+    // A title label held by constraints sizes the button through them.
+    if (isTitleLaidOutByConstraints()) return {UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric};
     const auto title = titleSize();
     const auto image = imageSize();
     return {image.width + title.width + contentInsets_.horizontal(),
@@ -248,7 +254,8 @@ void UIButton::layoutSubviews() {
     };
     imageView_->setFrame(
         shifted(CGRect{x, y(image.height), image.width, image.height}, imageInsets_));
-    titleLabel_->setFrame(
-        shifted(CGRect{x + image.width, y(title.height), title.width, title.height}, titleInsets_));
+    if (!isTitleLaidOutByConstraints())
+        titleLabel_->setFrame(shifted(
+            CGRect{x + image.width, y(title.height), title.width, title.height}, titleInsets_));
     backgroundView_->setFrame(bounds());
 }

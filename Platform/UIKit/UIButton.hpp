@@ -6,7 +6,9 @@
 // image and title sizes plus the insets. Main queue only.
 //
 // The label and image view are made with the button and join its view tree as soon as the button
-// is owned (they cannot be subviews of an object that is still being built).
+// is owned (they cannot be subviews of an object that is still being built). A title label given
+// constraints of its own (pinned to the button's edges, say, so that a long title wraps) is left
+// where they put it, and the button then has no intrinsic size.
 
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIControl.hpp"
@@ -74,6 +76,7 @@ protected:
     void stateDidChange() override;
 
 private:
+    [[nodiscard]] bool isTitleLaidOutByConstraints() const;
     struct PerState {
         std::optional<std::string> title;
         std::optional<UIColor> titleColor;

@@ -465,6 +465,16 @@ void UIViewController::dismiss(bool animated, Completion completion) {
         if (completion) DispatchQueue::main().async(std::move(completion));
         return;
     }
+    // A dismissal asked for while one is under way starts nothing; its completion runs with the
+    // running one's end only when that one has none of its own (a sheet swiped away, say).
+    if (dismissed->beingDismissed_) {
+        if (completion && !dismissed->dismissalCompletes_) {
+            dismissed->dismissalCompletes_ = true;
+            dismissed->afterCurrentTransition(std::move(completion));
+        }
+        return;
+    }
+    dismissed->dismissalCompletes_ = static_cast<bool>(completion);
     if (dismissed->beingPresented_) {
         std::weak_ptr<UIViewController> weak = dismissed;
         dismissed->afterCurrentTransition([weak, animated, completion] {
@@ -476,10 +486,6 @@ void UIViewController::dismiss(bool animated, Completion completion) {
             }
         });
         dismissed->beingDismissed_ = true;
-        return;
-    }
-    if (dismissed->beingDismissed_) {
-        if (completion) dismissed->afterCurrentTransition(std::move(completion));
         return;
     }
     dismissed->dismissPresented(animated, std::move(completion));

@@ -204,7 +204,10 @@ public:
                  Completion completion = {});
     // Dismisses what this controller presents, with everything presented above it; called on a
     // presented controller (or one inside it), dismisses that one. `completion` runs when the
-    // dismissed controller has disappeared; with nothing to dismiss, on the next turn.
+    // dismissed controller has disappeared; with nothing to dismiss, on the next turn. Asked for
+    // while that controller is already being dismissed, it starts nothing, and its completion
+    // runs at that dismissal's end only if the running one was asked for without a completion:
+    // one completion per dismissal.
     void dismiss(bool animated, Completion completion = {});
     [[nodiscard]] const std::shared_ptr<UIViewController>& presentedViewController() const {
         return presented_;
@@ -280,6 +283,8 @@ private:
     bool extendedLayout_ = false;
     bool beingPresented_ = false;
     bool beingDismissed_ = false;
+    // The running dismissal has a completion to run at its end.
+    bool dismissalCompletes_ = false;
     bool loadingView_ = false;
     Rx::PublishSubject<bool> viewDidAppearSubject_;
     Rx::PublishSubject<bool> viewWillAppearSubject_;

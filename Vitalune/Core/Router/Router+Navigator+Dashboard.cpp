@@ -3,7 +3,7 @@
 #include "Vitalune/Core/Router/Router.hpp"
 
 #include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/HeartScoreHelp/HeartScoreHelpCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartScoreHelp/HeartScoreHelpCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewModel.hpp"

@@ -4,6 +4,7 @@
 #include "Vitalune/Services/User/UserService.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialCoordinator.hpp"
+#include "Foundation/Console.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
@@ -44,12 +45,18 @@ Rx::Observable<Router::Event> Router::Navigator::openHeartAgeTutorial(
     const std::shared_ptr<UIViewController>& parentViewController) const {
     const auto container = dependencies();
     if (!container) return Rx::Observable<Event>::empty();
-    VitaluneUser user;
+    if (!container->healthMonitorService) {
+        Foundation::Console::shared().print(
+            "HeartAgeTutorialCoordinator: no engine service, the tutorial is not opened");
+        return Rx::Observable<Event>::empty();
+    }
+    std::optional<VitaluneUser> user;
     if (container->userService)
         if (const auto stored = container->userService->storedUserObject()) user = VitaluneUser(*stored);
     const auto tutorial = make<HeartAgeTutorialCoordinator>(
         parentViewController, container,
-        std::make_shared<HeartAgeTutorialViewModel>(container->healthMonitorService, std::move(user)));
+        std::make_shared<HeartAgeTutorialViewModel>(std::move(user), container->healthMonitorService,
+                                                    container->sessionService));
     return parent->coordinate(tutorial);
 }
 

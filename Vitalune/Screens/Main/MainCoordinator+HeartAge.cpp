@@ -9,7 +9,7 @@
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/LeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -182,7 +182,8 @@ void MainCoordinator::afterSavedMeasurement(bool isRefreshing) {
     const auto& defaults = heartAgeDefaults(*dependencies);
     const auto n = dependencies->sessionService->heartAgeConfig->heartAgeMeasurementCount().value_or(3);
     if (count == n + 1 || isHeartAgeCompleted(*dependencies)) return;
-    const auto minutes = defaults->optionalInt("heartAgeCalculationTime").value_or(0);
+    const auto minutes =
+        dependencies->sessionService->heartAgeConfig->heartAgeCalculationTime().value_or(0);
     const auto container = dependencies->_router().navigator.dependencies();
     const auto showCountdown = [this, &container] {
         coordinate(make<HeartAgeCalculatingTimerCoordinator>(tabBarViewController, container))
@@ -191,9 +192,10 @@ void MainCoordinator::afterSavedMeasurement(bool isRefreshing) {
     };
     const auto end = defaults->optionalDate(endDateKey);
     if (!end) {
-        if (count <= 1) return;
+        // A first measurement opens no measurements-left screen; a target of one measurement
+        // still starts the calculating period with it.
         if (count < n) {
-            if (isRefreshing ||
+            if (count <= 1 || isRefreshing ||
                 dependencies->sessionService->userDefaults->boolForKey("skippedHeartScorePopup"))
                 return;
             coordinate(make<HeartAgeLeftMeasurementsCoordinator>(tabBarViewController, container))

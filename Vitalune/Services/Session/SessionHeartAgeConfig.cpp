@@ -3,10 +3,20 @@
 #include "Foundation/UserDefaults.hpp"
 
 SessionHeartAgeConfig::SessionHeartAgeConfig()
-    : userDefaults(Foundation::UserDefaults::standard()) {}
+    : userDefaults(Foundation::UserDefaults::standard()) {
+    userDefaults->registerDefaults(
+        {{measurementCountKey, notSeeded}, {calculationTimeKey, notSeeded}});
+}
+
+std::optional<std::int64_t> SessionHeartAgeConfig::seededInt(const Foundation::UserDefaults& defaults,
+                                                             const char* key) {
+    const auto value = defaults.optionalInt(key);
+    if (value && *value < 0) return std::nullopt;
+    return value;
+}
 
 std::optional<std::int64_t> SessionHeartAgeConfig::heartAgeMeasurementCount() const {
-    return userDefaults->optionalInt(measurementCountKey);
+    return seededInt(*userDefaults, measurementCountKey);
 }
 
 void SessionHeartAgeConfig::setHeartAgeMeasurementCount(std::int64_t count) {
@@ -14,7 +24,7 @@ void SessionHeartAgeConfig::setHeartAgeMeasurementCount(std::int64_t count) {
 }
 
 std::optional<std::int64_t> SessionHeartAgeConfig::heartAgeCalculationTime() const {
-    return userDefaults->optionalInt(calculationTimeKey);
+    return seededInt(*userDefaults, calculationTimeKey);
 }
 
 void SessionHeartAgeConfig::setHeartAgeCalculationTime(std::int64_t minutes) {

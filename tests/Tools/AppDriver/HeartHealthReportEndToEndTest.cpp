@@ -56,11 +56,14 @@ long eventCount(const std::string& name) {
 }
 
 // The heart score's countdown of the seeded sandbox ends just after the launch: its ready screen
-// is passed to get back to the dashboard.
+// and the heart-score tutorial that follows it are passed to get back to the dashboard.
 void passTheHeartScoreReadyScreen(AppDriver& driver) {
     driver.wait(5);
     ASSERT_EQ(driver.topController()->className(), "HeartAgeCalculatingTimerViewController");
     driver.tap({AppSelector::Kind::text, "Continue"});
+    driver.wait(3);
+    ASSERT_EQ(driver.topController()->className(), "HeartAgeTutorialViewController");
+    driver.tap({AppSelector::Kind::identifier, "heartAgeTutorial.continue"});
     driver.wait(3);
 }
 

@@ -4,6 +4,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsViewController.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
@@ -228,11 +229,11 @@ TEST_F(LinksAndNotificationsTest, AHeartScoreNotificationTapsTheDashboardsHeartA
         app.coordinator()->handle(request(identifier));
         Launch::advance(2);
         // No measurement yet: the heart-age panel's tap shows how many are left.
-        EXPECT_EQ(topPlaceholder(), "Heart age measurements left");
+        const auto top = topMostViewController(UIWindow::keyWindow()->rootViewController());
+        EXPECT_TRUE(std::dynamic_pointer_cast<HeartAgeLeftMeasurementsViewController>(top));
         const auto main =
             std::dynamic_pointer_cast<MainCoordinator>(app.coordinator()->baseCoordinator());
         ASSERT_TRUE(main && main->dashboardCoordinator);
-        const auto top = topMostViewController(UIWindow::keyWindow()->rootViewController());
         EXPECT_EQ(top->presentingViewController(), main->tabBarViewController)
             << "over the new main screen";
     }

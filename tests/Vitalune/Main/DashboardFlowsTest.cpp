@@ -9,7 +9,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Challenge/ChallengeProgress/ChallengeProgressCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Challenge/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/LeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityService+SleepService.hpp"
@@ -241,9 +241,9 @@ TEST(DashboardFlowsTest, AnImportCompletingTheHeartAgeShowsItsTutorialOnceOnTheN
               ModalTransition::animation(ModalTransitionStyle::fade));
     EXPECT_EQ(MainApp::topTitle(), "Heart age tutorial");
     Launch::advance(1); // once it has faded in
-    tutorials.front()->tutorialViewModel->closeSubject.onNext({});
+    tutorials.front()->viewModel->continueButtonTapped.onNext({});
     Launch::advance(1);
-    EXPECT_TRUE(children<HeartAgeTutorialCoordinator>(app).empty()) << "its close subject closes it";
+    EXPECT_TRUE(children<HeartAgeTutorialCoordinator>(app).empty()) << "its continue closes it";
 
     // Never again.
     defaults().set(false, "shownOnceHeartAgeTutorialScreenAfterHK");
@@ -267,8 +267,10 @@ TEST(DashboardFlowsTest, ATutorialDueWhileTheHealthKitTutorialShowsOpensOnceItCl
     MainApp::settle();
     const auto tutorials = children<HeartAgeTutorialCoordinator>(app);
     ASSERT_EQ(tutorials.size(), 1U);
-    EXPECT_EQ(tutorials.front()->tutorialViewModel->user.age, std::optional<std::int64_t>(44)) << "with the stored profile";
-    EXPECT_EQ(tutorials.front()->tutorialViewModel->healthMonitorService,
+    ASSERT_TRUE(tutorials.front()->viewModel->userProfile);
+    EXPECT_EQ(tutorials.front()->viewModel->userProfile->age, std::optional<std::int64_t>(44))
+        << "with the stored profile";
+    EXPECT_EQ(tutorials.front()->viewModel->healthMonitorService,
               app.app->dependencies().healthMonitorService);
     app.router().observers.healthKit.closeTutorialSubject.onNext({});
     MainApp::settle();

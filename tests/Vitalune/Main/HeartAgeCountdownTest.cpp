@@ -46,7 +46,10 @@ struct Countdown {
             endIn ? std::optional(Date::now().addingTimeInterval(*endIn)) : std::nullopt);
         defaults().set(false, "didHeartAgeScreenCompleted");
         app.app->dependencies()._router().observers.heartAgeAds.completedSubject.asObservable()
-            .subscribe([this](const std::monostate&) { ++completions; })
+            .subscribe([this](const std::monostate&) {
+                ++completions;
+                goneAtCompletion = !screen() && !MainApp::top()->presentedViewController();
+            })
             .disposed(bag);
         app.dashboard()->viewModel->openHeartAgeCalculatedScreen.onNext({});
         MainApp::settle();
@@ -71,6 +74,7 @@ struct Countdown {
 
     MainApp app;
     int completions = 0;
+    bool goneAtCompletion = false;
     Rx::DisposeBag bag;
 };
 
@@ -184,6 +188,9 @@ TEST(HeartAgeCountdownTest, ContinueBeforeTheEndReportsNothingAndAfterItReportsO
         MainApp::settle();
         EXPECT_FALSE(countdown.screen()) << "dismissed";
         EXPECT_EQ(countdown.completions, 1) << "one element for the one dismissal";
+        EXPECT_TRUE(countdown.goneAtCompletion) << "reported once the countdown has gone";
+        Launch::advance(1);
+        EXPECT_EQ(MainApp::topTitle(), "Heart age tutorial") << "so the tutorial can follow";
     }
 }
 

@@ -7,6 +7,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartScoreHelp/HeartScoreHelpViewController.hpp"
 #include "../Application/LaunchHarness.hpp"
 
 #include "Vitalune/Core/Router/Router.hpp"
@@ -176,6 +179,10 @@ public:
         if (const auto countdown =
                 std::dynamic_pointer_cast<HeartAgeCalculatingTimerViewController>(top()))
             return countdown->rootView()->continueButton;
+        if (const auto left = std::dynamic_pointer_cast<HeartAgeLeftMeasurementsViewController>(top()))
+            return left->rootView()->continueButton;
+        if (const auto tutorial = std::dynamic_pointer_cast<HeartAgeTutorialViewController>(top()))
+            return tutorial->rootView()->nextButton;
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->rootView()->continueButton : nullptr;
     }
@@ -187,6 +194,10 @@ public:
         if (readinessOnTop()) return "Readiness";
         if (std::dynamic_pointer_cast<HeartAgeCalculatingTimerViewController>(top()))
             return "Heart age calculating";
+        if (std::dynamic_pointer_cast<HeartAgeLeftMeasurementsViewController>(top()))
+            return "Heart age measurements left";
+        if (std::dynamic_pointer_cast<HeartAgeTutorialViewController>(top())) return "Heart age tutorial";
+        if (std::dynamic_pointer_cast<HeartScoreHelpViewController>(top())) return "Heart score help";
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();
     }

@@ -297,9 +297,35 @@ TEST_F(HeartAgeTest, TheThirdSaveStartsThePeriodAndTheReadyEventWaitsForTheDashb
     EXPECT_FALSE(app.main()->hasHeartScoreTimer());
     EXPECT_EQ(MainApp::topTitle(), "Heart age calculating");
     closeTop();
+    EXPECT_EQ(MainApp::topTitle(), "Heart age tutorial") << "the completed countdown's close";
+    closeTop();
+    EXPECT_TRUE(Foundation::UserDefaults::standard()->boolForKey("didHeartAgeTutorialScreenShown"));
     saved(app, 4);
     Launch::advance(1);
     EXPECT_EQ(MainApp::topTitle(), "Dashboard") << "the fourth shows nothing";
+}
+
+TEST_F(HeartAgeTest, AFreshInstallTakesTheRemoteCountAndTimeAndAOneMeasurementTargetStartsThePeriod) {
+    auto options = quiet();
+    options.organic["heart_age_measurement_count"] = 1;
+    options.organic["heart_age_calculation_time"] = 90;
+    const MainApp app(options);
+    const auto& config = app.app->dependencies().sessionService->heartAgeConfig;
+    EXPECT_EQ(config->heartAgeMeasurementCount(), std::optional<std::int64_t>(1));
+    EXPECT_EQ(config->heartAgeCalculationTime(), std::optional<std::int64_t>(90));
+    saved(app, 1);
+    const auto end = endDate(app);
+    ASSERT_TRUE(end) << "the one required measurement starts the period";
+    EXPECT_NEAR(end->timeIntervalSince(Foundation::Date::now()), 90 * 60 - 1.3, 2.0);
+    EXPECT_EQ(MainApp::topTitle(), "Heart age calculating");
+}
+
+TEST_F(HeartAgeTest, AFirstMeasurementOfSeveralOpensNoMeasurementsLeftScreen) {
+    const MainApp app(quiet());
+    configure(app, 3, 1);
+    saved(app, 1);
+    EXPECT_EQ(MainApp::topTitle(), "Dashboard");
+    EXPECT_FALSE(endDate(app));
 }
 
 TEST_F(HeartAgeTest, ATargetAboveEightIsReachedByCountingEveryMeasurement) {

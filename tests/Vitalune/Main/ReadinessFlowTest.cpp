@@ -139,3 +139,27 @@ TEST(ReadinessFlowTest, StaleReadingOnReturnClosesTheScreen) {
 }
 
 } // namespace readiness_flow_test
+
+namespace readiness_flow_test {
+
+TEST(ReadinessFlowTest, ThePageRestsBelowTheBarUntilItIsScrolled) {
+    const MainApp app(fullReadiness());
+    OpenFlow opened;
+    open(app, std::nullopt, opened);
+    const auto screen = MainApp::readinessOnTop();
+    ASSERT_TRUE(screen);
+    const auto view = screen->rootView();
+    const auto window = UIWindow::keyWindow();
+    const auto bar = screen->navigationController()->navigationBar();
+    const auto barBottom = bar->convert(bar->bounds(), window.get()).maxY();
+    const auto labelTop = [&] {
+        return view->latestReadingLabel->convert(view->latestReadingLabel->bounds(), window.get())
+            .minY();
+    };
+    EXPECT_NEAR(labelTop(), barBottom + 8, 0.5) << "8 below the content's top, under the bar";
+    view->scrollView->setContentOffset({0, 100});
+    window->layoutIfNeeded();
+    EXPECT_NEAR(labelTop(), 8 - 100, 0.5) << "a scrolled page stays where it was scrolled";
+}
+
+} // namespace readiness_flow_test

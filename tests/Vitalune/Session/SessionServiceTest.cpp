@@ -107,6 +107,17 @@ TEST_F(SessionServiceTest, TrackingAnswersAreCarriedOverOnlyIntoAnUnknownState) 
 
 namespace {
 
+TEST_F(SessionServiceTest, AFreshInstallMarksTheHeartAgeCountAndTimeForSeedingAndReadsThemAsAbsent) {
+    SessionService session;
+    const auto& config = *session.heartAgeConfig;
+    EXPECT_EQ(defaults->optionalInt("heartAgeMeasurementCount"), -1) << "registered, not stored";
+    EXPECT_EQ(defaults->optionalInt("heartAgeCalculationTime"), -1);
+    EXPECT_EQ(config.heartAgeMeasurementCount(), std::nullopt) << "readers fall back to 3";
+    EXPECT_EQ(config.heartAgeCalculationTime(), std::nullopt) << "readers fall back to 0";
+    defaults->set(std::int64_t{0}, "heartAgeCalculationTime");
+    EXPECT_EQ(config.heartAgeCalculationTime(), 0) << "a stored value is read as it is";
+}
+
 TEST_F(SessionServiceTest, TheHeartAgeSettingsReadTheirKeysAndAnEmptyEndDateRemovesIt) {
     SessionService session;
     const auto& config = *session.heartAgeConfig;

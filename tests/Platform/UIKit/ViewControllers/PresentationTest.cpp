@@ -191,6 +191,51 @@ TEST_F(PresentationTest, DismissWithNothingPresentedStillCompletesOnTheNextTurn)
     EXPECT_TRUE(completed);
 }
 
+// Notes whether it was being dismissed when it disappeared.
+class DismissalWitness : public UIViewController {
+public:
+    void viewDidDisappear(bool) override { dismissedAtDisappearance.push_back(isBeingDismissed()); }
+    std::vector<bool> dismissedAtDisappearance;
+};
+
+TEST_F(PresentationTest, ASecondDismissalDuringARunningOneStartsNothingAndGivesNoSecondCompletion) {
+    struct Case {
+        const char* name;
+        bool duringPresentation; // asked for while the presentation still runs
+    };
+    for (const auto& c : {Case{"during the dismissal", false}, Case{"during the presentation", true}}) {
+        SCOPED_TRACE(c.name);
+        const auto sheet = make<DismissalWitness>();
+        root->present(sheet, true);
+        if (!c.duringPresentation) RunLoop::main().advance(1);
+        int first = 0;
+        int second = 0;
+        sheet->dismiss(true, [&] { ++first; });
+        RunLoop::main().advance(0.05);
+        sheet->dismiss(true, [&] { ++second; });
+        root->dismiss(false, [&] { ++second; });
+        RunLoop::main().advance(2);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 0);
+        EXPECT_EQ(sheet->dismissedAtDisappearance, std::vector<bool>{true}) << "one disappearance";
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+    }
+}
+
+TEST_F(PresentationTest, ASheetSwipedAwayIsBeingDismissedWhenItDisappears) {
+    const auto sheet = make<DismissalWitness>();
+    root->present(sheet, true);
+    RunLoop::main().advance(1);
+    ASSERT_TRUE(sheet->presentationController()->swipeToDismiss());
+    int completions = 0;
+    sheet->dismiss(true, [&] { ++completions; });
+    sheet->dismiss(true, [&] { ++completions; });
+    RunLoop::main().advance(1);
+    EXPECT_EQ(sheet->dismissedAtDisappearance, std::vector<bool>{true});
+    EXPECT_FALSE(sheet->isBeingDismissed()) << "only while it goes";
+    EXPECT_EQ(completions, 1) << "the swipe has no completion, so the first request's runs";
+}
+
 // Fades over a fixed time and records what the context gave it.
 class RecordingAnimator : public UIViewControllerAnimatedTransitioning {
 public:

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
 
+#include "Foundation/DispatchQueue.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Rx.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
@@ -65,6 +66,20 @@ void HeartAgeCalculatingTimerCoordinator::close() {
         session && session->userDefaults &&
         session->userDefaults->optionalBool(HeartAgeCalculatingTimerViewController::completedKey)
             .value_or(false);
-    if (completed && dependencies) dependencies->_router().observers.heartAgeAds.completedSubject.onNext({});
+    // Reported on the turn after the screen has disappeared, when the dismissal has finished, so
+    // whoever hears it (the dashboard's tutorial) can present over the controller the countdown
+    // covered.
+    if (completed && dependencies) {
+        const auto container = std::weak_ptr<Dependencies>(dependencies);
+        viewController->viewDidDisappearInvoked()
+            .take(1)
+            .subscribe([container](bool) {
+                Foundation::DispatchQueue::main().async([container] {
+                    if (const auto strong = container.lock())
+                        strong->_router().observers.heartAgeAds.completedSubject.onNext({});
+                });
+            })
+            .disposed(disposeBag);
+    }
     dismiss();
 }

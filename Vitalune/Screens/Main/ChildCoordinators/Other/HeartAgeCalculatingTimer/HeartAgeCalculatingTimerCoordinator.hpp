@@ -2,8 +2,8 @@
 // The heart-age countdown flow: the countdown screen slid in over the given controller (the tab
 // bar controller or the dashboard's). Creating the flow reports the pop-up with the requirements
 // and the minutes left. Every close, by the continue button or a dismissal, reaches close(): once
-// the countdown is completed it reports that to the heart-age observers, once per flow, and the
-// screen is dismissed. Main queue only.
+// the countdown is completed it reports that to the heart-age observers, once per flow and once
+// the screen has disappeared, and the screen is dismissed. Main queue only.
 
 #include "Vitalune/Core/Coordinators/ModalCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerViewController.hpp"

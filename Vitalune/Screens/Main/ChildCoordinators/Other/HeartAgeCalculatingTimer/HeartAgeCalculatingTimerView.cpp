@@ -26,13 +26,7 @@ HeartAgeCalculatingTimerView::HeartAgeCalculatingTimerView(const CGRect& frame)
 void HeartAgeCalculatingTimerView::setup() {
     AppView::setup();
     setBackgroundColor(UIColor::whiteColor());
-    backgroundImageView->setImage(UIImage::named("Dashboard/HeartHealth/img_heart_score_background"));
-    backgroundImageView->setContentMode(UIViewContentMode::scaleAspectFill);
-    setFrameAnimation(*heartAnimationImageView, heartFramePrefix, heartFrameCount, 1.0);
-    heartAnimationImageView->setContentMode(UIViewContentMode::scaleAspectFit);
-    heartAnimationImageView->setContentCompressionResistancePriority(250,
-                                                                     UILayoutConstraintAxis::vertical);
-    heartAnimationImageView->startAnimating();
+    setupHeart(*backgroundImageView, heartAnimationImageView, disposeBag);
     titleLabel->setText(localized("heart_score_analyzing_data"));
     titleLabel->setTextColor(UIColor::named("primary_medium_black").value_or(UIColor::blackColor()));
     titleLabel->setTextAlignment(NSTextAlignment::center);
@@ -50,12 +44,6 @@ void HeartAgeCalculatingTimerView::setup() {
 
     const auto weak = std::weak_ptr<HeartAgeCalculatingTimerView>(
         std::static_pointer_cast<HeartAgeCalculatingTimerView>(shared_from_this()));
-    Rx::notification(Foundation::NotificationCenter::defaultCenter(),
-                     UIApplicationLifecycle::willEnterForegroundNotification)
-        .subscribe([weak](const Foundation::Notification&) {
-            if (const auto self = weak.lock()) self->heartAnimationImageView->startAnimating();
-        })
-        .disposed(disposeBag);
     timerSectionView->timerIsOverSubject.asObservable()
         .subscribe([weak](const std::monostate&) {
             if (const auto self = weak.lock()) self->showReadyState();
@@ -70,21 +58,45 @@ void HeartAgeCalculatingTimerView::showReadyState() {
     setParagraphStyle(*titleLabel, TextStyle::bold28);
 }
 
-void HeartAgeCalculatingTimerView::layoutParts() {
-    const auto screen = UIScreen::mainScreen()->bounds().size;
-    const CGFloat w = screen.width / designScreenWidth;
-    const CGFloat h = screen.height / designScreenHeight;
-    const auto guide = safeAreaLayoutGuide();
-    backgroundImageView->makeConstraints([w](ConstraintMaker& make) {
+void HeartAgeCalculatingTimerView::setupHeart(UIImageView& background,
+                                              const std::shared_ptr<UIImageView>& heart,
+                                              Rx::DisposeBag& bag) {
+    background.setImage(UIImage::named("Dashboard/HeartHealth/img_heart_score_background"));
+    background.setContentMode(UIViewContentMode::scaleAspectFill);
+    setFrameAnimation(*heart, heartFramePrefix, heartFrameCount, 1.0);
+    heart->setContentMode(UIViewContentMode::scaleAspectFit);
+    heart->setContentCompressionResistancePriority(250, UILayoutConstraintAxis::vertical);
+    heart->startAnimating();
+    const auto weak = std::weak_ptr<UIImageView>(heart);
+    Rx::notification(Foundation::NotificationCenter::defaultCenter(),
+                     UIApplicationLifecycle::willEnterForegroundNotification)
+        .subscribe([weak](const Foundation::Notification&) {
+            if (const auto strong = weak.lock()) strong->startAnimating();
+        })
+        .disposed(bag);
+}
+
+void HeartAgeCalculatingTimerView::layoutBackgroundAndContent(UIView& root, UIImageView& background,
+                                                              UIView& content) {
+    const CGFloat w = UIScreen::mainScreen()->bounds().size.width / designScreenWidth;
+    const auto guide = root.safeAreaLayoutGuide();
+    background.makeConstraints([w](ConstraintMaker& make) {
         make.top().left().right().equalToSuperview();
         make.height().equalTo(227 * w);
     });
-    contentView->makeConstraints([w, guide](ConstraintMaker& make) {
+    content.makeConstraints([w, guide](ConstraintMaker& make) {
         make.top().equalToSuperview();
         make.left().equalToSuperview().offset(32 * w);
         make.right().equalToSuperview().offset(-32 * w);
         make.bottom().equalTo(guide->bottomAnchor()).offset(-20);
     });
+}
+
+void HeartAgeCalculatingTimerView::layoutParts() {
+    const auto screen = UIScreen::mainScreen()->bounds().size;
+    const CGFloat w = screen.width / designScreenWidth;
+    const CGFloat h = screen.height / designScreenHeight;
+    layoutBackgroundAndContent(*this, *backgroundImageView, *contentView);
     heartAnimationImageView->makeConstraints([this, h](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(48 * h);
         make.centerX().equalToSuperview();

@@ -31,6 +31,13 @@ public:
     // Hides the countdown, shows the ready section and retitles the screen.
     void showReadyState();
 
+    // The parts the heart-age screens share. The heart-score picture and the beating heart (23
+    // frames a second, started at once and again on every return to the foreground, in `bag`).
+    static void setupHeart(UIImageView& background, const std::shared_ptr<UIImageView>& heart,
+                           Rx::DisposeBag& bag);
+    // The picture along the top of `root` and the column the screen's parts stand in.
+    static void layoutBackgroundAndContent(UIView& root, UIImageView& background, UIView& content);
+
     const std::shared_ptr<UIImageView> backgroundImageView = std::make_shared<UIImageView>();
     const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
     const std::shared_ptr<UIImageView> heartAnimationImageView = std::make_shared<UIImageView>();

@@ -4,7 +4,6 @@
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Characters.hpp"
 #include "Foundation/Console.hpp"
-#include "Foundation/DispatchQueue.hpp"
 #include "Foundation/NotificationCenter.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -320,6 +319,13 @@ void ReadinessView::configure(const std::optional<HealthVariability>& healthVari
 }
 
 void ReadinessView::layoutSubviews() {
+    // The page rests at the top of its safe-area insets (below the bar) until it is scrolled; it
+    // is moved before the constraints are solved, so the video's parallax offset follows it.
+    const auto resting = scrollView->minimumContentOffset();
+    const bool moves = (!restingOffset_ || scrollView->contentOffset() == *restingOffset_) &&
+                       scrollView->contentOffset() != resting;
+    if (moves) scrollView->setContentOffset(resting);
+    restingOffset_ = resting;
     AppSubView::layoutSubviews();
     // The content's own height (top to the disclaimer's bottom) is what scrolls.
     scrollView->setContentSize({scrollView->bounds().size.width, contentView->frame().size.height});

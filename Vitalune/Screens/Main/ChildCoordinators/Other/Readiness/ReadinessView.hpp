@@ -102,4 +102,6 @@ private:
     Foundation::ObservationToken endObservation_;
     Foundation::ObservationToken foregroundObservation_;
     bool missingClipLogged_ = false;
+    // The resting offset last laid out; the page follows a new one until it is scrolled.
+    std::optional<CGPoint> restingOffset_;
 };

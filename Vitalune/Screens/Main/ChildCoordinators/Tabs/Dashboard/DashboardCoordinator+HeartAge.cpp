@@ -7,7 +7,7 @@
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/LeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Foundation/Calendar.hpp"
 #include "Foundation/UserDefaults.hpp"
@@ -115,7 +115,8 @@ void DashboardCoordinator::openHeartAgeFlow() {
         return;
     }
     if (count < required) {
-        coordinateChild(make<HeartAgeLeftMeasurementsCoordinator>(viewController, dependencies));
+        if (HeartAgeLeftMeasurementsCoordinator::canOpen(dependencies))
+            coordinateChild(make<HeartAgeLeftMeasurementsCoordinator>(viewController, dependencies));
         return;
     }
     if (const auto end = Foundation::Calendar::current().date(

@@ -25,6 +25,7 @@
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/HealthMonitor/UserDefaults+AccuracyInfo.hpp"
+#include "Vitalune/Services/Session/SessionHeartAgeConfig.hpp"
 #include "Vitalune/Services/Session/SessionHeartRiskTestResultConfig.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
@@ -300,9 +301,9 @@ void DashboardViewController::updateHeartScore() {
     heartAgeDetailScreenUnlocked = !scores.empty();
     const auto endDate =
         standard()->optionalDate(DashboardViewModel::heartAgeCalculatingEndDateKey);
-    const auto required = standard()
-                              ->optionalInt(DashboardViewModel::heartAgeMeasurementCountKey)
-                              .value_or(DashboardViewModel::defaultHeartAgeMeasurementCount);
+    const auto required =
+        SessionHeartAgeConfig::seededInt(*standard(), DashboardViewModel::heartAgeMeasurementCountKey)
+            .value_or(DashboardViewModel::defaultHeartAgeMeasurementCount);
     // Every stored measurement counts towards the required number, not only the seven newest.
     const auto count = static_cast<int>(model.storedMeasurementCount());
     const auto recent = model.last7Measurements();

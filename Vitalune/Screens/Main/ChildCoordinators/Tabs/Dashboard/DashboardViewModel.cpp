@@ -13,6 +13,7 @@
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+#include "Vitalune/Services/Session/SessionHeartAgeConfig.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
@@ -201,8 +202,9 @@ void DashboardViewModel::refreshContent() {
 
 void DashboardViewModel::applyHeartAgeStartRule(std::size_t count) const {
     const auto standard = Foundation::UserDefaults::standard();
-    const auto minutes = standard->optionalInt(heartAgeCalculationTimeKey).value_or(0);
-    const auto required = standard->optionalInt(heartAgeMeasurementCountKey)
+    const auto minutes =
+        SessionHeartAgeConfig::seededInt(*standard, heartAgeCalculationTimeKey).value_or(0);
+    const auto required = SessionHeartAgeConfig::seededInt(*standard, heartAgeMeasurementCountKey)
                               .value_or(defaultHeartAgeMeasurementCount);
     if (static_cast<std::int64_t>(count) < required) {
         standard->set(false, didHeartAgeScreenCompletedKey);

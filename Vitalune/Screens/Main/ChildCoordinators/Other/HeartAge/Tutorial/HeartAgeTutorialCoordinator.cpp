@@ -1,20 +1,33 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialCoordinator.hpp"
 
+#include "Foundation/UserDefaults.hpp"
+#include "Rx/Rx.hpp"
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+
 HeartAgeTutorialCoordinator::HeartAgeTutorialCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,
-    std::shared_ptr<Dependencies> dependencies,
-    std::shared_ptr<HeartAgeTutorialViewModel> tutorialViewModel)
-    : PlaceholderModalFlowCoordinator(parentViewController, std::move(dependencies),
-                                      ModalTransition::animation(ModalTransitionStyle::fade),
-                                      "Heart age tutorial", std::nullopt),
-      tutorialViewModel(std::move(tutorialViewModel)) {}
+    std::shared_ptr<Dependencies> dependencies, std::shared_ptr<HeartAgeTutorialViewModel> viewModel)
+    : ModalCoordinator(parentViewController, std::move(dependencies),
+                       ModalTransition::animation(ModalTransitionStyle::fade)),
+      viewController(make<HeartAgeTutorialViewController>()), viewModel(std::move(viewModel)) {}
+
+std::shared_ptr<UIViewController> HeartAgeTutorialCoordinator::createViewController() {
+    viewController->setViewModel(viewModel);
+    viewController->bind();
+    viewController->setCoordinator(shared_from_this());
+    return viewController;
+}
 
 void HeartAgeTutorialCoordinator::interactions() {
-    PlaceholderModalFlowCoordinator::interactions();
     const auto weak = weakSelf<HeartAgeTutorialCoordinator>();
-    tutorialViewModel->closeSubject.asObservable()
+    viewModel->continueButtonTapped.asObservable()
         .subscribe([weak](const std::monostate&) {
-            if (const auto self = weak.lock()) self->dismiss();
+            const auto self = weak.lock();
+            if (!self) return;
+            if (self->dependencies && self->dependencies->sessionService)
+                self->dependencies->sessionService->userDefaults->set(true, shownKey);
+            self->dismiss();
         })
         .disposed(disposeBag);
 }

@@ -1,41 +1,27 @@
 #pragma once
-// The heart-age tutorial, shown once the heart age is reached: for now a plain screen with the
-// flow's name ("Heart age tutorial"). Its view model holds the close subject, the engine service
-// and the user's profile; "Continue" or the close subject closes it. Fades in over the given
-// controller. Made by Router::Navigator::openHeartAgeTutorial(). Main queue only.
+// The heart-age tutorial flow: a one-step overlay faded in over the full screen above the given
+// controller (the dashboard's). Each continue stores "didHeartAgeTutorialScreenShown" and fades
+// the overlay out; it cannot be swiped away. Made by Router::Navigator::openHeartAgeTutorial(),
+// only with the engine service present. Main queue only.
 
-#include "Vitalune/Models/User/VitaluneUser.hpp"
-#include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
-#include "Rx/PublishSubject.hpp"
+#include "Vitalune/Core/Coordinators/ModalCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialViewController.hpp"
 
 #include <memory>
-#include <variant>
 
-namespace HealthMonitor {
-class Service;
-}
-
-class HeartAgeTutorialViewModel {
+class HeartAgeTutorialCoordinator : public ModalCoordinator {
 public:
-    HeartAgeTutorialViewModel(std::shared_ptr<HealthMonitor::Service> healthMonitorService,
-                              VitaluneUser user)
-        : healthMonitorService(std::move(healthMonitorService)), user(std::move(user)) {}
+    // The session flag of a tutorial that has been continued.
+    static constexpr const char* shownKey = "didHeartAgeTutorialScreenShown";
 
-    // Each request to close the tutorial.
-    Rx::PublishSubject<std::monostate> closeSubject;
-    const std::shared_ptr<HealthMonitor::Service> healthMonitorService;
-    // The stored profile, or an empty one.
-    const VitaluneUser user;
-};
-
-class HeartAgeTutorialCoordinator : public PlaceholderModalFlowCoordinator {
-public:
     HeartAgeTutorialCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
                                 std::shared_ptr<Dependencies> dependencies,
-                                std::shared_ptr<HeartAgeTutorialViewModel> tutorialViewModel);
+                                std::shared_ptr<HeartAgeTutorialViewModel> viewModel);
 
-    const std::shared_ptr<HeartAgeTutorialViewModel> tutorialViewModel;
+    const std::shared_ptr<HeartAgeTutorialViewController> viewController;
+    const std::shared_ptr<HeartAgeTutorialViewModel> viewModel;
 
 protected:
     void interactions() override;
+    std::shared_ptr<UIViewController> createViewController() override;
 };

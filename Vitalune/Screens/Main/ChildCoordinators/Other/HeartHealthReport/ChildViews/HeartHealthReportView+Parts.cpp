@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/ChildViews/HeartHealthReportView+Parts.hpp"
 
 #include "Foundation/Date.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIFont.hpp"

@@ -5,12 +5,10 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIScreen.hpp"
+#include "Vitalune/Extensions/Date+TimeLeft.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartScore/Dashboard+HeartScore+EmptyPanel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartScore/Dashboard+HeartScore+ResultScale.hpp"
-
-#include <cmath>
-#include <cstdio>
 
 namespace DashboardView {
 
@@ -218,13 +216,8 @@ void HeartScoreView::invalidateTimer() {
 }
 
 void HeartScoreView::updateTimerText(Foundation::Date endDate) {
-    // Whole seconds toward zero, as calendar components of a difference are; hours do not wrap.
-    const auto difference = endDate.timeIntervalSince(Foundation::Date::now());
-    const long long total = std::isfinite(difference) ? static_cast<long long>(difference) : 0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", total / 3600, total % 3600 / 60,
-                  total % 60);
-    setStyledText(*timerView->descriptionLabel, text, TextStyle::medium32);
+    setStyledText(*timerView->descriptionLabel, timeLeftText(endDate, Foundation::Date::now()),
+                  TextStyle::medium32);
 }
 
 } // namespace DashboardView

@@ -1,0 +1,51 @@
+#pragma once
+// The root view of the heart-score help: a note that daily measuring makes the score more
+// accurate, one row per level from excellent down to very low, and a sources section whose link
+// button wraps a long title. It is built once and never changes. Owned by its controller; main
+// queue only.
+
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIStackView.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Reusable/OneTouchScrollView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartScoreHelp/ChildViews/HeartScoreHelp+HeartScoreLevelView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartScoreHelp/HeartScoreLevel.hpp"
+
+#include <memory>
+#include <vector>
+
+class HeartScoreHelpView : public AppView {
+public:
+    using HeartScoreLevelView = HeartScoreHelpHeartScoreLevelView;
+
+    HeartScoreHelpView();
+    explicit HeartScoreHelpView(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "HeartScoreHelpView"; }
+
+    // A row for `level`.
+    [[nodiscard]] static std::shared_ptr<HeartScoreLevelView> makeLevelView(HeartScoreLevel level);
+
+    void layoutSubviews() override;
+
+    // Every level, highest first.
+    const std::vector<HeartScoreLevel> heartScoreLevels;
+    const std::shared_ptr<UIView> navSeparatorView = std::make_shared<UIView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
+    const std::shared_ptr<UIView> scrollContentView = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UIStackView> heartScoreLevelStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIView> bottomSeparatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> sourceTitle = std::make_shared<UILabel>();
+    const std::shared_ptr<UIButton> sourceLinkButton = std::make_shared<UIButton>();
+
+protected:
+    void setup() override;
+
+private:
+    void layoutParts();
+
+    bool showsInsets_ = false;
+};
