@@ -27,6 +27,7 @@
 class AVCaptureFrameSource;
 class AppDelegate;
 class UIDatePicker;
+class UIPickerView;
 class UIView;
 class UIViewController;
 class UIWindow;
@@ -117,6 +118,11 @@ public:
     // of `date` ("YYYY-MM-DD" in the app's calendar), keeping its time of day, as a person's turn
     // of its wheels does.
     void pick(const std::string& date, const std::optional<AppSelector>& on);
+    // Drags a wheel picker (the one named or inside the view named, else the front-most one a
+    // person can reach) by pans of at most four rows until its row titled `text` is selected, as
+    // a finger would, so recognisers on the views around the wheel see the pans; a wheel already
+    // on that row gets a tap. Throws AppStepError when no reachable wheel has such a row.
+    void pickRow(const std::string& text, const std::optional<AppSelector>& in);
     void wait(double seconds);
     void answer(AppStep::Prompt prompt, bool allow);
     // Sets what the next Apple or Google sign-in gives.
@@ -136,6 +142,9 @@ private:
     [[nodiscard]] std::optional<std::string> promptOnScreen() const;
     // The front-most date picker a person can reach; throws AppStepError when there is none.
     [[nodiscard]] std::shared_ptr<UIDatePicker> reachableDatePicker() const;
+    // The reachable wheels, front-most first: the named view if it is one, or those inside it.
+    [[nodiscard]] std::vector<std::shared_ptr<UIPickerView>>
+    reachableWheels(const std::optional<AppSelector>& in) const;
     [[nodiscard]] std::optional<std::string> unreachable(const UIView& view, CGPoint point) const;
 
     AppDriverOptions options_;
