@@ -57,7 +57,7 @@ void HeartRiskTestHelpView::setup() {
         make.left().bottom().right().equalToSuperview();
     });
     scrollContentView->makeConstraints([this](ConstraintMaker& make) {
-        make.edges().equalToSuperview();
+        make.top().left().right().equalToSuperview();
         make.width().equalTo(scrollView).offset(-32);
     });
     const auto sides = [](ConstraintMaker& make) { make.left().right().equalToSuperview(); };
@@ -91,6 +91,11 @@ void HeartRiskTestHelpView::setup() {
     sourceLinkButton->makeConstraints([this](ConstraintMaker& make) {
         make.center().size().equalTo(sourceLinkButtonTitleLabel);
     });
+}
+
+void HeartRiskTestHelpView::layoutSubviews() {
+    AppView::layoutSubviews();
+    scrollView->setContentSize(scrollContentView->frame().size);
 }
 
 HeartRiskTestHelpViewController::HeartRiskTestHelpViewController()

@@ -30,6 +30,9 @@ public:
     const std::shared_ptr<UILabel> sourceLinkButtonTitleLabel = std::make_shared<UILabel>();
     const std::shared_ptr<UIButton> sourceLinkButton = std::make_shared<UIButton>();
 
+    // The scroll view's content is as tall as the page.
+    void layoutSubviews() override;
+
 protected:
     void setup() override;
 };

@@ -18,6 +18,21 @@
 
 namespace HeartRiskTest {
 
+namespace {
+
+// The page's column: the scroll view that holds it scrolls over its whole size, whatever changes
+// it (a configure, an advice unfolding).
+class PageStackView : public UIStackView {
+public:
+    void layoutSubviews() override {
+        UIStackView::layoutSubviews();
+        if (const auto scroll = std::dynamic_pointer_cast<UIScrollView>(superview()))
+            scroll->setContentSize(frame().size);
+    }
+};
+
+} // namespace
+
 HeaderView::HeaderView() {
     separateImageView->setBackgroundColor(UIColor(0, 0, 0, 0.04));
 }
@@ -37,7 +52,8 @@ void HeaderView::setup() {
 CGFloat ResultContainerView::headerBaseHeight() { return Device::hasNotch() ? 90 : 64; }
 
 ResultContainerView::ResultContainerView()
-    : scrollView(std::make_shared<OneTouchScrollView>()), headerView(make<HeaderView>()) {
+    : scrollView(std::make_shared<OneTouchScrollView>()),
+      stackView(std::make_shared<PageStackView>()), headerView(make<HeaderView>()) {
     scrollView->setLayoutMargins(UIEdgeInsets{});
     scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
     scrollView->setContentInset(UIEdgeInsets{headerBaseHeight() + topGap, 0,
@@ -60,7 +76,7 @@ void ResultContainerView::setup() {
     headerView->makeConstraints([](ConstraintMaker& make) { make.left().top().right().equalToSuperview(); });
     scrollView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     stackView->makeConstraints([this](ConstraintMaker& make) {
-        make.edges().equalToSuperview();
+        make.top().left().right().equalToSuperview();
         make.width().equalTo(scrollView);
     });
     const std::weak_ptr<ResultContainerView> weak =

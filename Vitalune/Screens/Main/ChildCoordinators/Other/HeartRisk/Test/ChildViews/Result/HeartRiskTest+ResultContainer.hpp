@@ -47,7 +47,8 @@ public:
 
     Rx::PublishSubject<std::monostate> retakeTestButtonTappedSubject;
     const std::shared_ptr<OneTouchScrollView> scrollView;
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    // The scroll view's content is as large as the stack.
+    const std::shared_ptr<UIStackView> stackView;
     std::shared_ptr<HeaderView> headerView;
     [[nodiscard]] bool didOnce() const { return didOnce_; }
     [[nodiscard]] CGFloat defaultOffset() const { return defaultOffset_; }
