@@ -27,6 +27,7 @@
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIControl.hpp"
 #include "UIKit/UIDatePicker.hpp"
+#include "UIKit/UIEventDispatcher.hpp"
 #include "UIKit/UIPickerView.hpp"
 #include "UIKit/UIEventDispatcher.hpp"
 #include "UIKit/UIInput.hpp"
@@ -531,6 +532,7 @@ AppDriver::Target AppDriver::find(const AppSelector& selector) const {
 }
 
 void AppDriver::tap(const AppSelector& selector) {
+    waitOutTransitions();
     const auto target = find(selector);
     if (target.alert) {
         if (!target.alert->tapAction(target.action))
@@ -561,6 +563,7 @@ void AppDriver::paste(const std::string& text, const std::optional<AppSelector>&
 
 void AppDriver::enterText(const std::string& text, const std::optional<AppSelector>& into,
                           void (*entry)(const std::shared_ptr<UIView>&, const std::string&)) {
+    waitOutTransitions();
     std::shared_ptr<UIView> input;
     if (into) {
         const auto target = find(*into);
@@ -579,6 +582,7 @@ void AppDriver::enterText(const std::string& text, const std::optional<AppSelect
 }
 
 void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelector>& on) {
+    waitOutTransitions();
     std::shared_ptr<UIView> view;
     if (on) {
         const auto target = find(*on);
@@ -604,6 +608,7 @@ void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelec
 }
 
 void AppDriver::scrollTo(const AppSelector& selector) {
+    waitOutTransitions();
     if (const auto prompt = promptOnScreen())
         throw AppStepError("cannot scroll to " + selector.description() + ": the screen is covered by the " +
                            *prompt + " permission prompt");
@@ -676,6 +681,7 @@ void AppDriver::scrollTo(const AppSelector& selector) {
 }
 
 void AppDriver::pick(const std::string& date, const std::optional<AppSelector>& on) {
+    waitOutTransitions();
     if (const auto prompt = promptOnScreen())
         throw AppStepError("the screen is covered by the " + *prompt + " permission prompt");
     std::shared_ptr<UIDatePicker> picker;
@@ -743,6 +749,7 @@ AppDriver::reachableWheels(const std::optional<AppSelector>& in) const {
 }
 
 void AppDriver::pickRow(const std::string& text, const std::optional<AppSelector>& in) {
+    waitOutTransitions();
     if (const auto prompt = promptOnScreen())
         throw AppStepError("the screen is covered by the " + *prompt + " permission prompt");
     const auto wheels = reachableWheels(in);
@@ -836,6 +843,15 @@ void AppDriver::rotate(AppStep::Orientation orientation) {
                                                   : UIDeviceOrientation::portrait;
     UIDevice::current()->setOrientation(device);
     settle();
+}
+
+void AppDriver::waitOutTransitions() {
+    auto& loop = Foundation::RunLoop::main();
+    // A present or dismiss asked for starts its transition in the next turn.
+    loop.runUntilIdle();
+    const auto dispatcher = UIEventDispatcher::shared();
+    if (!dispatcher->isBlockingTouches()) return;
+    loop.runUntil([&dispatcher] { return !dispatcher->isBlockingTouches(); }, options_.settleTimeout);
 }
 
 void AppDriver::run(const AppStep& step, std::ostream& out) {

@@ -7,8 +7,7 @@
 //   swipe left|right|up|down [SELECTOR]
 //   scroll to SELECTOR               drags the scroll views that hold the view until it shows
 //   pick YYYY-MM-DD [SELECTOR]       the date a person turns a date picker's wheels to
-//   pick TEXT [in SELECTOR]          drags a wheel to its row showing TEXT (one word or a
-//                                    "quoted text"; a bare date is the step above)
+//   pick "TEXT" [in SELECTOR]        drags a wheel to its row showing TEXT
 //   wait SECONDS                     on the app's clock, at most 24 hours
 //   answer camera|notifications|tracking allow|deny
 //   provider apple token TEXT|no-token|bytes HEX...|cancel   what the next Apple sign-in gives

@@ -21,6 +21,8 @@
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIButton.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIWindow.hpp"
 #include "UIKit/UINavigationBar.hpp"
 
 #include <string>
@@ -248,6 +250,28 @@ TEST_F(HeartRiskTestFlowTest, AStoredResultOpensOnItsPageAndHelpClosesBackToIt) 
     Launch::advance(1);
     EXPECT_EQ(controller(), screen);
     EXPECT_TRUE(view->resultContainerView->superview());
+}
+
+TEST_F(HeartRiskTestFlowTest, ASecondHelpTapDuringThePresentationOpensNothing) {
+    open();
+    const auto screen = controller();
+    const auto& help = screen->helpNavButton->button;
+    const auto frame = help->convert(help->bounds(), nullptr);
+    const auto window = UIWindow::keyWindow();
+    UIInput::tap(window, {frame.midX(), frame.midY()});
+    MainApp::settle();
+    UIInput::tap(window, {frame.midX(), frame.midY()}); // while the help comes up
+    Launch::advance(1);
+    const auto flow = coordinator();
+    ASSERT_TRUE(flow);
+    EXPECT_EQ(flow->childCoordinators().size(), 1u);
+    const auto shown = std::dynamic_pointer_cast<HeartRiskTestHelpViewController>(MainApp::top());
+    ASSERT_TRUE(shown);
+    shown->closeNavButton->button->sendActions(UIControlEvents::touchUpInside);
+    MainApp::settle();
+    Launch::advance(1);
+    EXPECT_EQ(controller(), screen);
+    EXPECT_TRUE(flow->childCoordinators().empty());
 }
 
 } // namespace

@@ -13,13 +13,16 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestRules.hpp"
 
 #include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Extensions/UIKit/UIImage+PixelColor.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Locale.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 #include "VectorAnimation/AnimationView.hpp"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -146,6 +149,33 @@ TEST_F(HeartRiskResultPageTest, ThePageRestsAtTheTopOfItsRangeWithAClearHeader) 
     configure(55, 1);
     EXPECT_EQ(panels(), (std::vector<std::string>{"note", "rating", "retake", "disclaimer"}));
     EXPECT_EQ(page->scrollView->contentOffset().y, -(h + 5));
+}
+
+TEST_F(HeartRiskResultPageTest, ThePictureShowsTheClearHeaderTheFirstPanelAndTheBandColours) {
+    configure(55, 0);
+    window->displayIfNeeded();
+    const auto picture = UIViewRendering::image(*window, 1);
+    ASSERT_TRUE(picture);
+    const auto near = [](const std::optional<UIColor>& got, const std::optional<UIColor>& want) {
+        if (!got || !want) return false;
+        return std::abs(got->red() - want->red()) < 0.02 && std::abs(got->green() - want->green()) < 0.02 &&
+               std::abs(got->blue() - want->blue()) < 0.02;
+    };
+    const auto grey = UIColor::named("secondary_bg_gray");
+    // The header is clear at rest: the page's grey shows through it.
+    EXPECT_TRUE(near(pixelColor(*picture, {5, 40}), grey));
+    EXPECT_TRUE(near(pixelColor(*picture, {5, 93}), grey));
+    // The rating card starts 5 points under the header's base (90), 15 in from the side.
+    EXPECT_TRUE(near(pixelColor(*picture, {20, 93}), grey));
+    EXPECT_TRUE(near(pixelColor(*picture, {30, 97}), UIColor::whiteColor()));
+    // The user's tile in the low band's light green; the optimal one neutral.
+    const auto rating = std::dynamic_pointer_cast<RatingView>(page->stackView->arrangedSubviews()[0]);
+    const auto tile = rating->userRiskView->convert(rating->userRiskView->bounds(), nullptr);
+    EXPECT_TRUE(near(pixelColor(*picture, {tile.minX() + 4, tile.maxY() - 4}),
+                     UIColor::named("secondary_light_green")));
+    const auto optimal = rating->optimalRiskView->convert(rating->optimalRiskView->bounds(), nullptr);
+    EXPECT_TRUE(near(pixelColor(*picture, {optimal.minX() + 4, optimal.maxY() - 4}),
+                     UIColor::make("#E7EFF9")));
 }
 
 TEST_F(HeartRiskResultPageTest, EachRetakeTapSendsOneEvent) {

@@ -28,6 +28,8 @@ void HeartRiskTestHelpView::setup() {
     scrollView->setAlwaysBounceHorizontal(false);
     scrollView->setAlwaysBounceVertical(true);
     scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    // The page starts inside its side insets.
+    scrollView->setContentOffset({-16, 0});
     const auto style = [](UILabel& label, const char* key, const char* colour, const char* face,
                           CGFloat size, int lines) {
         label.setText(localized(key));
