@@ -15,9 +15,11 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Steps/HeartRiskTest+StepContainer.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestViewController.hpp"
+#include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 
 #include "Foundation/UserDefaults.hpp"
+#include "SafariServices/SFSafariViewController.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIButton.hpp"
@@ -245,6 +247,21 @@ TEST_F(HeartRiskTestFlowTest, AStoredResultOpensOnItsPageAndHelpClosesBackToIt) 
     ASSERT_TRUE(help);
     EXPECT_EQ(help->viewModel()->guidelineAddress.substr(help->viewModel()->guidelineAddress.size() - 43),
               "/doi/pdf/10.1161/01.cir.0000437741.48606.98");
+    // The whole link text takes the tap, and the guideline opens in the in-app browser.
+    const auto page = help->rootView();
+    page->layoutIfNeeded();
+    EXPECT_EQ(page->sourceLinkButton->frame(), page->sourceLinkButtonTitleLabel->frame());
+    const auto link = page->sourceLinkButtonTitleLabel;
+    EXPECT_EQ(link->convert(link->bounds(), nullptr).minX(), 16) << "inside the page's side insets";
+    EXPECT_LE(page->scrollView->contentSize().width + 32, page->scrollView->bounds().size.width);
+    page->sourceLinkButton->sendActions(UIControlEvents::touchUpInside);
+    MainApp::settle();
+    Launch::advance(1);
+    const auto browser = std::dynamic_pointer_cast<SFSafariViewController>(MainApp::top());
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->url().absoluteString(), help->viewModel()->guidelineAddress);
+    browser->dismiss(false);
+    MainApp::settle();
     help->closeNavButton->button->sendActions(UIControlEvents::touchUpInside);
     MainApp::settle();
     Launch::advance(1);

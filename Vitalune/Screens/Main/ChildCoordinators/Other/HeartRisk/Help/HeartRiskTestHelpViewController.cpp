@@ -59,7 +59,7 @@ void HeartRiskTestHelpView::setup() {
         make.left().bottom().right().equalToSuperview();
     });
     scrollContentView->makeConstraints([this](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
+        make.top().left().equalToSuperview();
         make.width().equalTo(scrollView).offset(-32);
     });
     const auto sides = [](ConstraintMaker& make) { make.left().right().equalToSuperview(); };
