@@ -161,6 +161,8 @@ TEST_F(HeartRiskTestFlowTest, ACloseRightAfterTheLastAnswerNamesNoStep) {
     EXPECT_EQ(MainApp::events("Risk_test_closed"), 0);
     EXPECT_EQ(disappeared(), 1);
     EXPECT_FALSE(controller());
+    // The finish already on its way still stores the answered test.
+    EXPECT_EQ(MainApp::events("Risk_test_completed"), 1);
 }
 
 TEST_F(HeartRiskTestFlowTest, TheCloseNamesTheOpenQuestionAndLeavesNothingAlive) {
@@ -182,6 +184,9 @@ TEST_F(HeartRiskTestFlowTest, TheCloseNamesTheOpenQuestionAndLeavesNothingAlive)
     EXPECT_TRUE(screen.expired());
     EXPECT_TRUE(flow.expired());
     EXPECT_EQ(disappeared(), 1);
+    // Closed before its last answer, the test stored nothing.
+    EXPECT_FALSE(app->app->dependencies().sessionService->heartRiskTestResultConfig->heartRiskTestResult());
+    EXPECT_EQ(MainApp::events("Risk_test_completed"), 0);
 }
 
 TEST_F(HeartRiskTestFlowTest, TheResultPageClosesSilentlyAndARetakeStartsAgainFromTheLeft) {
