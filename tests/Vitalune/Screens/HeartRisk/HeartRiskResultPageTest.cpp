@@ -19,6 +19,7 @@
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Locale.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UIScrollView+Rx.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "VectorAnimation/AnimationView.hpp"
 
@@ -176,6 +177,22 @@ TEST_F(HeartRiskResultPageTest, ThePictureShowsTheClearHeaderTheFirstPanelAndThe
     const auto optimal = rating->optimalRiskView->convert(rating->optimalRiskView->bounds(), nullptr);
     EXPECT_TRUE(near(pixelColor(*picture, {optimal.minX() + 4, optimal.maxY() - 4}),
                      UIColor::make("#E7EFF9")));
+}
+
+TEST_F(HeartRiskResultPageTest, ADragLocksThePanelsUntilItEndsButTheRestingScrollDoesNot) {
+    configure(55, 0, {{8, "Age", "Past 50"}});
+    window->displayIfNeeded();
+    // The configure's move to the resting offset is the first scroll: it locks nothing.
+    EXPECT_TRUE(page->stackView->isUserInteractionEnabled());
+    bool lockedDuringDrag = false;
+    const auto watch = didScroll(page->scrollView).subscribe([&](const std::monostate&) {
+        lockedDuringDrag = lockedDuringDrag || !page->stackView->isUserInteractionEnabled();
+    });
+    UIInput::scroll(page->scrollView, 200, {.decelerate = false});
+    EXPECT_TRUE(lockedDuringDrag);
+    EXPECT_TRUE(page->stackView->isUserInteractionEnabled()) << "the drag's end unlocks them";
+    EXPECT_EQ(page->headerView->style, HeaderView::Style::scroll);
+    watch.dispose();
 }
 
 TEST_F(HeartRiskResultPageTest, EachRetakeTapSendsOneEvent) {
