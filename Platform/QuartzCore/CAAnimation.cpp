@@ -238,7 +238,14 @@ std::optional<CAValue> CAKeyframeAnimation::valueAt(CGFloat f) const {
 }
 
 void CAKeyframeAnimation::applyAt(CALayer& layer, CFTimeInterval time) const {
-    if (const auto value = valueAt(curvedFraction(time))) write(layer, keyPath(), *value);
+    const auto value = valueAt(curvedFraction(time));
+    if (!value) return;
+    if (!isAdditive()) {
+        write(layer, keyPath(), *value);
+        return;
+    }
+    if (const auto underlying = read(layer, keyPath()))
+        write(layer, keyPath(), CAValueMath::add(*underlying, *value));
 }
 
 std::shared_ptr<CAAnimation> CATransition::copy() const {

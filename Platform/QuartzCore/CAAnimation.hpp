@@ -127,12 +127,17 @@ public:
 
     [[nodiscard]] const std::string& keyPath() const { return keyPath_; }
     void setKeyPath(std::string keyPath) { keyPath_ = std::move(keyPath); }
+    // An additive animation's values are added to the layer's value underneath (a keyframe
+    // "transform.scale" of 0, 0.05, 0 over a scale of 1 shows 1.05 at its peak); false by default.
+    [[nodiscard]] bool isAdditive() const { return additive_; }
+    void setAdditive(bool additive) { additive_ = additive; }
 
 protected:
     CAPropertyAnimation(const CAPropertyAnimation&) = default;
 
 private:
     std::string keyPath_;
+    bool additive_ = false;
 };
 
 // From one value to another. With both fromValue and toValue it runs between them; with byValue

@@ -14,6 +14,7 @@ std::shared_ptr<NSMutableParagraphStyle> NSParagraphStyle::mutableCopy() const {
     copy->lineSpacing_ = lineSpacing_;
     copy->minimumLineHeight_ = minimumLineHeight_;
     copy->maximumLineHeight_ = maximumLineHeight_;
+    copy->lineHeightMultiple_ = lineHeightMultiple_;
     copy->firstLineHeadIndent_ = firstLineHeadIndent_;
     return copy;
 }
@@ -23,6 +24,7 @@ bool NSParagraphStyle::isEqual(const NSParagraphStyle& other) const {
            lineBreakStrategy_ == other.lineBreakStrategy_ && lineSpacing_ == other.lineSpacing_ &&
            minimumLineHeight_ == other.minimumLineHeight_ &&
            maximumLineHeight_ == other.maximumLineHeight_ &&
+           lineHeightMultiple_ == other.lineHeightMultiple_ &&
            firstLineHeadIndent_ == other.firstLineHeadIndent_;
 }
 
@@ -34,6 +36,7 @@ std::ostream& operator<<(std::ostream& out, const NSParagraphStyle& style) {
     return out << "NSParagraphStyle(alignment " << static_cast<int>(style.alignment())
                << ", lineBreakMode " << static_cast<int>(style.lineBreakMode()) << ", lineSpacing "
                << style.lineSpacing() << ", lineHeight " << style.minimumLineHeight() << "..."
-               << style.maximumLineHeight() << ", firstLineHeadIndent "
+               << style.maximumLineHeight() << ", lineHeightMultiple "
+               << style.lineHeightMultiple() << ", firstLineHeadIndent "
                << style.firstLineHeadIndent() << ")";
 }

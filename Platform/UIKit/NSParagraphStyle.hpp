@@ -57,6 +57,9 @@ public:
     [[nodiscard]] CGFloat lineSpacing() const { return lineSpacing_; }
     [[nodiscard]] CGFloat minimumLineHeight() const { return minimumLineHeight_; }
     [[nodiscard]] CGFloat maximumLineHeight() const { return maximumLineHeight_; }
+    // The natural line height is multiplied by it (0: left as it is) before the minimum and
+    // maximum bound it; the space it adds lies above the text.
+    [[nodiscard]] CGFloat lineHeightMultiple() const { return lineHeightMultiple_; }
     // Indent of a paragraph's first line, in points.
     [[nodiscard]] CGFloat firstLineHeadIndent() const { return firstLineHeadIndent_; }
 
@@ -70,6 +73,7 @@ protected:
     CGFloat lineSpacing_ = 0;
     CGFloat minimumLineHeight_ = 0;
     CGFloat maximumLineHeight_ = 0;
+    CGFloat lineHeightMultiple_ = 0;
     CGFloat firstLineHeadIndent_ = 0;
 };
 
@@ -86,6 +90,7 @@ public:
     void setLineSpacing(CGFloat spacing) { lineSpacing_ = spacing; }
     void setMinimumLineHeight(CGFloat height) { minimumLineHeight_ = height; }
     void setMaximumLineHeight(CGFloat height) { maximumLineHeight_ = height; }
+    void setLineHeightMultiple(CGFloat multiple) { lineHeightMultiple_ = multiple; }
     void setFirstLineHeadIndent(CGFloat indent) { firstLineHeadIndent_ = indent; }
 
 private:

@@ -330,6 +330,7 @@ LineMetrics measureLine(PangoLayoutIter* iter, const NSAttributedString& string,
         const auto style =
             string.attribute<std::shared_ptr<NSParagraphStyle>>(Key::paragraphStyle, at);
         if (style && *style) {
+            if ((*style)->lineHeightMultiple() > 0) height *= (*style)->lineHeightMultiple();
             if ((*style)->minimumLineHeight() > 0)
                 height = std::max(height, (*style)->minimumLineHeight());
             if ((*style)->maximumLineHeight() > 0)

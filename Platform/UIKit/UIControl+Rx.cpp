@@ -17,3 +17,34 @@ Rx::Observable<std::monostate> controlEvent(const std::shared_ptr<UIControl>& co
             });
         });
 }
+
+namespace {
+
+Rx::Observable<bool> assignments(const std::shared_ptr<UIControl>& control,
+                                 UIControl::AssignedState state) {
+    std::weak_ptr<UIControl> weak = control;
+    return Rx::Observable<bool>::create([weak, state](const Rx::AnyObserver<bool>& observer) {
+        const auto control = weak.lock();
+        if (!control) {
+            observer.onCompleted();
+            return Rx::Disposable();
+        }
+        observer.onNext(state == UIControl::AssignedState::selected ? control->isSelected()
+                                                                    : control->isHighlighted());
+        const auto id =
+            control->observeAssignments(state, [observer](bool value) { observer.onNext(value); });
+        return Rx::Disposable([weak, id] {
+            if (const auto control = weak.lock()) control->removeAssignmentObserver(id);
+        });
+    });
+}
+
+} // namespace
+
+Rx::Observable<bool> isSelectedValue(const std::shared_ptr<UIControl>& control) {
+    return assignments(control, UIControl::AssignedState::selected);
+}
+
+Rx::Observable<bool> isHighlightedValue(const std::shared_ptr<UIControl>& control) {
+    return assignments(control, UIControl::AssignedState::highlighted);
+}

@@ -15,3 +15,8 @@
 [[nodiscard]] inline Rx::Observable<std::monostate> tap(const std::shared_ptr<UIControl>& control) {
     return controlEvent(control, UIControlEvents::touchUpInside);
 }
+
+// The value of each call of the control's selected (highlighted) setter, repeats included, after
+// the current value at subscription; the caller drops repeats where they do not matter.
+[[nodiscard]] Rx::Observable<bool> isSelectedValue(const std::shared_ptr<UIControl>& control);
+[[nodiscard]] Rx::Observable<bool> isHighlightedValue(const std::shared_ptr<UIControl>& control);

@@ -17,15 +17,36 @@ void UIControl::setEnabled(bool enabled) {
 }
 
 void UIControl::setSelected(bool selected) {
+    notifyAssignment(AssignedState::selected, selected);
     if (selected_ == selected) return;
     selected_ = selected;
     stateDidChange();
 }
 
 void UIControl::setHighlighted(bool highlighted) {
+    notifyAssignment(AssignedState::highlighted, highlighted);
     const bool changed = highlighted_ != highlighted;
     highlighted_ = highlighted;
     if (changed) stateDidChange();
+}
+
+UIControl::ActionID UIControl::observeAssignments(AssignedState state,
+                                                  AssignmentObserver observer) {
+    const auto id = nextTargetID_++;
+    assignmentObservers_.push_back({id, state, std::move(observer)});
+    return id;
+}
+
+void UIControl::removeAssignmentObserver(ActionID id) {
+    std::erase_if(assignmentObservers_, [id](const Assignment& a) { return a.id == id; });
+}
+
+void UIControl::notifyAssignment(AssignedState state, bool value) {
+    std::vector<AssignmentObserver> observers;
+    for (const auto& assignment : assignmentObservers_)
+        if (assignment.state == state) observers.push_back(assignment.observer);
+    for (const auto& observer : observers)
+        observer(value);
 }
 
 UIControl::State UIControl::state() const {

@@ -89,6 +89,14 @@ public:
     virtual void setHighlighted(bool highlighted);
     [[nodiscard]] State state() const;
 
+    // Hears every call of the base selected or highlighted setter with the value given, changed
+    // or not (a subclass's override reaches it when it calls the base). Observers run in the
+    // order they were added.
+    enum class AssignedState { selected, highlighted };
+    using AssignmentObserver = std::function<void(bool)>;
+    ActionID observeAssignments(AssignedState state, AssignmentObserver observer);
+    void removeAssignmentObserver(ActionID id);
+
     [[nodiscard]] UIControlContentHorizontalAlignment contentHorizontalAlignment() const {
         return horizontalAlignment_;
     }
@@ -135,7 +143,15 @@ private:
         Action action;
     };
 
+    struct Assignment {
+        ActionID id;
+        AssignedState state;
+        AssignmentObserver observer;
+    };
+    void notifyAssignment(AssignedState state, bool value);
+
     std::vector<Target> targets_;
+    std::vector<Assignment> assignmentObservers_;
     ActionID nextTargetID_ = 1;
     UIControlContentHorizontalAlignment horizontalAlignment_ =
         UIControlContentHorizontalAlignment::center;

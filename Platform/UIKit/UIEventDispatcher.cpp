@@ -16,6 +16,14 @@ std::shared_ptr<UIEventDispatcher> UIEventDispatcher::shared() {
     return Foundation::Process::current().shared<UIEventDispatcher>();
 }
 
+std::shared_ptr<void> UIEventDispatcher::blockTouches() {
+    ++blocks_;
+    std::weak_ptr<UIEventDispatcher> weak = shared();
+    return std::shared_ptr<void>(nullptr, [weak](void*) {
+        if (const auto self = weak.lock()) --self->blocks_;
+    });
+}
+
 bool canRecognizeSimultaneously(UIGestureRecognizer& a, UIGestureRecognizer& b) {
     if (const auto delegate = a.delegate();
         delegate && delegate->shouldRecognizeSimultaneously(a, b))
@@ -32,6 +40,7 @@ std::vector<std::shared_ptr<UIGestureRecognizer>> UIEventDispatcher::activeRecog
 void UIEventDispatcher::touchBegan(const std::shared_ptr<UITouch>& touch,
                                    const std::shared_ptr<UIView>& hitView) {
     assert(Foundation::isMainThread() && "touches are delivered on the main queue");
+    if (blocks_ > 0) return;
     if (sequence_ && startsSecondTouch(touch, hitView)) return;
     if (sequence_) touchCancelled(sequence_->touch);
     if (!hitView) return;

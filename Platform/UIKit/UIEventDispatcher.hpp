@@ -47,6 +47,11 @@ public:
     // A recogniser's request to change state: applies what the rules allow.
     void requestState(UIGestureRecognizer& recognizer, UIGestureRecognizer::State state);
 
+    // While any token it gives lives, a finger that lands starts nothing (a present or dismiss
+    // transition on screen, as on the phone); a sequence already running goes on.
+    [[nodiscard]] std::shared_ptr<void> blockTouches();
+    [[nodiscard]] bool isBlockingTouches() const { return blocks_ > 0; }
+
 private:
     enum class Delivery { delayed, delivering, cancelled };
     struct Sequence {
@@ -71,6 +76,7 @@ private:
     void finish();
 
     std::optional<Sequence> sequence_;
+    int blocks_ = 0;
 };
 
 // Whether either recogniser's delegate lets the two recognise at the same time.

@@ -30,8 +30,16 @@ std::shared_ptr<UIWindow> windowOf(const std::shared_ptr<UIView>& view) {
     return view->window();
 }
 
+// The longest a finger waits for a present or dismiss transition to end before it lands.
+constexpr double transitionWait = 2;
+
 std::shared_ptr<UIWindow> reachableWindow(const std::shared_ptr<UIView>& view) {
     if (!view) throw UIInputError("no view to touch");
+    // As a person does, the finger waits for a screen coming up or going away.
+    const auto dispatcher = UIEventDispatcher::shared();
+    if (dispatcher->isBlockingTouches())
+        Foundation::RunLoop::main().runUntil([&] { return !dispatcher->isBlockingTouches(); },
+                                             transitionWait);
     if (const auto window = windowOf(view)) window->layoutIfNeeded();
     if (const auto reason = UIInput::unreachableReason(*view))
         throw UIInputError(view->className() + " cannot be touched: " + *reason);
@@ -222,6 +230,8 @@ std::optional<std::string> UIInput::unreachableReason(const UIView& view) {
         if (v->isAnimatingWithoutTouches())
             return who + " is being animated (an animation that takes no touches runs on it)";
     }
+    if (UIEventDispatcher::shared()->isBlockingTouches())
+        return "a present or dismiss transition is running";
     const UIView& top = window ? static_cast<const UIView&>(*window) : view;
     const auto point = centerInWindow(view);
     if (!top.bounds().contains(point)) return "its centre is off screen";

@@ -5,10 +5,12 @@
 // addresses. Touches go through the window's hit test and the event dispatcher exactly as a
 // person's would. Main queue only.
 //
-// tap(view) first checks that a person could tap the view (in a window, shown and opaque enough
-// along its chain, taking touches along its chain, its centre on screen and not covered by
-// another view) and throws UIInputError naming what is wrong. tap(window, point) simply touches
-// the point: where nothing takes the touch, nothing happens.
+// tap(view) first waits (on the clock, up to 2 s) for a present or dismiss transition to end, as
+// a person waits for a screen, then checks that a person could tap the view (in a window, shown
+// and opaque enough along its chain, taking touches along its chain, its centre on screen and not
+// covered by another view, no transition running) and throws UIInputError naming what is wrong.
+// tap(window, point) simply touches the point: where nothing takes the touch (or a transition
+// runs), nothing happens.
 
 #include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/URL.hpp"

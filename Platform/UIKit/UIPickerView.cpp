@@ -1,11 +1,55 @@
 #include "UIKit/UIPickerView.hpp"
 
 #include "UIKit/NSAttributedString.hpp"
+#include "UIKit/UIPanGestureRecognizer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 UIPickerView::UIPickerView() : UIPickerView(CGRect::zero()) {}
-UIPickerView::UIPickerView(const CGRect& frame) : UIView(frame) {}
+UIPickerView::UIPickerView(const CGRect& frame)
+    : UIView(frame), pan_(std::make_shared<UIPanGestureRecognizer>()) {
+    pan_->addTarget([](UIGestureRecognizer& recognizer) {
+        if (const auto picker = std::dynamic_pointer_cast<UIPickerView>(recognizer.view()))
+            picker->handlePan();
+    });
+    addGestureRecognizer(pan_);
+}
+
+UIPickerView::~UIPickerView() = default;
+
+CGFloat UIPickerView::rowHeight(int component) const {
+    const auto delegate = delegate_.lock();
+    return delegate ? delegate->rowHeightForComponent(const_cast<UIPickerView&>(*this), component)
+                    : 32;
+}
+
+void UIPickerView::handlePan() {
+    using State = UIGestureRecognizer::State;
+    const auto state = pan_->state();
+    if (state == State::began) {
+        const int components = numberOfComponents();
+        const auto width = bounds().size.width;
+        const auto x = pan_->location(this).x;
+        panComponent_ = components == 0 || width <= 0
+                            ? 0
+                            : std::clamp(static_cast<int>(x / (width / components)), 0,
+                                         components - 1);
+        panStartRow_ = selectedRow(panComponent_);
+    }
+    if (numberOfRows(panComponent_) == 0) return;
+    if (state == State::began || state == State::changed) {
+        const auto height = rowHeight(panComponent_);
+        const auto moved = height > 0 ? pan_->translation(this).y / height : 0;
+        selectRow(panStartRow_ - static_cast<int>(std::lround(moved)), panComponent_);
+        return;
+    }
+    if ((state == State::ended || state == State::cancelled) &&
+        selectedRow(panComponent_) != panStartRow_) {
+        if (const auto delegate = delegate_.lock())
+            delegate->didSelectRow(*this, selectedRow(panComponent_), panComponent_);
+    }
+}
 
 void UIPickerView::setDataSource(std::weak_ptr<UIPickerViewDataSource> dataSource) {
     dataSource_ = std::move(dataSource);
@@ -84,7 +128,7 @@ void UIPickerView::layoutSubviews() {
     const auto size = bounds().size;
     const int components = numberOfComponents();
     for (int component = 0; delegate && component < components; ++component) {
-        const CGFloat height = delegate->rowHeightForComponent(*this, component);
+        const CGFloat height = rowHeight(component);
         const CGFloat width = size.width / components;
         const int selected = selectedRow(component);
         for (int row = std::max(0, selected - 2);

@@ -1,12 +1,14 @@
 #pragma once
 // Wheels of rows: the data source gives the components and their row counts, the delegate the row
 // titles and hears of the rows a person picks. selectRow in code moves a wheel without telling
-// the delegate; a pick by a person (the input driver's pick) tells it. Selections stay within the
-// rows there are, also after a reload. Main queue only.
+// the delegate; a pick by a person (the input driver's pick, or a finger dragging the wheel: one
+// row per row height moved, the delegate told when the finger lifts on another row) tells it.
+// Selections stay within the rows there are, also after a reload. Main queue only.
 
 #include "UIKit/UIView.hpp"
 
 class NSAttributedString;
+class UIPanGestureRecognizer;
 
 #include <memory>
 #include <optional>
@@ -61,6 +63,7 @@ class UIPickerView : public UIView {
 public:
     UIPickerView();
     explicit UIPickerView(const CGRect& frame);
+    ~UIPickerView() override;
 
     [[nodiscard]] std::string className() const override { return "UIPickerView"; }
 
@@ -97,8 +100,18 @@ public:
     // laid out by layoutSubviews; views of rows that leave the wheel are handed back for reuse.
     [[nodiscard]] std::shared_ptr<UIView> viewForRow(int row, int component) const;
     void layoutSubviews() override;
+    // The height of a component's rows (the delegate's, else 32).
+    [[nodiscard]] CGFloat rowHeight(int component) const;
+    // The recogniser that turns a wheel under a dragging finger.
+    [[nodiscard]] const std::shared_ptr<UIPanGestureRecognizer>& wheelPan() const { return pan_; }
 
 private:
+    void handlePan();
+
+    std::shared_ptr<UIPanGestureRecognizer> pan_;
+    int panComponent_ = 0;
+    int panStartRow_ = 0;
+
     struct ShownRow {
         int row;
         int component;

@@ -268,8 +268,12 @@ void UIScrollView::step(std::uint64_t generation) {
     rect.origin = {motionFrom_.x + (motionTo_.x - motionFrom_.x) * eased,
                    motionFrom_.y + (motionTo_.y - motionFrom_.y) * eased};
     if (p >= 1) rect.origin = motionTo_;
-    setBounds(rect);
-    didScroll();
+    // A frame that leaves the offset where it is (an ease's flat start, a move to where the
+    // content already is) is no scroll.
+    if (rect.origin != contentOffset()) {
+        setBounds(rect);
+        didScroll();
+    }
     if (generation != motionGeneration_) return; // a delegate started something else
     if (p < 1) {
         Foundation::DispatchQueue::main().asyncAfter(

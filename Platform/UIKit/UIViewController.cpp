@@ -2,6 +2,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/DispatchQueue.hpp"
+#include "UIKit/UIEventDispatcher.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UINavigationItem.hpp"
 #include "UIKit/UIPresentationController.hpp"
@@ -401,9 +402,11 @@ void UIViewController::runPresentation(bool animated, Completion completion) {
     }
     std::weak_ptr<UIViewController> weakSelf = self;
     std::weak_ptr<UIViewController> weakPresenter = presenter;
+    // No touches until the transition has finished (or its context has gone).
+    const auto block = animated ? UIEventDispatcher::shared()->blockTouches() : nullptr;
     auto context = std::make_shared<TransitionContext>(
         container, presenter, self, covers ? presenter->view_ : nullptr, presentedView, animated,
-        [weakSelf, weakPresenter, covers, completion](bool didComplete) {
+        [weakSelf, weakPresenter, covers, completion, block](bool didComplete) {
             if (auto presented = weakSelf.lock())
                 presented->finishPresentation(weakPresenter.lock(), covers, didComplete,
                                               completion);
@@ -536,9 +539,10 @@ void UIViewController::runDismissal(bool animated, Completion completion) {
     if (!container) container = view_;
     std::weak_ptr<UIViewController> weakSelf = self;
     std::weak_ptr<UIViewController> weakPresenter = presenter;
+    const auto block = animated ? UIEventDispatcher::shared()->blockTouches() : nullptr;
     auto context = std::make_shared<TransitionContext>(
         container, self, presenter, view_, covers ? presenter->view_ : nullptr, animated,
-        [weakSelf, weakPresenter, covers, completion](bool didComplete) {
+        [weakSelf, weakPresenter, covers, completion, block](bool didComplete) {
             const auto dismissed = weakSelf.lock();
             if (!dismissed) return;
             const auto presenter = weakPresenter.lock();

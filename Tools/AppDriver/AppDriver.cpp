@@ -28,6 +28,8 @@
 #include "UIKit/UIControl.hpp"
 #include "UIKit/UIDatePicker.hpp"
 #include "UIKit/UIEventDispatcher.hpp"
+#include "UIKit/UIPickerView.hpp"
+#include "UIKit/UIEventDispatcher.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UINavigationBar.hpp"
@@ -554,6 +556,7 @@ AppDriver::Target AppDriver::find(const AppSelector& selector) const {
 }
 
 void AppDriver::tap(const AppSelector& selector) {
+    waitOutTransitions();
     const auto target = find(selector);
     if (target.alert) {
         if (!target.alert->tapAction(target.action))
@@ -584,6 +587,7 @@ void AppDriver::paste(const std::string& text, const std::optional<AppSelector>&
 
 void AppDriver::enterText(const std::string& text, const std::optional<AppSelector>& into,
                           void (*entry)(const std::shared_ptr<UIView>&, const std::string&)) {
+    waitOutTransitions();
     std::shared_ptr<UIView> input;
     if (into) {
         const auto target = find(*into);
@@ -602,6 +606,7 @@ void AppDriver::enterText(const std::string& text, const std::optional<AppSelect
 }
 
 void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelector>& on) {
+    waitOutTransitions();
     std::shared_ptr<UIView> view;
     if (on) {
         const auto target = find(*on);
@@ -627,6 +632,7 @@ void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelec
 }
 
 void AppDriver::scrollTo(const AppSelector& selector) {
+    waitOutTransitions();
     if (const auto prompt = promptOnScreen())
         throw AppStepError("cannot scroll to " + selector.description() + ": the screen is covered by the " +
                            *prompt + " permission prompt");
@@ -699,6 +705,7 @@ void AppDriver::scrollTo(const AppSelector& selector) {
 }
 
 void AppDriver::pick(const std::string& date, const std::optional<AppSelector>& on) {
+    waitOutTransitions();
     if (const auto prompt = promptOnScreen())
         throw AppStepError("the screen is covered by the " + *prompt + " permission prompt");
     std::shared_ptr<UIDatePicker> picker;
@@ -739,6 +746,70 @@ std::shared_ptr<UIDatePicker> AppDriver::reachableDatePicker() const {
         }
     }
     throw AppStepError("no date picker on screen can be turned");
+}
+
+std::vector<std::shared_ptr<UIPickerView>>
+AppDriver::reachableWheels(const std::optional<AppSelector>& in) const {
+    std::vector<std::shared_ptr<UIView>> views;
+    if (in) {
+        const auto target = find(*in);
+        if (!target.view) throw AppStepError(in->description() + " is no view with a wheel");
+        collectFrontFirst(target.view, views);
+    } else {
+        for (const auto& window : visibleWindowsFrontFirst()) {
+            window->layoutIfNeeded();
+            collectFrontFirst(window, views);
+        }
+    }
+    std::vector<std::shared_ptr<UIPickerView>> wheels;
+    for (const auto& view : views) {
+        const auto wheel = std::dynamic_pointer_cast<UIPickerView>(view);
+        if (!wheel) continue;
+        const auto b = wheel->bounds();
+        if (!unreachable(*wheel, wheel->convert(CGPoint{b.midX(), b.midY()}, nullptr)))
+            wheels.push_back(wheel);
+    }
+    return wheels;
+}
+
+void AppDriver::pickRow(const std::string& text, const std::optional<AppSelector>& in) {
+    waitOutTransitions();
+    if (const auto prompt = promptOnScreen())
+        throw AppStepError("the screen is covered by the " + *prompt + " permission prompt");
+    const auto wheels = reachableWheels(in);
+    if (wheels.empty()) throw AppStepError("no wheel on screen can be turned");
+    for (const auto& wheel : wheels) {
+        for (int component = 0; component < wheel->numberOfComponents(); ++component) {
+            int row = -1;
+            for (int r = 0; r < wheel->numberOfRows(component) && row < 0; ++r)
+                if (wheel->title(r, component) == text) row = r;
+            if (row < 0) continue;
+            const auto b = wheel->bounds();
+            const CGPoint centre{b.size.width * (component + 0.5) / wheel->numberOfComponents(),
+                                 b.midY()};
+            if (wheel->selectedRow(component) == row) {
+                UIInput::tap(wheel->window(), wheel->convert(centre, nullptr));
+                settle();
+                return;
+            }
+            // Pans of at most four rows keep the finger on the wheel; each lifts after a rest so
+            // the wheel does not coast past the row.
+            const CGFloat height = wheel->rowHeight(component);
+            for (int guard = 0; wheel->selectedRow(component) != row && guard < 200; ++guard) {
+                const int left = row - wheel->selectedRow(component);
+                const int rows = std::clamp(left, -4, 4);
+                auto finger = UIInput::touchDown(wheel->window(), wheel->convert(centre, nullptr));
+                finger.drag(CGPoint{0, -rows * height}, 0.3, 10);
+                finger.hold(0.1);
+                finger.lift();
+                settle();
+            }
+            if (wheel->selectedRow(component) != row)
+                throw AppStepError("the wheel does not come to rest on \"" + text + "\"");
+            return;
+        }
+    }
+    throw AppStepError("no wheel on screen has a row \"" + text + "\"");
 }
 
 void AppDriver::wait(double seconds) {
@@ -798,6 +869,15 @@ void AppDriver::rotate(AppStep::Orientation orientation) {
     settle();
 }
 
+void AppDriver::waitOutTransitions() {
+    auto& loop = Foundation::RunLoop::main();
+    // A present or dismiss asked for starts its transition in the next turn.
+    loop.runUntilIdle();
+    const auto dispatcher = UIEventDispatcher::shared();
+    if (!dispatcher->isBlockingTouches()) return;
+    loop.runUntil([&dispatcher] { return !dispatcher->isBlockingTouches(); }, options_.settleTimeout);
+}
+
 void AppDriver::run(const AppStep& step, std::ostream& out) {
     switch (step.kind) {
     case AppStep::Kind::tap: tap(*step.selector); break;
@@ -805,6 +885,7 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     case AppStep::Kind::paste: paste(step.text, step.selector); break;
     case AppStep::Kind::swipe: swipe(step.direction, step.selector); break;
     case AppStep::Kind::pick: pick(step.text, step.selector); break;
+    case AppStep::Kind::pickRow: pickRow(step.text, step.selector); break;
     case AppStep::Kind::wait: wait(step.seconds); break;
     case AppStep::Kind::answer: answer(step.prompt, step.allow); break;
     case AppStep::Kind::provider: answerProvider(step); break;

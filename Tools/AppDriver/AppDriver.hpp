@@ -30,6 +30,7 @@ class AVCaptureFrameSource;
 class AppDelegate;
 class CALayer;
 class UIDatePicker;
+class UIPickerView;
 class UIView;
 class UIViewController;
 class UIWindow;
@@ -121,6 +122,11 @@ public:
     // of `date` ("YYYY-MM-DD" in the app's calendar), keeping its time of day, as a person's turn
     // of its wheels does.
     void pick(const std::string& date, const std::optional<AppSelector>& on);
+    // Drags a wheel picker (the one named or inside the view named, else the front-most one a
+    // person can reach) by pans of at most four rows until its row titled `text` is selected, as
+    // a finger would, so recognisers on the views around the wheel see the pans; a wheel already
+    // on that row gets a tap. Throws AppStepError when no reachable wheel has such a row.
+    void pickRow(const std::string& text, const std::optional<AppSelector>& in);
     void wait(double seconds);
     void answer(AppStep::Prompt prompt, bool allow);
     // Sets what the next Apple or Google sign-in gives.
@@ -163,7 +169,13 @@ private:
     [[nodiscard]] std::optional<std::string> promptOnScreen() const;
     // The front-most date picker a person can reach; throws AppStepError when there is none.
     [[nodiscard]] std::shared_ptr<UIDatePicker> reachableDatePicker() const;
+    // The reachable wheels, front-most first: the named view if it is one, or those inside it.
+    [[nodiscard]] std::vector<std::shared_ptr<UIPickerView>>
+    reachableWheels(const std::optional<AppSelector>& in) const;
     [[nodiscard]] std::optional<std::string> unreachable(const UIView& view, CGPoint point) const;
+    // Runs the app's clock until no present or dismiss transition holds touches back (at most
+    // the settle timeout), as a person waits for a screen to come up before touching it.
+    void waitOutTransitions();
 
     AppDriverOptions options_;
     std::shared_ptr<AppDelegate> delegate_;

@@ -103,10 +103,26 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         step.selector = requireSelector(step, rest, rest);
         requireEnd(step, rest);
     } else if (verb == "pick") {
-        step.kind = Kind::pick;
-        step.text = std::string(firstWord(rest, rest));
-        if (!isCalendarDate(step.text)) fail(step, "expected a date as YYYY-MM-DD");
-        if (!rest.empty()) {
+        // A bare YYYY-MM-DD turns a date picker; a quoted text a wheel.
+        if (auto quoted = parseQuoted(rest, &rest)) {
+            step.kind = Kind::pickRow;
+            step.text = std::move(*quoted);
+        } else if (!rest.empty() && rest.front() == '"') {
+            fail(step, "the quoted text is not closed");
+        } else {
+            step.kind = Kind::pick;
+            step.text = std::string(firstWord(rest, rest));
+            if (!isCalendarDate(step.text))
+                fail(step, "expected a date as YYYY-MM-DD or a row's \"quoted text\"");
+        }
+        rest = trim(rest);
+        if (step.kind == Kind::pickRow) {
+            if (!rest.empty()) {
+                if (firstWord(rest, rest) != "in") fail(step, "expected \"in SELECTOR\" after the text");
+                step.selector = requireSelector(step, rest, rest);
+                requireEnd(step, rest);
+            }
+        } else if (!rest.empty()) {
             step.selector = requireSelector(step, rest, rest);
             requireEnd(step, rest);
         }

@@ -7,6 +7,7 @@
 //   swipe left|right|up|down [SELECTOR]
 //   scroll to SELECTOR               drags the scroll views that hold the view until it shows
 //   pick YYYY-MM-DD [SELECTOR]       the date a person turns a date picker's wheels to
+//   pick "TEXT" [in SELECTOR]        drags a wheel to its row showing TEXT
 //   wait SECONDS                     on the app's clock, at most 24 hours
 //   answer camera|notifications|tracking allow|deny
 //   provider apple token TEXT|no-token|bytes HEX...|cancel   what the next Apple sign-in gives
@@ -37,6 +38,7 @@ struct AppStep {
         paste,
         swipe,
         pick,
+        pickRow,
         wait,
         answer,
         provider,
@@ -57,7 +59,7 @@ struct AppStep {
     int lineNumber = 0;
 
     std::optional<AppSelector> selector; // tap and scroll to (always); type, paste, swipe, pick (optional)
-    std::string text; // type, paste: the text; screenshot: the file; pick: the date
+    std::string text; // type, paste: the text; screenshot: the file; pick: the date; pickRow: the row
     Direction direction = Direction::left;
     double seconds = 0;
     Prompt prompt = Prompt::camera;

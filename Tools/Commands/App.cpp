@@ -206,6 +206,8 @@ const bool registered = registerCommand(
                         "steps to run, one a line, from FILE or - (standard input): tap SELECTOR, "
                         "type TEXT [into SELECTOR], swipe left|right|up|down [SELECTOR], "
                         "scroll to SELECTOR (drags the scroll views that hold it until it shows), "
+                        "pick YYYY-MM-DD [SELECTOR] (a date picker's day), "
+                        "pick \"TEXT\" [in SELECTOR] (drags a wheel to its row showing TEXT), "
                         "wait SECONDS (at most 86400), answer camera|notifications|tracking allow|deny, "
                         "provider apple|google token TEXT|no-token|bytes HEX...|cancel, "
                         "screenshot FILE.png, print; a SELECTOR is \"text\" or #id")

@@ -7,6 +7,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewModel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpCoordinator.hpp"
 
 Rx::Observable<Router::Event> Router::Navigator::openHeartHealthReport(
     const std::shared_ptr<BaseCoordinator>& parent,
@@ -26,4 +27,12 @@ Rx::Observable<Router::Event> Router::Navigator::openHeartScoreHelp(
     const auto container = dependencies();
     if (!container) return Rx::Observable<Event>::empty();
     return parent->coordinate(make<HeartScoreHelpCoordinator>(parentViewController, container));
+}
+
+Rx::Observable<Router::Event> Router::Navigator::openHeartRiskTestHelp(
+    const std::shared_ptr<BaseCoordinator>& parent,
+    const std::shared_ptr<UIViewController>& parentViewController) const {
+    const auto container = dependencies();
+    if (!container) return Rx::Observable<Event>::empty();
+    return parent->coordinate(make<HeartRiskTestHelpCoordinator>(parentViewController, container));
 }

@@ -65,6 +65,10 @@ public:
         [[nodiscard]] Rx::Observable<Event>
         openHeartScoreHelp(const std::shared_ptr<BaseCoordinator>& parent,
                            const std::shared_ptr<UIViewController>& parentViewController) const;
+        // The heart-risk test's help over `parentViewController` (the test), full screen.
+        [[nodiscard]] Rx::Observable<Event>
+        openHeartRiskTestHelp(const std::shared_ptr<BaseCoordinator>& parent,
+                              const std::shared_ptr<UIViewController>& parentViewController) const;
 
     private:
         std::weak_ptr<Dependencies> dependencies_;

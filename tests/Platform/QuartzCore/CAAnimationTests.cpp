@@ -136,6 +136,40 @@ TEST_F(CAAnimationTest, SampledAtStartMiddleAndEndGivesStartCurveMiddleAndEnd) {
     }
 }
 
+TEST_F(CAAnimationTest, AnAdditiveKeyframeAnimationAddsItsValuesToTheLayersOwn) {
+    struct Case {
+        const char* name;
+        bool additive;
+        CGFloat modelScale;
+        CGFloat atPeak, atEnd;
+    };
+    const Case cases[] = {{"additive over 1", true, 1, 1.05, 1},
+                          {"additive over 2", true, 2, 2.05, 2},
+                          {"replacing", false, 1, 0.05, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto layer = std::make_shared<CALayer>();
+        layer->setTransform(CATransform3DMakeScale(c.modelScale, c.modelScale, 1));
+        auto pop = std::make_shared<CAKeyframeAnimation>("transform.scale");
+        pop->setValues({CGFloat(0), CGFloat(0.05), CGFloat(0)});
+        pop->setKeyTimes({0, 0.5, 1});
+        pop->setAdditive(c.additive);
+        pop->setDuration(0.4);
+        pop->setFillMode(CAMediaTimingFillMode::forwards);
+        pop->setRemovedOnCompletion(false);
+        layer->add(pop, "pop");
+        EXPECT_EQ(std::static_pointer_cast<CAPropertyAnimation>(layer->animation("pop"))->isAdditive(),
+                  c.additive);
+        advance(0.2);
+        EXPECT_NEAR(number(*layer, "transform.scale.x"), c.atPeak, 1e-9);
+        EXPECT_NEAR(number(*layer, "transform.scale.y"), c.atPeak, 1e-9);
+        advance(0.2);
+        EXPECT_NEAR(number(*layer, "transform.scale.x"), c.atEnd, 1e-9);
+        // The model keeps its own scale.
+        EXPECT_EQ(layer->transform().m11, c.modelScale);
+    }
+}
+
 TEST_F(CAAnimationTest, CompletionAndDelegateRunOnceAfterTheDuration) {
     const auto layer = std::make_shared<CALayer>();
     const auto delegate = std::make_shared<RecordingDelegate>();

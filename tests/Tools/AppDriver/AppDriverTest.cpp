@@ -15,8 +15,11 @@
 #include "Foundation/RunLoop.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIDatePicker.hpp"
+#include "UIKit/UIEventDispatcher.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UILabel.hpp"
+#include "UIKit/UIPanGestureRecognizer.hpp"
+#include "UIKit/UIPickerView.hpp"
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UITabBarController.hpp"
@@ -581,6 +584,121 @@ TEST_F(AppDriverTest, APickTurnsTheDatePickerOnScreenAndThePrintShowsItsDay) {
                   driver.run(*AppStep::parse("pick 1990-02-03 #sheet"), out);
               }).find("is no date picker"),
               std::string::npos);
+}
+
+TEST(AppScriptTest, APickOfAQuotedTextNamesAWheelRowAndMayNameWhereItIs) {
+    struct Case {
+        const char* line;
+        const char* text;     // empty: the line is refused
+        const char* selector; // the selector's text, empty for none
+    };
+    const Case cases[] = {
+        {"pick \"50\"", "50", ""},
+        {"pick \"American Indian or Alaska Native\" in #race", "American Indian or Alaska Native", "race"},
+        {"pick \"120\" in \"Systolic\"", "120", "Systolic"},
+        {"pick \"50", "", ""},
+        {"pick \"50\" #race", "", ""},
+        {"pick \"50\" in", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (!*c.text) {
+            EXPECT_THROW((void)AppStep::parse(c.line, 3), AppScriptError);
+            continue;
+        }
+        const auto step = AppStep::parse(c.line, 3);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->kind, AppStep::Kind::pickRow);
+        EXPECT_EQ(step->text, c.text);
+        EXPECT_EQ(step->selector.has_value(), *c.selector != 0);
+        if (step->selector) EXPECT_EQ(step->selector->value, c.selector);
+    }
+}
+
+namespace {
+
+// A wheel of the numbers 20…100 with a pan recogniser around it, as the questions have.
+struct NumberWheel : UIPickerViewDataSource, UIPickerViewDelegate {
+    int numberOfComponents(UIPickerView&) override { return 1; }
+    int numberOfRowsInComponent(UIPickerView&, int) override { return 81; }
+    std::optional<std::string> titleForRow(UIPickerView&, int row, int) override {
+        return std::to_string(row + 20);
+    }
+    CGFloat rowHeightForComponent(UIPickerView&, int) override { return 48; }
+};
+
+struct Simultaneous : UIGestureRecognizerDelegate {
+    bool shouldRecognizeSimultaneously(UIGestureRecognizer&, UIGestureRecognizer&) override {
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(AppDriverTest, APickDragsTheWheelToItsRowSoTheViewsAroundItSeeThePans) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    std::ostringstream out;
+    driver.run(*AppStep::parse("answer tracking allow"), out);
+    const auto sheet = make<UIViewController>();
+    const auto holder = std::make_shared<UIView>(CGRect{20, 300, 350, 216});
+    holder->setAccessibilityIdentifier("wheel");
+    const auto wheel = std::make_shared<UIPickerView>(CGRect{0, 0, 350, 216});
+    const auto rows = std::make_shared<NumberWheel>();
+    wheel->setDataSource(rows);
+    wheel->setDelegate(rows);
+    wheel->selectRow(25, 0); // 45
+    holder->addSubview(wheel);
+    const auto pan = std::make_shared<UIPanGestureRecognizer>();
+    const auto both = std::make_shared<Simultaneous>();
+    pan->setDelegate(both);
+    pan->setCancelsTouchesInView(false);
+    int ended = 0;
+    pan->addTarget([&ended](UIGestureRecognizer& r) {
+        if (r.state() == UIGestureRecognizer::State::ended) ++ended;
+    });
+    holder->addGestureRecognizer(pan);
+    sheet->view()->addSubview(holder);
+    driver.topController()->present(sheet, true);
+    // The step waits for the presentation to end before its finger lands.
+    driver.run(*AppStep::parse("pick \"100\" in #wheel"), out);
+    EXPECT_EQ(wheel->selectedRow(0), 80);
+    EXPECT_GE(ended, 13) << "pans of at most four rows";
+    driver.run(*AppStep::parse("pick \"20\""), out);
+    EXPECT_EQ(wheel->selectedRow(0), 0);
+    EXPECT_NE(errorOf([&] { driver.run(*AppStep::parse("pick \"101\""), out); })
+                  .find("no wheel on screen has a row \"101\""),
+              std::string::npos);
+}
+
+TEST_F(AppDriverTest, NoTouchLandsWhileAPresentationRunsAndAStepWaitsItOut) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    std::ostringstream out;
+    driver.run(*AppStep::parse("answer tracking allow"), out);
+    const auto sheet = make<UIViewController>();
+    const auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    button->setTitle("Again", UIControlState::normal);
+    button->setFrame({20, 300, 200, 44});
+    int taps = 0;
+    button->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
+    sheet->view()->addSubview(button);
+    driver.topController()->present(sheet, true);
+    Foundation::RunLoop::main().runUntilIdle();
+    ASSERT_TRUE(UIEventDispatcher::shared()->isBlockingTouches());
+    // A finger during the presentation starts nothing.
+    const auto window = button->window();
+    ASSERT_TRUE(window);
+    UIInput::tap(window, button->convert(CGPoint{100, 22}, nullptr));
+    EXPECT_EQ(taps, 0);
+    EXPECT_NE(UIInput::unreachableReason(*button).value_or("").find("transition"), std::string::npos);
+    // The driver's step waits the presentation out, then taps.
+    driver.run(*AppStep::parse("tap \"Again\""), out);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(UIEventDispatcher::shared()->isBlockingTouches());
+    sheet->dismiss(true);
+    Foundation::RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(UIEventDispatcher::shared()->isBlockingTouches()) << "the dismissal too";
+    driver.settle();
+    EXPECT_FALSE(UIEventDispatcher::shared()->isBlockingTouches());
 }
 
 // A long page of our own with a bar at its foot: a panel 2,000 points down and a button far to

@@ -87,6 +87,31 @@ TEST_F(SmallControlsTest, PickerKeepsSelectionsInRangeAndTellsOnlyOfPicks) {
     EXPECT_EQ(picker->selectedRow(5), -1);
 }
 
+TEST_F(SmallControlsTest, AWheelFollowsADraggingFingerAndTellsOfTheRowItStopsOn) {
+    auto picker = add<UIPickerView>(CGRect{0, 300, 390, 216});
+    auto wheels = std::make_shared<Wheels>();
+    picker->setDelegate(wheels);
+    picker->setDataSource(wheels);
+    picker->selectRow(50, 0);
+    // The left wheel, up by three rows of 32 points: three rows on.
+    UIInput::pan(picker, {97, 108}, {97, 108 - 3 * 32}, 0.3);
+    EXPECT_EQ(picker->selectedRow(0), 53);
+    EXPECT_EQ(wheels->picked, (std::vector<std::pair<int, int>>{{53, 0}}));
+    // The right wheel, down past its first row: it stops there.
+    UIInput::pan(picker, {292, 60}, {292, 200}, 0.3);
+    EXPECT_EQ(picker->selectedRow(1), 0);
+    EXPECT_EQ(picker->selectedRow(0), 53);
+    // A drag that comes back to its row tells nothing.
+    wheels->picked.clear();
+    auto finger = UIInput::touchDown(window, picker->convert(CGPoint{97, 108}, nullptr));
+    finger.drag({0, -64}, 0.2, 5);
+    EXPECT_EQ(picker->selectedRow(0), 55) << "the wheel turns while the finger moves";
+    finger.drag({0, 64}, 0.2, 5);
+    finger.lift();
+    EXPECT_EQ(picker->selectedRow(0), 53);
+    EXPECT_TRUE(wheels->picked.empty());
+}
+
 TEST_F(SmallControlsTest, DatePickerStaysWithinItsBoundsAndRoundsPicks) {
     auto picker = add<UIDatePicker>(CGRect{0, 300, 390, 216});
     int changes = 0;

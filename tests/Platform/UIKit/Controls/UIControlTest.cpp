@@ -1,8 +1,10 @@
 #include "ControlsFixture.hpp"
 
 #include "UIKit/UIButton.hpp"
+#include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIInput.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,47 @@ TEST_F(UIControlTest, StreamsOfControlEventsAndGesturesEndWithTheirSubscription)
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(states, (std::vector<UIGestureRecognizer::State>{UIGestureRecognizer::recognized}));
     EXPECT_EQ(button->allControlEvents(), UIControlEvents::none);
+}
+
+} // namespace
+
+namespace {
+
+// Counts the calls of its selected and highlighted setters, as a subclass overriding them does.
+class CountingControl : public UIControl {
+public:
+    void setSelected(bool selected) override {
+        ++selectedCalls;
+        UIControl::setSelected(selected);
+    }
+    int selectedCalls = 0;
+};
+
+TEST_F(UIControlTest, SelectedAndHighlightedStreamsStartWithTheValueAndHearEverySetterCall) {
+    auto control = add<CountingControl>(CGRect{20, 100, 100, 44});
+    control->setSelected(true);
+    std::vector<bool> selected;
+    std::vector<bool> highlighted;
+    auto a = isSelectedValue(control).subscribe([&selected](const bool& v) { selected.push_back(v); });
+    auto b = isHighlightedValue(control).subscribe(
+        [&highlighted](const bool& v) { highlighted.push_back(v); });
+    control->setSelected(true); // a repeat is heard: the caller decides about repeats
+    control->setSelected(false);
+    EXPECT_EQ(selected, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(control->selectedCalls, 3);
+    {
+        auto finger = UIInput::touchDown(control);
+        EXPECT_TRUE(control->isHighlighted());
+        finger.lift();
+    }
+    ASSERT_GE(highlighted.size(), 3u);
+    EXPECT_EQ(highlighted.front(), false);
+    EXPECT_TRUE(std::find(highlighted.begin(), highlighted.end(), true) != highlighted.end());
+    EXPECT_EQ(highlighted.back(), false);
+    a.dispose();
+    b.dispose();
+    control->setSelected(true);
+    EXPECT_EQ(selected.size(), 3u) << "nothing after disposal";
 }
 
 } // namespace

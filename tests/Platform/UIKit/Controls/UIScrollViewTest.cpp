@@ -123,6 +123,28 @@ TEST_F(UIScrollViewTest, AnimatedOffsetEndsWithTheScrollingAnimationEvent) {
     finger.cancel();
 }
 
+TEST_F(UIScrollViewTest, EveryOffsetChangeScrollsOnceAndNoChangeDoesNot) {
+    int scrolls = 0;
+    const auto subscription = scroll->scrollEvents().subscribe([&scrolls](const UIScrollViewEvent& e) {
+        if (e == UIScrollViewEvent::didScroll) ++scrolls;
+    });
+    scroll->setContentOffset({300, 0});
+    EXPECT_EQ(scrolls, 1);
+    scroll->setContentOffset({300, 0});
+    EXPECT_EQ(scrolls, 1) << "set where it already is";
+    // An animated move to where the content already is ends without a scroll.
+    scroll->setContentOffset({300, 0}, true);
+    advance(1);
+    EXPECT_EQ(scrolls, 0 + 1);
+    EXPECT_EQ(recorder->log.back(), "didEndScrollingAnimation");
+    // An animated move scrolls on each frame that moves it, and only then.
+    scroll->setContentOffset({600, 0}, true);
+    advance(1);
+    EXPECT_GT(scrolls, 2);
+    EXPECT_EQ(scroll->contentOffset(), (CGPoint{600, 0}));
+    subscription.dispose();
+}
+
 TEST_F(UIScrollViewTest, BouncesPastTheEdgesAtHalfSpeedOrNotAtAll) {
     scroll->setPagingEnabled(false);
     auto finger = UIInput::touchDown(scroll);

@@ -207,6 +207,46 @@ TEST_F(NSTextLayoutTest, TruncationKeepsTheEndTheModeAsksFor) {
     }
 }
 
+TEST_F(NSTextLayoutTest, ALineHeightMultipleGrowsEachLineAboveItsText) {
+    const UIFont f = font();
+    const CGFloat descent = f.lineHeight() - f.ascender();
+    const auto string = text("Hg\nHg\nHg");
+    const auto style = NSMutableParagraphStyle::make();
+    style->setLineHeightMultiple(1.2);
+    string->addAttribute(Key::paragraphStyle, style, {0, string->length()});
+    const NSTextLayout layout(*string, {});
+    ASSERT_EQ(layout.numberOfLines(), 3u);
+    EXPECT_NEAR(layout.usedSize().height, 3 * 1.2 * f.lineHeight(), 1e-3);
+    EXPECT_NEAR(layout.lines().front().baseline, 1.2 * f.lineHeight() - descent, 1e-3);
+    EXPECT_NEAR(layout.lines()[1].frame.minY(), 1.2 * f.lineHeight(), 1e-3);
+    // A maximum still bounds the grown line.
+    style->setMaximumLineHeight(f.lineHeight());
+    string->addAttribute(Key::paragraphStyle, style, {0, string->length()});
+    EXPECT_NEAR(NSTextLayout(*string, {}).usedSize().height, 3 * f.lineHeight(), 1e-3);
+    // The copy keeps the multiple.
+    EXPECT_EQ(style->mutableCopy()->lineHeightMultiple(), 1.2);
+}
+
+TEST_F(NSTextLayoutTest, MiddleTruncationCutsAFiveLineTextToItsFiveLines) {
+    std::string words = "AAAA";
+    for (int i = 0; i < 40; ++i)
+        words += " word";
+    words += " BBBB";
+    const auto string = text(words);
+    string->addAttribute(Key::foregroundColor, inkRed, {0, 4});
+    string->addAttribute(Key::foregroundColor, inkBlue, {string->length() - 4, 4});
+    auto options = box(100);
+    options.numberOfLines = 5;
+    options.lineBreakMode = NSLineBreakMode::byTruncatingMiddle;
+    const NSTextLayout layout(*string, options);
+    EXPECT_EQ(layout.numberOfLines(), 5u);
+    EXPECT_TRUE(layout.isTruncated());
+    EXPECT_LE(layout.usedSize().width, 100 + 1e-3);
+    const auto context = render(layout, 160, 200);
+    EXPECT_GE(inkOf(*context, isRed).left, 0) << "the text starts as it is";
+    EXPECT_LT(inkOf(*context).bottom, 5 * font().lineHeight() + 2) << "nothing below the fifth line";
+}
+
 TEST_F(NSTextLayoutTest, ShrinksTheFontsUntilTheTextFits) {
     const auto string = text("Hello wide world of text");
     auto options = box(100);

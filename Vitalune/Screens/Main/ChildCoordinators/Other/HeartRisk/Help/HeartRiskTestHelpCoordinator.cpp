@@ -1,0 +1,31 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpCoordinator.hpp"
+
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpViewController.hpp"
+
+#include "Rx/Rx.hpp"
+#include "UIKit/UINavigationController.hpp"
+
+HeartRiskTestHelpCoordinator::HeartRiskTestHelpCoordinator(
+    const std::shared_ptr<UIViewController>& parentViewController,
+    std::shared_ptr<Dependencies> dependencies)
+    : ModalCoordinator(parentViewController, dependencies, ModalTransition::fullScreen()),
+      viewController(make<HeartRiskTestHelpViewController>()),
+      viewModel(std::make_shared<HeartRiskTestHelpViewModel>(
+          dependencies ? dependencies->appSettings().journalHost : std::string())) {}
+
+void HeartRiskTestHelpCoordinator::interactions() {
+    const auto weak = weakSelf<HeartRiskTestHelpCoordinator>();
+    viewModel->closeSubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            if (const auto self = weak.lock()) self->dismiss();
+        })
+        .disposed(disposeBag);
+}
+
+std::shared_ptr<UIViewController> HeartRiskTestHelpCoordinator::createViewController() {
+    viewController->setViewModel(viewModel);
+    viewController->bind();
+    viewController->setCoordinator(shared_from_this());
+    return make<UINavigationController>(viewController);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The help screen of the heart-risk test: a white bar titled "heart_risk_what_test_do" with a
+// close item, over a page of a heading, a preview, the explanation, the sources heading and the
+// guideline link, which opens in the in-app browser. Made by its coordinator; main queue only.
+
+#include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpCoordinator.hpp"
+
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+
+#include <memory>
+
+class AppBarButtonItem;
+class OneTouchScrollView;
+
+class HeartRiskTestHelpView : public AppView {
+public:
+    explicit HeartRiskTestHelpView(const CGRect& frame);
+
+    const std::shared_ptr<OneTouchScrollView> scrollView;
+    const std::shared_ptr<UIView> scrollContentView = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> previewImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> sourceTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> sourceLinkButtonTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIButton> sourceLinkButton = std::make_shared<UIButton>();
+
+    // The scroll view's content is as tall as the page.
+    void layoutSubviews() override;
+
+protected:
+    void setup() override;
+};
+
+class HeartRiskTestHelpViewController
+    : public AppViewController<HeartRiskTestHelpView, HeartRiskTestHelpViewModel> {
+public:
+    HeartRiskTestHelpViewController();
+
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<AppBarButtonItem> closeNavButton;
+
+    [[nodiscard]] NavigationBarStyle navigationBarStyle() const override;
+    [[nodiscard]] std::shared_ptr<UIBarButtonItem> rightBarButtonItem() const override;
+    void bind() override;
+    // The guideline in the in-app browser; nothing for an address that is no URL.
+    void openHeartRiskGuideline();
+};
