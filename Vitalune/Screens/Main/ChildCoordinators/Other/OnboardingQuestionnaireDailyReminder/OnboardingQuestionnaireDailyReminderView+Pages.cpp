@@ -174,11 +174,7 @@ std::string SetRemindersPageView::timeText(ReminderTime time) {
     formatter.setTimeStyle(Foundation::DateFormatter::Style::shortStyle);
     formatter.setDateStyle(Foundation::DateFormatter::Style::none);
     formatter.setLocale(Foundation::Locale::current());
-    Foundation::DateComponents parts;
-    parts.hour = time.hour;
-    parts.minute = time.minute;
-    const auto date = Foundation::Calendar::current().date(parts);
-    return date ? Foundation::lowercased(formatter.string(*date)) : std::string();
+    return Foundation::lowercased(formatter.string(timeOnlyDate(time)));
 }
 
 Foundation::Date SetRemindersPageView::timeOnlyDate(ReminderTime time) {
