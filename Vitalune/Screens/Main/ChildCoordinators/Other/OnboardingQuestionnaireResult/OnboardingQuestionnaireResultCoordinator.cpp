@@ -74,8 +74,13 @@ bool OnboardingQuestionnaireResultCoordinator::offersChallenge() const {
     if (!settings._isChallengeEnabled.value_or(false) ||
         !settings._isQestionnaireChallengeEnabled.value_or(false))
         return false;
-    const auto days = challengeTaskData(*Foundation::UserDefaults::standard(), "challengeDaysStates");
-    return !days || days->empty();
+    // A record that cannot be read counts as no challenge started.
+    try {
+        const auto days = challengeTaskData(*Foundation::UserDefaults::standard(), "challengeDaysStates");
+        return !days || days->empty();
+    } catch (const std::exception&) {
+        return true;
+    }
 }
 
 void OnboardingQuestionnaireResultCoordinator::continueTapped() {
