@@ -55,6 +55,18 @@ bool isCalendarDate(const std::string& text) {
 
 } // namespace
 
+std::optional<std::pair<int, int>> timeOfDay(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos || colon < 1 || colon > 2 || text.size() != colon + 3)
+        return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != colon && !std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    const int hour = std::stoi(std::string(text.substr(0, colon)));
+    const int minute = std::stoi(std::string(text.substr(colon + 1)));
+    if (hour > 23 || minute > 59) return std::nullopt;
+    return std::pair{hour, minute};
+}
+
 std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
     const auto content = trim(line);
     if (content.empty() || content.front() == '#') return std::nullopt;
@@ -104,8 +116,12 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         requireEnd(step, rest);
     } else if (verb == "pick") {
         step.kind = Kind::pick;
-        step.text = std::string(firstWord(rest, rest));
-        if (!isCalendarDate(step.text)) fail(step, "expected a date as YYYY-MM-DD");
+        if (auto quoted = parseQuoted(rest, &rest))
+            step.text = std::move(*quoted);
+        else
+            step.text = std::string(firstWord(rest, rest));
+        if (!isCalendarDate(step.text) && !timeOfDay(step.text))
+            fail(step, "expected a date as YYYY-MM-DD or a time as \"HH:MM\"");
         if (!rest.empty()) {
             step.selector = requireSelector(step, rest, rest);
             requireEnd(step, rest);

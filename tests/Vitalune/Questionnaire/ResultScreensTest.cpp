@@ -87,7 +87,7 @@ TEST_F(ResultScreensTest, TheResultBlocksStayHiddenUntilTheirEntrance) {
     const auto centre = button->convert(CGPoint{button->bounds().midX(), button->bounds().midY()}, window.get());
     EXPECT_GT(button->frame().size.width, 0) << "laid out";
     EXPECT_NE(window->hitTest(centre, nullptr), button) << "but it cannot be tapped";
-    EXPECT_EQ(view->backButton->accessibilityIdentifier(), "result.close");
+    EXPECT_EQ(view->backButton->accessibilityIdentifier(), "questionnaireResult.back");
 
     UIView::animateKeyframes(0.9, 0, {}, [view] { view->addEntranceKeyframes(0.3, 0.9); });
     advance(0.45);

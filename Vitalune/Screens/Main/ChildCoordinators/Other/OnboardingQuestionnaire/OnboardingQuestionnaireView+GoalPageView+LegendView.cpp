@@ -24,6 +24,8 @@ void LegendView::setup() {
         make.left().greaterThanOrEqualToSuperview();
         make.right().lessThanOrEqualToSuperview();
         make.centerX().equalToSuperview();
+        // The items keep their own widths: the row hugs them rather than filling the legend.
+        make.width().equalTo(0).priority(UILayoutPriorityLevel::fittingSizeLevel);
     });
 }
 

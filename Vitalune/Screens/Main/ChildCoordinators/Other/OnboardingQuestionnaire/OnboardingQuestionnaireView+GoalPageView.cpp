@@ -112,6 +112,7 @@ void GoalPageView::setup() {
         make.left().greaterThanOrEqualToSuperview();
         make.right().lessThanOrEqualToSuperview();
         make.centerX().bottom().equalToSuperview();
+        make.width().equalTo(0).priority(UILayoutPriorityLevel::fittingSizeLevel);
     });
     bottomStackView->makeConstraints([this](ConstraintMaker& make) {
         make.top().equalTo(chartLegendView->bottomAnchor()).offset(24);

@@ -95,10 +95,11 @@ void layoutPagedContent(UIView& host, const NSLayoutYAxisAnchor& top, UIScrollVi
         make.top().equalTo(top);
         make.left().right().equalToSuperview();
     });
+    // The stack takes its content's height; the owner sets the scroller's content size from it.
     stack->makeConstraints([&scrollView](ConstraintMaker& make) {
         make.width().equalTo(scrollView.widthAnchor()).offset(-64);
-        make.top().bottom().equalToSuperview();
-        make.left().right().equalToSuperview().inset(32);
+        make.top().equalToSuperview();
+        make.left().equalToSuperview().inset(32);
     });
     const CGFloat bottomInset = scrollView.contentInset().bottom;
     gradient->makeConstraints([&scrollView, bottomInset](ConstraintMaker& make) {

@@ -37,7 +37,7 @@ void RootView::setupViews() {
     backButton = std::make_shared<UIButton>();
     backButton->setImage(OnboardingQuestionnaireView::templateImage("OnboardingQuestionnaire/ico_back"));
     backButton->setTintColor(color("secondary_white"));
-    backButton->setAccessibilityIdentifier("result.close");
+    backButton->setAccessibilityIdentifier("questionnaireResult.back");
     scrollView = std::make_shared<OneTouchScrollView>();
     OnboardingQuestionnaireView::styleContentScrollView(*scrollView, scrollView->contentInset().top);
     scrollContentView = std::make_shared<UIStackView>();
@@ -92,8 +92,8 @@ void RootView::setup() {
     scrollView->makeConstraints([](ConstraintMaker& make) { make.top().left().right().equalToSuperview(); });
     scrollContentView->makeConstraints([this](ConstraintMaker& make) {
         make.width().equalTo(scrollView->widthAnchor()).offset(-64);
-        make.top().bottom().equalToSuperview();
-        make.left().right().equalToSuperview().inset(32);
+        make.top().equalToSuperview();
+        make.left().equalToSuperview().inset(32);
     });
     readyProfileView->makeConstraints([](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(66);
