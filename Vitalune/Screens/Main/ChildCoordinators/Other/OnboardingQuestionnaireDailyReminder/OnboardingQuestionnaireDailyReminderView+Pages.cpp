@@ -136,6 +136,8 @@ void SetRemindersPageView::setup() {
         make.right().equalTo(allowRemindersSwitch->leftAnchor()).offset(-8);
     });
     allowRemindersSwitch->makeConstraints([this](ConstraintMaker& make) {
+        // The label takes the width the switch does not need.
+        make.size().equalTo(allowRemindersSwitch->intrinsicContentSize());
         make.centerY().equalTo(allowRemindersLabel->centerYAnchor());
         make.right().equalToSuperview();
     });
