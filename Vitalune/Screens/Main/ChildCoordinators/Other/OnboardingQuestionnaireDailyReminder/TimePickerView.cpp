@@ -144,7 +144,9 @@ void TimePickerView::hide(bool animated) {
             self->pickerView->setTransform(lowered);
         },
         [weak](bool) {
-            if (const auto self = weak.lock()) self->removeFromSuperview();
+            // A picker shown again before this slide ended stays.
+            const auto self = weak.lock();
+            if (self && self->alpha() == 0) self->removeFromSuperview();
         });
 }
 
