@@ -127,3 +127,58 @@ TEST_F(ResultScreensTest, ScrolledToTheEndTheContentStopsAtTheFade) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace questionnaire_test;
+using namespace OnboardingQuestionnaireView;
+
+class QuestionnairePixelsTest : public ScreenTest {};
+
+// Known pixels of the drawn result once its blocks are in: the dark page, the pink continue
+// button, a factor level in its colour's hue and the white headline.
+TEST_F(QuestionnairePixelsTest, TheDrawnResultShowsItsColours) {
+    auto view = screen(make<OnboardingQuestionnaireResultView::RootView>());
+    view->configure(GoalPageType::maintainHealth, {{CategoryType::bloodPressure, text("common_words_normal")}});
+    UIView::animateKeyframes(0.9, 0, {}, [view] { view->addEntranceKeyframes(0.3, 0.9); });
+    advance(1);
+    show();
+    const auto image = UIViewRendering::image(*window, 1);
+    const auto at = [&window = window](const std::shared_ptr<UIView>& v, CGFloat x, CGFloat y) {
+        return v->convert(CGPoint{x, y}, window.get());
+    };
+    EXPECT_TRUE(pixelIs(*image, at(view, 5, 700), *UIColor::named("primary_black")));
+    EXPECT_TRUE(pixelIs(*image, at(view->continueButton, 10, 28), *UIColor::named("secondary_rudedov_pink")));
+    const auto row = std::dynamic_pointer_cast<TitleDescriptionView>(
+        view->influencingFactorsView->factorsStackView->arrangedSubviews().at(0));
+    ASSERT_NE(row, nullptr);
+    // Somewhere across the level's glyphs a pixel is green.
+    const auto level = row->descriptionLabel;
+    bool green = false;
+    for (CGFloat x = 1; x < level->bounds().width() && !green; x += 1) {
+        const auto color = image->pixelColor(at(level, x, level->bounds().height() / 2));
+        green = color && color->green() > 0.45 && color->red() < 0.45;
+    }
+    EXPECT_TRUE(green) << "the normal level is drawn in green";
+}
+
+TEST_F(QuestionnairePixelsTest, TheDrawnQuestionPageShowsAnInactiveButtonUntilAnAnswer) {
+    auto view = screen(make<RootView>());
+    view->animateOptionsIn(0);
+    advance(2);
+    show();
+    auto image = UIViewRendering::image(*window, 1);
+    const auto button = view->nextButton;
+    const auto inButton = button->convert(CGPoint{10, 28}, window.get());
+    EXPECT_TRUE(pixelIs(*image, inButton, *UIColor::named("secondary_bg_gray")));
+    UIInput::tap(view->questionPageView()->optionViews[0]);
+    show();
+    image = UIViewRendering::image(*window, 1);
+    EXPECT_TRUE(pixelIs(*image, inButton, *UIColor::named("primary_medium_black")));
+    const auto separator = view->questionPageView()->optionViews[1];
+    EXPECT_TRUE(pixelIs(*image, separator->convert(CGPoint{10, separator->bounds().height() - 0.5}, window.get()),
+                        UIColor(0.94, 0.96, 0.99, 1)))
+        << "the option's pale blue hairline";
+}
+
+} // namespace
