@@ -106,12 +106,25 @@ void UIDatePicker::pick(Foundation::Date date) {
 // ---- Wheels.
 
 bool UIDatePicker::showsWheels() const {
-    return mode_ == Mode::date && (style_ == Style::wheels || style_ == Style::automatic);
+    return (mode_ == Mode::date || mode_ == Mode::time) &&
+           (style_ == Style::wheels || style_ == Style::automatic);
+}
+
+std::vector<UIDatePicker::Wheel> UIDatePicker::shownWheels() const {
+    if (!showsWheels()) return {};
+    if (mode_ == Mode::time) return {Wheel::hour, Wheel::minute};
+    return {Wheel::month, Wheel::day, Wheel::year};
 }
 
 CGRect UIDatePicker::wheelFrame(Wheel wheel) const {
-    if (!showsWheels()) return CGRect::zero();
+    const auto shown = shownWheels();
+    if (std::find(shown.begin(), shown.end(), wheel) == shown.end()) return CGRect::zero();
     const auto b = bounds();
+    if (mode_ == Mode::time) {
+        const CGFloat half = std::round(b.width() / 2);
+        return wheel == Wheel::hour ? CGRect{b.minX(), b.minY(), half, b.height()}
+                                    : CGRect{b.minX() + half, b.minY(), b.width() - half, b.height()};
+    }
     const CGFloat month = std::round(b.width() * monthShare);
     const CGFloat day = std::round(b.width() * dayShare);
     switch (wheel) {
@@ -121,13 +134,13 @@ CGRect UIDatePicker::wheelFrame(Wheel wheel) const {
         return {b.minX() + month, b.minY(), day, b.height()};
     case Wheel::year:
         return {b.minX() + month + day, b.minY(), b.width() - month - day, b.height()};
+    default:
+        return CGRect::zero();
     }
-    return CGRect::zero();
 }
 
 std::optional<UIDatePicker::Wheel> UIDatePicker::wheel(CGFloat atX) const {
-    if (!showsWheels()) return std::nullopt;
-    for (const auto w : {Wheel::month, Wheel::day, Wheel::year}) {
+    for (const auto w : shownWheels()) {
         const auto f = wheelFrame(w);
         if (atX >= f.minX() && atX < f.maxX()) return w;
     }
@@ -152,6 +165,12 @@ Foundation::Date UIDatePicker::turned(Wheel wheel, int rows) const {
     case Wheel::year:
         year += rows;
         break;
+    case Wheel::hour:
+        parts.hour = wrapped(parts.hour.value_or(0) + rows, 24);
+        break;
+    case Wheel::minute:
+        parts.minute = wrapped(parts.minute.value_or(0) + rows, 60);
+        break;
     }
     parts.year = year;
     parts.month = month;
@@ -175,6 +194,13 @@ std::string UIDatePicker::rowTitle(Wheel wheel, int offset) const {
         if (maximum_ && shown > calendar.component(Component::year, *maximum_)) return "";
         return std::to_string(shown);
     }
+    case Wheel::hour:
+    case Wheel::minute: {
+        const bool hour = wheel == Wheel::hour;
+        const int value = calendar.component(hour ? Component::hour : Component::minute, date_);
+        const int shown = wrapped(value + offset, hour ? 24 : 60);
+        return (shown < 10 ? "0" : "") + std::to_string(shown);
+    }
     }
     return "";
 }
@@ -190,7 +216,7 @@ void UIDatePicker::draw(const CGRect&) {
     UIBezierPath::make(band, 8)->fill();
     context->saveGState();
     context->clip(b);
-    for (const auto w : {Wheel::month, Wheel::day, Wheel::year})
+    for (const auto w : shownWheels())
         drawWheel(w, dark);
     context->restoreGState();
 }

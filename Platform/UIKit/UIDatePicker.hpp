@@ -8,19 +8,22 @@
 // turns the wheel under the finger with it; on lifting, the wheel settles on the row nearest the
 // band and the date that row makes is picked as by pick() (the day held to the days of its month,
 // the date kept within the bounds). The month and day wheels go round; the year wheel ends at the
-// bounds' years. Colours follow the effective appearance: dark text on light, light on dark.
+// bounds' years. In time mode two wheels stand side by side, the hour (00 to 23) and the minute
+// (00 to 59), both going round. Colours follow the effective appearance: dark text on light,
+// light on dark.
 
 #include "Foundation/Date.hpp"
 #include "UIKit/UIControl.hpp"
 
 #include <optional>
+#include <vector>
 #include <string>
 
 class UIDatePicker : public UIControl {
 public:
     enum class Mode { time, date, dateAndTime, countDownTimer };
     enum class Style { automatic, wheels, compact, inline_ };
-    enum class Wheel { month, day, year };
+    enum class Wheel { month, day, year, hour, minute };
 
     // Height of one wheel row, points.
     static constexpr CGFloat rowHeight = 32;
@@ -56,7 +59,7 @@ public:
     // The wheel whose column holds x (bounds coordinates); none without wheels.
     [[nodiscard]] std::optional<Wheel> wheel(CGFloat atX) const;
     // The text of the row `offset` rows below the date's on a wheel (above for a negative
-    // offset): "May", "17", "1990"; empty for a year outside the bounds.
+    // offset): "May", "17", "1990", "08", "05"; empty for a year outside the bounds.
     [[nodiscard]] std::string rowTitle(Wheel wheel, int offset) const;
     // Points the wheel under the finger is moved by (0 while no wheel is dragged).
     [[nodiscard]] CGFloat dragOffset() const { return dragOffset_; }
@@ -71,6 +74,8 @@ public:
 
 private:
     [[nodiscard]] Foundation::Date clamped(Foundation::Date date) const;
+    // The wheels the mode shows, left to right (none without wheels).
+    [[nodiscard]] std::vector<Wheel> shownWheels() const;
     // The date `rows` rows on from the date's on `wheel` (before bounds are applied).
     [[nodiscard]] Foundation::Date turned(Wheel wheel, int rows) const;
     void drawWheel(Wheel wheel, bool dark) const;

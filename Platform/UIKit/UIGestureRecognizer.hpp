@@ -105,9 +105,12 @@ public:
     // The state change the arbitration accepted; calls the targets where the rules say so.
     void applyState(State state);
 
-protected:
-    // Asks the dispatcher for the change (it may refuse a begin) and applies what it allows.
+    // Asks the dispatcher for the change (it may refuse a begin) and applies what it allows. A
+    // recogniser's own action may set cancelled or ended: the targets are called once more with
+    // that state, and the touches of the sequence change nothing after it.
     void setState(State state);
+
+protected:
     // Subclasses clear their own gesture data here.
     virtual void reset() {}
     [[nodiscard]] const std::vector<std::shared_ptr<UITouch>>& touches() const { return touches_; }

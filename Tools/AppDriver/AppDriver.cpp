@@ -704,8 +704,7 @@ void AppDriver::scrollTo(const AppSelector& selector) {
                        ": it does not come to rest on screen");
 }
 
-void AppDriver::pick(const std::string& date, const std::optional<AppSelector>& on) {
-    waitOutTransitions();
+std::shared_ptr<UIDatePicker> AppDriver::turnableDatePicker(const std::optional<AppSelector>& on) const {
     if (const auto prompt = promptOnScreen())
         throw AppStepError("the screen is covered by the " + *prompt + " permission prompt");
     std::shared_ptr<UIDatePicker> picker;
@@ -717,6 +716,34 @@ void AppDriver::pick(const std::string& date, const std::optional<AppSelector>& 
         picker = reachableDatePicker();
     }
     if (!picker->isEnabled()) throw AppStepError("the date picker is disabled");
+    return picker;
+}
+
+void AppDriver::pickTime(int hour, int minute, const std::optional<AppSelector>& on) {
+    const auto picker = turnableDatePicker(on);
+    using Mode = UIDatePicker::Mode;
+    if (picker->datePickerMode() != Mode::time && picker->datePickerMode() != Mode::dateAndTime)
+        throw AppStepError("the date picker shows no time of day");
+    auto parts = Foundation::Calendar::current().dateComponents(
+        {Foundation::Calendar::Component::year, Foundation::Calendar::Component::month,
+         Foundation::Calendar::Component::day},
+        picker->date());
+    parts.hour = hour;
+    parts.minute = minute;
+    parts.second = 0;
+    const auto time = Foundation::Calendar::current().date(parts);
+    if (!time) throw AppStepError("no such time on the picker's day");
+    picker->pick(*time);
+    settle();
+}
+
+void AppDriver::pick(const std::string& date, const std::optional<AppSelector>& on) {
+    waitOutTransitions();
+    if (const auto time = timeOfDay(date)) {
+        pickTime(time->first, time->second, on);
+        return;
+    }
+    const auto picker = turnableDatePicker(on);
     const auto calendar = Foundation::Calendar::current();
     auto parts = calendar.dateComponents({Foundation::Calendar::Component::hour,
                                           Foundation::Calendar::Component::minute,

@@ -121,12 +121,16 @@ public:
     // Turns a date picker (the one named, else the front-most one a person can reach) to the day
     // of `date` ("YYYY-MM-DD" in the app's calendar), keeping its time of day, as a person's turn
     // of its wheels does.
+    // With "HH:MM" it turns a time picker to that time of day instead (pickTime).
     void pick(const std::string& date, const std::optional<AppSelector>& on);
     // Drags a wheel picker (the one named or inside the view named, else the front-most one a
     // person can reach) by pans of at most four rows until its row titled `text` is selected, as
     // a finger would, so recognisers on the views around the wheel see the pans; a wheel already
     // on that row gets a tap. Throws AppStepError when no reachable wheel has such a row.
     void pickRow(const std::string& text, const std::optional<AppSelector>& in);
+    // Turns a date picker that shows times (the one named, else the front-most one a person can
+    // reach) to `hour`:`minute`, keeping its day, as a person's turn of its wheels does.
+    void pickTime(int hour, int minute, const std::optional<AppSelector>& on);
     void wait(double seconds);
     void answer(AppStep::Prompt prompt, bool allow);
     // Sets what the next Apple or Google sign-in gives.
@@ -167,6 +171,9 @@ private:
     void enterText(const std::string& text, const std::optional<AppSelector>& into,
                    void (*entry)(const std::shared_ptr<UIView>&, const std::string&));
     [[nodiscard]] std::optional<std::string> promptOnScreen() const;
+    // The date picker named, else the front-most one a person can reach; throws AppStepError
+    // when there is none, when it is covered by a prompt or when it is disabled.
+    [[nodiscard]] std::shared_ptr<UIDatePicker> turnableDatePicker(const std::optional<AppSelector>& on) const;
     // The front-most date picker a person can reach; throws AppStepError when there is none.
     [[nodiscard]] std::shared_ptr<UIDatePicker> reachableDatePicker() const;
     // The reachable wheels, front-most first: the named view if it is one, or those inside it.

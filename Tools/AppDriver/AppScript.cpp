@@ -53,7 +53,28 @@ bool isCalendarDate(const std::string& text) {
     return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
+// Digits, a colon and digits: meant as a time of day, whether or not it is one.
+bool looksLikeATimeOfDay(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 == text.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != colon && !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
 } // namespace
+
+std::optional<std::pair<int, int>> timeOfDay(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos || colon < 1 || colon > 2 || text.size() != colon + 3)
+        return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != colon && !std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    const int hour = std::stoi(std::string(text.substr(0, colon)));
+    const int minute = std::stoi(std::string(text.substr(colon + 1)));
+    if (hour > 23 || minute > 59) return std::nullopt;
+    return std::pair{hour, minute};
+}
 
 std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
     const auto content = trim(line);
@@ -103,17 +124,21 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         step.selector = requireSelector(step, rest, rest);
         requireEnd(step, rest);
     } else if (verb == "pick") {
-        // A bare YYYY-MM-DD turns a date picker; a quoted text a wheel.
+        // A date (YYYY-MM-DD) or a time of day (HH:MM, bare or quoted) turns a date picker; any
+        // other quoted text a wheel, to its row showing that text.
         if (auto quoted = parseQuoted(rest, &rest)) {
-            step.kind = Kind::pickRow;
+            const bool pickerValue = isCalendarDate(*quoted) || timeOfDay(*quoted);
+            if (!pickerValue && looksLikeATimeOfDay(*quoted))
+                fail(step, "expected a time as \"HH:MM\" (00:00 to 23:59)");
+            step.kind = pickerValue ? Kind::pick : Kind::pickRow;
             step.text = std::move(*quoted);
         } else if (!rest.empty() && rest.front() == '"') {
             fail(step, "the quoted text is not closed");
         } else {
             step.kind = Kind::pick;
             step.text = std::string(firstWord(rest, rest));
-            if (!isCalendarDate(step.text))
-                fail(step, "expected a date as YYYY-MM-DD or a row's \"quoted text\"");
+            if (!isCalendarDate(step.text) && !timeOfDay(step.text))
+                fail(step, "expected a date as YYYY-MM-DD, a time as \"HH:MM\" or a row's \"quoted text\"");
         }
         rest = trim(rest);
         if (step.kind == Kind::pickRow) {

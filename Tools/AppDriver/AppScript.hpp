@@ -8,6 +8,7 @@
 //   scroll to SELECTOR               drags the scroll views that hold the view until it shows
 //   pick YYYY-MM-DD [SELECTOR]       the date a person turns a date picker's wheels to
 //   pick "TEXT" [in SELECTOR]        drags a wheel to its row showing TEXT
+//   pick "HH:MM" [SELECTOR]          the time of day a person turns a time picker's wheels to
 //   wait SECONDS                     on the app's clock, at most 24 hours
 //   answer camera|notifications|tracking allow|deny
 //   provider apple token TEXT|no-token|bytes HEX...|cancel   what the next Apple sign-in gives
@@ -24,7 +25,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+// The hour and minute of "HH:MM" (or "H:MM"), 00:00 to 23:59; none for any other text.
+[[nodiscard]] std::optional<std::pair<int, int>> timeOfDay(std::string_view text);
 
 class AppScriptError : public std::runtime_error {
 public:

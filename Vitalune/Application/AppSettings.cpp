@@ -65,6 +65,12 @@ AppSettings AppSettings::load(const std::filesystem::path& settingsResource,
         readText(*object, settingsResource, "twitterPage", settings.twitterPage);
         readText(*object, settingsResource, "websiteHost", settings.websiteHost);
         readText(*object, settingsResource, "journalHost", settings.journalHost);
+        readText(*object, settingsResource, "studyMaintainHealth", settings.studyMaintainHealth);
+        readText(*object, settingsResource, "studyManageHeartDisease",
+                 settings.studyManageHeartDisease);
+        readText(*object, settingsResource, "studyLowerBP", settings.studyLowerBP);
+        readText(*object, settingsResource, "studyCardiovascularCondition",
+                 settings.studyCardiovascularCondition);
         checkForm(settingsResource, "adsNetworkAppID", settings.adsNetworkAppID, 24);
     }
     if (secretsFile) {
@@ -100,5 +106,10 @@ std::ostream& operator<<(std::ostream& out, const AppSettings& settings) {
                << ", instagramPage: " << shown(settings.instagramPage)
                << ", twitterPage: " << shown(settings.twitterPage)
                << ", websiteHost: " << shown(settings.websiteHost)
-               << ", journalHost: " << shown(settings.journalHost) << "}";
+               << ", journalHost: " << shown(settings.journalHost)
+               << ", studyMaintainHealth: " << shown(settings.studyMaintainHealth)
+               << ", studyManageHeartDisease: " << shown(settings.studyManageHeartDisease)
+               << ", studyLowerBP: " << shown(settings.studyLowerBP)
+               << ", studyCardiovascularCondition: " << shown(settings.studyCardiovascularCondition)
+               << "}";
 }

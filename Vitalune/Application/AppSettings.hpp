@@ -10,7 +10,9 @@
 //   {"adsNetworkAppID": "<24 hex digits>", "adUnitID": "...", "attributionLinkHost": "host",
 //    "appStorePage": "https://...", "appStoreID": "<digits>",
 //    "facebookPage": "https://...", "instagramPage": "https://...", "twitterPage": "https://...",
-//    "websiteHost": "https://...", "journalHost": "https://..."}
+//    "websiteHost": "https://...", "journalHost": "https://...",
+//    "studyMaintainHealth": "https://...", "studyManageHeartDisease": "https://...",
+//    "studyLowerBP": "https://...", "studyCardiovascularCondition": "https://..."}
 // Secrets file (JSON object, optional): {"adsNetworkSignature": "<40 hex digits>"}
 // Environment: VITALUNE_ADS_NETWORK_SIGNATURE.
 
@@ -46,6 +48,11 @@ struct AppSettings {
     // start of the readiness article's and the guideline's addresses.
     std::string websiteHost;
     std::string journalHost;
+    // The published studies behind the questionnaire's goal charts (lowering stress has none).
+    std::string studyMaintainHealth;
+    std::string studyManageHeartDisease;
+    std::string studyLowerBP;
+    std::string studyCardiovascularCondition;
 
     // Throws AppSettingsError for a file that exists but cannot be parsed, a value that is not
     // text, or an id or signature of the wrong form. Missing files are allowed.

@@ -23,6 +23,8 @@ double CountingLabel::eased(double t) {
     return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
 }
 
+double CountingLabel::linear(double t) { return std::clamp(t, 0.0, 1.0); }
+
 void CountingLabel::count(double from, double to, Foundation::TimeInterval duration) {
     if (timer_) {
         timer_->invalidate();
@@ -34,6 +36,7 @@ void CountingLabel::count(double from, double to, Foundation::TimeInterval durat
     start_ = CACurrentMediaTime();
     if (!(duration > 0)) {
         show(to);
+        complete();
         return;
     }
     show(from);
@@ -47,7 +50,7 @@ double CountingLabel::currentValue() const {
     if (!timer_ || !(duration_ > 0)) return to_;
     const double t = (CACurrentMediaTime() - start_) / duration_;
     if (t >= 1) return to_;
-    return from_ + (to_ - from_) * eased(t);
+    return from_ + (to_ - from_) * curve(t);
 }
 
 void CountingLabel::step() {
@@ -56,10 +59,20 @@ void CountingLabel::step() {
     if (done && timer_) {
         timer_->invalidate();
         timer_.reset();
+        complete();
     }
 }
 
+void CountingLabel::complete() {
+    // The block may start another count or release this label.
+    if (const auto block = completionBlock) block();
+}
+
 void CountingLabel::show(double value) {
+    if (updateBlock) {
+        updateBlock(value);
+        return;
+    }
     if (formatBlock) {
         setText(formatBlock(value));
         return;

@@ -26,6 +26,12 @@ public:
 
     // The text of each step; read at every step, so setting it during a count takes effect.
     FormatBlock formatBlock;
+    // When set, each step hands its value here instead of setting a text.
+    std::function<void(double value)> updateBlock;
+    // Runs once when a count has shown its target (not when a new count stops it).
+    std::function<void()> completionBlock;
+    // The count's progress over time, both in [0, 1]; eased() unless set.
+    double (*curve)(double t) = &CountingLabel::eased;
 
     // Shows `from` at once and counts to `to` in `duration` seconds (at once when not positive).
     void count(double from, double to, Foundation::TimeInterval duration = 2.0);
@@ -35,10 +41,13 @@ public:
 
     // The default easing: ease in and out over the progress t in [0, 1].
     [[nodiscard]] static double eased(double t);
+    // Progress equal to time.
+    [[nodiscard]] static double linear(double t);
 
 private:
     void step();
     void show(double value);
+    void complete();
 
     double from_ = 0;
     double to_ = 0;

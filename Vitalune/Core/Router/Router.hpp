@@ -70,6 +70,13 @@ public:
         openHeartRiskTestHelp(const std::shared_ptr<BaseCoordinator>& parent,
                               const std::shared_ptr<UIViewController>& parentViewController) const;
 
+        // ---- The questionnaire (Router+Navigator+Questionnaire.cpp) --------------------------
+        // The calculating interstitial embedded over `parentViewController`, a child of `parent`.
+        // Fires once, when it has appeared.
+        [[nodiscard]] Rx::Observable<Event>
+        openQuestionnaireCalculating(const std::shared_ptr<BaseCoordinator>& parent,
+                                     const std::shared_ptr<UIViewController>& parentViewController) const;
+
     private:
         std::weak_ptr<Dependencies> dependencies_;
     };

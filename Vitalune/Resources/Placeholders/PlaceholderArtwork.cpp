@@ -453,6 +453,36 @@ void drawTrace(cairo_t* cr, const IconFont&, const Picture& p) {
     cairo_stroke(cr);
 }
 
+// A chart that grows over the series: faint guide lines, a grey reference curve and a rising
+// curve of the colour, both drawn from the left edge to the phase's share of the width.
+void drawChart(cairo_t* cr, const IconFont&, const Picture& p) {
+    const double w = p.width, h = p.height, top = h * 0.12, bottom = h * 0.78;
+    cairo_set_source_rgba(cr, 0.6, 0.66, 0.72, 0.35);
+    cairo_set_line_width(cr, 1);
+    for (int i = 0; i <= 3; ++i) {
+        const double y = top + (bottom - top) * i / 3.0;
+        cairo_move_to(cr, 0, std::floor(y) + 0.5);
+        cairo_line_to(cr, w, std::floor(y) + 0.5);
+    }
+    cairo_stroke(cr);
+    const double pen = std::max(w * 0.02, w * p.phase);
+    const auto curve = [&](double rise, double wave) {
+        const auto y = [&](double x) {
+            const double u = x / w;
+            return bottom - (bottom - top) * (rise * u + wave * std::sin(u * 3 * M_PI));
+        };
+        cairo_move_to(cr, 0, y(0));
+        for (double x = 1; x <= pen; x += 1) cairo_line_to(cr, x, y(x));
+        cairo_stroke(cr);
+    };
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgb(cr, 0.6, 0.66, 0.72);
+    curve(0.25, 0.05);
+    setColour(cr, p.colour);
+    curve(0.85, 0.08);
+}
+
 using Drawing = void (*)(cairo_t*, const IconFont&, const Picture&);
 
 // The drawing of a shape name; null for a name no drawing has. Whether a shape needs an icon.
@@ -467,7 +497,7 @@ constexpr ShapeEntry shapes[] = {
     {"cover", drawCover, false},     {"lens", drawLens, true},        {"wash", drawWash, true},     {"phone", drawPhoneFront, true},
     {"heart", drawHeart, false},     {"backdrop", drawBackdrop, false}, {"finger", drawFinger, false},
     {"shutter", drawShutter, false}, {"grid", drawGrid, false},       {"line", drawTrace, false},
-    {"peak", drawTrace, false},
+    {"peak", drawTrace, false},     {"chart", drawChart, false},
 };
 
 const ShapeEntry* shapeEntry(const std::string& shape) {

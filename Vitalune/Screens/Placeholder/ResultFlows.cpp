@@ -51,45 +51,6 @@ ShareCoordinator::ShareCoordinator(const std::shared_ptr<UIViewController>& pare
                                       std::nullopt),
       isFromResultCard(fromResultCard), healthVariability(std::move(measurement)) {}
 
-OnboardingQuestionnaireCoordinator::OnboardingQuestionnaireCoordinator(
-    const std::shared_ptr<UINavigationController>& navigation,
-    const std::shared_ptr<Dependencies>& dependencies)
-    : BaseCoordinator(dependencies), viewModel(placeholderModel("Health questionnaire")),
-      navigation_(navigation) {}
-
-Rx::Observable<BaseCoordinator::Event> OnboardingQuestionnaireCoordinator::start() {
-    const auto screen = controller();
-    if (const auto navigation = navigation_.lock()) navigation->pushViewController(screen, true);
-    return firstAppearanceAndDismissals(screen);
-}
-
-void OnboardingQuestionnaireCoordinator::interactions() {
-    const auto weak = weakSelf<OnboardingQuestionnaireCoordinator>();
-    viewModel->continueSubject.asObservable()
-        .subscribe([weak](const std::monostate&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const std::weak_ptr<Dependencies> container = self->dependencies;
-            const std::weak_ptr<BaseCoordinator> flow = self;
-            const auto finish = [container, flow] {
-                if (const auto dependencies = container.lock())
-                    dependencies->_router().observers.result.disappearedSubject.onNext({});
-                emitDismiss(flow);
-            };
-            const auto navigation = self->navigation_.lock();
-            if (!navigation) {
-                finish();
-                return;
-            }
-            navigation->dismiss(true, finish);
-        })
-        .disposed(disposeBag);
-}
-
-std::shared_ptr<UIViewController> OnboardingQuestionnaireCoordinator::createViewController() {
-    return placeholderScreen(viewModel, shared_from_this());
-}
-
 InstaStoryExplorerViewController::InstaStoryExplorerViewController(
     std::vector<InstaStory::Item> items, std::optional<std::size_t> start,
     std::vector<std::string> favoriteIds, Rx::Observable<std::string>,

@@ -1,9 +1,8 @@
 #pragma once
 // The screens and flows the result screen opens, by their own names, each for now the placeholder
-// screen with its name and "Continue", which closes it: the share flow, the health questionnaire,
-// the story explorer, the insight sheet, the podcast source list and the media player. Their
-// owners replace them; the names, the construction signatures, the subjects and the delegate
-// calls stay. Main queue only.
+// screen with its name and "Continue", which closes it: the share flow, the story explorer, the
+// insight sheet, the podcast source list and the media player. Their owners replace them; the
+// names, the construction signatures, the subjects and the delegate calls stay. Main queue only.
 
 #include "Vitalune/Services/InstaContent/InstaStory.hpp"
 #include "Vitalune/Models/Storage/HealthVariability+Profile.hpp"
@@ -46,25 +45,6 @@ public:
                      bool isFromResultCard, std::optional<HealthVariability> healthVariability);
     const bool isFromResultCard;
     const std::optional<HealthVariability> healthVariability;
-};
-
-// The health questionnaire, pushed on the navigation controller it is given (held weakly). Its
-// close dismisses that navigation controller directly, reports the result screen's
-// disappearance itself and ends the flow.
-class OnboardingQuestionnaireCoordinator : public BaseCoordinator {
-public:
-    OnboardingQuestionnaireCoordinator(const std::shared_ptr<UINavigationController>& navigation,
-                                       const std::shared_ptr<Dependencies>& dependencies);
-    const std::shared_ptr<PlaceholderViewModel> viewModel;
-
-    Rx::Observable<Event> start() override;
-
-protected:
-    void interactions() override;
-    std::shared_ptr<UIViewController> createViewController() override;
-
-private:
-    std::weak_ptr<UINavigationController> navigation_;
 };
 
 // What the story explorer tells its owner.

@@ -701,6 +701,54 @@ TEST_F(AppDriverTest, NoTouchLandsWhileAPresentationRunsAndAStepWaitsItOut) {
     EXPECT_FALSE(UIEventDispatcher::shared()->isBlockingTouches());
 }
 
+TEST(AppScriptTest, APickOfATimeNamesTheHourAndMinute) {
+    struct Case {
+        const char* line;
+        const char* time; // empty: the line is refused
+    };
+    const Case cases[] = {
+        {"pick \"13:30\"", "13:30"}, {"pick 07:05", "07:05"}, {"pick \"7:05\"", "7:05"},
+        {"pick \"24:00\"", ""},      {"pick \"12:60\"", ""}, {"pick 1330", ""},
+        {"pick \"13:3\"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (!*c.time) {
+            EXPECT_THROW((void)AppStep::parse(c.line, 3), AppScriptError);
+            continue;
+        }
+        const auto step = AppStep::parse(c.line, 3);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->kind, AppStep::Kind::pick);
+        EXPECT_EQ(step->text, c.time);
+    }
+    EXPECT_EQ(timeOfDay("07:05"), (std::pair{7, 5}));
+}
+
+TEST_F(AppDriverTest, APickOfATimeTurnsATimePickerAndKeepsItsDay) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    std::ostringstream out;
+    driver.run(*AppStep::parse("answer tracking allow"), out);
+    const auto sheet = make<UIViewController>();
+    const auto picker = std::make_shared<UIDatePicker>(CGRect{20, 300, 350, 215});
+    picker->setDatePickerMode(UIDatePicker::Mode::time);
+    const auto calendar = Foundation::Calendar::current();
+    picker->setDate(*calendar.date(Foundation::DateComponents{2005, 1, 1, 12, 0}));
+    int changes = 0;
+    picker->addTarget(UIControlEvents::valueChanged, [&] { ++changes; });
+    sheet->view()->addSubview(picker);
+    driver.topController()->present(sheet, false);
+    driver.settle();
+
+    driver.run(*AppStep::parse("pick \"13:30\""), out);
+    EXPECT_EQ(picker->date(), *calendar.date(Foundation::DateComponents{2005, 1, 1, 13, 30}));
+    EXPECT_EQ(changes, 1) << "as a person's turn, it reports the change";
+    picker->setDatePickerMode(UIDatePicker::Mode::date);
+    EXPECT_NE(errorOf([&] { driver.run(*AppStep::parse("pick \"08:00\""), out); })
+                  .find("shows no time of day"),
+              std::string::npos);
+}
+
 // A long page of our own with a bar at its foot: a panel 2,000 points down and a button far to
 // the right on a sideways strip 3,000 points down are scrolled to by dragging, then tapped.
 TEST_F(AppDriverTest, AScrollToDragsThePageUntilTheViewShowsClearOfTheBars) {

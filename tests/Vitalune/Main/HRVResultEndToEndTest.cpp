@@ -7,6 +7,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/ChildViews/Header/HRVResult+DetailView+Header.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/HRVResult+DetailViewViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireViewController.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
@@ -79,12 +80,12 @@ TEST(HRVResultEndToEndTest, AFreshMeasurementFromTilesToTheQuestionnaire) {
     ASSERT_NE(alert, nullptr) << "the coach alert first";
     ASSERT_TRUE(alert->tapAction("Go to Dashboard"));
     Launch::advance(2);
-    const auto questionnaire = std::dynamic_pointer_cast<PlaceholderViewController>(topOf(navigation));
+    const auto questionnaire =
+        std::dynamic_pointer_cast<OnboardingQuestionnaireViewController>(topOf(navigation));
     ASSERT_NE(questionnaire, nullptr);
-    EXPECT_EQ(questionnaire->viewModel()->title, "Health questionnaire");
     EXPECT_EQ(pushOffers() - offersBefore, 1) << "the push offer once";
 
-    UIInput::tap(questionnaire->rootView()->continueButton);
+    UIInput::tap(questionnaire->rootView()->closeButton);
     tile.reset();
     view.reset();
     screen.reset();

@@ -3,6 +3,7 @@
 // is released.
 
 #include "HRVResultHarness.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireViewController.hpp"
 
 #include "Backend/Analytics.hpp"
 #include "UIKit/UIAlertController.hpp"
@@ -169,17 +170,17 @@ TEST(HRVResultFlowTest, TheQuestionnaireAfterTheLaunchResultEndsTheFlowAndTheLau
     ResultApp::screen()->closeStep();
     Launch::advance(2);
     ASSERT_EQ(navigation->viewControllers().size(), 2u) << "the questionnaire is pushed";
-    const auto questionnaire =
-        std::dynamic_pointer_cast<PlaceholderViewController>(navigation->viewControllers().back());
+    const auto questionnaire = std::dynamic_pointer_cast<OnboardingQuestionnaireViewController>(
+        navigation->viewControllers().back());
     ASSERT_NE(questionnaire, nullptr);
-    EXPECT_EQ(questionnaire->viewModel()->title, "Health questionnaire");
     EXPECT_EQ(pushOffers() - offersBefore, 1);
     EXPECT_TRUE(Foundation::UserDefaults::standard()->boolForKey("isOnboardingQuestionnaireShown"));
     EXPECT_EQ(events("HRV_new_result_closed"), 0) << "the result screen stays";
     EXPECT_TRUE(reports.seen.empty()) << "no disappearance while the questionnaire covers it";
 
-    UIInput::tap(questionnaire->rootView()->continueButton);
+    UIInput::tap(questionnaire->rootView()->closeButton);
     Launch::advance(2);
+    EXPECT_EQ(events("questionnaire_start_closed"), 1);
     EXPECT_EQ(reports.seen, (Seen{"disappeared"})) << "the questionnaire reports it itself";
     EXPECT_EQ(events("HRV_new_result_closed"), 1);
     EXPECT_TRUE(app.passedResult());

@@ -3,14 +3,14 @@
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Date.hpp"
 #include "UIKit/NSAttributedString.hpp"
-#include "Vitalune/Screens/Entry/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView+LegendView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView+LegendView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+DetailView+HeartScoreView+InfoView.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
 
 namespace {
 
 using DashboardView::DetailView::HeartScoreView::InfoView;
-using OnboardingQuestionnaireView::GoalPageView::LegendView;
+using OnboardingQuestionnaireView::LegendView;
 
 std::string text(std::string_view key) {
     return Foundation::Bundle::main()->localizedString(key, "", "Localization");

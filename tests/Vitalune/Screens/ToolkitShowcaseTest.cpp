@@ -9,7 +9,7 @@
 #include "Vitalune/Reusable/MulticolorLineView.hpp"
 #include "Vitalune/Reusable/PlaceholderShimmerView.hpp"
 #include "Vitalune/Reusable/SliderButtonView.hpp"
-#include "Vitalune/Screens/Entry/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView+LegendView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView+LegendView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+DetailView+HeartScoreView+InfoView.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
 
@@ -22,7 +22,7 @@
 namespace {
 
 using DashboardView::DetailView::HeartScoreView::InfoView;
-using OnboardingQuestionnaireView::GoalPageView::LegendView;
+using OnboardingQuestionnaireView::LegendView;
 
 UIColor named(const char* name) {
     return UIColor::named(name).value_or(UIColor::blackColor());

@@ -242,4 +242,33 @@ TEST_F(GestureArbitrationTest, PanStartsAfterTenPointsAndMeasuresFromTouchDown) 
     EXPECT_EQ(translations, (std::vector<CGPoint>{{0, 12}, {0, 32}, {0, 32}}));
 }
 
+TEST_F(GestureArbitrationTest, APanItsOwnActionCancelsOrEndsHearsItOnceMoreAndNothingAfter) {
+    struct Case {
+        const char* name;
+        State setTo;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"cancelled at its beginning", State::cancelled, {"pan began", "pan cancelled"}},
+        {"ended at its beginning", State::ended, {"pan began", "pan ended"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        auto view = add(CGRect{0, 100, 390, 400});
+        auto pan = watch(std::make_shared<UIPanGestureRecognizer>(), "pan");
+        const auto setTo = c.setTo;
+        pan->addTarget([setTo](UIGestureRecognizer& r) {
+            if (r.state() == State::began) r.setState(setTo);
+        });
+        view->addGestureRecognizer(pan);
+        auto finger = UIInput::touchDown(window, CGPoint{100, 200});
+        finger.drag({60, 0}, 0.2, 6);
+        finger.lift();
+        EXPECT_EQ(log, c.log) << "the moves and the lift after it call nothing";
+        EXPECT_EQ(pan->state(), State::possible) << "ready for the next gesture";
+        view->removeFromSuperview();
+    }
+}
+
 } // namespace

@@ -207,9 +207,17 @@ TEST_F(SmallControlsTest, DateWheelsShowTheRowsAroundTheDateAndEndAtTheBoundsYea
     EXPECT_EQ(picker->wheel(picker->wheelFrame(W::day).midX()), W::day);
 
     picker->setDatePickerMode(UIDatePicker::Mode::time);
-    EXPECT_FALSE(picker->showsWheels());
-    UIInput::pan(picker, {60, 108}, {60, 20}, 0.3);
-    EXPECT_EQ(picker->date(), noonOf(2008, 1, 1)) << "a time picker has no date wheels to turn";
+    EXPECT_TRUE(picker->showsWheels());
+    EXPECT_EQ(picker->wheelFrame(W::day), CGRect::zero()) << "a time picker has no date wheels";
+    EXPECT_EQ(picker->rowTitle(W::hour, 0), "12");
+    EXPECT_EQ(picker->rowTitle(W::hour, 13), "01") << "the hours go round";
+    EXPECT_EQ(picker->rowTitle(W::minute, -1), "59");
+    const auto hours = picker->wheelFrame(W::hour);
+    EXPECT_EQ(hours.width(), 195);
+    const CGPoint from{hours.midX(), hours.midY()};
+    UIInput::pan(picker, from, {from.x, from.y - 2 * UIDatePicker::rowHeight}, 0.3);
+    EXPECT_EQ(picker->date(), noonOf(2008, 1, 1).addingTimeInterval(2 * 3600))
+        << "two rows up on the hour wheel: two hours later, the same day";
 }
 
 TEST_F(SmallControlsTest, SpinnerHidesWhenStoppedAndLogsKeepHapticsAndAddresses) {

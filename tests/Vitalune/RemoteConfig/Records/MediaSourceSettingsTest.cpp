@@ -73,6 +73,8 @@ TEST_F(MediaSourceSettingsTest, DecodesAllOrNothing) {
         {"switch given as 1", [](json& j) { j["ads_shown"] = 1; }, false},
         {"number given as true", [](json& j) { j["total_measurements"] = true; }, false},
         {"unknown onboarding_version", [](json& j) { j["onboarding_version"] = "new9"; }, false},
+        {"unknown onboarding_questionnaire",
+         [](json& j) { j["onboarding_questionnaire"] = "after_results_short"; }, false},
         {"onboarding_version in other letter case",
          [](json& j) { j["onboarding_version"] = "New3"; }, false},
         {"null onboarding_version keeps the rest",

@@ -4,6 +4,7 @@
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"

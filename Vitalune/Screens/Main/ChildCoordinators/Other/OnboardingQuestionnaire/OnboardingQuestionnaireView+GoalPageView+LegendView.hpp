@@ -1,7 +1,7 @@
 #pragma once
 // The legend under the questionnaire's goal chart: one item (a colour dot and a text) per entry of
-// `legends`, in a stack. Setting `legends` replaces the items. Made with make<LegendView>(); main
-// queue only.
+// `legends`, side by side 24 points apart and centred. Setting `legends` replaces the items. Made
+// with make<LegendView>(); main queue only.
 
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace OnboardingQuestionnaireView::GoalPageView {
+namespace OnboardingQuestionnaireView {
 
 class LegendView : public AppSubView {
 public:
@@ -28,7 +28,10 @@ public:
     const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
 
     [[nodiscard]] const std::vector<Legend>& legends() const { return legends_; }
+    // Stores the entries and rebuilds the items.
     void setLegends(std::vector<Legend> legends);
+    // One item per entry of `legends`, in order, replacing the items there were.
+    void reloadLegends();
 
     // One legend item: an 8-point dot of the colour, 4 points of spacing, the text.
     [[nodiscard]] static std::shared_ptr<ImageLabelView> makeItem(const std::string& text,
@@ -42,4 +45,4 @@ private:
     std::vector<Legend> legends_;
 };
 
-} // namespace OnboardingQuestionnaireView::GoalPageView
+} // namespace OnboardingQuestionnaireView

@@ -1,25 +1,32 @@
-#include "Vitalune/Screens/Entry/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView+LegendView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView+LegendView.hpp"
 
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIFont.hpp"
 
-namespace OnboardingQuestionnaireView::GoalPageView {
+namespace OnboardingQuestionnaireView {
 
 LegendView::LegendView() : LegendView(CGRect::zero()) {}
 
 LegendView::LegendView(const CGRect& frame) : AppSubView(frame) {}
 
 void LegendView::setupViews() {
-    stackView->setAxis(UILayoutConstraintAxis::vertical);
-    stackView->setSpacing(8);
-    stackView->setAlignment(UIStackView::Alignment::leading);
+    stackView->setAxis(UILayoutConstraintAxis::horizontal);
+    stackView->setSpacing(24);
+    stackView->setAlignment(UIStackView::Alignment::center);
     addSubview(stackView);
 }
 
 void LegendView::setup() {
     AppSubView::setup();
-    stackView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    stackView->makeConstraints([](ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview();
+        make.left().greaterThanOrEqualToSuperview();
+        make.right().lessThanOrEqualToSuperview();
+        make.centerX().equalToSuperview();
+        // The items keep their own widths: the row hugs them rather than filling the legend.
+        make.width().equalTo(0).priority(UILayoutPriorityLevel::fittingSizeLevel);
+    });
 }
 
 std::shared_ptr<ImageLabelView> LegendView::makeItem(const std::string& text,
@@ -41,6 +48,10 @@ std::shared_ptr<ImageLabelView> LegendView::makeItem(const std::string& text,
 
 void LegendView::setLegends(std::vector<Legend> legends) {
     legends_ = std::move(legends);
+    reloadLegends();
+}
+
+void LegendView::reloadLegends() {
     for (const auto& view : std::vector(stackView->arrangedSubviews())) {
         view->removeFromSuperview();
     }
@@ -49,4 +60,4 @@ void LegendView::setLegends(std::vector<Legend> legends) {
     }
 }
 
-} // namespace OnboardingQuestionnaireView::GoalPageView
+} // namespace OnboardingQuestionnaireView

@@ -1,0 +1,57 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireCalculating/OnboardingQuestionnaireCalculatingView.hpp"
+
+#include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Reusable/CountingLabel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
+
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIStackView.hpp"
+
+#include <cmath>
+
+using OnboardingQuestionnaireView::color;
+using OnboardingQuestionnaireView::setStyledText;
+
+OnboardingQuestionnaireCalculatingView::OnboardingQuestionnaireCalculatingView()
+    : OnboardingQuestionnaireCalculatingView(CGRect::zero()) {}
+
+OnboardingQuestionnaireCalculatingView::OnboardingQuestionnaireCalculatingView(const CGRect& frame)
+    : AppView(frame) {}
+
+void OnboardingQuestionnaireCalculatingView::setupViews() {
+    darkBackgroundView = std::make_shared<UIView>();
+    darkBackgroundView->setBackgroundColor(color("primary_black"));
+    darkBackgroundView->setAlpha(0);
+    percentStackView = std::make_shared<UIStackView>();
+    percentStackView->setAxis(UILayoutConstraintAxis::vertical);
+    percentStackView->setAlignment(UIStackView::Alignment::center);
+    percentStackView->setSpacing(8);
+    percentLabel = std::make_shared<CountingLabel>();
+    percentLabel->setTextColor(color("primary_gray"));
+    setStyledText(*percentLabel, "1%", TextStyle::bold28);
+    setUpLabel = std::make_shared<UILabel>();
+    setUpLabel->setTextColor(color("primary_medium_gray"));
+    setStyledText(*setUpLabel, localized("onboarding_questionnaire_setting_up"), TextStyle::semibold17);
+}
+
+void OnboardingQuestionnaireCalculatingView::setup() {
+    AppView::setup();
+    addSubview(darkBackgroundView);
+    addSubview(percentStackView);
+    percentStackView->addArrangedSubview(percentLabel);
+    percentStackView->addArrangedSubview(setUpLabel);
+    setBackgroundColor(color("secondary_white"));
+    darkBackgroundView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    percentStackView->makeConstraints([](ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.centerY().equalToSuperview().offset(-36);
+        make.left().greaterThanOrEqualToSuperview();
+        make.right().lessThanOrEqualToSuperview();
+    });
+}
+
+void OnboardingQuestionnaireCalculatingView::updateProgress(double value) {
+    const auto whole = std::isfinite(value) ? static_cast<long long>(std::trunc(value)) : 0;
+    setStyledText(*percentLabel, std::to_string(whole) + "%", TextStyle::bold28);
+    darkBackgroundView->setAlpha(value / 100);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The questionnaire result: pushed (without animation) on the questionnaire's navigation
+// controller and covered at once by the calculating interstitial, after which its blocks enter;
+// "questionnaire_summary_shown" is sent when the flow is made. Back pops it. Continue opens the
+// challenge's start pages when both challenge switches are on and no challenge has started;
+// otherwise it presents the daily-reminder set-up over the result, and when that closes the
+// questionnaire closes as its close button does (without its close event). Main queue only.
+
+#include "Vitalune/Core/Coordinators/NavigationCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireResult/OnboardingQuestionnaireResultViewController.hpp"
+
+class OnboardingQuestionnaireResultCoordinator : public NavigationCoordinator {
+public:
+    OnboardingQuestionnaireResultCoordinator(
+        const std::shared_ptr<UINavigationController>& navigationController,
+        const std::shared_ptr<Dependencies>& dependencies, OnboardingQuestionnaireView::GoalPageType goal,
+        std::map<OnboardingQuestionnaireView::CategoryType, std::string> categories,
+        NavigationProperties properties);
+
+    const std::shared_ptr<OnboardingQuestionnaireResultViewController> viewController;
+    const std::shared_ptr<OnboardingQuestionnaireResultViewModel> viewModel;
+
+protected:
+    void didConstruct() override;
+    void interactions() override;
+    std::shared_ptr<UIViewController> createViewController() override;
+
+private:
+    void continueTapped();
+    // Whether both challenge switches are on and no challenge has been started.
+    [[nodiscard]] bool offersChallenge() const;
+    void openDailyReminder();
+};
