@@ -210,7 +210,8 @@ public:
     std::shared_ptr<UIViewControllerContextTransitioning> pending;
 };
 
-class AnimatorDelegate : public UIViewControllerTransitioningDelegate {
+template <class Animator>
+class AnimatorDelegateOf : public UIViewControllerTransitioningDelegate {
 public:
     std::shared_ptr<UIViewControllerAnimatedTransitioning>
     animationController(const std::shared_ptr<UIViewController>&,
@@ -222,8 +223,9 @@ public:
     animationController(const std::shared_ptr<UIViewController>&) override {
         return animator;
     }
-    std::shared_ptr<RecordingAnimator> animator = std::make_shared<RecordingAnimator>();
+    std::shared_ptr<Animator> animator = std::make_shared<Animator>();
 };
+using AnimatorDelegate = AnimatorDelegateOf<RecordingAnimator>;
 
 TEST_F(PresentationTest, ATransitioningDelegatesAnimatorDecidesWhenTheTransitionEnds) {
     const auto delegate = std::make_shared<AnimatorDelegate>();
@@ -273,18 +275,8 @@ public:
     }
 };
 
-class FadingDelegate : public UIViewControllerTransitioningDelegate {
-public:
-    std::shared_ptr<UIViewControllerAnimatedTransitioning>
-    animationController(const std::shared_ptr<UIViewController>&,
-                        const std::shared_ptr<UIViewController>&,
-                        const std::shared_ptr<UIViewController>&) override {
-        return std::make_shared<FadingAnimator>();
-    }
-};
-
 TEST_F(PresentationTest, AViewStillFadingInWhenTheProcessEndsIsReleased) {
-    const auto delegate = std::make_shared<FadingDelegate>();
+    const auto delegate = std::make_shared<AnimatorDelegateOf<FadingAnimator>>();
     std::weak_ptr<UIView> weakView;
     std::weak_ptr<UIViewController> weakSheet;
     {
