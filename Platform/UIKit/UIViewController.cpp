@@ -79,7 +79,7 @@ public:
         return key == UITransitionContextViewControllerKey::from ? from_.lock() : to_.lock();
     }
     std::shared_ptr<UIView> view(UITransitionContextViewKey key) const override {
-        return key == UITransitionContextViewKey::from ? fromView_ : toView_;
+        return key == UITransitionContextViewKey::from ? fromView_.lock() : toView_.lock();
     }
     bool isAnimated() const override { return animated_; }
     bool transitionWasCancelled() const override { return cancelled_; }
@@ -92,13 +92,15 @@ public:
     }
 
 private:
-    // Weak, as the controllers are: a transition still running (its finish waits on the clock)
-    // must not keep a window that its owner let go.
+    // Weak, as the controllers own their views: a transition still running (its finish waits on
+    // the clock) must not keep a window that its owner let go, and an animator's completion
+    // holds the context from an animation on the moving view's own layer, so a strong view here
+    // would keep that view, and everything it holds, for good once the clock stops.
     std::weak_ptr<UIView> container_;
     std::weak_ptr<UIViewController> from_;
     std::weak_ptr<UIViewController> to_;
-    std::shared_ptr<UIView> fromView_;
-    std::shared_ptr<UIView> toView_;
+    std::weak_ptr<UIView> fromView_;
+    std::weak_ptr<UIView> toView_;
     bool animated_;
     bool cancelled_ = false;
     Finish finish_;

@@ -23,7 +23,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<UIView> containerView() const = 0;
     [[nodiscard]] virtual std::shared_ptr<UIViewController>
     viewController(UITransitionContextViewControllerKey key) const = 0;
-    // The controllers' views that take part (null for the presenter's view when it stays).
+    // The controllers' views that take part (null for the presenter's view when it stays, and
+    // once a view's controller let it go: the context holds them weakly).
     [[nodiscard]] virtual std::shared_ptr<UIView> view(UITransitionContextViewKey key) const = 0;
     [[nodiscard]] virtual bool isAnimated() const = 0;
     [[nodiscard]] virtual bool transitionWasCancelled() const = 0;

@@ -18,9 +18,24 @@
 
 namespace {
 
-// The process's key window, held weakly: a window that goes away stops being key.
+// The windows made key, held weakly, the key one last. A window that is released leaves the
+// list, and key status goes back to the one made key before it (hiding keeps it key).
 struct KeyWindowSlot {
-    std::weak_ptr<UIWindow> window;
+    std::vector<std::weak_ptr<UIWindow>> history;
+
+    void remove(const UIWindow* window) {
+        std::erase_if(history, [window](const auto& weak) {
+            const auto held = weak.lock();
+            return !held || held.get() == window;
+        });
+    }
+    [[nodiscard]] std::shared_ptr<UIWindow> key() {
+        while (!history.empty()) {
+            if (auto window = history.back().lock()) return window;
+            history.pop_back();
+        }
+        return nullptr;
+    }
 };
 
 // The windows that joined windows(), in joining order; gone ones are dropped on each read.
@@ -67,7 +82,9 @@ void UIWindow::setWindowSafeAreaInsets(const UIEdgeInsets& insets) {
 }
 
 void UIWindow::makeKeyAndVisible() {
-    keySlot().window = std::static_pointer_cast<UIWindow>(shared_from_this());
+    auto& slot = keySlot();
+    slot.remove(this);
+    slot.history.push_back(std::static_pointer_cast<UIWindow>(shared_from_this()));
     setHidden(false);
     if (!rootView_) setRootView(std::make_shared<UIView>());
     schedulePasses();
@@ -162,11 +179,11 @@ void UIWindow::writeScreenPNG(const std::filesystem::path& path, CGFloat scale) 
 }
 
 bool UIWindow::isKeyWindow() const {
-    return keySlot().window.lock().get() == this;
+    return keySlot().key().get() == this;
 }
 
 std::shared_ptr<UIWindow> UIWindow::keyWindow() {
-    return keySlot().window.lock();
+    return keySlot().key();
 }
 
 void UIWindow::layoutSubviews() {

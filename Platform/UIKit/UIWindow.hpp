@@ -64,7 +64,9 @@ public:
     [[nodiscard]] UIEdgeInsets windowSafeAreaInsets() const { return windowInsets_; }
     void setWindowSafeAreaInsets(const UIEdgeInsets& insets);
 
-    // The window's key status; at most one window of the process is key.
+    // The window's key status; at most one window of the process is key. A key window that is
+    // released hands key status back to the window made key before it that is still there;
+    // hiding a window keeps its key status.
     void makeKeyAndVisible();
     // Shows the window among windows() without making it key (the keyboard's accessory strip).
     void makeVisible();

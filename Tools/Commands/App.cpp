@@ -204,13 +204,16 @@ const bool registered = registerCommand(
              ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
          app.add_option("--script", options->script,
                         "steps to run, one a line, from FILE or - (standard input): tap SELECTOR, "
-                        "type TEXT [into SELECTOR], swipe left|right|up|down [SELECTOR], "
+                        "type TEXT [into SELECTOR], paste TEXT [into SELECTOR], "
+                        "swipe left|right|up|down [SELECTOR], "
                         "scroll to SELECTOR (drags the scroll views that hold it until it shows), "
-                        "pick YYYY-MM-DD [SELECTOR] (a date picker's day), "
+                        "pick YYYY-MM-DD [SELECTOR] (turns a date picker to that day), "
+                        "pick \"HH:MM\" [SELECTOR] (turns a time picker to that time), "
                         "pick \"TEXT\" [in SELECTOR] (drags a wheel to its row showing TEXT), "
                         "wait SECONDS (at most 86400), answer camera|notifications|tracking allow|deny, "
                         "provider apple|google token TEXT|no-token|bytes HEX...|cancel, "
-                        "screenshot FILE.png, print; a SELECTOR is \"text\" or #id")
+                        "screenshot FILE.png, print, rotate portrait|left|right (turns the device); "
+                        "a SELECTOR is \"text\" or #id")
              ->type_name("FILE|-");
          app.add_option("--step", options->steps, "one step to run (after the script's; repeatable)")
              ->type_name("STEP");

@@ -23,6 +23,7 @@
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIWindow.hpp"
 #include "CoreGraphics/CGImage.hpp"
+#include "QuartzCore/CALayer.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -253,6 +254,39 @@ TEST_F(LaunchRoutingTest, AnOldMeasurementStoreUnderEitherNameRoutesToTheUpdate)
     }
 }
 
+TEST_F(LaunchRoutingTest, AnUpdateScreenStillComingUpWhenTheAppEndsLeavesNothingBehind) {
+    std::weak_ptr<AppDelegate> delegate;
+    std::weak_ptr<Dependencies> dependencies;
+    std::weak_ptr<UIWindow> window;
+    std::weak_ptr<UIViewController> update;
+    std::weak_ptr<UIView> updateView;
+    std::weak_ptr<UIView> loading;
+    {
+        (void)ObjectStore::Database::open(PreviousSchema::configuration(PreviousSchema::Kind::health));
+        const Launch app;
+        launchAndWait(app);
+        Launch::advance(2);
+        const auto screen = std::dynamic_pointer_cast<UpdateViewController>(topScreen());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_FALSE(screen->rootView()->layer()->animationKeys().empty())
+            << "the update screen is still fading in";
+        ASSERT_TRUE(screen->rootView()->loadingView->isAnimationPlaying());
+        delegate = app.delegate;
+        dependencies = app.delegate->dependencies();
+        window = app.delegate->window();
+        update = screen;
+        updateView = screen->rootView();
+        loading = screen->rootView()->loadingView;
+    }
+    Foundation::Process::terminate();
+    EXPECT_TRUE(delegate.expired());
+    EXPECT_TRUE(dependencies.expired());
+    EXPECT_TRUE(window.expired());
+    EXPECT_TRUE(update.expired());
+    EXPECT_TRUE(updateView.expired()) << "the fade's transition kept the screen's view";
+    EXPECT_TRUE(loading.expired()) << "and with it the playing animation and its display link";
+}
+
 TEST_F(LaunchRoutingTest, AnOldMeasurementStoreRoutesToTheUpdateWhateverTheFlags) {
     const auto configuration = PreviousSchema::configuration(PreviousSchema::Kind::health);
     (void)ObjectStore::Database::open(configuration);
@@ -325,3 +359,4 @@ TEST_F(LaunchRoutingTest, ARequiredUpdateShowsTheNoticeAgainOneSecondAfterUpdate
 }
 
 } // namespace launch_routing_test
+

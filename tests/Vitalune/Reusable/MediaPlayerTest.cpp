@@ -186,6 +186,22 @@ TEST_F(MediaPlayerTest, ALandscapeCloseReportsBeforeTheSlideAndTurnsBackToPortra
     EXPECT_EQ(UIDevice::current()->orientation(), UIDeviceOrientation::portrait);
 }
 
+TEST_F(MediaPlayerTest, TheAppWindowIsKeyAgainOnceALandscapeCloseIsOver) {
+    auto player = present("/clips/lesson.mp4", std::nullopt);
+    advance(5.3);
+    turn(UIDeviceOrientation::landscapeLeft);
+    tapDone();
+    run();
+    EXPECT_EQ(UIWindow::keyWindow(), player->snapshotWindow()) << "the slide's overlay is key";
+    advance(MediaPlayer::closeSlideDuration * 2);
+    ASSERT_TRUE(windowIsClosed());
+    const std::weak_ptr<UIWindow> overlay = player->snapshotWindow();
+    player.reset();
+    run();
+    EXPECT_TRUE(overlay.expired()) << "the overlay window goes with the player";
+    EXPECT_EQ(UIWindow::keyWindow(), window) << "the window below is key again";
+}
+
 TEST_F(MediaPlayerTest, ATurnToLandscapeDuringAPortraitCloseStillReportsOnceAndHides) {
     const auto player = present("/clips/lesson.mp4", std::nullopt);
     advance(3.3);

@@ -255,7 +255,8 @@ public:
     std::shared_ptr<UIViewControllerContextTransitioning> pending;
 };
 
-class AnimatorDelegate : public UIViewControllerTransitioningDelegate {
+template <class Animator>
+class AnimatorDelegateOf : public UIViewControllerTransitioningDelegate {
 public:
     std::shared_ptr<UIViewControllerAnimatedTransitioning>
     animationController(const std::shared_ptr<UIViewController>&,
@@ -267,8 +268,9 @@ public:
     animationController(const std::shared_ptr<UIViewController>&) override {
         return animator;
     }
-    std::shared_ptr<RecordingAnimator> animator = std::make_shared<RecordingAnimator>();
+    std::shared_ptr<Animator> animator = std::make_shared<Animator>();
 };
+using AnimatorDelegate = AnimatorDelegateOf<RecordingAnimator>;
 
 TEST_F(PresentationTest, ATransitioningDelegatesAnimatorDecidesWhenTheTransitionEnds) {
     const auto delegate = std::make_shared<AnimatorDelegate>();
@@ -299,6 +301,45 @@ TEST_F(PresentationTest, ATransitioningDelegatesAnimatorDecidesWhenTheTransition
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(delegate->animator->runs, 2);
     EXPECT_EQ(root->presentedViewController(), sheet);
+}
+
+// Fades the presented view in as the app's animators do: the fade's completion holds the context.
+class FadingAnimator : public UIViewControllerAnimatedTransitioning {
+public:
+    Foundation::TimeInterval
+    transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>&) override {
+        return 0.6;
+    }
+    void animateTransition(
+        const std::shared_ptr<UIViewControllerContextTransitioning>& context) override {
+        const auto view = context->view(UITransitionContextViewKey::to);
+        view->setAlpha(0);
+        UIView::animate(
+            0.6, [view] { view->setAlpha(1); },
+            [context](bool) { context->completeTransition(!context->transitionWasCancelled()); });
+    }
+};
+
+TEST_F(PresentationTest, AViewStillFadingInWhenTheProcessEndsIsReleased) {
+    const auto delegate = std::make_shared<AnimatorDelegateOf<FadingAnimator>>();
+    std::weak_ptr<UIView> weakView;
+    std::weak_ptr<UIViewController> weakSheet;
+    {
+        const auto sheet = screen("sheet");
+        sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+        sheet->setTransitioningDelegate(delegate);
+        root->present(sheet, true);
+        RunLoop::main().advance(0.3);
+        ASSERT_TRUE(sheet->isBeingPresented()) << "the fade still runs";
+        ASSERT_FALSE(sheet->view()->layer()->animationKeys().empty());
+        weakView = sheet->view();
+        weakSheet = sheet;
+    }
+    root.reset();
+    window.reset();
+    Process::terminate(); // the clock stops with the fade half done
+    EXPECT_TRUE(weakSheet.expired());
+    EXPECT_TRUE(weakView.expired()) << "the fade's completion kept the view through the context";
 }
 
 class SheetDelegate : public UIAdaptivePresentationControllerDelegate {

@@ -354,6 +354,23 @@ TEST_F(UIViewTest, WindowRootViewFillsItAndOneWindowIsKey) {
     EXPECT_EQ(first->rootView()->window(), first);
 }
 
+TEST_F(UIViewTest, AReleasedKeyWindowHandsKeyStatusBack) {
+    auto first = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
+    auto second = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
+    auto third = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
+    first->makeKeyAndVisible();
+    second->makeKeyAndVisible();
+    third->makeKeyAndVisible();
+    second->makeKeyAndVisible();
+    second.reset();
+    EXPECT_EQ(UIWindow::keyWindow(), third) << "the one made key before it, once only";
+    EXPECT_TRUE(third->isKeyWindow());
+    third.reset();
+    EXPECT_EQ(UIWindow::keyWindow(), first);
+    first.reset();
+    EXPECT_EQ(UIWindow::keyWindow(), nullptr);
+}
+
 class Field : public UIView {
 public:
     [[nodiscard]] bool canBecomeFirstResponder() const override { return true; }

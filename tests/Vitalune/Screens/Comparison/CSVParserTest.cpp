@@ -108,6 +108,7 @@ TEST(CSVParserTest, TheShippedTablesCoverEveryAgeWithFifteenBars) {
           "ComparisonScoreFemale", "ComparisonHRVFemale"}) {
         SCOPED_TRACE(name);
         const CSVParser table(name);
+        ASSERT_EQ(table.csvData.size(), 88u) << "ages 13 to 100";
         // Every column's sum over all ages fits in 64 bits with room to spare, and no count is
         // negative.
         std::vector<__int128> sums(table.csvData.front().data.size(), 0);
@@ -122,7 +123,6 @@ TEST(CSVParserTest, TheShippedTablesCoverEveryAgeWithFifteenBars) {
         for (std::size_t k = 1; k < table.csvData.front().data.size(); ++k)
             EXPECT_LT(table.csvData.front().data[k - 1].column, table.csvData.front().data[k].column)
                 << "columns ascending";
-        ASSERT_EQ(table.csvData.size(), 88u) << "ages 13 to 100";
         EXPECT_EQ(table.csvData.front().row, 13);
         EXPECT_EQ(table.csvData.back().row, 100);
         const auto bars = table.distribution({25, 29});

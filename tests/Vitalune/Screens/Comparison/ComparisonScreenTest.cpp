@@ -196,6 +196,22 @@ TEST_F(ComparisonScreenTest, ThePickerPreselectsByTheUpperBoundAndOnlyDoneEmits)
     subscription.dispose();
 }
 
+TEST_F(ComparisonScreenTest, APickerReopenedDuringItsFadeStaysShown) {
+    auto picker = place(make<ComparisonView::ComparisonPickerView>(), {0, 0, 390, 844});
+    picker->select(30);
+    picker->show();
+    advance(1);
+    UIInput::tap(picker->cancelButton);
+    advance(ComparisonView::ComparisonPickerView::hideDuration / 2);
+    picker->show();
+    advance(1);
+    EXPECT_FALSE(picker->isHidden()) << "the first fade's end leaves the reopened picker";
+    EXPECT_EQ(picker->alpha(), 1);
+    UIInput::tap(picker->doneButton);
+    advance(1);
+    EXPECT_TRUE(picker->isHidden()) << "the last hide still hides";
+}
+
 TEST_F(ComparisonScreenTest, DoneWithoutRangesOnlyHides) {
     auto picker = place(make<ComparisonView::ComparisonPickerView>(), {0, 0, 390, 844});
     int emitted = 0;

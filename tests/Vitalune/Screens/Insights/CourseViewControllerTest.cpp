@@ -17,6 +17,7 @@
 #include "Foundation/RunLoop.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIButton.hpp"
+#include "UIKit/UIInput.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -318,6 +319,18 @@ TEST_P(CoursePageTest, ALessonLeftAt42AndAHalfResumesFrom42AndSurvivesARelaunch)
     open();
     EXPECT_EQ(actionTitle(), "Resume Course");
     EXPECT_EQ(page->reports()[1].progress, 42.0f + 0.0) << "stored as the player left it";
+}
+
+TEST_P(CoursePageTest, ADoubleTapOnCloseClosesOnce) {
+    open({"b2"});
+    UIInput::tap(page->rootView()->closeButton);
+    run();
+    ASSERT_TRUE(page->isBeingDismissed());
+    UIInput::tap(page->rootView()->closeButton);
+    advance(1);
+    EXPECT_EQ(presenter->closes.size(), 1u) << "one close a dismissal";
+    EXPECT_EQ(eventCount("Insights_course_closed"), 1);
+    EXPECT_EQ(app->rootViewController()->presentedViewController(), nullptr);
 }
 
 TEST_P(CoursePageTest, AFinishedLessonMarksTheNextAndTellsTheDelegateOnce) {

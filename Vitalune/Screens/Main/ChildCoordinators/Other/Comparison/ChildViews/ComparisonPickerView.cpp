@@ -131,6 +131,7 @@ void Picker::slide(CGFloat by) {
 }
 
 void Picker::show() {
+    ++transitions_;
     layoutIfNeeded();
     setAlpha(0);
     setHidden(false);
@@ -147,6 +148,7 @@ void Picker::show() {
 }
 
 void Picker::hide(bool animated) {
+    const int transition = ++transitions_;
     const std::weak_ptr<ComparisonPickerView> weak =
         std::static_pointer_cast<ComparisonPickerView>(shared_from_this());
     const auto away = [weak] {
@@ -160,8 +162,9 @@ void Picker::hide(bool animated) {
         setHidden(true);
         return;
     }
-    UIView::animate(hideDuration, away, [weak](bool) {
-        if (const auto self = weak.lock()) self->setHidden(true);
+    UIView::animate(hideDuration, away, [weak, transition](bool) {
+        const auto self = weak.lock();
+        if (self && self->transitions_ == transition) self->setHidden(true);
     });
 }
 

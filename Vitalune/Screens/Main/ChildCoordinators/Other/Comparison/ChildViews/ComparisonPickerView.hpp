@@ -3,8 +3,8 @@
 // over a one-column wheel of twelve age ranges. The range of a preselected age and every range
 // confirmed with Done are published on `selectedAgeRangeSubject`; Cancel publishes nothing and
 // forgets a moved wheel. Shown it fades in while the toolbar and the wheel slide up by their
-// heights (0.3 s); hidden it does the reverse (0.2 s) and then hides. The screen's view owns it;
-// main queue only.
+// heights (0.3 s); hidden it does the reverse (0.2 s) and then hides, unless it was shown again
+// during the fade. The screen's view owns it; main queue only.
 
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
@@ -68,4 +68,7 @@ protected:
 
 private:
     void slide(CGFloat by);
+
+    // Counts the shows and hides, so a fade's end hides the picker only when nothing came after.
+    int transitions_ = 0;
 };

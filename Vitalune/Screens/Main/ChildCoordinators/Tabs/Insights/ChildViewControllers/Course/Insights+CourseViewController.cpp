@@ -270,6 +270,8 @@ void CourseViewController::lessonPlayerDidClose(std::optional<float> duration,
 }
 
 void CourseViewController::close() {
+    // A second tap while the page fades out closes nothing more: one close a dismissal.
+    if (isBeingDismissed()) return;
     auto favorites = rootView()->favorites;
     std::sort(favorites.begin(), favorites.end());
     if (!reports_.empty()) courseService_->saveLessonReports(reports_);
