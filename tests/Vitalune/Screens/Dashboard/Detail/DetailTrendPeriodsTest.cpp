@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace DashboardView::DetailView::TrendsView;
+using namespace DashboardView::DetailView;
 using Foundation::Calendar;
 using Foundation::Date;
 

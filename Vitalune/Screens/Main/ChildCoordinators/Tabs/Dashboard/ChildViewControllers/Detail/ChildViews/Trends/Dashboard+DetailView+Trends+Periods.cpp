@@ -9,7 +9,7 @@
 #include <map>
 #include <ostream>
 
-namespace DashboardView::DetailView::TrendsView {
+namespace DashboardView::DetailView {
 
 using Foundation::Calendar;
 using Foundation::Date;
@@ -168,4 +168,4 @@ std::optional<double> hrvNumber(std::string_view interpretation) {
     return number;
 }
 
-} // namespace DashboardView::DetailView::TrendsView
+} // namespace DashboardView::DetailView

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace DashboardView::DetailView::TrendsView {
+namespace DashboardView::DetailView {
 
 // The segments in their order; a case's position is its segment's index.
 enum class TrendSegmentType { latest, days, weeks, months };
@@ -59,4 +59,4 @@ trendPeriodKey(Foundation::Date date, TrendSegmentType segment, const Foundation
 // (C locale) that must fill it; "nan", "inf", hexadecimal and any blank or word give nothing.
 [[nodiscard]] std::optional<double> hrvNumber(std::string_view interpretation);
 
-} // namespace DashboardView::DetailView::TrendsView
+} // namespace DashboardView::DetailView
