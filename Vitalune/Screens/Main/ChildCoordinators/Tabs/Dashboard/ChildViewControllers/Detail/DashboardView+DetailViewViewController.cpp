@@ -54,6 +54,10 @@ DetailViewViewController::DetailViewViewController(
       userService(std::move(users)), sessionService(std::move(session)), type_(std::move(type)),
       refreshAllMeasurementsObserver_(std::move(refreshAllMeasurementsObserver)),
       forceCloseObserver_(std::move(forceCloseObserver)) {
+    backNavButton->button->setAccessibilityIdentifier("detail.close");
+    shareNavButton->button->setAccessibilityIdentifier("detail.share");
+    addNavButton->button->setAccessibilityIdentifier("detail.add");
+    infoNavButton->button->setAccessibilityIdentifier("detail.info");
     const auto defaults = Foundation::UserDefaults::standard();
     const auto notifications = LocalNotificationService::shared();
     if (type_.kind == Kind::viewAllTrends) {
