@@ -19,19 +19,12 @@
 using DashboardView::PanelText::localized;
 using DashboardView::PanelText::namedColor;
 
-// The diastolic field: a backspace in it while it is empty hands the focus back to the systolic
-// field.
-class AddBloodPressureView::CustomTextField : public UITextField {
-public:
-    std::weak_ptr<CustomTextFieldDelegate> focusDelegate;
-
-    void deleteBackward() override {
-        const bool wasEmpty = text().empty();
-        UITextField::deleteBackward();
-        if (!wasEmpty) return;
-        if (const auto owner = focusDelegate.lock()) owner->focusSystolic();
-    }
-};
+void AddBloodPressureView::CustomTextField::deleteBackward() {
+    const bool wasEmpty = text().empty();
+    UITextField::deleteBackward();
+    if (!wasEmpty) return;
+    if (const auto owner = focusDelegate.lock()) owner->focusSystolic();
+}
 
 namespace {
 

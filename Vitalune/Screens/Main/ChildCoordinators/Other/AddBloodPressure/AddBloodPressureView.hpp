@@ -77,3 +77,12 @@ protected:
 private:
     void bind();
 };
+
+// The diastolic field: a backspace in it while it is empty hands the focus back to the systolic
+// field (the delegate's focusSystolic()), after the normal deletion.
+class AddBloodPressureView::CustomTextField : public UITextField {
+public:
+    std::weak_ptr<CustomTextFieldDelegate> focusDelegate;
+
+    void deleteBackward() override;
+};
