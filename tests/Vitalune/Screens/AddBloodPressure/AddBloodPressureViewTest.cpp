@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace add_blood_pressure_view_test {
 
 using Values = AddBloodPressureView::Values;
 
@@ -178,4 +178,4 @@ TEST_F(AddBloodPressureViewTest, TheCalendarOffersThisYearUpToNowAndItsSaveSetsT
     EXPECT_EQ(view->selectedDate, before) << "a close keeps the date";
 }
 
-} // namespace
+} // namespace add_blood_pressure_view_test

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace detail_blood_pressures_test {
 
 using namespace DashboardView::DetailView;
 using Foundation::Date;
@@ -193,4 +193,4 @@ TEST_F(DetailBloodPressuresTest, TheForegroundDismissesTheAlertAndAReplacedListS
     EXPECT_EQ(deleted, std::vector<std::string>{"high"});
 }
 
-} // namespace
+} // namespace detail_blood_pressures_test

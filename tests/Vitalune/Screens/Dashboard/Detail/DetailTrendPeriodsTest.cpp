@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace detail_trend_periods_test {
 
 using namespace DashboardView::DetailView;
 using Foundation::Calendar;
@@ -135,4 +135,4 @@ TEST(DetailTrendPeriodsTest, OnlyAWholeFiniteDecimalIsAnHRVNumber) {
     }
 }
 
-} // namespace
+} // namespace detail_trend_periods_test
