@@ -45,11 +45,14 @@ void InfoView::setupViews() {
     scaleView->setColorLabels({capitalized(localized("hrv_veryLow")), localized("heart_score_borderline"),
                                localized("energy_good"), localized("bpm_state_excellent")});
     scaleView->setSpacing(1);
-    scaleView->layer()->setCornerRadius(4);
+    scaleView->layer()->setCornerRadius(6);
+    scaleView->layer()->setOpacity(0.9);
     scaleView->setClipsToBounds(true);
 
-    markerView->setBackgroundColor(UIColor::named("primary_medium_black"));
-    markerView->layer()->setCornerRadius(2);
+    markerView->setBackgroundColor(UIColor::named("primary_gray"));
+    markerView->layer()->setBorderColor(UIColor::named("secondary_bg_gray").value_or(UIColor::clearColor()).cgColor());
+    markerView->layer()->setBorderWidth(2);
+    markerView->layer()->setCornerRadius(4.5);
     heartScoreLabel->setFont(UIFont::make("SFProDisplay-Bold", 44).value_or(UIFont::boldSystemFont(44)));
     heartScoreLabel->setTextAlignment(NSTextAlignment::center);
     for (const auto& label : {titleLabel, descriptionLabel, resultTitleLabel, resultDescriptionLabel}) {
@@ -99,12 +102,12 @@ void InfoView::setup() {
     scaleView->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(descriptionLabel->bottomAnchor()).offset(20);
         make.left().right().equalToSuperview().inset(16);
-        make.height().equalTo(8);
+        make.height().equalTo(12);
     });
     markerView->makeConstraints([&](ConstraintMaker& make) {
         make.centerY().equalTo(scaleView);
-        make.width().equalTo(4);
-        make.height().equalTo(16);
+        make.width().equalTo(9);
+        make.height().equalTo(22);
         make.centerX().equalTo(scaleView->leftAnchor());
     });
     resultTitleLabel->makeConstraints([&](ConstraintMaker& make) {
