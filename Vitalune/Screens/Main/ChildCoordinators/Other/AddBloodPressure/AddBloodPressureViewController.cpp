@@ -12,7 +12,9 @@ void AddBloodPressureViewController::bind() {
     root->setSelectedDate(model->date);
     const std::weak_ptr<AddBloodPressureViewModel> weakModel = model;
     tap(root->headerView->closeButton).bind(model->closeSubject).disposed(disposeBag);
+    // Every save closes the screen, so a second tap while it goes stores nothing more.
     root->saveObservable()
+        .take(1)
         .subscribe([weakModel](const AddBloodPressureView::Entry& entry) {
             const auto m = weakModel.lock();
             if (!m) return;

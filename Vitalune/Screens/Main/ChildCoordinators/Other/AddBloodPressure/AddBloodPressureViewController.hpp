@@ -1,8 +1,9 @@
 #pragma once
 // The blood-pressure entry screen: it shows the model's date, closes on the close button, saves
-// and then closes on each complete entry, puts the focus on the systolic field after each
-// appearance, and keeps the save button above the keyboard by raising the bottom of its safe area
-// by the keyboard's overlap, on the keyboard's own timing. Main queue only.
+// and then closes on a complete entry (once: a second tap while the screen goes stores nothing),
+// puts the focus on the systolic field after each appearance, and keeps the save button above
+// the keyboard by raising the bottom of its safe area by the keyboard's overlap, on the
+// keyboard's own timing. Main queue only.
 
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureView.hpp"
