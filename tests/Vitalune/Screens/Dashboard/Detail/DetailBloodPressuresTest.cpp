@@ -152,6 +152,14 @@ TEST_F(DetailBloodPressuresTest, ASwipeRightShowsNothingAndALeftSwipeShowsTheTra
     EXPECT_EQ(button->backgroundColor(), UIColor::make("#F25568"));
     EXPECT_LT(cell(0)->swipeOffset(), 0);
     EXPECT_FALSE(UIInput::unreachableReason(*button)) << *UIInput::unreachableReason(*button);
+    const auto picture = UIViewRendering::image(*window);
+    ASSERT_TRUE(picture);
+    const auto action = button->convert(button->bounds(), nullptr);
+    EXPECT_TRUE(pixelIs(*picture, {action.minX() + 6, action.minY() + 6}, *UIColor::make("#F25568")));
+    EXPECT_TRUE(pixelIs(*picture, {action.midX(), action.midY()}, UIColor::whiteColor())) << "the trash";
+    const auto row = cell(0)->containerView->convert(cell(0)->containerView->bounds(), nullptr);
+    EXPECT_TRUE(pixelIs(*picture, {row.maxX() - 4, row.midY() + 20}, UIColor::whiteColor())) << "the row";
+    UIViewRendering::writePNG(*window, "blood-pressure-swiped.png", 2);
     EXPECT_EQ(page->collectionView()->contentOffset(), listOffset) << "the list itself does not move";
 }
 
