@@ -76,9 +76,9 @@ protected:
 
 TEST_F(LocalizationTableTest, EveryKeyTheCodeLooksUpHasAnEnglishText) {
     const auto english = table();
-    // Literals of those files that are not texts: the colour catalogue's names, a push tag and a
-    // locale.
-    std::set<std::string> notKeys{"primary_blue", "age_range", "ru_RU"};
+    // Literals of those files that are not texts: the colour catalogue's names, a push tag, a
+    // locale and an analytics parameter's value.
+    std::set<std::string> notKeys{"primary_blue", "age_range", "ru_RU", "blood_pressure"};
     {
         std::ifstream file(fs::path(Foundation::Bundle::main()->resourcePath()) / "Colors.json");
         const auto colours = nlohmann::json::parse(file);
