@@ -34,6 +34,8 @@ HeartScoreView::HeartScoreView(const CGRect& frame)
     scrollView->setLayoutMargins({0, 0, 0, 0});
     scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::always);
     scrollView->setContentInset({16, 0, Device::hasNotch() ? 105.0 : 100.0, 0});
+    // At rest the column starts below the top inset.
+    scrollView->setContentOffset({0, -16});
     scrollView->setShowsVerticalScrollIndicator(false);
     scrollView->setShowsHorizontalScrollIndicator(false);
     scrollView->setAlwaysBounceVertical(true);

@@ -218,6 +218,7 @@ TrendsContentView::TrendsContentView()
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setSpacing(16);
     scrollView->setContentInset({16, 0, 100, 0});
+    scrollView->setContentOffset({0, -16});
     scrollView->setShowsVerticalScrollIndicator(false);
     scrollView->setAlwaysBounceVertical(true);
 }
