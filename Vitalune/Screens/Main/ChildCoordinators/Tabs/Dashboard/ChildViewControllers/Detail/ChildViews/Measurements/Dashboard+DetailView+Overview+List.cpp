@@ -67,6 +67,7 @@ OverviewList::OverviewList()
     collectionView_ = std::make_shared<UICollectionView>(CGRect::zero(), layout);
     collectionView_->setBackgroundColor(UIColor::clearColor());
     collectionView_->setContentInset({16, 16, 95, 16});
+    collectionView_->setContentOffset({-16, -16});
     collectionView_->setAlwaysBounceVertical(true);
     collectionView_->registerClass<RowCell>("RowCell");
     collectionView_->setDataSource(source_);
