@@ -7,6 +7,8 @@
 #include <iosfwd>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 struct NSRange {
     std::size_t location = 0;
@@ -31,3 +33,9 @@ struct NSRange {
 inline constexpr std::size_t NSNotFound = std::numeric_limits<std::ptrdiff_t>::max();
 
 std::ostream& operator<<(std::ostream& out, const NSRange& range);
+
+// The byte offsets [first, second) in the UTF-8 `text` of a UTF-16 `range` (`Range(_:in:)`);
+// nothing when the range runs past the end, starts at NSNotFound, or cuts a character (an edge
+// between the two halves of a surrogate pair).
+[[nodiscard]] std::optional<std::pair<std::size_t, std::size_t>> byteRange(NSRange range,
+                                                                           std::string_view text);

@@ -5,7 +5,8 @@
 // update, so cells of unchanged items stay. The first list is shown with reloadData. Cells are
 // made by `configureCell`, headers and footers by `configureSupplementaryView`. Main queue only.
 //
-// Section: a type with `identity()` (text) and `items` (a vector); Item: `identity()` and ==.
+// Section: a type with `identity()` (text) and `items` (a vector); Item: `identity()` (text, or
+// an optional text that is always present) and ==.
 // AnimatableSectionModel is the plain such section.
 
 #include "Rx/Disposable.hpp"
@@ -16,7 +17,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 template <class Item> struct AnimatableSectionModel {
@@ -52,7 +55,7 @@ public:
 
     // Shows `sections` in `view` (whose data source this is).
     void setSections(UICollectionView& view, std::vector<Section> sections) {
-        if (!shown_) {
+        if (!shown_ || view.hasPendingReload()) {
             sections_ = std::move(sections);
             shown_ = true;
             view.reloadData();
@@ -85,6 +88,11 @@ public:
     }
 
 private:
+    static std::string identityText(const std::string& text) { return text; }
+    static std::string identityText(std::string_view text) { return std::string(text); }
+    static std::string identityText(const std::optional<std::string>& text) {
+        return text.value_or(std::string());
+    }
     static int idOf(std::map<std::string, int>& ids, const std::string& text) {
         return ids.emplace(text, static_cast<int>(ids.size())).first->second;
     }
@@ -93,10 +101,10 @@ private:
                                           std::map<std::string, int>& ids) {
         SectionedIdentities result;
         for (const auto& section : sections) {
-            result.sections.push_back(idOf(ids, "section/" + std::string(section.identity())));
+            result.sections.push_back(idOf(ids, "section/" + identityText(section.identity())));
             auto& items = result.items.emplace_back();
             for (const auto& item : section.items)
-                items.push_back(idOf(ids, "item/" + std::string(item.identity())));
+                items.push_back(idOf(ids, "item/" + identityText(item.identity())));
         }
         return result;
     }

@@ -173,6 +173,9 @@ public:
     [[nodiscard]] int numberOfSections();
     [[nodiscard]] int numberOfItems(int inSection);
     void reloadData();
+    // True from reloadData until the view next reads the data source's counts: a batch update
+    // then would take the new counts for the old ones, so it is a reload.
+    [[nodiscard]] bool hasPendingReload() const { return !countsRead_; }
     // Runs `updates` (which changes the data source and records its changes through the calls
     // below), then moves the cells of surviving items to their new places and asks for the rest.
     // Counts that do not add up stop the program. `completion` runs in a later turn.

@@ -176,6 +176,12 @@ void UIViewController::setView(std::shared_ptr<UIView> view) {
     view_ = std::move(view);
 }
 
+UIEdgeInsets UIViewController::additionalSafeAreaInsets() { return view()->additionalSafeAreaInsets(); }
+
+void UIViewController::setAdditionalSafeAreaInsets(const UIEdgeInsets& insets) {
+    view()->setAdditionalSafeAreaInsets(insets);
+}
+
 void UIViewController::loadView() {
     view_ = std::make_shared<UIView>(UIScreen::mainScreen()->bounds());
 }

@@ -18,6 +18,7 @@
 
 #include "Rx/Observable.hpp"
 #include "Rx/PublishSubject.hpp"
+#include "UIKit/UIGeometry.hpp"
 #include "UIKit/UIResponder.hpp"
 #include "UIKit/UIStatusBarStyle.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
@@ -92,6 +93,10 @@ public:
     void loadViewIfNeeded();
     // Replaces the root view (for loadView overrides).
     void setView(std::shared_ptr<UIView> view);
+    // Insets added to the safe area of the root view (and so of everything in it), loading the
+    // view. Set inside a block animation, the layout it changes animates with it.
+    [[nodiscard]] UIEdgeInsets additionalSafeAreaInsets();
+    void setAdditionalSafeAreaInsets(const UIEdgeInsets& insets);
 
     [[nodiscard]] const std::optional<std::string>& title() const { return title_; }
     // Also the title of the navigation item and of the tab-bar item.

@@ -9,6 +9,8 @@
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
+#include "UIKit/UIViewController.hpp"
+#include "UIKit/UIWindow.hpp"
 #include "UIKit/UIStackView.hpp"
 
 #include <cmath>
@@ -104,4 +106,28 @@ CGPoint dampedTranslation(const UIPanGestureRecognizer& pan, const UIView* in, C
     const CGRect bounds = view->bounds();
     return {damp(t.x + startCenter.x, bounds.midX(), limit.width, ratio),
             damp(t.y + startCenter.y, bounds.midY(), limit.height, ratio)};
+}
+
+namespace {
+
+std::shared_ptr<UIViewController> controllerOf(const UIView& view,
+                                               const std::shared_ptr<UIViewController>& root) {
+    if (!root) return nullptr;
+    if (root->viewIfLoaded().get() == &view) return root;
+    for (const auto& child : root->children())
+        if (auto found = controllerOf(view, child)) return found;
+    return controllerOf(view, root->presentedViewController());
+}
+
+} // namespace
+
+std::shared_ptr<UIViewController> nearestViewController(const UIView& view) {
+    const auto window = view.window();
+    if (!window) return nullptr;
+    for (const UIView* at = &view; at; ) {
+        if (auto found = controllerOf(*at, window->rootViewController())) return found;
+        const auto up = at->superview();
+        at = up.get();
+    }
+    return nullptr;
 }

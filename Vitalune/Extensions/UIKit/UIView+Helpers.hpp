@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <memory>
 
+class UIViewController;
+
 class UILabel;
 class UIPanGestureRecognizer;
 class UIStackView;
@@ -27,6 +29,10 @@ void roundCorners(UIView& view, UIRectCorner corners, CGFloat radius);
 void fadeTransition(UIView& view, Foundation::TimeInterval duration);
 // Takes every arranged view out of the stack, deactivates their own constraints and removes them.
 void removeAllArrangedSubviewsAndConstraints(UIStackView& stackView);
+// The controller nearest up the view's chain: the one whose root view is the view or its nearest
+// ancestor that is one, looked for among the controllers of the view's window (children and
+// presented ones); null outside a window.
+[[nodiscard]] std::shared_ptr<UIViewController> nearestViewController(const UIView& view);
 // The lines the label's text needs at its current width (0 without text).
 [[nodiscard]] std::size_t textLineCount(const UILabel& label);
 // The pan's translation from `startCenter`, keeping only `ratio` of what goes beyond `limit` from

@@ -10,20 +10,54 @@
 
 using HMHealthMonitor::detail::printKeyed;
 
+namespace {
+
+using BloodPressureKey = BloodPressureMeasurement::CodingKeys;
+
+const char* keyText(BloodPressureKey key) { return stringValue(key).data(); }
+
+} // namespace
+
+std::string_view stringValue(BloodPressureMeasurement::CodingKeys key) {
+    switch (key) {
+    case BloodPressureKey::id:
+        return "id";
+    case BloodPressureKey::date:
+        return "date";
+    case BloodPressureKey::systolic:
+        return "systolic";
+    case BloodPressureKey::diastolic:
+        return "diastolic";
+    }
+    return "id";
+}
+
+std::optional<BloodPressureMeasurement::CodingKeys> bloodPressureCodingKey(std::string_view text) {
+    for (const auto key : {BloodPressureKey::id, BloodPressureKey::date, BloodPressureKey::systolic,
+                           BloodPressureKey::diastolic})
+        if (stringValue(key) == text) return key;
+    return std::nullopt;
+}
+
+BloodPressureCategory BloodPressureMeasurement::category() const {
+    return bloodPressureCategory(systolic, diastolic);
+}
+
 void to_json(nlohmann::ordered_json& json, const BloodPressureMeasurement& value) {
     json = nlohmann::ordered_json::object();
-    json["id"] = value.id;
-    json["date"] = value.date.timeIntervalSinceReferenceDate;
-    json["systolic"] = value.systolic;
-    json["diastolic"] = value.diastolic;
+    json[keyText(BloodPressureKey::id)] = value.id;
+    json[keyText(BloodPressureKey::date)] = value.date.timeIntervalSinceReferenceDate;
+    json[keyText(BloodPressureKey::systolic)] = value.systolic;
+    json[keyText(BloodPressureKey::diastolic)] = value.diastolic;
 }
 
 void from_json(const nlohmann::ordered_json& json, BloodPressureMeasurement& value) {
     BloodPressureMeasurement result;
-    result.id = HMHealthMonitor::detail::readText(json, "id");
-    result.date = HMHealthMonitor::detail::readDate(json, "date");
-    result.systolic = HMHealthMonitor::detail::readInteger(json, "systolic");
-    result.diastolic = HMHealthMonitor::detail::readInteger(json, "diastolic");
+    result.id = HMHealthMonitor::detail::readText(json, keyText(BloodPressureKey::id));
+    result.date = HMHealthMonitor::detail::readDate(json, keyText(BloodPressureKey::date));
+    result.systolic = HMHealthMonitor::detail::readInteger(json, keyText(BloodPressureKey::systolic));
+    result.diastolic =
+        HMHealthMonitor::detail::readInteger(json, keyText(BloodPressureKey::diastolic));
     value = std::move(result);
 }
 

@@ -77,9 +77,10 @@ protected:
 TEST_F(LocalizationTableTest, EveryKeyTheCodeLooksUpHasAnEnglishText) {
     const auto english = table();
     // Literals of those files that are not texts: the colour catalogue's names, a push tag,
-    // locales and the questionnaire goals' analytics names.
-    std::set<std::string> notKeys{"primary_blue", "age_range",      "ru_RU",        "en_US_POSIX",
-                                  "maintain_health", "heart_disease", "lower_stress", "lower_bp"};
+    // locales, the questionnaire goals' analytics names and an analytics parameter's value.
+    std::set<std::string> notKeys{"primary_blue",    "age_range",     "ru_RU",        "en_US_POSIX",
+                                  "maintain_health", "heart_disease", "lower_stress", "lower_bp",
+                                  "blood_pressure"};
     {
         std::ifstream file(fs::path(Foundation::Bundle::main()->resourcePath()) / "Colors.json");
         const auto colours = nlohmann::json::parse(file);

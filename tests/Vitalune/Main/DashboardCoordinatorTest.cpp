@@ -11,7 +11,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildCoordinators/AddBloodPressure/AddBloodPressureCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
 #include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
@@ -207,8 +208,8 @@ TEST(DashboardCoordinatorTest, RoutesPassWhatWasTappedToTheFlowTheyOpen) {
     const auto entry = std::dynamic_pointer_cast<AddBloodPressureCoordinator>(openOne(
         *coordinator, [&] { vm.addBloodPressureSubject.onNext(AddBloodPressureSpot::fromMain); }));
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->spot, AddBloodPressureSpot::fromMain);
-    EXPECT_EQ(entry->date, tapTime) << "the date of the tap (the clock stands until it is advanced)";
+    EXPECT_EQ(entry->viewModel->spot, AddBloodPressureSpot::fromMain);
+    EXPECT_EQ(entry->viewModel->date, tapTime) << "the date of the tap (the clock stands until it is advanced)";
     closeAll(*coordinator);
     const auto readiness = std::dynamic_pointer_cast<ReadinessCoordinator>(
         openOne(*coordinator, [&] { vm.openReadinessSubject.onNext(false); }));

@@ -1,15 +1,16 @@
-// The heart-score info panel filled from a score history, and the goal legend rebuilt.
+// The heart-score info card filled from a score history (bands and marker from the score clamped
+// to 0-100, the number as it is), and the goal legend rebuilt.
 
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Date.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView+LegendView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+DetailView+HeartScoreView+InfoView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Info.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
 
 namespace {
 
-using DashboardView::DetailView::HeartScoreView::InfoView;
+using InfoView = DashboardView::DetailView::HeartScoreView::InfoView;
 using OnboardingQuestionnaireView::LegendView;
 
 std::string text(std::string_view key) {
@@ -39,7 +40,15 @@ TEST_F(HeartScoreInfoViewTest, BandTrendAndMarkerFollowTheHistory) {
         {"41, down from 90", {{day(1), 90}, {day(2), 41}}, 41, "borderline", "negative", 0.2625},
         {"100", {{day(1), 100}}, 100, "excellent", "neutral", 1.0},
         {"0", {{day(1), 0}}, 0, "low", "neutral", 0.0},
-        {"above the range", {{day(1), 90}, {day(2), 130}}, 100, "excellent", "positive", 1.0},
+        {"above the range", {{day(1), 90}, {day(2), 130}}, 130, "excellent", "positive", 1.0},
+        {"101", {{day(1), 101}}, 101, "excellent", "neutral", 1.0},
+        {"-5", {{day(1), -5}}, -5, "low", "neutral", 0.0},
+        {"41", {{day(1), 41}}, 41, "borderline", "neutral", 0.2625},
+        {"60", {{day(1), 60}}, 60, "borderline", "neutral", 0.5},
+        {"61", {{day(1), 61}}, 61, "good", "neutral", 0.5125},
+        {"80", {{day(1), 80}}, 80, "good", "neutral", 0.75},
+        {"81", {{day(1), 81}}, 81, "excellent", "neutral", 0.7625},
+        {"50", {{day(1), 50}}, 50, "borderline", "neutral", 0.375},
         {"below the range", {{day(1), -20}, {day(2), 10}}, 10, "low", "positive", 0.0625},
         {"no history", {}, 40, "low", "neutral", 0.25},
     };
@@ -68,7 +77,7 @@ TEST_F(HeartScoreInfoViewTest, ConfigureFillsTheTextsAndPlacesTheMarker) {
     const auto color = title->attribute(NSAttributedString::Key::foregroundColor, at);
     ASSERT_TRUE(color);
     EXPECT_TRUE(colorNear(std::get<UIColor>(*color), *UIColor::make("#94BD3B")));
-    EXPECT_NE(panel->descriptionLabel->text().find("01.03.01"), std::string::npos)
+    EXPECT_NE(panel->descriptionLabel->text().find("01.03.2001"), std::string::npos)
         << panel->descriptionLabel->text();
     EXPECT_EQ(panel->resultTitleLabel->text(), text("heart_score_good_positive_title"));
     EXPECT_EQ(panel->resultDescriptionLabel->text(), text("heart_score_good_positive_description"));

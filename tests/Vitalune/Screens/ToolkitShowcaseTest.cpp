@@ -10,7 +10,7 @@
 #include "Vitalune/Reusable/PlaceholderShimmerView.hpp"
 #include "Vitalune/Reusable/SliderButtonView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView+LegendView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+DetailView+HeartScoreView+InfoView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Info.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
 
 #include "Support/TestPaths.hpp"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using DashboardView::DetailView::HeartScoreView::InfoView;
+using InfoView = DashboardView::DetailView::HeartScoreView::InfoView;
 using OnboardingQuestionnaireView::LegendView;
 
 UIColor named(const char* name) {

@@ -173,13 +173,13 @@ void DashboardViewController::showDetail(const DetailType& type) {
     // The coordinator's user service, which it gave the view model; none once it is gone.
     const auto userService = coordinator() ? model->userService : nullptr;
     const auto page = make<DashboardView::DetailViewViewController>(
-        type, settings()._dashChartsClose.value_or(false), model->interpreter, refreshAll,
+        type, model->interpreter, refreshAll,
         Rx::Observable<Entries>::merge({closeOnSave, bloodPressureRefresh, forceClose}),
         model->healthMonitorService, userService, model->sessionService);
+    page->setViewModel(std::make_shared<AppViewModel>());
     detailViewViewController = page;
-    if (const auto navigation = navigationController()) navigation->pushViewController(page, true);
-    page->bind();
     bindDetailOutputs(*page);
+    if (const auto navigation = navigationController()) navigation->pushViewController(page, true);
 }
 
 void DashboardViewController::bindDetailOutputs(const DashboardView::DetailViewViewController& page) {
@@ -215,8 +215,8 @@ void DashboardViewController::bindDetailOutputs(const DashboardView::DetailViewV
         })
         .disposed(disposeBag);
     page.bloodPressureItemDeletedSubject.asObservable()
-        .subscribe([service](const std::string& id) {
-            if (service) service->storageService()->deleteBloodPressure(id);
+        .subscribe([service](const BloodPressureMeasurement& item) {
+            if (service) service->storageService()->deleteBloodPressure(item.id);
         })
         .disposed(disposeBag);
     page.heartScoreHelpTappedSubject.asObservable()

@@ -11,6 +11,7 @@
 // written on the store's queue and read anywhere: they are guarded by `contentMutex_` and read as
 // copies.
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureSpot.hpp"
 #include "Vitalune/Core/UI/AppViewModel.hpp"
 #include "Vitalune/Models/RemoteConfig/MediaSourceSettings.hpp"
 #include "Vitalune/Models/Storage/BloodPressureMeasurement.hpp"
@@ -49,8 +50,6 @@ class Service;
 }
 
 // Where the blood-pressure entry is opened from.
-enum class AddBloodPressureSpot { fromMain, fromBloodPressure };
-
 class DashboardViewModel : public AppViewModel,
                            public std::enable_shared_from_this<DashboardViewModel> {
     struct Passkey {};

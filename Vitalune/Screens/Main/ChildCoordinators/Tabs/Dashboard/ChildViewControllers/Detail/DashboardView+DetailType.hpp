@@ -1,7 +1,8 @@
 #pragma once
-// What the dashboard's detail page shows: the history of measurements and activities (with the
-// tab to open at: 0 measurements, 1 activities, none keeps the current tab), the trends, the
-// blood-pressure entries or the heart-score history.
+// What the dashboard's detail screen shows: the overview of measurements and activities (with the
+// segment to open at: 0 measurements, 1 activities, none keeps the current one), the trends of
+// measurements, the blood-pressure readings or the heart score. Only the lists of the case are
+// filled. Two values are equal when their cases are, whatever their lists.
 
 #include "Vitalune/Models/Storage/BloodPressureMeasurement.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
@@ -37,8 +38,12 @@ struct DetailType {
     }
     [[nodiscard]] static DetailType viewAllHeartScore() { return {}; }
 
-    // The page's title: "Measurements", "Trends", "Blood pressure" or "Heart score".
+    // The screen's title: "Overview" (as it stands, in every language), or the text of
+    // "dashboard_trends", "dashboard_bp_title" or "heart_score_heart_score".
     [[nodiscard]] std::string title() const;
+
+    // By case only.
+    bool operator==(const DetailType& other) const { return kind == other.kind; }
 };
 
 } // namespace DashboardView

@@ -1,25 +1,27 @@
 #pragma once
-// The info panel of the dashboard's heart-score detail page: the latest score, a sentence naming
-// its band in the band's colour, the date of the latest score, a marker on the four-band scale,
-// and a band-and-trend verdict with its explanation. Made with make<InfoView>(); main queue only.
+// The info card of the heart-score page: the latest score, a sentence naming its band in the
+// band's colour, the date of the latest score ("MM.dd.yyyy"), a marker on the four-band scale, and
+// a band-and-direction verdict with its explanation. Made with make<InfoView>(); main queue only.
 
 #include "Foundation/Date.hpp"
+#include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/MulticolorLineView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge.hpp"
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace DashboardView::DetailView::HeartScoreView {
+namespace DashboardView::DetailView {
 
-class InfoView : public AppSubView {
+class HeartScoreView::InfoView : public AppSubView {
 public:
     using Score = std::pair<Foundation::Date, int>;
 
-    // What configure(scores:) reads from a history: the band and trend of its latest score and
+    // What configure(heartScores:) reads from a history: the band and trend of its latest score and
     // where the marker goes (a fraction of the scale's width).
     struct Verdict {
         int score;
@@ -35,6 +37,7 @@ public:
 
     [[nodiscard]] std::string className() const override { return "InfoView"; }
 
+    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
     const std::shared_ptr<UILabel> heartScoreLabel = std::make_shared<UILabel>();
     const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
     const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
@@ -42,9 +45,11 @@ public:
     const std::shared_ptr<UIView> markerView = std::make_shared<UIView>();
     const std::shared_ptr<UILabel> resultTitleLabel = std::make_shared<UILabel>();
     const std::shared_ptr<UILabel> resultDescriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIButton> shareButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
 
-    // `scores` in time order; scores outside 0-100 count as the nearest end of the range.
-    void configure(const std::vector<Score>& scores);
+    // `heartScores` in time order (at most the last two are read). The band and the marker take a
+    // score outside 0-100 as the nearest end of the range; the number shows it as it is.
+    void configure(const std::vector<Score>& heartScores);
     [[nodiscard]] Verdict verdict(const std::vector<Score>& scores) const;
 
 protected:
@@ -55,4 +60,4 @@ private:
     void placeMarker(double position);
 };
 
-} // namespace DashboardView::DetailView::HeartScoreView
+} // namespace DashboardView::DetailView

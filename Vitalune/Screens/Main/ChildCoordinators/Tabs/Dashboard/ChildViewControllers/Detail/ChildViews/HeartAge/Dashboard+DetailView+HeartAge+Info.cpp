@@ -1,47 +1,30 @@
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+DetailView+HeartScoreView+InfoView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Info.hpp"
 
 #include "Foundation/Bundle.hpp"
 #include "Foundation/DateFormatter.hpp"
 #include "Foundation/Locale.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIImage.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/String+Ranges.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
 #include <algorithm>
 #include <cctype>
 
-namespace DashboardView::DetailView::HeartScoreView {
+namespace DashboardView::DetailView {
+
+using InfoView = HeartScoreView::InfoView;
+using PanelText::capitalized;
+using PanelText::localized;
+using PanelText::setStyledText;
 
 namespace {
 
 const char* const bandNames[] = {"low", "borderline", "good", "excellent"};
-
-std::string text(std::string_view key) {
-    return Foundation::Bundle::main()->localizedString(key, "", "Localization");
-}
-
-// Every word starting with a capital and going on in small letters ("Very low" → "Very Low").
-std::string capitalized(std::string value) {
-    bool wordStart = true;
-    for (auto& c : value) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalpha(u)) {
-            c = static_cast<char>(wordStart ? std::toupper(u) : std::tolower(u));
-            wordStart = false;
-        } else {
-            wordStart = std::isspace(u) != 0;
-        }
-    }
-    return value;
-}
-
-void setStyledText(UILabel& label, const std::string& value, TextStyle style) {
-    label.setText(value);
-    setParagraphStyle(label, style);
-}
 
 } // namespace
 
@@ -59,29 +42,51 @@ void InfoView::setupViews() {
     scaleView->setColorPercents({0.25, 0.25, 0.25, 0.25});
     scaleView->setColors(std::move(colors));
     scaleView->setValuePercents({0.4, 0.6, 0.8, 1.0});
-    scaleView->setColorLabels({capitalized(text("hrv_veryLow")), text("heart_score_borderline"),
-                               text("energy_good"), text("bpm_state_excellent")});
+    scaleView->setColorLabels({capitalized(localized("hrv_veryLow")), localized("heart_score_borderline"),
+                               localized("energy_good"), localized("bpm_state_excellent")});
     scaleView->setSpacing(1);
-    scaleView->layer()->setCornerRadius(4);
+    scaleView->layer()->setCornerRadius(6);
+    scaleView->layer()->setOpacity(0.9);
     scaleView->setClipsToBounds(true);
 
-    markerView->setBackgroundColor(UIColor::named("primary_medium_black"));
-    markerView->layer()->setCornerRadius(2);
+    markerView->setBackgroundColor(UIColor::named("primary_gray"));
+    markerView->layer()->setBorderColor(UIColor::named("secondary_bg_gray").value_or(UIColor::clearColor()).cgColor());
+    markerView->layer()->setBorderWidth(2);
+    markerView->layer()->setCornerRadius(4.5);
     heartScoreLabel->setFont(UIFont::make("SFProDisplay-Bold", 44).value_or(UIFont::boldSystemFont(44)));
     heartScoreLabel->setTextAlignment(NSTextAlignment::center);
     for (const auto& label : {titleLabel, descriptionLabel, resultTitleLabel, resultDescriptionLabel}) {
         label->setNumberOfLines(0);
         label->setTextAlignment(NSTextAlignment::center);
     }
+    contentView->setBackgroundColor(UIColor::whiteColor());
+    contentView->layer()->setCornerRadius(16);
+    contentView->setClipsToBounds(true);
+    shareButton->layer()->setCornerRadius(6);
+    shareButton->setBackgroundColor(UIColor::named("secondary_bg_gray"));
+    if (const auto image = UIImage::named("Share/share_button"))
+        shareButton->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
+    shareButton->setTintColor(UIColor::named("primary_gray"));
+    shareButton->setTitle(localized("share_title"));
+    shareButton->setTitleColor(UIColor::named("primary_gray"));
+    shareButton->setImageEdgeInsets({0, -4, 0, 4});
+    shareButton->setTitleEdgeInsets({0, 4, 0, -4});
+    shareButton->setContentEdgeInsets({0, 4, 0, 4});
+    if (const auto font = UIFont::make("SFProDisplay-Medium", 17)) shareButton->titleLabel()->setFont(*font);
+    addSubview(contentView);
     for (const auto& view : std::vector<std::shared_ptr<UIView>>{
              heartScoreLabel, titleLabel, descriptionLabel, scaleView, markerView, resultTitleLabel,
-             resultDescriptionLabel}) {
-        addSubview(view);
+             resultDescriptionLabel, shareButton}) {
+        contentView->addSubview(view);
     }
 }
 
 void InfoView::setup() {
     AppSubView::setup();
+    contentView->makeConstraints([](ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview();
+        make.left().right().equalToSuperview().inset(16);
+    });
     heartScoreLabel->makeConstraints([](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(16);
         make.left().right().equalToSuperview().inset(16);
@@ -97,12 +102,12 @@ void InfoView::setup() {
     scaleView->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(descriptionLabel->bottomAnchor()).offset(20);
         make.left().right().equalToSuperview().inset(16);
-        make.height().equalTo(8);
+        make.height().equalTo(12);
     });
     markerView->makeConstraints([&](ConstraintMaker& make) {
         make.centerY().equalTo(scaleView);
-        make.width().equalTo(4);
-        make.height().equalTo(16);
+        make.width().equalTo(9);
+        make.height().equalTo(22);
         make.centerX().equalTo(scaleView->leftAnchor());
     });
     resultTitleLabel->makeConstraints([&](ConstraintMaker& make) {
@@ -112,7 +117,12 @@ void InfoView::setup() {
     resultDescriptionLabel->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(resultTitleLabel->bottomAnchor()).offset(8);
         make.left().right().equalToSuperview().inset(16);
-        make.bottom().lessThanOrEqualToSuperview().offset(-16);
+    });
+    shareButton->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(resultDescriptionLabel->bottomAnchor()).offset(16);
+        make.left().right().equalToSuperview().inset(16);
+        make.height().equalTo(48);
+        make.bottom().equalToSuperview().offset(-18);
     });
 }
 
@@ -121,15 +131,15 @@ InfoView::Verdict InfoView::verdict(const std::vector<Score>& scores) const {
     Verdict result{40, Foundation::Date(), 0, "", "neutral", 0};
     int difference = 0;
     if (!scores.empty()) {
-        result.score = clamp(scores.back().second);
+        result.score = scores.back().second;
         result.date = scores.back().first;
-        difference = result.score - clamp(scores.front().second);
+        difference = result.score - scores.front().second;
     }
     result.trend = difference < 0 ? "negative" : difference > 0 ? "positive" : "neutral";
 
     const auto& bounds = scaleView->valuePercents();
     const auto& shares = scaleView->colorPercents();
-    const double g = result.score / 100.0;
+    const double g = clamp(result.score) / 100.0;
     std::size_t k = 0;
     while (k + 1 < bounds.size() && g > bounds[k]) ++k;
     result.band = k;
@@ -146,13 +156,13 @@ InfoView::Verdict InfoView::verdict(const std::vector<Score>& scores) const {
     return result;
 }
 
-void InfoView::configure(const std::vector<Score>& scores) {
-    const auto v = verdict(scores);
+void InfoView::configure(const std::vector<Score>& heartScores) {
+    const auto v = verdict(heartScores);
     heartScoreLabel->setText(std::to_string(v.score));
 
     const auto& labels = scaleView->colorLabels();
     const std::string band = v.band < labels.size() ? labels[v.band] : "";
-    const std::string title = text("heart_score_your_score_is") + " " + band;
+    const std::string title = localized("heart_score_your_score_is") + " " + band;
     auto attributed = NSMutableAttributedString::make(title);
     applyLineHeight(*attributed, TextStyle::semibold17, NSTextAlignment::center);
     if (v.band < scaleView->colors().size()) {
@@ -165,8 +175,8 @@ void InfoView::configure(const std::vector<Score>& scores) {
 
     Foundation::DateFormatter formatter;
     formatter.setLocale(Foundation::Locale::current());
-    formatter.setDateFormat("MM.dd.yy");
-    std::string description = text("heart_score_based_on_measurements_date");
+    formatter.setDateFormat("MM.dd.yyyy");
+    std::string description = localized("heart_score_based_on_measurements_date");
     if (const auto at = description.find("{date}"); at != std::string::npos) {
         description.replace(at, 6, formatter.string(v.date));
     }
@@ -180,8 +190,8 @@ void InfoView::configure(const std::vector<Score>& scores) {
     scaleView->setNeedsDisplay();
 
     const std::string key = "heart_score_" + v.bandName + "_" + v.trend;
-    setStyledText(*resultTitleLabel, text(key + "_title"), TextStyle::semibold17);
-    setStyledText(*resultDescriptionLabel, text(key + "_description"), TextStyle::regular17);
+    setStyledText(*resultTitleLabel, localized(key + "_title"), TextStyle::semibold17);
+    setStyledText(*resultDescriptionLabel, localized(key + "_description"), TextStyle::regular17);
 }
 
 void InfoView::placeMarker(double position) {
@@ -191,4 +201,4 @@ void InfoView::placeMarker(double position) {
     });
 }
 
-} // namespace DashboardView::DetailView::HeartScoreView
+} // namespace DashboardView::DetailView

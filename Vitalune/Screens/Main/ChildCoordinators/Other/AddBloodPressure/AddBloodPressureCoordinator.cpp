@@ -1,0 +1,38 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureCoordinator.hpp"
+
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureViewModel.hpp"
+
+AddBloodPressureCoordinator::AddBloodPressureCoordinator(
+    const std::shared_ptr<UIViewController>& parentViewController,
+    std::shared_ptr<Dependencies> dependencies, Foundation::Date date, AddBloodPressureSpot spot)
+    : ModalCoordinator(parentViewController, dependencies, ModalTransition::fullScreen()),
+      viewController(make<AddBloodPressureViewController>()),
+      viewModel(std::make_shared<AddBloodPressureViewModel>(
+          date, dependencies ? dependencies->healthMonitorService : nullptr,
+          dependencies ? dependencies->userService : nullptr, spot)) {}
+
+void AddBloodPressureCoordinator::interactions() {
+    const auto weak = weakSelf<AddBloodPressureCoordinator>();
+    viewModel->closeSubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            if (const auto self = weak.lock()) self->dismiss(true);
+        })
+        .disposed(disposeBag);
+    viewModel->savedSubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            const auto self = weak.lock();
+            if (self && self->dependencies)
+                self->dependencies->_router().observers.addBloodPressure.savedSubject.onNext({});
+        })
+        .disposed(disposeBag);
+}
+
+std::shared_ptr<UIViewController> AddBloodPressureCoordinator::createViewController() {
+    viewController->setViewModel(viewModel);
+    viewController->bind();
+    viewController->setCoordinator(shared_from_this());
+    return viewController;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The blood-pressure page of the detail screen: every reading by calendar month, newest month and
+// newest reading first, each row with its values, category and date. A row swiped to the left
+// uncovers its delete action; the action asks for confirmation in an alert, and a confirmed
+// deletion goes out on `deleteSubject` with "Measurement_deleted". The owner pushes the full list
+// into `items` and shows the list or the empty view itself. When the app returns to the
+// foreground, an alert the nearest controller presents is dismissed. Made with
+// make<BloodPressuresView>(); main queue only.
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/BloodPressures/Dashboard+DetailView+BloodPressures+Cell.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/BloodPressures/Dashboard+DetailView+BloodPressures+Section.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Dashboard+Detail+MeasurementEmptyView.hpp"
+
+#include "Foundation/ObservationToken.hpp"
+#include "Rx/BehaviorRelay.hpp"
+#include "Rx/PublishSubject.hpp"
+#include "UIKit/RxCollectionViewSectionedAnimatedDataSource.hpp"
+#include "UIKit/UICollectionView.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace DashboardView::DetailView {
+
+class BloodPressuresView : public AppSubView, public SwipeCollectionViewCellDelegate {
+public:
+    using Section = BloodPressuresSection;
+    using Header = BloodPressuresHeader;
+    using Cell = BloodPressuresCell;
+    using DataSource = RxCollectionViewSectionedAnimatedDataSource<Section>;
+
+    BloodPressuresView();
+    explicit BloodPressuresView(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "BloodPressuresView"; }
+
+    std::shared_ptr<DataSource> dataSource;
+    // Input: the readings, in any order.
+    Rx::BehaviorRelay<std::vector<BloodPressureMeasurement>> items{std::vector<BloodPressureMeasurement>{}};
+    // Output: a reading whose deletion was confirmed.
+    Rx::PublishSubject<BloodPressureMeasurement> deleteSubject;
+    [[nodiscard]] const std::shared_ptr<UICollectionView>& collectionView();
+    const std::shared_ptr<MeasurementEmptyView> emptyView;
+
+    // Shows the alert that confirms deleting the reading of the row at `indexPath`; nothing for
+    // a row without one. The reading is taken now, so a list replaced meanwhile still deletes it.
+    void confirmDeletion(const IndexPath& indexPath);
+
+    std::vector<std::shared_ptr<SwipeAction>>
+    editActionsForItemAt(SwipeCollectionViewCell& cell, SwipeActionsOrientation orientation) override;
+    SwipeOptions editActionsOptionsForItemAt(SwipeCollectionViewCell& cell,
+                                             SwipeActionsOrientation orientation) override;
+
+protected:
+    void setupViews() override;
+    void setup() override;
+
+private:
+    void bind();
+    void dismissAlertOnForeground();
+    void layoutSubviews() override;
+
+    std::shared_ptr<UICollectionView> collectionView_;
+    CGFloat laidOutWidth_ = -1;
+    Foundation::ObservationToken foregroundObservation_;
+};
+
+} // namespace DashboardView::DetailView

@@ -1,0 +1,53 @@
+#pragma once
+// The trend card of the heart-score page: a chart of the recent scores (each point in its band's
+// colour, negative scores grey) with the change since the score before, or an empty state with
+// fewer than two scores. Each configure with enough points replaces the chart. Also the heart
+// score's trend card elsewhere. Made with make<TrendView>(); main queue only.
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartScore/Dashboard+HeartScore+Progress.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/ClickableResultsChart/ClickableResultsChartView.hpp"
+#include "Vitalune/Reusable/TitleDescriptionView.hpp"
+
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIStackView.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace DashboardView::DetailView {
+
+class HeartScoreView::TrendView : public AppSubView {
+public:
+    // The heart-score line chart: scores over dates, up to 40 "secondary_red", 41-60
+    // "secondary_orange", 61-80 "#94BD3B", 81-100 "secondary_green", others "primary_gray".
+    class ChartView : public ClickableResultsChartView {
+    public:
+        [[nodiscard]] std::string className() const override { return "ChartView"; }
+        void configure(const std::vector<HeartAgePoint>& points);
+        [[nodiscard]] static UIColor pointColor(int heartScore);
+    };
+
+    TrendView();
+    explicit TrendView(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "TrendView"; }
+
+    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> separateLine = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIStackView> chartInfoStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<TitleDescriptionView> noMeasurementView;
+    const std::shared_ptr<UIView> graphView = std::make_shared<UIView>();
+    const std::shared_ptr<DashboardView::HeartScoreView::ProgressView> progressView;
+
+    void configure(const std::vector<HeartAgePoint>& points);
+
+protected:
+    void setupViews() override;
+    void setup() override;
+};
+
+} // namespace DashboardView::DetailView

@@ -1,0 +1,71 @@
+// The blood-pressure entry screen: the keyboard raises the bottom of its safe area by its overlap
+// and gives it back when it hides, and one screen saves one reading however often save is tapped.
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureViewController.hpp"
+
+#include "../../Reusable/ToolkitTestSupport.hpp"
+
+#include "Rx/DisposeBag.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIKeyboard.hpp"
+#include "UIKit/UITextInput.hpp"
+
+namespace add_blood_pressure_screen_test {
+
+class AddBloodPressureScreenTest : public ToolkitViewTest {
+protected:
+    void SetUp() override {
+        ToolkitViewTest::SetUp();
+        model = std::make_shared<AddBloodPressureViewModel>(Foundation::Date::now(), nullptr, nullptr,
+                                                            AddBloodPressureSpot::fromBloodPressure);
+        screen = make<AddBloodPressureViewController>();
+        screen->setViewModel(model);
+        screen->bind();
+        window->setRootViewController(screen);
+        advance(1);
+        show();
+    }
+    void TearDown() override {
+        bag = Rx::DisposeBag();
+        screen.reset();
+        ToolkitViewTest::TearDown();
+    }
+
+    std::shared_ptr<AddBloodPressureViewModel> model;
+    std::shared_ptr<AddBloodPressureViewController> screen;
+    Rx::DisposeBag bag;
+};
+
+TEST_F(AddBloodPressureScreenTest, TheSaveButtonRidesAboveTheKeyboardAndComesBack) {
+    const auto root = screen->rootView();
+    ASSERT_TRUE(root->systolicTextField->isFirstResponder()) << "focused on appearing";
+    advance(1);
+    show();
+    EXPECT_GT(screen->additionalSafeAreaInsets().bottom, 0) << "the keyboard's overlap";
+    const auto button = root->saveButton->convert(root->saveButton->bounds(), nullptr);
+    EXPECT_NEAR(button.maxY(), window->bounds().size.height - UIKeyboard::height - 20, 0.5);
+
+    (void)endEditing(*root, true);
+    advance(1);
+    show();
+    EXPECT_EQ(screen->additionalSafeAreaInsets().bottom, 0);
+}
+
+TEST_F(AddBloodPressureScreenTest, ASecondSaveTapStoresNothingMore) {
+    int saved = 0;
+    int closes = 0;
+    model->savedSubject.asObservable().subscribe([&](std::monostate) { ++saved; }).disposed(bag);
+    model->closeSubject.asObservable().subscribe([&](std::monostate) { ++closes; }).disposed(bag);
+    const auto root = screen->rootView();
+    UIInput::type(root->systolicTextField, "120");
+    advance(0.1);
+    UIInput::type(root->diastolicTextField, "80");
+    show();
+    UIInput::tap(root->saveButton);
+    UIInput::tap(root->saveButton);
+    run();
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(closes, 1);
+}
+
+} // namespace add_blood_pressure_screen_test
