@@ -373,7 +373,8 @@ TEST_F(LayoutTest, PassesOnlyRebuildWhenConstraintsChange) {
 }
 
 // A pass with nothing new to solve (no constraint, frame, bounds or intrinsic size changed, however
-// it was asked for) calls the solver not at all; a change that does need solving still does.
+// it was asked for, a subtree measured on its own included) calls the solver not at all; a change
+// that does need solving still does.
 TEST_F(LayoutTest, APassWithNothingNewToSolveMakesNoSolverCall) {
     auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 600));
     auto row = std::make_shared<UIView>();
@@ -407,6 +408,13 @@ TEST_F(LayoutTest, APassWithNothingNewToSolveMakesNoSolverCall) {
         {"the same constant", [&] { row->makerConstraints().back()->setConstant(40); }, false},
         {"the same root size", [&] { root->setBounds(CGRect(0, 0, 300, 600)); }, false},
         {"a held view at the same frame", [&] { held->setFrame(CGRect(5, 500, 50, 50)); }, false},
+        {"a subtree measured by fitting",
+         [&] {
+             EXPECT_EQ(row->systemLayoutSizeFitting({0, 0}).height, 40);
+             EXPECT_EQ(row->frame(), CGRect(10, 110, 280, 40));
+             EXPECT_EQ(badge->frame(), CGRect(255, 14, 20, 12));
+         },
+         false},
         {"a held view that moves", [&] { held->setFrame(CGRect(5, 520, 50, 50)); }, true},
         {"a new constant", [&] { row->makerConstraints().back()->setConstant(44); }, true},
     };
