@@ -1,6 +1,7 @@
 #include "QuartzCore/detail/LayerRenderer.hpp"
 
 #include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CAFedLayer.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
@@ -348,12 +349,13 @@ bool copyAlpha(cairo_pattern_t* group, const cairo_matrix_t& ctm, cairo_surface_
     return true;
 }
 
-// The kinds whose look comes from their values alone. Other kinds (video layers, say) draw
-// what they are fed, which no version counts, so their trees are always drawn afresh.
+// The kinds whose look comes from their values alone, and fed layers, whose versions count what
+// they are fed. Other kinds draw what no version counts, so their trees are always drawn afresh.
 bool drawsFromItsValues(const CALayer& layer) {
     const std::type_info& kind = typeid(layer);
     return kind == typeid(CALayer) || kind == typeid(CAShapeLayer) ||
-           kind == typeid(CAGradientLayer) || kind == typeid(CATextLayer);
+           kind == typeid(CAGradientLayer) || kind == typeid(CATextLayer) ||
+           dynamic_cast<const CAFedLayer*>(&layer);
 }
 
 // The highest content version in the tree (sublayers and masks), or nothing when the tree's look
@@ -1167,6 +1169,7 @@ CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bo
 
 void passes(CALayer& layer) {
     layer.displayIfNeeded();
+    if (auto* fed = dynamic_cast<CAFedLayer*>(&layer)) fed->refreshFeed();
     const auto sublayers = layer.sublayers();
     for (const auto& sublayer : sublayers)
         passes(*sublayer);
