@@ -778,6 +778,8 @@ std::optional<CAValue> CALayer::valueBeforeChange(const char* key) const {
     return presentation()->ownValue(key);
 }
 
+std::uint64_t CALayer::latestContentVersion() { return lastContentVersion.load(); }
+
 void CALayer::contentChanged() {
     contentVersion_ = ++lastContentVersion;
 }
