@@ -8,6 +8,7 @@
 
 #include "CoreGraphics/CGContext.hpp"
 #include "CoreGraphics/CGImage.hpp"
+#include "CoreGraphics/detail/CairoImage.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
 
@@ -353,7 +354,8 @@ void CALayer::display() {
     draw(*context);
     // Text drawn straight through cairo leaves no recorded call, so look at the pixels.
     const bool drewSomething = detail::hasVisiblePixels(*context);
-    if (drewSomething) drawn_ = context->makeImage();
+    // Drawn from the bitmap's own pixels: it is not drawn into again.
+    if (drewSomething) drawn_ = detail::imageKeepingSurface(*context);
 }
 
 void CALayer::draw(CGContext& context) {

@@ -170,6 +170,16 @@ void paintImage(cairo_t* cr, const CGImage& image, double x, double y, double wi
     cairo_restore(cr);
 }
 
+std::shared_ptr<CGImage> imageKeepingSurface(CGContext& context) {
+    cairo_surface_t* target = cairo_get_target(cairoContext(context));
+    auto image = imageFromSurface(target);
+    const std::shared_ptr<void> kept(cairo_surface_reference(target), [](void* s) {
+        cairo_surface_destroy(static_cast<cairo_surface_t*>(s));
+    });
+    (void)image->drawingForm([&kept] { return kept; });
+    return image;
+}
+
 std::shared_ptr<CGImage> imageFromSurface(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
     const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(surface));

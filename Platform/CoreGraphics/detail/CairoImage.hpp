@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+class CGContext;
 class CGImage;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
@@ -34,6 +35,11 @@ bool premultipliedPixel(const CGImage& image, std::size_t x, std::size_t y, std:
 // they were.
 void paintImage(cairo_t* cr, const CGImage& image, double x, double y, double width,
                 double height, double alpha);
+
+// The bitmap context's pixels as an image (as CGContext::makeImage) that draws from the
+// context's own surface instead of converting its bytes back: only for a context that nothing is
+// drawn into afterwards.
+[[nodiscard]] std::shared_ptr<CGImage> imageKeepingSurface(CGContext& context);
 
 // The surface's pixels as a premultiplied red, green, blue, alpha image (the surface is flushed).
 [[nodiscard]] std::shared_ptr<CGImage> imageFromSurface(cairo_surface_t* surface);
