@@ -486,6 +486,44 @@ TEST_F(LayoutTest, RemovedViewsLeaveWithoutARebuild) {
     EXPECT_EQ(rows[1]->subviews()[0]->frame(), CGRect(275, 14, 20, 12));
 }
 
+// A view that starts being placed by constraints after it was placed by its frame, and one that
+// goes back to its frame, are brought up to date without a rebuild, and the views placed from
+// them follow.
+TEST_F(LayoutTest, AViewThatChangesHowItIsPlacedNeedsNoRebuild) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 600));
+    auto framed = std::make_shared<UIView>(CGRect(10, 10, 50, 50));
+    auto follower = std::make_shared<UIView>();
+    root->addSubview(framed);
+    root->addSubview(follower);
+    follower->makeConstraints([&](ConstraintMaker& make) {
+        make.left().equalTo(framed->leftAnchor());
+        make.top().equalTo(framed->bottomAnchor()).offset(5);
+        make.width().height().equalTo(20);
+    });
+    root->layoutIfNeeded();
+    ASSERT_EQ(follower->frame(), CGRect(10, 65, 20, 20));
+    const auto& engine = *root->layoutEngineForTesting();
+    const unsigned rebuilds = engine.rebuildCount();
+
+    framed->makeConstraints([&](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(40);
+        make.top().equalToSuperview().offset(30);
+        make.width().equalTo(60);
+        make.height().equalTo(10);
+    });
+    root->layoutIfNeeded();
+    EXPECT_EQ(framed->frame(), CGRect(40, 30, 60, 10));
+    EXPECT_EQ(follower->frame(), CGRect(40, 45, 20, 20));
+
+    framed->removeConstraints();
+    framed->setTranslatesAutoresizingMaskIntoConstraints(true);
+    framed->setFrame(CGRect(0, 0, 30, 30));
+    root->layoutIfNeeded();
+    EXPECT_EQ(framed->frame(), CGRect(0, 0, 30, 30));
+    EXPECT_EQ(follower->frame(), CGRect(0, 35, 20, 20));
+    EXPECT_EQ(engine.rebuildCount(), rebuilds);
+}
+
 TEST_F(LayoutTest, FittingSizeComesFromContent) {
     auto container = std::make_shared<UIView>();
     auto content = std::make_shared<SizedView>(CGSize{80, 30});
