@@ -936,15 +936,28 @@ private:
 
     // The image clipped to `clip` and filling `rect` (the layer's coordinates), as
     // CGContext::draw draws it, but first onto whole device pixels of its own: a surface over
-    // the clip's device pixels, drawn without the picture's clip and then copied in pixel for
-    // pixel. So every pixel comes out the same whatever part of the picture is drawn, and the
-    // surface is kept for the layer's next frames while its values stay and the transform only
-    // moves by whole pixels. Images too large for that, and recorded calls, go straight in.
+    // the device pixels of the clip that the whole picture's clip lets show, drawn without the
+    // damage's clip and then copied in pixel for pixel. So every pixel comes out the same
+    // whatever part of the picture is drawn, and the surface is kept for the layer's next frames
+    // while its values stay and it moves by whole pixels with what it shows. Images too large
+    // for that, and recorded calls, go straight in.
     void drawImage(const CALayer& model, const CALayer& p, const CGImage& image, CGRect clip,
                    CGRect rect) {
         cairo_matrix_t ctm;
         cairo_get_matrix(cr_, &ctm);
-        const auto box = imageBox(clip, toTransform(ctm));
+        auto box = imageBox(clip, toTransform(ctm));
+        if (box) {
+            // Only what the whole picture's clip lets show (also while only the damage is
+            // drawn): the part of a long column out of view is not scaled.
+            double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            cairo_t* picture = mirror_ ? mirror_ : cr_;
+            cairo_save(picture);
+            cairo_identity_matrix(picture);
+            cairo_clip_extents(picture, &x0, &y0, &x1, &y1);
+            cairo_restore(picture);
+            *box = box->intersection(CGRect{x0, y0, x1 - x0, y1 - y0}.integral());
+            if (box->isEmpty()) return;
+        }
         if (!box || ctx_.recordsCalls()) {
             ctx_.saveGState();
             ctx_.clip(clip);
@@ -1240,7 +1253,9 @@ CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bo
                        !(p.masksToBounds() && p.cornerRadius() > 0);
     print.plainBackdrop = plain && !shadow;
     print.drawsItself = !plain || shadow || visibleColor(p.backgroundColor());
-    print.clipSensitive = shadow || print.drawnWhole;
+    // An image is scaled only as far as the picture's clip shows it.
+    print.clipSensitive = shadow || print.drawnWhole || p.contents() ||
+                          (model.drawnContent() && !bitmapOnPixels(p, toDevice));
     if (visibleColor(p.backgroundColor())) {
         print.background = p.backgroundColor();
         // A rounded rectangle covers its bounds narrowed by the radius, top to bottom.

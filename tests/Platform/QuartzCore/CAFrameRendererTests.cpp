@@ -50,8 +50,8 @@ std::shared_ptr<CGImage> steps() {
 }
 
 // A screen of 200 × 300 points: a scrolling column of cards (soft shadows, one from a path,
-// one from its content, a scaled picture), a translucent badge, a masked box, a scaled picture
-// off the pixel grid with a spot over it, and a text line.
+// one from its content, a scaled picture cut by the column's edge), a translucent badge, a
+// masked box, a scaled picture off the pixel grid with a spot over it, and a text line.
 struct Screen {
     std::shared_ptr<CALayer> root;
     std::shared_ptr<CALayer> scroller;
@@ -84,7 +84,7 @@ Screen makeScreen() {
         auto dot = box({8, 9, 20, 20}, i % 3 ? red : blue);
         dot->setCornerRadius(10);
         card->addSublayer(dot);
-        if (i == 5) {
+        if (i == 4) {
             auto thumbnail = box({120, 4, 45, 30}, std::nullopt);
             thumbnail->setContents(steps());
             card->addSublayer(thumbnail);
