@@ -7,9 +7,16 @@
 #include <algorithm>
 
 void AVPlayerLayer::setPlayer(std::shared_ptr<AVPlayer> player) {
+    if (player != player_) contentChanged();
     player_ = std::move(player);
     setNeedsDisplay();
     if (!player_) setReadyForDisplay(false);
+}
+
+void AVPlayerLayer::setVideoGravity(AVLayerVideoGravity gravity) {
+    if (gravity == videoGravity_) return;
+    videoGravity_ = gravity;
+    contentChanged();
 }
 
 Foundation::ObservationToken
@@ -52,13 +59,19 @@ std::shared_ptr<CALayer> AVPlayerLayer::makeCopy() const {
     return copy;
 }
 
-void AVPlayerLayer::drawOwnContent(CGContext& context) const {
-    if (!player_) return;
+std::shared_ptr<CGImage> AVPlayerLayer::shownFrame() const {
+    if (!player_) return nullptr;
     const auto item = player_->currentItem();
-    if (!item) return;
+    if (!item) return nullptr;
     const auto media = item->asset()->media();
-    if (!media) return;
-    const auto image = media->frame(CMTimeGetSeconds(player_->currentTime()));
+    if (!media) return nullptr;
+    return media->frame(CMTimeGetSeconds(player_->currentTime()));
+}
+
+std::shared_ptr<const void> AVPlayerLayer::currentFeed() const { return shownFrame(); }
+
+void AVPlayerLayer::drawOwnContent(CGContext& context) const {
+    const auto image = shownFrame();
     if (!image || image->width() == 0 || image->height() == 0) return;
     const auto box = bounds();
     const double width = static_cast<double>(image->width());

@@ -1,10 +1,11 @@
 #pragma once
 // A layer that shows its player's current frame, filling its bounds by the video gravity (aspect
 // fill by default here, aspect fit as the platform's default is set by owners). Nothing is drawn
-// without a player, an item or a readable video. Main queue only.
+// without a player, an item or a readable video. Its content version rises when the frame shown
+// changes, so a paused or a not yet playing video is not drawn again. Main queue only.
 
 #include "AVFoundation/AVCaptureVideoPreviewLayer.hpp"
-#include "QuartzCore/CALayer.hpp"
+#include "QuartzCore/CAFedLayer.hpp"
 
 #include "Foundation/ObservationToken.hpp"
 
@@ -14,7 +15,7 @@
 
 class AVPlayer;
 
-class AVPlayerLayer : public CALayer {
+class AVPlayerLayer : public CAFedLayer {
 public:
     AVPlayerLayer() = default;
     explicit AVPlayerLayer(std::shared_ptr<AVPlayer> player) : player_(std::move(player)) {}
@@ -22,7 +23,7 @@ public:
     [[nodiscard]] const std::shared_ptr<AVPlayer>& player() const { return player_; }
     void setPlayer(std::shared_ptr<AVPlayer> player);
     [[nodiscard]] AVLayerVideoGravity videoGravity() const { return videoGravity_; }
-    void setVideoGravity(AVLayerVideoGravity gravity) { videoGravity_ = gravity; }
+    void setVideoGravity(AVLayerVideoGravity gravity);
 
     // Whether a frame can be shown: true from the main-queue turn after an observation finds the
     // player's current item with a readable video, and false again when the player goes.
@@ -36,8 +37,11 @@ public:
 protected:
     [[nodiscard]] std::shared_ptr<CALayer> makeCopy() const override;
     void drawOwnContent(CGContext& context) const override;
+    [[nodiscard]] std::shared_ptr<const void> currentFeed() const override;
 
 private:
+    // The frame shown now; null without a player, an item or a readable video.
+    [[nodiscard]] std::shared_ptr<CGImage> shownFrame() const;
     void checkReadyForDisplay();
     void setReadyForDisplay(bool ready);
 

@@ -535,25 +535,13 @@ void CGContext::clear(CGRect rect) {
 void CGContext::draw(const CGImage& image, CGRect rect) {
     if (rect.isEmpty() || image.width() == 0 || image.height() == 0) return;
     // An image drawn again (a layer's bitmap on every frame) reuses its converted pixels.
-    const auto surface = detail::keptSurface(image);
-    if (!surface) return;
+    if (!detail::keptSurface(image)) return;
     impl_->mayHaveDrawn = true;
     cairo_t* cr = impl_->cr;
     const PathAside aside(cr);
     const CGRect r = rect.standardized();
     record(CGDrawingCall::Kind::drawImage, r);
-    cairo_save(cr);
-    appendPath(cr, CGPath::make(r));
-    cairo_clip(cr);
-    cairo_translate(cr, r.minX(), r.minY());
-    cairo_scale(cr, r.width() / static_cast<double>(image.width()),
-                r.height() / static_cast<double>(image.height()));
-    cairo_set_source_surface(cr, surface.get(), 0, 0);
-    // Padding keeps scaled edges from fading into the transparent outside.
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_paint_with_alpha(cr, impl_->state().alpha);
-    cairo_restore(cr);
+    detail::paintImage(cr, image, r.minX(), r.minY(), r.width(), r.height(), impl_->state().alpha);
 }
 
 void CGContext::drawLinearGradient(const CGGradient& gradient, CGPoint start, CGPoint end,

@@ -8,6 +8,7 @@
 
 #include "CoreGraphics/CGContext.hpp"
 #include "CoreGraphics/CGImage.hpp"
+#include "CoreGraphics/detail/CairoImage.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
 
@@ -362,7 +363,8 @@ void CALayer::display() {
     draw(*context);
     // Text drawn straight through cairo leaves no recorded call, so look at the pixels.
     const bool drewSomething = detail::hasVisiblePixels(*context);
-    if (drewSomething) drawn_ = context->makeImage();
+    // Drawn from the bitmap's own pixels: it is not drawn into again.
+    if (drewSomething) drawn_ = detail::imageKeepingSurface(*context);
 }
 
 void CALayer::draw(CGContext& context) {
@@ -806,6 +808,8 @@ std::optional<CAValue> CALayer::valueBeforeChange(const char* key) const {
     if (animations_.empty()) return ownValue(key);
     return presentation()->ownValue(key);
 }
+
+std::uint64_t CALayer::latestContentVersion() { return lastContentVersion.load(); }
 
 void CALayer::contentChanged() {
     contentVersion_ = ++lastContentVersion;

@@ -285,6 +285,10 @@ public:
     // highest version rises whenever anything in it changes. The renderer keeps a tree's pixels
     // while that version stays.
     [[nodiscard]] std::uint64_t contentVersion() const { return contentVersion_; }
+    // The highest content version any layer of the program has been given: it rises with every
+    // change of any layer, so a window that saw the same value last frame has nothing new to
+    // show but what animations show.
+    [[nodiscard]] static std::uint64_t latestContentVersion();
     // Vector content drawn at render time in the bounds' coordinates (shapes, gradients, text),
     // called on presentation copies.
     virtual void drawOwnContent(CGContext& /*context*/) const {}

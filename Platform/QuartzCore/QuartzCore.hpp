@@ -4,6 +4,7 @@
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CABase.hpp"
 #include "QuartzCore/CADisplayLink.hpp"
+#include "QuartzCore/CAFedLayer.hpp"
 #include "QuartzCore/CAFrameRenderer.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"

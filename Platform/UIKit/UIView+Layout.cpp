@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
+#include <utility>
+#include <vector>
 
 std::weak_ptr<detail::LayoutItem> UIView::weakLayoutItem() {
     auto self = weak_from_this().lock();
@@ -140,13 +143,67 @@ void UIView::sizeToFit() {
     setFrame(CGRect(old.origin, fitted));
 }
 
+namespace {
+
+// What a fitting pass changes in a subtree that its tree's own layout owns: the views' frames,
+// the solved values of their unknowns and their marks of intrinsic sizes not yet taken up.
+struct FittedSubtree {
+    struct View {
+        UIView* view;
+        CGRect bounds;
+        CGPoint center;
+    };
+    std::vector<View> views;
+    std::vector<std::pair<Layout::Variable, double>> values;
+
+    void keepValues(detail::LayoutItem& item) {
+        if (!item.hasVariables()) return;
+        auto& v = item.variables();
+        for (const auto* variable : {&v.x, &v.y, &v.width, &v.height})
+            values.emplace_back(*variable, variable->value());
+    }
+    void putBack() {
+        for (const auto& [variable, value] : values)
+            Layout::Variable(variable).setValue(value);
+        for (const auto& kept : views) {
+            if (kept.view->bounds() != kept.bounds) kept.view->setBounds(kept.bounds);
+            if (kept.view->center() != kept.center) kept.view->setCenter(kept.center);
+        }
+    }
+};
+
+} // namespace
+
 CGSize UIView::systemLayoutSizeFitting(const CGSize& target) {
     // Lay the subtree out on its own with the view's size free, held as weakly as possible near
-    // `target`; constraints to views outside the subtree do not take part. The view's frame and
-    // its tree's layout are left as they were.
+    // `target`; constraints to views outside the subtree do not take part. What the pass moves
+    // is put back afterwards, so the view's frame, its tree's layout and the solve its tree
+    // keeps are left as they were: a tree that needed no new solve before needs none after.
     const auto keep = weak_from_this().lock();
-    const CGRect savedBounds = bounds();
-    const CGPoint savedCenter = center();
+    // Generated constraints (stack views) are brought up to date first: a change of them is one
+    // the tree's own layout has to solve as well.
+    const std::function<void(UIView&)> prepare = [&](UIView& view) {
+        view.updateGeneratedConstraints();
+        for (const auto& subview : std::vector(view.subviews()))
+            prepare(*subview);
+    };
+    prepare(*this);
+    UIView* root = treeRoot();
+    const bool treeWasSolved = root->engine_ && !root->engine_->needsRebuild();
+    FittedSubtree fitted;
+    std::vector<std::pair<UIView*, bool>> intrinsicMarks;
+    const std::function<void(UIView&)> note = [&](UIView& view) {
+        fitted.views.push_back({&view, view.bounds(), view.center()});
+        fitted.keepValues(view);
+        for (const auto& guide : view.layoutGuides())
+            fitted.keepValues(*guide);
+        for (auto* guide : {view.safeAreaGuide_.get(), view.marginsGuide_.get()})
+            if (guide) fitted.keepValues(*guide);
+        intrinsicMarks.emplace_back(&view, view.intrinsicSizeInvalid_);
+        for (const auto& subview : view.subviews())
+            note(*subview);
+    };
+    note(*this);
     auto w = widthAnchor().constraintEqualToConstant(target.width);
     auto h = heightAnchor().constraintEqualToConstant(target.height);
     w->setPriority(UILayoutPriorityLevel::fittingSizeLevel);
@@ -159,9 +216,10 @@ CGSize UIView::systemLayoutSizeFitting(const CGSize& target) {
         result = engine.solvedRootSize();
     }
     NSLayoutConstraint::deactivate({w, h});
-    setBounds(savedBounds);
-    setCenter(savedCenter);
-    setNeedsUpdateConstraints();
+    fitted.putBack();
+    for (const auto& [view, invalid] : intrinsicMarks)
+        view->intrinsicSizeInvalid_ = invalid;
+    if (treeWasSolved) root->engine_->setNeedsRebuild(false);
     return result;
 }
 

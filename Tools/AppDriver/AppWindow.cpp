@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 // MARK: The screen's frames
@@ -193,13 +194,15 @@ private:
 
 struct AppWindow::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
     double scale = 1;
     bool closed = false;
     bool dirty = true;
+    // The display lost the window's pixels (it was covered or shown again): all of them go again.
+    bool exposed = false;
+    // The layers' latest content version when the last frame was drawn.
+    std::uint64_t shownVersion = 0;
     std::unique_ptr<ScreenFrames> frames;
     // The display's refresh: one frame each period at most, when the next one is due.
     std::chrono::steady_clock::duration period = std::chrono::microseconds(16667);
@@ -210,10 +213,30 @@ struct AppWindow::Impl {
 
     ~Impl() {
         finger.reset();
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Writes the frame's pixels of `rect` (window pixels) into the window's surface.
+    void writeDamage(SDL_Surface& surface, const SDL_Rect& rect) {
+        const int columns = std::min(rect.w, static_cast<int>(frames->width()) - rect.x);
+        const int rows = std::min(rect.h, static_cast<int>(frames->height()) - rect.y);
+        // Parts past the picture (a window a pixel larger than it) stay white.
+        if (columns < rect.w || rows < rect.h)
+            SDL_FillRect(&surface, &rect, SDL_MapRGB(surface.format, 0xff, 0xff, 0xff));
+        if (columns <= 0 || rows <= 0) return;
+        if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return;
+        const std::size_t stride = frames->stride();
+        const auto* in = frames->pixels() + static_cast<std::size_t>(rect.y) * stride +
+                         static_cast<std::size_t>(rect.x) * 4;
+        auto* out = static_cast<std::uint8_t*>(surface.pixels) +
+                    static_cast<std::ptrdiff_t>(rect.y) * surface.pitch +
+                    static_cast<std::ptrdiff_t>(rect.x) * surface.format->BytesPerPixel;
+        // The frames' words (alpha, red, green, blue) in the window's own format; alpha is
+        // dropped, as the screen's picture is opaque.
+        SDL_ConvertPixels(columns, rows, SDL_PIXELFORMAT_ARGB8888, in, static_cast<int>(stride),
+                          surface.format->format, out, surface.pitch);
+        if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     }
 
     [[nodiscard]] CGPoint toPoints(int x, int y) const { return {x / scale, y / scale}; }
@@ -244,7 +267,7 @@ struct AppWindow::Impl {
         case SDL_QUIT: closed = true; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = exposed = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
@@ -293,6 +316,8 @@ std::unique_ptr<AppWindow> AppWindow::open(CGSize screenSize, double scale,
     if ((!x11 || !*x11) && (!wayland || !*wayland))
         return fail("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // The window's own pixels in shared memory, not a texture of a GL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("no display to open a window on (") + SDL_GetError() + ")");
     auto impl = std::make_unique<Impl>();
@@ -309,13 +334,7 @@ std::unique_ptr<AppWindow> AppWindow::open(CGSize screenSize, double scale,
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     impl->width, impl->height, SDL_WINDOW_SHOWN);
     if (!impl->window) return fail(std::string("the window cannot be opened: ") + SDL_GetError());
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl->renderer)
-        return fail(std::string("the window cannot be drawn in: ") + SDL_GetError());
-    // The frames' own pixel layout (premultiplied, in native words), so damage is copied as is.
-    impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, impl->width, impl->height);
-    if (!impl->texture)
+    if (!SDL_GetWindowSurface(impl->window))
         return fail(std::string("the window's picture cannot be made: ") + SDL_GetError());
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 20)
@@ -358,41 +377,24 @@ void AppWindow::redraw() {
     auto& impl = *impl_;
     impl.dirty = false;
     const CGRect damage = impl.frames->render();
+    impl.shownVersion = CALayer::latestContentVersion();
+    SDL_Surface* surface = SDL_GetWindowSurface(impl.window);
+    if (!surface) return;
+    const SDL_Rect whole{0, 0, impl.width, impl.height};
+    const int x = std::max(0, static_cast<int>(damage.minX()));
+    const int y = std::max(0, static_cast<int>(damage.minY()));
+    const SDL_Rect rect{x, y, std::min(static_cast<int>(damage.maxX()), impl.width) - x,
+                        std::min(static_cast<int>(damage.maxY()), impl.height) - y};
     if (!damage.isEmpty()) {
         ++impl.framesShown;
-        // Only the damage goes to the texture; rows past the picture stay white.
-        const int x = static_cast<int>(damage.minX());
-        const int y = static_cast<int>(damage.minY());
-        const int w = std::min(static_cast<int>(damage.width()), impl.width - x);
-        const int h = std::min(static_cast<int>(damage.height()), impl.height - y);
-        void* pixels = nullptr;
-        int pitch = 0;
-        const SDL_Rect rect{x, y, w, h};
-        if (w > 0 && h > 0 && SDL_LockTexture(impl.texture, &rect, &pixels, &pitch) == 0) {
-            auto* out = static_cast<std::uint8_t*>(pixels);
-            const std::uint8_t* in = impl.frames->pixels();
-            const std::size_t stride = impl.frames->stride();
-            const int rows = std::min(h, static_cast<int>(impl.frames->height()) - y);
-            const int columns = std::min(w, static_cast<int>(impl.frames->width()) - x);
-            for (int row = 0; row < h; ++row) {
-                auto* line = out + static_cast<std::ptrdiff_t>(row) * pitch;
-                if (row < rows && columns > 0) {
-                    std::memcpy(line,
-                                in + static_cast<std::size_t>(y + row) * stride +
-                                    static_cast<std::size_t>(x) * 4,
-                                static_cast<std::size_t>(columns) * 4);
-                    std::memset(line + columns * 4, 0xff,
-                                static_cast<std::size_t>(w - std::max(columns, 0)) * 4);
-                } else {
-                    std::memset(line, 0xff, static_cast<std::size_t>(w) * 4);
-                }
-            }
-            SDL_UnlockTexture(impl.texture);
-        }
+        if (rect.w > 0 && rect.h > 0) impl.writeDamage(*surface, rect);
     }
-    SDL_RenderClear(impl.renderer);
-    SDL_RenderCopy(impl.renderer, impl.texture, nullptr, nullptr);
-    SDL_RenderPresent(impl.renderer);
+    // Only the damage goes to the display, unless it lost the window's pixels.
+    if (std::exchange(impl.exposed, false)) {
+        SDL_UpdateWindowSurfaceRects(impl.window, &whole, 1);
+    } else if (rect.w > 0 && rect.h > 0) {
+        SDL_UpdateWindowSurfaceRects(impl.window, &rect, 1);
+    }
 }
 
 bool AppWindow::pump() {
@@ -406,7 +408,8 @@ bool AppWindow::pump() {
         }
     }
     if (impl.closed) return false;
-    if (Foundation::RunLoop::main().runUntilIdle() > 0 || CALayer::hasAnimationInFlight())
+    if (Foundation::RunLoop::main().runUntilIdle() > 0 || CALayer::hasAnimationInFlight() ||
+        CALayer::latestContentVersion() != impl.shownVersion)
         impl.dirty = true;
     const auto now = std::chrono::steady_clock::now();
     if (impl.dirty && now >= impl.nextFrame) {

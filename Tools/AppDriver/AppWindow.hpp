@@ -2,10 +2,11 @@
 // A desktop window (SDL2) that shows the process's screen and turns the mouse and keyboard into a
 // finger and the keyboard of the phone: mouse down, drag and up are a touch (taps, swipes, pans),
 // typed text goes to the view that has the keyboard, and Backspace and Return are its keys. Its
-// events are polled from our own run loop (no second main loop), and the screen's pixels go
-// straight into a texture: phone-sized at the device's scale, shrunk to fit the display. A frame
-// is drawn on the display's refresh when something ran or moved, and only its damage (what
-// changed since the frame before) is drawn and sent to the texture. Main thread only.
+// events are polled from our own run loop (no second main loop), and the screen's pixels are
+// written into the window's own pixels (shared with the display, no GL): phone-sized at the
+// device's scale, shrunk to fit the display. A frame is drawn on the display's refresh when
+// something ran, moved or changed in a layer, and only its damage (what changed since the frame
+// before) is drawn, written and sent to the display. Main thread only.
 
 #include "CoreGraphics/CGGeometry.hpp"
 

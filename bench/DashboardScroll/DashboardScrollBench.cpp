@@ -16,6 +16,7 @@
 #include "QuartzCore/CAFrameRenderer.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "UIKit/detail/LayoutEngine.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,9 @@ void scrollFrames(benchmark::State& state, bool kept) {
     const double end = scroll->contentSize().height - scroll->bounds().size.height;
     CAFrameRenderer frames(3);
     UIViewRendering::renderFrame(*window, frames);
+    const auto* engine = window->layoutEngineForTesting();
+    const auto rebuildsBefore = engine->rebuildCount();
+    const auto solverCallsBefore = engine->solverCallCount();
     double y = 0;
     for (auto _ : state) {
         y += 10;
@@ -67,6 +71,12 @@ void scrollFrames(benchmark::State& state, bool kept) {
     state.counters["ms per frame"] = benchmark::Counter(
         static_cast<double>(state.iterations()) / 1000.0,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Scrolling changes no constraint: a frame's layout pass has nothing to solve.
+    const auto count = static_cast<double>(state.iterations());
+    state.counters["layout rebuilds per frame"] =
+        static_cast<double>(engine->rebuildCount() - rebuildsBefore) / count;
+    state.counters["solver calls per frame"] =
+        static_cast<double>(engine->solverCallCount() - solverCallsBefore) / count;
 }
 
 void BM_DashboardScrolledBy10PointsAt3xDrawnWhole(benchmark::State& state) {

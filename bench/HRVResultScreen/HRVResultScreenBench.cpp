@@ -9,6 +9,7 @@
 #include "QuartzCore/CAFrameRenderer.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "UIKit/detail/LayoutEngine.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +95,9 @@ void BM_ResultScreenFirstFrameAt3x(benchmark::State& state) {
     window->makeKeyAndVisible();
     const auto item = sample(0);
     const auto earlier = earlierSamples();
+    window->layoutIfNeeded();
+    const auto* engine = window->layoutEngineForTesting();
+    const auto rebuildsBefore = engine->rebuildCount();
     for (auto _ : state) {
         CAFrameRenderer frames(3);
         const auto view = showResult(*window, item, earlier);
@@ -103,6 +107,10 @@ void BM_ResultScreenFirstFrameAt3x(benchmark::State& state) {
     state.counters["ms per screen"] = benchmark::Counter(
         static_cast<double>(state.iterations()) / 1000.0,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Solver rebuilds from scratch the window's layout needs for each new screen.
+    state.counters["layout rebuilds per screen"] =
+        static_cast<double>(engine->rebuildCount() - rebuildsBefore) /
+        static_cast<double>(state.iterations());
     Foundation::Process::terminate();
 }
 BENCHMARK(BM_ResultScreenFirstFrameAt3x)->Unit(benchmark::kMillisecond);

@@ -150,6 +150,36 @@ std::shared_ptr<cairo_surface_t> keptSurface(const CGImage& image) {
     return {form, static_cast<cairo_surface_t*>(form.get())};
 }
 
+void paintImage(cairo_t* cr, const CGImage& image, double x, double y, double width,
+                double height, double alpha) {
+    if (image.width() == 0 || image.height() == 0) return;
+    const auto surface = keptSurface(image);
+    if (!surface) return;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, width, height);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, width / static_cast<double>(image.width()),
+                height / static_cast<double>(image.height()));
+    cairo_set_source_surface(cr, surface.get(), 0, 0);
+    // Padding keeps scaled edges from fading into the transparent outside.
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+std::shared_ptr<CGImage> imageKeepingSurface(CGContext& context) {
+    cairo_surface_t* target = cairo_get_target(cairoContext(context));
+    auto image = imageFromSurface(target);
+    const std::shared_ptr<void> kept(cairo_surface_reference(target), [](void* s) {
+        cairo_surface_destroy(static_cast<cairo_surface_t*>(s));
+    });
+    (void)image->drawingForm([&kept] { return kept; });
+    return image;
+}
+
 std::shared_ptr<CGImage> imageFromSurface(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
     const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(surface));

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+class CGContext;
 class CGImage;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace detail {
 
@@ -27,6 +29,17 @@ bool premultipliedPixel(const CGImage& image, std::size_t x, std::size_t y, std:
 // The image's pixels as an ARGB32 surface made once and kept with the image (drawn from, never
 // drawn into); null for layouts this kit does not read.
 [[nodiscard]] std::shared_ptr<cairo_surface_t> keptSurface(const CGImage& image);
+
+// Paints the image stretched over `rect` (user space of `cr`, clipped to it) with `alpha`: its
+// converted pixels, padded at the edges, through the good filter. The path and clip are left as
+// they were.
+void paintImage(cairo_t* cr, const CGImage& image, double x, double y, double width,
+                double height, double alpha);
+
+// The bitmap context's pixels as an image (as CGContext::makeImage) that draws from the
+// context's own surface instead of converting its bytes back: only for a context that nothing is
+// drawn into afterwards.
+[[nodiscard]] std::shared_ptr<CGImage> imageKeepingSurface(CGContext& context);
 
 // The surface's pixels as a premultiplied red, green, blue, alpha image (the surface is flushed).
 [[nodiscard]] std::shared_ptr<CGImage> imageFromSurface(cairo_surface_t* surface);

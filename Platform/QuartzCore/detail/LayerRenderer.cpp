@@ -1,6 +1,7 @@
 #include "QuartzCore/detail/LayerRenderer.hpp"
 
 #include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CAFedLayer.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
@@ -8,6 +9,7 @@
 #include "QuartzCore/detail/LayerPaths.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/detail/CairoImage.hpp"
 #include "CoreGraphics/detail/CairoPath.hpp"
 #include "CoreGraphics/CGImage.hpp"
 
@@ -103,6 +105,35 @@ CGRect contentsDestination(const CALayer& p) {
     if (g.starts_with("top")) y = b.minY();
     if (g.starts_with("bottom")) y = b.maxY() - sh;
     return {x, y, sw, sh};
+}
+
+bool nearWhole(CGFloat v) {
+    return std::abs(v - std::round(v)) < 1e-9;
+}
+
+// Whether the display pass's bitmap lands on the device pixels one to one: drawn at the device's
+// scale onto whole pixels, it is copied as it is.
+bool bitmapOnPixels(const CALayer& p, const CGAffineTransform& toDevice) {
+    const CGFloat scale = p.contentsScale() > 0 ? p.contentsScale() : 1;
+    const CGRect b = p.bounds();
+    const CGPoint corner = b.origin.applying(toDevice);
+    return toDevice.b == 0 && toDevice.c == 0 && std::abs(toDevice.a - scale) <= 1e-9 &&
+           std::abs(toDevice.d - scale) <= 1e-9 && nearWhole(corner.x) && nearWhole(corner.y) &&
+           nearWhole(b.width() * scale) && nearWhole(b.height() * scale);
+}
+
+// The whole device pixels that an image clipped to `clip` (in the layer's coordinates) may touch,
+// where it is drawn onto pixels of its own before it is copied into the picture; nothing when
+// that surface would be too large (the image is then drawn straight in).
+std::optional<CGRect> imageBox(CGRect clip, const CGAffineTransform& toDevice) {
+    constexpr CGFloat largest = 8192;
+    const CGRect b = clip.applying(toDevice);
+    if (!std::isfinite(b.minX()) || !std::isfinite(b.minY()) || !std::isfinite(b.width()) ||
+        !std::isfinite(b.height()) || b.width() > largest || b.height() > largest)
+        return std::nullopt;
+    const CGRect box = b.integral();
+    if (box.isEmpty()) return std::nullopt;
+    return box;
 }
 
 // A rectangle of pixels of an A8 surface.
@@ -348,12 +379,13 @@ bool copyAlpha(cairo_pattern_t* group, const cairo_matrix_t& ctm, cairo_surface_
     return true;
 }
 
-// The kinds whose look comes from their values alone. Other kinds (video layers, say) draw
-// what they are fed, which no version counts, so their trees are always drawn afresh.
+// The kinds whose look comes from their values alone, and fed layers, whose versions count what
+// they are fed. Other kinds draw what no version counts, so their trees are always drawn afresh.
 bool drawsFromItsValues(const CALayer& layer) {
     const std::type_info& kind = typeid(layer);
     return kind == typeid(CALayer) || kind == typeid(CAShapeLayer) ||
-           kind == typeid(CAGradientLayer) || kind == typeid(CATextLayer);
+           kind == typeid(CAGradientLayer) || kind == typeid(CATextLayer) ||
+           dynamic_cast<const CAFedLayer*>(&layer);
 }
 
 // The highest content version in the tree (sublayers and masks), or nothing when the tree's look
@@ -424,12 +456,14 @@ PatternPtr holdPattern(cairo_pattern_t* pattern) {
 // What layers drew in earlier frames, for painting a layer again when nothing in its tree
 // changed. An entry holds the pieces the layer put down (its shadow and its content, or the
 // whole translucent group) exactly as they were painted, so painting them again under the same
-// transform gives the same pixels as drawing the layer would. A layer keeps one entry, for the
-// last place it was drawn at; past the byte limit the longest unused go first.
+// transform gives the same pixels as drawing the layer would. A layer keeps one entry of each
+// part, for the last place it was drawn at; past the byte limit the longest unused go first.
 class LayerPixels {
 public:
-    // A whole layer tree, or only a layer's shadow (a shadow path's, which its own values make).
-    enum class Part { tree, shadow };
+    // A whole layer tree, only a layer's shadow (a shadow path's, which its own values make), or
+    // only its image (contents or display bitmap) drawn onto whole device pixels.
+    enum class Part { tree, shadow, image };
+    static constexpr int partCount = 3;
     struct Key {
         Part part = Part::tree;
         std::uint64_t version = 0;
@@ -460,7 +494,7 @@ public:
     };
     Found find(const CALayer& layer, const Key& key) {
         const std::lock_guard lock(mutex_);
-        const auto it = entries_.find(&layer);
+        const auto it = entries_.find({&layer, key.part});
         if (it == entries_.end()) return {};
         Entry& e = it->second;
         if (e.layer.lock().get() != &layer) return {};
@@ -488,7 +522,8 @@ public:
     // Drops what is kept for `layer` (it left the picture).
     void forget(const CALayer* layer) {
         const std::lock_guard lock(mutex_);
-        drop(layer);
+        for (int part = 0; part < partCount; ++part)
+            drop({layer, static_cast<Part>(part)});
     }
 
     [[nodiscard]] std::size_t bytes() {
@@ -505,7 +540,8 @@ public:
             bytes += patternBytes(piece.pattern.get());
         if (bytes > maxBytes_ / 4) return;
         const std::lock_guard lock(mutex_);
-        drop(&layer);
+        const Slot slot{&layer, key.part};
+        drop(slot);
         if (bytes_ + bytes > maxBytes_) {
             std::erase_if(entries_, [this](const auto& item) {
                 if (!item.second.layer.expired()) return false;
@@ -519,11 +555,22 @@ public:
                 [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
             drop(oldest->first);
         }
-        entries_[&layer] = Entry{std::move(weak), key, std::move(pieces), bytes, ++clock_};
+        entries_[slot] = Entry{std::move(weak), key, std::move(pieces), bytes, ++clock_};
         bytes_ += bytes;
     }
 
 private:
+    // One layer's entry of one part.
+    struct Slot {
+        const CALayer* layer;
+        Part part;
+        bool operator==(const Slot&) const = default;
+    };
+    struct SlotHash {
+        std::size_t operator()(const Slot& slot) const noexcept {
+            return std::hash<const CALayer*>()(slot.layer) ^ static_cast<std::size_t>(slot.part);
+        }
+    };
     struct Entry {
         std::weak_ptr<const CALayer> layer;
         Key key;
@@ -541,8 +588,8 @@ private:
                static_cast<std::size_t>(cairo_image_surface_get_height(surface));
     }
 
-    void drop(const CALayer* layer) {
-        const auto it = entries_.find(layer);
+    void drop(const Slot& slot) {
+        const auto it = entries_.find(slot);
         if (it == entries_.end()) return;
         bytes_ -= it->second.bytes;
         entries_.erase(it);
@@ -551,7 +598,7 @@ private:
     // Several screens of shadowed cards at 3x; the longest unused go first past it.
     static constexpr std::size_t maxBytes_ = 64u << 20;
     std::mutex mutex_;
-    std::unordered_map<const CALayer*, Entry> entries_;
+    std::unordered_map<Slot, Entry, SlotHash> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;
 };
@@ -847,9 +894,14 @@ private:
             cairo_fill(cr_);
         }
         if (p.contents()) {
-            drawContents(p);
+            drawContents(model, p);
         } else if (model.drawnContent()) {
-            ctx_.draw(*model.drawnContent(), b);
+            cairo_matrix_t ctm;
+            cairo_get_matrix(cr_, &ctm);
+            if (bitmapOnPixels(p, toTransform(ctm)))
+                ctx_.draw(*model.drawnContent(), b);
+            else
+                drawImage(model, p, *model.drawnContent(), b, b);
         }
         ctx_.saveGState();
         p.drawOwnContent(ctx_);
@@ -871,7 +923,7 @@ private:
         }
     }
 
-    void drawContents(const CALayer& p) {
+    void drawContents(const CALayer& model, const CALayer& p) {
         const auto& image = *p.contents();
         const CGRect cr = p.contentsRect();
         if (cr.width() <= 0 || cr.height() <= 0 || image.width() == 0) return;
@@ -879,10 +931,74 @@ private:
         const CGRect full{dest.minX() - cr.minX() / cr.width() * dest.width(),
                           dest.minY() - cr.minY() / cr.height() * dest.height(),
                           dest.width() / cr.width(), dest.height() / cr.height()};
-        ctx_.saveGState();
-        ctx_.clip(dest);
-        ctx_.draw(image, full);
-        ctx_.restoreGState();
+        drawImage(model, p, image, dest, full);
+    }
+
+    // The image clipped to `clip` and filling `rect` (the layer's coordinates), as
+    // CGContext::draw draws it, but first onto whole device pixels of its own: a surface over
+    // the device pixels of the clip that the whole picture's clip lets show, drawn without the
+    // damage's clip and then copied in pixel for pixel. So every pixel comes out the same
+    // whatever part of the picture is drawn, and the surface is kept for the layer's next frames
+    // while its values stay and it moves by whole pixels with what it shows. Images too large
+    // for that, and recorded calls, go straight in.
+    void drawImage(const CALayer& model, const CALayer& p, const CGImage& image, CGRect clip,
+                   CGRect rect) {
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cr_, &ctm);
+        auto box = imageBox(clip, toTransform(ctm));
+        if (box) {
+            // Only what the whole picture's clip lets show (also while only the damage is
+            // drawn): the part of a long column out of view is not scaled.
+            double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            cairo_t* picture = mirror_ ? mirror_ : cr_;
+            cairo_save(picture);
+            cairo_identity_matrix(picture);
+            cairo_clip_extents(picture, &x0, &y0, &x1, &y1);
+            cairo_restore(picture);
+            *box = box->intersection(CGRect{x0, y0, x1 - x0, y1 - y0}.integral());
+            if (box->isEmpty()) return;
+        }
+        if (!box || ctx_.recordsCalls()) {
+            ctx_.saveGState();
+            ctx_.clip(clip);
+            ctx_.draw(image, rect);
+            ctx_.restoreGState();
+            return;
+        }
+        LayerPixels::Key key;
+        key.part = LayerPixels::Part::image;
+        key.version = model.contentVersion();
+        key.ctm = ctm;
+        key.clip = *box;
+        key.alpha = ctx_.alpha();
+        // Presentation values (an animation running) are not what the version counts.
+        const bool keepable = &model == &p;
+        if (keepable && paintKept(model, key)) return;
+        cairo_surface_t* pixels = cairo_image_surface_create(
+            CAIRO_FORMAT_ARGB32, static_cast<int>(box->width()), static_cast<int>(box->height()));
+        cairo_t* onto = cairo_create(pixels);
+        cairo_matrix_t shifted = ctm;
+        shifted.x0 -= box->minX();
+        shifted.y0 -= box->minY();
+        cairo_set_matrix(onto, &shifted);
+        const CGRect cut = clip.standardized();
+        cairo_rectangle(onto, cut.minX(), cut.minY(), cut.width(), cut.height());
+        cairo_clip(onto);
+        const CGRect r = rect.standardized();
+        paintImage(onto, image, r.minX(), r.minY(), r.width(), r.height(), 1);
+        cairo_destroy(onto);
+        const PatternPtr drawn = holdPattern(cairo_pattern_create_for_surface(pixels));
+        cairo_surface_destroy(pixels);
+        // From the layer's coordinates to the surface's pixels: the transform, then the box.
+        cairo_matrix_t toPixels;
+        cairo_matrix_t corner;
+        cairo_matrix_init_translate(&corner, -box->minX(), -box->minY());
+        cairo_matrix_multiply(&toPixels, &ctm, &corner);
+        cairo_pattern_set_matrix(drawn.get(), &toPixels);
+        cairo_pattern_set_filter(drawn.get(), CAIRO_FILTER_NEAREST);
+        cairo_set_source(cr_, drawn.get());
+        cairo_paint_with_alpha(cr_, key.alpha);
+        if (keepable) LayerPixels::shared().keep(model, key, {{drawn, key.alpha}});
     }
 
     void paintPathShadow(const CALayer& p) {
@@ -1066,10 +1182,6 @@ CGRect devicePixels(CGRect box, const CGAffineTransform& toDevice, CGRect clip) 
     return b.integral().insetBy(-1, -1).intersection(clip);
 }
 
-bool nearWhole(CGFloat v) {
-    return std::abs(v - std::round(v)) < 1e-9;
-}
-
 // The whole device pixels that lie inside the box, for a map that keeps axes apart; empty for
 // one that turns or shears them.
 CGRect wholePixelsInside(CGRect box, const CGAffineTransform& toDevice) {
@@ -1093,14 +1205,10 @@ CGRect wholePixelsInside(CGRect box, const CGAffineTransform& toDevice) {
 bool samplesAcrossPixels(const CALayer& model, const CALayer& p, const CGAffineTransform& toDevice) {
     const CGFloat deviceScale = std::sqrt(std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c));
     if (shadowVisible(p) && std::max(0.0, p.shadowRadius()) / 2 * deviceScale >= 12) return true;
-    if (p.contents()) return true;
+    // Images go onto whole pixels of their own first (Painter::drawImage) unless too large.
+    if (p.contents()) return !imageBox(contentsDestination(p), toDevice);
     if (!model.drawnContent()) return false;
-    const CGFloat scale = p.contentsScale() > 0 ? p.contentsScale() : 1;
-    const CGRect b = p.bounds();
-    const CGPoint corner = b.origin.applying(toDevice);
-    return toDevice.b != 0 || toDevice.c != 0 || std::abs(toDevice.a - scale) > 1e-9 ||
-           std::abs(toDevice.d - scale) > 1e-9 || !nearWhole(corner.x) || !nearWhole(corner.y) ||
-           !nearWhole(b.width() * scale) || !nearWhole(b.height() * scale);
+    return !bitmapOnPixels(p, toDevice) && !imageBox(p.bounds(), toDevice);
 }
 
 // Visits the layers as the painter does, recording each one's footprint; returns the reach of
@@ -1145,7 +1253,9 @@ CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bo
                        !(p.masksToBounds() && p.cornerRadius() > 0);
     print.plainBackdrop = plain && !shadow;
     print.drawsItself = !plain || shadow || visibleColor(p.backgroundColor());
-    print.clipSensitive = shadow || print.drawnWhole;
+    // An image is scaled only as far as the picture's clip shows it.
+    print.clipSensitive = shadow || print.drawnWhole || p.contents() ||
+                          (model.drawnContent() && !bitmapOnPixels(p, toDevice));
     if (visibleColor(p.backgroundColor())) {
         print.background = p.backgroundColor();
         // A rounded rectangle covers its bounds narrowed by the radius, top to bottom.
@@ -1167,6 +1277,7 @@ CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bo
 
 void passes(CALayer& layer) {
     layer.displayIfNeeded();
+    if (auto* fed = dynamic_cast<CAFedLayer*>(&layer)) fed->refreshFeed();
     const auto sublayers = layer.sublayers();
     for (const auto& sublayer : sublayers)
         passes(*sublayer);

@@ -173,13 +173,21 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
     // constraints are taken out and put in.
     // Items that left the tree (or were destroyed) leave the solver with their constraints, one by
     // one, so a pop or a dismissal costs what its views added.
+    // A view that starts or stops being placed by constraints (a view made with a frame that is
+    // given constraints later) keeps its unknowns and how they add up: only what holds them
+    // changes, so it too is brought up to date in place.
     const auto gone = [&](const Participant& p) { return p.weak.expired() || !inTree(p.item); };
+    const auto placedInPlace = [](Role was, Role now) {
+        return (was == Role::fixed || was == Role::solved) &&
+               (now == Role::fixed || now == Role::solved);
+    };
     const auto stillValid = [&] {
         if (participants_.empty() || participants_.front()->item != &root) return false;
         for (std::size_t i = 1; i < participants_.size(); ++i) {
             const Participant& p = *participants_[i];
             if (gone(p)) continue;
-            if (roleOf(p.item) != p.role || p.item->layoutContainer() != p.container)
+            if (p.item->layoutContainer() != p.container) return false;
+            if (const Role role = roleOf(p.item); role != p.role && !placedInPlace(p.role, role))
                 return false;
         }
         return true;
@@ -266,6 +274,25 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
                 index_.emplace(participants_[i]->item, i);
         }
     }
+    std::vector<Participant*> replaced;
+    if (incremental) {
+        for (std::size_t i = 1; i < participants_.size(); ++i) {
+            Participant& p = *participants_[i];
+            const Role role = roleOf(p.item);
+            if (role == p.role) continue;
+            release(p);
+            p.role = role;
+            for (int slot = 0; slot < 4; ++slot) {
+                p.held[slot] = NAN;
+                p.holds[slot].reset();
+                p.editing[slot] = false;
+            }
+            p.contentConstraints.clear();
+            p.hasIntrinsicWidth = p.hasIntrinsicHeight = false;
+            p.suggestedWidth = p.suggestedHeight = NAN;
+            if (role == Role::solved) replaced.push_back(&p);
+        }
+    }
     const std::size_t known = incremental ? participants_.size() : 0;
     const std::size_t firstNew = entries_.size();
     for (auto* c : used) {
@@ -282,6 +309,8 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
         if (p->role == Role::solved || (p->role == Role::root && rootSize_ == RootSize::free))
             addIntrinsic(*p);
     }
+    for (Participant* p : replaced)
+        addIntrinsic(*p);
     (void)suggestInputs();
     for (std::size_t i = firstNew; i < entries_.size(); ++i)
         addConstraint(entries_[i]);

@@ -42,7 +42,7 @@ public:
     LayoutEngine(const LayoutEngine&) = delete;
     LayoutEngine& operator=(const LayoutEngine&) = delete;
 
-    void setNeedsRebuild() { rebuildNeeded_ = true; }
+    void setNeedsRebuild(bool needs = true) { rebuildNeeded_ = needs; }
     [[nodiscard]] bool needsRebuild() const { return rebuildNeeded_; }
 
     // Solves the tree under `root` and writes the frames of the views it places. Writes only

@@ -1,11 +1,13 @@
 // Playback on the process clock: an item given later, play, the end notification with its item,
-// seeking back, the layer drawing the frame of the current time, and the image generator's
+// seeking back, the layer drawing the frame of the current time (and in kept frames only when
+// that frame changes), and the image generator's
 // track transform, maximum size and errors.
 
 #include "AVFoundation/AVAssetImageGenerator.hpp"
 #include "AVFoundation/AVPlayer.hpp"
 #include "AVFoundation/AVPlayerLayer.hpp"
 #include "CoreGraphics/CGContext.hpp"
+#include "QuartzCore/CAFrameRenderer.hpp"
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
@@ -108,6 +110,43 @@ TEST_F(AVPlayerTest, LayerDrawsTheFrameOfTheCurrentTime) {
     const auto context = CGContext::makeBitmap(8, 4);
     empty->render(*context);
     EXPECT_NEAR(context->makeImage()->colorAt(4, 2)->alpha, 0, 0.01) << "no item draws nothing";
+}
+
+// Kept frames draw the layer again when the video's frame changes (playing on, a seek, a new
+// gravity), and draw nothing while the same frame shows (paused, or playing within one frame).
+TEST_F(AVPlayerTest, KeptFramesDrawTheLayerOnlyWhenItsVideoFrameChanges) {
+    auto player = std::make_shared<AVPlayer>(item());
+    auto root = std::make_shared<CALayer>();
+    root->setFrame({0, 0, 16, 8});
+    auto layer = std::make_shared<AVPlayerLayer>(player);
+    layer->setFrame({4, 2, 8, 4});
+    root->addSublayer(layer);
+    CAFrameRenderer frames(1);
+    ASSERT_FALSE(frames.render(*root).isEmpty());
+    const auto greenAt = [&] {
+        const auto colour = frames.makeImage()->colorAt(8, 4);
+        return colour ? colour->green : -1;
+    };
+    EXPECT_NEAR(greenAt(), 0, 0.01);
+    EXPECT_TRUE(frames.render(*root).isEmpty()) << "nothing changed";
+    RunLoop::main().advance(0.5);
+    EXPECT_TRUE(frames.render(*root).isEmpty()) << "paused: the same frame";
+
+    player->play();
+    RunLoop::main().advance(0.3);
+    EXPECT_TRUE(frames.render(*root).isEmpty()) << "playing within the first frame";
+    RunLoop::main().advance(0.9);
+    EXPECT_EQ(frames.render(*root), CGRect(3, 1, 10, 6)) << "the second frame shows";
+    EXPECT_NEAR(greenAt(), 1, 0.01);
+    player->pause();
+
+    player->seek(kCMTimeZero);
+    EXPECT_FALSE(frames.render(*root).isEmpty()) << "seeking back";
+    EXPECT_NEAR(greenAt(), 0, 0.01);
+    layer->setVideoGravity(AVLayerVideoGravity::resizeAspect);
+    EXPECT_TRUE(frames.render(*root).isEmpty()) << "the gravity it already has";
+    layer->setVideoGravity(AVLayerVideoGravity::resize);
+    EXPECT_FALSE(frames.render(*root).isEmpty()) << "a new gravity";
 }
 
 TEST_F(AVPlayerTest, GeneratorTurnsUprightAndFitsTheMaximumSize) {

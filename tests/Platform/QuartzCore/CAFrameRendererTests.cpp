@@ -35,8 +35,23 @@ std::shared_ptr<CALayer> box(CGRect frame, std::optional<CGColor> color) {
     return layer;
 }
 
+// A 9 × 6 image of opaque colour steps, drawn scaled (its pixels blend into each other).
+std::shared_ptr<CGImage> steps() {
+    CGImage::Layout layout;
+    layout.width = 9;
+    layout.height = 6;
+    layout.bytesPerRow = 4 * 9;
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t y = 0; y < 6; ++y)
+        for (std::size_t x = 0; x < 9; ++x)
+            bytes.insert(bytes.end(), {std::uint8_t(28 * x), std::uint8_t(40 * y),
+                                       std::uint8_t(255 - 20 * x), 255});
+    return std::make_shared<CGImage>(layout, std::move(bytes));
+}
+
 // A screen of 200 × 300 points: a scrolling column of cards (soft shadows, one from a path,
-// one from its content), a translucent badge, a masked picture and a text line.
+// one from its content, a scaled picture cut by the column's edge), a translucent badge, a
+// masked box, a scaled picture off the pixel grid with a spot over it, and a text line.
 struct Screen {
     std::shared_ptr<CALayer> root;
     std::shared_ptr<CALayer> scroller;
@@ -45,6 +60,8 @@ struct Screen {
     std::shared_ptr<CALayer> masked;
     std::shared_ptr<CATextLayer> text;
     std::shared_ptr<CAGradientLayer> header;
+    std::shared_ptr<CALayer> picture;
+    std::shared_ptr<CALayer> spot;
 };
 
 Screen makeScreen() {
@@ -67,6 +84,11 @@ Screen makeScreen() {
         auto dot = box({8, 9, 20, 20}, i % 3 ? red : blue);
         dot->setCornerRadius(10);
         card->addSublayer(dot);
+        if (i == 4) {
+            auto thumbnail = box({120, 4, 45, 30}, std::nullopt);
+            thumbnail->setContents(steps());
+            card->addSublayer(thumbnail);
+        }
         s.scroller->addSublayer(card);
         s.cards.push_back(card);
     }
@@ -77,6 +99,12 @@ Screen makeScreen() {
     s.masked = box({10, 255, 60, 40}, blue);
     s.masked->setMask(box({0, 0, 30, 40}, ink));
     s.root->addSublayer(s.masked);
+    s.picture = box({100.2, 4.4, 45.5, 33.3}, std::nullopt);
+    s.picture->setContents(steps());
+    s.picture->setContentsGravity("resizeAspect");
+    s.root->addSublayer(s.picture);
+    s.spot = box({110, 10, 8, 8}, white);
+    s.root->addSublayer(s.spot);
     s.text = std::make_shared<CATextLayer>();
     s.text->setFrame({80, 262, 110, 30});
     s.text->setString("62 ms");
@@ -128,6 +156,13 @@ TEST_F(CAFrameRendererTest, EveryFrameEqualsAFullDrawingWhateverChanged) {
          [](Screen& s) { s.cards[3]->sublayers()[0]->setBackgroundColor(blue); },
          std::nullopt},
         {"the badge moves", [](Screen& s) { s.badge->setPosition({120, 120}); }, std::nullopt},
+        {"the spot over the picture changes colour",
+         [](Screen& s) { s.spot->setBackgroundColor(red); }, CGRect{110, 10, 8, 8}},
+        {"the picture moves by a fraction of a point",
+         [](Screen& s) { s.picture->setPosition({123.2, 21.4}); }, CGRect{100, 4, 47, 35}},
+        {"the picture is cropped",
+         [](Screen& s) { s.picture->setContentsRect({0.2, 0, 0.6, 1}); },
+         CGRect{100, 4, 47, 35}},
         {"the mask widens", [](Screen& s) { s.masked->mask()->setFrame({0, 0, 50, 40}); },
          CGRect{0, 240, 90, 60}},
         {"the text changes", [](Screen& s) { s.text->setString("71 ms"); },

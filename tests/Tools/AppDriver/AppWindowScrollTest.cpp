@@ -18,9 +18,7 @@
 
 namespace app_window_scroll_test {
 
-// Off until a scrolled frame of the dashboard costs less than a refresh: about 12 frames a
-// second come today (each frame draws the whole scrolled column again).
-TEST(AppWindowScroll, DISABLED_ADashboardScrollOfTwoSecondsDeliversAtLeast55FramesASecond) {
+TEST(AppWindowScroll, ADashboardScrollOfTwoSecondsDeliversAtLeast55FramesASecond) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test runs under xvfb-run)";
     auto options = seededDashboard(testFolder("window-scroll"));
     options.clockMode = Foundation::ClockMode::live;

@@ -373,7 +373,8 @@ TEST_F(LayoutTest, PassesOnlyRebuildWhenConstraintsChange) {
 }
 
 // A pass with nothing new to solve (no constraint, frame, bounds or intrinsic size changed, however
-// it was asked for) calls the solver not at all; a change that does need solving still does.
+// it was asked for, a subtree measured on its own included) calls the solver not at all; a change
+// that does need solving still does.
 TEST_F(LayoutTest, APassWithNothingNewToSolveMakesNoSolverCall) {
     auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 600));
     auto row = std::make_shared<UIView>();
@@ -407,6 +408,13 @@ TEST_F(LayoutTest, APassWithNothingNewToSolveMakesNoSolverCall) {
         {"the same constant", [&] { row->makerConstraints().back()->setConstant(40); }, false},
         {"the same root size", [&] { root->setBounds(CGRect(0, 0, 300, 600)); }, false},
         {"a held view at the same frame", [&] { held->setFrame(CGRect(5, 500, 50, 50)); }, false},
+        {"a subtree measured by fitting",
+         [&] {
+             EXPECT_EQ(row->systemLayoutSizeFitting({0, 0}).height, 40);
+             EXPECT_EQ(row->frame(), CGRect(10, 110, 280, 40));
+             EXPECT_EQ(badge->frame(), CGRect(255, 14, 20, 12));
+         },
+         false},
         {"a held view that moves", [&] { held->setFrame(CGRect(5, 520, 50, 50)); }, true},
         {"a new constant", [&] { row->makerConstraints().back()->setConstant(44); }, true},
     };
@@ -476,6 +484,44 @@ TEST_F(LayoutTest, RemovedViewsLeaveWithoutARebuild) {
     root->layoutIfNeeded();
     EXPECT_EQ(rows[1]->frame(), CGRect(10, 60, 300, 40));
     EXPECT_EQ(rows[1]->subviews()[0]->frame(), CGRect(275, 14, 20, 12));
+}
+
+// A view that starts being placed by constraints after it was placed by its frame, and one that
+// goes back to its frame, are brought up to date without a rebuild, and the views placed from
+// them follow.
+TEST_F(LayoutTest, AViewThatChangesHowItIsPlacedNeedsNoRebuild) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 600));
+    auto framed = std::make_shared<UIView>(CGRect(10, 10, 50, 50));
+    auto follower = std::make_shared<UIView>();
+    root->addSubview(framed);
+    root->addSubview(follower);
+    follower->makeConstraints([&](ConstraintMaker& make) {
+        make.left().equalTo(framed->leftAnchor());
+        make.top().equalTo(framed->bottomAnchor()).offset(5);
+        make.width().height().equalTo(20);
+    });
+    root->layoutIfNeeded();
+    ASSERT_EQ(follower->frame(), CGRect(10, 65, 20, 20));
+    const auto& engine = *root->layoutEngineForTesting();
+    const unsigned rebuilds = engine.rebuildCount();
+
+    framed->makeConstraints([&](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(40);
+        make.top().equalToSuperview().offset(30);
+        make.width().equalTo(60);
+        make.height().equalTo(10);
+    });
+    root->layoutIfNeeded();
+    EXPECT_EQ(framed->frame(), CGRect(40, 30, 60, 10));
+    EXPECT_EQ(follower->frame(), CGRect(40, 45, 20, 20));
+
+    framed->removeConstraints();
+    framed->setTranslatesAutoresizingMaskIntoConstraints(true);
+    framed->setFrame(CGRect(0, 0, 30, 30));
+    root->layoutIfNeeded();
+    EXPECT_EQ(framed->frame(), CGRect(0, 0, 30, 30));
+    EXPECT_EQ(follower->frame(), CGRect(0, 35, 20, 20));
+    EXPECT_EQ(engine.rebuildCount(), rebuilds);
 }
 
 TEST_F(LayoutTest, FittingSizeComesFromContent) {
