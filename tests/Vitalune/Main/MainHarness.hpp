@@ -187,6 +187,7 @@ public:
         if (readinessOnTop()) return "Readiness";
         if (std::dynamic_pointer_cast<HeartAgeCalculatingTimerViewController>(top()))
             return "Heart age calculating";
+        if (const auto launch = launch_harness::launchScreenOnTop(); !launch.empty()) return launch;
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();
     }

@@ -10,6 +10,7 @@
 
 #include "Foundation/Clock.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
 
 #include <optional>
