@@ -158,4 +158,26 @@ TEST_F(OnboardingFlowTest, ASignInFromTheWelcomeCardEndsTheOnboardingSoonAfter) 
     EXPECT_TRUE(flag("passedOnboarding"));
 }
 
+TEST_F(OnboardingFlowTest, AnUnknownVariantFallsBackWithTheWholeSettingsRecordToTheOldCards) {
+    start({{"onboarding_version", "new9"}, {"privacy_url", "https://example.com/privacy"}});
+    const auto screen = onboarding();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->rootView()->items.front(), OnboardingView::Page::heartRate);
+    EXPECT_FALSE(screen->viewModel()->mediaSourceSettings._privacyURL)
+        << "the built-in record, which has no legal addresses";
+}
+
+TEST_F(OnboardingFlowTest, OnlyAWebAddressOpensFromTheLegalLinks) {
+    start({{"terms_url", "javascript:alert(1)"}, {"privacy_url", "https://example.com/privacy"}});
+    const auto screen = onboarding();
+    ASSERT_NE(screen, nullptr);
+    screen->rootView()->openURLSubject.onNext(ConsentURLType::terms);
+    Launch::advance(1);
+    EXPECT_EQ(screen->presentedViewController(), nullptr) << "a script address opens nothing";
+    EXPECT_TRUE(Launch::logged("openInSafari: refused"));
+    screen->rootView()->openURLSubject.onNext(ConsentURLType::privacy);
+    Launch::advance(1);
+    EXPECT_NE(screen->presentedViewController(), nullptr) << "the in-app browser";
+}
+
 } // namespace
