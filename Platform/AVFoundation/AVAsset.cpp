@@ -22,3 +22,10 @@ CGAffineTransform AVAsset::preferredTransform() const {
     const auto info = media();
     return info ? info->preferredTransform : CGAffineTransform::identity();
 }
+
+std::vector<AVAssetTrack> AVAsset::tracks(AVMediaType withMediaType) const {
+    const auto info = media();
+    if (!info || withMediaType != AVMediaType::video || info->frameCount() == 0) return {};
+    return {AVAssetTrack{AVMediaType::video,
+                         CMTimeRange{kCMTimeZero, CMTimeMakeWithSeconds(info->duration, 600)}}};
+}

@@ -3,10 +3,20 @@
 // Immutable once made; any thread.
 
 #include "AVFoundation/AVMediaRegistry.hpp"
+#include "AVFoundation/AVMediaType.hpp"
 #include "CoreMedia/CMTime.hpp"
 #include "Foundation/URL.hpp"
 
 #include <memory>
+#include <vector>
+
+// One track of an asset: its media type and the stretch of the asset's time it covers.
+struct AVAssetTrack {
+    AVMediaType mediaType = AVMediaType::video;
+    CMTimeRange timeRange;
+
+    bool operator==(const AVAssetTrack&) const = default;
+};
 
 class AVAsset {
 public:
@@ -17,6 +27,9 @@ public:
     // Invalid when the video cannot be read.
     [[nodiscard]] CMTime duration() const;
     [[nodiscard]] CGAffineTransform preferredTransform() const;
+    // The tracks of that type: the video track (from time zero over the whole duration) of a
+    // media with frames, only video tracks are known; none when it cannot be read.
+    [[nodiscard]] std::vector<AVAssetTrack> tracks(AVMediaType withMediaType) const;
     // The registry's media; null when the video cannot be read.
     [[nodiscard]] std::shared_ptr<const AVMediaInfo> media() const;
 

@@ -31,3 +31,11 @@ inline constexpr CMTime kCMTimeIndefinite{0, 0, true};
 [[nodiscard]] double CMTimeGetSeconds(CMTime time);
 
 std::ostream& operator<<(std::ostream& out, const CMTime& time);
+
+// A stretch of media time: where it starts and how long it lasts. Value type.
+struct CMTimeRange {
+    CMTime start = kCMTimeZero;
+    CMTime duration = kCMTimeZero;
+
+    bool operator==(const CMTimeRange&) const = default;
+};

@@ -73,8 +73,10 @@ struct RunLoop::Impl {
               std::function<void()> work);
     // Pops and runs one due task of `tasks` on the calling thread; false when none is due.
     bool runOne();
-    // Runs the due tasks (live: until `until` has come, if sooner), then the turn observers.
-    std::size_t runTurn(TimeInterval until = -1);
+    // Runs the due tasks (live: until `until` has come, if sooner; at most `limit` of them), then
+    // the turn observers.
+    std::size_t runTurn(TimeInterval until = -1,
+                        std::size_t limit = std::numeric_limits<std::size_t>::max());
     // Blocks the driving thread until main work may be due, background work finished, the loop
     // was stopped or shut down, or `until` (media time) came. Live mode only; spurious returns
     // are allowed.
@@ -95,6 +97,8 @@ struct RunLoop::Impl {
     std::shared_ptr<DispatchQueue::State> mainQueue;
     // The thread that drives the loop: the one that made it, then the last one to drive it.
     std::atomic<std::thread::id> mainThread;
+    // Whether the last runUntilIdle() stopped with work still due; the driving thread only.
+    bool stoppedBusy = false;
 
     mutable std::mutex mutex; // guards everything below
     std::condition_variable mainWake;   // the driver: main work, a finished job, stop, shut-down

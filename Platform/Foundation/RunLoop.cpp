@@ -1,6 +1,7 @@
 #include "Foundation/RunLoop.hpp"
 
 #include "Foundation/Clock.hpp"
+#include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop+Impl.hpp"
 
@@ -8,6 +9,7 @@
 #include <cassert>
 #include <chrono>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace Foundation {
@@ -40,6 +42,9 @@ std::size_t workerCount() {
     const unsigned hardware = std::thread::hardware_concurrency();
     return std::clamp<std::size_t>(hardware, 2, 4);
 }
+
+// How far the clock moves at a time while work is always due (a display frame).
+constexpr TimeInterval busyStep = 1.0 / 60;
 
 } // namespace
 
@@ -100,9 +105,9 @@ bool RunLoop::Impl::runOne() {
     return true;
 }
 
-std::size_t RunLoop::Impl::runTurn(TimeInterval until) {
+std::size_t RunLoop::Impl::runTurn(TimeInterval until, std::size_t limit) {
     std::size_t count = 0;
-    while ((until < 0 || clock.mediaTime() < until) && runOne()) ++count;
+    while ((until < 0 || clock.mediaTime() < until) && count < limit && runOne()) ++count;
     std::vector<std::shared_ptr<const std::function<void()>>> observers;
     {
         std::lock_guard lock(mutex);
@@ -251,10 +256,23 @@ RunLoop& RunLoop::main() { return Process::current().mainRunLoop(); }
 std::size_t RunLoop::runUntilIdle() {
     impl_->mainThread = std::this_thread::get_id();
     std::size_t count = 0;
+    impl_->stoppedBusy = false;
     for (;;) {
-        count += impl_->runTurn();
+        const std::size_t limit = impl_->live ? std::numeric_limits<std::size_t>::max()
+                                              : busyLimit - std::min(count, busyLimit);
+        count += impl_->runTurn(-1, limit);
         std::unique_lock lock(impl_->mutex);
-        if (impl_->mainDueLocked()) continue; // queued by an observer
+        if (impl_->mainDueLocked()) {
+            if (impl_->live || count < busyLimit) continue; // queued by an observer
+            // Work that queues itself again at once would never let the loop go idle.
+            impl_->stoppedBusy = true;
+            const auto pending = impl_->tasks.size();
+            lock.unlock();
+            Console::shared().print("RunLoop: still busy after " + std::to_string(busyLimit) +
+                                    " pieces of work at one time, " + std::to_string(pending) +
+                                    " due; stopping here");
+            return count;
+        }
         if (!impl_->live) return count;
         if (impl_->shutDown || !impl_->backgroundBusyLocked()) return count;
         // Background work is due or running; serve the main queue until it is done.
@@ -277,14 +295,20 @@ void RunLoop::advance(TimeInterval seconds) {
     }
     runUntilIdle();
     for (;;) {
-        const TimeInterval next = nextDeadline();
+        TimeInterval next = nextDeadline();
+        // Work that queues itself again at once is always due: time moves on a frame at a time.
+        if (impl_->stoppedBusy && next <= clock.mediaTime())
+            next = std::min(target, clock.mediaTime() + busyStep);
         if (next < 0 || next > target) break;
         if (next > clock.mediaTime()) clock.setSimulatedMediaTime(next);
         runUntilIdle();
+        if (impl_->stoppedBusy && clock.mediaTime() >= target) break;
     }
     if (target > clock.mediaTime()) clock.setSimulatedMediaTime(target);
     runUntilIdle();
 }
+
+bool RunLoop::stoppedBusy() const { return impl_->stoppedBusy; }
 
 bool RunLoop::runUntil(const std::function<bool()>& done, TimeInterval timeout) {
     auto& clock = impl_->clock;
@@ -305,9 +329,11 @@ bool RunLoop::runUntil(const std::function<bool()>& done, TimeInterval timeout) 
     }
     runUntilIdle();
     while (!done()) {
-        const TimeInterval next = nextDeadline();
-        if (next < 0 || next > end) {
-            advance(end - clock.mediaTime());
+        TimeInterval next = nextDeadline();
+        if (impl_->stoppedBusy && next <= clock.mediaTime())
+            next = std::min(end, clock.mediaTime() + busyStep);
+        if (next < 0 || next > end || clock.mediaTime() >= end) {
+            advance(std::max(0.0, end - clock.mediaTime()));
             return done();
         }
         advance(std::max(0.0, next - clock.mediaTime()));

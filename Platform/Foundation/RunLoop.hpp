@@ -31,8 +31,13 @@ public:
 
     // Runs every piece of work that is due now, including work queued while running, until nothing
     // due is left. Live: also waits (serving the main queue) until no background work is due or
-    // running. Returns how many pieces ran on the calling thread.
+    // running. Simulated: stops after `busyLimit` pieces with work still due (work that queues
+    // itself again at once), prints "RunLoop: still busy after …" and sets stoppedBusy().
+    // Returns how many pieces ran on the calling thread.
     std::size_t runUntilIdle();
+    static constexpr std::size_t busyLimit = 20000;
+    // Whether the last runUntilIdle() stopped at busyLimit.
+    [[nodiscard]] bool stoppedBusy() const;
     // Simulated: moves the clock forward by `seconds`, stopping at each deadline on the way to run
     // what came due, then runs what is due at the end. Live: serves the main queue for that long.
     void advance(TimeInterval seconds);

@@ -72,9 +72,16 @@ std::shared_ptr<UICollectionReusableView> UICollectionView::takeReusable(const s
 std::shared_ptr<UICollectionViewCell>
 UICollectionView::dequeueReusableCell(const std::string& withReuseIdentifier,
                                       const IndexPath& indexPath) {
-    (void)indexPath;
-    if (auto reused = takeReusable(withReuseIdentifier))
-        return std::static_pointer_cast<UICollectionViewCell>(reused);
+    // The cell comes with its place already applied, as the data source may size content by it.
+    const auto place = [this, &indexPath](UICollectionViewCell& cell) {
+        if (const auto attributes = layoutAttributesForItem(indexPath))
+            cell.setFrame(attributes->frame);
+    };
+    if (auto reused = takeReusable(withReuseIdentifier)) {
+        auto cell = std::static_pointer_cast<UICollectionViewCell>(reused);
+        place(*cell);
+        return cell;
+    }
     const auto factory = cellFactories_.find(withReuseIdentifier);
     if (factory == cellFactories_.end())
         detail::fatalError("could not dequeue a view of kind: UICollectionElementKindCell with "
@@ -85,6 +92,7 @@ UICollectionView::dequeueReusableCell(const std::string& withReuseIdentifier,
     assert(cell && "a cell factory made nothing");
     cell->reuseIdentifier_ = withReuseIdentifier;
     ++created_;
+    place(*cell);
     return cell;
 }
 

@@ -921,6 +921,9 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     case AppStep::Kind::rotate: rotate(step.orientation); break;
     case AppStep::Kind::scrollTo: scrollTo(*step.selector); break;
     }
+    // Work that queues itself again at once never lets the app go idle; the step ends anyway.
+    if (Foundation::RunLoop::main().stoppedBusy())
+        out << "still busy: the app keeps queueing work (step ended)\n";
 }
 
 std::string AppDriver::report() const {

@@ -4,6 +4,7 @@
 // Its control events are those of any button; the animations run beside them and never delay or
 // swallow a tap. Main queue only.
 
+#include "CoreGraphics/CGAffineTransform.hpp"
 #include "UIKit/UIButton.hpp"
 
 class BouncingButton : public UIButton {
@@ -31,4 +32,5 @@ public:
 private:
     CGFloat scale_ = 0.9;
     CGFloat bounciness_ = 4;
+    CGAffineTransform restingTransform_ = CGAffineTransform::identity();
 };

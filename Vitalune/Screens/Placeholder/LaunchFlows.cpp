@@ -24,40 +24,11 @@ PlaceholderFlag newFlowFlag(const std::shared_ptr<Dependencies>& dependencies, c
 
 } // namespace
 
-OnboardingCoordinator::OnboardingCoordinator(const std::shared_ptr<Dependencies>& dependencies,
-                                             const std::shared_ptr<BaseCoordinator>& parent)
-    : PlaceholderFlowCoordinator(dependencies, parent, "Onboarding", onboardingFlag(dependencies)) {}
-
 OnboardingPersonalizedCoordinator::OnboardingPersonalizedCoordinator(
     const std::shared_ptr<Dependencies>& dependencies,
     const std::shared_ptr<BaseCoordinator>& parent)
     : PlaceholderFlowCoordinator(dependencies, parent, "Personalised onboarding",
                                  onboardingFlag(dependencies)) {}
-
-ConsentPlaceholderCoordinator::ConsentPlaceholderCoordinator(
-    const std::shared_ptr<UIViewController>& parentViewController,
-    const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition,
-    std::string title)
-    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
-                                      std::move(title), std::nullopt),
-      container_(dependencies) {}
-
-void ConsentPlaceholderCoordinator::onContinue() {
-    container_->sessionService->consentConfig->storeConsent(true);
-    container_->_router().observers.consent.disappearedSubject.onNext({});
-}
-
-ConsentCoordinator::ConsentCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                                       const std::shared_ptr<Dependencies>& dependencies,
-                                       ModalTransition transition)
-    : ConsentPlaceholderCoordinator(parentViewController, dependencies, std::move(transition),
-                                    "Consent") {}
-
-NewConsentCoordinator::NewConsentCoordinator(
-    const std::shared_ptr<UIViewController>& parentViewController,
-    const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
-    : ConsentPlaceholderCoordinator(parentViewController, dependencies, std::move(transition),
-                                    "Updated consent") {}
 
 PersonalizationBlockCoordinator::PersonalizationBlockCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,

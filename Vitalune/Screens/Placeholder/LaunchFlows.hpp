@@ -1,8 +1,12 @@
 #pragma once
-// The launch's flows by their own names, each for now the placeholder flow with the flag the
-// finished flow stores. Their owners replace them with the real flows; the names, the
-// construction signatures and the flags stay. Main queue only.
+// The launch's flows by their own names: the regular onboarding and the consent flows (built in
+// Screens/Entry), and for the rest, for now, the placeholder flow with the flag the finished flow
+// stores. Their owners replace them with the real flows; the names, the construction signatures
+// and the flags stay. Main queue only.
 
+#include "Vitalune/Screens/Entry/Consent/NewUser/ConsentCoordinator.hpp"
+#include "Vitalune/Screens/Entry/Consent/OldUser/NewConsentCoordinator.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
@@ -15,49 +19,11 @@
 
 class UINavigationController;
 
-// Onboarding: "passedOnboarding", or "passedNewFlowOnboarding" in the new onboarding flow.
-class OnboardingCoordinator : public PlaceholderFlowCoordinator {
-public:
-    OnboardingCoordinator(const std::shared_ptr<Dependencies>& dependencies,
-                          const std::shared_ptr<BaseCoordinator>& parent);
-};
-
 class OnboardingPersonalizedCoordinator : public PlaceholderFlowCoordinator {
 public:
     OnboardingPersonalizedCoordinator(const std::shared_ptr<Dependencies>& dependencies,
                                       const std::shared_ptr<BaseCoordinator>& parent);
 };
-
-// The consent flows: closed through "Continue", they store the consent as accepted
-// ("acceptedConsent" and the app version it was accepted under), then report on the router's
-// consent.disappearedSubject.
-class ConsentPlaceholderCoordinator : public PlaceholderModalFlowCoordinator {
-public:
-    ConsentPlaceholderCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                                  const std::shared_ptr<Dependencies>& dependencies,
-                                  ModalTransition transition, std::string title);
-
-protected:
-    void onContinue() override;
-
-private:
-    std::shared_ptr<Dependencies> container_;
-};
-
-class ConsentCoordinator : public ConsentPlaceholderCoordinator {
-public:
-    ConsentCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                       const std::shared_ptr<Dependencies>& dependencies,
-                       ModalTransition transition);
-};
-
-class NewConsentCoordinator : public ConsentPlaceholderCoordinator {
-public:
-    NewConsentCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                          const std::shared_ptr<Dependencies>& dependencies,
-                          ModalTransition transition);
-};
-
 
 // "passedPersonalization".
 class PersonalizationBlockCoordinator : public PlaceholderModalFlowCoordinator {

@@ -3,6 +3,7 @@
 // that frame changes), and the image generator's
 // track transform, maximum size and errors.
 
+#include "AVFoundation/AVAsset.hpp"
 #include "AVFoundation/AVAssetImageGenerator.hpp"
 #include "AVFoundation/AVPlayer.hpp"
 #include "AVFoundation/AVPlayerLayer.hpp"
@@ -54,6 +55,20 @@ protected:
         return std::make_shared<AVPlayerItem>(Foundation::URL::fileURL("/clips/two.mp4"));
     }
 };
+
+TEST_F(AVPlayerTest, AnAssetsVideoTrackCoversItsDurationAndAnExactSeekLandsAtItsEnd) {
+    const auto asset = item()->asset();
+    const auto tracks = asset->tracks(AVMediaType::video);
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks.front().timeRange.start, kCMTimeZero);
+    EXPECT_DOUBLE_EQ(CMTimeGetSeconds(tracks.front().timeRange.duration), 2.0);
+    EXPECT_TRUE(asset->tracks(AVMediaType::audio).empty());
+    EXPECT_TRUE(AVAsset(Foundation::URL::fileURL("/clips/none.mp4")).tracks(AVMediaType::video).empty());
+    AVPlayer player(item());
+    player.seek(tracks.front().timeRange.duration, kCMTimeZero, kCMTimeZero);
+    EXPECT_EQ(player.currentTime(), tracks.front().timeRange.duration);
+    EXPECT_EQ(player.rate(), 0);
+}
 
 TEST_F(AVPlayerTest, PlaysToTheEndAndPostsTheItem) {
     auto player = std::make_shared<AVPlayer>();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +37,35 @@ TEST_F(RunLoopTest, RunJumpsThroughDeadlinesUntilStopped) {
     RunLoop::main().run();
     EXPECT_EQ(seen, (std::vector<double>{2.0, 5.0}));
     EXPECT_DOUBLE_EQ(Foundation::currentMediaTime() - start, 5.0);
+}
+
+// Work that queues itself again at once: runUntilIdle() stops at its limit and says so, advance()
+// still moves the clock (running timers on the way), and once the work stops queueing itself the
+// loop goes idle again.
+TEST_F(RunLoopTest, WorkThatRequeuesItselfEveryTurnNeitherHangsNorStopsTheClock) {
+    auto again = std::make_shared<bool>(true);
+    auto runs = std::make_shared<int>(0);
+    std::function<void()> requeue;
+    requeue = [again, runs, &requeue] {
+        ++*runs;
+        if (*again) DispatchQueue::main().async(requeue);
+    };
+    DispatchQueue::main().async(requeue);
+    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(RunLoop::main().stoppedBusy());
+    EXPECT_EQ(*runs, static_cast<int>(RunLoop::busyLimit));
+
+    bool timerFired = false;
+    DispatchQueue::main().asyncAfter(0.05, [&timerFired] { timerFired = true; });
+    const double start = Foundation::currentMediaTime();
+    RunLoop::main().advance(0.1);
+    EXPECT_NEAR(Foundation::currentMediaTime() - start, 0.1, 1e-9);
+    EXPECT_TRUE(timerFired);
+
+    *again = false;
+    RunLoop::main().runUntilIdle();
+    EXPECT_FALSE(RunLoop::main().stoppedBusy());
+    EXPECT_EQ(RunLoop::main().pendingCount(), 0u);
 }
 
 TEST_F(RunLoopTest, RunWaitsForWorkFromAnotherThread) {

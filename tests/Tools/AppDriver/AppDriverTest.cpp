@@ -238,8 +238,8 @@ TEST_F(AppDriverTest, AFreshInstallShowsTheOnboardingAndARelaunchGoesStraightToM
         EXPECT_LE(driver.elapsed(), 60);
         const auto before = driver.report();
         EXPECT_NE(before.find("prompt: tracking"), std::string::npos) << before;
-        EXPECT_NE(before.find("UIButton \"Continue\" (24, 730, 342, 56) not tappable: it is covered "
-                              "by the tracking permission prompt"),
+        EXPECT_NE(before.find("BouncingButton #onboarding.continue \"Continue\" (43, 716, 304, 56) not "
+                              "tappable: it is covered by the tracking permission prompt"),
                   std::string::npos)
             << before;
         EXPECT_NE(errorOf([&] { driver.tap({AppSelector::Kind::text, "Continue"}); })
@@ -249,15 +249,16 @@ TEST_F(AppDriverTest, AFreshInstallShowsTheOnboardingAndARelaunchGoesStraightToM
         std::ostringstream printed;
         runAll(driver, readScript(scripts / "onboarding.steps"), printed);
         const auto after = driver.report();
-        EXPECT_NE(after.find("UILabel \"Onboarding\""), std::string::npos) << after;
-        EXPECT_NE(after.find("UIButton \"Continue\" (24, 730, 342, 56) tappable"),
+        EXPECT_NE(after.find("UILabel \"Check Your Heart Health\""), std::string::npos) << after;
+        EXPECT_NE(after.find("BouncingButton #onboarding.continue \"Continue\" (43, 716, 304, 56) "
+                             "tappable"),
                   std::string::npos)
             << after;
         EXPECT_TRUE(std::filesystem::exists("onboarding.png"));
     }
     AppDriver relaunched(scriptOptions(sandbox));
     const auto report = relaunched.report();
-    EXPECT_NE(report.find("UILabel \"Onboarding\""), std::string::npos)
+    EXPECT_NE(report.find("top: OnboardingViewController"), std::string::npos)
         << "the onboarding was not finished: it shows again\n"
         << report;
 }
@@ -301,7 +302,8 @@ TEST_F(AppDriverTest, TheMainScriptContinuesToTheMainScreenAndItsPictureShowsIt)
     EXPECT_NE(report.find("top: DashboardViewController"), std::string::npos) << report;
     EXPECT_NE(report.find("CustomTabBar (0, 759, 390, 85)"), std::string::npos) << report;
     EXPECT_NE(report.find("#tab.feed \"\" (0, 759, 130, 49) selected"), std::string::npos) << report;
-    EXPECT_EQ(report.find("UIButton \"Continue\""), std::string::npos) << report;
+    EXPECT_EQ(report.find("#onboarding.continue"), std::string::npos) << report;
+    EXPECT_EQ(report.find("#consent.accept"), std::string::npos) << report;
 
     std::ifstream file("main.png", std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
@@ -358,8 +360,9 @@ TEST_F(AppDriverTest, ATapThatCannotBeDoneSaysWhy) {
 
     const AppSelector continueButton{AppSelector::Kind::text, "Continue"};
     const auto covered = errorOf([&] { driver.tap(continueButton); });
-    EXPECT_NE(covered.find("\"Continue\" cannot be tapped: UIButton \"Continue\" (24, 730, 342, 56): "
-                           "it is covered by UIView #cover (0, 700, 390, 144)"),
+    EXPECT_NE(covered.find("\"Continue\" cannot be tapped: BouncingButton #onboarding.continue "
+                           "\"Continue\" (43, 716, 304, 56): it is covered by UIView #cover (0, 700, "
+                           "390, 144)"),
               std::string::npos)
         << covered;
     cover->removeFromSuperview();
@@ -384,7 +387,9 @@ TEST_F(AppDriverTest, ATapThatCannotBeDoneSaysWhy) {
         button->setUserInteractionEnabled(r.interaction);
         button->setEnabled(r.enabled);
         const auto refused = errorOf([&] { driver.tap(continueButton); });
-        EXPECT_NE(refused.find(std::string("UIButton \"Continue\" (24, 730, 342, 56): ") + r.why),
+        EXPECT_NE(refused.find(std::string("BouncingButton #onboarding.continue \"Continue\" (43, "
+                                           "716, 304, 56): ") +
+                               r.why),
                   std::string::npos)
             << refused;
         EXPECT_NE(driver.report().find(std::string("not tappable: ") + r.why), std::string::npos);

@@ -5,6 +5,7 @@
 // shows each visible panel of the column in the column's order where the layout put it, with
 // the colour its card has at a known point, and laying it out reports no conflict.
 
+#include "OnboardingSteps.hpp"
 #include "TestFolder.hpp"
 #include "EndToEndSupport.hpp"
 #include "AppDriver/AppDriver.hpp"
@@ -177,7 +178,7 @@ void seed(const AppDriverOptions& options) {
     // The health-store tutorial was seen, so no heart-age screen opens over the dashboard.
     container.sessionService->userDefaults->set(true, "didHealthKitTutorialFlowAppeared");
     driver.answer(AppStep::Prompt::tracking, true);
-    driver.tap({AppSelector::Kind::text, "Continue"});
+    passTheOnboardingCards(driver);
     const auto& store = container.healthMonitorService->storageService();
     store->save(twoWeeks());
     store->saveBloodPressure(Foundation::Date::now().addingTimeInterval(-7200), 128, 84);

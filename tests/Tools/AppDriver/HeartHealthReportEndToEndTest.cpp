@@ -9,6 +9,7 @@
 // that cannot be written is tracked as no success and shows the same alert. A blood-pressure entry
 // alone starts the period and makes a report only with blood pressure switched on.
 
+#include "OnboardingSteps.hpp"
 #include "EndToEndSupport.hpp"
 #include "SeededDashboard.hpp"
 #include "TestFolder.hpp"
@@ -79,8 +80,8 @@ AppDriverOptions freshInstall(const std::string& name) {
 // As the main script does: the onboarding passed, the camera refused and its card closed.
 void passTheOnboardingRefusingTheCamera(AppDriver& driver) {
     driver.answer(AppStep::Prompt::tracking, true);
-    driver.tap({AppSelector::Kind::text, "Continue"});
-    driver.tap({AppSelector::Kind::text, "Continue"});
+    passTheOnboardingCards(driver);
+    acceptTheConsent(driver);
     driver.answer(AppStep::Prompt::camera, false);
     driver.wait(2);
     driver.tap(named("camera.close"));

@@ -3,6 +3,7 @@
 // fingertip recording plays through the camera; the record is stored, uploaded to the local
 // server with the unsynchronised history and marked synchronised, and the readiness screen opens.
 
+#include "OnboardingSteps.hpp"
 #include "TestFolder.hpp"
 #include "EndToEndSupport.hpp"
 #include "AppDriver/AppDriver.hpp"
@@ -134,7 +135,7 @@ TEST(MeasureEndToEnd, AFingertipBecomesAStoredUploadedMeasurementAndTheReadiness
     auto& container = *driver.delegate()->dependencies();
     container.sessionService->consentConfig->storeConsent(true);
     driver.answer(AppStep::Prompt::tracking, true);
-    driver.tap({AppSelector::Kind::text, "Continue"});
+    passTheOnboardingCards(driver);
 
     VitaluneUser user;
     user.userId = userId;

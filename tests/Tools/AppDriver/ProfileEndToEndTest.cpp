@@ -6,6 +6,7 @@
 // result follows. Opened for the heart-risk test, the same screen ends on the heart-risk subject.
 // The measurement plays about a minute of camera frames, so the test takes seconds of CPU.
 
+#include "OnboardingSteps.hpp"
 #include "TestFolder.hpp"
 #include "EndToEndSupport.hpp"
 #include "AppDriver/AppDriver.hpp"
@@ -133,7 +134,7 @@ TEST(ProfileEndToEnd, AfterAMeasurementTheQuestionsCheckTheAgeSaveTheAnswersAndO
     auto& container = *driver.delegate()->dependencies();
     container.sessionService->consentConfig->storeConsent(true);
     container.healthKitService->userDefaults->set(true, HealthKitService::acceptedPermissionKey);
-    driver.tap({AppSelector::Kind::text, "Continue"});
+    passTheOnboardingCards(driver);
     Backend::PushService::shared()->setLogLevel(Backend::PushLogLevel::info);
     const auto consoleStart = Foundation::Console::shared().lines().size();
 

@@ -3,6 +3,7 @@
 // offer's "Later", and the bars of the sign-up offer, the e-mail sign-in and the password reset,
 // each reached as a person reaches it.
 
+#include "OnboardingSteps.hpp"
 #include "AppDriver/AppDriver.hpp"
 #include "EndToEndSupport.hpp"
 #include "RecordingGenerator/FingertipRecording.hpp"
@@ -97,7 +98,7 @@ TEST_P(SafeAreaEndToEnd, TheDashboardBarEndsBelowTheStatusAreaAndTheGearTakesATa
     {
         AppDriver first(options);
         first.delegate()->dependencies()->sessionService->consentConfig->storeConsent(true);
-        first.tap({AppSelector::Kind::text, "Continue"});
+        passTheOnboardingCards(first);
     }
     AppDriver driver(options);
     const auto dashboard =
@@ -135,7 +136,10 @@ TEST_P(SafeAreaEndToEnd, TheOfferAndTheSignInBarsStandBelowTheStatusArea) {
     const auto& device = GetParam();
     auto options = freshInstall(
         "sign-in",
-        {{"readiness_feature", "off"}, {"hrv_rr_duration", 60}, {"is_signup_measure", true}});
+        {{"readiness_feature", "off"},
+         {"hrv_rr_duration", 60},
+         {"is_signup_onb", true},
+         {"is_signup_measure", true}});
     RecordingGenerator::Options recording;
     recording.width = 48;
     recording.height = 36;
@@ -144,7 +148,7 @@ TEST_P(SafeAreaEndToEnd, TheOfferAndTheSignInBarsStandBelowTheStatusArea) {
     options.cameraSource = RecordingGenerator::FingertipRecording(recording).makeFrameSource();
     AppDriver driver(options);
     driver.delegate()->dependencies()->sessionService->consentConfig->storeConsent(true);
-    driver.tap({AppSelector::Kind::text, "Continue"});
+    passTheOnboardingCards(driver);
     const CGFloat width = device.profile.screenSize.width;
     const CGFloat strip = device.statusArea + 22;
 

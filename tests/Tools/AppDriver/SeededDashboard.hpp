@@ -2,6 +2,7 @@
 // A sandbox past the onboarding with two weeks of measurements, launched onto the dashboard in
 // its current design: for the tests (and benchmarks) that look at a populated dashboard.
 
+#include "OnboardingSteps.hpp"
 #include "EndToEndSupport.hpp"
 
 #include "AppDriver/AppDriver.hpp"
@@ -34,7 +35,7 @@ inline AppDriverOptions seededDashboard(const std::filesystem::path& folder) {
     container.sessionService->consentConfig->storeConsent(true);
     container.sessionService->userDefaults->set(true, "didHealthKitTutorialFlowAppeared");
     driver.answer(AppStep::Prompt::tracking, true);
-    driver.tap({AppSelector::Kind::text, "Continue"});
+    passTheOnboardingCards(driver);
     std::vector<HealthVariability> days;
     for (int day = 0; day < 14; ++day) {
         HealthVariability record;

@@ -6,6 +6,11 @@
 #include "Vitalune/Application/AppDelegate.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
+#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
+#include "Vitalune/Screens/Entry/Consent/NewUser/ConsentViewController.hpp"
+#include "Vitalune/Screens/Entry/Consent/OldUser/NewConsentViewController.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
 #include "Vitalune/Services/Video/VideoPreloaderService.hpp"
 #include "Vitalune/Services/Video/VideoService.hpp"
@@ -102,6 +107,47 @@ inline bool cancelMeasurementOnTop() {
     if (!alert || !alert->tapAction("Yes")) return false;
     Launch::advance(1);
     return true;
+}
+
+// The launch flow on top by name: "Onboarding", "Consent", "Updated consent"; "" for another.
+inline std::string launchScreenOnTop() {
+    const auto top = topMostViewController(UIWindow::keyWindow()->rootViewController());
+    if (std::dynamic_pointer_cast<OnboardingViewController>(top)) return "Onboarding";
+    if (std::dynamic_pointer_cast<ConsentViewController>(top)) return "Consent";
+    if (std::dynamic_pointer_cast<NewConsentViewController>(top)) return "Updated consent";
+    return "";
+}
+
+// Pages through the onboarding on top as a user does, with "Continue" on every card until it
+// has gone; false when no onboarding is on top.
+inline bool finishOnboardingOnTop() {
+    const auto screen = std::dynamic_pointer_cast<OnboardingViewController>(
+        topMostViewController(UIWindow::keyWindow()->rootViewController()));
+    if (!screen) return false;
+    for (std::size_t i = 0; i <= screen->rootView()->items.size() && launchScreenOnTop() == "Onboarding"; ++i) {
+        UIInput::tap(screen->rootView()->continueButton);
+        Launch::advance(1);
+    }
+    return launchScreenOnTop() != "Onboarding";
+}
+
+// Accepts the consent on top as a user does: its statements ticked ("Accept all" on the first
+// consent, the one box on the updated one), then "Continue"; false when none is on top.
+inline bool acceptConsentOnTop() {
+    const auto top = topMostViewController(UIWindow::keyWindow()->rootViewController());
+    if (const auto consent = std::dynamic_pointer_cast<ConsentViewController>(top)) {
+        UIInput::tap(consent->rootView()->acceptAllButton);
+        Launch::advance(0.5);
+        UIInput::tap(consent->rootView()->acceptButton);
+    } else if (const auto updated = std::dynamic_pointer_cast<NewConsentViewController>(top)) {
+        UIInput::tap(updated->rootView()->checkboxAndLabelViews.front()->checkboxButton);
+        Launch::advance(0.5);
+        UIInput::tap(updated->rootView()->acceptButton);
+    } else {
+        return false;
+    }
+    Launch::advance(1);
+    return launchScreenOnTop() != "Consent" && launchScreenOnTop() != "Updated consent";
 }
 
 } // namespace launch_harness

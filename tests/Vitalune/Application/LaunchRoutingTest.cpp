@@ -53,10 +53,20 @@ protected:
         return topMostViewController(UIWindow::keyWindow()->rootViewController());
     }
     // Taps "Continue" on the placeholder on top and lets the flow go; a measurement is cancelled
-    // through its close button instead.
+    // through its close button instead, the onboarding paged through to its end and the consent
+    // accepted.
     static void continueOnTop(const std::string& expectedTitle) {
         if (expectedTitle == "Measurement") {
             EXPECT_TRUE(launch_harness::cancelMeasurementOnTop()) << "no measurement on top";
+            return;
+        }
+        if (expectedTitle == "Onboarding") {
+            EXPECT_TRUE(launch_harness::finishOnboardingOnTop()) << "no onboarding on top";
+            return;
+        }
+        if (expectedTitle == "Consent" || expectedTitle == "Updated consent") {
+            EXPECT_EQ(launch_harness::launchScreenOnTop(), expectedTitle);
+            EXPECT_TRUE(launch_harness::acceptConsentOnTop()) << "no consent on top";
             return;
         }
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(topScreen());
@@ -113,11 +123,15 @@ TEST_F(LaunchRoutingTest, AFreshInstallOnboardsThenContinuesToMain) {
     const auto mainImage = UIWindow::screenImage();
     ASSERT_NE(onboardingImage, nullptr);
     ASSERT_NE(mainImage, nullptr);
-    // The main screen opens the startup measurement over its tabs.
+    // The main screen opens the startup measurement over its tabs, and the consent it waits for
+    // comes over it, on the onboarding background.
     EXPECT_NE(main->tabBarViewController->presentedViewController(), nullptr);
-    const auto white = mainImage->colorAt(195, 700);
-    ASSERT_TRUE(white);
-    EXPECT_NEAR(white->red, 1.0, 0.01) << "the measurement placeholder is white";
+    EXPECT_EQ(launch_harness::launchScreenOnTop(), "Consent");
+    const auto background = mainImage->colorAt(195, 300);
+    const auto expected = UIColor::named("onboarding_bg");
+    ASSERT_TRUE(background && expected);
+    EXPECT_NEAR(background->red, expected->cgColor().red, 0.01) << "the consent's background";
+    EXPECT_NEAR(background->blue, expected->cgColor().blue, 0.01);
 }
 
 TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
@@ -185,7 +199,7 @@ TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
             "newOnboardingCompleted"));
         EXPECT_TRUE(app.dependencies().sessionService->consentConfig->userDefaults->optionalString(
             "latestVersionWhenNewConsentShown"))
-            << "\"Continue\" on the consent stores the consent with the app version";
+            << "accepting the consent stores it with the app version";
         const auto main =
             std::dynamic_pointer_cast<MainCoordinator>(app.coordinator()->baseCoordinator());
         ASSERT_NE(main, nullptr);

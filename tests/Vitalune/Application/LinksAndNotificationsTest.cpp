@@ -65,15 +65,17 @@ protected:
     static std::string lastEvent() {
         std::string last;
         for (const auto& line : Launch::lines()) {
-            // Each new main screen reports its own tab entry first, the measurement it opens
-            // reports its own showing and camera question, the challenge start screen its
-            // opening and the trends page the dashboard opens its own; the rows name what follows.
+            // Each new main screen reports its own tab entry first (and the consent it shows),
+            // the measurement it opens reports its own showing and camera question, the challenge
+            // start screen its opening and the trends page the dashboard opens its own; the rows
+            // name what follows.
             if (line.rfind("[TRACK EVENT]: ", 0) == 0 &&
                 line.find("Dashboard_tab_entered") == std::string::npos &&
                 line.find("challenge_welcome_opened") == std::string::npos &&
                 line.find("Dashboard_view_all_trends_tapped") == std::string::npos &&
                 line.find("Measure_shown") == std::string::npos &&
-                line.find("Camera_permission_native_popup_tapped") == std::string::npos)
+                line.find("Camera_permission_native_popup_tapped") == std::string::npos &&
+                line.find("Consent_shown") == std::string::npos)
                 last = line;
         }
         return last;

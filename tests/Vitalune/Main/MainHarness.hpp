@@ -198,6 +198,7 @@ public:
             return "Heart age measurements left";
         if (std::dynamic_pointer_cast<HeartAgeTutorialViewController>(top())) return "Heart age tutorial";
         if (std::dynamic_pointer_cast<HeartScoreHelpViewController>(top())) return "Heart score help";
+        if (const auto launch = launch_harness::launchScreenOnTop(); !launch.empty()) return launch;
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();
     }

@@ -102,6 +102,10 @@ void skipHealthOfferOnTop() {
 
 void continueOn(const std::string& title) {
     ASSERT_EQ(MainApp::topTitle(), title);
+    if (title == "Consent" || title == "Updated consent") {
+        EXPECT_TRUE(launch_harness::acceptConsentOnTop());
+        return;
+    }
     if (const auto result = MainApp::resultOnTop()) {
         result->closeStep();
         Launch::advance(1);

@@ -1,0 +1,71 @@
+#include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/Onboarding+NewCell.hpp"
+
+#include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
+
+#include "AVFoundation/AVPlayer.hpp"
+#include "AVFoundation/AVPlayerItem.hpp"
+#include "AVFoundation/AVPlayerLayer.hpp"
+#include "Foundation/NotificationCenter.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+
+OnboardingViewNewCell::OnboardingViewNewCell() : OnboardingViewNewCell(CGRect::zero()) {}
+
+OnboardingViewNewCell::OnboardingViewNewCell(const CGRect& frame)
+    : UICollectionViewCell(frame), videoPlayer(std::make_shared<AVPlayer>()) {
+    setBackgroundColor(UIColor::clearColor());
+    layer()->setMasksToBounds(true);
+    layer()->addSublayer(playerLayer());
+    titleLabel->setNumberOfLines(3);
+    titleLabel->setAdjustsFontSizeToFitWidth(true);
+    titleLabel->setMinimumScaleFactor(0.75);
+}
+
+const std::shared_ptr<AVPlayerLayer>& OnboardingViewNewCell::playerLayer() {
+    if (!playerLayer_) {
+        playerLayer_ = std::make_shared<AVPlayerLayer>(videoPlayer);
+        playerLayer_->setVideoGravity(AVLayerVideoGravity::resizeAspect);
+    }
+    return playerLayer_;
+}
+
+void OnboardingViewNewCell::willMoveToSuperview(UIView* newSuperview) {
+    UICollectionViewCell::willMoveToSuperview(newSuperview);
+    if (newSuperview && !built_) build();
+}
+
+void OnboardingViewNewCell::build() {
+    built_ = true;
+    addSubview(titleLabel);
+    titleLabel->makeConstraints([](ConstraintMaker& make) {
+        make.left().right().equalToSuperview().inset(42);
+        make.bottom().equalToSuperview().offset(-185);
+    });
+}
+
+void OnboardingViewNewCell::configure(OnboardingViewPage page) {
+    const auto url = videoURL(page);
+    const auto item = url ? std::make_shared<AVPlayerItem>(*url) : nullptr;
+    const CGSize size = bounds().size;
+    const bool heartRate = page == OnboardingViewPage::heartRateNew;
+    const CGFloat x = -size.width / 2 - (heartRate ? 0.1 * size.width : 0);
+    playerLayer()->setFrame(
+        {{x, bounds().origin.y}, {2 * size.width, heartRate ? size.height : 0.9 * size.height}});
+    videoPlayer->replaceCurrentItem(item);
+    videoPlayer->play();
+    endObservation_ = {};
+    if (item) {
+        endObservation_ = Foundation::NotificationCenter::defaultCenter()->addObserver(
+            AVPlayerItemDidPlayToEndTimeNotification, std::nullopt,
+            [weakItem = std::weak_ptr<AVPlayerItem>(item),
+             weakPlayer = std::weak_ptr<AVPlayer>(videoPlayer)](const Foundation::Notification& note) {
+                const auto current = weakItem.lock();
+                const auto player = weakPlayer.lock();
+                if (!current || !player || note.object.get() != current.get()) return;
+                player->seek(kCMTimeZero);
+                player->play();
+            });
+    }
+    const auto whole = text(page);
+    titleLabel->setAttributedText(OnboardingTitle::videoTitle(whole, whole, "primary_gray"));
+}

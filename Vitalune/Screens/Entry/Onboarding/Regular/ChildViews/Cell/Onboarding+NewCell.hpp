@@ -1,0 +1,40 @@
+#pragma once
+// A video card of the regular onboarding: the page's video looping in a layer twice the card's
+// width under a centred title whose marked phrases are highlighted. The pager plays and pauses
+// `videoPlayer` as the card appears and leaves. A page whose video is missing shows its title
+// over no video. The subviews go in when the cell first moves into a superview. Main queue only,
+// but for the end-of-video handler, which only seeks and plays this cell's own player.
+
+#include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingView+Page.hpp"
+
+#include "Foundation/ObservationToken.hpp"
+#include "UIKit/UICollectionReusableView.hpp"
+#include "UIKit/UILabel.hpp"
+
+#include <memory>
+
+class AVPlayer;
+class AVPlayerLayer;
+
+class OnboardingViewNewCell : public UICollectionViewCell {
+public:
+    OnboardingViewNewCell();
+    explicit OnboardingViewNewCell(const CGRect& frame);
+
+    [[nodiscard]] std::string className() const override { return "NewCell"; }
+
+    const std::shared_ptr<AVPlayer> videoPlayer;
+    [[nodiscard]] const std::shared_ptr<AVPlayerLayer>& playerLayer();
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+
+    void configure(OnboardingViewPage page);
+
+    void willMoveToSuperview(UIView* newSuperview) override;
+
+private:
+    void build();
+
+    std::shared_ptr<AVPlayerLayer> playerLayer_;
+    Foundation::ObservationToken endObservation_;
+    bool built_ = false;
+};

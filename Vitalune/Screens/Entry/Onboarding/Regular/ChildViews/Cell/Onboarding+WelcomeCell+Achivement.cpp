@@ -1,0 +1,71 @@
+#include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/Onboarding+WelcomeCell+Achivement.hpp"
+
+#include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+
+#include "Foundation/Characters.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIImage.hpp"
+
+using EntryStyle::color;
+using EntryStyle::font;
+
+void OnboardingViewWelcomeCellAchivementView::setupViews() {
+    const struct {
+        const std::shared_ptr<UILabel>& label;
+        const char* key;
+        const char* font;
+        CGFloat size;
+        bool shrinks;
+    } rows[] = {{firstLabel, "welcome_achivement_first", "SFProText-Bold", 12, true},
+                {secondLabel, "welcome_achivement_second", "SFProDisplay-Heavy", 17, false},
+                {thirdLabel, "welcome_achivement_third", "SFProText-Bold", 9, true}};
+    for (const auto& row : rows) {
+        row.label->setNumberOfLines(1);
+        row.label->setTextAlignment(NSTextAlignment::center);
+        row.label->setTextColor(color("primary_gray"));
+        row.label->setFont(font(row.font, row.size));
+        if (row.shrinks) {
+            row.label->setAdjustsFontSizeToFitWidth(true);
+            row.label->setMinimumScaleFactor(0.5);
+        }
+        row.label->setText(localized(row.key));
+    }
+    secondLabel->setText(Foundation::uppercased(secondLabel->text()));
+    imageLaurelLeftImageView->setImage(UIImage::named("OnboardingWelcome/img_laurel_left"));
+    imageLaurelRightImageView->setImage(UIImage::named("OnboardingWelcome/img_laurel_right"));
+}
+
+void OnboardingViewWelcomeCellAchivementView::setup() {
+    AppSubView::setup();
+    for (const auto& view :
+         std::initializer_list<std::shared_ptr<UIView>>{firstLabel, secondLabel, thirdLabel,
+                                                        imageLaurelLeftImageView,
+                                                        imageLaurelRightImageView})
+        addSubview(view);
+    makeConstraints([this](ConstraintMaker& make) {
+        make.right().equalTo(secondLabel->rightAnchor());
+        make.bottom().equalTo(thirdLabel->bottomAnchor());
+    });
+    firstLabel->makeConstraints([](ConstraintMaker& make) {
+        make.top().left().right().equalToSuperview();
+    });
+    secondLabel->makeConstraints([this](ConstraintMaker& make) {
+        make.top().equalTo(firstLabel->bottomAnchor());
+        make.left().right().equalToSuperview();
+    });
+    thirdLabel->makeConstraints([this](ConstraintMaker& make) {
+        make.top().equalTo(secondLabel->bottomAnchor());
+        make.left().right().equalToSuperview();
+    });
+    imageLaurelLeftImageView->makeConstraints([this](ConstraintMaker& make) {
+        make.size().equalTo(CGSize{28, 54});
+        make.centerY().equalToSuperview().offset(1);
+        make.right().equalTo(leftAnchor()).offset(-3);
+    });
+    imageLaurelRightImageView->makeConstraints([this](ConstraintMaker& make) {
+        make.size().equalTo(CGSize{28, 54});
+        make.centerY().equalToSuperview().offset(1);
+        make.left().equalTo(rightAnchor()).offset(3);
+    });
+}

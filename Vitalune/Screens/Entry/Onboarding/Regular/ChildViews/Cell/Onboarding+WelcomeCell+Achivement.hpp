@@ -1,0 +1,28 @@
+#pragma once
+// The welcome card's badge: a lead-in, a large upper-case figure and a closing line, centred on
+// three lines between two laurel branches that stand 3 points outside its frame. Static: takes no
+// input and sends nothing. Made with make<>(); main queue only.
+
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+
+#include <memory>
+
+class OnboardingViewWelcomeCellAchivementView : public AppSubView {
+public:
+    using AppSubView::AppSubView;
+
+    [[nodiscard]] std::string className() const override { return "AchivementView"; }
+
+    const std::shared_ptr<UILabel> firstLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> secondLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> thirdLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> imageLaurelLeftImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> imageLaurelRightImageView = std::make_shared<UIImageView>();
+
+protected:
+    void setupViews() override;
+    void setup() override;
+};

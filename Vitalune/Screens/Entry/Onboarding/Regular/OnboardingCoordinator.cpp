@@ -1,0 +1,111 @@
+#include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingCoordinator.hpp"
+
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/Async.hpp"
+#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingViewController.hpp"
+#include "Vitalune/Models/OnboardingBehavior.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodCoordinator.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
+#include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
+
+#include "Foundation/DispatchQueue.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "UIKit/UIViewController.hpp"
+
+namespace {
+
+std::optional<VitaluneUser> storedUser(const Dependencies& container) {
+    const auto stored = container.userService->storedUserObject();
+    if (!stored) return std::nullopt;
+    return VitaluneUser(*stored);
+}
+
+} // namespace
+
+OnboardingCoordinator::OnboardingCoordinator(const std::shared_ptr<Dependencies>& container,
+                                             const std::shared_ptr<BaseCoordinator>& parent)
+    : BaseCoordinator(container, parent), viewController(make<OnboardingViewController>()),
+      viewModel(std::make_shared<OnboardingViewModel>(
+          container->remoteConfigService->settings()->mediaSource(), storedUser(*container))) {}
+
+void OnboardingCoordinator::interactions() {
+    dependencies->sessionService->onboardingConfig->onboardingShown = true;
+    const auto weak = weakSelf<OnboardingCoordinator>();
+    viewModel->loginButtonTapped.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            if (const auto self = weak.lock()) self->openSignIn();
+        })
+        .disposed(disposeBag);
+    dependencies->_router().observers.authentification.closeAuthFlowSubject.asObservable()
+        .subscribe([weak](const Event&) {
+            if (const auto self = weak.lock()) self->signInClosed();
+        })
+        .disposed(disposeBag);
+    viewModel->continueButtonTapped.asObservable()
+        .subscribe([weak](const OnboardingBehavior& behavior) {
+            if (const auto self = weak.lock()) self->continueTapped(behavior);
+        })
+        .disposed(disposeBag);
+    dismissSubject.asObservable()
+        .subscribe([weak](const Event&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            auto& container = *self->dependencies;
+            container.sessionService->onboardingConfig->userDefaults->set(
+                true, container.isNewOnboardingFlow() ? "passedNewFlowOnboarding"
+                                                      : "passedOnboarding");
+        })
+        .disposed(disposeBag);
+    nextStepSubject.asObservable()
+        .subscribe([weak](const std::monostate&) {
+            Foundation::DispatchQueue::main().async([weak] {
+                const auto self = weak.lock();
+                if (!self) return;
+                self->viewModel->showNextStepTapped.onNext({});
+                self->viewController->view()->setUserInteractionEnabled(true);
+            });
+        })
+        .disposed(disposeBag);
+}
+
+std::shared_ptr<UIViewController> OnboardingCoordinator::createViewController() {
+    viewController->setViewModel(viewModel);
+    viewController->bind();
+    viewController->setCoordinator(shared_from_this());
+    return viewController;
+}
+
+void OnboardingCoordinator::openSignIn() {
+    const auto signIn = make<AuthMethodCoordinator>(dependencies, shared_from_this(),
+                                                    AuthMethodCoordinator::Spot::onboarding);
+    signIn->show(ModalTransition::fullScreen());
+}
+
+void OnboardingCoordinator::signInClosed() {
+    const auto user = storedUser(*dependencies);
+    if (!user || !user->token) return;
+    Async::main(0.7, [weak = weakSelf<OnboardingCoordinator>()] {
+        if (const auto self = weak.lock()) self->finish();
+    });
+}
+
+void OnboardingCoordinator::continueTapped(OnboardingBehavior behavior) {
+    if (behavior == OnboardingBehavior::close) {
+        finish();
+        return;
+    }
+    const auto settings = dependencies->remoteConfigService->settings()->mediaSource();
+    if (!settings._isAttDuringOnboardingEnabled.value_or(false)) return;
+    viewController->view()->setUserInteractionEnabled(false);
+    nextStepSubject.onNext({});
+}
+
+void OnboardingCoordinator::finish() {
+    // The parent lets the flow go at once; the completion keeps it until its screen has gone and
+    // dismissSubject has stored the flag.
+    dismiss(true, [keep = shared_from_this()] {});
+}

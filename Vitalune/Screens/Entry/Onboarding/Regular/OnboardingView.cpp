@@ -1,0 +1,345 @@
+#include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingView.hpp"
+
+#include "Vitalune/Core/Async.hpp"
+#include "Vitalune/Core/Device/Device.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
+#include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
+#include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
+#include "Vitalune/Reusable/GradientView.hpp"
+#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Reusable/OneTouchCollectionView.hpp"
+#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+
+#include "AVFoundation/AVPlayer.hpp"
+#include "AppTrackingTransparency/ATTrackingManager.hpp"
+#include "CoreGraphics/CGAffineTransform.hpp"
+#include "Foundation/NotificationCenter.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UICollectionViewFlowLayout.hpp"
+#include "UIKit/UIControl+Rx.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+using EntryStyle::color;
+using EntryStyle::font;
+
+namespace {
+
+// The index an offset stands at over a width, the fraction dropped; 0 for a zero width.
+int indexAt(CGFloat offset, CGFloat width) {
+    if (width <= 0 || !std::isfinite(offset / width)) return 0;
+    return static_cast<int>(offset / width);
+}
+
+// Restarts a frame animation that has images and has finished or stopped.
+void restartFrames(OnboardingViewCell& cell) {
+    const auto& view = *cell.imageView;
+    if (view.animationImages().empty()) return;
+    if (view.isCompleted || !view.isPlaying) cell.imageView->startAnimating();
+}
+
+} // namespace
+
+OnboardingView::OnboardingView() : OnboardingView(CGRect::zero()) {}
+
+OnboardingView::OnboardingView(const CGRect& frame)
+    : AppView(frame), continueButton(std::make_shared<BouncingButton>()) {}
+
+const std::shared_ptr<OneTouchCollectionView>& OnboardingView::collectionView() {
+    if (!collectionView_) {
+        auto layout = std::make_shared<UICollectionViewFlowLayout>();
+        layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
+        layout->setMinimumLineSpacing(0);
+        collectionView_ = std::make_shared<OneTouchCollectionView>(CGRect::zero(), layout);
+        collectionView_->setPagingEnabled(true);
+        collectionView_->setScrollEnabled(true);
+        collectionView_->setShowsHorizontalScrollIndicator(false);
+        collectionView_->setShowsVerticalScrollIndicator(false);
+        collectionView_->setBackgroundColor(UIColor::clearColor());
+        collectionView_->setContentInsetAdjustmentBehavior(
+            UIScrollViewContentInsetAdjustmentBehavior::never);
+        registerCells<Cell, NewCell, WelcomeCell>(*collectionView_);
+        registerCell<UICollectionViewCell>(*collectionView_);
+    }
+    return collectionView_;
+}
+
+const std::shared_ptr<OnboardingViewPageControl>& OnboardingView::pageControl() {
+    if (!pageControl_) {
+        pageControl_ = make<PageControl>();
+        pageControl_->setTintColor(color("#B3C7CC").withAlphaComponent(0.3));
+        pageControl_->currentPageTintColor = color("#B3C7CC");
+        pageControl_->setUserInteractionEnabled(false);
+    }
+    return pageControl_;
+}
+
+void OnboardingView::setupViews() {
+    backgroundImageView = make<GradientView>();
+    backgroundImageView->setColors({UIColor::whiteColor(), color("#F3FAFD")});
+
+    continueButton->setScale(0.95);
+    continueButton->setSpringBounciness(10);
+    continueButton->setBackgroundColor(color("secondary_rudedov_pink"));
+    continueButton->setTitle(localized("common_words_continue"), UIControlState::normal);
+    continueButton->setTitleColor(UIColor::whiteColor(), UIControlState::normal);
+    continueButton->titleLabel()->setFont(font("Poppins-Bold", 18));
+    continueButton->layer()->setCornerRadius(25);
+    continueButton->setClipsToBounds(true);
+    continueButton->setAccessibilityIdentifier("onboarding.continue");
+
+    descriptionLabel = std::make_shared<KXHyperLabel>(font("SFProDisplay-Medium", 13),
+                                                      color("primary_gray"),
+                                                      UIColor::blackColor().withAlphaComponent(0.4),
+                                                      false);
+    descriptionLabel->setNumberOfLines(0);
+    descriptionLabel->setAdjustsFontSizeToFitWidth(true);
+    descriptionLabel->setMinimumScaleFactor(0.5);
+    const auto consent = NSMutableAttributedString::make(localized("onboarding_consent"));
+    consent->addAttribute(NSAttributedString::Key::foregroundColor, color("primary_medium_gray"),
+                          {0, consent->length()});
+    applyLineHeight(*consent, TextStyle::medium13, NSTextAlignment::center);
+    descriptionLabel->setAttributedText(consent);
+}
+
+void OnboardingView::setup() {
+    AppView::setup();
+    setBackgroundColor(color("onboarding_bg"));
+    addSubview(backgroundImageView);
+    addSubview(collectionView());
+    addSubview(pageControl());
+    addSubview(continueButton);
+    addSubview(descriptionLabel);
+    const auto self = std::static_pointer_cast<OnboardingView>(shared_from_this());
+    collectionView()->setDataSource(std::static_pointer_cast<UICollectionViewDataSource>(self));
+    collectionView()->setDelegate(std::static_pointer_cast<UICollectionViewDelegate>(self));
+
+    backgroundImageView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    collectionView()->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    pageControl()->makeConstraints([](ConstraintMaker& make) { make.centerX().equalToSuperview(); });
+    continueButton->makeConstraints([this](ConstraintMaker& make) {
+        make.height().equalTo(56);
+        make.centerX().equalToSuperview();
+        make.left().right().equalToSuperview().inset(32);
+        make.bottom().equalToSuperview().offset(-72);
+        make.top().equalTo(pageControl()->bottomAnchor());
+    });
+    const CGFloat consentOffset = Device::isSmallScreen() ? -30 : -45;
+    descriptionLabel->makeConstraints([consentOffset](ConstraintMaker& make) {
+        make.width().equalToSuperview().multipliedBy(0.9);
+        make.centerX().equalToSuperview();
+        make.bottom().equalToSuperview().offset(consentOffset);
+    });
+}
+
+void OnboardingView::configure(OnboardingType type, bool welcome, bool attDuringOnboarding) {
+    type_ = type;
+    items = pages(type);
+    isWelcomeEnabled = welcome;
+    isAttDuringOnboardingEnabled = attDuringOnboarding;
+    const bool small = Device::isSmallScreen();
+    if (welcome) {
+        items.insert(items.begin(), Page::welcome);
+        continueButton->setTransform(CGAffineTransform::translation(0, small ? -3 : -18));
+        pageControl()->setTransform(CGAffineTransform::translation(0, -17));
+        collectionView()->setScrollEnabled(false);
+    }
+    descriptionLabel->setHidden(!welcome);
+    backgroundImageView->setHidden(type != OnboardingType::old);
+    const int count = static_cast<int>(items.size());
+    pageControl()->setHidden(welcome);
+    pageControl()->setNumberOfPages(welcome ? count - 1 : count);
+    const bool old = type == OnboardingType::old;
+    continueButton->layer()->setCornerRadius(old ? 28 : 12);
+    continueButton->titleLabel()->setFont(old ? font("Poppins-Medium", 18)
+                                              : font("SFProDisplay-Semibold", 20));
+    disposeBag = Rx::DisposeBag();
+    const CGFloat topOffset = old ? (small ? 30 : 80) : 20;
+    const CGFloat inset = old ? 43 : 32;
+    continueButton->remakeConstraints([this, topOffset, inset](ConstraintMaker& make) {
+        make.height().equalTo(56);
+        make.centerX().equalToSuperview();
+        make.left().right().equalToSuperview().inset(inset);
+        make.bottom().equalToSuperview().offset(-72);
+        make.top().equalTo(pageControl()->bottomAnchor()).offset(topOffset);
+    });
+    bindAfterConfigure(type);
+    if (!items.empty()) trackShown(items.front());
+}
+
+void OnboardingView::bindAfterConfigure(OnboardingType) {
+    const auto weak = std::weak_ptr<OnboardingView>(
+        std::static_pointer_cast<OnboardingView>(shared_from_this()));
+    descriptionLabel->setLinkForSubstring(
+        localized("onboarding_consent_privacy"), [weak](KXHyperLabel&, NSRange) {
+            if (const auto self = weak.lock()) self->openURLSubject.onNext(ConsentURLType::privacy);
+        });
+    descriptionLabel->setLinkForSubstring(
+        localized("onboarding_consent_terms"), [weak](KXHyperLabel&, NSRange) {
+            if (const auto self = weak.lock()) self->openURLSubject.onNext(ConsentURLType::terms);
+        });
+    foregroundObservation_ = Foundation::NotificationCenter::defaultCenter()->addObserver(
+        UIApplicationLifecycle::willEnterForegroundNotification, std::nullopt,
+        [weak](const Foundation::Notification&) {
+            if (const auto self = weak.lock()) self->resumeVisibleCells();
+        });
+    collectionView()->reloadData();
+    collectionView()->scrollEvents()
+        .filter([](const UIScrollViewEvent& event) { return event == UIScrollViewEvent::didScroll; })
+        .subscribe([weak](const UIScrollViewEvent&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const int index = self->pageIndex();
+            if (self->lastIndex_ != index) {
+                self->lastIndex_ = index;
+                self->pageChanged(index);
+            }
+            self->pageLook(index);
+        })
+        .disposed(disposeBag);
+    scrollAvailableSubject.asObservable()
+        .subscribe([weak](const bool& available) {
+            if (const auto self = weak.lock()) self->collectionView()->setScrollEnabled(available);
+        })
+        .disposed(disposeBag);
+}
+
+int OnboardingView::pageIndex() {
+    return indexAt(collectionView()->contentOffset().x, collectionView()->bounds().size.width);
+}
+
+int OnboardingView::currentIndex() {
+    return indexAt(collectionView()->contentOffset().x, bounds().size.width);
+}
+
+void OnboardingView::pageChanged(int index) {
+    pageLook(index);
+    if (index < 0 || index >= static_cast<int>(items.size())) return;
+    if (isWelcomeEnabled) {
+        pageControl()->setHidden(index == 0);
+        pageControl()->currentPage = index - 1;
+        descriptionLabel->setHidden(index > 0);
+    } else {
+        pageControl()->currentPage = index;
+    }
+    const auto control = pageControl();
+    UIView::animate(0.25, [control] { control->layoutDots(); });
+    if (index == 0 || std::ranges::find(completedSteps, index) != completedSteps.end()) return;
+    completedSteps.push_back(index);
+    trackShown(items[static_cast<std::size_t>(index)]);
+    if (index == static_cast<int>(items.size()) - 1) lastPageAppearedSubject.onNext({});
+}
+
+void OnboardingView::pageLook(int index) {
+    const auto cell = collectionView()->cellForItem(IndexPath{0, index});
+    const CGFloat width = collectionView()->bounds().size.width;
+    if (!cell || width <= 0) return;
+    const CGFloat d = (cell->center().x - collectionView()->contentOffset().x) / width - 0.5;
+    if (std::abs(d) >= 1) {
+        cell->setTransform(CGAffineTransform::identity());
+        cell->setAlpha(0);
+        return;
+    }
+    cell->setTransform(CGAffineTransform::translation(d * (-0.5 * width), 0));
+    cell->setAlpha(std::clamp<CGFloat>(1 - std::abs(d), 0, 1));
+}
+
+void OnboardingView::resumeVisibleCells() {
+    for (const auto& cell : collectionView()->visibleCells()) {
+        if (const auto video = std::dynamic_pointer_cast<NewCell>(cell)) video->videoPlayer->play();
+        if (const auto welcome = std::dynamic_pointer_cast<WelcomeCell>(cell)) welcome->resumeVideo();
+        if (const auto frames = std::dynamic_pointer_cast<Cell>(cell)) restartFrames(*frames);
+    }
+}
+
+Rx::Observable<OnboardingBehavior> OnboardingView::continueBehavior() {
+    const auto weak = std::weak_ptr<OnboardingView>(
+        std::static_pointer_cast<OnboardingView>(shared_from_this()));
+    return Rx::Observable<std::monostate>::merge(
+               {showNextStepTapped.asObservable(),
+                tap(std::static_pointer_cast<UIControl>(continueButton))})
+        .compactMap([weak](const std::monostate&) -> std::optional<OnboardingBehavior> {
+            const auto self = weak.lock();
+            if (!self) return std::nullopt;
+            return self->continueRule();
+        });
+}
+
+std::optional<OnboardingBehavior> OnboardingView::continueRule() {
+    const int current = currentIndex();
+    if (current + 1 >= static_cast<int>(items.size())) return OnboardingBehavior::close;
+    const bool decided = ATTrackingManager::trackingAuthorizationStatus() !=
+                         ATTrackingManagerAuthorizationStatus::notDetermined;
+    if (current > 0 || decided || !isAttDuringOnboardingEnabled) {
+        collectionView()->setContentOffset({bounds().size.width * (current + 1), 0}, true);
+        continueButton->setUserInteractionEnabled(false);
+        Async::main(0.25, [button = std::weak_ptr<BouncingButton>(continueButton)] {
+            if (const auto b = button.lock()) b->setUserInteractionEnabled(true);
+        });
+        return std::nullopt;
+    }
+    return OnboardingBehavior::attRequest;
+}
+
+int OnboardingView::numberOfItemsInSection(UICollectionView&, int) {
+    return static_cast<int>(items.size());
+}
+
+std::shared_ptr<UICollectionViewCell> OnboardingView::cellForItemAt(UICollectionView& view,
+                                                                    const IndexPath& indexPath) {
+    const auto index = static_cast<std::size_t>(indexPath.item);
+    const Page page = items.at(index);
+    std::shared_ptr<UICollectionViewCell> cell;
+    if (type_ == OnboardingType::personalization) {
+        cell = dequeue<UICollectionViewCell>(view, indexPath);
+    } else if (type_ == OnboardingType::old) {
+        const auto frames = dequeue<Cell>(view, indexPath);
+        frames->configure(page);
+        cell = frames;
+    } else if (page == Page::welcome) {
+        const auto welcome = dequeue<WelcomeCell>(view, indexPath);
+        welcome->configure(page);
+        if (forwardedLoginButtons_.insert(welcome->loginButton.get()).second) {
+            const auto weak = std::weak_ptr<OnboardingView>(
+                std::static_pointer_cast<OnboardingView>(shared_from_this()));
+            tap(std::static_pointer_cast<UIControl>(welcome->loginButton))
+                .subscribe([weak](const std::monostate&) {
+                    if (const auto self = weak.lock()) self->loginButtonTapped.onNext({});
+                })
+                .disposed(disposeBag);
+        }
+        cell = welcome;
+    } else {
+        const auto video = dequeue<NewCell>(view, indexPath);
+        video->configure(page);
+        cell = video;
+    }
+    cell->layer()->setZPosition(static_cast<CGFloat>(index));
+    return cell;
+}
+
+std::optional<CGSize> OnboardingView::sizeForItemAt(UICollectionView& view,
+                                                    UICollectionViewLayout&, const IndexPath&) {
+    return view.bounds().size;
+}
+
+void OnboardingView::willDisplay(UICollectionView&, UICollectionViewCell& cell, const IndexPath&) {
+    if (auto* video = dynamic_cast<NewCell*>(&cell)) video->videoPlayer->play();
+    if (auto* welcome = dynamic_cast<WelcomeCell*>(&cell)) welcome->resumeVideo();
+    if (auto* frames = dynamic_cast<Cell*>(&cell)) restartFrames(*frames);
+    cell.setTransform(CGAffineTransform::identity());
+    cell.setAlpha(1);
+}
+
+void OnboardingView::didEndDisplaying(UICollectionView&, UICollectionViewCell& cell,
+                                      const IndexPath&) {
+    if (auto* video = dynamic_cast<NewCell*>(&cell)) video->videoPlayer->pause();
+    if (auto* welcome = dynamic_cast<WelcomeCell*>(&cell)) welcome->videoPlayer->pause();
+    if (auto* frames = dynamic_cast<Cell*>(&cell)) frames->imageView->stopAnimating();
+    cell.setTransform(CGAffineTransform::identity());
+    cell.setAlpha(0);
+}
