@@ -277,7 +277,9 @@ TEST_F(CAAnimationTest, AnimationsInFlightAreListedWithTheirKeyPathsAndSpans) {
         EXPECT_EQ(listed[i].keyPath, expected[i].keyPath);
         EXPECT_DOUBLE_EQ(listed[i].activeDuration, expected[i].span);
         EXPECT_EQ(listed[i].layer.lock(), layer);
-        if (i > 0) EXPECT_GT(listed[i].id, listed[i - 1].id);
+        if (i > 0) {
+            EXPECT_GT(listed[i].id, listed[i - 1].id);
+        }
     }
     const auto firstId = listed[0].id;
     layer->add(basic("opacity", CGFloat(1), CGFloat(0), 0.5), "blink");

@@ -60,9 +60,12 @@ TEST_F(AddBloodPressureScreenTest, ASecondSaveTapStoresNothingMore) {
     UIInput::type(root->systolicTextField, "120");
     advance(0.1);
     UIInput::type(root->diastolicTextField, "80");
+    advance(1); // the keyboard's move of the button is over
     show();
     UIInput::tap(root->saveButton);
-    UIInput::tap(root->saveButton);
+    // The button's press animation keeps a second finger off it; a second activation that comes
+    // anyway stores nothing more.
+    root->saveButton->sendActions(UIControlEvents::touchUpInside);
     run();
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(closes, 1);

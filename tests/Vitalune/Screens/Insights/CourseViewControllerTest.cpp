@@ -326,7 +326,10 @@ TEST_P(CoursePageTest, ADoubleTapOnCloseClosesOnce) {
     UIInput::tap(page->rootView()->closeButton);
     run();
     ASSERT_TRUE(page->isBeingDismissed());
-    UIInput::tap(page->rootView()->closeButton);
+    // A finger cannot reach the button while the page fades out; a second activation that comes
+    // anyway (queued before the fade began) closes nothing more.
+    EXPECT_TRUE(UIInput::unreachableReason(*page->rootView()->closeButton));
+    page->rootView()->closeButton->sendActions(UIControlEvents::touchUpInside);
     advance(1);
     EXPECT_EQ(presenter->closes.size(), 1u) << "one close a dismissal";
     EXPECT_EQ(eventCount("Insights_course_closed"), 1);

@@ -126,7 +126,7 @@ void PickerView::attach() {
     pickerView->setDataSource(std::weak_ptr<UIPickerViewDataSource>(self));
     panGesture = std::make_shared<UIPanGestureRecognizer>();
     tapGesture = std::make_shared<UITapGestureRecognizer>();
-    for (const std::shared_ptr<UIGestureRecognizer> recognizer :
+    for (const std::shared_ptr<UIGestureRecognizer>& recognizer :
          {std::static_pointer_cast<UIGestureRecognizer>(panGesture),
           std::static_pointer_cast<UIGestureRecognizer>(tapGesture)}) {
         recognizer->setDelegate(std::weak_ptr<UIGestureRecognizerDelegate>(self));
