@@ -77,7 +77,8 @@ protected:
 TEST_F(LocalizationTableTest, EveryKeyTheCodeLooksUpHasAnEnglishText) {
     const auto english = table();
     // Literals of those files that are not texts: the colour catalogue's names, a push tag,
-    // locales, the questionnaire goals' analytics names and an analytics parameter's value.
+    // locales, the questionnaire goals' analytics names, an analytics parameter's value and the
+    // clips' names.
     std::set<std::string> notKeys{"primary_blue",    "age_range",     "ru_RU",        "en_US_POSIX",
                                   "maintain_health", "heart_disease", "lower_stress", "lower_bp",
                                   "blood_pressure"};
@@ -85,6 +86,15 @@ TEST_F(LocalizationTableTest, EveryKeyTheCodeLooksUpHasAnEnglishText) {
         std::ifstream file(fs::path(Foundation::Bundle::main()->resourcePath()) / "Colors.json");
         const auto colours = nlohmann::json::parse(file);
         for (const auto& [name, value] : colours.items()) notKeys.insert(name);
+    }
+    {
+        // The names of the bundled clips, which the code asks for without their ending.
+        std::ifstream clips(sourceRoot() / "Vitalune/Resources/Placeholders/Clips.txt");
+        for (std::string line; std::getline(clips, line);) {
+            if (line.empty() || line.front() == '#') continue;
+            const auto name = line.substr(0, line.find(' '));
+            notKeys.insert(name.substr(0, name.rfind('.')));
+        }
     }
     const auto files = literalKeysOfLookingUpFiles();
     ASSERT_GT(files.size(), 5u) << "the sources were not found under " << sourceRoot();
