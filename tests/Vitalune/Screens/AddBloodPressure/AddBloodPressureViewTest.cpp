@@ -8,7 +8,10 @@
 
 #include "Foundation/Calendar.hpp"
 #include "Rx/DisposeBag.hpp"
+#include "UIKit/UIDevice.hpp"
+#include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 
 #include <optional>
 #include <string>
@@ -176,6 +179,53 @@ TEST_F(AddBloodPressureViewTest, TheCalendarOffersThisYearUpToNowAndItsSaveSetsT
     UIInput::tap(view->calendarView.lock()->closeButton);
     run();
     EXPECT_EQ(view->selectedDate, before) << "a close keeps the date";
+}
+
+// The calendar reads the system's appearance once, when it is made: a dark system gives a sheet of
+// black at 80 % and a white close icon drawn as a template; a light one a white sheet and the
+// icon's own colours.
+TEST_F(AddBloodPressureViewTest, TheCalendarSheetFollowsTheSystemsAppearance) {
+    struct Case {
+        const char* name;
+        UIUserInterfaceStyle style;
+        UIColor sheet;
+        UIImage::RenderingMode icon;
+    };
+    const Case cases[] = {
+        {"dark", UIUserInterfaceStyle::dark, UIColor{0, 0, 0, 0.8}, UIImage::RenderingMode::alwaysTemplate},
+        {"light", UIUserInterfaceStyle::light, UIColor::whiteColor(), UIImage::RenderingMode::alwaysOriginal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto profile = UIDevice::current()->profile();
+        profile.userInterfaceStyle = c.style;
+        UIDevice::current()->setProfile(profile);
+        view->openCalendar();
+        advance(1);
+        show();
+        const auto calendar = view->calendarView.lock();
+        ASSERT_TRUE(calendar);
+        EXPECT_EQ(calendar->menuView->backgroundColor(), c.sheet);
+        EXPECT_EQ(calendar->menuBottomView->backgroundColor(), c.sheet);
+        const auto icon = calendar->closeButton->image(UIControlState::normal);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->renderingMode(), c.icon);
+        if (c.style == UIUserInterfaceStyle::dark)
+            EXPECT_EQ(calendar->closeButton->tintColor(), UIColor::whiteColor());
+        const auto picture = UIViewRendering::image(*window);
+        ASSERT_TRUE(picture);
+        const auto sheet = calendar->menuView->convert(calendar->menuView->bounds(), nullptr);
+        // A spot of the sheet beside the close button, over the backdrop (black at 30 %) and the white
+        // entry view: 0.7 x 0.2 in the dark.
+        const auto expected = c.style == UIUserInterfaceStyle::dark ? UIColor{0.14, 0.14, 0.14, 1}
+                                                                    : UIColor::whiteColor();
+        EXPECT_TRUE(pixelIs(*picture, {sheet.minX() + 12, sheet.minY() + 40}, expected));
+        UIViewRendering::writePNG(
+            *window, ::testing::TempDir() + "add-blood-pressure-calendar-" + c.name + ".png", 2);
+        UIInput::tap(calendar->closeButton);
+        run();
+        advance(1);
+    }
 }
 
 } // namespace add_blood_pressure_view_test

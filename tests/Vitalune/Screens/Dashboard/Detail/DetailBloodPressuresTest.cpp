@@ -182,6 +182,50 @@ TEST_F(DetailBloodPressuresTest, ConfirmingDeletesOnceAndCancellingClosesTheSwip
     EXPECT_EQ(deletedEvents(), 1);
 }
 
+// A drag of the first row to the left over a fraction of its width: past 0.8 of it the swipe
+// expands and runs the delete action at once (the alert), short of that it only opens the action.
+TEST_F(DetailBloodPressuresTest, AFullSwipePastFourFifthsOfTheRowAsksAtOnceAndTheRowStays) {
+    struct Case {
+        CGFloat fraction;
+        bool asks;
+    };
+    const Case cases[] = {{0.6, false}, {0.75, false}, {0.85, true}, {0.95, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fraction);
+        const auto row = cell(0);
+        ASSERT_TRUE(row);
+        const CGFloat width = row->bounds().size.width;
+        const CGFloat y = row->bounds().size.height / 2;
+        UIInput::pan(row, {width - 8, y}, {width - 8 - c.fraction * width, y}, 0.4, 20);
+        advance(1);
+        show();
+        EXPECT_EQ(static_cast<bool>(alert()), c.asks);
+        ASSERT_EQ(row->actionButtons().size(), 1u);
+        if (c.asks) {
+            EXPECT_EQ(row->swipeOffset(), -width) << "the action fills the row";
+            EXPECT_EQ(alert()->title(), localized("measurement_delete_title"));
+            choose(localized("common_words_cancel"));
+            EXPECT_EQ(row->swipeOffset(), 0) << "cancel closes the swipe";
+        } else {
+            EXPECT_EQ(row->swipeOffset(), -row->actionButtons().front()->bounds().size.width)
+                << "open on the action";
+            row->setSwipeOffset(0, false);
+        }
+        ASSERT_EQ(cell(0), row) << "the row stays in place";
+        ASSERT_TRUE(row->item);
+        EXPECT_EQ(row->item->id, "high");
+        EXPECT_TRUE(deleted.empty());
+    }
+
+    const auto row = cell(0);
+    const CGFloat width = row->bounds().size.width;
+    UIInput::pan(row, {width - 8, 31}, {width - 8 - 0.9 * width, 31}, 0.4, 20);
+    advance(1);
+    choose(localized("common_words_delete"));
+    EXPECT_EQ(deleted, std::vector<std::string>{"high"});
+    EXPECT_EQ(deletedEvents(), 1);
+}
+
 TEST_F(DetailBloodPressuresTest, TheForegroundDismissesTheAlertAndAReplacedListStillDeletesTheSwipedReading) {
     swipe(UISwipeGestureRecognizer::Direction::left);
     UIInput::tap(cell(0)->actionButtons().front());
