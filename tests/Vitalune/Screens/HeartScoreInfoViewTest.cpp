@@ -1,12 +1,18 @@
 // The heart-score info card filled from a score history (bands and marker from the score clamped
-// to 0-100, the number as it is), and the goal legend rebuilt.
+// to 0-100, the number as it is, the date month first in every locale), and the goal legend
+// rebuilt.
 
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Date.hpp"
+#include "Foundation/Locale.hpp"
+#include "Foundation/Process.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView+LegendView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Info.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -85,6 +91,29 @@ TEST_F(HeartScoreInfoViewTest, ConfigureFillsTheTextsAndPlacesTheMarker) {
     const auto scale = panel->scaleView->frame();
     EXPECT_NEAR(panel->markerView->frame().midX(), scale.minX() + 0.625 * scale.size.width, 1e-9);
     EXPECT_EQ(panel->scaleView->colorLabels().front(), "Very Low");
+}
+
+// The date under the score is month, day and year with two, two and four digits, month first,
+// whatever the locale's own order.
+TEST_F(HeartScoreInfoViewTest, TheDateOfTheLatestScoreReadsMonthDayYearInEveryLocale) {
+    auto panel = place(make<InfoView>(), {0, 0, 332, 400});
+    for (const char* locale : {"en_US", "de_DE", "fr_FR", "ja_JP", "en_GB"}) {
+        SCOPED_TRACE(locale);
+        Foundation::Locale::setCurrent(Foundation::Locale(locale));
+        panel->configure({{day(20), 50}, {day(33), 60}});
+        EXPECT_EQ(panel->descriptionLabel->text(), "Based on your measurements up to 02.03.2001");
+    }
+}
+
+TEST_F(HeartScoreInfoViewTest, EveryDatePlaceholderOfTheTextIsFilled) {
+    const auto resources = Foundation::Process::current().sandboxRoot() / "Resources";
+    std::filesystem::create_directories(resources / "en.lproj");
+    std::ofstream(resources / "en.lproj" / "Localization.json")
+        << R"json({"heart_score_based_on_measurements_date": "From {date}, scored {date}"})json";
+    Foundation::Bundle::main()->setResourcePath(resources);
+    auto panel = place(make<InfoView>(), {0, 0, 332, 400});
+    panel->configure({{day(33), 60}});
+    EXPECT_EQ(panel->descriptionLabel->text(), "From 02.03.2001, scored 02.03.2001");
 }
 
 TEST_F(HeartScoreInfoViewTest, SettingLegendsReplacesTheItems) {

@@ -176,10 +176,8 @@ void InfoView::configure(const std::vector<Score>& heartScores) {
     Foundation::DateFormatter formatter;
     formatter.setLocale(Foundation::Locale::current());
     formatter.setDateFormat("MM.dd.yyyy");
-    std::string description = localized("heart_score_based_on_measurements_date");
-    if (const auto at = description.find("{date}"); at != std::string::npos) {
-        description.replace(at, 6, formatter.string(v.date));
-    }
+    const auto description = PanelText::replacing(localized("heart_score_based_on_measurements_date"),
+                                                  "{date}", formatter.string(v.date));
     setStyledText(*descriptionLabel, description, TextStyle::regular12);
 
     std::weak_ptr<InfoView> weak = std::static_pointer_cast<InfoView>(shared_from_this());
