@@ -903,9 +903,13 @@ private:
             else
                 drawImage(model, p, *model.drawnContent(), b, b);
         }
-        ctx_.saveGState();
-        p.drawOwnContent(ctx_);
-        ctx_.restoreGState();
+        if (dynamic_cast<const CAGradientLayer*>(&p)) {
+            drawOwnContentOnPixels(p);
+        } else {
+            ctx_.saveGState();
+            p.drawOwnContent(ctx_);
+            ctx_.restoreGState();
+        }
         for (const CALayer* sublayer : paintingOrder(model))
             paint(*sublayer, true);
         restore();
@@ -934,6 +938,21 @@ private:
         drawImage(model, p, image, dest, full);
     }
 
+    // The whole device pixels of `clip` (the layer's coordinates, under `ctm`) that the whole
+    // picture's clip lets show, also while only the damage is drawn (empty when it shows none
+    // of them); nothing when they are too many for a surface of their own.
+    std::optional<CGRect> shownPixels(CGRect clip, const cairo_matrix_t& ctm) const {
+        auto box = imageBox(clip, toTransform(ctm));
+        if (!box) return box;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        cairo_t* picture = mirror_ ? mirror_ : cr_;
+        cairo_save(picture);
+        cairo_identity_matrix(picture);
+        cairo_clip_extents(picture, &x0, &y0, &x1, &y1);
+        cairo_restore(picture);
+        return box->intersection(CGRect{x0, y0, x1 - x0, y1 - y0}.integral());
+    }
+
     // The image clipped to `clip` and filling `rect` (the layer's coordinates), as
     // CGContext::draw draws it, but first onto whole device pixels of its own: a surface over
     // the device pixels of the clip that the whole picture's clip lets show, drawn without the
@@ -945,19 +964,9 @@ private:
                    CGRect rect) {
         cairo_matrix_t ctm;
         cairo_get_matrix(cr_, &ctm);
-        auto box = imageBox(clip, toTransform(ctm));
-        if (box) {
-            // Only what the whole picture's clip lets show (also while only the damage is
-            // drawn): the part of a long column out of view is not scaled.
-            double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            cairo_t* picture = mirror_ ? mirror_ : cr_;
-            cairo_save(picture);
-            cairo_identity_matrix(picture);
-            cairo_clip_extents(picture, &x0, &y0, &x1, &y1);
-            cairo_restore(picture);
-            *box = box->intersection(CGRect{x0, y0, x1 - x0, y1 - y0}.integral());
-            if (box->isEmpty()) return;
-        }
+        // The part of a long column out of view is not scaled.
+        const auto box = shownPixels(clip, ctm);
+        if (box && box->isEmpty()) return;
         if (!box || ctx_.recordsCalls()) {
             ctx_.saveGState();
             ctx_.clip(clip);
@@ -999,6 +1008,47 @@ private:
         cairo_set_source(cr_, drawn.get());
         cairo_paint_with_alpha(cr_, key.alpha);
         if (keepable) LayerPixels::shared().keep(model, key, {{drawn, key.alpha}});
+    }
+
+    // What the layer draws itself (a ramp), first onto whole device pixels of its own: a
+    // surface over the device pixels of its bounds that the whole picture's clip lets show,
+    // drawn without the damage's clip and then copied in pixel for pixel. A ramp's pixels depend
+    // on the box it is painted over, so painted straight through the damage's clip they would
+    // differ by a step from the whole picture's where the damage cuts it. Bounds too large for
+    // that, and recorded calls, go straight in.
+    void drawOwnContentOnPixels(const CALayer& p) {
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cr_, &ctm);
+        const auto box = ctx_.recordsCalls() ? std::nullopt : shownPixels(p.bounds(), ctm);
+        if (box && box->isEmpty()) return;
+        std::shared_ptr<CGContext> own;
+        if (box) {
+            try {
+                own = CGContext::makeBitmap(static_cast<std::size_t>(box->width()),
+                                            static_cast<std::size_t>(box->height()));
+            } catch (const CGContextError&) {
+            }
+        }
+        if (!own) {
+            ctx_.saveGState();
+            p.drawOwnContent(ctx_);
+            ctx_.restoreGState();
+            return;
+        }
+        cairo_t* onto = cairoContext(*own);
+        cairo_matrix_t shifted = ctm;
+        shifted.x0 -= box->minX();
+        shifted.y0 -= box->minY();
+        cairo_set_matrix(onto, &shifted);
+        p.drawOwnContent(*own);
+        cairo_surface_t* pixels = cairo_get_target(onto);
+        cairo_surface_flush(pixels);
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_set_source_surface(cr_, pixels, box->minX(), box->minY());
+        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+        cairo_paint_with_alpha(cr_, ctx_.alpha());
+        cairo_restore(cr_);
     }
 
     void paintPathShadow(const CALayer& p) {

@@ -328,3 +328,38 @@ TEST_F(CAFrameRendererTest, AScrolledColumnOverAPlainBackdropLooksAsDrawnAfresh)
 }
 
 } // namespace frame_renderer_test
+
+namespace frame_renderer_test {
+
+// A gradient fading to clear over a backdrop, its edge off the pixel grid, under boxes that
+// change: however the damage cuts the ramp, the frame equals a full drawing.
+TEST_F(CAFrameRendererTest, AGradientToClearCutByTheDamageLooksAsDrawnAfresh) {
+    const CGColor backdrop{0.96, 0.95, 0.93, 1};
+    auto root = box({0, 0, 390, 300}, backdrop);
+    auto fade = std::make_shared<CAGradientLayer>();
+    fade->setFrame({0, 141.33, 390, 158.67});
+    fade->setColors({CGColor{0.96, 0.95, 0.93, 0}, backdrop});
+    fade->setLocations(std::vector<CGFloat>{0, CGFloat(0.2f)});
+    root->addSublayer(fade);
+    std::vector<std::shared_ptr<CALayer>> marks;
+    for (int i = 0; i < 6; ++i) {
+        auto mark = box({20 + 60.0 * i, 120 + 13.7 * i, 22.3, 21.7}, red);
+        mark->setCornerRadius(4);
+        root->addSublayer(mark);
+        marks.push_back(mark);
+    }
+    auto button = box({32, 230.5, 326, 56}, blue);
+    button->setOpacity(0.3);
+    root->addSublayer(button);
+    CAFrameRenderer frames(3);
+    frames.render(*root);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        SCOPED_TRACE(i);
+        marks[i]->setBackgroundColor(i % 2 ? ink : white);
+        if (i == marks.size() - 1) button->setOpacity(1);
+        EXPECT_FALSE(frames.render(*root).isEmpty());
+        EXPECT_EQ(differingPixels(*frames.makeImage(), *CARenderer::makeImage(*root, 3)), 0u);
+    }
+}
+
+} // namespace frame_renderer_test
