@@ -152,6 +152,8 @@ void UIScrollView::setRefreshControl(std::shared_ptr<UIRefreshControl> control) 
 }
 
 void UIScrollView::didScroll() {
+    // Constraints that reach out of the content are solved again at the new offset.
+    setNeedsLayout();
     if (refreshControl_) refreshControl_->scrollViewDidScroll(*this);
     if (const auto delegate = delegate_.lock()) delegate->scrollViewDidScroll(*this);
     tell(UIScrollViewEvent::didScroll);

@@ -109,6 +109,13 @@ struct LayoutEngine::Participant {
     Layout::Variable intrinsicHeight{"intrinsicHeight"};
     double suggestedWidth = NAN;
     double suggestedHeight = NAN;
+    // The origin of a container's bounds (a scroll view's content offset), for constraints that
+    // reach from a view inside it to one outside: edit variables held at the bounds' origin, made
+    // when a constraint first crosses the container.
+    bool hasOrigin = false;
+    Layout::Variable originX{"originX"};
+    Layout::Variable originY{"originY"};
+    double heldOrigin[2] = {NAN, NAN};
 };
 
 struct LayoutEngine::Entry {
@@ -267,6 +274,7 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
             std::erase_if(participants_, [&](const std::unique_ptr<Participant>& p) {
                 if (p->role == Role::root || !gone(*p)) return false;
                 release(*p);
+                releaseOrigin(*p);
                 return true;
             });
             index_.clear();
@@ -328,6 +336,51 @@ void LayoutEngine::release(Participant& p) {
         solver_.removeConstraint(c);
     if (p.hasIntrinsicWidth) solver_.removeEditVariable(p.intrinsicWidth);
     if (p.hasIntrinsicHeight) solver_.removeEditVariable(p.intrinsicHeight);
+}
+
+void LayoutEngine::releaseOrigin(Participant& p) {
+    if (!p.hasOrigin) return;
+    solver_.removeEditVariable(p.originX);
+    solver_.removeEditVariable(p.originY);
+    p.hasOrigin = false;
+}
+
+LayoutEngine::Participant* LayoutEngine::containerOf(const Participant& p) {
+    if (!p.container) return nullptr;
+    const auto found = index_.find(p.container);
+    return found == index_.end() ? nullptr : participants_[found->second].get();
+}
+
+std::pair<Layout::Expression, Layout::Expression>
+LayoutEngine::crossingShift(const Participant& item, const Participant* other) {
+    if (!other) return {Layout::Expression(0.0), Layout::Expression(0.0)};
+    // The lowest item that holds both (or is one of them): below it, each item's position is in
+    // the bounds space of its containers, so the origins of the containers between the item and
+    // that common one are taken off. An inset guide sits on its owner's frame, not its bounds.
+    std::unordered_set<const Participant*> aboveOther;
+    for (const Participant* c = other; c; c = containerOf(*c))
+        aboveOther.insert(c);
+    const Participant* common = &item;
+    while (common && !aboveOther.count(common))
+        common = containerOf(*common);
+    Layout::Expression x(0.0);
+    Layout::Expression y(0.0);
+    if (common == &item) return {x, y};
+    bool skip = item.role == Role::insetGuide;
+    for (Participant* c = containerOf(item); c && c != common; c = containerOf(*c)) {
+        if (std::exchange(skip, false) || !c->view) continue;
+        if (!c->hasOrigin) {
+            const CGPoint origin = c->view->bounds().origin;
+            solver_.addEditVariable(c->originX, heldStrength, origin.x);
+            solver_.addEditVariable(c->originY, heldStrength, origin.y);
+            c->heldOrigin[0] = origin.x;
+            c->heldOrigin[1] = origin.y;
+            c->hasOrigin = true;
+        }
+        x = x + c->originX;
+        y = y + c->originY;
+    }
+    return {x, y};
 }
 
 void LayoutEngine::addIntrinsic(Participant& p) {
@@ -399,12 +452,17 @@ void LayoutEngine::addConstraint(Entry& entry) {
     entry.version = c.version();
     entry.built.reset();
     const Participant& first = *participants_[index_.at(c.firstItemPointer())];
-    Layout::Expression lhs =
-        attributeOf(first.absX, first.absY, first.width, first.height, c.firstAttribute());
+    const Participant* secondItem = c.secondAttribute() != NSLayoutAttribute::notAnAttribute
+                                        ? participants_[index_.at(c.secondItemPointer())].get()
+                                        : nullptr;
+    const auto [firstShiftX, firstShiftY] = crossingShift(first, secondItem);
+    Layout::Expression lhs = attributeOf(first.absX - firstShiftX, first.absY - firstShiftY,
+                                         first.width, first.height, c.firstAttribute());
     Layout::Expression rhs(c.constant());
-    if (c.secondAttribute() != NSLayoutAttribute::notAnAttribute) {
-        const Participant& second = *participants_[index_.at(c.secondItemPointer())];
-        rhs = attributeOf(second.absX, second.absY, second.width, second.height,
+    if (secondItem) {
+        const Participant& second = *secondItem;
+        const auto [shiftX, shiftY] = crossingShift(second, &first);
+        rhs = attributeOf(second.absX - shiftX, second.absY - shiftY, second.width, second.height,
                           c.secondAttribute()) *
                   c.multiplier() +
               Layout::Expression(c.constant());
@@ -526,6 +584,21 @@ bool LayoutEngine::suggestInputs() {
         }
         case Role::freeGuide:
             break;
+        }
+    }
+    for (auto& pp : participants_) {
+        Participant& p = *pp;
+        if (!p.hasOrigin) continue;
+        const CGPoint origin = p.view->bounds().origin;
+        if (differs(p.heldOrigin[0], origin.x)) {
+            p.heldOrigin[0] = origin.x;
+            solver_.suggestValue(p.originX, origin.x);
+            changed = true;
+        }
+        if (differs(p.heldOrigin[1], origin.y)) {
+            p.heldOrigin[1] = origin.y;
+            solver_.suggestValue(p.originY, origin.y);
+            changed = true;
         }
     }
     for (auto& entry : entries_) {

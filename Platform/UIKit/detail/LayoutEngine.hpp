@@ -10,7 +10,9 @@
 // only.
 //
 // Unknowns are relative: each item's x and y are measured in its container's bounds space, so an
-// attribute in the root's space is the sum of the x (or y) of the item and of its containers.
+// attribute in the root's space is the sum of the x (or y) of the item and of its containers,
+// less the bounds origins (content offsets) of the containers a constraint reaches out of: a
+// constraint between a container and what it holds stays in the container's content.
 // Views that keep their frames (translatesAutoresizingMaskIntoConstraints, or no constraint names
 // them directly) hold their four unknowns at the frame; a built-in guide's unknowns are its
 // insets from its owner's bounds.
@@ -22,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -71,6 +74,12 @@ private:
     void addIntrinsic(Participant& p);
     // Takes out of the solver what a participant that left holds there.
     void release(Participant& p);
+    void releaseOrigin(Participant& p);
+    [[nodiscard]] Participant* containerOf(const Participant& p);
+    // What is taken off an item's position in a constraint with `other` (none for a constraint
+    // on one item): the bounds origins of the containers that hold the item but not `other`.
+    [[nodiscard]] std::pair<Layout::Expression, Layout::Expression>
+    crossingShift(const Participant& item, const Participant* other);
     [[nodiscard]] bool suggestInputs();
     [[nodiscard]] bool refreshAfterSolve();
     void apply();

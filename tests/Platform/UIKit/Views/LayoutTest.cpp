@@ -4,6 +4,7 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UILayoutGuide.hpp"
+#include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -532,6 +533,60 @@ TEST_F(LayoutTest, FittingSizeComesFromContent) {
         make.edges().equalToSuperview().inset(UIEdgeInsets{5, 10, 5, 10});
     });
     EXPECT_EQ(container->systemLayoutSizeFitting({0, 0}), (CGSize{100, 40}));
+}
+
+} // namespace
+
+namespace {
+
+// Constraints that cross a scrolled container's bounds are solved on screen: a view inside pinned
+// to one outside stays put while the content moves, a view outside pinned to one inside follows
+// the content, and constraints between the container and what it holds stay in its content.
+TEST_F(LayoutTest, ConstraintsAcrossAScrolledContainerFollowItsBoundsOrigin) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 320, 480));
+    auto scroll = std::make_shared<UIScrollView>(CGRect(0, 40, 320, 400));
+    auto content = std::make_shared<UIView>();
+    auto pinned = std::make_shared<UIView>();
+    auto follower = std::make_shared<UIView>();
+    root->addSubview(scroll);
+    scroll->addSubview(content);
+    content->addSubview(pinned);
+    root->addSubview(follower);
+    content->makeConstraints([&](ConstraintMaker& make) {
+        make.top().left().equalToSuperview();
+        make.width().equalTo(320);
+        make.height().equalTo(1000);
+    });
+    pinned->makeConstraints([&](ConstraintMaker& make) {
+        make.size().equalTo(40);
+        make.left().equalTo(10);
+        make.bottom().equalTo(root->bottomAnchor()).offset(-20);
+    });
+    follower->makeConstraints([&](ConstraintMaker& make) {
+        make.size().equalTo(30);
+        make.left().equalTo(root->leftAnchor());
+        make.top().equalTo(content->topAnchor()).offset(10);
+    });
+    scroll->setContentSize({320, 1000});
+
+    struct Step {
+        CGPoint offset;
+        CGRect pinned;
+        CGRect follower;
+    };
+    // On screen the pinned view's bottom is 20 above the root's; its frame is in the content's
+    // space, 40 below the screen's and moved by the offset.
+    for (const Step& step : {Step{{0, 0}, {10, 380, 40, 40}, {0, 50, 30, 30}},
+                             Step{{0, 100}, {10, 480, 40, 40}, {0, -50, 30, 30}},
+                             Step{{0, -60}, {10, 320, 40, 40}, {0, 110, 30, 30}},
+                             Step{{0, 0}, {10, 380, 40, 40}, {0, 50, 30, 30}}}) {
+        SCOPED_TRACE(step.offset.y);
+        scroll->setContentOffset(step.offset);
+        root->layoutIfNeeded();
+        expectFrame(content->frame(), CGRect(0, 0, 320, 1000));
+        expectFrame(pinned->frame(), step.pinned);
+        expectFrame(follower->frame(), step.follower);
+    }
 }
 
 } // namespace
