@@ -265,7 +265,9 @@ TEST_F(OnboardingViewTest, EveryImageVideoColourAndTextTheCardsNameLoads) {
                             Page::healthyLiving, Page::sharePdfNew, Page::aiCoach, Page::heartRate,
                             Page::sync, Page::sharePdf}) {
         keys.emplace_back(textKey(page));
-        if (videoResource(page)) EXPECT_TRUE(videoURL(page)) << *videoResource(page);
+        if (videoResource(page)) {
+            EXPECT_TRUE(videoURL(page)) << *videoResource(page);
+        }
     }
     expectKeysHaveTexts(keys);
     const auto consent = text(Page::welcome);

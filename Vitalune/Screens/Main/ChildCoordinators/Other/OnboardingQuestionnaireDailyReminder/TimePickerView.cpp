@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireDailyReminder/TimePickerView.hpp"
 
 #include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Reusable/PickerToolbar.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
@@ -57,30 +58,10 @@ void TimePickerView::setup() {
     toolbarView->addSubview(doneButton);
     setBackgroundColor(UIColor::blackColor().withAlphaComponent(0.4));
 
-    auto separator = std::make_shared<UIView>();
-    separator->setBackgroundColor(UIColor::blackColor().withAlphaComponent(0.05));
-    toolbarView->addSubview(separator);
-    separator->makeConstraints([](ConstraintMaker& make) {
-        make.height().equalTo(1);
-        make.left().right().bottom().equalToSuperview();
-    });
+    layOutPickerToolbar(toolbarView, cancelButton, titleLabel, doneButton, pickerView, 52, 0.05);
     tapView->makeConstraints([this](ConstraintMaker& make) {
         make.top().left().right().equalToSuperview();
         make.bottom().equalTo(toolbarView->topAnchor());
-    });
-    toolbarView->makeConstraints([this](ConstraintMaker& make) {
-        make.height().equalTo(52);
-        make.left().right().equalToSuperview();
-        make.bottom().equalTo(pickerView->topAnchor());
-    });
-    cancelButton->makeConstraints([](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(16);
-        make.centerY().equalToSuperview();
-    });
-    titleLabel->makeConstraints([](ConstraintMaker& make) { make.center().equalToSuperview(); });
-    doneButton->makeConstraints([](ConstraintMaker& make) {
-        make.right().equalToSuperview().offset(-16);
-        make.centerY().equalToSuperview();
     });
     pickerView->makeConstraints([this](ConstraintMaker& make) {
         make.left().right().bottom().equalToSuperview();

@@ -5,6 +5,7 @@
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIFont.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Reusable/PickerToolbar.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
 namespace PanelText = DashboardView::PanelText;
@@ -14,12 +15,6 @@ namespace {
 
 UIFont pickerFont(const char* name, CGFloat size) {
     return UIFont::make(name, size).value_or(UIFont::systemFont(size));
-}
-
-std::shared_ptr<UIView> pickerHairline(CGFloat alpha) {
-    auto line = std::make_shared<UIView>();
-    line->setBackgroundColor(UIColor(0, 0, 0, alpha));
-    return line;
 }
 
 } // namespace
@@ -79,26 +74,8 @@ void Picker::setup() {
     const auto self = std::static_pointer_cast<ComparisonPickerView>(shared_from_this());
     pickerView->setDataSource(std::weak_ptr<UIPickerViewDataSource>(self));
     pickerView->setDelegate(std::weak_ptr<UIPickerViewDelegate>(self));
-    const auto line = pickerHairline(0.05);
-    toolbarView->addSubview(line);
-    line->makeConstraints([](ConstraintMaker& make) {
-        make.left().right().bottom().equalToSuperview();
-        make.height().equalTo(1);
-    });
-    toolbarView->makeConstraints([&](ConstraintMaker& make) {
-        make.height().equalTo(toolbarHeight);
-        make.left().right().equalToSuperview();
-        make.bottom().equalTo(pickerView->topAnchor());
-    });
-    cancelButton->makeConstraints([](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(16);
-        make.centerY().equalToSuperview();
-    });
-    titleLabel->makeConstraints([](ConstraintMaker& make) { make.center().equalToSuperview(); });
-    doneButton->makeConstraints([](ConstraintMaker& make) {
-        make.right().equalToSuperview().offset(-16);
-        make.centerY().equalToSuperview();
-    });
+    layOutPickerToolbar(toolbarView, cancelButton, titleLabel, doneButton, pickerView, toolbarHeight,
+                        0.05);
     pickerView->makeConstraints([](ConstraintMaker& make) {
         make.left().right().bottom().equalToSuperview();
         make.height().equalTo(UIPickerView::naturalHeight);
