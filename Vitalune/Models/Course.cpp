@@ -14,7 +14,7 @@ using namespace RemoteConfigJSON;
 
 namespace {
 
-constexpr std::array<std::pair<Course::CodingKeys, std::string_view>, 15> courseKeys{{
+constexpr CodingKeyTable<Course::CodingKeys, 15> courseKeys{{
     {Course::CodingKeys::id, "id"},
     {Course::CodingKeys::order, "order"},
     {Course::CodingKeys::duration, "duration"},
@@ -32,7 +32,7 @@ constexpr std::array<std::pair<Course::CodingKeys, std::string_view>, 15> course
     {Course::CodingKeys::_demo_url, "demo_url"},
 }};
 
-constexpr std::array<std::pair<Course::Lesson::CodingKeys, std::string_view>, 7> lessonKeys{{
+constexpr CodingKeyTable<Course::Lesson::CodingKeys, 7> lessonKeys{{
     {Course::Lesson::CodingKeys::id, "id"},
     {Course::Lesson::CodingKeys::order, "order"},
     {Course::Lesson::CodingKeys::durationSeconds, "duration_sec"},
@@ -42,24 +42,9 @@ constexpr std::array<std::pair<Course::Lesson::CodingKeys, std::string_view>, 7>
     {Course::Lesson::CodingKeys::_thumbnail_url, "thumbnail_url"},
 }};
 
-template <class Key, std::size_t N>
-std::string_view textOf(const std::array<std::pair<Key, std::string_view>, N>& keys, Key key) {
-    for (const auto& [k, text] : keys)
-        if (k == key) return text;
-    return {};
-}
-
-template <class Key, std::size_t N>
-std::optional<Key> keyOf(const std::array<std::pair<Key, std::string_view>, N>& keys,
-                         std::string_view text) {
-    for (const auto& [k, t] : keys)
-        if (t == text) return k;
-    return std::nullopt;
-}
-
-std::string key(Course::CodingKeys which) { return std::string(textOf(courseKeys, which)); }
+std::string key(Course::CodingKeys which) { return std::string(keyText(courseKeys, which)); }
 std::string key(Course::Lesson::CodingKeys which) {
-    return std::string(textOf(lessonKeys, which));
+    return std::string(keyText(lessonKeys, which));
 }
 
 LocalizedString asLocalizedString(const nlohmann::json& json, const std::string& path) {
@@ -85,15 +70,15 @@ std::vector<Course::Lesson> asLessons(const nlohmann::json& json, const std::str
 
 } // namespace
 
-std::string_view Course::stringValue(CodingKeys which) { return textOf(courseKeys, which); }
+std::string_view Course::stringValue(CodingKeys which) { return keyText(courseKeys, which); }
 std::optional<Course::CodingKeys> Course::codingKey(std::string_view text) {
-    return keyOf(courseKeys, text);
+    return keyNamed(courseKeys, text);
 }
 std::string_view Course::Lesson::stringValue(CodingKeys which) {
-    return textOf(lessonKeys, which);
+    return keyText(lessonKeys, which);
 }
 std::optional<Course::Lesson::CodingKeys> Course::Lesson::codingKey(std::string_view text) {
-    return keyOf(lessonKeys, text);
+    return keyNamed(lessonKeys, text);
 }
 
 Course::Lesson Course::Lesson::decode(const nlohmann::json& json, const std::string& path) {

@@ -9,10 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace RemoteConfigJSON {
@@ -98,6 +101,26 @@ template <class Read>
 auto required(const nlohmann::json& object, const std::string& key, const std::string& path,
               Read read) -> decltype(read(object, path)) {
     return read(requiredMember(object, key, path), memberPath(path, key));
+}
+
+// A record's coding keys as a table of (case, document key text).
+template <class Key, std::size_t N>
+using CodingKeyTable = std::array<std::pair<Key, std::string_view>, N>;
+
+// The document key text of `key`; empty for a case the table lacks.
+template <class Key, std::size_t N>
+std::string_view keyText(const CodingKeyTable<Key, N>& keys, Key key) {
+    for (const auto& [k, text] : keys)
+        if (k == key) return text;
+    return {};
+}
+
+// The case whose text is exactly `text` (case-sensitive); none for any other text.
+template <class Key, std::size_t N>
+std::optional<Key> keyNamed(const CodingKeyTable<Key, N>& keys, std::string_view text) {
+    for (const auto& [k, t] : keys)
+        if (t == text) return k;
+    return std::nullopt;
 }
 
 } // namespace RemoteConfigJSON
