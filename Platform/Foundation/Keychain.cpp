@@ -12,7 +12,7 @@ namespace Foundation {
 std::shared_ptr<Keychain> Keychain::shared() {
     auto& process = Process::current();
     return process.shared<Keychain>(
-        [&process] { return std::make_shared<Keychain>(process.sandboxRoot() / "keychain.json"); });
+        [&process] { return std::make_shared<Keychain>(process.sandboxRoot() / fileName); });
 }
 
 Keychain::Keychain(std::filesystem::path file) : file_(std::move(file)) {}

@@ -15,6 +15,8 @@ namespace Foundation {
 
 class Keychain {
 public:
+    // The keychain file's name in the sandbox root.
+    static constexpr const char* fileName = "keychain.json";
     // The current process's keychain, in <sandbox>/keychain.json.
     [[nodiscard]] static std::shared_ptr<Keychain> shared();
 

@@ -1,9 +1,11 @@
 #include "Foundation/Process.hpp"
 
 #include "Foundation/Console.hpp"
+#include "Foundation/Keychain.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "Foundation/SystemState.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <iterator>
@@ -35,6 +37,33 @@ std::filesystem::path makeTemporarySandbox() {
 }
 
 constexpr const char* clockStateName = "clock";
+
+// Removes everything under `directory` except the paths `kept` (relative to `root`) and the
+// folders on their way. Failures are reported into `problem`.
+void removeAllBut(const std::filesystem::path& root, const std::filesystem::path& directory,
+                  const std::vector<std::filesystem::path>& kept, std::string& problem) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const auto relative = entry.path().lexically_relative(root);
+        bool keep = false;
+        bool onTheWay = false;
+        for (const auto& path : kept) {
+            if (path == relative) keep = true;
+            const auto [end, unused] =
+                std::mismatch(relative.begin(), relative.end(), path.begin(), path.end());
+            if (end == relative.end() && path != relative) onTheWay = true;
+        }
+        if (keep) continue;
+        if (onTheWay && entry.is_directory(error)) {
+            removeAllBut(root, entry.path(), kept, problem);
+            continue;
+        }
+        std::filesystem::remove_all(entry.path(), error);
+        if (error && problem.empty())
+            problem = "Process: the reinstall could not remove " + entry.path().string() + ": " +
+                      error.message();
+    }
+}
 constexpr const char* clockStateKey = "referenceTime";
 
 // Where the sandbox's clock stood when its last process ended; none for a fresh sandbox.
@@ -122,6 +151,11 @@ Process::Process(ProcessOptions options) : options_(std::move(options)) {
         ownsSandbox_ = true;
     } else {
         std::filesystem::create_directories(sandboxRoot_);
+        if (options_.reinstall) {
+            const std::vector<std::filesystem::path> kept{
+                Keychain::fileName, SystemState::relativePath(clockStateName)};
+            removeAllBut(sandboxRoot_, sandboxRoot_, kept, launchProblem_);
+        }
     }
     if (options_.sandboxKeepsClock) {
         if (const auto kept = keptReferenceTime(sandboxRoot_, launchProblem_);

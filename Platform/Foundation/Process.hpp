@@ -30,6 +30,11 @@ struct ProcessOptions {
     // back: the dates start no earlier than where they stood when the sandbox's last process
     // ended (a later `startReferenceTime` wins), and this process leaves its own end there.
     bool sandboxKeepsClock = false;
+    // Whether the app is installed anew over the sandbox before this launch: what the app kept
+    // there goes (its files, defaults, databases, the device's answers to its permission prompts
+    // and its vendor identifier), while the keychain file and the device's clock stay, as keychain
+    // items outlive an app on a phone.
+    bool reinstall = false;
     // What `uname` reports as the machine: a phone model identifier, never the host's.
     std::string machineIdentifier = "iPhone14,2";
 };

@@ -19,7 +19,7 @@ std::mutex& fileMutex() {
 }
 
 std::filesystem::path fileIn(const std::filesystem::path& sandboxRoot, const std::string& name) {
-    return sandboxRoot / "Library" / "System" / (name + ".json");
+    return sandboxRoot / SystemState::relativePath(name);
 }
 
 // The values of the file at `path`; what went wrong, if anything, in `problem`.
@@ -50,6 +50,10 @@ std::map<std::string, std::string> read(const std::filesystem::path& path, std::
 
 SystemState::SystemState(const std::string& name)
     : path_(fileIn(Process::current().sandboxRoot(), name)) {}
+
+std::filesystem::path SystemState::relativePath(const std::string& name) {
+    return std::filesystem::path("Library") / "System" / (name + ".json");
+}
 
 SystemState::SystemState(const std::filesystem::path& sandboxRoot, const std::string& name)
     : path_(fileIn(sandboxRoot, name)) {}

@@ -18,6 +18,9 @@ public:
     explicit SystemState(const std::string& name);
     SystemState(const std::filesystem::path& sandboxRoot, const std::string& name);
 
+    // Where the state kept under `name` lives, relative to the sandbox root.
+    [[nodiscard]] static std::filesystem::path relativePath(const std::string& name);
+
     // Every value kept; none when the file is missing. A damaged file is set aside as
     // "<name>.json.corrupt-<n>" and counts as empty; what happened is reported on the console, or
     // into `problem` when given (a process not yet launched has no console).

@@ -60,6 +60,9 @@ struct AppDriverOptions {
     // the sandbox's last run ended when that is later).
     Foundation::TimeInterval startReferenceTime = Foundation::Clock::defaultStartReferenceTime;
     bool sandboxKeepsClock = false;
+    // Whether the app is installed anew over the sandbox first (Foundation::ProcessOptions::
+    // reinstall): only the keychain and the clock stay.
+    bool reinstall = false;
     // The process's time zone; none: UTC.
     std::optional<Foundation::TimeZone> timeZone;
     // Whether the camera, notification and tracking prompts stay on screen until an `answer`

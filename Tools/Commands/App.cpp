@@ -33,6 +33,7 @@ struct AppOptions {
     std::string date;
     std::string timeZone;
     bool interactive = false;
+    bool reinstall = false;
 };
 
 const std::map<std::string, UIDeviceProfile (*)()>& deviceProfiles() {
@@ -102,6 +103,7 @@ int runApp(const AppOptions& options) {
         driverOptions.startReferenceTime = date->timeIntervalSinceReferenceDate;
     }
     driverOptions.sandboxKeepsClock = true;
+    driverOptions.reinstall = options.reinstall;
     if (!options.timeZone.empty()) {
         driverOptions.timeZone = Foundation::TimeZone::make(options.timeZone);
         if (!driverOptions.timeZone) {
@@ -226,6 +228,9 @@ const bool registered = registerCommand(
              ->type_name("ID");
          app.add_flag("--interactive", options->interactive,
                       "open the app in a window on the live clock (headless without a display)");
+         app.add_flag("--reinstall", options->reinstall,
+                      "install the app anew over the sandbox first: what it stored goes, its "
+                      "keychain (the user and device identifiers) and the clock stay");
          return [options] { return runApp(*options); };
      }});
 

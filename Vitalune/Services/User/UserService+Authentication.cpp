@@ -1,5 +1,6 @@
 #include "Vitalune/Services/User/UserService+Authentication.hpp"
 
+#include "Foundation/Characters.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Keychain.hpp"
 #include "Foundation/UUID.hpp"
@@ -28,8 +29,18 @@ bool UserServiceAuthentication::saveKeychainData(const std::string& data,
     }
 }
 
+namespace {
+
+// Stored data that is not valid UTF-8 counts as missing.
+std::optional<std::string> validText(std::optional<std::string> data) {
+    if (data && !Foundation::isValidUTF8(*data)) return std::nullopt;
+    return data;
+}
+
+} // namespace
+
 std::string UserServiceAuthentication::deviceIdentifier() {
-    if (auto stored = keychainData("idfv")) return *stored;
+    if (auto stored = validText(keychainData("idfv"))) return *stored;
     const auto vendor = UIDevice::current()->identifierForVendor();
     const auto identifier = vendor ? vendor->uuidString() : Foundation::UUID().uuidString();
     saveKeychainData(identifier, "idfv");
@@ -37,7 +48,7 @@ std::string UserServiceAuthentication::deviceIdentifier() {
 }
 
 UserServiceAuthentication::Identifiers UserServiceAuthentication::identifiers() {
-    if (auto stored = keychainData("uid")) return {*stored, deviceIdentifier()};
+    if (auto stored = validText(keychainData("uid"))) return {*stored, deviceIdentifier()};
     auto lower = deviceIdentifier();
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -55,6 +57,42 @@ TEST_F(ProcessTest, AGivenSandboxOutlivesTheProcess) {
     Process::terminate();
     EXPECT_TRUE(std::filesystem::exists(root / "file"));
     std::filesystem::remove_all(root);
+}
+
+TEST_F(ProcessTest, AReinstallKeepsOnlyTheKeychainAndTheClock) {
+    const auto root = Process::current().sandboxRoot() / "phone";
+    namespace fs = std::filesystem;
+    ProcessOptions options;
+    options.sandboxRoot = root;
+    options.sandboxKeepsClock = true;
+    options.startReferenceTime = 700000000.0;
+    Process::launch(options);
+    for (const auto* file : {"keychain.json", "Documents/store.sqlite", "Library/.vendor-identifier",
+                             "Library/Preferences/defaults.json", "Library/System/camera.json",
+                             "Library/Caches/DiskCache/a", "stray.txt"}) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << file;
+    }
+    RunLoop::main().advance(100.0); // the clock file is written when the process ends
+
+    options.reinstall = true;
+    Process::launch(options);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file()) left.push_back(entry.path().lexically_relative(root).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Library/System/clock.json", "keychain.json"}));
+    std::ifstream keychain(root / "keychain.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(keychain), {}), "keychain.json");
+    EXPECT_DOUBLE_EQ(Foundation::currentReferenceTime(), 700000100.0) << "the clock goes on";
+
+    // A reinstall over an empty or missing sandbox is a first install.
+    Process::terminate();
+    fs::remove_all(root);
+    Process::launch(options);
+    EXPECT_TRUE(fs::is_empty(root));
+    Process::terminate();
+    fs::remove_all(root);
 }
 
 TEST_F(ProcessTest, ASandboxThatKeepsItsClockNeverStartsEarlierThanItsLastRunEnded) {

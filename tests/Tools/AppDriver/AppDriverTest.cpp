@@ -31,9 +31,14 @@
 #include "UIKit/UIWindow.hpp"
 #include "UserNotifications/UNUserNotificationCenter.hpp"
 
+#include "Backend/Analytics.hpp"
+#include "Foundation/Keychain.hpp"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -261,6 +266,34 @@ TEST_F(AppDriverTest, AFreshInstallShowsTheOnboardingAndARelaunchGoesStraightToM
     EXPECT_NE(report.find("top: OnboardingViewController"), std::string::npos)
         << "the onboarding was not finished: it shows again\n"
         << report;
+}
+
+TEST_F(AppDriverTest, AReinstallStartsAfreshUnderTheSameUserAndDeviceIds) {
+    const auto sandbox = freshSandbox();
+    std::optional<std::string> userId;
+    std::optional<std::string> deviceId;
+    {
+        AppDriver driver(scriptOptions(sandbox));
+        std::ostringstream printed;
+        runAll(driver, readScript(scripts / "onboarding.steps"), printed);
+        userId = Backend::Analytics::shared()->userID();
+        deviceId = Foundation::Keychain::shared()->get("idfv");
+    }
+    ASSERT_TRUE(userId && deviceId);
+    auto lowered = *deviceId;
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_EQ(*userId, "user_" + lowered);
+
+    auto options = scriptOptions(sandbox);
+    options.reinstall = true;
+    AppDriver reinstalled(options);
+    const auto report = reinstalled.report();
+    EXPECT_NE(report.find("prompt: tracking"), std::string::npos)
+        << "a reinstalled app asks again and shows its onboarding\n"
+        << report;
+    EXPECT_EQ(Backend::Analytics::shared()->userID(), userId);
+    EXPECT_EQ(Foundation::Keychain::shared()->get("idfv"), deviceId);
 }
 
 // Where the main screen is checked, in points, with the colour expected there: the dashboard's
