@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -153,15 +154,32 @@ TEST_F(FirestoreTest, FailedWriteChangesNothing) {
     EXPECT_EQ(read(doc), (Json{{"v", 1}}));
 }
 
-TEST_F(FirestoreTest, DamagedFileIsSetAsideNotEmptied) {
+TEST_F(FirestoreTest, DamagedStoreAnswersUnavailableAndIsKeptAsItWas) {
     const auto file = Firestore::firestore()->file();
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << "{\"documents\": [";
+    const std::string damaged = "{\"documents\": [ not a store";
+    std::ofstream(file) << damaged;
 
     const auto courses = Firestore::firestore()->collection("courses");
-    EXPECT_TRUE(ids(courses).empty());
+    std::exception_ptr readError;
+    courses.getDocuments([&](const auto& snapshot, std::exception_ptr error) {
+        EXPECT_FALSE(snapshot);
+        readError = error;
+    });
+    const auto writeError =
+        write([&](auto done) { courses.document("c1").setData({{"n", 1}}, done); });
+    RunLoop::main().runUntilIdle();
 
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
+    for (const auto& error : {readError, writeError}) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const FirestoreError& e) {
+            EXPECT_EQ(e.code(), FirestoreError::Code::unavailable);
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos);
+        }
+    }
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
 }
 
 } // namespace
