@@ -13,6 +13,7 @@
 
 #include "Backend/FirestoreValue.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +38,13 @@ struct FirestoreWriteRequest {
     std::optional<FieldMap> after;
     // Any document as the same batch or transaction has it so far (absent: no document).
     std::function<std::optional<FieldMap>(const std::string& path)> document;
+    // What the rules keep for the signed-in user beside the documents (a like recorded on a
+    // post, a count of comments written): a whole number under a key of the rules' choosing, 0
+    // when none is kept. A record set by an allowed write is kept with it, in the same
+    // transaction; the records of a refused write, batch or transaction are dropped with it. A
+    // rule that says no records nothing.
+    std::function<std::int64_t(const std::string& key)> recorded;
+    std::function<void(const std::string& key, std::int64_t value)> record;
 };
 
 class FirestoreRules {

@@ -22,6 +22,23 @@ const ObjectStore::SchemaPtr& documentSchema() {
     return schema;
 }
 
+const ObjectStore::SchemaPtr& ruleRecordSchema() {
+    using ObjectStore::PropertyType;
+    static const ObjectStore::SchemaPtr schema = std::make_shared<const ObjectStore::ObjectSchema>(
+        "FirestoreRuleRecord",
+        std::vector<ObjectStore::Property>{{"id", PropertyType::text},
+                                           {"user", PropertyType::text, false, true},
+                                           {"key", PropertyType::text},
+                                           {"value", PropertyType::integer}},
+        "id");
+    return schema;
+}
+
+// One text for a user and a key, whatever either holds.
+std::string ruleRecordID(const std::string& user, const std::string& key) {
+    return std::to_string(user.size()) + ":" + user + key;
+}
+
 std::shared_ptr<const FieldMap> fieldsOf(const ObjectStore::Record& record) {
     return std::make_shared<const FieldMap>(decodeStoredFields(record["fields"].asText()));
 }
@@ -100,7 +117,7 @@ ObjectStore::Database& FirestoreStore::database() const {
     configuration.name = "Firestore";
     configuration.fileURL = file;
     configuration.schemaVersion = 1;
-    configuration.objectTypes = {documentSchema()};
+    configuration.objectTypes = {documentSchema(), ruleRecordSchema()};
     try {
         handle = ObjectStore::Database::open(configuration);
     } catch (const ObjectStore::Error& error) {
@@ -207,6 +224,26 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
                     if (records.empty()) return std::nullopt;
                     return *fieldsOf(records.front());
                 };
+                // The rules' records of the signed-in user as this transaction has them so far.
+                std::map<std::string, std::int64_t> records;
+                const auto recorded = [&](const std::string& key) -> std::int64_t {
+                    const auto id = ruleRecordID(userID, key);
+                    if (const auto found = records.find(id); found != records.end())
+                        return found->second;
+                    const auto stored = transaction.objects(
+                        ObjectStore::Query(ruleRecordSchema())
+                            .where("id", ObjectStore::Comparison::equal, id));
+                    return stored.empty() ? 0 : stored.front()["value"].asInteger();
+                };
+                const auto record = [&](const std::string& key, std::int64_t value) {
+                    records[ruleRecordID(userID, key)] = value;
+                    ObjectStore::Record row(ruleRecordSchema());
+                    row.set("id", ruleRecordID(userID, key))
+                        .set("user", userID)
+                        .set("key", key)
+                        .set("value", value);
+                    transaction.add(row);
+                };
                 for (const auto& [path, fields] : expected) {
                     const auto now = document(path);
                     if (static_cast<bool>(now) != static_cast<bool>(fields) ||
@@ -234,7 +271,7 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
                     }
                     if (checkedRules &&
                         !checkedRules->allows({write.kind, userID, write.path, write.fields, before,
-                                               after, document})) {
+                                               after, document, recorded, record})) {
                         // One line, without the document's fields.
                         Foundation::print(std::string("Firestore: refused ") + kindName(write.kind) +
                                           " of \"" + write.path + "\" by " +

@@ -1,7 +1,8 @@
 #pragma once
 // Internal: the state behind one document database. The documents live in one ObjectStore type
-// ("FirestoreDocument": the path as primary key, its collection's path, the stored field map);
-// every change of a write, batch, transaction or seed is one write transaction of it. Thread-safe:
+// ("FirestoreDocument": the path as primary key, its collection's path, the stored field map),
+// the rules' records per user beside them ("FirestoreRuleRecord"); every change of a write,
+// batch, transaction or seed is one write transaction of the store. Thread-safe:
 // `mutex` guards everything mutable, and no callback is ever called while it is held.
 
 #include "Backend/Firestore.hpp"

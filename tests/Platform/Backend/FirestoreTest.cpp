@@ -629,3 +629,43 @@ TEST_F(FirestoreTest, CursorPlacesByTheSnapshotsValues) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FirestoreTest, RulesKeepRecordsPerUserWithTheWritesTheyAllow) {
+    const auto db = Firestore::firestore();
+    std::string user = "U1";
+    db->setUserProvider([&] { return std::optional<std::string>(user); });
+    // One answer per user and poll.
+    auto rules = std::make_shared<FirestoreRules>();
+    rules->allow("votes", [](const FirestoreWriteRequest& request) {
+        const auto key = "answered " + request.path;
+        if (request.recorded(key) != 0) return false;
+        request.record(key, 1);
+        return true;
+    });
+    db->setRules(rules);
+    const auto answer = [&](const std::string& who, bool alsoRefused) {
+        user = who;
+        auto batch = db->batch();
+        batch.setData({{"by", who}}, db->document("votes/v1"));
+        if (alsoRefused) batch.setData({{"x", 1}}, db->document("courses/c1"));
+        return codeOf(write([&](auto done) { batch.commit(done); }));
+    };
+    EXPECT_EQ(answer("U1", true), Code::permissionDenied);
+    EXPECT_EQ(answer("U1", false), std::nullopt) << "the refused batch's record was dropped";
+    EXPECT_EQ(answer("U1", false), Code::permissionDenied) << "a second answer";
+    EXPECT_EQ(answer("U2", false), std::nullopt) << "another user's first";
+
+    Process::relaunch();
+    const auto again = Firestore::firestore();
+    again->setRules(rules);
+    again->setUserProvider([] { return std::optional<std::string>("U2"); });
+    EXPECT_EQ(codeOf(write([&](auto done) {
+                  again->document("votes/v1").setData({{"by", "U2"}}, done);
+              })),
+              Code::permissionDenied)
+        << "kept in the store";
+}
+
+} // namespace
