@@ -24,7 +24,7 @@ namespace {
 // What an arranged answer or the store's state makes of a request before it runs: nothing (it
 // goes ahead), or the injection to answer with.
 std::optional<FirestoreStore::Injection> takeArranged(FirestoreStore& store,
-                                                  FirestoreOperation operation) {
+                                                      FirestoreOperation operation) {
     std::lock_guard lock(store.mutex);
     return store.takeInjection(operation);
 }
@@ -40,9 +40,10 @@ void applyAndAnswer(const std::shared_ptr<FirestoreStore>& store, FirestoreOpera
     if (invalid) return store->finishWrite(completion, invalid);
     if (const auto injection = takeArranged(*store, operation)) {
         if (injection->kind == FirestoreStore::Injection::Kind::never) return;
-        return store->finishWrite(completion, injection->kind == FirestoreStore::Injection::Kind::fail
-                                                  ? injectedError(injection->code)
-                                                  : nullptr);
+        return store->finishWrite(completion,
+                                  injection->kind == FirestoreStore::Injection::Kind::fail
+                                      ? injectedError(injection->code)
+                                      : nullptr);
     }
     std::exception_ptr error;
     try {
@@ -150,8 +151,8 @@ void DocumentReference::getDocument(FirestoreSource source,
         error = outcome.error;
         if (outcome.reads) {
             try {
-                snapshot = DocumentSnapshot(*this, store_->read(path_), false,
-                                            store_->metadata(source));
+                snapshot =
+                    DocumentSnapshot(*this, store_->read(path_), false, store_->metadata(source));
             } catch (...) {
                 error = std::current_exception();
             }
@@ -182,8 +183,8 @@ DocumentReference::addSnapshotListener(bool includeMetadataChanges,
 DocumentSnapshot::DocumentSnapshot(DocumentReference reference,
                                    std::shared_ptr<const FieldMap> fields, bool metadataChange,
                                    SnapshotMetadata metadata)
-    : reference_(std::move(reference)), fields_(std::move(fields)),
-      metadataChange_(metadataChange), metadata_(metadata) {}
+    : reference_(std::move(reference)), fields_(std::move(fields)), metadataChange_(metadataChange),
+      metadata_(metadata) {}
 
 const FieldMap& DocumentSnapshot::fields() const {
     static const FieldMap none;
@@ -201,7 +202,8 @@ Query::Query(std::shared_ptr<detail::FirestoreStore> store, std::string collecti
 
 detail::QuerySpec Query::spec() const {
     detail::QuerySpec spec{collectionPath_, {}, std::nullopt, limit_};
-    for (const auto& ordering : orderings_) spec.orderings.emplace_back(ordering.field, ordering.descending);
+    for (const auto& ordering : orderings_)
+        spec.orderings.emplace_back(ordering.field, ordering.descending);
     if (startAfter_) spec.startAfter.emplace(startAfter_->fields(), startAfter_->documentID());
     return spec;
 }
@@ -317,7 +319,8 @@ WriteBatch& WriteBatch::setFields(const FieldMap& fields, const DocumentReferenc
     return add(document, static_cast<int>(merge ? Kind::merge : Kind::set), fields);
 }
 
-WriteBatch& WriteBatch::updateData(const nlohmann::json& fields, const DocumentReference& document) {
+WriteBatch& WriteBatch::updateData(const nlohmann::json& fields,
+                                   const DocumentReference& document) {
     try {
         return updateFields(fieldsFromJSON(fields), document);
     } catch (const FirestoreError&) {
@@ -368,7 +371,8 @@ Transaction& Transaction::setData(const nlohmann::json& data, const DocumentRefe
 
 Transaction& Transaction::setFields(const FieldMap& fields, const DocumentReference& document,
                                     bool merge) {
-    state_->writes.push_back(pendingWrite(merge ? Kind::merge : Kind::set, document.path(), fields));
+    state_->writes.push_back(
+        pendingWrite(merge ? Kind::merge : Kind::set, document.path(), fields));
     return *this;
 }
 

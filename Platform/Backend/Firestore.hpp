@@ -97,7 +97,8 @@ public:
     // never dotted field paths), every other value replaced; a missing document is created.
     void setData(const nlohmann::json& data, WriteCompletion completion = {}) const;
     void setData(const nlohmann::json& data, bool merge, WriteCompletion completion) const;
-    void setFields(const FieldMap& fields, bool merge = false, WriteCompletion completion = {}) const;
+    void setFields(const FieldMap& fields, bool merge = false,
+                   WriteCompletion completion = {}) const;
     // Replaces the given top-level fields of an existing document; a missing document fails with
     // FirestoreError (notFound) and nothing is written.
     void updateData(const nlohmann::json& fields, WriteCompletion completion = {}) const;
@@ -179,8 +180,8 @@ public:
     // Calls `listener` with the result now, then once after every write that changes the result
     // (with `includeMetadataChanges`, also after metadata-only changes), until removed or an error
     // ends it. A callback queued when remove() is called is dropped.
-    [[nodiscard]] ListenerRegistration
-    addSnapshotListener(bool includeMetadataChanges, QuerySnapshotCompletion listener) const;
+    [[nodiscard]] ListenerRegistration addSnapshotListener(bool includeMetadataChanges,
+                                                           QuerySnapshotCompletion listener) const;
 
 protected:
     struct Ordering {

@@ -45,7 +45,9 @@ FirestoreRules& FirestoreRules::makeReadOnly(std::string collectionPattern) {
 
 bool FirestoreRules::allows(const FirestoreWriteRequest& request) const {
     if (request.userID.empty()) return false;
-    const auto applies = [&](const Entry& entry) { return inCollection(entry.pattern, request.path); };
+    const auto applies = [&](const Entry& entry) {
+        return inCollection(entry.pattern, request.path);
+    };
     if (std::any_of(entries_.begin(), entries_.end(),
                     [&](const Entry& entry) { return !entry.rule && applies(entry); }))
         return false;

@@ -58,7 +58,8 @@ FieldMap seedFields(const Json& object, const std::string& path, const std::stri
     FieldMap fields;
     for (const auto& [key, value] : object.items()) {
         const auto field = prefix.empty() ? key : prefix + "." + key;
-        if (!key.empty() && key.front() == '$') badSeed(path, field, "unknown escape \"" + key + "\"");
+        if (!key.empty() && key.front() == '$')
+            badSeed(path, field, "unknown escape \"" + key + "\"");
         fields.emplace(key, seedValue(value, path, field));
     }
     return fields;

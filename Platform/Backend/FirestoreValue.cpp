@@ -93,16 +93,25 @@ namespace {
 int orderRank(FieldValue::Kind kind) {
     using Kind = FieldValue::Kind;
     switch (kind) {
-    case Kind::null: return 0;
-    case Kind::boolean: return 1;
+    case Kind::null:
+        return 0;
+    case Kind::boolean:
+        return 1;
     case Kind::integer:
-    case Kind::real: return 2;
-    case Kind::timestamp: return 3;
-    case Kind::text: return 4;
-    case Kind::bytes: return 5;
-    case Kind::reference: return 6;
-    case Kind::array: return 7;
-    case Kind::map: return 8;
+    case Kind::real:
+        return 2;
+    case Kind::timestamp:
+        return 3;
+    case Kind::text:
+        return 4;
+    case Kind::bytes:
+        return 5;
+    case Kind::reference:
+        return 6;
+    case Kind::array:
+        return 7;
+    case Kind::map:
+        return 8;
     }
     return 9;
 }
@@ -113,9 +122,10 @@ std::strong_ordering compareNumbers(const FieldValue& a, const FieldValue& b) {
         return a.asInteger() <=> b.asInteger();
     const double x = a.asDouble();
     const double y = b.asDouble();
-    if (std::isnan(x) || std::isnan(y)) return !std::isnan(y) ? std::strong_ordering::less
-                                             : !std::isnan(x) ? std::strong_ordering::greater
-                                                              : std::strong_ordering::equal;
+    if (std::isnan(x) || std::isnan(y))
+        return !std::isnan(y)   ? std::strong_ordering::less
+               : !std::isnan(x) ? std::strong_ordering::greater
+                                : std::strong_ordering::equal;
     // An integer beyond a double's precision still sorts by its own value against a double.
     if (a.kind() == Kind::integer && x == y) {
         if (y >= twoToThe63) return std::strong_ordering::less;
@@ -134,7 +144,8 @@ std::strong_ordering compareRanges(const Range& a, const Range& b, Compare compa
     auto y = b.begin();
     for (; x != a.end() && y != b.end(); ++x, ++y)
         if (const auto order = compare(*x, *y); order != 0) return order;
-    if (x == a.end()) return y == b.end() ? std::strong_ordering::equal : std::strong_ordering::less;
+    if (x == a.end())
+        return y == b.end() ? std::strong_ordering::equal : std::strong_ordering::less;
     return std::strong_ordering::greater;
 }
 
@@ -144,15 +155,23 @@ std::strong_ordering compareForOrder(const FieldValue& a, const FieldValue& b) {
     using Kind = FieldValue::Kind;
     if (const auto order = orderRank(a.kind()) <=> orderRank(b.kind()); order != 0) return order;
     switch (a.kind()) {
-    case Kind::null: return std::strong_ordering::equal;
-    case Kind::boolean: return a.asBool() <=> b.asBool();
+    case Kind::null:
+        return std::strong_ordering::equal;
+    case Kind::boolean:
+        return a.asBool() <=> b.asBool();
     case Kind::integer:
-    case Kind::real: return compareNumbers(a, b);
-    case Kind::timestamp: return a.asTimestamp() <=> b.asTimestamp();
-    case Kind::text: return a.asText().compare(b.asText()) <=> 0;
-    case Kind::bytes: return a.asBytes() <=> b.asBytes();
-    case Kind::reference: return a.asReference().path.compare(b.asReference().path) <=> 0;
-    case Kind::array: return compareRanges(a.asArray(), b.asArray(), compareForOrder);
+    case Kind::real:
+        return compareNumbers(a, b);
+    case Kind::timestamp:
+        return a.asTimestamp() <=> b.asTimestamp();
+    case Kind::text:
+        return a.asText().compare(b.asText()) <=> 0;
+    case Kind::bytes:
+        return a.asBytes() <=> b.asBytes();
+    case Kind::reference:
+        return a.asReference().path.compare(b.asReference().path) <=> 0;
+    case Kind::array:
+        return compareRanges(a.asArray(), b.asArray(), compareForOrder);
     case Kind::map:
         return compareRanges(a.asMap(), b.asMap(), [](const auto& x, const auto& y) {
             if (const auto order = x.first.compare(y.first) <=> 0; order != 0) return order;
@@ -169,39 +188,51 @@ namespace {
 FieldValue valueFromJSON(const Json& json) {
     switch (json.type()) {
     case Json::value_t::null:
-    case Json::value_t::discarded: return {};
-    case Json::value_t::boolean: return json.get<bool>();
-    case Json::value_t::number_integer: return json.get<std::int64_t>();
+    case Json::value_t::discarded:
+        return {};
+    case Json::value_t::boolean:
+        return json.get<bool>();
+    case Json::value_t::number_integer:
+        return json.get<std::int64_t>();
     case Json::value_t::number_unsigned: {
         const auto value = json.get<std::uint64_t>();
         if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
             return static_cast<std::int64_t>(value);
         return static_cast<double>(value);
     }
-    case Json::value_t::number_float: return json.get<double>();
-    case Json::value_t::string: return json.get<std::string>();
-    case Json::value_t::binary: return Bytes(json.get_binary().begin(), json.get_binary().end());
+    case Json::value_t::number_float:
+        return json.get<double>();
+    case Json::value_t::string:
+        return json.get<std::string>();
+    case Json::value_t::binary:
+        return Bytes(json.get_binary().begin(), json.get_binary().end());
     case Json::value_t::array: {
         FieldArray array;
-        for (const auto& element : json) array.push_back(valueFromJSON(element));
+        for (const auto& element : json)
+            array.push_back(valueFromJSON(element));
         return array;
     }
-    case Json::value_t::object: return fieldsFromJSON(json);
+    case Json::value_t::object:
+        return fieldsFromJSON(json);
     }
     return {};
 }
 
 [[noreturn]] void noJSONForm(const std::string& field, const std::string& what) {
-    throw FirestoreError(FirestoreError::Code::invalidArgument,
-                         "The field \"" + field + "\" holds " + what + ", which JSON cannot express");
+    throw FirestoreError(FirestoreError::Code::invalidArgument, "The field \"" + field +
+                                                                    "\" holds " + what +
+                                                                    ", which JSON cannot express");
 }
 
 Json valueToJSON(const FieldValue& value, const std::string& field) {
     using Kind = FieldValue::Kind;
     switch (value.kind()) {
-    case Kind::null: return nullptr;
-    case Kind::boolean: return value.asBool();
-    case Kind::integer: return value.asInteger();
+    case Kind::null:
+        return nullptr;
+    case Kind::boolean:
+        return value.asBool();
+    case Kind::integer:
+        return value.asInteger();
     case Kind::real: {
         const double number = value.asDouble();
         if (std::isnan(number)) noJSONForm(field, "NaN");
@@ -209,10 +240,14 @@ Json valueToJSON(const FieldValue& value, const std::string& field) {
         if (const auto whole = wholeDouble(number)) return *whole;
         return number;
     }
-    case Kind::timestamp: noJSONForm(field, "a timestamp");
-    case Kind::text: return value.asText();
-    case Kind::bytes: noJSONForm(field, "bytes");
-    case Kind::reference: noJSONForm(field, "a document reference");
+    case Kind::timestamp:
+        noJSONForm(field, "a timestamp");
+    case Kind::text:
+        return value.asText();
+    case Kind::bytes:
+        noJSONForm(field, "bytes");
+    case Kind::reference:
+        noJSONForm(field, "a document reference");
     case Kind::array: {
         Json array = Json::array();
         for (std::size_t i = 0; i < value.asArray().size(); ++i)
@@ -236,33 +271,43 @@ FieldMap fieldsFromJSON(const nlohmann::json& json) {
         throw FirestoreError(FirestoreError::Code::invalidArgument,
                              "A document's data must be a JSON object");
     FieldMap fields;
-    for (const auto& [key, value] : json.items()) fields.emplace(key, valueFromJSON(value));
+    for (const auto& [key, value] : json.items())
+        fields.emplace(key, valueFromJSON(value));
     return fields;
 }
 
 nlohmann::json toJSON(const FieldMap& fields) {
     Json object = Json::object();
-    for (const auto& [key, value] : fields) object[key] = valueToJSON(value, key);
+    for (const auto& [key, value] : fields)
+        object[key] = valueToJSON(value, key);
     return object;
 }
 
 std::ostream& operator<<(std::ostream& out, const FieldValue& value) {
     using Kind = FieldValue::Kind;
     switch (value.kind()) {
-    case Kind::null: return out << "null";
-    case Kind::boolean: return out << (value.asBool() ? "true" : "false");
-    case Kind::integer: return out << value.asInteger();
-    case Kind::real: return out << value.asDouble() << " (double)";
+    case Kind::null:
+        return out << "null";
+    case Kind::boolean:
+        return out << (value.asBool() ? "true" : "false");
+    case Kind::integer:
+        return out << value.asInteger();
+    case Kind::real:
+        return out << value.asDouble() << " (double)";
     case Kind::timestamp:
         return out << "timestamp(" << value.asTimestamp().seconds << ", "
                    << value.asTimestamp().nanoseconds << ")";
-    case Kind::text: return out << '"' << value.asText() << '"';
-    case Kind::bytes: return out << value.asBytes().size() << " bytes";
-    case Kind::reference: return out << "reference(" << value.asReference().path << ")";
+    case Kind::text:
+        return out << '"' << value.asText() << '"';
+    case Kind::bytes:
+        return out << value.asBytes().size() << " bytes";
+    case Kind::reference:
+        return out << "reference(" << value.asReference().path << ")";
     case Kind::array: {
         out << '[';
         const char* separator = "";
-        for (const auto& element : value.asArray()) out << std::exchange(separator, ", ") << element;
+        for (const auto& element : value.asArray())
+            out << std::exchange(separator, ", ") << element;
         return out << ']';
     }
     case Kind::map: {
@@ -284,9 +329,12 @@ namespace {
 Json storedValue(const FieldValue& value) {
     using Kind = FieldValue::Kind;
     switch (value.kind()) {
-    case Kind::null: return {{"n", nullptr}};
-    case Kind::boolean: return {{"b", value.asBool()}};
-    case Kind::integer: return {{"i", value.asInteger()}};
+    case Kind::null:
+        return {{"n", nullptr}};
+    case Kind::boolean:
+        return {{"b", value.asBool()}};
+    case Kind::integer:
+        return {{"i", value.asInteger()}};
     case Kind::real: {
         const double number = value.asDouble();
         if (std::isnan(number)) return {{"d", "NaN"}};
@@ -296,7 +344,8 @@ Json storedValue(const FieldValue& value) {
     }
     case Kind::timestamp:
         return {{"t", Json::array({value.asTimestamp().seconds, value.asTimestamp().nanoseconds})}};
-    case Kind::text: return {{"s", value.asText()}};
+    case Kind::text:
+        return {{"s", value.asText()}};
     case Kind::bytes: {
         static constexpr char digits[] = "0123456789abcdef";
         std::string hex;
@@ -306,15 +355,18 @@ Json storedValue(const FieldValue& value) {
         }
         return {{"x", hex}};
     }
-    case Kind::reference: return {{"r", value.asReference().path}};
+    case Kind::reference:
+        return {{"r", value.asReference().path}};
     case Kind::array: {
         Json array = Json::array();
-        for (const auto& element : value.asArray()) array.push_back(storedValue(element));
+        for (const auto& element : value.asArray())
+            array.push_back(storedValue(element));
         return {{"a", array}};
     }
     case Kind::map: {
         Json object = Json::object();
-        for (const auto& [key, element] : value.asMap()) object[key] = storedValue(element);
+        for (const auto& [key, element] : value.asMap())
+            object[key] = storedValue(element);
         return {{"m", object}};
     }
     }
@@ -356,13 +408,15 @@ FieldValue fromStoredValue(const Json& json) {
         if (hex.size() % 2) badStoredValue();
         Bytes bytes;
         for (std::size_t i = 0; i < hex.size(); i += 2)
-            bytes.push_back(static_cast<std::uint8_t>(hexDigit(hex[i]) * 16 + hexDigit(hex[i + 1])));
+            bytes.push_back(
+                static_cast<std::uint8_t>(hexDigit(hex[i]) * 16 + hexDigit(hex[i + 1])));
         return bytes;
     }
     if (tag == "r" && payload.is_string()) return DocumentPathValue{payload.get<std::string>()};
     if (tag == "a" && payload.is_array()) {
         FieldArray array;
-        for (const auto& element : payload) array.push_back(fromStoredValue(element));
+        for (const auto& element : payload)
+            array.push_back(fromStoredValue(element));
         return array;
     }
     if (tag == "m" && payload.is_object()) return storedMap(payload);
@@ -371,7 +425,8 @@ FieldValue fromStoredValue(const Json& json) {
 
 FieldMap storedMap(const Json& json) {
     FieldMap fields;
-    for (const auto& [key, value] : json.items()) fields.emplace(key, fromStoredValue(value));
+    for (const auto& [key, value] : json.items())
+        fields.emplace(key, fromStoredValue(value));
     return fields;
 }
 
@@ -379,7 +434,8 @@ FieldMap storedMap(const Json& json) {
 
 std::string detail::encodeStoredFields(const FieldMap& fields) {
     Json object = Json::object();
-    for (const auto& [key, value] : fields) object[key] = storedValue(value);
+    for (const auto& [key, value] : fields)
+        object[key] = storedValue(value);
     return object.dump();
 }
 

@@ -21,7 +21,8 @@
 
 namespace Backend {
 
-// A moment: whole seconds since 1970-01-01 00:00 UTC and the nanoseconds after them (0…999,999,999).
+// A moment: whole seconds since 1970-01-01 00:00 UTC and the nanoseconds after them
+// (0…999,999,999).
 struct Timestamp {
     std::int64_t seconds = 0;
     std::int32_t nanoseconds = 0;

@@ -7,6 +7,7 @@
 #include "ObjectStore/Errors.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Backend::detail {
 namespace {
@@ -39,10 +40,6 @@ std::string ruleRecordID(const std::string& user, const std::string& key) {
     return std::to_string(user.size()) + ":" + user + key;
 }
 
-std::shared_ptr<const FieldMap> fieldsOf(const ObjectStore::Record& record) {
-    return std::make_shared<const FieldMap>(decodeStoredFields(record["fields"].asText()));
-}
-
 [[noreturn]] void storeFailed(const std::filesystem::path& file, const std::exception& error) {
     throw FirestoreError(FirestoreError::Code::unavailable,
                          "The document store " + file.string() + " failed: " + error.what());
@@ -51,10 +48,14 @@ std::shared_ptr<const FieldMap> fieldsOf(const ObjectStore::Record& record) {
 const char* kindName(FirestoreWriteRequest::Kind kind) {
     using Kind = FirestoreWriteRequest::Kind;
     switch (kind) {
-    case Kind::set: return "set";
-    case Kind::merge: return "merge";
-    case Kind::update: return "update";
-    case Kind::remove: return "delete";
+    case Kind::set:
+        return "set";
+    case Kind::merge:
+        return "merge";
+    case Kind::update:
+        return "update";
+    case Kind::remove:
+        return "delete";
     }
     return "write";
 }
@@ -86,15 +87,20 @@ std::string resultText(const std::vector<StoredDocument>& documents) {
     return text;
 }
 
+// The id of the document at `path`, without a copy.
+std::string_view idOf(const std::string& path) {
+    return std::string_view(path).substr(path.rfind('/') + 1);
+}
+
 // Whether (a, aID) comes before (b, bID) in the query's order; a missing field sorts as null.
-bool comesBefore(const QuerySpec& spec, const FieldMap& a, const std::string& aID,
-                 const FieldMap& b, const std::string& bID) {
+bool comesBefore(const QuerySpec& spec, const FieldMap& a, std::string_view aID, const FieldMap& b,
+                 std::string_view bID) {
     static const FieldValue null;
     for (const auto& [field, descending] : spec.orderings) {
         const auto x = a.find(field);
         const auto y = b.find(field);
-        const auto order = compareForOrder(x == a.end() ? null : x->second,
-                                           y == b.end() ? null : y->second);
+        const auto order =
+            compareForOrder(x == a.end() ? null : x->second, y == b.end() ? null : y->second);
         if (order == 0) continue;
         return descending ? order > 0 : order < 0;
     }
@@ -108,9 +114,16 @@ FirestoreStore::FirestoreStore(std::filesystem::path file, Foundation::DispatchQ
 
 FirestoreStore::~FirestoreStore() = default;
 
+std::shared_ptr<const FieldMap> FirestoreStore::fieldsOf(const ObjectStore::Record& record) const {
+    const auto& text = record["fields"].asText();
+    auto& cached = decoded_[record["path"].asText()];
+    if (!cached.second || cached.first != text)
+        cached = {text, std::make_shared<const FieldMap>(decodeStoredFields(text))};
+    return cached.second;
+}
+
 ObjectStore::Database& FirestoreStore::database() const {
-    if (openFailure_)
-        throw FirestoreError(FirestoreError::Code::unavailable, *openFailure_);
+    if (openFailure_) throw FirestoreError(FirestoreError::Code::unavailable, *openFailure_);
     auto& handle = handles_[std::this_thread::get_id()];
     if (handle) return *handle;
     ObjectStore::Configuration configuration;
@@ -130,7 +143,8 @@ ObjectStore::Database& FirestoreStore::database() const {
     return *handle;
 }
 
-std::optional<FirestoreStore::Injection> FirestoreStore::takeInjection(FirestoreOperation operation) {
+std::optional<FirestoreStore::Injection>
+FirestoreStore::takeInjection(FirestoreOperation operation) {
     auto& queue = injections[operation];
     if (queue.empty()) return std::nullopt;
     const auto injection = queue.front();
@@ -151,7 +165,8 @@ std::shared_ptr<const FieldMap> FirestoreStore::read(const std::string& path) co
     }
 }
 
-std::vector<StoredDocument> FirestoreStore::readCollection(const std::string& collectionPath) const {
+std::vector<StoredDocument>
+FirestoreStore::readCollection(const std::string& collectionPath) const {
     try {
         auto query = ObjectStore::Query(documentSchema())
                          .where("collection", ObjectStore::Comparison::equal, collectionPath);
@@ -161,9 +176,8 @@ std::vector<StoredDocument> FirestoreStore::readCollection(const std::string& co
             documents.emplace_back(record["path"].asText(), fieldsOf(record));
         // By id, which differs from the order of whole paths only where an id holds bytes below
         // "/"; sorting keeps one rule.
-        std::sort(documents.begin(), documents.end(), [](const auto& a, const auto& b) {
-            return lastPathSegment(a.first) < lastPathSegment(b.first);
-        });
+        std::sort(documents.begin(), documents.end(),
+                  [](const auto& a, const auto& b) { return idOf(a.first) < idOf(b.first); });
         return documents;
     } catch (const ObjectStore::Error& error) {
         storeFailed(file, error);
@@ -173,17 +187,17 @@ std::vector<StoredDocument> FirestoreStore::readCollection(const std::string& co
 QuerySnapshot FirestoreStore::runQuery(const QuerySpec& spec, SnapshotMetadata metadata) const {
     auto rows = readCollection(spec.collectionPath);
     std::erase_if(rows, [&](const StoredDocument& row) {
-        return std::any_of(spec.orderings.begin(), spec.orderings.end(),
-                           [&](const auto& ordering) { return !row.second->contains(ordering.first); });
+        return std::any_of(spec.orderings.begin(), spec.orderings.end(), [&](const auto& ordering) {
+            return !row.second->contains(ordering.first);
+        });
     });
     std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-        return comesBefore(spec, *a.second, lastPathSegment(a.first), *b.second,
-                           lastPathSegment(b.first));
+        return comesBefore(spec, *a.second, idOf(a.first), *b.second, idOf(b.first));
     });
     if (spec.startAfter) {
         const auto& [cursor, cursorID] = *spec.startAfter;
         std::erase_if(rows, [&](const StoredDocument& row) {
-            return !comesBefore(spec, cursor, cursorID, *row.second, lastPathSegment(row.first));
+            return !comesBefore(spec, cursor, cursorID, *row.second, idOf(row.first));
         });
     }
     if (spec.limit && rows.size() > *spec.limit) rows.resize(*spec.limit);
@@ -230,9 +244,9 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
                     const auto id = ruleRecordID(userID, key);
                     if (const auto found = records.find(id); found != records.end())
                         return found->second;
-                    const auto stored = transaction.objects(
-                        ObjectStore::Query(ruleRecordSchema())
-                            .where("id", ObjectStore::Comparison::equal, id));
+                    const auto stored =
+                        transaction.objects(ObjectStore::Query(ruleRecordSchema())
+                                                .where("id", ObjectStore::Comparison::equal, id));
                     return stored.empty() ? 0 : stored.front()["value"].asInteger();
                 };
                 const auto record = [&](const std::string& key, std::int64_t value) {
@@ -255,7 +269,9 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
                     auto before = document(write.path);
                     std::optional<FieldMap> after;
                     switch (write.kind) {
-                    case Kind::set: after = write.fields; break;
+                    case Kind::set:
+                        after = write.fields;
+                        break;
                     case Kind::merge:
                         after = before.value_or(FieldMap{});
                         mergeFields(*after, write.fields);
@@ -265,17 +281,20 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
                             throw FirestoreError(FirestoreError::Code::notFound,
                                                  "No document to update: \"" + write.path + "\"");
                         after = before;
-                        for (const auto& [key, value] : write.fields) after->insert_or_assign(key, value);
+                        for (const auto& [key, value] : write.fields)
+                            after->insert_or_assign(key, value);
                         break;
-                    case Kind::remove: break;
+                    case Kind::remove:
+                        break;
                     }
                     if (checkedRules &&
                         !checkedRules->allows({write.kind, userID, write.path, write.fields, before,
                                                after, document, recorded, record})) {
                         // One line, without the document's fields.
-                        Foundation::print(std::string("Firestore: refused ") + kindName(write.kind) +
-                                          " of \"" + write.path + "\" by " +
-                                          (userID.empty() ? "no signed-in user" : "user " + userID));
+                        Foundation::print(
+                            std::string("Firestore: refused ") + kindName(write.kind) + " of \"" +
+                            write.path + "\" by " +
+                            (userID.empty() ? "no signed-in user" : "user " + userID));
                         throw FirestoreError(FirestoreError::Code::permissionDenied,
                                              "Missing or insufficient permissions to write \"" +
                                                  write.path + "\"");
@@ -286,6 +305,7 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
                     changed.push_back(path);
                     if (!fields) {
                         transaction.remove(documentSchema(), path);
+                        decoded_.erase(path);
                         continue;
                     }
                     ObjectStore::Record record(documentSchema());
@@ -312,7 +332,8 @@ void FirestoreStore::answer(std::function<void()> work) const {
     callbackQueue.async(std::move(work));
 }
 
-void FirestoreStore::finishWrite(const WriteCompletion& completion, std::exception_ptr error) const {
+void FirestoreStore::finishWrite(const WriteCompletion& completion,
+                                 std::exception_ptr error) const {
     answer([completion, error] {
         if (completion) completion(error);
     });
@@ -327,8 +348,8 @@ void FirestoreStore::current(const Listener& listener, std::optional<DocumentSna
     if (!listener.isQuery) {
         auto fields = read(listener.path);
         text = resultText({{listener.path, fields}});
-        document = DocumentSnapshot(DocumentReference(self, listener.path), std::move(fields), false,
-                                    source);
+        document = DocumentSnapshot(DocumentReference(self, listener.path), std::move(fields),
+                                    false, source);
         return;
     }
     query = runQuery(listener.spec, source);
@@ -433,8 +454,8 @@ void FirestoreStore::notifyChanged(const std::vector<std::string>& paths) {
 
 void FirestoreStore::simulate(const std::string& path, Simulated what, std::exception_ptr error) {
     const bool collection = isPath(path, true);
-    std::vector<std::pair<Listener, std::pair<std::optional<DocumentSnapshot>,
-                                              std::optional<QuerySnapshot>>>>
+    std::vector<std::pair<Listener,
+                          std::pair<std::optional<DocumentSnapshot>, std::optional<QuerySnapshot>>>>
         deliveries;
     {
         std::lock_guard lock(mutex);

@@ -20,7 +20,8 @@
 
 namespace ObjectStore {
 class Database;
-}
+class Record;
+} // namespace ObjectStore
 
 namespace Backend::detail {
 
@@ -32,7 +33,7 @@ struct PendingWrite {
 
 struct QuerySpec {
     std::string collectionPath;
-    std::vector<std::pair<std::string, bool>> orderings; // field, descending
+    std::vector<std::pair<std::string, bool>> orderings;        // field, descending
     std::optional<std::pair<FieldMap, std::string>> startAfter; // the cursor's fields and id
     std::optional<std::size_t> limit;
 };
@@ -68,7 +69,8 @@ struct FirestoreStore : std::enable_shared_from_this<FirestoreStore> {
     // Reads, with mutex held. Throw FirestoreError (unavailable) when the store cannot be read.
     [[nodiscard]] std::shared_ptr<const FieldMap> read(const std::string& path) const;
     // The documents directly in `collectionPath`, by id.
-    [[nodiscard]] std::vector<StoredDocument> readCollection(const std::string& collectionPath) const;
+    [[nodiscard]] std::vector<StoredDocument>
+    readCollection(const std::string& collectionPath) const;
     [[nodiscard]] QuerySnapshot runQuery(const QuerySpec& spec, SnapshotMetadata metadata) const;
 
     // Applies `writes` in order, in one transaction, all or nothing, then tells the listeners.
@@ -114,7 +116,12 @@ private:
     void deliver(const Listener& listener, std::optional<DocumentSnapshot> document,
                  std::optional<QuerySnapshot> query, std::exception_ptr error, bool neither) const;
 
+    // The fields a stored record holds, decoded once for each stored text; with mutex held.
+    [[nodiscard]] std::shared_ptr<const FieldMap> fieldsOf(const ObjectStore::Record& record) const;
+
     mutable std::map<std::thread::id, std::shared_ptr<ObjectStore::Database>> handles_;
+    // Decoded fields by path, with the stored text they came from.
+    mutable std::map<std::string, std::pair<std::string, std::shared_ptr<const FieldMap>>> decoded_;
     mutable std::optional<std::string> openFailure_;
     std::uint64_t nextListener_ = 0;
     std::map<std::uint64_t, Listener> listeners_;

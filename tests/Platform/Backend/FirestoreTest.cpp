@@ -187,8 +187,9 @@ TEST_F(FirestoreTest, DamagedStoreAnswersUnavailableAndIsKeptAsItWas) {
         EXPECT_FALSE(snapshot);
         readError = error;
     });
-    const auto writeError =
-        write([&](auto done) { courses.document("c1").setData({{"n", 1}}, done); });
+    const auto writeError = write([&](auto done) {
+        courses.document("c1").setData({{"n", 1}}, done);
+    });
     RunLoop::main().runUntilIdle();
 
     for (const auto& error : {readError, writeError}) {
@@ -254,8 +255,10 @@ TEST_F(FirestoreRulesTest, WritesNoRuleAllowsFailWithCode7AndChangeNothing) {
         const auto before = db->storedDocument(c.path);
         const auto error = write([&](auto done) { reference.setData({{"v", 1}}, done); });
         EXPECT_EQ(codeOf(error), c.code);
-        if (c.code) EXPECT_EQ(db->storedDocument(c.path), before);
-        else EXPECT_EQ(db->storedDocument(c.path), (FieldMap{{"v", 1}}));
+        if (c.code)
+            EXPECT_EQ(db->storedDocument(c.path), before);
+        else
+            EXPECT_EQ(db->storedDocument(c.path), (FieldMap{{"v", 1}}));
     }
     user = "U1";
     EXPECT_EQ(codeOf(write([&](auto done) { db->document("courses/doc1").deleteDocument(done); })),
@@ -274,8 +277,9 @@ TEST_F(FirestoreRulesTest, ARefusedWriteFailsItsWholeBatch) {
 
 TEST_F(FirestoreTest, TheAppsConfigurationChecksWritesByTheStandardRules) {
     const auto db = Firestore::firestore();
-    ASSERT_FALSE(write([&](auto done) { db->document("courses/doc1").setData({{"n", 1}}, done); }))
-        << "no rules before the configuration";
+    ASSERT_FALSE(write([&](auto done) {
+        db->document("courses/doc1").setData({{"n", 1}}, done);
+    })) << "no rules before the configuration";
     Backend::App::configure();
     EXPECT_EQ(codeOf(write([&](auto done) {
                   db->document("courses/doc1").setData({{"n", 2}}, done);
@@ -286,8 +290,8 @@ TEST_F(FirestoreTest, TheAppsConfigurationChecksWritesByTheStandardRules) {
 
 TEST_F(FirestoreTest, PathsWithQuotesAndSQLAreBoundNeverSpliced) {
     const auto db = Firestore::firestore();
-    const std::vector<std::string> ids = {"it's",  "\"quoted\"", "x'; DROP TABLE FirestoreDocument; --",
-                                          "100%",  "a_b",        "\\"};
+    const std::vector<std::string> ids = {
+        "it's", "\"quoted\"", "x'; DROP TABLE FirestoreDocument; --", "100%", "a_b", "\\"};
     for (const auto& collection : {std::string("c_"), std::string("c%"), std::string("o'k")})
         for (const auto& id : ids)
             ASSERT_FALSE(write([&](auto done) {
@@ -321,9 +325,8 @@ TEST_F(FirestoreTest, OwnValuesSurviveARelaunchAndOnlyJSONableOnesGiveData) {
 
     const auto courses = Firestore::firestore()->collection("courses");
     std::vector<Backend::DocumentSnapshot> documents;
-    courses.getDocuments([&](const auto& snapshot, std::exception_ptr) {
-        documents = snapshot->documents;
-    });
+    courses.getDocuments(
+        [&](const auto& snapshot, std::exception_ptr) { documents = snapshot->documents; });
     RunLoop::main().runUntilIdle();
     ASSERT_EQ(documents.size(), 2u);
     EXPECT_EQ(documents[0].fields(), fields);
@@ -341,11 +344,15 @@ TEST_F(FirestoreTest, MergeIsRecursiveAndUpdateNeedsTheDocument) {
     ASSERT_FALSE(write([&](auto done) {
         vote.setData({{"results_array", {{"a2", 1}, {"a.b", 2}}}}, true, done);
     }));
-    EXPECT_EQ(read(vote), (Json{{"results_array", {{"a1", 3}, {"a2", 1}, {"a.b", 2}}}, {"title", "t"}}))
+    EXPECT_EQ(read(vote),
+              (Json{{"results_array", {{"a1", 3}, {"a2", 1}, {"a.b", 2}}}, {"title", "t"}}))
         << "keys are literal, other answers kept";
-    ASSERT_FALSE(write([&](auto done) { db->document("votes/v2").setData({{"n", 1}}, true, done); }))
-        << "merge creates a missing document";
-    EXPECT_EQ(codeOf(write([&](auto done) { db->document("votes/v3").updateData({{"n", 1}}, done); })),
+    ASSERT_FALSE(write([&](auto done) {
+        db->document("votes/v2").setData({{"n", 1}}, true, done);
+    })) << "merge creates a missing document";
+    EXPECT_EQ(codeOf(write([&](auto done) {
+                  db->document("votes/v3").updateData({{"n", 1}}, done);
+              })),
               Code::notFound);
     EXPECT_FALSE(db->storedDocument("votes/v3"));
     EXPECT_FALSE(write([&](auto done) { db->document("votes/v4").deleteDocument(done); }))
@@ -517,7 +524,9 @@ TEST_F(FirestoreTest, ArrangedAnswersAndLatency) {
 
     db->neverAnswerNext(FirestoreOperation::write);
     bool answered = false;
-    db->document("courses/doc2").setData({{"id", "c2"}}, [&](std::exception_ptr) { answered = true; });
+    db->document("courses/doc2").setData({{"id", "c2"}}, [&](std::exception_ptr) {
+        answered = true;
+    });
     RunLoop::main().advance(5);
     EXPECT_FALSE(answered);
     EXPECT_FALSE(db->storedDocument("courses/doc2")) << "an unanswered write is not applied";
@@ -535,14 +544,18 @@ TEST_F(FirestoreTest, QueryListenersHearEachChangeOfTheirResult) {
     const auto db = Firestore::firestore();
     const auto posts = db->collection("community");
     std::vector<std::vector<std::string>> heard;
-    auto registration = posts.order("likes", true).limit(2).addSnapshotListener(
-        false, [&](std::optional<Backend::QuerySnapshot> snapshot, std::exception_ptr error) {
-            ASSERT_TRUE(snapshot);
-            ASSERT_FALSE(error);
-            std::vector<std::string> result;
-            for (const auto& document : snapshot->documents) result.push_back(document.documentID());
-            heard.push_back(result);
-        });
+    auto registration =
+        posts.order("likes", true)
+            .limit(2)
+            .addSnapshotListener(false, [&](std::optional<Backend::QuerySnapshot> snapshot,
+                                            std::exception_ptr error) {
+                ASSERT_TRUE(snapshot);
+                ASSERT_FALSE(error);
+                std::vector<std::string> result;
+                for (const auto& document : snapshot->documents)
+                    result.push_back(document.documentID());
+                heard.push_back(result);
+            });
     EXPECT_TRUE(heard.empty()) << "never inside the call";
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(heard, (std::vector<std::vector<std::string>>{{}})) << "one empty snapshot";
@@ -553,14 +566,13 @@ TEST_F(FirestoreTest, QueryListenersHearEachChangeOfTheirResult) {
     };
     set("a", {{"likes", 1}});
     set("b", {{"likes", 3}});
-    set("c", {{"likes", 0}});                      // below the limit: the result stays
-    set("d", {{"title", "no likes"}});             // left out: no field
-    set("b", {{"likes", 3}});                      // the same values
+    set("c", {{"likes", 0}});          // below the limit: the result stays
+    set("d", {{"title", "no likes"}}); // left out: no field
+    set("b", {{"likes", 3}});          // the same values
     posts.document("a").collection("comments").document("x").setData({{"likes", 9}});
     RunLoop::main().runUntilIdle();
-    set("c", {{"likes", 2}});                      // now in the top two
-    EXPECT_EQ(heard, (std::vector<std::vector<std::string>>{
-                         {}, {"a"}, {"b", "a"}, {"b", "c"}}));
+    set("c", {{"likes", 2}}); // now in the top two
+    EXPECT_EQ(heard, (std::vector<std::vector<std::string>>{{}, {"a"}, {"b", "a"}, {"b", "c"}}));
 
     posts.document("a").setData({{"likes", 10}});
     registration.remove();
@@ -580,17 +592,25 @@ TEST_F(FirestoreTest, ListenerErrorsAreLastAndTestCallbacksReachTheirListeners) 
     };
     Heard query;
     Heard document;
-    auto queryRegistration = posts.addSnapshotListener(true, [&](auto snapshot, std::exception_ptr e) {
-        if (e) query.error = codeOf(e);
-        else if (snapshot) ++query.snapshots;
-        else ++query.neither;
-    });
-    auto documentRegistration = posts.document("p1").addSnapshotListener(
-        false, [&](auto snapshot, std::exception_ptr e) {
-            if (e) document.error = codeOf(e);
-            else if (!snapshot) ++document.neither;
-            else if (snapshot->isMetadataChange()) ++document.metadata;
-            else ++document.snapshots;
+    auto queryRegistration =
+        posts.addSnapshotListener(true, [&](auto snapshot, std::exception_ptr e) {
+            if (e)
+                query.error = codeOf(e);
+            else if (snapshot)
+                ++query.snapshots;
+            else
+                ++query.neither;
+        });
+    auto documentRegistration =
+        posts.document("p1").addSnapshotListener(false, [&](auto snapshot, std::exception_ptr e) {
+            if (e)
+                document.error = codeOf(e);
+            else if (!snapshot)
+                ++document.neither;
+            else if (snapshot->isMetadataChange())
+                ++document.metadata;
+            else
+                ++document.snapshots;
         });
     RunLoop::main().runUntilIdle();
     db->simulateMetadataChange("community/p1"); // the document listener did not ask for metadata
@@ -601,7 +621,8 @@ TEST_F(FirestoreTest, ListenerErrorsAreLastAndTestCallbacksReachTheirListeners) 
     posts.document("p1").setData({{"n", 1}});
     RunLoop::main().runUntilIdle();
 
-    EXPECT_EQ(query.snapshots, 2) << "the first result and the metadata change, none after the error";
+    EXPECT_EQ(query.snapshots, 2)
+        << "the first result and the metadata change, none after the error";
     EXPECT_EQ(query.neither, 1);
     EXPECT_EQ(query.error, Code::unavailable);
     EXPECT_EQ(document.snapshots, 2);
@@ -619,7 +640,8 @@ TEST_F(FirestoreTest, CursorPlacesByTheSnapshotsValues) {
                   {"community/d", {{"likes", 4}}}});
     const auto newest = db->collection("community").order("likes", true);
     std::vector<Backend::DocumentSnapshot> page;
-    newest.limit(2).getDocuments([&](auto snapshot, std::exception_ptr) { page = snapshot->documents; });
+    newest.limit(2).getDocuments(
+        [&](auto snapshot, std::exception_ptr) { page = snapshot->documents; });
     RunLoop::main().runUntilIdle();
     ASSERT_EQ(page.size(), 2u);
     EXPECT_EQ(page[1].documentID(), "b") << "4.0 and 4 are equal numbers: by id";

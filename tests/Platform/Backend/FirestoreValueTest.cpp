@@ -1,6 +1,6 @@
+#include "Backend/FirestoreValue.hpp"
 #include "Backend/FirestoreError.hpp"
 #include "Backend/FirestoreSeed.hpp"
-#include "Backend/FirestoreValue.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -54,9 +54,9 @@ TEST(FirestoreValueTest, JSONFormFailsOnWhatJSONLacksAndNamesTheField) {
 }
 
 TEST(FirestoreValueTest, IntegralDoublesServeWholeNumberFields) {
-    const FieldMap fields = {{"count", 6.0},         {"rating", 4.5},   {"big", 1e19},
-                             {"order", std::int64_t{3}}, {"flag", true}, {"name", "n"},
-                             {"zero", -0.0}};
+    const FieldMap fields = {
+        {"count", 6.0}, {"rating", 4.5}, {"big", 1e19}, {"order", std::int64_t{3}},
+        {"flag", true}, {"name", "n"},   {"zero", -0.0}};
     const auto json = Backend::toJSON(fields);
     EXPECT_TRUE(json["count"].is_number_integer());
     EXPECT_EQ(json["count"].get<std::int64_t>(), 6);
@@ -70,14 +70,11 @@ TEST(FirestoreValueTest, IntegralDoublesServeWholeNumberFields) {
         FieldValue value;
         std::optional<std::int64_t> whole;
     };
-    const Case cases[] = {{"integral double", 6.0, 6},
-                          {"negative integral double", -2.0, -2},
-                          {"fraction", 6.5, std::nullopt},
-                          {"NaN", nan, std::nullopt},
-                          {"infinity", infinity, std::nullopt},
-                          {"2^63", 9223372036854775808.0, std::nullopt},
-                          {"integer", std::int64_t{7}, 7},
-                          {"text", "6", std::nullopt}};
+    const Case cases[] = {
+        {"integral double", 6.0, 6},          {"negative integral double", -2.0, -2},
+        {"fraction", 6.5, std::nullopt},      {"NaN", nan, std::nullopt},
+        {"infinity", infinity, std::nullopt}, {"2^63", 9223372036854775808.0, std::nullopt},
+        {"integer", std::int64_t{7}, 7},      {"text", "6", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.value.wholeNumber(), c.whole);
@@ -149,7 +146,8 @@ TEST(FirestoreValueTest, StoredFormKeepsEveryValueExactly) {
         {"ref", DocumentPathValue{"community/p1/comments/k1"}},
         {"nested", FieldMap{{"list", FieldArray{nullptr, "t", FieldMap{}}}}},
     };
-    const auto back = Backend::detail::decodeStoredFields(Backend::detail::encodeStoredFields(fields));
+    const auto back =
+        Backend::detail::decodeStoredFields(Backend::detail::encodeStoredFields(fields));
     ASSERT_EQ(back.size(), fields.size());
     EXPECT_TRUE(std::isnan(back.at("nan").asDouble()));
     EXPECT_TRUE(std::signbit(back.at("minusZero").asDouble()));
