@@ -255,10 +255,8 @@ TEST_F(FirestoreRulesTest, WritesNoRuleAllowsFailWithCode7AndChangeNothing) {
         const auto before = db->storedDocument(c.path);
         const auto error = write([&](auto done) { reference.setData({{"v", 1}}, done); });
         EXPECT_EQ(codeOf(error), c.code);
-        if (c.code)
-            EXPECT_EQ(db->storedDocument(c.path), before);
-        else
-            EXPECT_EQ(db->storedDocument(c.path), (FieldMap{{"v", 1}}));
+        const auto expected = c.code ? before : std::optional<FieldMap>(FieldMap{{"v", 1}});
+        EXPECT_EQ(db->storedDocument(c.path), expected);
     }
     user = "U1";
     EXPECT_EQ(codeOf(write([&](auto done) { db->document("courses/doc1").deleteDocument(done); })),
