@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -686,6 +687,47 @@ TEST_F(FirestoreTest, RulesKeepRecordsPerUserWithTheWritesTheyAllow) {
               })),
               Code::permissionDenied)
         << "kept in the store";
+}
+
+} // namespace
+
+namespace {
+
+// Live mode: writers on two global-queue threads and a reader on the main queue share one
+// database (each thread through a store handle of its own); the waits only matter when broken.
+TEST(LiveFirestoreTest, WritesFromSeveralThreadsAllArrive) {
+    Foundation::ProcessOptions options;
+    options.clockMode = Foundation::ClockMode::live;
+    Process::launch(options);
+    Foundation::Console::shared().setEcho(false);
+    const auto db = Firestore::firestore();
+    constexpr int perWriter = 40;
+    std::atomic<int> answered{0};
+    std::atomic<int> failed{0};
+    for (int writer = 0; writer < 2; ++writer) {
+        Foundation::DispatchQueue::global().async([db, writer, &answered, &failed] {
+            for (int i = 0; i < perWriter; ++i)
+                db->document("votes/w" + std::to_string(writer) + "-" + std::to_string(i))
+                    .setData({{"i", i}}, [&](std::exception_ptr error) {
+                        if (error) ++failed;
+                        ++answered;
+                    });
+        });
+    }
+    int snapshots = 0;
+    auto registration = db->collection("votes").addSnapshotListener(
+        false, [&](auto snapshot, std::exception_ptr) { snapshots += snapshot ? 1 : 0; });
+    EXPECT_TRUE(RunLoop::main().runUntil([&] { return answered == 2 * perWriter; }, 20.0));
+    EXPECT_EQ(failed, 0);
+    std::size_t count = 0;
+    db->collection("votes").getDocuments([&](auto snapshot, std::exception_ptr) {
+        count = snapshot ? snapshot->documents.size() : 0;
+    });
+    EXPECT_TRUE(RunLoop::main().runUntil([&] { return count > 0; }, 20.0));
+    EXPECT_EQ(count, 2u * perWriter);
+    EXPECT_GE(snapshots, 1);
+    registration.remove();
+    Process::terminate();
 }
 
 } // namespace
