@@ -1,195 +1,100 @@
 #include "Backend/Firestore.hpp"
 
-#include "Foundation/Console.hpp"
+#include "Backend/Auth.hpp"
+#include "Backend/FirestoreSeed.hpp"
+#include "Backend/detail/FirestorePath.hpp"
+#include "Backend/detail/FirestoreStore.hpp"
+
 #include "Foundation/Process.hpp"
 #include "Foundation/UUID.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <map>
-#include <mutex>
-#include <system_error>
 
 namespace Backend {
 
 using Json = nlohmann::json;
+using Kind = FirestoreWriteRequest::Kind;
+using detail::FirestoreStore;
+using detail::PendingWrite;
 
 namespace {
 
-std::vector<std::string> segments(const std::string& path) {
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    while (true) {
-        const auto slash = path.find('/', start);
-        result.push_back(path.substr(start, slash - start));
-        if (slash == std::string::npos) return result;
-        start = slash + 1;
+// What an arranged answer or the store's state makes of a request before it runs: nothing (it
+// goes ahead), or the injection to answer with.
+std::optional<FirestoreStore::Injection> takeArranged(FirestoreStore& store,
+                                                      FirestoreOperation operation) {
+    std::lock_guard lock(store.mutex);
+    return store.takeInjection(operation);
+}
+
+std::exception_ptr injectedError(FirestoreError::Code code) {
+    return std::make_exception_ptr(FirestoreError(code, "The request failed as arranged"));
+}
+
+// Applies one request's writes and answers its completion, unless a test arranged otherwise.
+void applyAndAnswer(const std::shared_ptr<FirestoreStore>& store, FirestoreOperation operation,
+                    const std::vector<PendingWrite>& writes, const WriteCompletion& completion,
+                    std::exception_ptr invalid = nullptr) {
+    if (invalid) return store->finishWrite(completion, invalid);
+    if (const auto injection = takeArranged(*store, operation)) {
+        if (injection->kind == FirestoreStore::Injection::Kind::never) return;
+        return store->finishWrite(completion,
+                                  injection->kind == FirestoreStore::Injection::Kind::fail
+                                      ? injectedError(injection->code)
+                                      : nullptr);
     }
+    std::exception_ptr error;
+    try {
+        store->apply(writes, true);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    store->finishWrite(completion, error);
 }
 
-bool isSegment(const std::string& segment) {
-    return !segment.empty() && segment != "." && segment != ".." &&
-           segment.find('/') == std::string::npos;
+// What comes of a one-shot read before it looks at the documents: an arranged answer, or the
+// server out of reach while the network is off. With the store's mutex held.
+struct ReadOutcome {
+    bool answers = true; // false: it never answers
+    bool reads = true;   // false: it answers `error`, or neither a snapshot nor an error
+    std::exception_ptr error;
+};
+
+ReadOutcome beforeRead(FirestoreStore& store, FirestoreSource source) {
+    using Injection = FirestoreStore::Injection;
+    if (const auto injection = store.takeInjection(FirestoreOperation::read)) {
+        if (injection->kind == Injection::Kind::never) return {false, false, nullptr};
+        if (injection->kind == Injection::Kind::neither) return {true, false, nullptr};
+        return {true, false, injectedError(injection->code)};
+    }
+    if (source == FirestoreSource::server && !store.networkEnabled)
+        return {true, false,
+                std::make_exception_ptr(
+                    FirestoreError(FirestoreError::Code::unavailable, "The client is offline"))};
+    return {};
 }
 
-// Throws unless `path` is made of good segments and names a collection (odd count) or a
-// document (even count).
-void checkPath(const std::string& path, bool collection) {
-    const auto parts = segments(path);
-    const bool shaped = (parts.size() % 2 == 1) == collection;
-    if (!shaped || !std::all_of(parts.begin(), parts.end(), isSegment))
-        throw FirestoreError(FirestoreError::Code::invalidArgument,
-                             std::string("Not a ") + (collection ? "collection" : "document") +
-                                 " path: \"" + path + "\"");
-}
-
-std::string lastSegment(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string parentPath(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-void checkObject(const Json& data) {
-    if (!data.is_object())
-        throw FirestoreError(FirestoreError::Code::invalidArgument,
-                             "A document's data must be a JSON object");
+PendingWrite pendingWrite(Kind kind, const std::string& path, FieldMap fields = {}) {
+    return PendingWrite{kind, path, std::move(fields)};
 }
 
 } // namespace
-
-namespace detail {
-
-// The documents of one database by path. Thread-safe.
-struct FirestoreStore {
-    FirestoreStore(std::filesystem::path file, Foundation::DispatchQueue queue)
-        : file(std::move(file)), callbackQueue(std::move(queue)) {}
-
-    const std::filesystem::path file;
-    const Foundation::DispatchQueue callbackQueue;
-    std::mutex mutex; // guards everything below
-    bool loaded = false;
-    bool failsWrites = false;
-    std::map<std::string, Json> documents;
-    struct Listener {
-        std::string path;
-        bool includeMetadataChanges = false;
-        DocumentSnapshotCompletion callback;
-    };
-    std::uint64_t nextListener = 0;
-    std::map<std::uint64_t, Listener> listeners;
-
-    // The snapshot of `path` now; with mutex held.
-    std::shared_ptr<const Json> current(const std::string& path) {
-        loadIfNeeded();
-        const auto found = documents.find(path);
-        return found == documents.end() ? nullptr : std::make_shared<const Json>(found->second);
-    }
-
-    // Hands every listener of `path` (only those that want metadata, when `metadata`) the
-    // document as it is now, or the given error / nothing, on the callback queue.
-    void notify(const std::shared_ptr<FirestoreStore>& self, const std::string& path,
-                bool metadata = false, std::exception_ptr error = nullptr, bool empty = false) {
-        std::vector<DocumentSnapshotCompletion> callbacks;
-        std::shared_ptr<const Json> data;
-        {
-            std::lock_guard lock(mutex);
-            data = current(path);
-            for (const auto& [id, listener] : listeners) {
-                if (listener.path == path && (!metadata || listener.includeMetadataChanges))
-                    callbacks.push_back(listener.callback);
-            }
-        }
-        const DocumentSnapshot snapshot(DocumentReference(self, path), data, metadata);
-        for (const auto& callback : callbacks) {
-            answer([callback, snapshot, error, empty] {
-                if (error) return callback(std::nullopt, error);
-                if (empty) return callback(std::nullopt, nullptr);
-                callback(snapshot, nullptr);
-            });
-        }
-    }
-
-    void loadIfNeeded() { // with mutex held
-        if (loaded) return;
-        loaded = true;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return;
-        const auto json = Json::parse(in, nullptr, false);
-        if (json.is_object() && json.contains("documents") && json["documents"].is_object()) {
-            for (const auto& [path, data] : json["documents"].items())
-                if (data.is_object()) documents[path] = data;
-            return;
-        }
-        // A damaged file is set aside under a new name and reported, never emptied in place.
-        std::error_code error;
-        std::filesystem::rename(file, file.string() + ".damaged", error);
-        Foundation::print("Firestore: the document file " + file.string() +
-                          " is damaged; it was set aside");
-    }
-
-    // Applies `change` to a copy, keeps the copy on disk, then takes it; throws FirestoreError.
-    template <class F> void write(F change) {
-        std::lock_guard lock(mutex);
-        loadIfNeeded();
-        if (failsWrites)
-            throw FirestoreError(FirestoreError::Code::unavailable, "The database is unavailable");
-        auto next = documents;
-        change(next);
-        save(next);
-        documents = std::move(next);
-    }
-
-    void save(const std::map<std::string, Json>& next) const { // with mutex held
-        Json root = {{"documents", Json::object()}};
-        for (const auto& [path, data] : next)
-            root["documents"][path] = data;
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        const auto temporary = file.string() + ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << root.dump();
-            out.flush();
-            if (!out)
-                throw FirestoreError(FirestoreError::Code::unavailable,
-                                     "Cannot write the documents to " + temporary);
-        }
-        std::filesystem::rename(temporary, file, error);
-        if (error)
-            throw FirestoreError(FirestoreError::Code::unavailable,
-                                 "Cannot keep the documents in " + file.string());
-    }
-
-    void answer(std::function<void()> work) const { callbackQueue.async(std::move(work)); }
-
-    void finishWrite(const WriteCompletion& completion, std::exception_ptr error) const {
-        answer([completion, error] {
-            if (completion) completion(error);
-        });
-    }
-};
-
-} // namespace detail
 
 // --- DocumentReference -----------------------------------------------------------------------
 
 DocumentReference::DocumentReference(std::shared_ptr<detail::FirestoreStore> store,
                                      std::string path)
-    : store_(std::move(store)), path_(std::move(path)), id_(lastSegment(path_)) {}
+    : store_(std::move(store)), path_(std::move(path)), id_(detail::lastPathSegment(path_)) {}
 
 CollectionReference DocumentReference::parent() const {
-    return CollectionReference(store_, parentPath(path_));
+    return CollectionReference(store_, detail::parentPath(path_));
 }
 
 CollectionReference DocumentReference::collection(const std::string& collectionPath) const {
     const auto path = path_ + "/" + collectionPath;
-    checkPath(path, true);
+    detail::checkPath(path, true);
     return CollectionReference(store_, path);
 }
 
@@ -199,40 +104,36 @@ void DocumentReference::setData(const nlohmann::json& data, WriteCompletion comp
 
 void DocumentReference::setData(const nlohmann::json& data, bool merge,
                                 WriteCompletion completion) const {
-    std::exception_ptr error;
+    FieldMap fields;
     try {
-        checkObject(data);
-        store_->write([&](auto& documents) {
-            auto& document = documents[path_];
-            if (!merge || !document.is_object()) {
-                document = data;
-                return;
-            }
-            for (const auto& [field, value] : data.items()) document[field] = value;
-        });
+        fields = fieldsFromJSON(data);
     } catch (...) {
-        error = std::current_exception();
+        return applyAndAnswer(store_, FirestoreOperation::write, {}, completion,
+                              std::current_exception());
     }
-    store_->finishWrite(completion, error);
-    if (!error) store_->notify(store_, path_);
+    setFields(fields, merge, std::move(completion));
+}
+
+void DocumentReference::setFields(const FieldMap& fields, bool merge,
+                                  WriteCompletion completion) const {
+    applyAndAnswer(store_, FirestoreOperation::write,
+                   {pendingWrite(merge ? Kind::merge : Kind::set, path_, fields)}, completion);
 }
 
 void DocumentReference::updateData(const nlohmann::json& fields, WriteCompletion completion) const {
-    std::exception_ptr error;
+    FieldMap converted;
     try {
-        checkObject(fields);
-        store_->write([&](auto& documents) {
-            const auto found = documents.find(path_);
-            if (found == documents.end())
-                throw FirestoreError(FirestoreError::Code::notFound,
-                                     "No document to update: \"" + path_ + "\"");
-            for (const auto& [field, value] : fields.items()) found->second[field] = value;
-        });
+        converted = fieldsFromJSON(fields);
     } catch (...) {
-        error = std::current_exception();
+        return applyAndAnswer(store_, FirestoreOperation::write, {}, completion,
+                              std::current_exception());
     }
-    store_->finishWrite(completion, error);
-    if (!error) store_->notify(store_, path_);
+    updateFields(converted, std::move(completion));
+}
+
+void DocumentReference::updateFields(const FieldMap& fields, WriteCompletion completion) const {
+    applyAndAnswer(store_, FirestoreOperation::write, {pendingWrite(Kind::update, path_, fields)},
+                   completion);
 }
 
 void DocumentReference::getDocument(DocumentSnapshotCompletion completion) const {
@@ -241,65 +142,71 @@ void DocumentReference::getDocument(DocumentSnapshotCompletion completion) const
 
 void DocumentReference::getDocument(FirestoreSource source,
                                     DocumentSnapshotCompletion completion) const {
-    (void)source;
-    std::shared_ptr<const Json> data;
+    std::optional<DocumentSnapshot> snapshot;
+    std::exception_ptr error;
     {
         std::lock_guard lock(store_->mutex);
-        data = store_->current(path_);
+        const auto outcome = beforeRead(*store_, source);
+        if (!outcome.answers) return;
+        error = outcome.error;
+        if (outcome.reads) {
+            try {
+                snapshot =
+                    DocumentSnapshot(*this, store_->read(path_), false, store_->metadata(source));
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
     }
-    store_->answer([completion, snapshot = DocumentSnapshot(*this, data)] {
-        if (completion) completion(snapshot, nullptr);
+    store_->answer([completion, snapshot = std::move(snapshot), error] {
+        if (completion) completion(snapshot, error);
     });
 }
 
 void DocumentReference::deleteDocument(WriteCompletion completion) const {
-    std::exception_ptr error;
-    try {
-        store_->write([&](auto& documents) { documents.erase(path_); });
-    } catch (...) {
-        error = std::current_exception();
-    }
-    store_->finishWrite(completion, error);
-    if (!error) store_->notify(store_, path_);
+    applyAndAnswer(store_, FirestoreOperation::write, {pendingWrite(Kind::remove, path_)},
+                   completion);
 }
 
 ListenerRegistration
 DocumentReference::addSnapshotListener(bool includeMetadataChanges,
                                        DocumentSnapshotCompletion listener) const {
-    std::uint64_t id = 0;
-    std::shared_ptr<const Json> data;
-    {
-        std::lock_guard lock(store_->mutex);
-        id = store_->nextListener++;
-        store_->listeners[id] = {path_, includeMetadataChanges, listener};
-        data = store_->current(path_);
-    }
-    store_->answer([listener, snapshot = DocumentSnapshot(*this, data)] {
-        if (listener) listener(snapshot, nullptr);
-    });
-    std::weak_ptr<detail::FirestoreStore> weak = store_;
-    return ListenerRegistration([weak, id] {
-        const auto store = weak.lock();
-        if (!store) return;
-        std::lock_guard lock(store->mutex);
-        store->listeners.erase(id);
-    });
+    FirestoreStore::Listener entry;
+    entry.path = path_;
+    entry.includeMetadataChanges = includeMetadataChanges;
+    entry.documentCallback = std::move(listener);
+    return store_->addListener(std::move(entry));
 }
 
 // --- DocumentSnapshot ------------------------------------------------------------------------
 
 DocumentSnapshot::DocumentSnapshot(DocumentReference reference,
-                                   std::shared_ptr<const nlohmann::json> data, bool metadataChange)
-    : reference_(std::move(reference)), data_(std::move(data)), metadataChange_(metadataChange) {}
+                                   std::shared_ptr<const FieldMap> fields, bool metadataChange,
+                                   SnapshotMetadata metadata)
+    : reference_(std::move(reference)), fields_(std::move(fields)), metadataChange_(metadataChange),
+      metadata_(metadata) {}
+
+const FieldMap& DocumentSnapshot::fields() const {
+    static const FieldMap none;
+    return fields_ ? *fields_ : none;
+}
 
 nlohmann::json DocumentSnapshot::data() const {
-    return data_ ? *data_ : Json::object();
+    return toJSON(fields());
 }
 
 // --- Query -----------------------------------------------------------------------------------
 
 Query::Query(std::shared_ptr<detail::FirestoreStore> store, std::string collectionPath)
     : store_(std::move(store)), collectionPath_(std::move(collectionPath)) {}
+
+detail::QuerySpec Query::spec() const {
+    detail::QuerySpec spec{collectionPath_, {}, std::nullopt, limit_};
+    for (const auto& ordering : orderings_)
+        spec.orderings.emplace_back(ordering.field, ordering.descending);
+    if (startAfter_) spec.startAfter.emplace(startAfter_->fields(), startAfter_->documentID());
+    return spec;
+}
 
 Query Query::order(const std::string& field, bool descending) const {
     Query next = *this;
@@ -321,56 +228,39 @@ Query Query::limit(std::size_t count) const {
 
 void Query::getDocuments(
     std::function<void(std::optional<QuerySnapshot>, std::exception_ptr)> completion) const {
-    struct Row {
-        std::string path;
-        std::string id;
-        std::shared_ptr<const Json> data;
-    };
-    std::vector<Row> rows;
+    getDocuments(FirestoreSource::defaultSource, std::move(completion));
+}
+
+void Query::getDocuments(FirestoreSource source, QuerySnapshotCompletion completion) const {
+    std::optional<QuerySnapshot> snapshot;
+    std::exception_ptr error;
     {
         std::lock_guard lock(store_->mutex);
-        store_->loadIfNeeded();
-        const auto prefix = collectionPath_ + "/";
-        for (auto it = store_->documents.lower_bound(prefix);
-             it != store_->documents.end() && it->first.compare(0, prefix.size(), prefix) == 0;
-             ++it) {
-            const auto id = it->first.substr(prefix.size());
-            if (id.find('/') != std::string::npos) continue; // a subcollection's document
-            rows.push_back({it->first, id, std::make_shared<const Json>(it->second)});
+        const auto outcome = beforeRead(*store_, source);
+        if (!outcome.answers) return;
+        error = outcome.error;
+        if (outcome.reads) {
+            try {
+                snapshot = store_->runQuery(spec(), store_->metadata(source));
+            } catch (...) {
+                error = std::current_exception();
+            }
         }
     }
-    const auto hasFields = [this](const Json& data) {
-        return std::all_of(orderings_.begin(), orderings_.end(),
-                           [&](const Ordering& o) { return data.contains(o.field); });
-    };
-    std::erase_if(rows, [&](const Row& row) { return !hasFields(*row.data); });
-    // Whether (a, aId) comes before (b, bId) in this query's order.
-    const auto before = [this](const Json& a, const std::string& aId, const Json& b,
-                               const std::string& bId) {
-        for (const auto& o : orderings_) {
-            const auto& x = a[o.field];
-            const auto& y = b[o.field];
-            if (x == y) continue;
-            return o.descending ? y < x : x < y;
-        }
-        return aId < bId;
-    };
-    std::sort(rows.begin(), rows.end(),
-              [&](const Row& a, const Row& b) { return before(*a.data, a.id, *b.data, b.id); });
-    if (startAfter_) {
-        const auto cursor = startAfter_->data();
-        const auto& cursorId = startAfter_->documentID();
-        std::erase_if(rows,
-                      [&](const Row& row) { return !before(cursor, cursorId, *row.data, row.id); });
-    }
-    if (limit_ && rows.size() > *limit_) rows.resize(*limit_);
-    QuerySnapshot snapshot;
-    for (auto& row : rows)
-        snapshot.documents.push_back(
-            DocumentSnapshot(DocumentReference(store_, row.path), std::move(row.data)));
-    store_->answer([completion, snapshot = std::move(snapshot)] {
-        if (completion) completion(snapshot, nullptr);
+    store_->answer([completion, snapshot = std::move(snapshot), error] {
+        if (completion) completion(snapshot, error);
     });
+}
+
+ListenerRegistration Query::addSnapshotListener(bool includeMetadataChanges,
+                                                QuerySnapshotCompletion listener) const {
+    FirestoreStore::Listener entry;
+    entry.isQuery = true;
+    entry.path = collectionPath_;
+    entry.spec = spec();
+    entry.includeMetadataChanges = includeMetadataChanges;
+    entry.queryCallback = std::move(listener);
+    return store_->addListener(std::move(entry));
 }
 
 // --- CollectionReference ---------------------------------------------------------------------
@@ -380,11 +270,11 @@ CollectionReference::CollectionReference(std::shared_ptr<detail::FirestoreStore>
     : Query(std::move(store), std::move(path)) {}
 
 std::string CollectionReference::collectionID() const {
-    return lastSegment(collectionPath_);
+    return detail::lastPathSegment(collectionPath_);
 }
 
 DocumentReference CollectionReference::document(const std::string& documentID) const {
-    if (!isSegment(documentID))
+    if (!detail::isPathSegment(documentID))
         throw FirestoreError(FirestoreError::Code::invalidArgument,
                              "A document id must be one path segment: \"" + documentID + "\"");
     return DocumentReference(store_, collectionPath_ + "/" + documentID);
@@ -404,13 +294,116 @@ DocumentReference CollectionReference::addDocument(const nlohmann::json& data,
     return reference;
 }
 
+// --- WriteBatch ------------------------------------------------------------------------------
+
+WriteBatch::WriteBatch(std::shared_ptr<detail::FirestoreStore> store)
+    : store_(std::move(store)), writes_(std::make_shared<std::vector<PendingWrite>>()) {}
+
+WriteBatch& WriteBatch::add(const DocumentReference& document, int kind, FieldMap fields) {
+    writes_->push_back(pendingWrite(static_cast<Kind>(kind), document.path(), std::move(fields)));
+    return *this;
+}
+
+WriteBatch& WriteBatch::setData(const nlohmann::json& data, const DocumentReference& document,
+                                bool merge) {
+    try {
+        return setFields(fieldsFromJSON(data), document, merge);
+    } catch (const FirestoreError&) {
+        if (!invalid_) invalid_ = std::current_exception();
+        return *this;
+    }
+}
+
+WriteBatch& WriteBatch::setFields(const FieldMap& fields, const DocumentReference& document,
+                                  bool merge) {
+    return add(document, static_cast<int>(merge ? Kind::merge : Kind::set), fields);
+}
+
+WriteBatch& WriteBatch::updateData(const nlohmann::json& fields,
+                                   const DocumentReference& document) {
+    try {
+        return updateFields(fieldsFromJSON(fields), document);
+    } catch (const FirestoreError&) {
+        if (!invalid_) invalid_ = std::current_exception();
+        return *this;
+    }
+}
+
+WriteBatch& WriteBatch::updateFields(const FieldMap& fields, const DocumentReference& document) {
+    return add(document, static_cast<int>(Kind::update), fields);
+}
+
+WriteBatch& WriteBatch::deleteDocument(const DocumentReference& document) {
+    return add(document, static_cast<int>(Kind::remove), {});
+}
+
+void WriteBatch::commit(WriteCompletion completion) {
+    applyAndAnswer(store_, FirestoreOperation::commit, *writes_, completion, invalid_);
+}
+
+// --- Transaction -----------------------------------------------------------------------------
+
+struct Transaction::State {
+    std::vector<PendingWrite> writes;
+    // Each document read, as it was found.
+    std::map<std::string, std::shared_ptr<const FieldMap>> reads;
+};
+
+Transaction::Transaction(std::shared_ptr<detail::FirestoreStore> store)
+    : store_(std::move(store)), state_(std::make_unique<State>()) {}
+
+Transaction::~Transaction() = default;
+
+DocumentSnapshot Transaction::getDocument(const DocumentReference& document) {
+    std::shared_ptr<const FieldMap> fields;
+    {
+        std::lock_guard lock(store_->mutex);
+        fields = store_->read(document.path());
+    }
+    state_->reads.emplace(document.path(), fields);
+    return DocumentSnapshot(document, fields);
+}
+
+Transaction& Transaction::setData(const nlohmann::json& data, const DocumentReference& document,
+                                  bool merge) {
+    return setFields(fieldsFromJSON(data), document, merge);
+}
+
+Transaction& Transaction::setFields(const FieldMap& fields, const DocumentReference& document,
+                                    bool merge) {
+    state_->writes.push_back(
+        pendingWrite(merge ? Kind::merge : Kind::set, document.path(), fields));
+    return *this;
+}
+
+Transaction& Transaction::updateData(const nlohmann::json& fields,
+                                     const DocumentReference& document) {
+    return updateFields(fieldsFromJSON(fields), document);
+}
+
+Transaction& Transaction::updateFields(const FieldMap& fields, const DocumentReference& document) {
+    state_->writes.push_back(pendingWrite(Kind::update, document.path(), fields));
+    return *this;
+}
+
+Transaction& Transaction::deleteDocument(const DocumentReference& document) {
+    state_->writes.push_back(pendingWrite(Kind::remove, document.path()));
+    return *this;
+}
+
 // --- Firestore -------------------------------------------------------------------------------
 
 std::shared_ptr<Firestore> Firestore::firestore() {
     auto& process = Foundation::Process::current();
     return process.shared<Firestore>([&process] {
-        return std::make_shared<Firestore>(process.sandboxRoot() / "Library" / "Backend" /
-                                           "documents.json");
+        auto db = std::make_shared<Firestore>(process.sandboxRoot() / "Library" / "Backend" /
+                                              "documents.sqlite");
+        db->setUserProvider([]() -> std::optional<std::string> {
+            const auto user = Auth::auth()->currentUser();
+            if (!user) return std::nullopt;
+            return user->uid;
+        });
+        return db;
     });
 }
 
@@ -418,13 +411,106 @@ Firestore::Firestore(std::filesystem::path file, Foundation::DispatchQueue callb
     : store_(std::make_shared<detail::FirestoreStore>(std::move(file), std::move(callbackQueue))) {}
 
 CollectionReference Firestore::collection(const std::string& collectionPath) const {
-    checkPath(collectionPath, true);
+    detail::checkPath(collectionPath, true);
     return CollectionReference(store_, collectionPath);
 }
 
 DocumentReference Firestore::document(const std::string& documentPath) const {
-    checkPath(documentPath, false);
+    detail::checkPath(documentPath, false);
     return DocumentReference(store_, documentPath);
+}
+
+WriteBatch Firestore::batch() const {
+    return WriteBatch(store_);
+}
+
+void Firestore::runTransaction(
+    std::function<std::any(Transaction&)> update,
+    std::function<void(std::any result, std::exception_ptr error)> completion) {
+    const auto answer = [store = store_, completion](std::any result, std::exception_ptr error) {
+        store->answer([completion, result = std::move(result), error] {
+            if (completion) completion(result, error);
+        });
+    };
+    if (const auto injection = takeArranged(*store_, FirestoreOperation::transaction)) {
+        if (injection->kind == FirestoreStore::Injection::Kind::never) return;
+        return answer({}, injection->kind == FirestoreStore::Injection::Kind::fail
+                              ? injectedError(injection->code)
+                              : nullptr);
+    }
+    // The block runs in a later turn, never inside this call.
+    store_->callbackQueue.async([store = store_, update = std::move(update), answer] {
+        constexpr int attempts = 5;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            Transaction transaction(store);
+            std::any result;
+            try {
+                result = update(transaction);
+                store->apply(transaction.state_->writes, true, transaction.state_->reads);
+            } catch (const FirestoreStore::Conflict&) {
+                continue;
+            } catch (...) {
+                return answer({}, std::current_exception());
+            }
+            return answer(std::move(result), nullptr);
+        }
+        answer({}, std::make_exception_ptr(FirestoreError(
+                       FirestoreError::Code::aborted,
+                       "The transaction's documents kept changing; nothing was written")));
+    });
+}
+
+void Firestore::disableNetwork(WriteCompletion completion) {
+    {
+        std::lock_guard lock(store_->mutex);
+        store_->networkEnabled = false;
+    }
+    store_->finishWrite(completion, nullptr);
+}
+
+void Firestore::enableNetwork(WriteCompletion completion) {
+    {
+        std::lock_guard lock(store_->mutex);
+        store_->networkEnabled = true;
+    }
+    store_->finishWrite(completion, nullptr);
+}
+
+bool Firestore::isNetworkEnabled() const {
+    std::lock_guard lock(store_->mutex);
+    return store_->networkEnabled;
+}
+
+void Firestore::setRules(std::shared_ptr<const FirestoreRules> rules) {
+    std::lock_guard lock(store_->mutex);
+    store_->rules = std::move(rules);
+}
+
+void Firestore::setUserProvider(std::function<std::optional<std::string>()> provider) {
+    std::lock_guard lock(store_->mutex);
+    store_->userProvider = std::move(provider);
+}
+
+void Firestore::seed(const nlohmann::json& fixture) {
+    std::vector<PendingWrite> writes;
+    for (auto& [path, fields] : parseFirestoreSeed(fixture))
+        writes.push_back(pendingWrite(Kind::set, path, std::move(fields)));
+    store_->apply(writes, false);
+}
+
+void Firestore::seed(const std::filesystem::path& file) {
+    std::vector<PendingWrite> writes;
+    for (auto& [path, fields] : readFirestoreSeed(file))
+        writes.push_back(pendingWrite(Kind::set, path, std::move(fields)));
+    store_->apply(writes, false);
+}
+
+std::optional<FieldMap> Firestore::storedDocument(const std::string& documentPath) const {
+    detail::checkPath(documentPath, false);
+    std::lock_guard lock(store_->mutex);
+    const auto fields = store_->read(documentPath);
+    if (!fields) return std::nullopt;
+    return *fields;
 }
 
 void Firestore::setFailsWrites(bool fails) {
@@ -432,22 +518,43 @@ void Firestore::setFailsWrites(bool fails) {
     store_->failsWrites = fails;
 }
 
-std::size_t Firestore::activeListenerCount() const {
+void Firestore::failNext(FirestoreOperation operation, FirestoreError::Code code) {
     std::lock_guard lock(store_->mutex);
-    return store_->listeners.size();
+    store_->injections[operation].push_back({FirestoreStore::Injection::Kind::fail, code});
+}
+
+void Firestore::answerNextWithNeither() {
+    std::lock_guard lock(store_->mutex);
+    store_->injections[FirestoreOperation::read].push_back(
+        {FirestoreStore::Injection::Kind::neither, FirestoreError::Code::unavailable});
+}
+
+void Firestore::neverAnswerNext(FirestoreOperation operation) {
+    std::lock_guard lock(store_->mutex);
+    store_->injections[operation].push_back(
+        {FirestoreStore::Injection::Kind::never, FirestoreError::Code::unavailable});
+}
+
+void Firestore::setLatency(Foundation::TimeInterval seconds) {
+    std::lock_guard lock(store_->mutex);
+    store_->latency = seconds;
+}
+
+std::size_t Firestore::activeListenerCount() const {
+    return store_->listenerCount();
 }
 
 void Firestore::simulateMetadataChange(const std::string& documentPath) const {
-    store_->notify(store_, documentPath, true);
+    store_->simulate(documentPath, FirestoreStore::Simulated::metadata);
 }
 
 void Firestore::simulateListenerError(const std::string& documentPath,
                                       std::exception_ptr error) const {
-    store_->notify(store_, documentPath, false, std::move(error));
+    store_->simulate(documentPath, FirestoreStore::Simulated::error, std::move(error));
 }
 
 void Firestore::simulateEmptyListenerCallback(const std::string& documentPath) const {
-    store_->notify(store_, documentPath, false, nullptr, true);
+    store_->simulate(documentPath, FirestoreStore::Simulated::neither);
 }
 
 const std::filesystem::path& Firestore::file() const {

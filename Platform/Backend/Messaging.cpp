@@ -1,5 +1,7 @@
 #include "Backend/Messaging.hpp"
 
+#include "Backend/Firestore.hpp"
+
 #include "Foundation/Process.hpp"
 
 namespace Backend {
@@ -20,6 +22,10 @@ struct AppState {
 
 bool App::isConfigured() { return Foundation::Process::current().shared<AppState>()->configured; }
 
-void App::configure() { Foundation::Process::current().shared<AppState>()->configured = true; }
+void App::configure() {
+    Foundation::Process::current().shared<AppState>()->configured = true;
+    // The app's configuration checks its document writes by the standard rules.
+    Firestore::firestore()->setRules(FirestoreRules::standard());
+}
 
 } // namespace Backend

@@ -58,6 +58,8 @@ public:
     App() = delete;
     // Whether a default app is configured in this process.
     [[nodiscard]] static bool isConfigured();
+    // Configures the default app: its document database then checks writes by the standard
+    // rules.
     static void configure();
 };
 

@@ -12,6 +12,7 @@
 #include "AVFoundation/AVCaptureRecordingSource.hpp"
 #include "AppTrackingTransparency/ATTrackingManager.hpp"
 #include "Backend/Attribution.hpp"
+#include "Backend/Firestore.hpp"
 #include "Backend/RemoteConfig.hpp"
 #include "Backend/RemoteConfigDocumentSource.hpp"
 #include "Foundation/Calendar.hpp"
@@ -322,6 +323,13 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
     if (options_.remoteConfig) {
         Backend::RemoteConfig::shared()->setDocumentSource(
             std::make_shared<Backend::RemoteConfigFileSource>(*options_.remoteConfig));
+    }
+    if (options_.documents) {
+        try {
+            Backend::Firestore::firestore()->seed(*options_.documents);
+        } catch (const std::exception& error) {
+            throw AppStepError(std::string("--documents: ") + error.what());
+        }
     }
     auto camera = options_.cameraSource;
     if (!camera && options_.cameraRecording)

@@ -46,6 +46,8 @@ struct AppDriverOptions {
     UIDeviceProfile device;
     // A remote-config document the settings fetch serves; none: the fetch finds nothing.
     std::optional<std::filesystem::path> remoteConfig;
+    // A document-database seed (Backend/FirestoreSeed.hpp) stored before the app launches.
+    std::optional<std::filesystem::path> documents;
     // What the back camera sees: a frame source, else a recording file, else nothing.
     std::shared_ptr<AVCaptureFrameSource> cameraSource;
     std::optional<std::filesystem::path> cameraRecording;

@@ -9,6 +9,7 @@
 #include "AppDriver/AppLiveCamera.hpp"
 #include "AppDriver/AppWindow.hpp"
 #include "AVFoundation/AVFoundationError.hpp"
+#include "Backend/FirestoreSeed.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/DateFormatter.hpp"
 
@@ -25,6 +26,7 @@ namespace {
 struct AppOptions {
     std::string device = "iPhone13Pro";
     std::string remoteConfig;
+    std::string documents;
     std::string camera;
     // Every --camera after the first: the later camera starts' recordings.
     std::vector<std::string> moreCameras;
@@ -116,6 +118,16 @@ int runApp(const AppOptions& options) {
     driverOptions.sandbox = dataFolder();
     driverOptions.device = deviceProfiles().at(options.device)();
     if (!options.remoteConfig.empty()) driverOptions.remoteConfig = options.remoteConfig;
+    if (!options.documents.empty()) {
+        // Read whole before anything starts, so a bad seed stores nothing.
+        try {
+            (void)Backend::readFirestoreSeed(options.documents);
+        } catch (const Backend::FirestoreSeedError& e) {
+            std::cerr << "vitalune app: --documents: " << e.what() << '\n';
+            return exitBadInput;
+        }
+        driverOptions.documents = options.documents;
+    }
     try {
         if (const auto number = liveCameraNumber(options)) {
             driverOptions.cameraSource = std::make_shared<AppLiveCamera>(*number);
@@ -191,6 +203,13 @@ const bool registered = registerCommand(
              ->transform(CLI::IsMember(devices));
          app.add_option("--remote-config", options->remoteConfig,
                         "a remote-config document the app's settings fetch serves")
+             ->check(CLI::ExistingFile)
+             ->type_name("FILE");
+         app.add_option("--documents", options->documents,
+                        "documents the app's document database holds, stored before launch: a JSON "
+                        "object keyed by document path, with {\"$timestamp\": SECONDS}, "
+                        "{\"$ref\": PATH} and {\"$double\": NUMBER|\"NaN\"|\"Infinity\"|"
+                        "\"-Infinity\"} for values JSON lacks")
              ->check(CLI::ExistingFile)
              ->type_name("FILE");
          app.add_option_function<std::vector<std::string>>(
