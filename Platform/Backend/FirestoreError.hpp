@@ -10,7 +10,7 @@ namespace Backend {
 class FirestoreError : public std::runtime_error {
 public:
     // The client's error domain and its numeric codes.
-    static constexpr const char* errorDomain = "FIRFirestoreErrorDomain";
+    static constexpr const char* errorDomain = "DocumentDatabaseErrorDomain";
     enum class Code {
         invalidArgument = 3,
         notFound = 5,
