@@ -649,7 +649,9 @@ TEST(AppScriptTest, APickOfAQuotedTextNamesAWheelRowAndMayNameWhereItIs) {
         EXPECT_EQ(step->kind, AppStep::Kind::pickRow);
         EXPECT_EQ(step->text, c.text);
         EXPECT_EQ(step->selector.has_value(), *c.selector != 0);
-        if (step->selector) EXPECT_EQ(step->selector->value, c.selector);
+        if (step->selector) {
+            EXPECT_EQ(step->selector->value, c.selector);
+        }
     }
 }
 
