@@ -8,6 +8,7 @@
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/UITouch.hpp"
+#include "UIKit/detail/DatePickerParts.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -16,24 +17,15 @@ namespace {
 
 using Foundation::Calendar;
 using Component = Foundation::Calendar::Component;
+using detail::DatePicker::ClockForm;
+using detail::DatePicker::daysInMonth;
+using detail::DatePicker::wrapped;
 
 // Rows drawn on each side of the middle band (the outer ones only in part).
 constexpr int drawnRowsPerSide = 4;
 // Shares of the width: the month column, then the day column; the year takes the rest.
 constexpr CGFloat monthShare = 0.46;
 constexpr CGFloat dayShare = 0.18;
-
-// a mod n in 0 ..< n.
-int wrapped(int a, int n) {
-    return ((a % n) + n) % n;
-}
-
-int daysInMonth(const Calendar& calendar, int year, int month) {
-    const auto first = calendar.date(Foundation::DateComponents{year, month, 1});
-    if (!first) return 31;
-    const auto days = calendar.range(Component::day, Component::month, *first);
-    return days ? days->count() : 31;
-}
 
 std::string monthName(int month) {
     Foundation::DateFormatter formatter;
@@ -44,21 +36,59 @@ std::string monthName(int month) {
     return date ? formatter.string(*date) : std::to_string(month);
 }
 
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+// The time wheels of a clock form, left to right.
+std::vector<UIDatePicker::Wheel> timeWheels(const ClockForm& form) {
+    using W = UIDatePicker::Wheel;
+    if (!form.twelveHour) return {W::hour, W::minute};
+    if (form.halfFirst) return {W::meridiem, W::hour, W::minute};
+    return {W::hour, W::minute, W::meridiem};
+}
+
+// The title of a time wheel's row `offset` rows from the hour and minute shown.
+std::string timeRowTitle(UIDatePicker::Wheel wheel, int hour, int minute, int offset,
+                         const ClockForm& form) {
+    using W = UIDatePicker::Wheel;
+    switch (wheel) {
+    case W::minute:
+        return twoDigits(wrapped(minute + offset, 60));
+    case W::meridiem: {
+        const int half = hour / 12 + offset;
+        if (!form.twelveHour || half < 0 || half > 1) return "";
+        return half == 0 ? form.am : form.pm;
+    }
+    default:
+        break;
+    }
+    if (!form.twelveHour) return twoDigits(wrapped(hour + offset, 24));
+    const int shown = wrapped(hour % 12 + offset, 12);
+    const int onClock = shown == 0 ? 12 : shown;
+    return form.paddedHour ? twoDigits(onClock) : std::to_string(onClock);
+}
+
 } // namespace
 
 UIDatePicker::UIDatePicker() : UIDatePicker(CGRect::zero()) {}
 
 UIDatePicker::UIDatePicker(const CGRect& frame) : UIControl(frame) {
     setContentMode(UIViewContentMode::redraw);
+    followDate();
 }
 
 void UIDatePicker::setDatePickerMode(Mode mode) {
     mode_ = mode;
+    if (!showsTime()) timeWheelsShown_ = false;
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
 void UIDatePicker::setPreferredDatePickerStyle(Style style) {
     style_ = style;
+    if (!showsCalendar()) timeWheelsShown_ = false;
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
@@ -73,8 +103,15 @@ Foundation::Date UIDatePicker::clamped(Foundation::Date date) const {
     return date;
 }
 
+void UIDatePicker::followDate() {
+    const auto calendar = Calendar::current();
+    shownMonth_ = {calendar.component(Component::year, date_),
+                   calendar.component(Component::month, date_)};
+}
+
 void UIDatePicker::setDate(Foundation::Date date, bool) {
     date_ = clamped(date);
+    followDate();
     setNeedsDisplay();
 }
 
@@ -97,33 +134,54 @@ void UIDatePicker::pick(Foundation::Date date) {
             std::round(date.timeIntervalSinceReferenceDate / step) * step;
     }
     const auto picked = clamped(date);
-    if (picked == date_) return;
+    const bool changed = picked != date_;
     date_ = picked;
+    // A pick shows its month even when the date stays (the arrows may have moved away from it).
+    followDate();
     setNeedsDisplay();
-    sendActions(Event::valueChanged);
+    if (changed) sendActions(Event::valueChanged);
+}
+
+bool UIDatePicker::showsTime() const {
+    return mode_ == Mode::time || mode_ == Mode::dateAndTime;
+}
+
+CGSize UIDatePicker::intrinsicContentSize() const {
+    if (!showsCalendar()) return {320, 216};
+    const CGFloat days = calendarHeaderHeight + weekdayRowHeight + 6 * weekHeight + 8;
+    return {320, days + (showsTime() ? timeRowHeight : 0)};
 }
 
 // ---- Wheels.
 
 bool UIDatePicker::showsWheels() const {
+    if (showsCalendar()) return timeWheelsShown_;
     return (mode_ == Mode::date || mode_ == Mode::time) &&
            (style_ == Style::wheels || style_ == Style::automatic);
 }
 
 std::vector<UIDatePicker::Wheel> UIDatePicker::shownWheels() const {
     if (!showsWheels()) return {};
-    if (mode_ == Mode::time) return {Wheel::hour, Wheel::minute};
-    return {Wheel::month, Wheel::day, Wheel::year};
+    if (mode_ == Mode::date) return {Wheel::month, Wheel::day, Wheel::year};
+    return timeWheels(detail::DatePicker::currentClockForm());
+}
+
+CGRect UIDatePicker::wheelArea() const {
+    return showsCalendar() ? daysArea() : bounds();
 }
 
 CGRect UIDatePicker::wheelFrame(Wheel wheel) const {
     const auto shown = shownWheels();
-    if (std::find(shown.begin(), shown.end(), wheel) == shown.end()) return CGRect::zero();
-    const auto b = bounds();
-    if (mode_ == Mode::time) {
-        const CGFloat half = std::round(b.width() / 2);
-        return wheel == Wheel::hour ? CGRect{b.minX(), b.minY(), half, b.height()}
-                                    : CGRect{b.minX() + half, b.minY(), b.width() - half, b.height()};
+    const auto at = std::find(shown.begin(), shown.end(), wheel);
+    if (at == shown.end()) return CGRect::zero();
+    const auto b = wheelArea();
+    if (mode_ != Mode::date) {
+        // Time wheels share the width equally.
+        const auto n = static_cast<CGFloat>(shown.size());
+        const auto index = static_cast<CGFloat>(at - shown.begin());
+        const CGFloat left = std::round(b.width() * index / n);
+        const CGFloat right = std::round(b.width() * (index + 1) / n);
+        return {b.minX() + left, b.minY(), right - left, b.height()};
     }
     const CGFloat month = std::round(b.width() * monthShare);
     const CGFloat day = std::round(b.width() * dayShare);
@@ -155,6 +213,7 @@ Foundation::Date UIDatePicker::turned(Wheel wheel, int rows) const {
     int year = parts.year.value_or(2001);
     int month = parts.month.value_or(1);
     int day = parts.day.value_or(1);
+    const int hour = parts.hour.value_or(0);
     switch (wheel) {
     case Wheel::month:
         month = wrapped(month - 1 + rows, 12) + 1;
@@ -166,10 +225,16 @@ Foundation::Date UIDatePicker::turned(Wheel wheel, int rows) const {
         year += rows;
         break;
     case Wheel::hour:
-        parts.hour = wrapped(parts.hour.value_or(0) + rows, 24);
+        // On a 12-hour clock the wheel goes round the twelve hours of the date's half of the day.
+        parts.hour = detail::DatePicker::currentClockForm().twelveHour
+                         ? hour / 12 * 12 + wrapped(hour % 12 + rows, 12)
+                         : wrapped(hour + rows, 24);
         break;
     case Wheel::minute:
         parts.minute = wrapped(parts.minute.value_or(0) + rows, 60);
+        break;
+    case Wheel::meridiem:
+        parts.hour = hour % 12 + 12 * std::clamp(hour / 12 + rows, 0, 1);
         break;
     }
     parts.year = year;
@@ -195,24 +260,28 @@ std::string UIDatePicker::rowTitle(Wheel wheel, int offset) const {
         return std::to_string(shown);
     }
     case Wheel::hour:
-    case Wheel::minute: {
-        const bool hour = wheel == Wheel::hour;
-        const int value = calendar.component(hour ? Component::hour : Component::minute, date_);
-        const int shown = wrapped(value + offset, hour ? 24 : 60);
-        return (shown < 10 ? "0" : "") + std::to_string(shown);
-    }
+    case Wheel::minute:
+    case Wheel::meridiem:
+        return timeRowTitle(wheel, calendar.component(Component::hour, date_),
+                            calendar.component(Component::minute, date_), offset,
+                            detail::DatePicker::currentClockForm());
     }
     return "";
 }
 
 void UIDatePicker::draw(const CGRect&) {
-    if (!showsWheels()) return;
     const auto context = UIGraphicsGetCurrentContext();
     if (!context) return;
     const bool dark = effectiveUserInterfaceStyle() == UIUserInterfaceStyle::dark;
-    const auto b = bounds();
+    if (showsCalendar()) drawCalendar(dark);
+    if (showsWheels()) drawWheels(dark);
+}
+
+void UIDatePicker::drawWheels(bool dark) const {
+    const auto context = UIGraphicsGetCurrentContext();
+    const auto b = wheelArea();
     const CGRect band{b.minX() + 8, b.midY() - rowHeight / 2, b.width() - 16, rowHeight};
-    UIColor(0.46, 0.46, 0.5, dark ? 0.24 : 0.12).setFill();
+    detail::DatePicker::palette(dark).fill.setFill();
     UIBezierPath::make(band, 8)->fill();
     context->saveGState();
     context->clip(b);
@@ -251,14 +320,18 @@ void UIDatePicker::drawWheel(Wheel wheel, bool dark) const {
 bool UIDatePicker::beginTracking(const UITouch& touch, const UIEvent* event) {
     UIControl::beginTracking(touch, event);
     const auto at = touch.location(this);
+    dragged_.reset();
+    dragOffset_ = 0;
+    if (showsCalendar() && beginCalendarTracking(at)) return true;
+    if (!wheelArea().contains(at)) return false;
     dragged_ = wheel(at.x);
     dragStartY_ = at.y;
-    dragOffset_ = 0;
     return dragged_.has_value();
 }
 
 bool UIDatePicker::continueTracking(const UITouch& touch, const UIEvent* event) {
     UIControl::continueTracking(touch, event);
+    if (pressed_ != Pressed::none) return true;
     if (!dragged_) return false;
     dragOffset_ = touch.location(this).y - dragStartY_;
     setNeedsDisplay();
@@ -267,6 +340,10 @@ bool UIDatePicker::continueTracking(const UITouch& touch, const UIEvent* event) 
 
 void UIDatePicker::endTracking(const UITouch* touch, const UIEvent* event) {
     UIControl::endTracking(touch, event);
+    if (pressed_ != Pressed::none) {
+        endCalendarTracking(touch ? std::optional(touch->location(this)) : std::nullopt);
+        return;
+    }
     if (!dragged_) return;
     if (touch) dragOffset_ = touch->location(this).y - dragStartY_;
     // A finger moving down brings the earlier rows to the band.
@@ -280,6 +357,7 @@ void UIDatePicker::endTracking(const UITouch* touch, const UIEvent* event) {
 
 void UIDatePicker::cancelTracking(const UIEvent* event) {
     UIControl::cancelTracking(event);
+    pressed_ = Pressed::none;
     dragged_.reset();
     dragOffset_ = 0;
     setNeedsDisplay();
