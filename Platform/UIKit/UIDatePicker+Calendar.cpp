@@ -39,9 +39,8 @@ std::optional<Foundation::Date> firstDay(const Calendar& calendar, UIDatePicker:
 int firstColumn(const Calendar& calendar, UIDatePicker::Month month) {
     const auto first = firstDay(calendar, month);
     if (!first) return 0;
-    return wrapped(calendar.component(Component::weekday, *first) -
-                       calendar.effectiveFirstWeekday(),
-                   7);
+    return wrapped(
+        calendar.component(Component::weekday, *first) - calendar.effectiveFirstWeekday(), 7);
 }
 
 // Whether some moment of [start, end) lies within the bounds.
@@ -56,11 +55,11 @@ void drawCentred(const std::string& text, const CGRect& box, const UIFont& font,
     const auto style = NSMutableParagraphStyle::make();
     style->setAlignment(NSTextAlignment::center);
     const CGFloat height = std::ceil(font.lineHeight());
-    NSString::draw(text, CGRect{box.minX(), box.midY() - height / 2, box.width(), height},
-                   {{NSAttributedString::Key::font, font},
-                    {NSAttributedString::Key::foregroundColor, colour},
-                    {NSAttributedString::Key::paragraphStyle,
-                     std::shared_ptr<NSParagraphStyle>(style)}});
+    NSString::draw(
+        text, CGRect{box.minX(), box.midY() - height / 2, box.width(), height},
+        {{NSAttributedString::Key::font, font},
+         {NSAttributedString::Key::foregroundColor, colour},
+         {NSAttributedString::Key::paragraphStyle, std::shared_ptr<NSParagraphStyle>(style)}});
 }
 
 void drawLeft(const std::string& text, CGFloat x, CGFloat midY, const UIFont& font,
@@ -219,8 +218,8 @@ CGRect UIDatePicker::timeFrame() const {
     const auto text = NSString::boundingRect(timeTitle(), {1000, 100}, {},
                                              {{NSAttributedString::Key::font, font}});
     const CGFloat width = std::ceil(text.width()) + 2 * pillInset;
-    const CGFloat midY = b.minY() + daysArea().height() + calendarHeaderHeight + 8 +
-                         timeRowHeight / 2;
+    const CGFloat midY =
+        b.minY() + daysArea().height() + calendarHeaderHeight + 8 + timeRowHeight / 2;
     return {b.maxX() - 8 - width, midY - pillHeight / 2, width, pillHeight};
 }
 
@@ -259,8 +258,8 @@ void UIDatePicker::endCalendarTracking(std::optional<CGPoint> at) {
     case Pressed::day: {
         if (day(*at) != pressedDay_) break;
         const auto calendar = Calendar::current();
-        auto parts = calendar.dateComponents({Component::hour, Component::minute, Component::second},
-                                             date_);
+        auto parts =
+            calendar.dateComponents({Component::hour, Component::minute, Component::second}, date_);
         parts.year = shownMonth_.year;
         parts.month = shownMonth_.month;
         parts.day = pressedDay_;
@@ -304,7 +303,8 @@ void UIDatePicker::drawDays(bool dark) const {
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const CGFloat left = std::round(area.width() * static_cast<CGFloat>(i) / 7);
         const CGFloat right = std::round(area.width() * static_cast<CGFloat>(i + 1) / 7);
-        drawCentred(titles[i], CGRect{area.minX() + left, area.minY(), right - left, weekdayRowHeight},
+        drawCentred(titles[i],
+                    CGRect{area.minX() + left, area.minY(), right - left, weekdayRowHeight},
                     symbolFont, colours.secondary);
     }
     const auto calendar = Calendar::current();

@@ -19,8 +19,11 @@ namespace {
 std::size_t patternLetter(const std::string& pattern, std::string_view letters) {
     bool quoted = false;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '\'') quoted = !quoted;
-        else if (!quoted && letters.find(pattern[i]) != std::string_view::npos) return i;
+        if (pattern[i] == '\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (!quoted && letters.find(pattern[i]) != std::string_view::npos) return i;
     }
     return std::string::npos;
 }

@@ -614,12 +614,14 @@ TEST_F(AppDriverTest, APickOfADayAndTimeSetsAnInlineCalendarAndShowsItsMonth) {
     driver.run(*AppStep::parse("pick 2005-02-10"), out);
     EXPECT_EQ(picker->date(), *calendar.date(Foundation::DateComponents{2005, 2, 10, 18, 5}));
     EXPECT_EQ(picker->shownMonth(), (UIDatePicker::Month{2005, 2}));
-    EXPECT_NE(errorOf([&] { driver.run(*AppStep::parse("pick \"2005-02-30 08:00\""), out); })
-                  .find("2005-02-30 is no day of the calendar"),
+    EXPECT_NE(errorOf([&] {
+                  driver.run(*AppStep::parse("pick \"2005-02-30 08:00\""), out);
+              }).find("2005-02-30 is no day of the calendar"),
               std::string::npos);
     picker->setDatePickerMode(UIDatePicker::Mode::date);
-    EXPECT_NE(errorOf([&] { driver.run(*AppStep::parse("pick \"2005-02-11 08:00\""), out); })
-                  .find("shows no day and time of day together"),
+    EXPECT_NE(errorOf([&] {
+                  driver.run(*AppStep::parse("pick \"2005-02-11 08:00\""), out);
+              }).find("shows no day and time of day together"),
               std::string::npos);
 }
 

@@ -33,7 +33,8 @@ protected:
     }
 
     // The blood-pressure sheet's picker: this year up to now, date and time, in a 342-pt column.
-    std::shared_ptr<UIDatePicker> sheetPicker(UIDatePicker::Mode mode = UIDatePicker::Mode::dateAndTime) {
+    std::shared_ptr<UIDatePicker>
+    sheetPicker(UIDatePicker::Mode mode = UIDatePicker::Mode::dateAndTime) {
         auto picker = add<UIDatePicker>(CGRect{24, 100, 342, 392});
         picker->setDatePickerMode(mode);
         picker->setPreferredDatePickerStyle(UIDatePicker::Style::inline_);
@@ -67,7 +68,8 @@ TEST_F(UIDatePickerCalendarTest, TheMonthStartsItsWeeksOnTheLocalesFirstWeekday)
         EXPECT_EQ(symbols.front(), c.firstSymbol);
         const CGFloat column = 342.0 / 7;
         EXPECT_NEAR(picker->dayFrame(1).minX(), c.firstOfDecemberColumn * column, 0.5);
-        EXPECT_EQ(picker->dayFrame(1).minY(), picker->dayFrame(c.firstOfDecemberColumn == 2 ? 5 : 6).minY())
+        EXPECT_EQ(picker->dayFrame(1).minY(),
+                  picker->dayFrame(c.firstOfDecemberColumn == 2 ? 5 : 6).minY())
             << "the first week ends on the day before the first weekday";
         EXPECT_GT(picker->dayFrame(31).minY(), picker->dayFrame(1).minY());
         EXPECT_EQ(picker->day(centre(picker->dayFrame(17))), 17);
@@ -174,11 +176,12 @@ bool closeTo(const std::optional<UIColor>& a, const UIColor& b, double tolerance
 }
 
 // Pixels of `colour` inside `box` of the window's picture.
-int pixelsNear(const UIImage& picture, const CGRect& box, const UIColor& colour) {
+int pixelsNear(const UIImage& picture, const CGRect& box, const UIColor& colour,
+               double tolerance = 0.03) {
     int count = 0;
     for (int x = static_cast<int>(box.minX()); x < box.maxX(); ++x)
         for (int y = static_cast<int>(box.minY()); y < box.maxY(); ++y)
-            if (closeTo(picture.pixelColor({CGFloat(x), CGFloat(y)}), colour)) ++count;
+            if (closeTo(picture.pixelColor({CGFloat(x), CGFloat(y)}), colour, tolerance)) ++count;
     return count;
 }
 
@@ -214,8 +217,8 @@ TEST_F(UIDatePickerCalendarTest, TheCalendarDrawsInTheLightAndDarkAppearances) {
         EXPECT_GT(pixelsNear(*picture, selected, tint), 10);
         EXPECT_GT(pixelsNear(*picture, inWindow(picker->dayFrame(19)), tint), 10);
         EXPECT_TRUE(closeTo(picture->pixelColor({inWindow(picker->dayFrame(19)).midX() - 16,
-                                              inWindow(picker->dayFrame(19)).midY()}),
-                         c.background));
+                                                 inWindow(picker->dayFrame(19)).midY()}),
+                            c.background));
         // A day of the bounds in the text colour; a day after now dimmed, with no full text colour.
         EXPECT_GT(pixelsNear(*picture, inWindow(picker->dayFrame(10)), c.text), 5);
         EXPECT_EQ(pixelsNear(*picture, inWindow(picker->dayFrame(28)), c.text), 0);
@@ -275,12 +278,16 @@ TEST_F(UIDatePickerCalendarTest, TimeWheelsFollowTheLocalesClock) {
         Foundation::Date expected;
     };
     const Turn turns[] = {
-        {"12 AM to PM is noon", moment(2026, 3, 1, 0, 5), W::meridiem, 1, moment(2026, 3, 1, 12, 5)},
-        {"12 PM to AM is midnight", moment(2026, 3, 1, 12, 5), W::meridiem, -1, moment(2026, 3, 1, 0, 5)},
-        {"the half wheel ends at PM", moment(2026, 3, 1, 15, 0), W::meridiem, 1, moment(2026, 3, 1, 15, 0)},
+        {"12 AM to PM is noon", moment(2026, 3, 1, 0, 5), W::meridiem, 1,
+         moment(2026, 3, 1, 12, 5)},
+        {"12 PM to AM is midnight", moment(2026, 3, 1, 12, 5), W::meridiem, -1,
+         moment(2026, 3, 1, 0, 5)},
+        {"the half wheel ends at PM", moment(2026, 3, 1, 15, 0), W::meridiem, 1,
+         moment(2026, 3, 1, 15, 0)},
         {"11 PM and one hour up is 12 PM: the half stays", moment(2026, 3, 1, 23, 30), W::hour, 1,
          moment(2026, 3, 1, 12, 30)},
-        {"12 AM and one hour up is 1 AM", moment(2026, 3, 1, 0, 30), W::hour, 1, moment(2026, 3, 1, 1, 30)},
+        {"12 AM and one hour up is 1 AM", moment(2026, 3, 1, 0, 30), W::hour, 1,
+         moment(2026, 3, 1, 1, 30)},
         {"1 PM and two hours down is 11 PM", moment(2026, 3, 1, 13, 0), W::hour, -2,
          moment(2026, 3, 1, 23, 0)},
     };
@@ -298,6 +305,22 @@ TEST_F(UIDatePickerCalendarTest, TimeWheelsFollowTheLocalesClock) {
     EXPECT_EQ(picker->rowTitle(W::meridiem, 0), "PM");
     EXPECT_EQ(picker->rowTitle(W::meridiem, -1), "AM");
     EXPECT_EQ(picker->rowTitle(W::meridiem, 1), "") << "nothing after PM";
+
+    // The half wheel draws its symbol in the band and "AM" one row above it.
+    window->setBackgroundColor(UIColor(1, 1, 1, 1));
+    const auto picture = UIViewRendering::image(*window, 1);
+    ASSERT_TRUE(picture);
+    const auto half = picker->convert(picker->wheelFrame(W::meridiem), nullptr);
+    const auto dark = UIColor(0, 0, 0, 1);
+    const CGFloat rowHeight = UIDatePicker::rowHeight;
+    EXPECT_GT(pixelsNear(*picture, CGRect{half.minX(), half.midY() - 10, half.width(), 20}, dark, 0.2), 10);
+    EXPECT_GT(pixelsNear(*picture,
+                         CGRect{half.minX(), half.midY() - rowHeight - 10, half.width(), 20}, dark, 0.3),
+              10);
+    EXPECT_EQ(pixelsNear(*picture,
+                         CGRect{half.minX(), half.midY() + rowHeight - 10, half.width(), 20}, dark, 0.3),
+              0)
+        << "nothing below PM";
 }
 
 } // namespace
