@@ -3,6 +3,7 @@
 // appearances. Also the time wheels of 12- and 24-hour clocks.
 
 #include "ControlsFixture.hpp"
+#include "Support/TestPaths.hpp"
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Clock.hpp"
@@ -141,6 +142,7 @@ TEST_F(UIDatePickerCalendarTest, TheTimePillSwapsTheDaysForTheTimeWheels) {
     EXPECT_EQ(withTime->intrinsicContentSize().height - dateOnly->intrinsicContentSize().height,
               UIDatePicker::timeRowHeight);
     EXPECT_EQ(dateOnly->timeFrame(), CGRect::zero());
+    dateOnly->removeFromSuperview();
 
     const auto picker = withTime;
     EXPECT_EQ(picker->timeTitle(), "9:41 AM");
@@ -164,6 +166,7 @@ TEST_F(UIDatePickerCalendarTest, TheTimePillSwapsTheDaysForTheTimeWheels) {
     EXPECT_EQ(picker->date(), moment(2026, 12, 8, 11, 41)) << "two rows up: two hours later";
     EXPECT_EQ(changes, 1);
 
+    UIViewRendering::writePNG(*window, TestPaths::picture("date-picker-calendar-time.png"));
     tap(picker, centre(picker->timeFrame()));
     EXPECT_FALSE(picker->showsTimeWheels());
     EXPECT_EQ(picker->day(centre(picker->dayFrame(3))), 3);
@@ -230,7 +233,8 @@ TEST_F(UIDatePickerCalendarTest, TheCalendarDrawsInTheLightAndDarkAppearances) {
         // The month title in the text colour; the time in its pill.
         EXPECT_GT(pixelsNear(*picture, inWindow(CGRect{0, 0, 160, 44}), c.text), 20);
         EXPECT_GT(pixelsNear(*picture, inWindow(picker->timeFrame()), c.text), 20);
-        UIViewRendering::writePNG(*window, std::string("/tmp/date-calendar-") + c.name + ".png");
+        UIViewRendering::writePNG(*window,
+                                  TestPaths::picture(std::string("date-picker-calendar-") + c.name + ".png"));
         removeAdded();
     }
 }
@@ -310,6 +314,7 @@ TEST_F(UIDatePickerCalendarTest, TimeWheelsFollowTheLocalesClock) {
     window->setBackgroundColor(UIColor(1, 1, 1, 1));
     const auto picture = UIViewRendering::image(*window, 1);
     ASSERT_TRUE(picture);
+    UIViewRendering::writePNG(*window, TestPaths::picture("date-picker-12-hour.png"));
     const auto half = picker->convert(picker->wheelFrame(W::meridiem), nullptr);
     const auto dark = UIColor(0, 0, 0, 1);
     const CGFloat rowHeight = UIDatePicker::rowHeight;
