@@ -7,6 +7,7 @@
 #include "UIKit/UIBezierPath.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIGraphics.hpp"
+#include "UIKit/UIPanGestureRecognizer.hpp"
 #include "UIKit/UITouch.hpp"
 #include "UIKit/detail/DatePickerParts.hpp"
 
@@ -69,13 +70,39 @@ std::string timeRowTitle(UIDatePicker::Wheel wheel, int hour, int minute, int of
     return form.paddedHour ? twoDigits(onClock) : std::to_string(onClock);
 }
 
+// Lets the wheel pan begin only where a drag turns a wheel.
+class WheelPanDelegate : public UIGestureRecognizerDelegate {
+public:
+    bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) override;
+};
+
 } // namespace
 
 UIDatePicker::UIDatePicker() : UIDatePicker(CGRect::zero()) {}
 
-UIDatePicker::UIDatePicker(const CGRect& frame) : UIControl(frame) {
+UIDatePicker::UIDatePicker(const CGRect& frame)
+    : UIControl(frame), wheelPan_(std::make_shared<UIPanGestureRecognizer>()),
+      wheelPanDelegate_(std::make_shared<WheelPanDelegate>()) {
     setContentMode(UIViewContentMode::redraw);
     followDate();
+    wheelPan_->addTarget([](UIGestureRecognizer& recognizer) {
+        if (const auto picker = std::dynamic_pointer_cast<UIDatePicker>(recognizer.view()))
+            picker->handleWheelPan();
+    });
+    wheelPan_->setDelegate(wheelPanDelegate_);
+    addGestureRecognizer(wheelPan_);
+}
+
+UIDatePicker::~UIDatePicker() = default;
+
+bool WheelPanDelegate::gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) {
+    const auto picker = std::dynamic_pointer_cast<UIDatePicker>(recognizer.view());
+    const auto* pan = dynamic_cast<UIPanGestureRecognizer*>(&recognizer);
+    if (!picker || !pan) return false;
+    const auto at = pan->location(picker.get());
+    const auto moved = pan->translation(picker.get());
+    return picker->wheel(at.x).has_value() &&
+           picker->wheelFrame(*picker->wheel(at.x)).contains({at.x - moved.x, at.y - moved.y});
 }
 
 void UIDatePicker::setDatePickerMode(Mode mode) {
@@ -317,48 +344,37 @@ void UIDatePicker::drawWheel(Wheel wheel, bool dark) const {
     }
 }
 
-bool UIDatePicker::beginTracking(const UITouch& touch, const UIEvent* event) {
-    UIControl::beginTracking(touch, event);
-    const auto at = touch.location(this);
+void UIDatePicker::handleWheelPan() {
+    using State = UIGestureRecognizer::State;
+    const auto state = wheelPan_->state();
+    const auto moved = wheelPan_->translation(this);
+    if (state == State::began) {
+        const auto at = wheelPan_->location(this);
+        dragged_ = wheel(at.x - moved.x);
+    }
+    if (!dragged_) return;
+    dragOffset_ = moved.y;
+    setNeedsDisplay();
+    if (state == State::began || state == State::changed) return;
+    // A finger moving down brings the earlier rows to the band.
+    const int rows = -static_cast<int>(std::lround(dragOffset_ / rowHeight));
+    const auto turnedWheel = *dragged_;
     dragged_.reset();
     dragOffset_ = 0;
-    if (showsCalendar() && beginCalendarTracking(at)) return true;
-    if (!wheelArea().contains(at)) return false;
-    dragged_ = wheel(at.x);
-    dragStartY_ = at.y;
-    return dragged_.has_value();
+    if (state == State::ended && rows != 0) pick(turned(turnedWheel, rows));
 }
 
-bool UIDatePicker::continueTracking(const UITouch& touch, const UIEvent* event) {
-    UIControl::continueTracking(touch, event);
-    if (pressed_ != Pressed::none) return true;
-    if (!dragged_) return false;
-    dragOffset_ = touch.location(this).y - dragStartY_;
-    setNeedsDisplay();
-    return true;
+bool UIDatePicker::beginTracking(const UITouch& touch, const UIEvent* event) {
+    UIControl::beginTracking(touch, event);
+    return showsCalendar() && beginCalendarTracking(touch.location(this));
 }
 
 void UIDatePicker::endTracking(const UITouch* touch, const UIEvent* event) {
     UIControl::endTracking(touch, event);
-    if (pressed_ != Pressed::none) {
-        endCalendarTracking(touch ? std::optional(touch->location(this)) : std::nullopt);
-        return;
-    }
-    if (!dragged_) return;
-    if (touch) dragOffset_ = touch->location(this).y - dragStartY_;
-    // A finger moving down brings the earlier rows to the band.
-    const int rows = -static_cast<int>(std::lround(dragOffset_ / rowHeight));
-    const auto wheel = *dragged_;
-    dragged_.reset();
-    dragOffset_ = 0;
-    setNeedsDisplay();
-    if (rows != 0) pick(turned(wheel, rows));
+    endCalendarTracking(touch ? std::optional(touch->location(this)) : std::nullopt);
 }
 
 void UIDatePicker::cancelTracking(const UIEvent* event) {
     UIControl::cancelTracking(event);
     pressed_ = Pressed::none;
-    dragged_.reset();
-    dragOffset_ = 0;
-    setNeedsDisplay();
 }

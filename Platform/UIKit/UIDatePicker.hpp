@@ -29,9 +29,13 @@
 #include "Foundation/Date.hpp"
 #include "UIKit/UIControl.hpp"
 
+#include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
+
+class UIGestureRecognizerDelegate;
+class UIPanGestureRecognizer;
 
 class UIDatePicker : public UIControl {
 public:
@@ -55,6 +59,7 @@ public:
 
     UIDatePicker();
     explicit UIDatePicker(const CGRect& frame);
+    ~UIDatePicker() override;
 
     [[nodiscard]] std::string className() const override { return "UIDatePicker"; }
 
@@ -89,6 +94,11 @@ public:
     [[nodiscard]] std::string rowTitle(Wheel wheel, int offset) const;
     // Points the wheel under the finger is moved by (0 while no wheel is dragged).
     [[nodiscard]] CGFloat dragOffset() const { return dragOffset_; }
+    // The recogniser that turns the wheel under a dragging finger. It begins only over a shown
+    // wheel, and as the touched view's own pan it comes before the pans of the views around.
+    [[nodiscard]] const std::shared_ptr<UIPanGestureRecognizer>& wheelPan() const {
+        return wheelPan_;
+    }
 
     // ---- Calendar.
     [[nodiscard]] bool showsCalendar() const;
@@ -121,8 +131,8 @@ public:
     [[nodiscard]] CGSize intrinsicContentSize() const override;
     void draw(const CGRect& rect) override;
 
+    // Taps on the calendar.
     bool beginTracking(const UITouch& touch, const UIEvent* event) override;
-    bool continueTracking(const UITouch& touch, const UIEvent* event) override;
     void endTracking(const UITouch* touch, const UIEvent* event) override;
     void cancelTracking(const UIEvent* event) override;
 
@@ -145,6 +155,7 @@ private:
     void drawWheels(bool dark) const;
     bool beginCalendarTracking(CGPoint at);
     void endCalendarTracking(std::optional<CGPoint> at);
+    void handleWheelPan();
     // The wheels the mode shows, left to right (none without wheels).
     [[nodiscard]] std::vector<Wheel> shownWheels() const;
     // The date `rows` rows on from the date's on `wheel` (before bounds are applied).
@@ -161,8 +172,9 @@ private:
     bool timeWheelsShown_ = false;
     Pressed pressed_ = Pressed::none;
     int pressedDay_ = 0;
-    // The wheel a finger is turning, where the finger went down (y, bounds) and how far it moved.
+    // The wheel a finger is turning and how far it moved.
     std::optional<Wheel> dragged_;
-    CGFloat dragStartY_ = 0;
     CGFloat dragOffset_ = 0;
+    std::shared_ptr<UIPanGestureRecognizer> wheelPan_;
+    std::shared_ptr<UIGestureRecognizerDelegate> wheelPanDelegate_;
 };
