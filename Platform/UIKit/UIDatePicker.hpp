@@ -4,8 +4,9 @@
 // nothing. Main queue only.
 //
 // Wheels: in date mode with the wheel or automatic style the picker draws three wheels side by
-// side, month, day and year, with the date's rows in a band across the middle. A vertical drag
-// turns the wheel under the finger with it; on lifting, the wheel settles on the row nearest the
+// side, month, day and year, with the date's rows in a band across the middle. A drag (the
+// picker's own pan, which comes before the pans of the views around it) turns the wheel it
+// started on with the finger; on lifting, the wheel settles on the row nearest the
 // band and the date that row makes is picked as by pick() (the day held to the days of its month,
 // the date kept within the bounds). The month and day wheels go round; the year wheel ends at the
 // bounds' years. In time mode the wheels are the hour and the minute, both going round: hours 00

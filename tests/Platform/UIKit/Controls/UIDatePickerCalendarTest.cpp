@@ -136,6 +136,25 @@ TEST_F(UIDatePickerCalendarTest, TheArrowsWalkTheMonthsOnlyWithinTheBounds) {
     EXPECT_EQ(picker->shownMonth(), (Month{2026, 11})) << "so does a date set in code";
 }
 
+TEST_F(UIDatePickerCalendarTest, OnTheFirstOfJanuaryOnlyThatDayUpToNowIsOffered) {
+    Foundation::Process::current().clock().setReferenceTime(
+        moment(2027, 1, 1, 8, 30).timeIntervalSinceReferenceDate);
+    auto picker = add<UIDatePicker>(CGRect{24, 100, 342, 392});
+    picker->setPreferredDatePickerStyle(UIDatePicker::Style::inline_);
+    picker->setMaximumDate(Foundation::Date::now());
+    picker->setMinimumDate(moment(2027, 1, 1));
+    picker->setDate(moment(2026, 12, 31, 9, 0));
+    EXPECT_EQ(picker->date(), moment(2027, 1, 1)) << "a date before the year is its first moment";
+    EXPECT_EQ(picker->shownMonth(), (Month{2027, 1}));
+    EXPECT_FALSE(picker->canShowPreviousMonth());
+    EXPECT_FALSE(picker->canShowNextMonth());
+    EXPECT_TRUE(picker->isSelectable(1));
+    for (int day = 2; day <= 31; ++day)
+        EXPECT_FALSE(picker->isSelectable(day)) << day;
+    picker->pick(moment(2027, 1, 1, 20, 0));
+    EXPECT_EQ(picker->date(), picker->maximumDate()) << "later today is now";
+}
+
 TEST_F(UIDatePickerCalendarTest, TheTimePillSwapsTheDaysForTheTimeWheels) {
     const auto dateOnly = sheetPicker(UIDatePicker::Mode::date);
     const auto withTime = sheetPicker();
