@@ -272,30 +272,30 @@ void UIDatePicker::endCalendarTracking(std::optional<CGPoint> at) {
 }
 
 void UIDatePicker::drawCalendar(bool dark) const {
-    const auto colours = detail::DatePicker::palette(dark);
+    const auto palette = colours(dark);
     const auto tint = tintColor();
     const auto b = bounds();
     const CGFloat column = b.width() / 7;
     const CGFloat titleX = b.minX() + std::max<CGFloat>(8, std::round(column / 2 - 10));
     drawLeft(monthTitle(), titleX, b.minY() + calendarHeaderHeight / 2,
-             UIFont::systemFont(17, UIFont::Weight::semibold), colours.text);
-    drawChevron(previousMonthFrame(), true, canShowPreviousMonth() ? tint : colours.dimmed);
-    drawChevron(nextMonthFrame(), false, canShowNextMonth() ? tint : colours.dimmed);
+             UIFont::systemFont(17, UIFont::Weight::semibold), palette.text);
+    drawChevron(previousMonthFrame(), true, canShowPreviousMonth() ? tint : palette.dimmed);
+    drawChevron(nextMonthFrame(), false, canShowNextMonth() ? tint : palette.dimmed);
     if (!timeWheelsShown_) drawDays(dark);
     if (!showsTime()) return;
     const CGFloat rowTop = b.minY() + calendarHeaderHeight + daysArea().height() + 8;
-    colours.dimmed.setFill();
+    palette.dimmed.setFill();
     UIBezierPath::make(CGRect{b.minX() + 8, rowTop, b.width() - 16, 0.5})->fill();
     const auto font = UIFont::systemFont(17);
-    drawLeft(timeTitleText, titleX, rowTop + timeRowHeight / 2, font, colours.text);
+    drawLeft(timeTitleText, titleX, rowTop + timeRowHeight / 2, font, palette.text);
     const auto pill = timeFrame();
-    colours.fill.setFill();
+    palette.fill.setFill();
     UIBezierPath::make(pill, 8)->fill();
-    drawCentred(timeTitle(), pill, font, timeWheelsShown_ ? tint : colours.text);
+    drawCentred(timeTitle(), pill, font, timeWheelsShown_ ? tint : palette.text);
 }
 
 void UIDatePicker::drawDays(bool dark) const {
-    const auto colours = detail::DatePicker::palette(dark);
+    const auto palette = colours(dark);
     const auto tint = tintColor();
     const auto area = daysArea();
     const auto titles = weekdayTitles();
@@ -305,7 +305,7 @@ void UIDatePicker::drawDays(bool dark) const {
         const CGFloat right = std::round(area.width() * static_cast<CGFloat>(i + 1) / 7);
         drawCentred(titles[i],
                     CGRect{area.minX() + left, area.minY(), right - left, weekdayRowHeight},
-                    symbolFont, colours.secondary);
+                    symbolFont, palette.secondary);
     }
     const auto calendar = Calendar::current();
     const bool dateShown = calendar.component(Component::year, date_) == shownMonth_.year &&
@@ -329,7 +329,7 @@ void UIDatePicker::drawDays(bool dark) const {
             drawCentred(text, cell, strong, d == today ? UIColor(1, 1, 1, 1) : tint);
             continue;
         }
-        const auto colour = !isSelectable(d) ? colours.dimmed : d == today ? tint : colours.text;
+        const auto colour = !isSelectable(d) ? palette.dimmed : d == today ? tint : palette.text;
         drawCentred(text, cell, plain, colour);
     }
 }

@@ -119,6 +119,17 @@ void UIDatePicker::setPreferredDatePickerStyle(Style style) {
     setNeedsDisplay();
 }
 
+void UIDatePicker::setTextColor(std::optional<UIColor> color) {
+    textColor_ = color;
+    setNeedsDisplay();
+}
+
+detail::DatePicker::Palette UIDatePicker::colours(bool dark) const {
+    auto palette = detail::DatePicker::palette(dark);
+    if (textColor_) palette.text = *textColor_;
+    return palette;
+}
+
 void UIDatePicker::setMinuteInterval(int minutes) {
     // The platform accepts only divisors of 60; anything else means every minute.
     minuteInterval_ = minutes >= 1 && minutes <= 30 && 60 % minutes == 0 ? minutes : 1;
@@ -325,6 +336,7 @@ void UIDatePicker::drawWheel(Wheel wheel, bool dark) const {
     const auto style = NSMutableParagraphStyle::make();
     style->setAlignment(NSTextAlignment::center);
     const auto font = UIFont::systemFont(21);
+    const auto base = colours(dark).text;
     const CGFloat half = column.height() / 2;
     for (int row = -drawnRowsPerSide - shift; row <= drawnRowsPerSide - shift; ++row) {
         const CGFloat centreY = column.midY() + row * rowHeight + offset;
@@ -334,7 +346,7 @@ void UIDatePicker::drawWheel(Wheel wheel, bool dark) const {
         if (title.empty()) continue;
         // Rows fade towards the top and bottom edges, as on a turning drum.
         const CGFloat alpha = std::clamp<CGFloat>(1 - 0.75 * distance / half, 0.2, 1);
-        const UIColor text = dark ? UIColor(1, 1, 1, alpha) : UIColor(0, 0, 0, alpha);
+        const UIColor text = base.withAlphaComponent(base.alpha() * alpha);
         const CGFloat height = std::ceil(font.lineHeight());
         NSString::draw(
             title, CGRect{column.minX() + 4, centreY - height / 2, column.width() - 8, height},

@@ -28,6 +28,7 @@
 // time wheels in the days' place, and another tap brings the days back.
 
 #include "Foundation/Date.hpp"
+#include "UIKit/UIColor.hpp"
 #include "UIKit/UIControl.hpp"
 
 #include <memory>
@@ -37,6 +38,9 @@
 
 class UIGestureRecognizerDelegate;
 class UIPanGestureRecognizer;
+namespace detail::DatePicker {
+struct Palette;
+}
 
 class UIDatePicker : public UIControl {
 public:
@@ -71,6 +75,11 @@ public:
     // Minutes between the times offered; picks are rounded to it.
     [[nodiscard]] int minuteInterval() const { return minuteInterval_; }
     void setMinuteInterval(int minutes);
+
+    // The text colour of the wheels and the calendar's days and titles in place of the
+    // appearance's (nothing: dark text on light, light on dark).
+    [[nodiscard]] const std::optional<UIColor>& textColor() const { return textColor_; }
+    void setTextColor(std::optional<UIColor> color);
 
     [[nodiscard]] Foundation::Date date() const { return date_; }
     void setDate(Foundation::Date date, bool animated = false);
@@ -151,6 +160,8 @@ private:
     [[nodiscard]] bool showsTime() const;
     [[nodiscard]] Month neighbour(int months) const;
     [[nodiscard]] bool monthMeetsBounds(Month month) const;
+    // The picker's colours in the appearance, with its own text colour when it has one.
+    [[nodiscard]] detail::DatePicker::Palette colours(bool dark) const;
     void drawCalendar(bool dark) const;
     void drawDays(bool dark) const;
     void drawWheels(bool dark) const;
@@ -169,6 +180,7 @@ private:
     Mode mode_ = Mode::dateAndTime;
     Style style_ = Style::automatic;
     int minuteInterval_ = 1;
+    std::optional<UIColor> textColor_;
     Month shownMonth_;
     bool timeWheelsShown_ = false;
     Pressed pressed_ = Pressed::none;

@@ -237,6 +237,7 @@ TEST_F(DailyReminderTest, TheTwelveHourPickerTurnsNoonIntoMidnightOnItsDayHalfWh
     choose(1);
     tap(view()->setRemindersPageView->reminderViews.at(1));
     const auto picker = view()->pickerView->pickerView;
+    EXPECT_EQ(picker->textColor(), UIColor::blackColor()) << "black on white in either appearance";
     EXPECT_EQ(picker->rowTitle(Wheel::hour, 0), "12");
     EXPECT_EQ(picker->rowTitle(Wheel::meridiem, 0), "PM");
     const auto half = picker->wheelFrame(Wheel::meridiem);
