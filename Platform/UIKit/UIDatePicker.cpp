@@ -7,7 +7,9 @@
 #include "UIKit/UIBezierPath.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIGraphics.hpp"
+#include "UIKit/UIPanGestureRecognizer.hpp"
 #include "UIKit/UITouch.hpp"
+#include "UIKit/detail/DatePickerParts.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -16,24 +18,15 @@ namespace {
 
 using Foundation::Calendar;
 using Component = Foundation::Calendar::Component;
+using detail::DatePicker::ClockForm;
+using detail::DatePicker::daysInMonth;
+using detail::DatePicker::wrapped;
 
 // Rows drawn on each side of the middle band (the outer ones only in part).
 constexpr int drawnRowsPerSide = 4;
 // Shares of the width: the month column, then the day column; the year takes the rest.
 constexpr CGFloat monthShare = 0.46;
 constexpr CGFloat dayShare = 0.18;
-
-// a mod n in 0 ..< n.
-int wrapped(int a, int n) {
-    return ((a % n) + n) % n;
-}
-
-int daysInMonth(const Calendar& calendar, int year, int month) {
-    const auto first = calendar.date(Foundation::DateComponents{year, month, 1});
-    if (!first) return 31;
-    const auto days = calendar.range(Component::day, Component::month, *first);
-    return days ? days->count() : 31;
-}
 
 std::string monthName(int month) {
     Foundation::DateFormatter formatter;
@@ -44,22 +37,97 @@ std::string monthName(int month) {
     return date ? formatter.string(*date) : std::to_string(month);
 }
 
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+// The time wheels of a clock form, left to right.
+std::vector<UIDatePicker::Wheel> timeWheels(const ClockForm& form) {
+    using W = UIDatePicker::Wheel;
+    if (!form.twelveHour) return {W::hour, W::minute};
+    if (form.halfFirst) return {W::meridiem, W::hour, W::minute};
+    return {W::hour, W::minute, W::meridiem};
+}
+
+// The title of a time wheel's row `offset` rows from the hour and minute shown.
+std::string timeRowTitle(UIDatePicker::Wheel wheel, int hour, int minute, int offset,
+                         const ClockForm& form) {
+    using W = UIDatePicker::Wheel;
+    switch (wheel) {
+    case W::minute:
+        return twoDigits(wrapped(minute + offset, 60));
+    case W::meridiem: {
+        const int half = hour / 12 + offset;
+        if (!form.twelveHour || half < 0 || half > 1) return "";
+        return half == 0 ? form.am : form.pm;
+    }
+    default:
+        break;
+    }
+    if (!form.twelveHour) return twoDigits(wrapped(hour + offset, 24));
+    const int shown = wrapped(hour % 12 + offset, 12);
+    const int onClock = shown == 0 ? 12 : shown;
+    return form.paddedHour ? twoDigits(onClock) : std::to_string(onClock);
+}
+
+// Lets the wheel pan begin only where a drag turns a wheel.
+class WheelPanDelegate : public UIGestureRecognizerDelegate {
+public:
+    bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) override;
+};
+
 } // namespace
 
 UIDatePicker::UIDatePicker() : UIDatePicker(CGRect::zero()) {}
 
-UIDatePicker::UIDatePicker(const CGRect& frame) : UIControl(frame) {
+UIDatePicker::UIDatePicker(const CGRect& frame)
+    : UIControl(frame), wheelPan_(std::make_shared<UIPanGestureRecognizer>()),
+      wheelPanDelegate_(std::make_shared<WheelPanDelegate>()) {
     setContentMode(UIViewContentMode::redraw);
+    followDate();
+    wheelPan_->addTarget([](UIGestureRecognizer& recognizer) {
+        if (const auto picker = std::dynamic_pointer_cast<UIDatePicker>(recognizer.view()))
+            picker->handleWheelPan();
+    });
+    wheelPan_->setDelegate(wheelPanDelegate_);
+    addGestureRecognizer(wheelPan_);
+}
+
+UIDatePicker::~UIDatePicker() = default;
+
+bool WheelPanDelegate::gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) {
+    const auto picker = std::dynamic_pointer_cast<UIDatePicker>(recognizer.view());
+    const auto* pan = dynamic_cast<UIPanGestureRecognizer*>(&recognizer);
+    if (!picker || !pan) return false;
+    const auto at = pan->location(picker.get());
+    const auto moved = pan->translation(picker.get());
+    return picker->wheel(at.x).has_value() &&
+           picker->wheelFrame(*picker->wheel(at.x)).contains({at.x - moved.x, at.y - moved.y});
 }
 
 void UIDatePicker::setDatePickerMode(Mode mode) {
     mode_ = mode;
+    if (!showsTime()) timeWheelsShown_ = false;
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
 void UIDatePicker::setPreferredDatePickerStyle(Style style) {
     style_ = style;
+    if (!showsCalendar()) timeWheelsShown_ = false;
+    invalidateIntrinsicContentSize();
     setNeedsDisplay();
+}
+
+void UIDatePicker::setTextColor(std::optional<UIColor> color) {
+    textColor_ = color;
+    setNeedsDisplay();
+}
+
+detail::DatePicker::Palette UIDatePicker::colours(bool dark) const {
+    auto palette = detail::DatePicker::palette(dark);
+    if (textColor_) palette.text = *textColor_;
+    return palette;
 }
 
 void UIDatePicker::setMinuteInterval(int minutes) {
@@ -73,8 +141,15 @@ Foundation::Date UIDatePicker::clamped(Foundation::Date date) const {
     return date;
 }
 
+void UIDatePicker::followDate() {
+    const auto calendar = Calendar::current();
+    shownMonth_ = {calendar.component(Component::year, date_),
+                   calendar.component(Component::month, date_)};
+}
+
 void UIDatePicker::setDate(Foundation::Date date, bool) {
     date_ = clamped(date);
+    followDate();
     setNeedsDisplay();
 }
 
@@ -97,33 +172,54 @@ void UIDatePicker::pick(Foundation::Date date) {
             std::round(date.timeIntervalSinceReferenceDate / step) * step;
     }
     const auto picked = clamped(date);
-    if (picked == date_) return;
+    const bool changed = picked != date_;
     date_ = picked;
+    // A pick shows its month even when the date stays (the arrows may have moved away from it).
+    followDate();
     setNeedsDisplay();
-    sendActions(Event::valueChanged);
+    if (changed) sendActions(Event::valueChanged);
+}
+
+bool UIDatePicker::showsTime() const {
+    return mode_ == Mode::time || mode_ == Mode::dateAndTime;
+}
+
+CGSize UIDatePicker::intrinsicContentSize() const {
+    if (!showsCalendar()) return {320, 216};
+    const CGFloat days = calendarHeaderHeight + weekdayRowHeight + 6 * weekHeight + 8;
+    return {320, days + (showsTime() ? timeRowHeight : 0)};
 }
 
 // ---- Wheels.
 
 bool UIDatePicker::showsWheels() const {
+    if (showsCalendar()) return timeWheelsShown_;
     return (mode_ == Mode::date || mode_ == Mode::time) &&
            (style_ == Style::wheels || style_ == Style::automatic);
 }
 
 std::vector<UIDatePicker::Wheel> UIDatePicker::shownWheels() const {
     if (!showsWheels()) return {};
-    if (mode_ == Mode::time) return {Wheel::hour, Wheel::minute};
-    return {Wheel::month, Wheel::day, Wheel::year};
+    if (mode_ == Mode::date) return {Wheel::month, Wheel::day, Wheel::year};
+    return timeWheels(detail::DatePicker::currentClockForm());
+}
+
+CGRect UIDatePicker::wheelArea() const {
+    return showsCalendar() ? daysArea() : bounds();
 }
 
 CGRect UIDatePicker::wheelFrame(Wheel wheel) const {
     const auto shown = shownWheels();
-    if (std::find(shown.begin(), shown.end(), wheel) == shown.end()) return CGRect::zero();
-    const auto b = bounds();
-    if (mode_ == Mode::time) {
-        const CGFloat half = std::round(b.width() / 2);
-        return wheel == Wheel::hour ? CGRect{b.minX(), b.minY(), half, b.height()}
-                                    : CGRect{b.minX() + half, b.minY(), b.width() - half, b.height()};
+    const auto at = std::find(shown.begin(), shown.end(), wheel);
+    if (at == shown.end()) return CGRect::zero();
+    const auto b = wheelArea();
+    if (mode_ != Mode::date) {
+        // Time wheels share the width equally.
+        const auto n = static_cast<CGFloat>(shown.size());
+        const auto index = static_cast<CGFloat>(at - shown.begin());
+        const CGFloat left = std::round(b.width() * index / n);
+        const CGFloat right = std::round(b.width() * (index + 1) / n);
+        return {b.minX() + left, b.minY(), right - left, b.height()};
     }
     const CGFloat month = std::round(b.width() * monthShare);
     const CGFloat day = std::round(b.width() * dayShare);
@@ -155,6 +251,7 @@ Foundation::Date UIDatePicker::turned(Wheel wheel, int rows) const {
     int year = parts.year.value_or(2001);
     int month = parts.month.value_or(1);
     int day = parts.day.value_or(1);
+    const int hour = parts.hour.value_or(0);
     switch (wheel) {
     case Wheel::month:
         month = wrapped(month - 1 + rows, 12) + 1;
@@ -166,10 +263,16 @@ Foundation::Date UIDatePicker::turned(Wheel wheel, int rows) const {
         year += rows;
         break;
     case Wheel::hour:
-        parts.hour = wrapped(parts.hour.value_or(0) + rows, 24);
+        // On a 12-hour clock the wheel goes round the twelve hours of the date's half of the day.
+        parts.hour = detail::DatePicker::currentClockForm().twelveHour
+                         ? hour / 12 * 12 + wrapped(hour % 12 + rows, 12)
+                         : wrapped(hour + rows, 24);
         break;
     case Wheel::minute:
         parts.minute = wrapped(parts.minute.value_or(0) + rows, 60);
+        break;
+    case Wheel::meridiem:
+        parts.hour = hour % 12 + 12 * std::clamp(hour / 12 + rows, 0, 1);
         break;
     }
     parts.year = year;
@@ -195,24 +298,28 @@ std::string UIDatePicker::rowTitle(Wheel wheel, int offset) const {
         return std::to_string(shown);
     }
     case Wheel::hour:
-    case Wheel::minute: {
-        const bool hour = wheel == Wheel::hour;
-        const int value = calendar.component(hour ? Component::hour : Component::minute, date_);
-        const int shown = wrapped(value + offset, hour ? 24 : 60);
-        return (shown < 10 ? "0" : "") + std::to_string(shown);
-    }
+    case Wheel::minute:
+    case Wheel::meridiem:
+        return timeRowTitle(wheel, calendar.component(Component::hour, date_),
+                            calendar.component(Component::minute, date_), offset,
+                            detail::DatePicker::currentClockForm());
     }
     return "";
 }
 
 void UIDatePicker::draw(const CGRect&) {
-    if (!showsWheels()) return;
     const auto context = UIGraphicsGetCurrentContext();
     if (!context) return;
     const bool dark = effectiveUserInterfaceStyle() == UIUserInterfaceStyle::dark;
-    const auto b = bounds();
+    if (showsCalendar()) drawCalendar(dark);
+    if (showsWheels()) drawWheels(dark);
+}
+
+void UIDatePicker::drawWheels(bool dark) const {
+    const auto context = UIGraphicsGetCurrentContext();
+    const auto b = wheelArea();
     const CGRect band{b.minX() + 8, b.midY() - rowHeight / 2, b.width() - 16, rowHeight};
-    UIColor(0.46, 0.46, 0.5, dark ? 0.24 : 0.12).setFill();
+    detail::DatePicker::palette(dark).fill.setFill();
     UIBezierPath::make(band, 8)->fill();
     context->saveGState();
     context->clip(b);
@@ -229,6 +336,7 @@ void UIDatePicker::drawWheel(Wheel wheel, bool dark) const {
     const auto style = NSMutableParagraphStyle::make();
     style->setAlignment(NSTextAlignment::center);
     const auto font = UIFont::systemFont(21);
+    const auto base = colours(dark).text;
     const CGFloat half = column.height() / 2;
     for (int row = -drawnRowsPerSide - shift; row <= drawnRowsPerSide - shift; ++row) {
         const CGFloat centreY = column.midY() + row * rowHeight + offset;
@@ -238,7 +346,7 @@ void UIDatePicker::drawWheel(Wheel wheel, bool dark) const {
         if (title.empty()) continue;
         // Rows fade towards the top and bottom edges, as on a turning drum.
         const CGFloat alpha = std::clamp<CGFloat>(1 - 0.75 * distance / half, 0.2, 1);
-        const UIColor text = dark ? UIColor(1, 1, 1, alpha) : UIColor(0, 0, 0, alpha);
+        const UIColor text = base.withAlphaComponent(base.alpha() * alpha);
         const CGFloat height = std::ceil(font.lineHeight());
         NSString::draw(
             title, CGRect{column.minX() + 4, centreY - height / 2, column.width() - 8, height},
@@ -248,39 +356,37 @@ void UIDatePicker::drawWheel(Wheel wheel, bool dark) const {
     }
 }
 
-bool UIDatePicker::beginTracking(const UITouch& touch, const UIEvent* event) {
-    UIControl::beginTracking(touch, event);
-    const auto at = touch.location(this);
-    dragged_ = wheel(at.x);
-    dragStartY_ = at.y;
+void UIDatePicker::handleWheelPan() {
+    using State = UIGestureRecognizer::State;
+    const auto state = wheelPan_->state();
+    const auto moved = wheelPan_->translation(this);
+    if (state == State::began) {
+        const auto at = wheelPan_->location(this);
+        dragged_ = wheel(at.x - moved.x);
+    }
+    if (!dragged_) return;
+    dragOffset_ = moved.y;
+    setNeedsDisplay();
+    if (state == State::began || state == State::changed) return;
+    // A finger moving down brings the earlier rows to the band.
+    const int rows = -static_cast<int>(std::lround(dragOffset_ / rowHeight));
+    const auto turnedWheel = *dragged_;
+    dragged_.reset();
     dragOffset_ = 0;
-    return dragged_.has_value();
+    if (state == State::ended && rows != 0) pick(turned(turnedWheel, rows));
 }
 
-bool UIDatePicker::continueTracking(const UITouch& touch, const UIEvent* event) {
-    UIControl::continueTracking(touch, event);
-    if (!dragged_) return false;
-    dragOffset_ = touch.location(this).y - dragStartY_;
-    setNeedsDisplay();
-    return true;
+bool UIDatePicker::beginTracking(const UITouch& touch, const UIEvent* event) {
+    UIControl::beginTracking(touch, event);
+    return showsCalendar() && beginCalendarTracking(touch.location(this));
 }
 
 void UIDatePicker::endTracking(const UITouch* touch, const UIEvent* event) {
     UIControl::endTracking(touch, event);
-    if (!dragged_) return;
-    if (touch) dragOffset_ = touch->location(this).y - dragStartY_;
-    // A finger moving down brings the earlier rows to the band.
-    const int rows = -static_cast<int>(std::lround(dragOffset_ / rowHeight));
-    const auto wheel = *dragged_;
-    dragged_.reset();
-    dragOffset_ = 0;
-    setNeedsDisplay();
-    if (rows != 0) pick(turned(wheel, rows));
+    endCalendarTracking(touch ? std::optional(touch->location(this)) : std::nullopt);
 }
 
 void UIDatePicker::cancelTracking(const UIEvent* event) {
     UIControl::cancelTracking(event);
-    dragged_.reset();
-    dragOffset_ = 0;
-    setNeedsDisplay();
+    pressed_ = Pressed::none;
 }

@@ -4,32 +4,67 @@
 // nothing. Main queue only.
 //
 // Wheels: in date mode with the wheel or automatic style the picker draws three wheels side by
-// side, month, day and year, with the date's rows in a band across the middle. A vertical drag
-// turns the wheel under the finger with it; on lifting, the wheel settles on the row nearest the
+// side, month, day and year, with the date's rows in a band across the middle. A drag (the
+// picker's own pan, which comes before the pans of the views around it) turns the wheel it
+// started on with the finger; on lifting, the wheel settles on the row nearest the
 // band and the date that row makes is picked as by pick() (the day held to the days of its month,
 // the date kept within the bounds). The month and day wheels go round; the year wheel ends at the
-// bounds' years. In time mode two wheels stand side by side, the hour (00 to 23) and the minute
-// (00 to 59), both going round. Colours follow the effective appearance: dark text on light,
+// bounds' years. In time mode the wheels are the hour and the minute, both going round: hours 00
+// to 23 where the locale's clock has 24 hours; where it has 12, hours 1 to 12 and a third wheel of
+// the locale's two day-half symbols ("AM", "PM"), placed where the locale's short time puts them
+// (after the minutes in en_US, first in ko_KR). The hour wheel keeps the half of the day; the
+// half wheel ends at its two rows. Colours follow the effective appearance: dark text on light,
 // light on dark.
+//
+// Calendar: in the inline style, date and date-and-time modes draw a month calendar. A header
+// with the month and year and the previous- and next-month arrows, a row of weekday symbols
+// starting at the locale's first weekday, and the month's days in weeks, the date's day marked
+// with a round patch of the tint colour (solid when it is today; today's number is always in the
+// tint colour). Days wholly outside the bounds are dimmed and take no tap, and an arrow that would
+// show a month wholly outside them is dimmed and disabled. A tap on a day picks that day at the
+// date's time of day. The calendar shows the date's month whenever the date is set or picked;
+// the arrows move it a month at a time without changing the date. In date-and-time mode a time
+// row lies under the days: "Time" and the date's short time in a pill; a tap on the pill puts the
+// time wheels in the days' place, and another tap brings the days back.
 
 #include "Foundation/Date.hpp"
+#include "UIKit/UIColor.hpp"
 #include "UIKit/UIControl.hpp"
 
+#include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
+
+class UIGestureRecognizerDelegate;
+class UIPanGestureRecognizer;
+namespace detail::DatePicker {
+struct Palette;
+}
 
 class UIDatePicker : public UIControl {
 public:
     enum class Mode { time, date, dateAndTime, countDownTimer };
     enum class Style { automatic, wheels, compact, inline_ };
-    enum class Wheel { month, day, year, hour, minute };
+    enum class Wheel { month, day, year, hour, minute, meridiem };
+    // A month of the calendar; month 1 is January.
+    struct Month {
+        int year = 0;
+        int month = 0;
+        bool operator==(const Month&) const = default;
+    };
 
     // Height of one wheel row, points.
     static constexpr CGFloat rowHeight = 32;
+    // Calendar rows, points: the header, the weekday symbols, one week, and the time row.
+    static constexpr CGFloat calendarHeaderHeight = 44;
+    static constexpr CGFloat weekdayRowHeight = 24;
+    static constexpr CGFloat weekHeight = 44;
+    static constexpr CGFloat timeRowHeight = 52;
 
     UIDatePicker();
     explicit UIDatePicker(const CGRect& frame);
+    ~UIDatePicker() override;
 
     [[nodiscard]] std::string className() const override { return "UIDatePicker"; }
 
@@ -40,6 +75,11 @@ public:
     // Minutes between the times offered; picks are rounded to it.
     [[nodiscard]] int minuteInterval() const { return minuteInterval_; }
     void setMinuteInterval(int minutes);
+
+    // The text colour of the wheels and the calendar's days and titles in place of the
+    // appearance's (nothing: dark text on light, light on dark).
+    [[nodiscard]] const std::optional<UIColor>& textColor() const { return textColor_; }
+    void setTextColor(std::optional<UIColor> color);
 
     [[nodiscard]] Foundation::Date date() const { return date_; }
     void setDate(Foundation::Date date, bool animated = false);
@@ -59,21 +99,75 @@ public:
     // The wheel whose column holds x (bounds coordinates); none without wheels.
     [[nodiscard]] std::optional<Wheel> wheel(CGFloat atX) const;
     // The text of the row `offset` rows below the date's on a wheel (above for a negative
-    // offset): "May", "17", "1990", "08", "05"; empty for a year outside the bounds.
+    // offset): "May", "17", "1990", "08" (or "8" on a 12-hour clock), "05", "PM"; empty for a
+    // year outside the bounds and past either half of the day.
     [[nodiscard]] std::string rowTitle(Wheel wheel, int offset) const;
     // Points the wheel under the finger is moved by (0 while no wheel is dragged).
     [[nodiscard]] CGFloat dragOffset() const { return dragOffset_; }
+    // The recogniser that turns the wheel under a dragging finger. It begins only over a shown
+    // wheel, and as the touched view's own pan it comes before the pans of the views around.
+    [[nodiscard]] const std::shared_ptr<UIPanGestureRecognizer>& wheelPan() const {
+        return wheelPan_;
+    }
 
-    [[nodiscard]] CGSize intrinsicContentSize() const override { return {320, 216}; }
+    // ---- Calendar.
+    [[nodiscard]] bool showsCalendar() const;
+    [[nodiscard]] Month shownMonth() const { return shownMonth_; }
+    // What the arrows do: nothing when the arrow is disabled.
+    void showPreviousMonth();
+    void showNextMonth();
+    [[nodiscard]] bool canShowPreviousMonth() const;
+    [[nodiscard]] bool canShowNextMonth() const;
+    // "December 2026": the shown month's standalone name and year in the current locale.
+    [[nodiscard]] std::string monthTitle() const;
+    // The locale's short weekday symbols, upper-cased, from its first weekday ("SUN" ... "SAT").
+    [[nodiscard]] std::vector<std::string> weekdayTitles() const;
+    // The arrows' and a shown day's tap areas (bounds coordinates); zero without a calendar or
+    // for a day the shown month lacks.
+    [[nodiscard]] CGRect previousMonthFrame() const;
+    [[nodiscard]] CGRect nextMonthFrame() const;
+    [[nodiscard]] CGRect dayFrame(int day) const;
+    // The shown month's day under a point, when the days are shown.
+    [[nodiscard]] std::optional<int> day(CGPoint at) const;
+    // Whether any moment of the shown month's day lies within the bounds.
+    [[nodiscard]] bool isSelectable(int day) const;
+    // The time pill of the time row; zero when the mode shows no time.
+    [[nodiscard]] CGRect timeFrame() const;
+    // The date's time in the locale's short time style ("9:41 AM").
+    [[nodiscard]] std::string timeTitle() const;
+    // Whether the time wheels stand in the days' place.
+    [[nodiscard]] bool showsTimeWheels() const { return timeWheelsShown_; }
+
+    [[nodiscard]] CGSize intrinsicContentSize() const override;
     void draw(const CGRect& rect) override;
 
+    // Taps on the calendar.
     bool beginTracking(const UITouch& touch, const UIEvent* event) override;
-    bool continueTracking(const UITouch& touch, const UIEvent* event) override;
     void endTracking(const UITouch* touch, const UIEvent* event) override;
     void cancelTracking(const UIEvent* event) override;
 
 private:
+    // What a touch went down on in the calendar.
+    enum class Pressed { none, previousMonth, nextMonth, day, time };
+
     [[nodiscard]] Foundation::Date clamped(Foundation::Date date) const;
+    // Shows the date's month in the calendar.
+    void followDate();
+    // Where the wheels stand: the bounds, or the days' place in the calendar.
+    [[nodiscard]] CGRect wheelArea() const;
+    // The days' place in the calendar: the weekday row and the weeks.
+    [[nodiscard]] CGRect daysArea() const;
+    [[nodiscard]] bool showsTime() const;
+    [[nodiscard]] Month neighbour(int months) const;
+    [[nodiscard]] bool monthMeetsBounds(Month month) const;
+    // The picker's colours in the appearance, with its own text colour when it has one.
+    [[nodiscard]] detail::DatePicker::Palette colours(bool dark) const;
+    void drawCalendar(bool dark) const;
+    void drawDays(bool dark) const;
+    void drawWheels(bool dark) const;
+    bool beginCalendarTracking(CGPoint at);
+    void endCalendarTracking(std::optional<CGPoint> at);
+    void handleWheelPan();
     // The wheels the mode shows, left to right (none without wheels).
     [[nodiscard]] std::vector<Wheel> shownWheels() const;
     // The date `rows` rows on from the date's on `wheel` (before bounds are applied).
@@ -86,8 +180,14 @@ private:
     Mode mode_ = Mode::dateAndTime;
     Style style_ = Style::automatic;
     int minuteInterval_ = 1;
-    // The wheel a finger is turning, where the finger went down (y, bounds) and how far it moved.
+    std::optional<UIColor> textColor_;
+    Month shownMonth_;
+    bool timeWheelsShown_ = false;
+    Pressed pressed_ = Pressed::none;
+    int pressedDay_ = 0;
+    // The wheel a finger is turning and how far it moved.
     std::optional<Wheel> dragged_;
-    CGFloat dragStartY_ = 0;
     CGFloat dragOffset_ = 0;
+    std::shared_ptr<UIPanGestureRecognizer> wheelPan_;
+    std::shared_ptr<UIGestureRecognizerDelegate> wheelPanDelegate_;
 };

@@ -126,7 +126,8 @@ public:
     // Turns a date picker (the one named, else the front-most one a person can reach) to the day
     // of `date` ("YYYY-MM-DD" in the app's calendar), keeping its time of day, as a person's turn
     // of its wheels does.
-    // With "HH:MM" it turns a time picker to that time of day instead (pickTime).
+    // With "HH:MM" it turns a time picker to that time of day instead (pickTime); with
+    // "YYYY-MM-DD HH:MM" a picker that shows both to that day and time.
     void pick(const std::string& date, const std::optional<AppSelector>& on);
     // Drags a wheel picker (the one named or inside the view named, else the front-most one a
     // person can reach) by pans of at most four rows until its row titled `text` is selected, as

@@ -53,6 +53,12 @@ bool isCalendarDate(const std::string& text) {
     return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
+// "YYYY-MM-DD HH:MM": a day and a time of day.
+bool isCalendarDateAndTime(const std::string& text) {
+    return text.size() == 16 && text[10] == ' ' && isCalendarDate(text.substr(0, 10)) &&
+           timeOfDay(std::string_view(text).substr(11));
+}
+
 // Digits, a colon and digits: meant as a time of day, whether or not it is one.
 bool looksLikeATimeOfDay(std::string_view text) {
     const auto colon = text.find(':');
@@ -127,7 +133,8 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         // A date (YYYY-MM-DD) or a time of day (HH:MM, bare or quoted) turns a date picker; any
         // other quoted text a wheel, to its row showing that text.
         if (auto quoted = parseQuoted(rest, &rest)) {
-            const bool pickerValue = isCalendarDate(*quoted) || timeOfDay(*quoted);
+            const bool pickerValue =
+                isCalendarDate(*quoted) || timeOfDay(*quoted) || isCalendarDateAndTime(*quoted);
             if (!pickerValue && looksLikeATimeOfDay(*quoted))
                 fail(step, "expected a time as \"HH:MM\" (00:00 to 23:59)");
             step.kind = pickerValue ? Kind::pick : Kind::pickRow;

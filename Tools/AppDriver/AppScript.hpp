@@ -9,6 +9,7 @@
 //   pick YYYY-MM-DD [SELECTOR]       the date a person turns a date picker's wheels to
 //   pick "TEXT" [in SELECTOR]        drags a wheel to its row showing TEXT
 //   pick "HH:MM" [SELECTOR]          the time of day a person turns a time picker's wheels to
+//   pick "YYYY-MM-DD HH:MM" [SELECTOR]   the day and time a person picks on a date-and-time picker
 //   wait SECONDS                     on the app's clock, at most 24 hours
 //   answer camera|notifications|tracking allow|deny
 //   provider apple token TEXT|no-token|bytes HEX...|cancel   what the next Apple sign-in gives

@@ -624,6 +624,40 @@ TEST_F(AppDriverTest, APickTurnsTheDatePickerOnScreenAndThePrintShowsItsDay) {
               std::string::npos);
 }
 
+TEST_F(AppDriverTest, APickOfADayAndTimeSetsAnInlineCalendarAndShowsItsMonth) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    std::ostringstream out;
+    driver.run(*AppStep::parse("answer tracking allow"), out);
+    const auto sheet = make<UIViewController>();
+    const auto picker = std::make_shared<UIDatePicker>(CGRect{24, 300, 342, 392});
+    picker->setPreferredDatePickerStyle(UIDatePicker::Style::inline_);
+    const auto calendar = Foundation::Calendar::current();
+    picker->setMinimumDate(calendar.date(Foundation::DateComponents{2005, 1, 1}));
+    picker->setDate(*calendar.date(Foundation::DateComponents{2005, 6, 1, 9, 30}));
+    int changes = 0;
+    picker->addTarget(UIControlEvents::valueChanged, [&] { ++changes; });
+    sheet->view()->addSubview(picker);
+    driver.topController()->present(sheet, false);
+    driver.settle();
+
+    driver.run(*AppStep::parse("pick \"2005-03-04 18:05\""), out);
+    EXPECT_EQ(picker->date(), *calendar.date(Foundation::DateComponents{2005, 3, 4, 18, 5}));
+    EXPECT_EQ(picker->shownMonth(), (UIDatePicker::Month{2005, 3}));
+    EXPECT_EQ(changes, 1);
+    driver.run(*AppStep::parse("pick 2005-02-10"), out);
+    EXPECT_EQ(picker->date(), *calendar.date(Foundation::DateComponents{2005, 2, 10, 18, 5}));
+    EXPECT_EQ(picker->shownMonth(), (UIDatePicker::Month{2005, 2}));
+    EXPECT_NE(errorOf([&] {
+                  driver.run(*AppStep::parse("pick \"2005-02-30 08:00\""), out);
+              }).find("2005-02-30 is no day of the calendar"),
+              std::string::npos);
+    picker->setDatePickerMode(UIDatePicker::Mode::date);
+    EXPECT_NE(errorOf([&] {
+                  driver.run(*AppStep::parse("pick \"2005-02-11 08:00\""), out);
+              }).find("shows no day and time of day together"),
+              std::string::npos);
+}
+
 TEST(AppScriptTest, APickOfAQuotedTextNamesAWheelRowAndMayNameWhereItIs) {
     struct Case {
         const char* line;

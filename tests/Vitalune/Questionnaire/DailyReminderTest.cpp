@@ -228,6 +228,40 @@ TEST_F(DailyReminderTest, RowsKeepTheirTimesInEveryLocale) {
     launch(false);
 }
 
+// On a 12-hour clock the picker shows the noon row as 12 PM, with a day-half wheel after the
+// minutes; turning that wheel to AM makes the row midnight (12 AM is 00:00). A 24-hour clock has
+// no such wheel.
+TEST_F(DailyReminderTest, TheTwelveHourPickerTurnsNoonIntoMidnightOnItsDayHalfWheel) {
+    using Wheel = UIDatePicker::Wheel;
+    open();
+    choose(1);
+    tap(view()->setRemindersPageView->reminderViews.at(1));
+    const auto picker = view()->pickerView->pickerView;
+    EXPECT_EQ(picker->textColor(), UIColor::blackColor()) << "black on white in either appearance";
+    EXPECT_EQ(picker->rowTitle(Wheel::hour, 0), "12");
+    EXPECT_EQ(picker->rowTitle(Wheel::meridiem, 0), "PM");
+    const auto half = picker->wheelFrame(Wheel::meridiem);
+    ASSERT_GT(half.minX(), picker->wheelFrame(Wheel::minute).minX()) << "after the minutes";
+    const CGPoint from{half.midX(), half.midY()};
+    // The screen's own back-swipe pan lies around the wheel: the wheel's pan comes first.
+    UIInput::pan(picker, from, {from.x, from.y + UIDatePicker::rowHeight}, 0.3);
+    EXPECT_EQ(picker->rowTitle(Wheel::meridiem, 0), "AM");
+    tap(view()->pickerView->doneButton);
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"8:00 am", "12:00 am"}));
+    EXPECT_EQ(flow->reminderIds(view()->setRemindersPageView->reminderDates()),
+              ids({"0800", "0000"}));
+
+    flow.reset();
+    Foundation::Process::terminate();
+    launch(false, "en_GB");
+    open();
+    choose(1);
+    tap(view()->setRemindersPageView->reminderViews.at(1));
+    EXPECT_EQ(view()->pickerView->pickerView->wheelFrame(Wheel::meridiem), CGRect::zero());
+    EXPECT_EQ(view()->pickerView->pickerView->rowTitle(Wheel::hour, 0), "12");
+    EXPECT_EQ(view()->pickerView->pickerView->rowTitle(Wheel::hour, 1), "13");
+}
+
 TEST_F(DailyReminderTest, PagesKeepTheChoiceAndANewChoiceStartsFromTheDefaults) {
     open();
     choose(2);

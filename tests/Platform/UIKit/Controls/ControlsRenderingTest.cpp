@@ -66,6 +66,7 @@ TEST_F(ControlsRenderingTest, DateWheelsDrawTheirRowsInTheEffectiveAppearance) {
         UIUserInterfaceStyle system;
         UIUserInterfaceStyle override_;
         bool darkText;
+        std::optional<UIColor> textColor = std::nullopt;
     };
     const Case cases[] = {
         {"light system", UIUserInterfaceStyle::light, UIUserInterfaceStyle::unspecified, true},
@@ -73,6 +74,8 @@ TEST_F(ControlsRenderingTest, DateWheelsDrawTheirRowsInTheEffectiveAppearance) {
          false},
         {"dark system, light asked for", UIUserInterfaceStyle::dark, UIUserInterfaceStyle::light,
          true},
+        {"dark system, black text asked for", UIUserInterfaceStyle::dark,
+         UIUserInterfaceStyle::unspecified, true, UIColor::blackColor()},
     };
     const UIColor white(1, 1, 1, 1);
     window->setBackgroundColor(white);
@@ -84,6 +87,7 @@ TEST_F(ControlsRenderingTest, DateWheelsDrawTheirRowsInTheEffectiveAppearance) {
         auto picker = add<UIDatePicker>(CGRect{0, 100, 390, 216});
         picker->setDatePickerMode(UIDatePicker::Mode::date);
         picker->setOverrideUserInterfaceStyle(c.override_);
+        picker->setTextColor(c.textColor);
         const auto picture = UIViewRendering::image(*window, 1);
         ASSERT_TRUE(picture);
         const auto month = picker->convert(picker->wheelFrame(UIDatePicker::Wheel::month), nullptr);

@@ -206,6 +206,7 @@ TEST_F(SmallControlsTest, DateWheelsShowTheRowsAroundTheDateAndEndAtTheBoundsYea
     }
     EXPECT_EQ(picker->wheel(picker->wheelFrame(W::day).midX()), W::day);
 
+    Foundation::Locale::setCurrent(Foundation::Locale("en_GB")); // a 24-hour clock
     picker->setDatePickerMode(UIDatePicker::Mode::time);
     EXPECT_TRUE(picker->showsWheels());
     EXPECT_EQ(picker->wheelFrame(W::day), CGRect::zero()) << "a time picker has no date wheels";

@@ -5,6 +5,9 @@
 
 #include "../../Reusable/ToolkitTestSupport.hpp"
 
+#include "Foundation/NotificationCenter.hpp"
+#include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIKeyboard.hpp"
@@ -49,6 +52,20 @@ TEST_F(AddBloodPressureScreenTest, TheSaveButtonRidesAboveTheKeyboardAndComesBac
     advance(1);
     show();
     EXPECT_EQ(screen->additionalSafeAreaInsets().bottom, 0);
+
+    // The button moves on the keyboard's own timing: a keyboard that slides in over 0.4 s on the
+    // ease-out curve (curve 2) moves it over 0.4 s on that curve.
+    auto info = UIKeyboard::userInfo(UIKeyboard::hiddenFrame(), UIKeyboard::shownFrame());
+    info[UIKeyboard::animationDurationUserInfoKey] = 0.4;
+    info[UIKeyboard::animationCurveUserInfoKey] = 2;
+    Foundation::NotificationCenter::defaultCenter()->post(UIKeyboard::willShowNotification, nullptr,
+                                                         info);
+    const auto move = root->saveButton->layer()->animation("position");
+    ASSERT_TRUE(move) << "the button's move is animated";
+    EXPECT_DOUBLE_EQ(move->duration(), 0.4);
+    EXPECT_EQ(move->timingFunction(), CAMediaTimingFunction(CAMediaTimingFunctionName::easeOut));
+    advance(1);
+    EXPECT_NEAR(screen->additionalSafeAreaInsets().bottom, UIKeyboard::height - window->safeAreaInsets().bottom, 0.5);
 }
 
 TEST_F(AddBloodPressureScreenTest, ASecondSaveTapStoresNothingMore) {

@@ -46,6 +46,7 @@ void TimePickerView::setupViews() {
     pickerView->setPreferredDatePickerStyle(UIDatePicker::Style::wheels);
     pickerView->setDatePickerMode(UIDatePicker::Mode::time);
     pickerView->setBackgroundColor(color("secondary_white"));
+    pickerView->setTextColor(UIColor::blackColor());
 }
 
 void TimePickerView::setup() {

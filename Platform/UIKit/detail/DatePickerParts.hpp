@@ -1,0 +1,39 @@
+#pragma once
+// What the date picker's wheels and calendar share: the calendar arithmetic they both need, the
+// locale's clock form and the picker's colours. Main queue only, like the picker.
+
+#include "Foundation/Calendar.hpp"
+#include "UIKit/UIColor.hpp"
+
+#include <string>
+
+namespace detail::DatePicker {
+
+// a mod n in 0 ..< n.
+[[nodiscard]] inline int wrapped(int a, int n) {
+    return ((a % n) + n) % n;
+}
+
+[[nodiscard]] int daysInMonth(const Foundation::Calendar& calendar, int year, int month);
+
+// How the current locale writes a short time: a 12- or 24-hour clock, where the day-half symbol
+// stands, and the symbols themselves.
+struct ClockForm {
+    bool twelveHour = false;
+    bool halfFirst = false; // the half symbol before the hour ("a h:mm")
+    bool paddedHour = true; // "08" rather than "8"
+    std::string am = "AM";
+    std::string pm = "PM";
+};
+[[nodiscard]] ClockForm currentClockForm();
+
+// The picker's colours in the light or dark appearance.
+struct Palette {
+    UIColor text;
+    UIColor secondary; // weekday symbols
+    UIColor dimmed;    // days and arrows out of bounds
+    UIColor fill;      // the wheels' band, the time pill
+};
+[[nodiscard]] Palette palette(bool dark);
+
+} // namespace detail::DatePicker
