@@ -210,8 +210,9 @@ TEST_F(AddBloodPressureViewTest, TheCalendarSheetFollowsTheSystemsAppearance) {
         const auto icon = calendar->closeButton->image(UIControlState::normal);
         ASSERT_TRUE(icon);
         EXPECT_EQ(icon->renderingMode(), c.icon);
-        if (c.style == UIUserInterfaceStyle::dark)
+        if (c.style == UIUserInterfaceStyle::dark) {
             EXPECT_EQ(calendar->closeButton->tintColor(), UIColor::whiteColor());
+        }
         const auto picture = UIViewRendering::image(*window);
         ASSERT_TRUE(picture);
         const auto sheet = calendar->menuView->convert(calendar->menuView->bounds(), nullptr);
