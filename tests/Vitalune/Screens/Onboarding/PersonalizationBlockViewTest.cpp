@@ -120,6 +120,10 @@ TEST_F(PersonalizationBlockViewTest, TheBarsFillAndEachPageLeavesWithWhatItColle
     const auto cell = symptomsCell(*view);
     ASSERT_NE(cell, nullptr);
     for (const auto& item : cell->itemViews()) EXPECT_FALSE(item->selected());
+    EXPECT_GT(cell->titleLabel->frame().height(), 60) << "the title wraps onto two lines";
+    EXPECT_EQ(cell->scrollView->contentSize().height,
+              cell->stackView->frame().maxY() + 32)
+        << "the rows scroll when they need more than the page";
     UIInput::tap(cell->itemView(SymptomElement::diabetes)->button);
     EXPECT_TRUE(continueEnabled(*view));
 

@@ -72,9 +72,12 @@ void PersonalizationBlockViewSymptomsCell::build() {
         make.left().right().bottom().equalToSuperview();
     });
     const auto scroll = scrollView;
+    // The container sets the scroll view's content size (layoutSubviews), so it is pinned at
+    // its top and sides only and grows past the scroll view's height when the rows need it.
     containerView->makeConstraints([scroll](ConstraintMaker& make) {
-        make.edges().equalToSuperview();
+        make.top().left().equalToSuperview();
         make.width().equalTo(scroll);
+        make.height().greaterThanOrEqualTo(scroll);
         make.height().equalTo(scroll).priority(250);
     });
     stackView->makeConstraints([](ConstraintMaker& make) {
@@ -93,6 +96,11 @@ void PersonalizationBlockViewSymptomsCell::build() {
             if (const auto self = weak.lock()) self->choose(state.first, state.second);
         })
         .disposed(*disposeBag);
+}
+
+void PersonalizationBlockViewSymptomsCell::layoutSubviews() {
+    UICollectionViewCell::layoutSubviews();
+    scrollView->setContentSize(containerView->frame().size);
 }
 
 void PersonalizationBlockViewSymptomsCell::choose(bool selected, SymptomElement element) {

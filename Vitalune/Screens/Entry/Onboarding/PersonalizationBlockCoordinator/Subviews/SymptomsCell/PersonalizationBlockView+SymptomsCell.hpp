@@ -1,6 +1,6 @@
 #pragma once
 // The personalisation block's symptoms page: a title the block sets, and in a vertical scroll
-// view the "none" row, a header line and the eight other symptom rows. It keeps the chosen raw
+// view (as tall as its rows need) the "none" row, a header line and the eight other symptom rows. It keeps the chosen raw
 // values in tick order, applies the "none" rule and emits the whole list on selectedSymptoms
 // after every tap; it stores nothing. The subviews go in when the cell first moves into a
 // superview. Main queue only.
@@ -44,6 +44,7 @@ public:
     [[nodiscard]] std::shared_ptr<SymptomCheckItemView> itemView(SymptomElement element) const;
 
     void willMoveToSuperview(UIView* newSuperview) override;
+    void layoutSubviews() override;
 
 private:
     void build();
