@@ -1,7 +1,8 @@
 // The personalisation block's pager and pages: the three progress bars as the pages advance,
 // the continue button's availability on each page, the one-second throttle of continue, what
 // leaving each page emits, the age rules and the age confirmed before the gender, the page index
-// at a zero width, the disclaimer, the page events once each, and the resources the block names.
+// at a zero width, the disclaimer, the page events once each, a missing illustration, and the
+// resources the block names.
 
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView+GenderViews.hpp"
@@ -11,11 +12,13 @@
 #include "../ScreenResourcesTestSupport.hpp"
 #include "../StressTest/StressTestWindowTest.hpp"
 
+#include "Foundation/Bundle.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UILabel.hpp"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -306,6 +309,47 @@ TEST_F(PersonalizationBlockViewTest, TheBlockShowsItsBarsAndAnEnabledContinue) {
     const auto button = image->colorAt(60, 844 - 90 - 10);
     ASSERT_TRUE(button);
     EXPECT_LT(button->red, 0.2);
+}
+
+// The resources of this build with every file but the notifications page's illustration, seen
+// through links in a folder of its own.
+std::filesystem::path resourcesWithoutTheIllustration(const std::filesystem::path& real) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "block-resources";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Artwork");
+    for (const auto& entry : std::filesystem::directory_iterator(real)) {
+        if (entry.path().filename() == "Artwork") continue;
+        std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(real / "Artwork")) {
+        if (entry.path().filename() == "PersonalizedBlock") continue;
+        std::filesystem::create_symlink(entry.path(), folder / "Artwork" / entry.path().filename());
+    }
+    return folder;
+}
+
+TEST_F(PersonalizationBlockViewTest, AMissingIllustrationKeepsTheLastPageUsable) {
+    const auto bundle = Foundation::Bundle::main();
+    const auto real = bundle->resourcePath();
+    bundle->setResourcePath(resourcesWithoutTheIllustration(real));
+    ASSERT_EQ(UIImage::named("PersonalizedBlock/apn_placeholder"), nullptr);
+    const auto view = configured(profile(40, Gender::female));
+    UIInput::tap(view->continueButton);
+    advance(1.5);
+    UIInput::tap(symptomsCell(*view)->itemView(SymptomElement::none)->button);
+    UIInput::tap(view->continueButton);
+    advance(1.5);
+    const auto cell = std::dynamic_pointer_cast<Block::NotificationsCell>(
+        view->collectionView()->cellForItem(IndexPath{0, 2}));
+    bundle->setResourcePath(real);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->apnImageView->image(), nullptr);
+    EXPECT_EQ(cell->titleLabel->text(), title(Block::Page::notifications));
+    EXPECT_GT(cell->subtitleLabel->frame().height(), 0);
+    EXPECT_TRUE(continueEnabled(*view));
+    UIInput::tap(view->continueButton);
+    advance(1.5);
+    EXPECT_EQ(lastPageSignals, 1) << "continue still asks for the permission";
 }
 
 TEST_F(PersonalizationBlockViewTest, TheBlocksImagesColoursAndTextsLoad) {
