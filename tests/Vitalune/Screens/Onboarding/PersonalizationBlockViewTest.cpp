@@ -256,6 +256,30 @@ TEST_F(PersonalizationBlockViewTest, TheGenderRowSwitchesToTheChosenSegment) {
     EXPECT_TRUE(continueEnabled(*view));
 }
 
+TEST_F(PersonalizationBlockViewTest, TheSelectedGenderViewReportsOnlyAChosenSegment) {
+    const auto selector = make<PersonalizationCellMenuView::SelectedGenderView>();
+    selector->setFrame({100, 100, 164, 38});
+    window->addSubview(selector);
+    std::vector<int> reported;
+    selector->changedSubject.asObservable()
+        .subscribe([&](const int& index) { reported.push_back(index); })
+        .disposed(bag);
+    selector->select(std::nullopt);
+    EXPECT_EQ(selector->segmentedControl->currentSegment(), 0);
+    EXPECT_TRUE(reported.empty()) << "no segment given, nothing reported";
+    selector->select(1);
+    EXPECT_EQ(selector->segmentedControl->selectorIndex(), 1) << "set at once before drawing";
+    EXPECT_EQ(reported, std::vector<int>{1});
+    ASSERT_NE(UIWindow::screenImage(), nullptr);
+    ASSERT_TRUE(selector->didOnce);
+    selector->select(0);
+    advance(0.1);
+    EXPECT_EQ(reported, std::vector<int>{1}) << "after drawing, not before the slide ends";
+    advance(0.3);
+    EXPECT_EQ(reported, (std::vector<int>{1, 0}));
+    EXPECT_EQ(selector->segmentedControl->currentSegment(), 0);
+}
+
 TEST_F(PersonalizationBlockViewTest, CancelEmptiesTheFieldAndThePageBecomesIncomplete) {
     const auto view = configured(profile(40, Gender::male));
     const auto cell = infoCell(*view);
