@@ -1,18 +1,16 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView.hpp"
 
 #include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Reusable/AgeFieldToolbar.hpp"
 #include "Vitalune/Extensions/String+AgeText.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView+GenderViews.hpp"
 
-#include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
-#include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIScreen.hpp"
-#include "UIKit/UITextInput.hpp"
 #include "UIKit/UIToolbar.hpp"
 
 using Menu = PersonalizationCellMenuView;
@@ -68,18 +66,7 @@ void Menu::setupViews() {
     for (const auto& separator : {ageSeparatorImageView, genderSeparatorImageView})
         separator->setBackgroundColor(color("#DBE1E9"));
 
-    accessoryToolbar->setBackgroundColor(UIColor::whiteColor());
-    accessoryToolbar->layer()->setShadowColor(
-        UIColor::whiteColor().withAlphaComponent(0.05).cgColor());
-    accessoryToolbar->layer()->setShadowOffset({0, -1});
-    accessoryToolbar->layer()->setShadowRadius(0);
-    accessoryToolbar->layer()->setShadowOpacity(1);
-    cancelButton->setTitle("Cancel");
-    cancelButton->setTitleColor(color("#A7B0B8"));
-    cancelButton->titleLabel()->setFont(font("SFProDisplay-Regular", 16));
-    doneButton->setTitle("Done");
-    doneButton->setTitleColor(color("primary_button_blue"));
-    doneButton->titleLabel()->setFont(font("SFProDisplay-Semibold", 16));
+    setUpAgeFieldToolbar(*accessoryToolbar, cancelButton, doneButton);
 
     addSubview(ageTitleLabel);
     addSubview(ageErrorLabel);
@@ -89,8 +76,6 @@ void Menu::setupViews() {
     addSubview(notActiveGenderView);
     addSubview(activeGenderView);
     addSubview(genderSeparatorImageView);
-    accessoryToolbar->addSubview(cancelButton);
-    accessoryToolbar->addSubview(doneButton);
     activeGenderView->setHidden(true);
 }
 
@@ -144,34 +129,15 @@ void Menu::layoutRows() {
         make.left().right().bottom().equalToSuperview();
         make.top().equalTo(neutral->bottomAnchor()).offset(16);
     });
-    cancelButton->makeConstraints([](ConstraintMaker& make) {
-        make.left().equalToSuperview().inset(16);
-        make.centerY().equalToSuperview();
-    });
-    doneButton->makeConstraints([](ConstraintMaker& make) {
-        make.right().equalToSuperview().inset(16);
-        make.centerY().equalToSuperview();
-    });
+    layOutAgeFieldToolbar(*cancelButton, *doneButton);
 }
 
 void Menu::bindToolbar() {
-    const auto weak = weakMenu(this);
-    tap(cancelButton)
-        .subscribe([weak](const std::monostate&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            self->ageTextField->setText("");
-            endEditing(*self->ageTextField, true);
-        })
-        .disposed(disposeBag);
-    tap(doneButton)
-        .subscribe([weak](const std::monostate&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            endEditing(*self->ageTextField, true);
-            self->validateAge();
-        })
-        .disposed(disposeBag);
+    bindAgeFieldToolbar(ageTextField, cancelButton, doneButton,
+                        [weak = weakMenu(this)] {
+                            if (const auto self = weak.lock()) self->validateAge();
+                        },
+                        disposeBag);
 }
 
 void Menu::bindNeutralSelector() {

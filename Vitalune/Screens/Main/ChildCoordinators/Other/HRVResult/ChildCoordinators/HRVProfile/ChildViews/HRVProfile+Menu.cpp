@@ -3,10 +3,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Style.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
-#include "QuartzCore/CALayer.hpp"
+#include "Vitalune/Reusable/AgeFieldToolbar.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
-#include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIScreen.hpp"
@@ -59,17 +58,7 @@ void Menu::setupViews() {
     for (const auto& separator : {ageSeparatorImageView, genderSeparatorImageView})
         separator->setBackgroundColor(hex("#638FDF", 0.15));
 
-    accessoryToolbar->setBackgroundColor(UIColor::whiteColor());
-    accessoryToolbar->layer()->setShadowColor(UIColor::whiteColor().withAlphaComponent(0.05).cgColor());
-    accessoryToolbar->layer()->setShadowOffset({0, -1});
-    accessoryToolbar->layer()->setShadowRadius(0);
-    accessoryToolbar->layer()->setShadowOpacity(1);
-    cancelButton->setTitle("Cancel");
-    cancelButton->setTitleColor(hex("#A7B0B8"));
-    cancelButton->titleLabel()->setFont(font("SFProDisplay-Regular", 16));
-    doneButton->setTitle("Done");
-    doneButton->setTitleColor(HRVProfileStyle::color("primary_button_blue"));
-    doneButton->titleLabel()->setFont(font("SFProDisplay-Semibold", 16));
+    setUpAgeFieldToolbar(*accessoryToolbar, cancelButton, doneButton);
 
     addSubview(ageTitleLabel);
     addSubview(ageErrorLabel);
@@ -79,8 +68,6 @@ void Menu::setupViews() {
     addSubview(notActiveGenderView);
     addSubview(activeGenderView);
     addSubview(genderSeparatorImageView);
-    accessoryToolbar->addSubview(cancelButton);
-    accessoryToolbar->addSubview(doneButton);
     activeGenderView->setHidden(true);
 }
 
@@ -132,34 +119,15 @@ void Menu::makeConstraints() {
         make.top().equalTo(genderTitle->bottomAnchor()).offset(20);
         make.bottom().equalToSuperview().offset(-20);
     });
-    cancelButton->makeConstraints([](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(16);
-        make.centerY().equalToSuperview();
-    });
-    doneButton->makeConstraints([](ConstraintMaker& make) {
-        make.right().equalToSuperview().offset(-16);
-        make.centerY().equalToSuperview();
-    });
+    layOutAgeFieldToolbar(*cancelButton, *doneButton);
 }
 
 void Menu::bindToolbar() {
-    const auto weak = weakOf(this);
-    tap(doneButton)
-        .subscribe([weak](const std::monostate&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            endEditing(*self->ageTextField, true);
-            self->validateAge();
-        })
-        .disposed(disposeBag);
-    tap(cancelButton)
-        .subscribe([weak](const std::monostate&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            self->ageTextField->setText("");
-            endEditing(*self->ageTextField, true);
-        })
-        .disposed(disposeBag);
+    bindAgeFieldToolbar(ageTextField, cancelButton, doneButton,
+                        [weak = weakOf(this)] {
+                            if (const auto self = weak.lock()) self->validateAge();
+                        },
+                        disposeBag);
 }
 
 void Menu::bindNeutralSelector() {
