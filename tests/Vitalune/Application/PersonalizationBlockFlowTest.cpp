@@ -85,6 +85,10 @@ TEST_F(PersonalizationBlockFlowTest, ADeclinedPermissionEndsTheBlockWithNothingP
     EXPECT_TRUE(passed());
     EXPECT_EQ(center->pendingIdentifiers(), before) << "nothing is planned (the reminders of "
                                                        "the launch stay as they were)";
+    EXPECT_TRUE(Launch::logged("deinit BaseCoordinator: PersonalizationBlockCoordinator"))
+        << "the flow is let go";
+    EXPECT_TRUE(Launch::logged("deinit AppSubView: PersonalizationBlockView"))
+        << "and its screen";
     const auto stored = app->dependencies().userService->storedUserObject();
     ASSERT_TRUE(stored);
     const VitaluneUser user(*stored);
