@@ -495,6 +495,18 @@ std::optional<std::string> AppDriver::unreachable(const UIView& view, CGPoint po
     return std::nullopt;
 }
 
+std::shared_ptr<UIView> AppDriver::controlOver(const UIView& view, CGPoint point) const {
+    const auto window = view.window();
+    if (!window) return nullptr;
+    auto hit = window->hitTest(point, nullptr);
+    while (hit && !std::dynamic_pointer_cast<UIControl>(hit)) hit = hit->superview();
+    if (!hit || hit.get() == &view || view.isDescendant(*hit)) return nullptr;
+    const auto text = view.convert(view.bounds(), nullptr);
+    const auto cover = hit->convert(hit->bounds(), nullptr);
+    if (!cover.contains(CGPoint{text.midX(), text.midY()})) return nullptr;
+    return unreachable(*hit, point) ? nullptr : hit;
+}
+
 AppDriver::Target AppDriver::find(const AppSelector& selector) const {
     if (selector.kind == AppSelector::Kind::text) {
         if (const auto alert = std::dynamic_pointer_cast<UIAlertController>(topController())) {
@@ -545,6 +557,13 @@ AppDriver::Target AppDriver::find(const AppSelector& selector) const {
             }
             for (auto& candidate : candidates) {
                 auto reason = unreachable(*candidate.view, candidate.point);
+                if (reason && matches && candidate.view == view &&
+                    selector.kind == AppSelector::Kind::text) {
+                    if (auto control = controlOver(*view, candidate.point)) {
+                        candidate.view = std::move(control);
+                        reason.reset();
+                    }
+                }
                 if (!reason && candidate.item && !candidate.view->isUserInteractionEnabled())
                     reason = "its bar does not take touches";
                 if (!reason && candidate.item &&

@@ -186,6 +186,9 @@ private:
     [[nodiscard]] std::vector<std::shared_ptr<UIPickerView>>
     reachableWheels(const std::optional<AppSelector>& in) const;
     [[nodiscard]] std::optional<std::string> unreachable(const UIView& view, CGPoint point) const;
+    // The control a finger lands on at `point` when it is laid over `view` (a transparent button
+    // across a row of text) and can be reached there; none otherwise.
+    [[nodiscard]] std::shared_ptr<UIView> controlOver(const UIView& view, CGPoint point) const;
     // Runs the app's clock until no present or dismiss transition holds touches back (at most
     // the settle timeout), as a person waits for a screen to come up before touching it.
     void waitOutTransitions();

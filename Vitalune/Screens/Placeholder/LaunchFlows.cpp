@@ -30,13 +30,6 @@ OnboardingPersonalizedCoordinator::OnboardingPersonalizedCoordinator(
     : PlaceholderFlowCoordinator(dependencies, parent, "Personalised onboarding",
                                  onboardingFlag(dependencies)) {}
 
-PersonalizationBlockCoordinator::PersonalizationBlockCoordinator(
-    const std::shared_ptr<UIViewController>& parentViewController,
-    const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
-    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
-                                      "Personalisation",
-                                      newFlowFlag(dependencies, "passedPersonalization")) {}
-
 OnboardingQuizCoordinator::OnboardingQuizCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,
     const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)

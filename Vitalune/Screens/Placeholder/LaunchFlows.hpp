@@ -1,11 +1,12 @@
 #pragma once
-// The launch's flows by their own names: the regular onboarding and the consent flows (built in
-// Screens/Entry), and for the rest, for now, the placeholder flow with the flag the finished flow
-// stores. Their owners replace them with the real flows; the names, the construction signatures
-// and the flags stay. Main queue only.
+// The launch's flows by their own names: the regular onboarding, the personalisation block and
+// the consent flows (built in Screens/Entry), and for the rest, for now, the placeholder flow with
+// the flag the finished flow stores. Their owners replace them with the real flows; the names,
+// the construction signatures and the flags stay. Main queue only.
 
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentCoordinator.hpp"
 #include "Vitalune/Screens/Entry/Consent/OldUser/NewConsentCoordinator.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockCoordinator.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
@@ -23,14 +24,6 @@ class OnboardingPersonalizedCoordinator : public PlaceholderFlowCoordinator {
 public:
     OnboardingPersonalizedCoordinator(const std::shared_ptr<Dependencies>& dependencies,
                                       const std::shared_ptr<BaseCoordinator>& parent);
-};
-
-// "passedPersonalization".
-class PersonalizationBlockCoordinator : public PlaceholderModalFlowCoordinator {
-public:
-    PersonalizationBlockCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                                    const std::shared_ptr<Dependencies>& dependencies,
-                                    ModalTransition transition);
 };
 
 // "passedQuiz".

@@ -437,6 +437,37 @@ TEST_F(AppDriverTest, ATapThatCannotBeDoneSaysWhy) {
               "no camera permission prompt is showing");
 }
 
+// A row of text with a transparent button laid over it (a check row, a half of a two-way
+// selector) is tapped through that button; a button that refuses touches is not, and a plain
+// view over the text still covers it.
+TEST_F(AppDriverTest, ATextUnderATransparentButtonIsTappedThroughTheButton) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    driver.answer(AppStep::Prompt::tracking, true);
+    const auto window = UIWindow::keyWindow();
+    const auto row = std::make_shared<UIView>(CGRect{0, 300, 390, 48});
+    const auto label = std::make_shared<UILabel>(CGRect{40, 10, 200, 28});
+    label->setText("Atrial fibrillation");
+    label->setUserInteractionEnabled(false);
+    const auto button = std::make_shared<UIButton>(CGRect{0, 0, 390, 48});
+    int taps = 0;
+    button->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
+    row->addSubview(label);
+    row->addSubview(button);
+    window->addSubview(row);
+    const AppSelector text{AppSelector::Kind::text, "Atrial fibrillation"};
+    driver.tap(text);
+    EXPECT_EQ(taps, 1);
+    button->setUserInteractionEnabled(false);
+    driver.tap(text);
+    EXPECT_EQ(taps, 1) << "the finger goes through a button that refuses touches";
+    button->setUserInteractionEnabled(true);
+    const auto cover = std::make_shared<UIView>(CGRect{0, 0, 390, 48});
+    row->addSubview(cover);
+    EXPECT_NE(errorOf([&] { driver.tap(text); }).find("it is covered by UIView"), std::string::npos);
+    EXPECT_EQ(taps, 1);
+    row->removeFromSuperview();
+}
+
 // The e-mail sign-in against the local server, reached as a person reaches it on the main screen:
 // a sign-in link opens the sign-in method (with a server the launch registers the device, so the
 // sign-up after a measurement is not offered). An address the server does not know is refused

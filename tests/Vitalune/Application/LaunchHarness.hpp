@@ -10,6 +10,8 @@
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentViewController.hpp"
 #include "Vitalune/Screens/Entry/Consent/OldUser/NewConsentViewController.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockViewController.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView+GenderViews.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
 #include "Vitalune/Services/Video/VideoPreloaderService.hpp"
@@ -19,7 +21,9 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIButton.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -148,6 +152,43 @@ inline bool acceptConsentOnTop() {
     }
     Launch::advance(1);
     return launchScreenOnTop() != "Consent" && launchScreenOnTop() != "Updated consent";
+}
+
+// Passes the personalisation block on top as a user does: age 45 typed and confirmed with Done,
+// "Female", "None of these", then the notifications page's continue; the permission is answered
+// as the notification centre answers by itself. False when no block is on top or it stays.
+inline bool passPersonalizationBlockOnTop() {
+    const auto isBlockOnTop = [] {
+        return std::dynamic_pointer_cast<PersonalizationBlockViewController>(
+                   topMostViewController(UIWindow::keyWindow()->rootViewController())) != nullptr;
+    };
+    const auto block = std::dynamic_pointer_cast<PersonalizationBlockViewController>(
+        topMostViewController(UIWindow::keyWindow()->rootViewController()));
+    if (!block) return false;
+    const auto view = block->rootView();
+    const auto& pager = view->collectionView();
+    const auto info = std::dynamic_pointer_cast<PersonalizationBlockView::PersonalizationCell>(
+        pager->cellForItem(IndexPath{0, 0}));
+    if (!info) return false;
+    const auto& menu = info->menuView;
+    UIInput::tap(menu->ageTextField);
+    UIInput::type(menu->ageTextField, "45");
+    UIInput::tap(menu->doneButton);
+    Launch::advance(1);
+    UIInput::tap(menu->notActiveGenderView->femaleButton);
+    Launch::advance(1);
+    UIInput::tap(view->continueButton);
+    Launch::advance(1.5);
+    const auto symptoms = std::dynamic_pointer_cast<PersonalizationBlockView::SymptomsCell>(
+        pager->cellForItem(IndexPath{0, 1}));
+    if (!symptoms) return false;
+    UIInput::tap(symptoms->itemView(SymptomElement::none)->button);
+    Launch::advance(0.5);
+    UIInput::tap(view->continueButton);
+    Launch::advance(1.5);
+    UIInput::tap(view->continueButton);
+    Launch::advance(2);
+    return !isBlockOnTop();
 }
 
 } // namespace launch_harness

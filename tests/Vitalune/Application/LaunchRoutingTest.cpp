@@ -64,6 +64,10 @@ protected:
             EXPECT_TRUE(launch_harness::finishOnboardingOnTop()) << "no onboarding on top";
             return;
         }
+        if (expectedTitle == "Personalisation") {
+            EXPECT_TRUE(launch_harness::passPersonalizationBlockOnTop()) << "no block on top";
+            return;
+        }
         if (expectedTitle == "Consent" || expectedTitle == "Updated consent") {
             EXPECT_EQ(launch_harness::launchScreenOnTop(), expectedTitle);
             EXPECT_TRUE(launch_harness::acceptConsentOnTop()) << "no consent on top";
@@ -189,7 +193,13 @@ TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
             if (entry == AppLaunchEntry::health_connect) {
                 const auto presented =
                     app.coordinator()->baseCoordinator()->controller()->presentedViewController();
-                EXPECT_EQ(std::dynamic_pointer_cast<UINavigationController>(presented), nullptr)
+                // What is presented now is the personalisation block in a navigation
+                // controller of its own.
+                const auto navigation = std::dynamic_pointer_cast<UINavigationController>(presented);
+                ASSERT_NE(navigation, nullptr);
+                EXPECT_NE(std::dynamic_pointer_cast<PersonalizationBlockViewController>(
+                              navigation->viewControllers().front()),
+                          nullptr)
                     << "the navigation controller goes with the health connection";
                 EXPECT_TRUE(Launch::logged("deinit BaseCoordinator: HealthKitTwoScreenCoordinator"))
                     << "and the flow is let go";

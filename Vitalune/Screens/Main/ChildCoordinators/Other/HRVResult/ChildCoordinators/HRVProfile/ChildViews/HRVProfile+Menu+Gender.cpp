@@ -1,8 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
 
-#include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Style.hpp"
-#include "Vitalune/Extensions/Localized.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
@@ -11,29 +9,6 @@
 using Menu = HRVProfileView::MenuView;
 
 using HRVProfileStyle::weakOf;
-
-int HRVProfileGenderSegments::numberOfSegmentsInSegmentedControl(QWFluidSegmentedControl&) {
-    return 2;
-}
-
-std::optional<std::string> HRVProfileGenderSegments::titleForSegmentAtIndex(QWFluidSegmentedControl&,
-                                                                            int index) {
-    if (index == 0) return localized("common_words_male");
-    if (index == 1) return localized("common_words_female");
-    return std::nullopt;
-}
-
-std::vector<UIColor>
-HRVProfileGenderSegments::gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl&, int) {
-    return {selectedColor_};
-}
-
-std::vector<UIColor> HRVProfileGenderSegments::gradientColorsForBounce(QWFluidSegmentedControl&,
-                                                                       Bounce bounce) {
-    if (bounce != Bounce::left && bounce != Bounce::right)
-        fatalProgrammingError("a segmented control bounces only left or right");
-    return {selectedColor_};
-}
 
 void HRVProfileGenderSegments::style(QWFluidSegmentedControl& control,
                                      const UIColor& selectedTextColor) {

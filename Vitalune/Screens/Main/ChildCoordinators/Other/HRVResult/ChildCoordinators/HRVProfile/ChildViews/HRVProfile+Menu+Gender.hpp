@@ -6,29 +6,18 @@
 // value. Main queue only.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
+#include "Vitalune/Reusable/GenderSegmentsDataSource.hpp"
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
 #include "Rx/ReplaySubject.hpp"
 
-// The selectors' shared look and segments: male and female, the selector in one colour.
-class HRVProfileGenderSegments : public QWFluidSegmentedControlDataSource {
+// The selectors' shared segments and look: male and female, the selector in one colour.
+class HRVProfileGenderSegments : public GenderSegmentsDataSource {
 public:
-    explicit HRVProfileGenderSegments(UIColor selectedColor) : selectedColor_(selectedColor) {}
-
-    int numberOfSegmentsInSegmentedControl(QWFluidSegmentedControl& control) override;
-    std::optional<std::string> titleForSegmentAtIndex(QWFluidSegmentedControl& control,
-                                                      int index) override;
-    std::vector<UIColor> gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl& control,
-                                                                 int index) override;
-    // Stops the program for a direction that is neither of the control's two.
-    std::vector<UIColor> gradientColorsForBounce(QWFluidSegmentedControl& control,
-                                                 Bounce bounce) override;
+    using GenderSegmentsDataSource::GenderSegmentsDataSource;
 
     // The background, border, radius and text colours both selectors share; `selectedTextColor`
     // for the marked segment's title.
     static void style(QWFluidSegmentedControl& control, const UIColor& selectedTextColor);
-
-private:
-    UIColor selectedColor_;
 };
 
 class HRVProfileView::MenuView::ActiveGenderView : public AppSubView,

@@ -3,16 +3,14 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Style.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
-#include "QuartzCore/CALayer.hpp"
+#include "Vitalune/Reusable/AgeFieldToolbar.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
-#include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UIToolbar.hpp"
 
-#include <charconv>
 #include <string>
 
 using Menu = HRVProfileView::MenuView;
@@ -20,22 +18,6 @@ using Menu = HRVProfileView::MenuView;
 using HRVProfileStyle::font;
 using HRVProfileStyle::hex;
 using HRVProfileStyle::weakOf;
-
-std::optional<std::int64_t> parseWholeInteger(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
-    std::uint64_t magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    constexpr auto limit = static_cast<std::uint64_t>(INT64_MAX);
-    if (magnitude > limit + (negative ? 1 : 0)) return std::nullopt;
-    if (!negative) return static_cast<std::int64_t>(magnitude);
-    return magnitude == limit + 1 ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
-}
 
 Menu::MenuView()
     : ageTitleLabel(std::make_shared<UILabel>()), ageErrorLabel(std::make_shared<UILabel>()),
@@ -76,17 +58,7 @@ void Menu::setupViews() {
     for (const auto& separator : {ageSeparatorImageView, genderSeparatorImageView})
         separator->setBackgroundColor(hex("#638FDF", 0.15));
 
-    accessoryToolbar->setBackgroundColor(UIColor::whiteColor());
-    accessoryToolbar->layer()->setShadowColor(UIColor::whiteColor().withAlphaComponent(0.05).cgColor());
-    accessoryToolbar->layer()->setShadowOffset({0, -1});
-    accessoryToolbar->layer()->setShadowRadius(0);
-    accessoryToolbar->layer()->setShadowOpacity(1);
-    cancelButton->setTitle("Cancel");
-    cancelButton->setTitleColor(hex("#A7B0B8"));
-    cancelButton->titleLabel()->setFont(font("SFProDisplay-Regular", 16));
-    doneButton->setTitle("Done");
-    doneButton->setTitleColor(HRVProfileStyle::color("primary_button_blue"));
-    doneButton->titleLabel()->setFont(font("SFProDisplay-Semibold", 16));
+    setUpAgeFieldToolbar(*accessoryToolbar, cancelButton, doneButton);
 
     addSubview(ageTitleLabel);
     addSubview(ageErrorLabel);
@@ -96,8 +68,6 @@ void Menu::setupViews() {
     addSubview(notActiveGenderView);
     addSubview(activeGenderView);
     addSubview(genderSeparatorImageView);
-    accessoryToolbar->addSubview(cancelButton);
-    accessoryToolbar->addSubview(doneButton);
     activeGenderView->setHidden(true);
 }
 
@@ -149,34 +119,15 @@ void Menu::makeConstraints() {
         make.top().equalTo(genderTitle->bottomAnchor()).offset(20);
         make.bottom().equalToSuperview().offset(-20);
     });
-    cancelButton->makeConstraints([](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(16);
-        make.centerY().equalToSuperview();
-    });
-    doneButton->makeConstraints([](ConstraintMaker& make) {
-        make.right().equalToSuperview().offset(-16);
-        make.centerY().equalToSuperview();
-    });
+    layOutAgeFieldToolbar(*cancelButton, *doneButton);
 }
 
 void Menu::bindToolbar() {
-    const auto weak = weakOf(this);
-    tap(doneButton)
-        .subscribe([weak](const std::monostate&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            endEditing(*self->ageTextField, true);
-            self->validateAge();
-        })
-        .disposed(disposeBag);
-    tap(cancelButton)
-        .subscribe([weak](const std::monostate&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            self->ageTextField->setText("");
-            endEditing(*self->ageTextField, true);
-        })
-        .disposed(disposeBag);
+    bindAgeFieldToolbar(ageTextField, cancelButton, doneButton,
+                        [weak = weakOf(this)] {
+                            if (const auto self = weak.lock()) self->validateAge();
+                        },
+                        disposeBag);
 }
 
 void Menu::bindNeutralSelector() {
@@ -208,8 +159,7 @@ void Menu::configure(const std::optional<VitaluneUser>& user) {
 }
 
 bool Menu::isValid() const {
-    const auto age = parseWholeInteger(ageTextField->text());
-    return age && *age >= minimumAge && *age <= maximumAge && gender.has_value();
+    return isAgeInRange(ageTextField->text(), minimumAge, maximumAge) && gender.has_value();
 }
 
 Rx::Observable<Gender> Menu::genderChanged() {
@@ -237,28 +187,19 @@ void Menu::validateAge() {
         showNormalAgeLook();
         return;
     }
-    const auto age = parseWholeInteger(text);
-    if (age && *age >= minimumAge && *age <= maximumAge) return;
+    if (isAgeInRange(text, minimumAge, maximumAge)) return;
     ageTextField->setTextColor(HRVProfileStyle::color("secondary_red"));
     ageErrorLabel->setHidden(false);
 }
 
 bool Menu::shouldChangeCharactersIn(UITextField& field, NSRange range,
                                     const std::string& replacement) {
-    // What the field holds has passed this filter, so it is ASCII: UTF-16 units are bytes.
-    std::string result = field.text();
-    if (range.location > result.size() || range.length > result.size() - range.location)
-        return false;
-    result.replace(range.location, range.length, replacement);
-    if (result.empty()) return true;
-    if (!parseWholeInteger(result)) return false;
-    return result.size() <= std::to_string(maximumAge).size();
+    return acceptsAgeEdit(field.text(), range.location, range.length, replacement,
+                          std::to_string(maximumAge).size())
+        .value_or(false);
 }
 
 void Menu::textFieldDidChangeSelection(UITextField& field) {
-    if (!field.text().empty()) {
-        const auto value = parseWholeInteger(field.text());
-        field.setText(value ? std::to_string(*value) : std::string());
-    }
+    if (!field.text().empty()) field.setText(plainWholeInteger(field.text()));
     showNormalAgeLook();
 }

@@ -6,6 +6,7 @@
 // selector). Filled once from the stored profile. Main queue only.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileView.hpp"
+#include "Vitalune/Extensions/String+AgeText.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "UIKit/UITextField.hpp"
 
@@ -71,6 +72,3 @@ private:
     void bindNeutralSelector();
     void showNormalAgeLook();
 };
-
-// The whole text as a decimal integer: an optional "+" or "-" and digits, nothing else.
-[[nodiscard]] std::optional<std::int64_t> parseWholeInteger(std::string_view text);

@@ -1,0 +1,27 @@
+#include "Vitalune/Reusable/GenderSegmentsDataSource.hpp"
+
+#include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
+
+int GenderSegmentsDataSource::numberOfSegmentsInSegmentedControl(QWFluidSegmentedControl&) {
+    return 2;
+}
+
+std::optional<std::string> GenderSegmentsDataSource::titleForSegmentAtIndex(QWFluidSegmentedControl&,
+                                                                            int index) {
+    if (index == 0) return localized("common_words_male");
+    if (index == 1) return localized("common_words_female");
+    return std::nullopt;
+}
+
+std::vector<UIColor>
+GenderSegmentsDataSource::gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl&, int) {
+    return {selectedColor_};
+}
+
+std::vector<UIColor> GenderSegmentsDataSource::gradientColorsForBounce(QWFluidSegmentedControl&,
+                                                                       Bounce bounce) {
+    if (bounce != Bounce::left && bounce != Bounce::right)
+        fatalProgrammingError("a segmented control bounces only left or right");
+    return {selectedColor_};
+}

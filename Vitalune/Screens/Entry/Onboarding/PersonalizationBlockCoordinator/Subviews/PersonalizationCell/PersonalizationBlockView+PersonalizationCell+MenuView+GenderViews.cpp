@@ -1,0 +1,103 @@
+#include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView+GenderViews.hpp"
+
+#include "Vitalune/Core/Async.hpp"
+#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIControl+Rx.hpp"
+
+using Menu = PersonalizationCellMenuView;
+using EntryStyle::color;
+
+namespace {
+
+// The look both selectors share; `selectedTextColor` for the marked segment's title.
+void styleGenderControl(QWFluidSegmentedControl& control, const UIColor& selectedTextColor) {
+    control.setBackgroundColor(color("secondary_bg_gray"));
+    control.setTextColor(color("primary_medium_black"));
+    control.setSelectedSegmentTextColor(selectedTextColor);
+    control.setCornerRadius(6);
+}
+
+template <class View> std::weak_ptr<View> weakView(View* view) {
+    return std::static_pointer_cast<View>(view->shared_from_this());
+}
+
+} // namespace
+
+Menu::SelectedGenderView::SelectedGenderView()
+    : GenderSegmentsDataSource(color("primary_medium_black")),
+      segmentedControl(std::make_shared<QWFluidSegmentedControl>()) {}
+
+void Menu::SelectedGenderView::setupViews() {
+    styleGenderControl(*segmentedControl, color("secondary_white"));
+    addSubview(segmentedControl);
+    segmentedControl->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    const auto self = weakView(this).lock();
+    segmentedControl->setDataSource(std::static_pointer_cast<QWFluidSegmentedControlDataSource>(self));
+    segmentedControl->setDelegate(std::static_pointer_cast<QWFluidSegmentedControlDelegate>(self));
+}
+
+void Menu::SelectedGenderView::select(std::optional<int> index) {
+    const int target = index.value_or(0);
+    if (didOnce) {
+        const bool changed = segmentedControl->currentSegment() != target;
+        segmentedControl->setCurrentSegmentIndex(target, true);
+        if (!changed || !index) return;
+        Async::main(QWFluidSegmentedControl::selectorMoveDuration, [weak = weakView(this), target] {
+            if (const auto self = weak.lock()) self->changedSubject.onNext(target);
+        });
+        return;
+    }
+    if (segmentedControl->currentSegment() != target) {
+        segmentedControl->setCurrentSegment(target);
+        segmentedControl->setCurrentSegmentIndex(target, false);
+    }
+    if (index) changedSubject.onNext(*index);
+}
+
+void Menu::SelectedGenderView::didChangeFromSegmentAtIndex(QWFluidSegmentedControl&, int,
+                                                           int toIndex) {
+    changedSubject.onNext(toIndex);
+}
+
+void Menu::SelectedGenderView::draw(const CGRect& rect) {
+    AppSubView::draw(rect);
+    didOnce = true;
+}
+
+Menu::UnselectedGenderView::UnselectedGenderView()
+    : GenderSegmentsDataSource(UIColor::clearColor()),
+      segmentedControl(std::make_shared<QWFluidSegmentedControl>()),
+      maleButton(std::make_shared<UIButton>()), femaleButton(std::make_shared<UIButton>()) {}
+
+void Menu::UnselectedGenderView::setupViews() {
+    styleGenderControl(*segmentedControl, color("primary_medium_black"));
+    addSubview(segmentedControl);
+    addSubview(maleButton);
+    addSubview(femaleButton);
+    segmentedControl->setDataSource(
+        std::static_pointer_cast<QWFluidSegmentedControlDataSource>(weakView(this).lock()));
+}
+
+void Menu::UnselectedGenderView::setup() {
+    AppSubView::setup();
+    segmentedControl->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    maleButton->makeConstraints([](ConstraintMaker& make) {
+        make.left().top().bottom().equalToSuperview();
+        make.width().equalToSuperview().multipliedBy(0.5);
+    });
+    femaleButton->makeConstraints([self = this](ConstraintMaker& make) {
+        make.left().equalTo(self->centerXAnchor());
+        make.top().bottom().equalToSuperview();
+        make.width().equalToSuperview().multipliedBy(0.5);
+    });
+    const auto weak = weakView(this);
+    Rx::Observable<int>::merge({tap(maleButton).map([](const std::monostate&) { return 0; }),
+                                tap(femaleButton).map([](const std::monostate&) { return 1; })})
+        .subscribe([weak](const int& index) {
+            if (const auto view = weak.lock()) view->changedSubject.onNext(index);
+        })
+        .disposed(disposeBag);
+}
