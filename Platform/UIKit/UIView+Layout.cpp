@@ -264,6 +264,12 @@ void UIView::setNeedsUpdateConstraints() {
     setNeedsLayout();
 }
 
+void UIView::setNeedsConstraintSolve() {
+    if (dying_) return;
+    if (UIView* root = treeRoot(); !root->dying_) root->layoutEngine().setNeedsSolve();
+    setNeedsLayout();
+}
+
 void UIView::scheduleWindowPass() {
     if (const auto w = window()) w->schedulePasses();
 }
@@ -291,7 +297,8 @@ void UIView::layoutAndDisplayIfNeeded() {
     for (int round = 0; round < maximumRounds; ++round) {
         layoutIfNeeded();
         displayIfNeeded();
-        if (!subtreeNeedsLayout() && !treeRoot()->layoutEngine().needsRebuild()) break;
+        const auto& engine = treeRoot()->layoutEngine();
+        if (!subtreeNeedsLayout() && !engine.needsRebuild() && !engine.needsSolve()) break;
     }
 }
 
@@ -299,8 +306,8 @@ void UIView::layoutIfNeeded() {
     assert(Foundation::isMainThread() && "layout runs on the main queue");
     // Keep the tree alive while its hooks run.
     const auto keep = weak_from_this().lock();
-    // A layoutSubviews() that changes constraints gets its changes solved in the same pass, a
-    // few times at most.
+    // A layoutSubviews() that changes constraints (their constants included) gets its changes
+    // solved in the same pass, in a few rounds at most; a pass that changed none solves at most once.
     for (int round = 0; round < 3; ++round) {
         UIView* root = treeRoot();
         root->layoutEngine().update(*root);
@@ -308,6 +315,7 @@ void UIView::layoutIfNeeded() {
         for (UIView* v = this; v; v = v->superviewRaw_)
             if (v->needsLayout_) top = v;
         (top ? top : this)->layoutSubtreeIfNeeded();
-        if (!treeRoot()->layoutEngine().needsRebuild()) break;
+        const auto& engine = treeRoot()->layoutEngine();
+        if (!engine.needsRebuild() && !engine.needsSolve()) break;
     }
 }

@@ -423,7 +423,7 @@ protected:
 
 private:
     friend class detail::LayoutEngine;
-    friend class detail::ViewLayerDelegate;
+    friend class detail::LayoutItem;
     friend class detail::ViewLayerDelegate;
     friend class UIWindow;
 
@@ -443,6 +443,9 @@ private:
     [[nodiscard]] UIView* treeRoot();
     [[nodiscard]] detail::LayoutEngine& layoutEngine();
     void layoutSubtreeIfNeeded();
+    // A constant or priority of a constraint on this view changed: the tree's next pass, or the
+    // round of the running one, solves again. Marks the view for layout.
+    void setNeedsConstraintSolve();
     void scheduleWindowPass();
     void didChangeBoundsSize();
     // Marks the view for the next display pass (the non-overridable part of setNeedsDisplay()).

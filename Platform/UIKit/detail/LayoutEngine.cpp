@@ -309,6 +309,10 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
         if (c->secondItemPointer()) make(c->secondItemPointer());
         Entry entry;
         entry.source = c->shared_from_this();
+        // It joins the solver below, once, with its constant of now. suggestInputs() must not take
+        // it for a changed constant as well: the copy it added would stay in the solver and hold
+        // the view against every later change.
+        entry.version = c->version();
         entries_.push_back(std::move(entry));
     }
 
@@ -677,6 +681,7 @@ void LayoutEngine::update(UIView& root) {
             prepare(*subview);
     };
     prepare(root);
+    solveNeeded_ = false;
 
     bool changed = false;
     if (rebuildNeeded_) {

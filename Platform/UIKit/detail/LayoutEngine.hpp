@@ -47,6 +47,10 @@ public:
 
     void setNeedsRebuild(bool needs = true) { rebuildNeeded_ = needs; }
     [[nodiscard]] bool needsRebuild() const { return rebuildNeeded_; }
+    // Set when a constraint's constant or priority changed, cleared when a pass reads the
+    // constraints: a change made after that (by a layoutSubviews()) is still to be solved.
+    void setNeedsSolve() { solveNeeded_ = true; }
+    [[nodiscard]] bool needsSolve() const { return solveNeeded_; }
 
     // Solves the tree under `root` and writes the frames of the views it places. Writes only
     // frames that changed.
@@ -96,6 +100,7 @@ private:
     RootSize rootSize_;
     bool strictHolds_ = false;
     bool rebuildNeeded_ = true;
+    bool solveNeeded_ = false;
 };
 
 } // namespace detail

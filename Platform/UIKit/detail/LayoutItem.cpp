@@ -49,7 +49,7 @@ void LayoutItem::setNeedsConstraintUpdate() const {
 }
 
 void LayoutItem::setNeedsLayoutPass() const {
-    if (auto* view = layoutOwnerView()) view->setNeedsLayout();
+    if (auto* view = layoutOwnerView()) view->setNeedsConstraintSolve();
 }
 
 } // namespace detail

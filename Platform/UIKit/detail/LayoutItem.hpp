@@ -55,7 +55,7 @@ public:
     // Marks the layout of the tree this item is in as needing a new solve (the set of
     // constraints changed).
     void setNeedsConstraintUpdate() const;
-    // Marks the tree for a layout pass (a constant or priority changed).
+    // Marks the tree for a layout pass that solves again (a constant or priority changed).
     void setNeedsLayoutPass() const;
 
 protected:

@@ -142,24 +142,60 @@ TEST(ReadinessFlowTest, StaleReadingOnReturnClosesTheScreen) {
 
 namespace readiness_flow_test {
 
-TEST(ReadinessFlowTest, ThePageRestsBelowTheBarUntilItIsScrolled) {
-    const MainApp app(fullReadiness());
+// Readiness opened over the dashboard, its page and the window it is on.
+class ReadinessPageOnScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        open(app, std::nullopt, opened);
+        screen = MainApp::readinessOnTop();
+        ASSERT_TRUE(screen);
+        view = screen->rootView();
+        window = UIWindow::keyWindow();
+    }
+    // Where `part` is on the screen.
+    [[nodiscard]] CGRect onScreen(UIView& part) const {
+        return part.convert(part.bounds(), window.get());
+    }
+
+    const MainApp app{fullReadiness()};
     OpenFlow opened;
-    open(app, std::nullopt, opened);
-    const auto screen = MainApp::readinessOnTop();
-    ASSERT_TRUE(screen);
-    const auto view = screen->rootView();
-    const auto window = UIWindow::keyWindow();
+    std::shared_ptr<ReadinessViewController> screen;
+    std::shared_ptr<ReadinessView> view;
+    std::shared_ptr<UIWindow> window;
+};
+
+TEST_F(ReadinessPageOnScreenTest, ThePageRestsBelowTheBarUntilItIsScrolled) {
     const auto bar = screen->navigationController()->navigationBar();
-    const auto barBottom = bar->convert(bar->bounds(), window.get()).maxY();
-    const auto labelTop = [&] {
-        return view->latestReadingLabel->convert(view->latestReadingLabel->bounds(), window.get())
-            .minY();
-    };
+    const auto barBottom = onScreen(*bar).maxY();
+    const auto labelTop = [&] { return onScreen(*view->latestReadingLabel).minY(); };
     EXPECT_NEAR(labelTop(), barBottom + 8, 0.5) << "8 below the content's top, under the bar";
     view->scrollView->setContentOffset({0, 100});
     window->layoutIfNeeded();
     EXPECT_NEAR(labelTop(), 8 - 100, 0.5) << "a scrolled page stays where it was scrolled";
+}
+
+// The clip under the bar: at rest its top is the screen's top (the page's content starts below
+// the bar, the clip behind it), a pull-down keeps it there, and a scroll moves it up by half the
+// distance scrolled. It stays a square as wide as the screen.
+TEST_F(ReadinessPageOnScreenTest, TheClipRestsAtTheScreensTopAndFollowsAScrollAtHalfSpeed) {
+    const auto clip = [&] { return onScreen(*view->backgroundVideoView); };
+    const CGFloat width = window->bounds().width();
+    EXPECT_NEAR(clip().minY(), 0, 0.5);
+    EXPECT_NEAR(clip().height(), width, 0.5);
+    const CGFloat rest = view->scrollView->contentOffset().y;
+    ASSERT_LT(rest, -60) << "the page rests below the status and navigation bars";
+    struct Step {
+        CGFloat scrolled;
+        CGFloat clipTop;
+    };
+    for (const auto& step : {Step{100, -50}, Step{300, -150}, Step{-60, 0}, Step{0, 0}}) {
+        SCOPED_TRACE(step.scrolled);
+        view->scrollView->setContentOffset({0, rest + step.scrolled});
+        window->layoutIfNeeded();
+        EXPECT_NEAR(clip().minY(), step.clipTop, 0.5);
+        EXPECT_NEAR(clip().width(), width, 0.5);
+        EXPECT_NEAR(clip().height(), width, 0.5);
+    }
 }
 
 } // namespace readiness_flow_test

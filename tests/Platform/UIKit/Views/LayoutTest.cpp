@@ -590,3 +590,110 @@ TEST_F(LayoutTest, ConstraintsAcrossAScrolledContainerFollowItsBoundsOrigin) {
 }
 
 } // namespace
+
+namespace {
+
+// A view whose own layout moves a sibling by changing a constant of the sibling's constraint.
+class MovingView : public UIView {
+public:
+    std::function<void()> onLayout;
+    void layoutSubviews() override {
+        if (onLayout) onLayout();
+    }
+};
+
+// A constant changed while the tree lays itself out is solved in the same pass, whichever side of
+// the changing view the moved view is laid out on, as long as the changes go on; a pass with no
+// change solves once, and a layout that never settles still ends.
+TEST_F(LayoutTest, AConstantChangedDuringLayoutIsSolvedInTheSamePass) {
+    for (const bool siblingFirst : {false, true}) {
+        SCOPED_TRACE(siblingFirst ? "the sibling is laid out first" : "the sibling is laid out after");
+        auto window = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
+        auto root = std::make_shared<UIView>();
+        window->setRootView(root);
+        auto mover = std::make_shared<MovingView>();
+        auto sibling = std::make_shared<UIView>();
+        if (siblingFirst) root->addSubview(sibling);
+        root->addSubview(mover);
+        if (!siblingFirst) root->addSubview(sibling);
+        mover->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+        sibling->makeConstraints([](ConstraintMaker& make) {
+            make.top().equalToSuperview().offset(10);
+            make.left().right().equalToSuperview();
+            make.height().equalTo(50);
+        });
+        const auto top = sibling->makerConstraints().front();
+        ASSERT_EQ(top->firstAttribute(), NSLayoutAttribute::top);
+        CGFloat wanted = -40;
+        mover->onLayout = [&] { top->setConstant(wanted); };
+
+        window->layoutIfNeeded();
+        expectFrame(sibling->frame(), CGRect(0, -40, 320, 50));
+        EXPECT_FALSE(sibling->needsLayout());
+
+        // A later change asked for from outside the pass is solved by the next pass, too.
+        wanted = -75;
+        mover->setNeedsLayout();
+        window->layoutIfNeeded();
+        expectFrame(sibling->frame(), CGRect(0, -75, 320, 50));
+
+        // Setting the constant it has does not solve again.
+        const auto& engine = *window->layoutEngineForTesting();
+        const auto calls = engine.solverCallCount();
+        mover->setNeedsLayout();
+        window->layoutIfNeeded();
+        EXPECT_EQ(engine.solverCallCount(), calls);
+
+        // A layout that never settles (it asks for itself again and moves the sibling each time)
+        // is stopped after a few rounds.
+        unsigned layouts = 0;
+        mover->onLayout = [&] {
+            ++layouts;
+            top->setConstant(top->constant() + 1);
+            mover->setNeedsLayout();
+        };
+        mover->setNeedsLayout();
+        window->layoutIfNeeded();
+        EXPECT_GE(layouts, 2u);
+        EXPECT_LE(layouts, 10u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A constraint whose constant changed before the tree first solved it (or before its view joined
+// the tree) is solved with its newest constant only, so a later change moves the view and is no
+// conflict.
+TEST_F(LayoutTest, AConstantChangedBeforeTheFirstSolveCanChangeAgain) {
+    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
+    auto root = std::make_shared<UIView>();
+    window->setRootView(root);
+    auto holder = std::make_shared<UIView>(CGRect(0, 0, 320, 480));
+    auto child = std::make_shared<UIView>();
+    holder->addSubview(child);
+    child->makeConstraints([](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(10);
+        make.left().right().equalToSuperview();
+        make.height().equalTo(50);
+    });
+    const auto top = child->makerConstraints().front();
+    top->setConstant(20);
+    holder->layoutIfNeeded();
+    expectFrame(child->frame(), CGRect(0, 20, 320, 50));
+    top->setConstant(-44);
+    root->addSubview(holder);
+    window->layoutIfNeeded();
+    expectFrame(child->frame(), CGRect(0, -44, 320, 50));
+    for (const CGFloat constant : {-91.0, 26.5, -91.0}) {
+        SCOPED_TRACE(constant);
+        top->setConstant(constant);
+        window->layoutIfNeeded();
+        expectFrame(child->frame(), CGRect(0, constant, 320, 50));
+    }
+    for (const auto& line : Foundation::Console::shared().lines())
+        EXPECT_EQ(line.find("Unable to satisfy"), std::string::npos) << line;
+}
+
+} // namespace
