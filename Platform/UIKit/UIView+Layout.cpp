@@ -307,7 +307,7 @@ void UIView::layoutIfNeeded() {
     // Keep the tree alive while its hooks run.
     const auto keep = weak_from_this().lock();
     // A layoutSubviews() that changes constraints (their constants included) gets its changes
-    // solved in the same pass, in a few rounds at most; a pass that changed none solves at most once.
+    // solved in the same pass, in a few rounds at most; a pass with no change solves at most once.
     for (int round = 0; round < 3; ++round) {
         UIView* root = treeRoot();
         root->layoutEngine().update(*root);

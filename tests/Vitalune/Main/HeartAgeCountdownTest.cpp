@@ -4,17 +4,22 @@
 
 #include "MainHarness.hpp"
 
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Process.hpp"
+#include "Support/TestPaths.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIView+Rendering.hpp"
+#include "UIKit/UIWindow.hpp"
 #include "Vitalune/Extensions/Date+TimeLeft.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
 #include "Vitalune/Services/Session/SessionHeartAgeConfig.hpp"
-#include "Foundation/Process.hpp"
-#include "UIKit/UIInput.hpp"
-#include "UIKit/UIView+Rendering.hpp"
-#include "UIKit/UIWindow.hpp"
-#include "Support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 namespace heart_age_countdown_test {
 
@@ -38,9 +43,12 @@ std::vector<std::string> popupLines() {
     return found;
 }
 
-// The countdown opened by the dashboard with `endIn` seconds left (none: no end date stored).
+// The countdown opened by the dashboard with `endIn` seconds left (none: no end date stored);
+// `beforeOpening` runs on the launched app just before the dashboard opens it.
 struct Countdown {
-    explicit Countdown(std::optional<double> endIn) : app(options()) {
+    explicit Countdown(std::optional<double> endIn, const std::function<void()>& beforeOpening = {})
+        : app(options()) {
+        if (beforeOpening) beforeOpening();
         const auto& config = app.app->dependencies().sessionService->heartAgeConfig;
         config->setHeartAgeCalculatingEndDate(
             endIn ? std::optional(Date::now().addingTimeInterval(*endIn)) : std::nullopt);
@@ -96,6 +104,19 @@ TEST(HeartAgeCountdownTest, TheTimeLeftCountsHoursWithoutFoldingThemIntoDays) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(timeLeftText(now.addingTimeInterval(c.seconds), now), c.text);
     }
+}
+
+// Points the main bundle at a copy of its resources (links to them) without `file`.
+void removeResource(const std::string& file) {
+    namespace fs = std::filesystem;
+    const auto bundle = Foundation::Bundle::main();
+    const fs::path original = bundle->resourcePath();
+    const fs::path copy = Foundation::Process::current().sandboxRoot() / "ResourcesWithout";
+    fs::create_directories(copy);
+    for (const auto& entry : fs::directory_iterator(original))
+        if (entry.path().filename() != file)
+            fs::create_symlink(entry.path(), copy / entry.path().filename());
+    bundle->setResourcePath(copy);
 }
 
 TEST(HeartAgeCountdownTest, ARunningPeriodCountsDownEverySecondAndEndsReady) {
@@ -204,6 +225,47 @@ TEST(HeartAgeCountdownTest, ADismissalFromOutsideGoesThroughTheSameClose) {
     EXPECT_FALSE(countdown.screen());
     EXPECT_EQ(countdown.completions, 1);
     Launch::advance(2);
+    EXPECT_EQ(countdown.completions, 1);
+}
+
+// Without its checkmark animation file the ready section shows an empty checkmark view at its
+// place, and the rest of the screen counts down, ends ready and closes as it does with it.
+TEST(HeartAgeCountdownTest, WithoutTheCheckmarkAnimationTheScreenStillCountsDownAndCloses) {
+    Countdown countdown(61, [] { removeResource("Checkmark_green.json"); });
+    ASSERT_TRUE(countdown.screen());
+    const auto section = countdown.view()->readySectionView;
+    EXPECT_FALSE(section->checkmarkAnimation->animation());
+    const auto lines = Launch::lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("\"Checkmark_green.json\" could not be loaded") !=
+                                       std::string::npos;
+                            }),
+              1)
+        << "the miss is logged once";
+    EXPECT_EQ(countdown.timeLeft(), "00:01:00");
+    Launch::advance(60.5);
+    ASSERT_TRUE(countdown.isReady());
+    EXPECT_EQ(countdown.view()->titleLabel->text(), localized("heart_score_score_ready"));
+    EXPECT_EQ(section->descriptionLabel->text(), localized("heart_score_check_score"));
+    EXPECT_TRUE(countdown.completed());
+    Launch::advance(2);
+    const auto window = UIWindow::keyWindow();
+    const auto checkmark =
+        section->checkmarkAnimation->convert(section->checkmarkAnimation->bounds(), window.get());
+    const auto text =
+        section->descriptionLabel->convert(section->descriptionLabel->bounds(), window.get());
+    EXPECT_GT(checkmark.width(), 0);
+    EXPECT_NEAR(checkmark.width(), checkmark.height(), 1e-6);
+    EXPECT_GT(checkmark.minY(), text.maxY()) << "below the text";
+    EXPECT_NEAR(checkmark.midX(), window->bounds().midX(), 0.5);
+    UIViewRendering::writePNG(*window,
+                              TestPaths::picture("HeartAgeCountdownReadyWithoutCheckmark.png"), 2);
+
+    UIInput::tap(countdown.view()->continueButton);
+    Launch::advance(2);
+    MainApp::settle();
+    EXPECT_FALSE(countdown.screen()) << "dismissed";
     EXPECT_EQ(countdown.completions, 1);
 }
 

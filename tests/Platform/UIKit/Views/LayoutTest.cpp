@@ -607,7 +607,8 @@ public:
 // change solves once, and a layout that never settles still ends.
 TEST_F(LayoutTest, AConstantChangedDuringLayoutIsSolvedInTheSamePass) {
     for (const bool siblingFirst : {false, true}) {
-        SCOPED_TRACE(siblingFirst ? "the sibling is laid out first" : "the sibling is laid out after");
+        SCOPED_TRACE(siblingFirst ? "the sibling is laid out first"
+                                  : "the sibling is laid out after");
         auto window = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
         auto root = std::make_shared<UIView>();
         window->setRootView(root);
