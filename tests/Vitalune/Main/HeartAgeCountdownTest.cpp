@@ -4,8 +4,8 @@
 
 #include "MainHarness.hpp"
 
-#include "Foundation/Bundle.hpp"
 #include "Foundation/Process.hpp"
+#include "Support/ResourcesWithout.hpp"
 #include "Support/TestPaths.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 
 namespace heart_age_countdown_test {
@@ -104,19 +103,6 @@ TEST(HeartAgeCountdownTest, TheTimeLeftCountsHoursWithoutFoldingThemIntoDays) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(timeLeftText(now.addingTimeInterval(c.seconds), now), c.text);
     }
-}
-
-// Points the main bundle at a copy of its resources (links to them) without `file`.
-void removeResource(const std::string& file) {
-    namespace fs = std::filesystem;
-    const auto bundle = Foundation::Bundle::main();
-    const fs::path original = bundle->resourcePath();
-    const fs::path copy = Foundation::Process::current().sandboxRoot() / "ResourcesWithout";
-    fs::create_directories(copy);
-    for (const auto& entry : fs::directory_iterator(original))
-        if (entry.path().filename() != file)
-            fs::create_symlink(entry.path(), copy / entry.path().filename());
-    bundle->setResourcePath(copy);
 }
 
 TEST(HeartAgeCountdownTest, ARunningPeriodCountsDownEverySecondAndEndsReady) {
@@ -231,7 +217,7 @@ TEST(HeartAgeCountdownTest, ADismissalFromOutsideGoesThroughTheSameClose) {
 // Without its checkmark animation file the ready section shows an empty checkmark view at its
 // place, and the rest of the screen counts down, ends ready and closes as it does with it.
 TEST(HeartAgeCountdownTest, WithoutTheCheckmarkAnimationTheScreenStillCountsDownAndCloses) {
-    Countdown countdown(61, [] { removeResource("Checkmark_green.json"); });
+    Countdown countdown(61, [] { TestPaths::useResourcesWithout({"Checkmark_green.json"}); });
     ASSERT_TRUE(countdown.screen());
     const auto section = countdown.view()->readySectionView;
     EXPECT_FALSE(section->checkmarkAnimation->animation());

@@ -2,6 +2,9 @@
 // the tips, the configured texts by level and time of day, the clip by the clock and the
 // background's parallax.
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessView.hpp"
+#include "../../Reusable/ToolkitTestSupport.hpp"
+#include "../ScreenResourcesTestSupport.hpp"
 #include "AVFoundation/AVPlayer.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/NotificationCenter.hpp"
@@ -9,11 +12,9 @@
 #include "Foundation/TimeZone.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
+#include "Support/ResourcesWithout.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ChildViews/ReadinessTipView/ReadinessTipView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
-#include "../../Reusable/ToolkitTestSupport.hpp"
-#include "../ScreenResourcesTestSupport.hpp"
 
 #include <cmath>
 #include <limits>
@@ -305,6 +306,35 @@ TEST_F(ReadinessPageTest, LoopEndKeepsTheClipUntilTheTimeOfDayChanges) {
     run();
     EXPECT_NE(page->backgroundVideoLayer->player()->currentItem(), first);
     EXPECT_EQ(page->currentVideoType, ReadinessVideoType::day);
+}
+
+// Without its clips the page shows no video, logs the first miss once, and fills in and lays
+// out as it does with them, through a loop end and a change of the time of day.
+TEST_F(ReadinessPageTest, WithoutItsClipsThePageLogsTheMissOnceAndStillFillsIn) {
+    TestPaths::useResourcesWithout({"readiness_morning.mp4", "readiness_day.mp4",
+                                    "readiness_evening.mp4", "readiness_night.mp4",
+                                    "readiness_empty.mp4"});
+    open(at(15, 11, 0));
+    const auto& player = page->backgroundVideoLayer->player();
+    EXPECT_FALSE(player->currentItem());
+    EXPECT_EQ(page->currentVideoType, ReadinessVideoType::morning);
+    setNow(at(15, 12, 0));
+    Foundation::NotificationCenter::defaultCenter()->post(AVPlayerItemDidPlayToEndTimeNotification);
+    run();
+    EXPECT_FALSE(player->currentItem());
+    EXPECT_EQ(page->currentVideoType, ReadinessVideoType::day);
+    std::vector<std::string> misses;
+    for (const auto& line : Foundation::Console::shared().lines())
+        if (line.find("is missing") != std::string::npos) misses.push_back(line);
+    ASSERT_EQ(misses.size(), 1U);
+    EXPECT_NE(misses[0].find("readiness_morning.mp4"), std::string::npos) << misses[0];
+
+    page->configure(measurement(60, 40, 30), {{at(15, 11, 30), 72}}, std::nullopt);
+    show();
+    EXPECT_EQ(text(*page->descriptionView->titleLabel), localized("readiness_good_morning_title"));
+    EXPECT_EQ(text(*page->pulseView->descriptionLabel), "60");
+    EXPECT_EQ(page->backgroundVideoView->frame().size.width, window->bounds().width());
+    EXPECT_GT(page->scrollView->contentSize().height, window->bounds().height());
 }
 
 TEST_F(ReadinessPageTest, PageScrollsDownToTheDisclaimer) {
