@@ -13,11 +13,15 @@
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Support/ResourcesWithout.hpp"
+#include "Support/TestPaths.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ChildViews/ReadinessTipView/ReadinessTipView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
+#include "Vitalune/Services/HealthMonitor/UserDefaults+AccuracyInfo.hpp"
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -335,6 +339,66 @@ TEST_F(ReadinessPageTest, WithoutItsClipsThePageLogsTheMissOnceAndStillFillsIn) 
     EXPECT_EQ(text(*page->pulseView->descriptionLabel), "60");
     EXPECT_EQ(page->backgroundVideoView->frame().size.width, window->bounds().width());
     EXPECT_GT(page->scrollView->contentSize().height, window->bounds().height());
+}
+
+// The page's picture (clips left out, so the page colour is flat): a reading of 72 lights the
+// gauge's arc past its top (its middle, 50) in white and leaves the end of the track dark; an
+// accuracy of 55 lights three of five dots; the newest bar of the timeline has its cap in its
+// level's green, and the marker at 14:05 stands in grey.
+TEST_F(ReadinessPageTest, ThePictureShowsTheLitArcDotsNewestBarAndMarker) {
+    TestPaths::useResourcesWithout({"readiness_day.mp4"});
+    AccuracyInfo info;
+    info.accuracy = 55;
+    ASSERT_TRUE(storeAccuracyInfo(*Foundation::UserDefaults::standard(), info));
+    open(at(15, 14, 5));
+    page->configure(measurement(60, 40, 30), {{at(15, 9, 10), 72}}, std::nullopt);
+    advance(2);
+    show();
+    const auto picture = UIViewRendering::image(*page, 2);
+    UIViewRendering::writePNG(*page, TestPaths::picture("ReadinessPage.png"), 2);
+    const auto named = [](const char* name) { return DashboardView::PanelText::namedColor(name); };
+    const auto over = [](const UIColor& top, double alpha) {
+        const auto page = UIColor::make("#031B30").value();
+        return UIColor(page.red() + (top.red() - page.red()) * alpha,
+                       page.green() + (top.green() - page.green()) * alpha,
+                       page.blue() + (top.blue() - page.blue()) * alpha, 1);
+    };
+    const auto inPage = [&](UIView& part, CGPoint point) {
+        return part.convert(point, page.get());
+    };
+
+    // The gauge: 224 across, a 12-point line on a 106-point radius.
+    auto& gauge = *page->circleProgressView->circularProgressView;
+    EXPECT_TRUE(pixelIs(*picture, inPage(gauge, {112, 6}), named("secondary_white"))) << "its top";
+    const double end = 20 * std::numbers::pi / 180;
+    EXPECT_TRUE(pixelIs(*picture,
+                        inPage(gauge, {112 + 106 * std::cos(end), 112 + 106 * std::sin(end)}),
+                        over(named("secondary_white"), 0.1)))
+        << "the track near its right end";
+
+    const auto dots = page->accuracyView->dotsStackView->arrangedSubviews();
+    ASSERT_EQ(dots.size(), 5U);
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(pixelIs(*picture, inPage(*dots[i], {3.5, 3.5}),
+                            i < 3 ? named("primary_gray") : over(named("primary_gray"), 0.25)));
+    }
+
+    // The timeline lies below the first screenful: the page scrolled to it.
+    auto& plot = *page->timelineChartView->markupView;
+    page->scrollView->setContentOffset(
+        {0, plot.convert(CGPoint{0, 0}, page->scrollView.get()).y - 200});
+    show();
+    const auto chartPicture = UIViewRendering::image(*page, 2);
+    UIViewRendering::writePNG(*page, TestPaths::picture("ReadinessPageTimeline.png"), 2);
+    const auto inChart = [&](CGPoint point) { return plot.convert(point, page.get()); };
+    const CGFloat slot = plot.bounds().width() / 48;
+    const CGFloat height = plot.bounds().height();
+    EXPECT_TRUE(pixelIs(*chartPicture, inChart({23.5 * slot, height - 0.72 * height - 1}),
+                        named("secondary_green")))
+        << "the cap of the bar from 09:00 to the marker";
+    EXPECT_TRUE(pixelIs(*chartPicture, inChart({29 * slot - 1, 1}), named("primary_gray")))
+        << "the marker's top";
 }
 
 TEST_F(ReadinessPageTest, PageScrollsDownToTheDisclaimer) {
