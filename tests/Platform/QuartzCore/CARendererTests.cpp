@@ -264,8 +264,8 @@ TEST_F(CARendererTest, GradientShowsThroughAStrokedArcMaskAsTheStrokeGrows) {
     for (const CGFloat scale : {1.0, 2.0}) {
         SCOPED_TRACE(scale);
         const auto half = CARenderer::makeImage(*root, scale);
-        expectColor(*half, scale, {"the stroke's first half, on the left", upperLeft,
-                                   ramp(upperLeft.x)});
+        expectColor(*half, scale,
+                    {"the stroke's first half, on the left", upperLeft, ramp(upperLeft.x)});
         expectColor(*half, scale, {"past the stroke's end", upperRight, white});
         expectColor(*half, scale, {"the left cap down to the centre line", {15, 57}, ramp(15)});
         expectColor(*half, scale, {"below the left cap", {15, 63}, white});
