@@ -162,18 +162,38 @@ TEST_F(StressTestResultViewTest, ThePanelsShowTheConfigurationAndAFailureShowsAD
 
 // The drawn gauge once its arc has grown: the red gradient (#FF0E4A on the left to #FF005C on the
 // right) over the top of the half ring to the rate's share of 185, the grey track past it, and
-// the two end marks raised above the ring's ends. 230 bpm fills the whole ring.
+// the two end marks raised above the ring's ends. 230 bpm fills the whole ring. The labels read the
+// scale in quarters, 92.5 and 138.75 rounded up; a compact device (an iPad) has smaller labels, a
+// smaller bottom reserve and the ring nearer the marks.
 TEST_F(StressTestResultViewTest, TheGaugeShowsTheRedGradientToTheRateAndTheGreyTrackPastIt) {
     struct Case {
+        const char* name;
+        UIDeviceProfile profile;
         std::int64_t active;
+        CGFloat fontSize, reserve, ringInset;
         std::vector<double> red, grey; // shares of the way from the left end over the top
     };
     const Case cases[] = {
-        {125, {0.02, 0.05, 0.5, 100 / 185.0, 120 / 185.0}, {130 / 185.0, 160 / 185.0, 0.97}},
-        {230, {0.02, 0.5, 0.98}, {}}};
+        {"125 bpm",
+         UIDeviceProfile::iPhone13Pro(),
+         125,
+         12,
+         9.5,
+         9,
+         {0.02, 0.05, 0.5, 100 / 185.0, 120 / 185.0},
+         {130 / 185.0, 160 / 185.0, 0.97}},
+        {"230 bpm", UIDeviceProfile::iPhone13Pro(), 230, 12, 9.5, 9, {0.02, 0.5, 0.98}, {}},
+        {"on a compact device",
+         UIDeviceProfile::iPad9(),
+         125,
+         10,
+         7.5,
+         8,
+         {0.05, 120 / 185.0},
+         {130 / 185.0}}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.active);
-        showOn(UIDeviceProfile::iPhone13Pro(), graded(c.active));
+        SCOPED_TRACE(c.name);
+        showOn(c.profile, graded(c.active));
         auto& gauge = *view->graphView->gaugeView;
         // Grows once, over 1 s, from empty; a later layout does not start it again.
         const auto& arc = *gauge.circularProgressView->progressLayer();
@@ -187,19 +207,25 @@ TEST_F(StressTestResultViewTest, TheGaugeShowsTheRedGradientToTheRateAndTheGreyT
         window->layoutIfNeeded();
         advance(1.2);
         EXPECT_EQ(arc.animation("strokeEnd"), growth) << "the same animation, kept";
-        // The geometry of a regular device: the marks' box inside the outer labels (5 pt padding)
-        // and under the top one, 9.5 pt above the bottom; the ring 9 pt inside the marks' radius,
-        // its 15-pt stroke centred 7.5 pt further in.
+        // The marks' box inside the outer labels (5 pt padding) and under the top one, the
+        // reserve above the bottom; the ring inside the marks' radius, its 15-pt stroke centred
+        // 7.5 pt further in.
         const auto& labels = gauge.labels;
         ASSERT_EQ(labels.size(), 5u);
+        std::vector<std::string> texts;
+        for (const auto& label : labels) {
+            texts.push_back(label->text());
+            EXPECT_EQ(label->font().pointSize(), c.fontSize);
+        }
+        EXPECT_EQ(texts, (std::vector<std::string>{"0", "46", "93", "139", "185"}));
         const CGSize size = gauge.bounds().size;
         const CGFloat side =
             std::max(labels.front()->bounds().width(), labels.back()->bounds().width()) + 5;
         const CGFloat top = 5 + labels[2]->bounds().height();
         const CGFloat marksWidth = size.width - 2 * side;
-        const CGFloat marksHeight = size.height - top - 9.5;
+        const CGFloat marksHeight = size.height - top - c.reserve;
         const CGFloat outer = std::min(marksHeight, marksWidth / 2);
-        const CGFloat ring = outer - 9;
+        const CGFloat ring = outer - c.ringInset;
         const CGFloat r = ring - 7.5;
         const CGPoint centre{side + marksWidth / 2, top + marksHeight};
         EXPECT_NEAR(labels.front()->frame().maxX(), centre.x - outer - 5, 1e-6) << "0 on the left";
