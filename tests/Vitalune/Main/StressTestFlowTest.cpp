@@ -3,8 +3,8 @@
 // pushes no second step, the app going to the background closes the test only during an
 // exercise or a measurement (never at the age, the information or the result), a denied camera
 // opens the permission screen instead, a retake keeps the chosen age, a failed result stores
-// nothing, and a closed test leaves nothing alive. A missing engine service stops with a message
-// naming it.
+// nothing, and a closed test leaves nothing alive. Without the exercise clip (logged once) the
+// steps run without video or still. A missing engine service stops with a message naming it.
 
 #include "MainHarness.hpp"
 
@@ -20,11 +20,15 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
+#include "Foundation/Bundle.hpp"
 #include "Foundation/Clock.hpp"
+#include "Foundation/Console.hpp"
 #include "Foundation/NotificationCenter.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIButton.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -296,6 +300,51 @@ TEST(StressTestFlowTest, ARetakeKeepsTheAgeAndAFailedResultStoresNothingAndLeave
     EXPECT_TRUE(container.expired()) << "nothing of the closed test stays alive";
     EXPECT_TRUE(stepModel.expired());
     EXPECT_FALSE(app.app->dependencies().healthMonitorService->hmHealthMonitor()->isTracking());
+}
+
+// Resources without the exercise clip: links to every resource of the bundle but the clip, in a
+// folder of the test's own, which goes with it.
+class ResourcesWithoutTheClip {
+public:
+    ResourcesWithoutTheClip()
+        : original_(Foundation::Bundle::main()->resourcePath()),
+          folder_(std::filesystem::path(::testing::TempDir()) / "stress-without-clip") {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        for (const auto& entry : std::filesystem::directory_iterator(original_))
+            if (entry.path().filename() != StressTestViewModel::videoResource)
+                std::filesystem::create_symlink(entry.path(), folder_ / entry.path().filename());
+        Foundation::Bundle::main()->setResourcePath(folder_);
+    }
+    ~ResourcesWithoutTheClip() {
+        Foundation::Bundle::main()->setResourcePath(original_);
+        std::filesystem::remove_all(folder_);
+    }
+
+private:
+    std::filesystem::path original_;
+    std::filesystem::path folder_;
+};
+
+TEST(StressTestFlowTest, WithoutTheExerciseClipTheStepsRunWithoutVideoOrStill) {
+    const MainApp app(withoutStartupMeasurement());
+    const ResourcesWithoutTheClip resources;
+    reachExerciseInfo(app);
+    const auto missing =
+        std::string("Stress test video missing: ") + StressTestViewModel::videoResource;
+    const auto lines = Foundation::Console::shared().lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), missing), 1) << "logged once";
+    {
+        const auto info =
+            std::dynamic_pointer_cast<StressTestExerciseInfoViewController>(MainApp::top());
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(info->rootView()->videoView->isHidden());
+        EXPECT_FALSE(info->rootView()->imageView->image()) << "the header stays empty";
+    }
+    ASSERT_TRUE(tapButton("Get Ready"));
+    Launch::advance(40);
+    EXPECT_TRUE(std::dynamic_pointer_cast<StressTestMeasureViewController>(MainApp::top()))
+        << "the exercise ran without its video";
 }
 
 TEST(StressTestFlowDeathTest, AMissingEngineServiceStopsWithAMessageNamingIt) {
