@@ -2,7 +2,8 @@
 // finished on the d-th second after the first pulse state and the completed sheet rises a second
 // after the final rate; an active rate at the age's threshold ends the test with "Continue"; and
 // a finished step's view model that still listens during the cool-down neither doubles nor
-// hastens the cool-down's completion.
+// hastens the cool-down's completion; the close button's question keeps the measurement unless
+// "Yes" is chosen.
 
 #include "StressTestWindowTest.hpp"
 
@@ -10,6 +11,7 @@
 
 #include "Foundation/Clock.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
 
@@ -63,7 +65,8 @@ struct Completion {
 
 class Delegate : public StressTestMeasureViewControllerDelegate {
 public:
-    void measureClosed(bool) override {}
+    void measureClosed(bool) override { ++closes; }
+    int closes = 0;
     void measureCompleted(const StressTestMeasureData& data, bool goToNextMeasure) override {
         completion.data = data;
         completion.goToNextMeasure = goToNextMeasure;
@@ -189,3 +192,39 @@ TEST_F(StressTestMeasureStepTest,
 }
 
 } // namespace
+
+// The close button, shown while no finger is on the lens, asks first: "Cancel" keeps the
+// measurement running and "Yes" ends the step without a result.
+TEST_F(StressTestMeasureStepTest, TheCloseQuestionKeepsTheMeasurementUnlessYesIsChosen) {
+    const auto step = push(StressTestExercise::ExerciseType::active);
+    engine.states.onNext(State::calibrating());
+    advance(0.2);
+    engine.states.onNext(steadyPulse(100));
+    advance(1);
+    const auto ask = [&] {
+        engine.states.onNext(State::noFinger());
+        advance(1);
+        UIInput::tap(step->rootView()->closeButton);
+        advance(1);
+        // The navigation controller presents for the step.
+        return std::dynamic_pointer_cast<UIAlertController>(
+            navigation->presentedViewController());
+    };
+    const auto& closes = delegates.front()->closes;
+
+    auto question = ask();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->title(), "Cancel measurement");
+    ASSERT_TRUE(question->tapAction("Cancel"));
+    advance(1);
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_TRUE(engine.tracking) << "still measuring";
+    EXPECT_EQ(closes, 0);
+
+    question = ask();
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(question->tapAction("Yes"));
+    advance(1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(engine.finishes.empty()) << "no result from a closed step";
+}
