@@ -3,7 +3,7 @@
 // after the final rate; an active rate at the age's threshold ends the test with "Continue"; and
 // a finished step's view model that still listens during the cool-down neither doubles nor
 // hastens the cool-down's completion; the close button's question keeps the measurement unless
-// "Yes" is chosen.
+// "Yes" is chosen, and a finger on the lens takes it away.
 
 #include "StressTestWindowTest.hpp"
 
@@ -194,7 +194,8 @@ TEST_F(StressTestMeasureStepTest,
 } // namespace
 
 // The close button, shown while no finger is on the lens, asks first: "Cancel" keeps the
-// measurement running and "Yes" ends the step without a result.
+// measurement running, a finger on the lens takes the question away by itself, and "Yes" ends
+// the step without a result.
 TEST_F(StressTestMeasureStepTest, TheCloseQuestionKeepsTheMeasurementUnlessYesIsChosen) {
     const auto step = push(StressTestExercise::ExerciseType::active);
     engine.states.onNext(State::calibrating());
@@ -206,9 +207,7 @@ TEST_F(StressTestMeasureStepTest, TheCloseQuestionKeepsTheMeasurementUnlessYesIs
         advance(1);
         UIInput::tap(step->rootView()->closeButton);
         advance(1);
-        // The navigation controller presents for the step.
-        return std::dynamic_pointer_cast<UIAlertController>(
-            navigation->presentedViewController());
+        return std::dynamic_pointer_cast<UIAlertController>(step->presentedViewController());
     };
     const auto& closes = delegates.front()->closes;
 
@@ -217,8 +216,15 @@ TEST_F(StressTestMeasureStepTest, TheCloseQuestionKeepsTheMeasurementUnlessYesIs
     EXPECT_EQ(question->title(), "Cancel measurement");
     ASSERT_TRUE(question->tapAction("Cancel"));
     advance(1);
-    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_FALSE(step->presentedViewController());
     EXPECT_TRUE(engine.tracking) << "still measuring";
+    EXPECT_EQ(closes, 0);
+
+    ASSERT_TRUE(ask());
+    engine.states.onNext(steadyPulse(100));
+    advance(1);
+    EXPECT_FALSE(navigation->presentedViewController()) << "a finger on the lens answers it";
+    EXPECT_TRUE(engine.tracking);
     EXPECT_EQ(closes, 0);
 
     question = ask();
