@@ -206,12 +206,15 @@ TEST(StressTestFlowTest, TheBackgroundClosesTheTestWhileTheCameraMeasures) {
     EXPECT_TRUE(container.expired()) << "nothing of the closed test stays alive";
 }
 
-TEST(StressTestFlowTest, TheBackgroundLeavesTheAgeStepOpen) {
+TEST(StressTestFlowTest, TheAgeStepStartsAt40WithoutAnAgeAndTheBackgroundLeavesItOpen) {
     const MainApp app(withoutStartupMeasurement());
     openAndStart(app);
     ASSERT_TRUE(tapButton("Ok"));
     Launch::advance(1);
-    ASSERT_TRUE(std::dynamic_pointer_cast<StressTestAgeViewController>(MainApp::top()));
+    const auto ageStep = std::dynamic_pointer_cast<StressTestAgeViewController>(MainApp::top());
+    ASSERT_TRUE(ageStep);
+    EXPECT_EQ(ageStep->rootView()->pickerView->pickerView->selectedRow(0), 40 - 13)
+        << "a profile without an age starts the wheel at 40";
     enterBackground();
     EXPECT_TRUE(std::dynamic_pointer_cast<StressTestAgeViewController>(MainApp::top()));
 }
