@@ -3,8 +3,9 @@
 // pushes no second step, the app going to the background closes the test only during an
 // exercise or a measurement (never at the age, the information or the result), a denied camera
 // opens the permission screen instead, a retake keeps the chosen age, a failed result stores
-// nothing, and a closed test leaves nothing alive. Without the exercise clip (logged once) the
-// steps run without video or still. A missing engine service stops with a message naming it.
+// nothing, and a closed test leaves nothing alive. The exercise clip loops; without it (logged
+// once) the steps run without video or still. A missing engine service stops with a message
+// naming it.
 
 #include "MainHarness.hpp"
 
@@ -20,6 +21,9 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
+#include "AVFoundation/AVPlayer.hpp"
+#include "AVFoundation/AVPlayerItem.hpp"
+#include "CoreMedia/CMTime.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Clock.hpp"
 #include "Foundation/Console.hpp"
@@ -303,6 +307,28 @@ TEST(StressTestFlowTest, ARetakeKeepsTheAgeAndAFailedResultStoresNothingAndLeave
     EXPECT_TRUE(container.expired()) << "nothing of the closed test stays alive";
     EXPECT_TRUE(stepModel.expired());
     EXPECT_FALSE(app.app->dependencies().healthMonitorService->hmHealthMonitor()->isTracking());
+}
+
+// The exercise's clip (4 s long), playing from the information step on, starts again from the
+// beginning each time it ends, through the exercise.
+TEST(StressTestFlowTest, TheExerciseClipLoopsThroughTheExercise) {
+    const MainApp app(withoutStartupMeasurement());
+    reachExerciseInfo(app);
+    const auto player = flow()->viewModel()->player();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(tapButton("Get Ready"));
+    Launch::advance(1);
+    ASSERT_TRUE(std::dynamic_pointer_cast<StressTestExerciseViewController>(MainApp::top()));
+    const double duration = CMTimeGetSeconds(player->currentItem()->duration());
+    ASSERT_GT(duration, 0);
+    const int endsBefore = player->endCount();
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        Launch::advance(duration * 0.7 + 0.01);
+        EXPECT_EQ(player->rate(), 1) << "still playing";
+    }
+    EXPECT_GE(player->endCount() - endsBefore, 3) << "ended and started again";
+    EXPECT_LT(CMTimeGetSeconds(player->currentTime()), duration);
 }
 
 // Resources without the exercise clip: links to every resource of the bundle but the clip, in a
