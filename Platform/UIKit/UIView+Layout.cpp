@@ -281,13 +281,15 @@ void UIView::layoutSubtreeIfNeeded() {
     }
     for (const auto& subview : std::vector(subviews_))
         subview->layoutSubtreeIfNeeded();
+    // A mask view sits outside the subview tree; it is laid out with the view it masks.
+    if (const auto mask = mask_) mask->layoutSubtreeIfNeeded();
 }
 
 bool UIView::subtreeNeedsLayout() {
     if (needsLayout_) return true;
     for (const auto& subview : subviews_)
         if (subview->subtreeNeedsLayout()) return true;
-    return false;
+    return mask_ && mask_->subtreeNeedsLayout();
 }
 
 void UIView::layoutAndDisplayIfNeeded() {

@@ -462,6 +462,7 @@ void UIView::displayIfNeeded() {
     }
     for (const auto& subview : std::vector(subviews_))
         subview->displayIfNeeded();
+    if (const auto mask = mask_) mask->displayIfNeeded();
 }
 
 void UIView::setNeedsDisplay(const CGRect& rect) {

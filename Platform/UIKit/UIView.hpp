@@ -151,7 +151,8 @@ public:
     virtual void tintColorDidChange() {}
     [[nodiscard]] UIViewContentMode contentMode() const { return contentMode_; }
     virtual void setContentMode(UIViewContentMode mode);
-    // A view whose alpha channel masks this one (its layer becomes this layer's mask).
+    // A view whose alpha channel masks this one (its layer becomes this layer's mask). It is laid
+    // out and drawn in the passes of the view it masks.
     [[nodiscard]] const std::shared_ptr<UIView>& mask() const { return mask_; }
     void setMask(std::shared_ptr<UIView> mask);
     [[nodiscard]] const std::shared_ptr<CALayer>& layer() const;

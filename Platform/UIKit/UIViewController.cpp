@@ -353,6 +353,15 @@ std::shared_ptr<UIViewController> UIViewController::presentationContext(bool cur
     }
 }
 
+std::shared_ptr<UIViewController> UIViewController::presentedViewController() const {
+    if (presented_) return presented_;
+    const auto forMe = presentedForMe_.lock();
+    if (!forMe) return nullptr;
+    // Still shown by the ancestor that presented it.
+    const auto presenter = forMe->presenting_.lock();
+    return presenter && presenter->presented_ == forMe ? forMe : nullptr;
+}
+
 void UIViewController::present(const std::shared_ptr<UIViewController>& controller, bool animated,
                                Completion completion) {
     assert(Foundation::isMainThread() && "UIKit is used on the main queue only");
@@ -378,6 +387,7 @@ void UIViewController::present(const std::shared_ptr<UIViewController>& controll
     }
     presenter->presented_ = controller;
     controller->presenting_ = presenter;
+    if (presenter.get() != this) presentedForMe_ = controller;
     controller->beingPresented_ = true;
     (void)controller->presentationController();
     std::weak_ptr<UIViewController> weak = controller;

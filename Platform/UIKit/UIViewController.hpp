@@ -214,9 +214,9 @@ public:
     // runs at that dismissal's end only if the running one was asked for without a completion:
     // one completion per dismissal.
     void dismiss(bool animated, Completion completion = {});
-    [[nodiscard]] const std::shared_ptr<UIViewController>& presentedViewController() const {
-        return presented_;
-    }
+    // What this controller presents; for a child whose present() an ancestor carried out (a
+    // step in a navigation controller), what that ancestor presents for it.
+    [[nodiscard]] std::shared_ptr<UIViewController> presentedViewController() const;
     [[nodiscard]] std::shared_ptr<UIViewController> presentingViewController() const {
         return presenting_.lock();
     }
@@ -271,6 +271,8 @@ private:
     std::shared_ptr<UITabBarItem> tabBarItem_;
     std::shared_ptr<UIViewController> presented_;
     std::weak_ptr<UIViewController> presenting_;
+    // What this controller asked an ancestor to present.
+    std::weak_ptr<UIViewController> presentedForMe_;
     std::shared_ptr<UIPresentationController> presentationController_;
     std::weak_ptr<UIViewControllerTransitioningDelegate> transitioningDelegate_;
     std::vector<std::function<void()>> afterTransition_;

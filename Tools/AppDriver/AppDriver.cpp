@@ -390,6 +390,7 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
 
 AppDriver::~AppDriver() {
     // The app goes with its process (whose console is quiet), not after it.
+    heldFinger_.reset();
     delegate_.reset();
     Foundation::Process::terminate();
 }
@@ -633,19 +634,53 @@ void AppDriver::enterText(const std::string& text, const std::optional<AppSelect
     settle();
 }
 
-void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelector>& on) {
-    waitOutTransitions();
+std::shared_ptr<UIView> AppDriver::gestureTarget(const std::optional<AppSelector>& on,
+                                                 const std::string& verb) const {
     std::shared_ptr<UIView> view;
     if (on) {
         const auto target = find(*on);
-        if (!target.view) throw AppStepError("cannot swipe the alert's " + on->description());
+        if (!target.view) throw AppStepError("cannot " + verb + " the alert's " + on->description());
         view = target.view;
     } else if (const auto top = topController()) {
         view = top->view();
     }
-    if (!view) throw AppStepError("nothing on screen to swipe");
+    if (!view) throw AppStepError("nothing on screen to " + verb);
     if (const auto prompt = promptOnScreen())
         throw AppStepError("the screen is covered by the " + *prompt + " permission prompt");
+    return view;
+}
+
+void AppDriver::drag(AppStep::Direction direction, double points,
+                     const std::optional<AppSelector>& on) {
+    if (!heldFinger_) {
+        waitOutTransitions();
+        const auto view = gestureTarget(on, "drag");
+        try {
+            heldFinger_.emplace(UIInput::touchDown(view));
+        } catch (const UIInputError& e) {
+            throw AppStepError(e.what());
+        }
+    }
+    using D = AppStep::Direction;
+    const CGPoint delta = direction == D::left    ? CGPoint{-points, 0}
+                          : direction == D::right ? CGPoint{points, 0}
+                          : direction == D::up    ? CGPoint{0, -points}
+                                                  : CGPoint{0, points};
+    heldFinger_->drag(delta, 0.5, 15);
+    // The window's next pass shows the last move.
+    Foundation::RunLoop::main().runUntilIdle();
+}
+
+void AppDriver::lift() {
+    if (!heldFinger_) return;
+    heldFinger_->lift();
+    heldFinger_.reset();
+    settle();
+}
+
+void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelector>& on) {
+    waitOutTransitions();
+    const auto view = gestureTarget(on, "swipe");
     using D = UISwipeGestureRecognizer::Direction;
     const unsigned code = direction == AppStep::Direction::left    ? D::left
                           : direction == AppStep::Direction::right ? D::right
@@ -943,7 +978,12 @@ void AppDriver::waitOutTransitions() {
 }
 
 void AppDriver::run(const AppStep& step, std::ostream& out) {
+    using K = AppStep::Kind;
+    const bool holds = step.kind == K::drag || step.kind == K::screenshot ||
+                       step.kind == K::print || step.kind == K::wait;
+    if (!holds) lift();
     switch (step.kind) {
+    case AppStep::Kind::drag: drag(step.direction, step.points, step.selector); break;
     case AppStep::Kind::tap: tap(*step.selector); break;
     case AppStep::Kind::type: type(step.text, step.selector); break;
     case AppStep::Kind::paste: paste(step.text, step.selector); break;

@@ -17,6 +17,7 @@
 #include "Foundation/Clock.hpp"
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/UIDevice.hpp"
+#include "UIKit/UIInput.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -115,6 +116,14 @@ public:
     // Pastes `text` as one change (as the edit menu's Paste does).
     void paste(const std::string& text, const std::optional<AppSelector>& into);
     void swipe(AppStep::Direction direction, const std::optional<AppSelector>& on);
+    // Moves a finger `points` that way over half a second, from the centre of the view `on`
+    // names (else of the screen on top), and keeps it down, so that a screenshot, print or wait
+    // sees the screen held as a person holds it. Another drag moves the same finger on; any other
+    // step lifts it first (and lets what it started settle). A finger still down when the
+    // driver goes is cancelled.
+    void drag(AppStep::Direction direction, double points, const std::optional<AppSelector>& on);
+    // Lifts the finger a drag keeps down, if any, and settles.
+    void lift();
     // Turns the device, telling the screens on show.
     void rotate(AppStep::Orientation orientation);
     // Drags the scroll views that hold the view `selector` names, innermost first, as a finger
@@ -192,8 +201,14 @@ private:
     // Runs the app's clock until no present or dismiss transition holds touches back (at most
     // the settle timeout), as a person waits for a screen to come up before touching it.
     void waitOutTransitions();
+    // The screen on top, or the view `on` names; throws AppStepError for an alert's part, for
+    // nothing on screen or under a permission prompt. `verb` names the step in the message.
+    [[nodiscard]] std::shared_ptr<UIView> gestureTarget(const std::optional<AppSelector>& on,
+                                                        const std::string& verb) const;
 
     AppDriverOptions options_;
     std::shared_ptr<AppDelegate> delegate_;
     double startTime_ = 0;
+    // The finger a drag keeps down until the next other step.
+    std::optional<UIInput::Finger> heldFinger_;
 };

@@ -38,6 +38,32 @@ AppSelector requireSelector(const AppStep& step, std::string_view source, std::s
     return *selector;
 }
 
+// The first word as a finite number of 0 or more; else fails, saying "expected `what`".
+double requireNumber(const AppStep& step, std::string_view source, std::string_view& rest,
+                     const std::string& what) {
+    const auto number = std::string(firstWord(source, rest));
+    std::size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(number, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (number.empty() || used != number.size() || !std::isfinite(value) || value < 0)
+        fail(step, "expected " + what);
+    return value;
+}
+
+AppStep::Direction requireDirection(const AppStep& step, std::string_view source,
+                                    std::string_view& rest) {
+    const auto direction = firstWord(source, rest);
+    if (direction == "left") return AppStep::Direction::left;
+    if (direction == "right") return AppStep::Direction::right;
+    if (direction == "up") return AppStep::Direction::up;
+    if (direction == "down") return AppStep::Direction::down;
+    fail(step, "expected left, right, up or down");
+}
+
 void requireEnd(const AppStep& step, std::string_view rest) {
     if (!trim(rest).empty()) fail(step, "unexpected \"" + std::string(trim(rest)) + "\"");
 }
@@ -112,14 +138,13 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
             step.selector = requireSelector(step, rest, rest);
             requireEnd(step, rest);
         }
-    } else if (verb == "swipe") {
-        step.kind = Kind::swipe;
-        const auto direction = firstWord(rest, rest);
-        if (direction == "left") step.direction = Direction::left;
-        else if (direction == "right") step.direction = Direction::right;
-        else if (direction == "up") step.direction = Direction::up;
-        else if (direction == "down") step.direction = Direction::down;
-        else fail(step, "expected left, right, up or down");
+    } else if (verb == "swipe" || verb == "drag") {
+        step.kind = verb == "swipe" ? Kind::swipe : Kind::drag;
+        step.direction = requireDirection(step, rest, rest);
+        if (step.kind == Kind::drag) {
+            step.points = requireNumber(step, rest, rest, "a number of points, more than 0");
+            if (step.points <= 0) fail(step, "expected a number of points, more than 0");
+        }
         if (!rest.empty()) {
             step.selector = requireSelector(step, rest, rest);
             requireEnd(step, rest);
@@ -160,16 +185,7 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         }
     } else if (verb == "wait") {
         step.kind = Kind::wait;
-        const auto number = std::string(firstWord(rest, rest));
-        std::size_t used = 0;
-        try {
-            step.seconds = std::stod(number, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (number.empty() || used != number.size() || !std::isfinite(step.seconds) ||
-            step.seconds < 0)
-            fail(step, "expected a number of seconds, 0 or more");
+        step.seconds = requireNumber(step, rest, rest, "a number of seconds, 0 or more");
         if (step.seconds > maximumWait)
             fail(step, "a wait is at most 86400 seconds (24 hours) on the app's clock");
         requireEnd(step, rest);
@@ -242,8 +258,8 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
     } else {
         fail(step,
              "unknown step \"" + std::string(verb) +
-                 "\" (tap, type, paste, swipe, scroll to, pick, wait, answer, provider, screenshot, "
-                 "print, rotate)");
+                 "\" (tap, type, paste, swipe, drag, scroll to, pick, wait, answer, provider, "
+                 "screenshot, print, rotate)");
     }
     return step;
 }

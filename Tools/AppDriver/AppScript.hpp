@@ -5,6 +5,8 @@
 //   type TEXT [into SELECTOR]        TEXT is one word or a "quoted text"
 //   paste TEXT [into SELECTOR]       the whole text offered as one change
 //   swipe left|right|up|down [SELECTOR]
+//   drag left|right|up|down POINTS [SELECTOR]   a finger that moves and stays down (see
+//                                               AppDriver::drag)
 //   scroll to SELECTOR               drags the scroll views that hold the view until it shows
 //   pick YYYY-MM-DD [SELECTOR]       the date a person turns a date picker's wheels to
 //   pick "TEXT" [in SELECTOR]        drags a wheel to its row showing TEXT
@@ -52,7 +54,8 @@ struct AppStep {
         screenshot,
         print,
         scrollTo,
-        rotate
+        rotate,
+        drag
     };
     enum class Direction { left, right, up, down };
     enum class Prompt { camera, notifications, tracking };
@@ -67,7 +70,8 @@ struct AppStep {
 
     std::optional<AppSelector> selector; // tap and scroll to (always); type, paste, swipe, pick (optional)
     std::string text; // type, paste: the text; screenshot: the file; pick: the date; pickRow: the row
-    Direction direction = Direction::left;
+    Direction direction = Direction::left; // swipe, drag
+    double points = 0;                     // drag: how far
     double seconds = 0;
     Prompt prompt = Prompt::camera;
     bool allow = false;

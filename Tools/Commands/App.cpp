@@ -227,6 +227,8 @@ const bool registered = registerCommand(
                         "steps to run, one a line, from FILE or - (standard input): tap SELECTOR, "
                         "type TEXT [into SELECTOR], paste TEXT [into SELECTOR], "
                         "swipe left|right|up|down [SELECTOR], "
+                        "drag left|right|up|down POINTS [SELECTOR] (moves a finger that stays "
+                        "down until the next step other than drag, screenshot, print or wait), "
                         "scroll to SELECTOR (drags the scroll views that hold it until it shows), "
                         "pick YYYY-MM-DD [SELECTOR] (turns a date picker to that day), "
                         "pick \"HH:MM\" [SELECTOR] (turns a time picker to that time), "

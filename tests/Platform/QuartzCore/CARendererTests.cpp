@@ -222,6 +222,76 @@ TEST_F(CARendererTest, WideArcStrokeReachesItsCentre) {
     }
 }
 
+// A left-to-right red-to-blue gradient seen through a mirrored mask layer whose shape sublayer
+// strokes a half ring (10 pt, round caps) from just above its right end over the top: mirrored,
+// the stroke starts on the left. The caps end on the ring's centre line. The mask follows a
+// running strokeEnd animation that is kept when it ends.
+TEST_F(CARendererTest, GradientShowsThroughAStrokedArcMaskAsTheStrokeGrows) {
+    const auto root = box({0, 0, 120, 70}, white);
+    const auto holder = box({10, 10, 100, 50}, std::nullopt);
+    const auto gradient = std::make_shared<CAGradientLayer>();
+    gradient->setFrame({0, 0, 100, 50});
+    gradient->setColors({red, blue});
+    gradient->setStartPoint({0, 0.5});
+    gradient->setEndPoint({1, 0.5});
+    holder->addSublayer(gradient);
+    const auto mask = box({0, 0, 100, 50}, std::nullopt);
+    mask->setAffineTransform(CGAffineTransform::scale(-1, 1));
+    const auto arc = std::make_shared<CAShapeLayer>();
+    arc->setFrame({0, 0, 100, 50});
+    const CGFloat radius = 45;
+    const CGFloat cap = 5 / radius;
+    CGMutablePath path;
+    path.addArc({50, 50}, radius, -cap, std::numbers::pi + cap, true);
+    arc->setPath(path);
+    arc->setFillColor(std::nullopt);
+    arc->setStrokeColor(black);
+    arc->setLineWidth(10);
+    arc->setLineCap(CAShapeLayerLineCap::round);
+    arc->setStrokeEnd(0.5);
+    mask->addSublayer(arc);
+    holder->setMask(mask);
+    root->addSublayer(holder);
+
+    // Points in the root; the ring's centre is (60, 60), the gradient spans x 10…110.
+    const auto ramp = [](CGFloat x) {
+        const CGFloat t = (x - 10) / 100;
+        return CGColor{1 - t, 0, t, 1};
+    };
+    const CGPoint upperLeft{60 - radius * std::cos(std::numbers::pi / 4),
+                            60 - radius * std::sin(std::numbers::pi / 4)};
+    const CGPoint upperRight{120 - upperLeft.x, upperLeft.y};
+    for (const CGFloat scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const auto half = CARenderer::makeImage(*root, scale);
+        expectColor(*half, scale,
+                    {"the stroke's first half, on the left", upperLeft, ramp(upperLeft.x)});
+        expectColor(*half, scale, {"past the stroke's end", upperRight, white});
+        expectColor(*half, scale, {"the left cap down to the centre line", {15, 57}, ramp(15)});
+        expectColor(*half, scale, {"below the left cap", {15, 63}, white});
+        expectColor(*half, scale, {"inside the ring", {60, 45}, white});
+    }
+
+    // The model stays at 0; the animation, kept forwards, shows the whole ring after its end.
+    arc->setStrokeEnd(0);
+    const auto grow = std::make_shared<CABasicAnimation>("strokeEnd");
+    grow->setFromValue(CGFloat(0));
+    grow->setToValue(CGFloat(1));
+    grow->setDuration(1);
+    grow->setFillMode(CAMediaTimingFillMode::forwards);
+    grow->setRemovedOnCompletion(false);
+    arc->add(grow, "strokeEnd");
+    advance(0.3);
+    const auto growing = CARenderer::makeImage(*root, 1);
+    expectColor(*growing, 1, {"the stroke's start while it grows", {15, 57}, ramp(15)});
+    expectColor(*growing, 1, {"not yet at the top right", upperRight, white});
+    advance(1);
+    const auto grown = CARenderer::makeImage(*root, 1);
+    expectColor(*grown, 1, {"the stroke's second half", upperRight, ramp(upperRight.x)});
+    expectColor(*grown, 1, {"the right cap", {105, 57}, ramp(105)});
+    expectColor(*grown, 1, {"below the right cap", {105, 63}, white});
+}
+
 TEST_F(CARendererTest, RepeatedShadowsMatchAShadowDrawnAlone) {
     // Two alike layers 100 pt apart and a third with rounder corners: each shadow looks as it
     // does when its layer is drawn alone.

@@ -163,6 +163,26 @@ TEST(AppScriptTest, ARotateNamesTheOrientation) {
     }
 }
 
+TEST(AppScriptTest, ADragNamesItsDirectionItsDistanceAndMayNameWhere) {
+    const struct {
+        const char* line;
+        AppStep::Direction direction;
+        double points;
+        std::optional<AppSelector> selector;
+    } cases[] = {{"drag down 100", AppStep::Direction::down, 100, std::nullopt},
+                 {"drag left 40.5 #strip", AppStep::Direction::left, 40.5,
+                  AppSelector{AppSelector::Kind::identifier, "strip"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto step = AppStep::parse(c.line);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->kind, AppStep::Kind::drag);
+        EXPECT_EQ(step->direction, c.direction);
+        EXPECT_EQ(step->points, c.points);
+        EXPECT_EQ(step->selector, c.selector);
+    }
+}
+
 TEST(AppScriptTest, AWaitOfUpToADayIsAccepted) {
     const struct {
         const char* line;
@@ -190,6 +210,10 @@ TEST(AppScriptTest, ABadLineIsNamedWithItsNumberAndWhy) {
         {"type \"open", "not closed"},
         {"type x onto #f", "expected \"into SELECTOR\""},
         {"swipe sideways", "expected left, right, up or down"},
+        {"drag sideways 10", "expected left, right, up or down"},
+        {"drag down", "expected a number of points"},
+        {"drag up 0", "expected a number of points, more than 0"},
+        {"drag up far", "expected a number of points"},
         {"wait soon", "expected a number of seconds"},
         {"wait -1", "expected a number of seconds"},
         {"wait 1s", "expected a number of seconds"},
@@ -856,14 +880,57 @@ TEST_F(AppDriverTest, APickOfATimeTurnsATimePickerAndKeepsItsDay) {
 
 // A long page of our own with a bar at its foot: a panel 2,000 points down and a button far to
 // the right on a sideways strip 3,000 points down are scrolled to by dragging, then tapped.
+// A screen filled by a 390 × 844 page of `height` points of content, its insets never adjusted.
+std::pair<std::shared_ptr<UIViewController>, std::shared_ptr<UIScrollView>>
+pagedScreen(CGFloat height) {
+    auto screen = make<UIViewController>();
+    auto page = std::make_shared<UIScrollView>(CGRect{0, 0, 390, 844});
+    page->setContentSize({390, height});
+    page->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    screen->view()->addSubview(page);
+    return {std::move(screen), std::move(page)};
+}
+
+// A drag keeps its finger down: the page stays pulled through a print and a wait, a second drag
+// pulls it further, and the next other step lifts the finger first, so the page springs back
+// before the tap lands.
+TEST_F(AppDriverTest, ADragHoldsThePageUntilTheNextOtherStep) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    driver.answer(AppStep::Prompt::tracking, true);
+    const auto [screen, page] = pagedScreen(2000);
+    const auto button = std::make_shared<UIButton>(CGRect{20, 100, 200, 44});
+    button->setTitle("Top", UIControlState::normal);
+    page->addSubview(button);
+    UIWindow::keyWindow()->setRootViewController(screen);
+    driver.settle();
+    int taps = 0;
+    button->addTarget(UIControlEvents::touchUpInside, [&] { ++taps; });
+
+    std::ostringstream out;
+    driver.run(*AppStep::parse("drag up 200"), out);
+    const CGFloat pulled = page->contentOffset().y;
+    EXPECT_NEAR(pulled, 200, 1) << "the content follows the finger";
+    EXPECT_TRUE(page->isDragging());
+    driver.run(*AppStep::parse("print"), out);
+    driver.run(*AppStep::parse("wait 1"), out);
+    EXPECT_EQ(page->contentOffset().y, pulled) << "held through a print and a wait";
+    driver.run(*AppStep::parse("drag down 100"), out);
+    EXPECT_NEAR(page->contentOffset().y, pulled - 100, 1) << "the same finger moves on";
+    EXPECT_NE(out.str().find("UIButton \"Top\" (20, -100, 200, 44)"), std::string::npos)
+        << out.str();
+
+    driver.run(*AppStep::parse("drag down 300"), out);
+    EXPECT_LT(page->contentOffset().y, 0) << "pulled past the top";
+    driver.run(*AppStep::parse("tap \"Top\""), out);
+    EXPECT_FALSE(page->isDragging());
+    EXPECT_EQ(page->contentOffset().y, 0) << "lifted and sprung back before the tap";
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(AppDriverTest, AScrollToDragsThePageUntilTheViewShowsClearOfTheBars) {
     AppDriver driver(scriptOptions(freshSandbox()));
     driver.answer(AppStep::Prompt::tracking, true);
-    const auto screen = make<UIViewController>();
-    const auto page = std::make_shared<UIScrollView>(CGRect{0, 0, 390, 844});
-    page->setContentSize({390, 4000});
-    page->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
-    screen->view()->addSubview(page);
+    const auto [screen, page] = pagedScreen(4000);
     const auto panel = std::make_shared<UIView>(CGRect{16, 2000, 358, 300});
     panel->setAccessibilityIdentifier("panel");
     page->addSubview(panel);

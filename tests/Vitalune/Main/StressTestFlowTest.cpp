@@ -3,7 +3,8 @@
 // pushes no second step, the app going to the background closes the test only during an
 // exercise or a measurement (never at the age, the information or the result), a denied camera
 // opens the permission screen instead, a retake keeps the chosen age, a failed result stores
-// nothing, and a closed test leaves nothing alive. A missing engine service stops with a message
+// nothing, and a closed test leaves nothing alive. The exercise clip loops; without it (logged
+// once) the steps run without video or still. A missing engine service stops with a message
 // naming it.
 
 #include "MainHarness.hpp"
@@ -20,11 +21,18 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
+#include "AVFoundation/AVPlayer.hpp"
+#include "AVFoundation/AVPlayerItem.hpp"
+#include "CoreMedia/CMTime.hpp"
+#include "Foundation/Bundle.hpp"
 #include "Foundation/Clock.hpp"
+#include "Foundation/Console.hpp"
 #include "Foundation/NotificationCenter.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIButton.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -202,12 +210,15 @@ TEST(StressTestFlowTest, TheBackgroundClosesTheTestWhileTheCameraMeasures) {
     EXPECT_TRUE(container.expired()) << "nothing of the closed test stays alive";
 }
 
-TEST(StressTestFlowTest, TheBackgroundLeavesTheAgeStepOpen) {
+TEST(StressTestFlowTest, TheAgeStepStartsAt40WithoutAnAgeAndTheBackgroundLeavesItOpen) {
     const MainApp app(withoutStartupMeasurement());
     openAndStart(app);
     ASSERT_TRUE(tapButton("Ok"));
     Launch::advance(1);
-    ASSERT_TRUE(std::dynamic_pointer_cast<StressTestAgeViewController>(MainApp::top()));
+    const auto ageStep = std::dynamic_pointer_cast<StressTestAgeViewController>(MainApp::top());
+    ASSERT_TRUE(ageStep);
+    EXPECT_EQ(ageStep->rootView()->pickerView->pickerView->selectedRow(0), 40 - 13)
+        << "a profile without an age starts the wheel at 40";
     enterBackground();
     EXPECT_TRUE(std::dynamic_pointer_cast<StressTestAgeViewController>(MainApp::top()));
 }
@@ -296,6 +307,73 @@ TEST(StressTestFlowTest, ARetakeKeepsTheAgeAndAFailedResultStoresNothingAndLeave
     EXPECT_TRUE(container.expired()) << "nothing of the closed test stays alive";
     EXPECT_TRUE(stepModel.expired());
     EXPECT_FALSE(app.app->dependencies().healthMonitorService->hmHealthMonitor()->isTracking());
+}
+
+// The exercise's clip (4 s long), playing from the information step on, starts again from the
+// beginning each time it ends, through the exercise.
+TEST(StressTestFlowTest, TheExerciseClipLoopsThroughTheExercise) {
+    const MainApp app(withoutStartupMeasurement());
+    reachExerciseInfo(app);
+    const auto player = flow()->viewModel()->player();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(tapButton("Get Ready"));
+    Launch::advance(1);
+    ASSERT_TRUE(std::dynamic_pointer_cast<StressTestExerciseViewController>(MainApp::top()));
+    const double duration = CMTimeGetSeconds(player->currentItem()->duration());
+    ASSERT_GT(duration, 0);
+    const int endsBefore = player->endCount();
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        Launch::advance(duration * 0.7 + 0.01);
+        EXPECT_EQ(player->rate(), 1) << "still playing";
+    }
+    EXPECT_GE(player->endCount() - endsBefore, 3) << "ended and started again";
+    EXPECT_LT(CMTimeGetSeconds(player->currentTime()), duration);
+}
+
+// Resources without the exercise clip: links to every resource of the bundle but the clip, in a
+// folder of the test's own, which goes with it.
+class ResourcesWithoutTheClip {
+public:
+    ResourcesWithoutTheClip()
+        : original_(Foundation::Bundle::main()->resourcePath()),
+          folder_(std::filesystem::path(::testing::TempDir()) / "stress-without-clip") {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        for (const auto& entry : std::filesystem::directory_iterator(original_))
+            if (entry.path().filename() != StressTestViewModel::videoResource)
+                std::filesystem::create_symlink(entry.path(), folder_ / entry.path().filename());
+        Foundation::Bundle::main()->setResourcePath(folder_);
+    }
+    ~ResourcesWithoutTheClip() {
+        Foundation::Bundle::main()->setResourcePath(original_);
+        std::filesystem::remove_all(folder_);
+    }
+
+private:
+    std::filesystem::path original_;
+    std::filesystem::path folder_;
+};
+
+TEST(StressTestFlowTest, WithoutTheExerciseClipTheStepsRunWithoutVideoOrStill) {
+    const MainApp app(withoutStartupMeasurement());
+    const ResourcesWithoutTheClip resources;
+    reachExerciseInfo(app);
+    const auto missing =
+        std::string("Stress test video missing: ") + StressTestViewModel::videoResource;
+    const auto lines = Foundation::Console::shared().lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), missing), 1) << "logged once";
+    {
+        const auto info =
+            std::dynamic_pointer_cast<StressTestExerciseInfoViewController>(MainApp::top());
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(info->rootView()->videoView->isHidden());
+        EXPECT_FALSE(info->rootView()->imageView->image()) << "the header stays empty";
+    }
+    ASSERT_TRUE(tapButton("Get Ready"));
+    Launch::advance(40);
+    EXPECT_TRUE(std::dynamic_pointer_cast<StressTestMeasureViewController>(MainApp::top()))
+        << "the exercise ran without its video";
 }
 
 TEST(StressTestFlowDeathTest, AMissingEngineServiceStopsWithAMessageNamingIt) {

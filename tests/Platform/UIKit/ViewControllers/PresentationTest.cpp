@@ -6,6 +6,7 @@
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/UIApplication.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIPresentationController.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewControllerTransitioning.hpp"
@@ -181,6 +182,26 @@ TEST_F(PresentationTest, ADismissedControllerIsReleased) {
     weak.lock()->dismiss(true);
     RunLoop::main().advance(1);
     EXPECT_TRUE(weak.expired());
+}
+
+// A step inside a navigation controller that presents gets the navigation controller to present
+// for it; both report the presented controller until it has been dismissed.
+TEST_F(PresentationTest, AChildThatPresentsReportsWhatItsAncestorPresentsForIt) {
+    const auto step = screen("step");
+    const auto other = screen("other");
+    const auto navigation = make<UINavigationController>(step);
+    window->setRootViewController(navigation);
+    RunLoop::main().advance(1);
+    const auto sheet = screen("sheet");
+    step->present(sheet, true);
+    EXPECT_EQ(navigation->presentedViewController(), sheet);
+    EXPECT_EQ(step->presentedViewController(), sheet);
+    EXPECT_EQ(other->presentedViewController(), nullptr) << "only for the one that asked";
+    RunLoop::main().advance(1);
+    step->dismiss(true);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    EXPECT_EQ(step->presentedViewController(), nullptr);
 }
 
 TEST_F(PresentationTest, DismissWithNothingPresentedStillCompletesOnTheNextTurn) {

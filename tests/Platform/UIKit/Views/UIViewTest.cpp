@@ -247,6 +247,33 @@ TEST_F(UIViewTest, WindowRunsLayoutAndDisplayOnTheMainQueue) {
     EXPECT_EQ(log, (std::vector<std::string>{"layout"}));
 }
 
+// Sizes its mask view to its own bounds when laid out, as views masked by a shape do.
+class MaskedView : public UIView {
+public:
+    using UIView::UIView;
+    void layoutSubviews() override { mask()->setFrame(bounds()); }
+};
+
+TEST_F(UIViewTest, AMaskViewIsLaidOutAndDrawnInThePassesOfTheViewItMasks) {
+    std::vector<std::string> log;
+    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 100, 100));
+    auto view = std::make_shared<MaskedView>(CGRect(0, 0, 40, 40));
+    auto mask = std::make_shared<RecordingView>();
+    mask->log = &log;
+    view->setMask(mask);
+    window->addSubview(view);
+    Foundation::RunLoop::main().runUntilIdle();
+    EXPECT_EQ(mask->frame(), CGRect(0, 0, 40, 40));
+    EXPECT_EQ(log, (std::vector<std::string>{"layout", "draw"}));
+
+    // A new size reaches the mask in the same pass.
+    log.clear();
+    view->setBounds(CGRect(0, 0, 60, 30));
+    window->runPasses();
+    EXPECT_EQ(mask->bounds().size, CGSize(60, 30));
+    EXPECT_EQ(log, (std::vector<std::string>{"layout", "draw"}));
+}
+
 // Counts the calls of its setNeedsDisplay() override and its draws.
 class MarkingView : public UIView {
 public:

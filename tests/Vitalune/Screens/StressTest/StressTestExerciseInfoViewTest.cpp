@@ -1,7 +1,8 @@
 // The exercise-information step's view: its sizes on the small and the regular layout, the
 // entrance (the texts fade in and glide 30 pt into place over 0.8 s, once however often the view
-// draws), the header picture stretching to the top edge while the content is pulled down, and a
-// video layer attached before the first layout taking the picture's final size.
+// draws), the header picture stretching to the top edge while the content is pulled down and the
+// two buttons staying put, and a video layer attached before the first layout taking the
+// picture's final size.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/ExerciseInfo/StressTest+ExerciseInfoView.hpp"
 
@@ -14,6 +15,7 @@
 #include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAMediaTimingFunction.hpp"
+#include "UIKit/UIInput.hpp"
 #include "UIKit/UIStackView.hpp"
 
 #include <cmath>
@@ -156,6 +158,40 @@ TEST_F(StressTestExerciseInfoViewTest, PullingTheContentDownStretchesThePictureT
         EXPECT_NEAR(picture.height(), c.picture.height(), 1e-6);
         EXPECT_EQ(view->imageView->transform() == CGAffineTransform::identity(), c.identity);
     }
+}
+
+// A finger pulling the content down: the close and "Get Ready" buttons, tied to the view's safe
+// area, stay where they were at rest; the texts and rows move down with the content and the
+// picture keeps reaching the top edge. Once the finger lifts, all is back at rest.
+TEST_F(StressTestExerciseInfoViewTest, ThePullDownMovesTheContentButNotTheTwoButtons) {
+    showOn(UIDeviceProfile::iPhone13Pro());
+    advance(1);
+    const CGRect close = inView(*view->closeButton);
+    const CGRect start = inView(*view->startButton);
+    const CGRect title = inView(*view->titleLabel);
+    const CGRect rows = inView(*view->stackView);
+    EXPECT_EQ(close, CGRect(view->bounds().width() - 8 - 44, window->safeAreaInsets().top, 44, 44));
+    EXPECT_EQ(start.maxY(), view->bounds().height() - window->safeAreaInsets().bottom - 20);
+
+    auto finger = UIInput::touchDown(window, {195, 500});
+    finger.drag({0, 150}, 0.5, 15);
+    // The window's next pass lays out the last move.
+    Foundation::RunLoop::main().runUntilIdle();
+    const CGFloat pulled = -view->scrollView->contentOffset().y;
+    ASSERT_GT(pulled, 40) << "the content follows the finger down";
+    EXPECT_EQ(inView(*view->closeButton), close);
+    EXPECT_EQ(inView(*view->startButton), start);
+    EXPECT_NEAR(inView(*view->titleLabel).minY(), title.minY() + pulled, 1e-6);
+    EXPECT_NEAR(inView(*view->stackView).minY(), rows.minY() + pulled, 1e-6);
+    EXPECT_NEAR(inView(*view->imageView).minY(), 0, 1e-6);
+    EXPECT_NEAR(inView(*view->imageView).height(), 400 + pulled, 1e-6);
+
+    finger.lift();
+    advance(2);
+    EXPECT_EQ(view->scrollView->contentOffset().y, 0);
+    EXPECT_EQ(inView(*view->closeButton), close);
+    EXPECT_EQ(inView(*view->startButton), start);
+    EXPECT_EQ(inView(*view->titleLabel), title);
 }
 
 TEST_F(StressTestExerciseInfoViewTest, AVideoLayerAttachedBeforeTheFirstLayoutTakesThePictureSize) {

@@ -1,6 +1,7 @@
 // The exercise step's view on the simulated clock, put on screen the way a pushed step is: the
 // "GET READY" countdown shows "3", "2", "1" and "Go" a second apart from 1.3 s after the first
-// draw, then the 30-second ring runs, and a pause holds it until the play button resumes it.
+// draw, then the 30-second ring runs, and a pause holds it until the play button resumes it; the
+// ring's display link ends when the view leaves its window.
 
 #include "StressTestWindowTest.hpp"
 
@@ -100,3 +101,13 @@ TEST_F(StressTestExerciseViewTest, APauseHoldsTheExerciseRingUntilPlayResumesIt)
 }
 
 } // namespace
+
+// The countdown ring's display link runs while the ring counts on screen and ends when the view
+// leaves its window, so a closed step leaves no link firing.
+TEST_F(StressTestExerciseViewTest, TheRingsDisplayLinkEndsWhenTheViewLeavesItsWindow) {
+    Foundation::RunLoop::main().advance(2);
+    const auto& ring = *view->prepareView->circularProgressView;
+    ASSERT_TRUE(ring.hasDisplayLink()) << "the countdown runs";
+    view->removeFromSuperview();
+    EXPECT_FALSE(ring.hasDisplayLink());
+}

@@ -2,7 +2,9 @@
 // finished on the d-th second after the first pulse state and the completed sheet rises a second
 // after the final rate; an active rate at the age's threshold ends the test with "Continue"; and
 // a finished step's view model that still listens during the cool-down neither doubles nor
-// hastens the cool-down's completion.
+// hastens the cool-down's completion; the close button's question keeps the measurement unless
+// "Yes" is chosen, and a finger on the lens takes it away; a camera the engine may not use closes
+// the step for the permission.
 
 #include "StressTestWindowTest.hpp"
 
@@ -10,6 +12,7 @@
 
 #include "Foundation/Clock.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
 
@@ -31,6 +34,9 @@ struct ScriptedEngine {
     Rx::PublishSubject<State> states;
     bool tracking = false;
     double finalRate = 0;
+    // What starting the camera answers.
+    Response response = Response::track;
+    double startedAt = 0; // clock time of the last camera start
     std::vector<double> finishes; // clock times of the finish calls that ended a measurement
     int idleFinishes = 0;
 
@@ -47,8 +53,9 @@ struct ScriptedEngine {
                 },
                 [this] { tracking = false; },
                 [this](std::shared_ptr<CALayer>) {
-                    tracking = true;
-                    return Rx::Observable<Response>::just(Response::track);
+                    startedAt = Foundation::Process::current().clock().mediaTime();
+                    tracking = response == Response::track;
+                    return Rx::Observable<Response>::just(response);
                 },
                 [this] { return tracking; },
                 [] { return Response::track; }};
@@ -63,7 +70,14 @@ struct Completion {
 
 class Delegate : public StressTestMeasureViewControllerDelegate {
 public:
-    void measureClosed(bool) override {}
+    void measureClosed(bool denied) override {
+        ++closes;
+        closedForPermission = denied;
+        closedAt = Foundation::Process::current().clock().mediaTime();
+    }
+    int closes = 0;
+    bool closedForPermission = false;
+    double closedAt = 0;
     void measureCompleted(const StressTestMeasureData& data, bool goToNextMeasure) override {
         completion.data = data;
         completion.goToNextMeasure = goToNextMeasure;
@@ -189,3 +203,62 @@ TEST_F(StressTestMeasureStepTest,
 }
 
 } // namespace
+
+// The close button, shown while no finger is on the lens, asks first: "Cancel" keeps the
+// measurement running, a finger on the lens takes the question away by itself, and "Yes" ends
+// the step without a result.
+TEST_F(StressTestMeasureStepTest, TheCloseQuestionKeepsTheMeasurementUnlessYesIsChosen) {
+    const auto step = push(StressTestExercise::ExerciseType::active);
+    engine.states.onNext(State::calibrating());
+    advance(0.2);
+    engine.states.onNext(steadyPulse(100));
+    advance(1);
+    const auto ask = [&] {
+        engine.states.onNext(State::noFinger());
+        advance(1);
+        UIInput::tap(step->rootView()->closeButton);
+        advance(1);
+        return std::dynamic_pointer_cast<UIAlertController>(step->presentedViewController());
+    };
+    const auto& closes = delegates.front()->closes;
+
+    auto question = ask();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->title(), "Cancel measurement");
+    ASSERT_TRUE(question->tapAction("Cancel"));
+    advance(1);
+    EXPECT_FALSE(step->presentedViewController());
+    EXPECT_TRUE(engine.tracking) << "still measuring";
+    EXPECT_EQ(closes, 0);
+
+    ASSERT_TRUE(ask());
+    engine.states.onNext(steadyPulse(100));
+    advance(1);
+    EXPECT_FALSE(navigation->presentedViewController()) << "a finger on the lens answers it";
+    EXPECT_TRUE(engine.tracking);
+    EXPECT_EQ(closes, 0);
+
+    question = ask();
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(question->tapAction("Yes"));
+    advance(1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(engine.finishes.empty()) << "no result from a closed step";
+}
+
+// A camera the engine may not use: the screen stops taking touches at once and, 0.3 s after the
+// answer, the step closes for the camera permission.
+TEST_F(StressTestMeasureStepTest, ACameraTheEngineMayNotUseClosesTheStepForThePermission) {
+    for (const auto response : {Response::permissionDenied, Response::permissionNotDetermined}) {
+        SCOPED_TRACE(static_cast<int>(response));
+        engine.response = response;
+        const auto step = push(StressTestExercise::ExerciseType::active);
+        const auto& delegate = *delegates.back();
+        EXPECT_FALSE(step->rootView()->isUserInteractionEnabled());
+        ASSERT_EQ(delegate.closes, 1);
+        EXPECT_TRUE(delegate.closedForPermission);
+        EXPECT_NEAR(delegate.closedAt - engine.startedAt, 0.3, 0.02);
+        navigation->popViewController(false);
+        advance(0.5);
+    }
+}

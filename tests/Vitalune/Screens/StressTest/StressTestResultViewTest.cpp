@@ -11,6 +11,8 @@
 
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph+Gauge+AnimatedCircularProgress.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph+Gauge+Marks.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph+Gauge.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+HeartRateDrop.hpp"
@@ -19,6 +21,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestResultConfiguration.hpp"
 
 #include "Foundation/RunLoop.hpp"
+#include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
 #include "UIKit/UIInput.hpp"
@@ -26,6 +29,7 @@
 #include "UIKit/UIView+Rendering.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -156,53 +160,117 @@ TEST_F(StressTestResultViewTest, ThePanelsShowTheConfigurationAndAFailureShowsAD
         << "the gauge and both tiles still show the measured rate";
 }
 
-// The drawn gauge for 125 bpm, once its arc has grown: red over the top of the half ring, the grey
-// track past 125/185 of the way, and the two end marks raised above the ring's ends.
-TEST_F(StressTestResultViewTest, TheGaugeShowsTheRedArcToTheRateAndTheGreyTrackPastIt) {
-    showOn(UIDeviceProfile::iPhone13Pro(), graded(125));
-    advance(1.2);
-    const auto& gauge = *view->graphView->gaugeView;
-    // The geometry of a regular device: the marks' box inside the outer labels (5 pt padding)
-    // and under the top one, 9.5 pt above the bottom; the ring 9 pt inside the marks' radius,
-    // its 15-pt stroke centred 7.5 pt further in.
-    const auto& labels = gauge.labels;
-    ASSERT_EQ(labels.size(), 5u);
-    const CGSize size = gauge.bounds().size;
-    const CGFloat side =
-        std::max(labels.front()->bounds().width(), labels.back()->bounds().width()) + 5;
-    const CGFloat top = 5 + labels[2]->bounds().height();
-    const CGFloat marksWidth = size.width - 2 * side;
-    const CGFloat marksHeight = size.height - top - 9.5;
-    const CGFloat outer = std::min(marksHeight, marksWidth / 2);
-    const CGFloat r = outer - 9 - 7.5;
-    const CGPoint centre{side + marksWidth / 2, top + marksHeight};
-    EXPECT_NEAR(labels.front()->frame().maxX(), centre.x - outer - 5, 1e-6) << "0 left of the ring";
-    EXPECT_NEAR(labels.back()->frame().minX(), centre.x + outer + 5, 1e-6) << "185 right of it";
-    EXPECT_NEAR(labels[2]->frame().midX(), centre.x, 1e-6) << "93 over the top";
-    EXPECT_LT(labels[2]->frame().maxY(), centre.y - outer);
-    const auto image = UIViewRendering::image(*window, 1);
-    // `share` of the way from the left end over the top, in the window.
-    const auto colourAt = [&](double share) {
-        const double angle = share * M_PI;
-        const CGPoint inGauge{centre.x - r * std::cos(angle), centre.y - r * std::sin(angle)};
-        return image->pixelColor(gauge.convert(inGauge, nullptr)).value_or(UIColor::clearColor());
+// The drawn gauge once its arc has grown: the red gradient (#FF0E4A on the left to #FF005C on the
+// right) over the top of the half ring to the rate's share of 185, the grey track past it, and
+// the two end marks raised above the ring's ends. 230 bpm fills the whole ring. The labels read the
+// scale in quarters, 92.5 and 138.75 rounded up; a compact device (an iPad) has smaller labels, a
+// smaller bottom reserve and the ring nearer the marks.
+TEST_F(StressTestResultViewTest, TheGaugeShowsTheRedGradientToTheRateAndTheGreyTrackPastIt) {
+    struct Case {
+        const char* name;
+        UIDeviceProfile profile;
+        std::int64_t active;
+        CGFloat fontSize, reserve, ringInset;
+        std::vector<double> red, grey; // shares of the way from the left end over the top
     };
-    const auto isRed = [](const UIColor& c) { return c.red() > 0.9 && c.green() < 0.2; };
-    const auto isGrey = [](const UIColor& c) {
-        return std::abs(c.red() - c.green()) < 0.06 && std::abs(c.green() - c.blue()) < 0.06 &&
-               c.red() < 0.93;
-    };
-    for (const double share : {0.05, 0.5, 100 / 185.0, 120 / 185.0}) {
-        SCOPED_TRACE(share);
-        EXPECT_TRUE(isRed(colourAt(share))) << colourAt(share);
+    const Case cases[] = {
+        {"125 bpm",
+         UIDeviceProfile::iPhone13Pro(),
+         125,
+         12,
+         9.5,
+         9,
+         {0.02, 0.05, 0.5, 100 / 185.0, 120 / 185.0},
+         {130 / 185.0, 160 / 185.0, 0.97}},
+        {"230 bpm", UIDeviceProfile::iPhone13Pro(), 230, 12, 9.5, 9, {0.02, 0.5, 0.98}, {}},
+        {"on a compact device",
+         UIDeviceProfile::iPad9(),
+         125,
+         10,
+         7.5,
+         8,
+         {0.05, 120 / 185.0},
+         {130 / 185.0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showOn(c.profile, graded(c.active));
+        auto& gauge = *view->graphView->gaugeView;
+        // Grows once, over 1 s, from empty; a later layout does not start it again.
+        const auto& arc = *gauge.circularProgressView->progressLayer();
+        const auto growth = std::dynamic_pointer_cast<CABasicAnimation>(arc.animation("strokeEnd"));
+        ASSERT_TRUE(growth);
+        EXPECT_EQ(growth->duration(), 1.0);
+        EXPECT_EQ(growth->toValue(),
+                  CAValue(CGFloat(std::min<std::int64_t>(c.active, 185) / 185.0)));
+        gauge.setNeedsLayout();
+        gauge.setNeedsDisplay();
+        window->layoutIfNeeded();
+        advance(1.2);
+        EXPECT_EQ(arc.animation("strokeEnd"), growth) << "the same animation, kept";
+        // The marks' box inside the outer labels (5 pt padding) and under the top one, the
+        // reserve above the bottom; the ring inside the marks' radius, its 15-pt stroke centred
+        // 7.5 pt further in.
+        const auto& labels = gauge.labels;
+        ASSERT_EQ(labels.size(), 5u);
+        std::vector<std::string> texts;
+        for (const auto& label : labels) {
+            texts.push_back(label->text());
+            EXPECT_EQ(label->font().pointSize(), c.fontSize);
+        }
+        EXPECT_EQ(texts, (std::vector<std::string>{"0", "46", "93", "139", "185"}));
+        const CGSize size = gauge.bounds().size;
+        const CGFloat side =
+            std::max(labels.front()->bounds().width(), labels.back()->bounds().width()) + 5;
+        const CGFloat top = 5 + labels[2]->bounds().height();
+        const CGFloat marksWidth = size.width - 2 * side;
+        const CGFloat marksHeight = size.height - top - c.reserve;
+        const CGFloat outer = std::min(marksHeight, marksWidth / 2);
+        const CGFloat ring = outer - c.ringInset;
+        const CGFloat r = ring - 7.5;
+        const CGPoint centre{side + marksWidth / 2, top + marksHeight};
+        EXPECT_NEAR(labels.front()->frame().maxX(), centre.x - outer - 5, 1e-6) << "0 on the left";
+        EXPECT_NEAR(labels.back()->frame().minX(), centre.x + outer + 5, 1e-6) << "185 right";
+        EXPECT_NEAR(labels[2]->frame().midX(), centre.x, 1e-6) << "93 over the top";
+        EXPECT_LT(labels[2]->frame().maxY(), centre.y - outer);
+        const auto image = UIViewRendering::image(*window, 1);
+        const auto pointAt = [&](double share) {
+            const double angle = share * M_PI;
+            return CGPoint{centre.x - r * std::cos(angle), centre.y - r * std::sin(angle)};
+        };
+        const auto colourAt = [&](double share) {
+            return image->pixelColor(gauge.convert(pointAt(share), nullptr))
+                .value_or(UIColor::clearColor());
+        };
+        // The gradient runs across the ring's box, left to right.
+        const auto gradientAt = [&](double share) {
+            const double t = (pointAt(share).x - (centre.x - ring)) / (2 * ring);
+            return std::array<double, 3>{1, (0x0E / 255.0) * (1 - t),
+                                         (0x4A + (0x5C - 0x4A) * t) / 255.0};
+        };
+        const auto isGrey = [](const UIColor& colour) {
+            return std::abs(colour.red() - colour.green()) < 0.06 &&
+                   std::abs(colour.green() - colour.blue()) < 0.06 && colour.red() < 0.93;
+        };
+        for (const double share : c.red) {
+            SCOPED_TRACE(share);
+            const UIColor shown = colourAt(share);
+            const auto expected = gradientAt(share);
+            EXPECT_NEAR(shown.red(), expected[0], 0.012) << shown;
+            EXPECT_NEAR(shown.green(), expected[1], 0.012) << shown;
+            EXPECT_NEAR(shown.blue(), expected[2], 0.012) << shown;
+        }
+        for (const double share : c.grey) {
+            SCOPED_TRACE(share);
+            EXPECT_TRUE(isGrey(colourAt(share))) << colourAt(share);
+        }
+        // The lowest marks, the end ones, stand 5 pt above the ring's ends: their dots (1.5 pt)
+        // end 3.5 pt above the centre line, and every other mark is higher still.
+        const auto& marks = *gauge.marksView;
+        EXPECT_NEAR(marks.longMarksLayer->path()->boundingBoxOfPath().maxY(),
+                    marks.bounds().height() - 3.5, 0.01);
+        EXPECT_LT(marks.mediumMarksLayer->path()->boundingBoxOfPath().maxY(),
+                  marks.bounds().height() - 3.5);
     }
-    for (const double share : {130 / 185.0, 160 / 185.0, 0.97}) {
-        SCOPED_TRACE(share);
-        EXPECT_TRUE(isGrey(colourAt(share))) << colourAt(share);
-    }
-    // The lowest marks, the end ones, stand 5 pt above the ring's ends: their dots (1.5 pt) end
-    // 3.5 pt above the centre line.
-    EXPECT_NEAR(gauge.marksLayer->path()->boundingBoxOfPath().maxY(), centre.y - 3.5, 0.01);
 }
 
 TEST_F(StressTestResultViewTest, TheBarSitsByLayoutClassAndPressingRetakeDimsIt) {

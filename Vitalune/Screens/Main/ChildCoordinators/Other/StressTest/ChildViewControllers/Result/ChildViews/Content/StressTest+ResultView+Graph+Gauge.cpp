@@ -2,129 +2,99 @@
 
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph+Gauge+AnimatedCircularProgress.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph+Gauge+Marks.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
-
-#include "CoreGraphics/CGPath.hpp"
-#include "QuartzCore/CAAnimation.hpp"
-#include "QuartzCore/CAShapeLayer.hpp"
-#include "UIKit/UIBezierPath.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-namespace {
+StressTestResultGaugeView::StressTestResultGaugeView(Passkey)
+    : marksView(std::make_shared<StressTestResultGaugeMarksView>()),
+      circularProgressView(StressTestResultGaugeAnimatedCircularProgressView::make()),
+      arrowAxisSize(Device::isCompactLayout() ? 15 : 19) {}
 
-constexpr CGFloat gaugeLineWidth = 15;
-constexpr CGFloat markLength = 3;
-
-void styleGaugeLayer(CAShapeLayer& layer, const UIColor& color) {
-    layer.setStrokeColor(color.cgColor());
-    layer.setFillColor(UIColor::clearColor().cgColor());
-    layer.setLineWidth(gaugeLineWidth);
-    layer.setLineCap(CAShapeLayerLineCap::round);
-}
-
-} // namespace
-
-std::vector<std::string> StressTestResultGaugeView::labelTexts() {
-    std::vector<std::string> texts;
-    for (int quarter = 0; quarter <= 4; ++quarter)
-        texts.push_back(std::to_string(roundedInt(maximumValue * quarter / 4.0)));
-    return texts;
-}
-
-StressTestResultGaugeView::StressTestResultGaugeView()
-    : trackLayer(std::make_shared<CAShapeLayer>()), progressLayer(std::make_shared<CAShapeLayer>()),
-      marksLayer(std::make_shared<CAShapeLayer>()) {
-    styleGaugeLayer(*trackLayer, StressTestStyle::color("primary_gray").withAlphaComponent(0.2));
-    styleGaugeLayer(*progressLayer, StressTestStyle::color("#FF0E4A"));
-    progressLayer->setStrokeEnd(0);
-    marksLayer->setStrokeColor(
-        StressTestStyle::color("primary_gray").withAlphaComponent(0.2).cgColor());
-    marksLayer->setFillColor(
-        StressTestStyle::color("primary_gray").withAlphaComponent(0.2).cgColor());
-    marksLayer->setLineWidth(1);
-    layer()->addSublayer(marksLayer);
-    layer()->addSublayer(trackLayer);
-    layer()->addSublayer(progressLayer);
-}
-
-void StressTestResultGaugeView::attach() {
-    for (const auto& text : labelTexts()) {
+std::shared_ptr<StressTestResultGaugeView> StressTestResultGaugeView::make() {
+    auto gauge = std::make_shared<StressTestResultGaugeView>(Passkey{});
+    gauge->marksView->addSubview(gauge->circularProgressView);
+    gauge->addSubview(gauge->marksView);
+    const UIFont font =
+        StressTestStyle::font("Poppins-Medium", Device::isCompactLayout() ? 10 : 12);
+    for (int i = 0; i < gauge->numberOfLabels; ++i) {
         const auto label = std::make_shared<UILabel>();
-        label->setText(text);
         label->setTextColor(StressTestStyle::color("primary_gray"));
-        label->setFont(
-            StressTestStyle::font("Poppins-Medium", Device::isCompactLayout() ? 10 : 12));
-        addSubview(label);
-        labels.push_back(label);
+        label->setFont(font);
+        gauge->addSubview(label);
+        gauge->labels.push_back(label);
     }
+    return gauge;
+}
+
+void StressTestResultGaugeView::configure(std::int64_t from, std::int64_t to) {
+    const int steps = numberOfLabels - 1;
+    for (int i = 0; i < numberOfLabels; ++i) {
+        const double value = static_cast<double>(i) * static_cast<double>(to - from) / steps;
+        labels[i]->setText(std::to_string(from + roundedInt(value)));
+    }
+    setNeedsLayout();
+}
+
+CGFloat StressTestResultGaugeView::sideInset(const CGSize& fitting) const {
+    return std::max(labels.front()->sizeThatFits(fitting).width,
+                    labels.back()->sizeThatFits(fitting).width) +
+           labelPadding;
+}
+
+CGFloat StressTestResultGaugeView::topInset(const CGSize& fitting) const {
+    return labelPadding + labels[2]->sizeThatFits(fitting).height;
 }
 
 void StressTestResultGaugeView::layoutSubviews() {
     UIView::layoutSubviews();
-    const bool compact = Device::isCompactLayout();
-    const auto size = bounds().size;
+    const CGSize size = bounds().size;
     for (const auto& label : labels)
         label->sizeToFit();
-    // The marks' box: inside the outer labels' widths, under the top label, above the bottom
-    // reserve; the ring stands on its bottom edge, centred.
-    const CGFloat side =
-        std::max(labels.front()->bounds().width(), labels.back()->bounds().width()) + labelPadding;
-    const CGFloat top = labelPadding + labels[2]->bounds().height();
-    const CGFloat marksWidth = size.width - 2 * side;
-    const CGFloat marksHeight = size.height - top - arrowAxisSize() / 2;
-    const CGPoint centre{side + marksWidth / 2, top + marksHeight};
-    const CGFloat outer = std::max<CGFloat>(std::min(marksHeight, marksWidth / 2), 1);
-    const CGFloat ring = outer - (compact ? 5 : 6) - markLength;
-    // The stroke's round caps end exactly on the horizontal through the centre.
-    const CGFloat radius = std::max<CGFloat>(ring - gaugeLineWidth / 2, 1);
-    const CGFloat cap = (gaugeLineWidth / 2) / radius;
-    const auto arc = UIBezierPath::make(centre, radius, M_PI + cap, 2 * M_PI - cap, true);
-    trackLayer->setPath(arc->cgPath());
-    progressLayer->setPath(arc->cgPath());
-    CGMutablePath marks;
-    for (int k = 0; k <= 60; k += 5) {
-        const double angle = k * M_PI / 60;
-        const CGFloat raise = (k == 0 || k == 60) ? 5 : 0;
-        const CGPoint from{centre.x + outer * std::cos(angle),
-                           centre.y - outer * std::sin(angle) - raise};
-        const CGPoint dot{centre.x + (outer - markLength) * std::cos(angle),
-                          centre.y - (outer - markLength) * std::sin(angle) - raise};
-        marks.move(from);
-        marks.addLine({dot.x + 1.5, dot.y});
-        marks.addEllipse({dot.x - 1.5, dot.y - 1.5, 3, 3});
-    }
-    marksLayer->setPath(marks);
-    // Label j on the radius R + 5 at (4 - j) quarters of the half circle from the right; the
-    // outer ones stand clear of the ring's ends with their baselines on its centre line.
+    const CGFloat side = sideInset(size);
+    const CGFloat top = topInset(size);
+    marksView->setFrame({side, top, std::max<CGFloat>(size.width - 2 * side, 0),
+                         std::max<CGFloat>(size.height - top - arrowAxisSize / 2, 0)});
+    // The ring's box stands on the marks' bottom edge, centred, inside the marks' radius.
+    const CGSize marks = marksView->bounds().size;
+    const CGFloat outer = std::min(marks.height, marks.width / 2);
+    const CGFloat ring =
+        std::max<CGFloat>(outer - (Device::isCompactLayout() ? 5 : 6) - marksView->lineLength, 0);
+    circularProgressView->setFrame({marks.width / 2 - ring, marks.height - ring, 2 * ring, ring});
+    // Label j at (4 - j) quarters of the half circle from the right, on the marks' radius plus
+    // the padding; the outer ones stand clear of the ring's ends with their baselines on its
+    // centre line.
+    const CGPoint centre{marksView->frame().midX(), marksView->frame().maxY()};
+    const CGFloat at = outer + labelPadding;
     for (std::size_t j = 0; j < labels.size(); ++j) {
-        const int k = 4 - static_cast<int>(j);
+        const int k = static_cast<int>(labels.size() - 1 - j);
         const double angle = k * M_PI / 4;
-        const auto labelSize = labels[j]->bounds().size;
+        const CGSize labelSize = labels[j]->bounds().size;
         const CGFloat shift = k <= 1 ? labelSize.width / 2 : k == 2 ? 0 : -labelSize.width / 2;
-        const CGFloat at = outer + labelPadding;
         labels[j]->setCenter({centre.x + at * std::cos(angle) + shift,
                               centre.y - at * std::sin(angle) - labelSize.height / 2 -
                                   labels[j]->font().descender()});
     }
 }
 
-CGFloat StressTestResultGaugeView::arrowAxisSize() {
-    return Device::isCompactLayout() ? 15 : 19;
-}
-
 void StressTestResultGaugeView::draw(const CGRect& rect) {
     UIView::draw(rect);
     if (didOnce) return;
     didOnce = true;
-    const auto animation = std::make_shared<CABasicAnimation>("strokeEnd");
-    animation->setFromValue(CAValue(CGFloat(0)));
-    animation->setToValue(CAValue(CGFloat(targetValue)));
-    animation->setDuration(1.0);
-    animation->setTimingFunction(CAMediaTimingFunction(CAMediaTimingFunctionName::easeInEaseOut));
-    animation->setFillMode(CAMediaTimingFillMode::forwards);
-    animation->setRemovedOnCompletion(false);
-    progressLayer->setStrokeEnd(targetValue);
-    progressLayer->add(animation, "strokeEnd");
+    circularProgressView->setProgress(targetValue, 1.0);
+}
+
+CGSize StressTestResultGaugeView::sizeThatFits(const CGSize& size) const {
+    return {size.width,
+            (size.width - 2 * sideInset(size)) / 2 + topInset(size) + arrowAxisSize / 2};
+}
+
+CGSize StressTestResultGaugeView::intrinsicContentSize() const {
+    const auto parent = superview();
+    const CGFloat width = (parent ? parent->bounds() : bounds()).width() - 16;
+    return sizeThatFits({width, std::numeric_limits<CGFloat>::infinity()});
 }

@@ -9,8 +9,8 @@
 void StressTestResultGraphView::setupViews() {
     bgImageView->setBackgroundColor(StressTestStyle::color("#F5F5F5"));
     bgImageView->layer()->setCornerRadius(10);
-    gaugeView = std::make_shared<StressTestResultGaugeView>();
-    gaugeView->attach();
+    gaugeView = StressTestResultGaugeView::make();
+    gaugeView->configure(0, 185);
     titleLabel->setTextColor(StressTestStyle::color("primary_medium_black"));
     titleLabel->setFont(StressTestStyle::font("Poppins-Medium", 16));
 }
