@@ -2,7 +2,8 @@
 // A collection view's data source over a list of sections that arrives as a whole (usually from
 // a stream, see bindItems): each new list is compared with the shown one by identity text
 // (sections and items) and content (items' ==), and the differences go to the view as one batch
-// update, so cells of unchanged items stay. The first list is shown with reloadData. Cells are
+// update, so cells of unchanged items stay. A list in which two sections or two items share an
+// identity is shown with reloadData instead. The first list is shown with reloadData. Cells are
 // made by `configureCell`, headers and footers by `configureSupplementaryView`. Main queue only.
 //
 // Section: a type with `identity()` (text) and `items` (a vector); Item: `identity()` (text, or
@@ -14,6 +15,7 @@
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UICollectionViewUpdates+Difference.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,11 +66,19 @@ public:
         std::map<std::string, int> ids;
         const auto before = identities(sections_, ids);
         const auto after = identities(sections, ids);
+        // Two sections or two items of one identity cannot be told apart by a difference.
+        if (!unique(before) || !unique(after)) {
+            sections_ = std::move(sections);
+            view.reloadData();
+            return;
+        }
         const auto old = std::move(sections_);
         sections_ = std::move(sections);
         view.apply(difference(before, after, [&](const IndexPath& from, const IndexPath& to) {
-            return old[static_cast<std::size_t>(from.section)].items[static_cast<std::size_t>(from.item)] ==
-                   sections_[static_cast<std::size_t>(to.section)].items[static_cast<std::size_t>(to.item)];
+            return old[static_cast<std::size_t>(from.section)]
+                       .items[static_cast<std::size_t>(from.item)] ==
+                   sections_[static_cast<std::size_t>(to.section)]
+                       .items[static_cast<std::size_t>(to.item)];
         }));
     }
 
@@ -109,6 +119,14 @@ private:
         return result;
     }
 
+    static bool unique(const SectionedIdentities& list) {
+        std::vector<int> seen(list.sections);
+        for (const auto& items : list.items)
+            seen.insert(seen.end(), items.begin(), items.end());
+        std::sort(seen.begin(), seen.end());
+        return std::adjacent_find(seen.begin(), seen.end()) == seen.end();
+    }
+
     std::vector<Section> sections_;
     bool shown_ = false;
 };
@@ -120,21 +138,22 @@ bindItems(const Rx::Observable<std::vector<Section>>& sections,
           const std::shared_ptr<UICollectionView>& view,
           const std::shared_ptr<RxCollectionViewSectionedAnimatedDataSource<Section>>& dataSource) {
     view->setDataSource(dataSource);
-    return sections.subscribe([weakView = std::weak_ptr<UICollectionView>(view),
-                               weakSource = std::weak_ptr(dataSource)](
-                                  const std::vector<Section>& list) {
-        const auto strongView = weakView.lock();
-        const auto source = weakSource.lock();
-        if (!strongView || !source) return;
-        source->setSections(*strongView, list);
-    });
+    return sections.subscribe(
+        [weakView = std::weak_ptr<UICollectionView>(view),
+         weakSource = std::weak_ptr(dataSource)](const std::vector<Section>& list) {
+            const auto strongView = weakView.lock();
+            const auto source = weakSource.lock();
+            if (!strongView || !source) return;
+            source->setSections(*strongView, list);
+        });
 }
 
 // The model of each item the user selects.
 template <class Section>
 [[nodiscard]] Rx::Observable<typename RxCollectionViewSectionedAnimatedDataSource<Section>::Item>
-modelSelected(const std::shared_ptr<UICollectionView>& view,
-              const std::shared_ptr<RxCollectionViewSectionedAnimatedDataSource<Section>>& dataSource) {
+modelSelected(
+    const std::shared_ptr<UICollectionView>& view,
+    const std::shared_ptr<RxCollectionViewSectionedAnimatedDataSource<Section>>& dataSource) {
     return view->itemSelected().compactMap(
         [weak = std::weak_ptr(dataSource)](const IndexPath& at)
             -> std::optional<typename RxCollectionViewSectionedAnimatedDataSource<Section>::Item> {
