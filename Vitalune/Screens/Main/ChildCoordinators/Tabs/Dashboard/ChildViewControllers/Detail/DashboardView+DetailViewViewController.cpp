@@ -58,7 +58,7 @@ DetailViewViewController::DetailViewViewController(
       forceCloseObserver_(std::move(forceCloseObserver)) {
     backNavButton->button->setAccessibilityIdentifier("detail.close");
     shareNavButton->button->setAccessibilityIdentifier("detail.share");
-    addNavButton->button->setAccessibilityIdentifier("detail.add");
+    addNavButton->button->setAccessibilityIdentifier("bloodPressure.add");
     infoNavButton->button->setAccessibilityIdentifier("detail.info");
     const auto defaults = Foundation::UserDefaults::standard();
     const auto notifications = LocalNotificationService::shared();
