@@ -14,7 +14,9 @@ namespace {
 
 using Foundation::Date;
 
-Date instant(double seconds) { return Date::fromTimeIntervalSince1970(seconds); }
+Date instant(double seconds) {
+    return Date::fromTimeIntervalSince1970(seconds);
+}
 
 class HKImportSupportTest : public ::testing::Test {
 protected:
@@ -38,6 +40,8 @@ TEST_F(HKImportSupportTest, NoonOfTheSameDayInBerlin) {
         {"the 23-hour day, after the change", 1679821200, 1679824800},
         {"the 25-hour day, evening", 1698609600, 1698577200},
         {"ordinary day, morning", 1699945200, 1699959600},
+        {"ordinary day, its first second", 1699916400, 1699959600},
+        {"ordinary day, its last second", 1700002799, 1699959600},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +75,8 @@ TEST(HKFetchCollector, HandsTheAnswersOnOnceWhenTheLastOneArrives) {
             for (int i = 0; i < perThread; ++i)
                 collector.finish(i % 5 == 0 ? std::nullopt : std::optional<int>(t * perThread + i));
         });
-    for (auto& worker : workers) worker.join();
+    for (auto& worker : workers)
+        worker.join();
     EXPECT_EQ(calls.load(), 1);
     EXPECT_EQ(received.size(), static_cast<std::size_t>(threads * perThread * 4 / 5))
         << "answers without a record count but add nothing";

@@ -35,7 +35,8 @@ protected:
         view.reset();
         ToolkitViewTest::TearDown();
     }
-    bool offer(UITextField& field, std::string text, NSRange range, const std::string& replacement) {
+    bool offer(UITextField& field, std::string text, NSRange range,
+               const std::string& replacement) {
         field.setText(std::move(text));
         return view->shouldChangeCharactersIn(field, range, replacement);
     }
@@ -117,11 +118,14 @@ TEST_F(AddBloodPressureViewTest, OnlyWholeNumbersWithinTheBoundsMakeAPair) {
         std::optional<Values> expected;
     };
     const Case cases[] = {
-        {"120", "80", Values{120, 80}}, {"39", "80", std::nullopt},  {"271", "80", std::nullopt},
-        {"120", "19", std::nullopt},    {"120", "181", std::nullopt}, {"40", "20", Values{40, 20}},
-        {"270", "180", Values{270, 180}}, {"80", "120", Values{80, 120}}, {"+99", "60", Values{99, 60}},
-        {"", "80", std::nullopt},       {"120", "", std::nullopt},   {std::nullopt, "80", std::nullopt},
-        {"12a", "80", std::nullopt},    {"99999999999999999999", "80", std::nullopt},
+        {"120", "80", Values{120, 80}},   {"39", "80", std::nullopt},
+        {"271", "80", std::nullopt},      {"120", "19", std::nullopt},
+        {"120", "181", std::nullopt},     {"40", "20", Values{40, 20}},
+        {"270", "180", Values{270, 180}}, {"80", "120", Values{80, 120}},
+        {"+99", "60", Values{99, 60}},    {"", "80", std::nullopt},
+        {"120", "", std::nullopt},        {std::nullopt, "80", std::nullopt},
+        {"12a", "80", std::nullopt},      {"99999999999999999999", "80", std::nullopt},
+        {"300", "80", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.systolic.value_or("none") + "/" + c.diastolic.value_or("none"));
@@ -162,7 +166,8 @@ TEST_F(AddBloodPressureViewTest, TheCalendarOffersThisYearUpToNowAndItsSaveSetsT
     EXPECT_EQ(calendar->datePicker->maximumDate(), now);
     const auto current = Foundation::Calendar::current();
     const auto year = current.component(Foundation::Calendar::Component::year, now);
-    EXPECT_EQ(calendar->datePicker->minimumDate(), current.date(Foundation::DateComponents{year, 1, 1}));
+    EXPECT_EQ(calendar->datePicker->minimumDate(),
+              current.date(Foundation::DateComponents{year, 1, 1}));
     const auto picked = now.addingTimeInterval(-86400);
     calendar->datePicker->setDate(picked);
     advance(1);
@@ -181,6 +186,26 @@ TEST_F(AddBloodPressureViewTest, TheCalendarOffersThisYearUpToNowAndItsSaveSetsT
     EXPECT_EQ(view->selectedDate, before) << "a close keeps the date";
 }
 
+TEST_F(AddBloodPressureViewTest, OnTheFirstOfJanuaryTheCalendarOffersThatDayUpToNow) {
+    const auto current = Foundation::Calendar::current();
+    const auto nine = current.date(Foundation::DateComponents{2027, 1, 1, 9, 0, 0});
+    ASSERT_TRUE(nine);
+    auto& clock = Foundation::Process::current().clock();
+    clock.setReferenceTime(nine->timeIntervalSinceReferenceDate);
+    view->openCalendar();
+    show();
+    const auto calendar = view->calendarView.lock();
+    ASSERT_TRUE(calendar);
+    const auto midnight = current.date(Foundation::DateComponents{2027, 1, 1, 0, 0, 0});
+    EXPECT_EQ(calendar->datePicker->minimumDate(), midnight);
+    EXPECT_EQ(calendar->datePicker->maximumDate(), *nine);
+    calendar->datePicker->pick(*current.date(Foundation::DateComponents{2026, 12, 31, 8, 30, 0}));
+    EXPECT_EQ(calendar->datePicker->date(), *midnight)
+        << "the last day of the year before is out of range";
+    calendar->datePicker->pick(nine->addingTimeInterval(3600));
+    EXPECT_EQ(calendar->datePicker->date(), *nine) << "nothing later than now";
+}
+
 // The calendar reads the system's appearance once, when it is made: a dark system gives a sheet of
 // black at 80 % and a white close icon drawn as a template; a light one a white sheet and the
 // icon's own colours.
@@ -192,8 +217,10 @@ TEST_F(AddBloodPressureViewTest, TheCalendarSheetFollowsTheSystemsAppearance) {
         UIImage::RenderingMode icon;
     };
     const Case cases[] = {
-        {"dark", UIUserInterfaceStyle::dark, UIColor{0, 0, 0, 0.8}, UIImage::RenderingMode::alwaysTemplate},
-        {"light", UIUserInterfaceStyle::light, UIColor::whiteColor(), UIImage::RenderingMode::alwaysOriginal},
+        {"dark", UIUserInterfaceStyle::dark, UIColor{0, 0, 0, 0.8},
+         UIImage::RenderingMode::alwaysTemplate},
+        {"light", UIUserInterfaceStyle::light, UIColor::whiteColor(),
+         UIImage::RenderingMode::alwaysOriginal},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,8 +242,8 @@ TEST_F(AddBloodPressureViewTest, TheCalendarSheetFollowsTheSystemsAppearance) {
         const auto picture = UIViewRendering::image(*window);
         ASSERT_TRUE(picture);
         const auto sheet = calendar->menuView->convert(calendar->menuView->bounds(), nullptr);
-        // A spot of the sheet beside the close button, over the backdrop (black at 30 %) and the white
-        // entry view: 0.7 x 0.2 in the dark.
+        // A spot of the sheet beside the close button, over the backdrop (black at 30 %) and the
+        // white entry view: 0.7 x 0.2 in the dark.
         const auto expected = c.style == UIUserInterfaceStyle::dark ? UIColor{0.14, 0.14, 0.14, 1}
                                                                     : UIColor::whiteColor();
         EXPECT_TRUE(pixelIs(*picture, {sheet.minX() + 12, sheet.minY() + 40}, expected));
