@@ -167,6 +167,18 @@ TEST_F(DetailHeartScoreComparisonTest, TheCardLooksAsDrawn) {
     EXPECT_TRUE(pixelIs(*picture, corner, *UIColor::make("#EDF1F3"))) << "the corner is rounded";
     const auto inside = card->contentView->convert(CGPoint{8, 60}, nullptr);
     EXPECT_TRUE(pixelIs(*picture, inside, UIColor::whiteColor()));
+    // The highlighted bar (70 falls in the ninth of the bracket's bars) is drawn dark, its
+    // neighbour light.
+    const auto& set = card->chartView->data()->dataSets().front();
+    const auto barAt = [&](std::size_t index) {
+        const auto& entry = set->entries()[index];
+        const auto top = card->chartView->pixelForValues(entry->x, entry->y);
+        const auto bottom = card->chartView->pixelForValues(entry->x, 0);
+        return card->chartView->convert(CGPoint{top.x, (top.y + bottom.y) / 2}, nullptr);
+    };
+    ASSERT_EQ(highlightedBar(), 8.0);
+    EXPECT_TRUE(pixelIs(*picture, barAt(8), *UIColor::named("primary_medium_black")));
+    EXPECT_TRUE(pixelIs(*picture, barAt(7), *UIColor::named("secondary_light_gray")));
     UIViewRendering::writePNG(*window, "heart-score-comparison.png", 2);
 }
 

@@ -185,7 +185,8 @@ TEST_F(DetailHistoryListsTest, TheStartingIndexIsAppliedOnceAndBothListsAreFille
     published.clear();
     configure(1, {});
     EXPECT_EQ(overview->segmentedControl->selectedSegmentIndex(), 1);
-    EXPECT_FALSE(overview->measurementsView->isHidden()) << "a later index only moves the selection";
+    EXPECT_FALSE(overview->measurementsView->isHidden())
+        << "a later index only moves the selection";
     EXPECT_TRUE(published.empty());
     EXPECT_FALSE(overview->measurementsView->emptyView->isHidden())
         << "no measurements: the empty view";
@@ -273,11 +274,26 @@ TEST_F(DetailHistoryListsTest, TheSheetDeletesOnceCancelClosesTheSwipeAndTheFore
     advance(1);
     EXPECT_EQ(cell(0, 0)->swipeOffset(), 0);
 
-    swipeOpen();
+    UIInput::swipe(cell(0, 0)->measurementView, UISwipeGestureRecognizer::Direction::left);
+    advance(1);
+    show();
+    {
+        const auto& button = cell(0, 0)->actionButtons().front();
+        const auto picture = UIViewRendering::image(*window);
+        ASSERT_TRUE(picture);
+        const auto action = button->convert(button->bounds(), nullptr);
+        EXPECT_TRUE(
+            pixelIs(*picture, {action.minX() + 6, action.minY() + 6}, *UIColor::make("#F25568")));
+        UIViewRendering::writePNG(*window, "history-swiped.png", 2);
+        UIInput::tap(button);
+        advance(1);
+        ASSERT_TRUE(sheet());
+    }
     Foundation::NotificationCenter::defaultCenter()->post(
         UIApplicationLifecycle::willEnterForegroundNotification);
     advance(1);
     EXPECT_FALSE(sheet()) << "dismissed without an action";
+    EXPECT_LT(cell(0, 0)->swipeOffset(), 0) << "no cancel ran: the swipe stays open";
     EXPECT_TRUE(deleted.empty());
     EXPECT_EQ(trackedDeletions("measurement"), 0);
 
@@ -311,7 +327,8 @@ TEST_F(DetailHistoryListsTest, AnEntryWithBothRecordsShowsTheWorkoutAndOneWithNe
     const auto& activities = overview->activitiesView->contentView;
     std::vector<bool> workoutCards;
     int emptyRows = 0;
-    ASSERT_EQ(activities->collectionView()->numberOfSections(), 2) << "the empty entry is dated now";
+    ASSERT_EQ(activities->collectionView()->numberOfSections(), 2)
+        << "the empty entry is dated now";
     for (int section = 0; section < 2; ++section) {
         const auto row = std::dynamic_pointer_cast<ActivitiesContentView::Cell>(
             activities->collectionView()->cellForItem({section, 0}));
