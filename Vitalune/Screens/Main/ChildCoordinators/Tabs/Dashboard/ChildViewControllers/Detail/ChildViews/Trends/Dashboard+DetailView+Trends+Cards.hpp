@@ -9,7 +9,7 @@
 // only.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/TimelineChartItem.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+Trends+Periods.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+TrendsCategoryView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/TrendHelp/TrendHelpType.hpp"
 
 #include "Rx/PublishSubject.hpp"
@@ -26,41 +26,6 @@
 #include <vector>
 
 namespace DashboardView::DetailView {
-
-using TrendInterpreter = TimelineChartItem::Interpreter;
-
-class TrendsCategoryView : public AppSubView {
-public:
-    explicit TrendsCategoryView(TrendHelpType helpType);
-
-    [[nodiscard]] std::string className() const override { return "TrendsCategoryView"; }
-
-    const TrendHelpType helpType;
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> summaryLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> infoButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::custom);
-    const std::shared_ptr<UIStackView> graphContentStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> graphView = std::make_shared<UIView>();
-    const std::shared_ptr<TitleDescriptionView> noMeasurementView;
-
-    [[nodiscard]] virtual std::string icon() const = 0;
-    // The localised title, upper-cased.
-    [[nodiscard]] virtual std::string title() const = 0;
-    [[nodiscard]] virtual CGFloat graphHeight() const { return 144; }
-    virtual void configure(const std::vector<TrendPeriodGroup>& groups,
-                           const TrendInterpreter& interpreter) = 0;
-
-protected:
-    void setupViews() override;
-    void setup() override;
-    // Shows the chart when there are at least `needed` periods (and puts `chart` in place of the
-    // old one); the no-measurement block otherwise, the old chart left hidden. True: `chart` is in.
-    bool showChart(std::size_t periods, std::size_t needed, const std::shared_ptr<UIView>& chart);
-};
 
 // The summary card: one group of three bars (stress, tension, energy; each at least 1) per period.
 class TrendsSummaryView : public TrendsCategoryView {
