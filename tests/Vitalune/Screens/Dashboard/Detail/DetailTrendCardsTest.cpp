@@ -1,8 +1,9 @@
 // The trends page's content and its heart-rate, stress and harmony cards: the badge below two
 // periods and a chart from two on (one chart after two configures), the points (mean last heart
 // rate with its summary measurement and the interpreter; mean stress, 0 included; the three band
-// shares), the harmony label of a selected bar (NaN: "0%", outside the periods: nothing), the
-// summary separator, the insets, and the help taps that count only when they do not end a pan.
+// shares), a period without numbers drawn like the others, the harmony label of a selected bar
+// (NaN: "0%", outside the periods: nothing), the summary separator, the insets, and the help taps
+// that count only when they do not end a pan.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+TrendsHarmonyView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+TrendsHeartRateView.hpp"
@@ -208,14 +209,24 @@ TEST_F(DetailTrendCardsTest, HelpTapsCountWhenTheyDoNotEndAPan) {
     EXPECT_TRUE(content->stackView->isUserInteractionEnabled()) << "the drag has ended";
 }
 
-TEST_F(DetailTrendCardsTest, ThePageDraws) {
-    configure(periods(4));
+TEST_F(DetailTrendCardsTest, ThePageDrawsAlsoAPeriodWithoutNumbers) {
+    auto groups = periods(4);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto blank = measurement(nan, nan, nan);
+    blank.spectral.frequency.relative.vlfPercent = nan;
+    groups[2].items = {blank};
+    configure(groups);
     content->scrollView->setContentOffset({0, 300});
     show();
     UIViewRendering::writePNG(*window, "trend-cards.png", 2);
     const auto picture = UIViewRendering::image(*window);
     ASSERT_TRUE(picture);
     EXPECT_TRUE(pixelIs(*picture, {4, 400}, *UIColor::make("#ECF1F4"))) << "the page";
+    const auto bottom = content->scrollView->contentSize().height - 844 +
+                        content->scrollView->contentInset().bottom;
+    content->scrollView->setContentOffset({0, bottom});
+    show();
+    UIViewRendering::writePNG(*window, "trend-cards-harmony.png", 2);
 }
 
 } // namespace detail_trend_cards_test
