@@ -75,10 +75,8 @@ public:
         const auto old = std::move(sections_);
         sections_ = std::move(sections);
         view.apply(difference(before, after, [&](const IndexPath& from, const IndexPath& to) {
-            return old[static_cast<std::size_t>(from.section)]
-                       .items[static_cast<std::size_t>(from.item)] ==
-                   sections_[static_cast<std::size_t>(to.section)]
-                       .items[static_cast<std::size_t>(to.item)];
+            return old[static_cast<std::size_t>(from.section)].items[static_cast<std::size_t>(from.item)] ==
+                   sections_[static_cast<std::size_t>(to.section)].items[static_cast<std::size_t>(to.item)];
         }));
     }
 
@@ -121,8 +119,7 @@ private:
 
     static bool unique(const SectionedIdentities& list) {
         std::vector<int> seen(list.sections);
-        for (const auto& items : list.items)
-            seen.insert(seen.end(), items.begin(), items.end());
+        for (const auto& items : list.items) seen.insert(seen.end(), items.begin(), items.end());
         std::sort(seen.begin(), seen.end());
         return std::adjacent_find(seen.begin(), seen.end()) == seen.end();
     }
@@ -138,22 +135,21 @@ bindItems(const Rx::Observable<std::vector<Section>>& sections,
           const std::shared_ptr<UICollectionView>& view,
           const std::shared_ptr<RxCollectionViewSectionedAnimatedDataSource<Section>>& dataSource) {
     view->setDataSource(dataSource);
-    return sections.subscribe(
-        [weakView = std::weak_ptr<UICollectionView>(view),
-         weakSource = std::weak_ptr(dataSource)](const std::vector<Section>& list) {
-            const auto strongView = weakView.lock();
-            const auto source = weakSource.lock();
-            if (!strongView || !source) return;
-            source->setSections(*strongView, list);
-        });
+    return sections.subscribe([weakView = std::weak_ptr<UICollectionView>(view),
+                               weakSource = std::weak_ptr(dataSource)](
+                                  const std::vector<Section>& list) {
+        const auto strongView = weakView.lock();
+        const auto source = weakSource.lock();
+        if (!strongView || !source) return;
+        source->setSections(*strongView, list);
+    });
 }
 
 // The model of each item the user selects.
 template <class Section>
 [[nodiscard]] Rx::Observable<typename RxCollectionViewSectionedAnimatedDataSource<Section>::Item>
-modelSelected(
-    const std::shared_ptr<UICollectionView>& view,
-    const std::shared_ptr<RxCollectionViewSectionedAnimatedDataSource<Section>>& dataSource) {
+modelSelected(const std::shared_ptr<UICollectionView>& view,
+              const std::shared_ptr<RxCollectionViewSectionedAnimatedDataSource<Section>>& dataSource) {
     return view->itemSelected().compactMap(
         [weak = std::weak_ptr(dataSource)](const IndexPath& at)
             -> std::optional<typename RxCollectionViewSectionedAnimatedDataSource<Section>::Item> {

@@ -745,6 +745,19 @@ void AppDriver::pick(const std::string& date, const std::optional<AppSelector>& 
     }
     const auto picker = turnableDatePicker(on);
     const auto calendar = Foundation::Calendar::current();
+    if (isCalendarDateAndTime(date)) {
+        if (picker->datePickerMode() != UIDatePicker::Mode::dateAndTime)
+            throw AppStepError("the date picker shows no date and time of day");
+        const auto time = timeOfDay(std::string_view(date).substr(11));
+        const Foundation::DateComponents moment{std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)),
+                                                std::stoi(date.substr(8, 2)), time->first, time->second, 0};
+        const auto at = calendar.date(moment);
+        if (!at || calendar.component(Foundation::Calendar::Component::day, *at) != *moment.day)
+            throw AppStepError(date.substr(0, 10) + " is no day of the calendar");
+        picker->pick(*at);
+        settle();
+        return;
+    }
     auto parts = calendar.dateComponents({Foundation::Calendar::Component::hour,
                                           Foundation::Calendar::Component::minute,
                                           Foundation::Calendar::Component::second},

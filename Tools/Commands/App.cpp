@@ -209,6 +209,7 @@ const bool registered = registerCommand(
                         "scroll to SELECTOR (drags the scroll views that hold it until it shows), "
                         "pick YYYY-MM-DD [SELECTOR] (turns a date picker to that day), "
                         "pick \"HH:MM\" [SELECTOR] (turns a time picker to that time), "
+                        "pick \"YYYY-MM-DD HH:MM\" [SELECTOR] (turns a date-and-time picker to that moment), "
                         "pick \"TEXT\" [in SELECTOR] (drags a wheel to its row showing TEXT), "
                         "wait SECONDS (at most 86400), answer camera|notifications|tracking allow|deny, "
                         "provider apple|google token TEXT|no-token|bytes HEX...|cancel, "

@@ -335,8 +335,7 @@ void StorageSystemService::deleteActivity(const std::vector<std::string>& sleepI
 void StorageSystemService::deleteActivity(const HKActivityItem& item) {
     std::vector<std::string> sleepItemIds;
     if (item.sleep)
-        for (const auto& sample : item.sleep->sleepRange.items)
-            sleepItemIds.push_back(sample.id);
+        for (const auto& sample : item.sleep->sleepRange.items) sleepItemIds.push_back(sample.id);
     deleteActivity(sleepItemIds,
                    item.workout ? std::optional<std::string>(item.workout->id) : std::nullopt);
 }

@@ -14,9 +14,7 @@ namespace {
 
 using Foundation::Date;
 
-Date instant(double seconds) {
-    return Date::fromTimeIntervalSince1970(seconds);
-}
+Date instant(double seconds) { return Date::fromTimeIntervalSince1970(seconds); }
 
 class HKImportSupportTest : public ::testing::Test {
 protected:
@@ -75,8 +73,7 @@ TEST(HKFetchCollector, HandsTheAnswersOnOnceWhenTheLastOneArrives) {
             for (int i = 0; i < perThread; ++i)
                 collector.finish(i % 5 == 0 ? std::nullopt : std::optional<int>(t * perThread + i));
         });
-    for (auto& worker : workers)
-        worker.join();
+    for (auto& worker : workers) worker.join();
     EXPECT_EQ(calls.load(), 1);
     EXPECT_EQ(received.size(), static_cast<std::size_t>(threads * perThread * 4 / 5))
         << "answers without a record count but add nothing";

@@ -33,8 +33,7 @@ protected:
         collection->registerClass<TextCell>("TextCell");
         dataSource = std::make_shared<DataSource>(
             [](DataSource&, UICollectionView& view, const IndexPath& at, const Post& post) {
-                auto cell =
-                    std::static_pointer_cast<TextCell>(view.dequeueReusableCell("TextCell", at));
+                auto cell = std::static_pointer_cast<TextCell>(view.dequeueReusableCell("TextCell", at));
                 cell->text = post.text;
                 return cell;
             });
@@ -57,21 +56,16 @@ TEST_F(SectionedDataSourceTest, ChangesBecomeOneBatchUpdateEqualToAReload) {
         std::map<std::string, int> table;
         SectionedIdentities result;
         for (const auto& s : list) {
-            result.sections.push_back(
-                table.emplace("s" + s.model, static_cast<int>(table.size())).first->second);
+            result.sections.push_back(table.emplace("s" + s.model, static_cast<int>(table.size())).first->second);
             auto& items = result.items.emplace_back();
-            for (const auto& p : s.items)
-                items.push_back(p.id[0]);
+            for (const auto& p : s.items) items.push_back(p.id[0]);
         }
         return result;
     };
-    const auto updates = difference(numbered(before), numbered(after),
-                                    [&](const IndexPath& from, const IndexPath& to) {
-                                        return before[static_cast<std::size_t>(from.section)]
-                                                   .items[static_cast<std::size_t>(from.item)] ==
-                                               after[static_cast<std::size_t>(to.section)]
-                                                   .items[static_cast<std::size_t>(to.item)];
-                                    });
+    const auto updates = difference(numbered(before), numbered(after), [&](const IndexPath& from, const IndexPath& to) {
+        return before[static_cast<std::size_t>(from.section)].items[static_cast<std::size_t>(from.item)] ==
+               after[static_cast<std::size_t>(to.section)].items[static_cast<std::size_t>(to.item)];
+    });
     UICollectionViewUpdates expected;
     expected.deletedItems = {{0, 0}};
     expected.insertedItems = {{0, 1}};
@@ -106,8 +100,7 @@ TEST_F(SectionedDataSourceTest, ChangesBecomeOneBatchUpdateEqualToAReload) {
 }
 
 TEST_F(SectionedDataSourceTest, ListsWithAnIdentityTwiceAreReloaded) {
-    Rx::BehaviorSubject<std::vector<Section>> sections(
-        {{"s", {{"a", "A"}, {"b", "B"}, {"b", "B2"}, {"c", "C"}}}});
+    Rx::BehaviorSubject<std::vector<Section>> sections({{"s", {{"a", "A"}, {"b", "B"}, {"b", "B2"}, {"c", "C"}}}});
     Rx::DisposeBag bag;
     bindItems(sections.asObservable(), collection, dataSource).disposed(bag);
     window->layoutIfNeeded();
@@ -129,9 +122,7 @@ TEST_F(SectionedDataSourceTest, ModelSelectedGivesTheTappedItem) {
     bindItems(sections.asObservable(), collection, dataSource).disposed(bag);
     window->layoutIfNeeded();
     std::vector<Post> picked;
-    modelSelected(collection, dataSource)
-        .subscribe([&](const Post& post) { picked.push_back(post); })
-        .disposed(bag);
+    modelSelected(collection, dataSource).subscribe([&](const Post& post) { picked.push_back(post); }).disposed(bag);
     UIInput::tap(collection->cellForItem({0, 1}));
     EXPECT_EQ(picked, (std::vector<Post>{{"b", "B"}}));
 }
@@ -139,34 +130,23 @@ TEST_F(SectionedDataSourceTest, ModelSelectedGivesTheTappedItem) {
 TEST_F(SectionedDataSourceTest, ScrollEventsAndTheHighlightSetterAreStreams) {
     Rx::BehaviorSubject<std::vector<Section>> sections(std::vector<Section>{Section{"s", {}}});
     std::vector<Post> many;
-    for (int i = 0; i < 100; ++i)
-        many.push_back({std::to_string(i), std::to_string(i)});
+    for (int i = 0; i < 100; ++i) many.push_back({std::to_string(i), std::to_string(i)});
     sections.onNext({{"s", many}});
     Rx::DisposeBag bag;
     bindItems(sections.asObservable(), collection, dataSource).disposed(bag);
     window->layoutIfNeeded();
 
     std::vector<std::string> events;
-    didEndDragging(collection)
-        .subscribe([&](bool decelerate) {
-            events.push_back(decelerate ? "end dragging, decelerating" : "end dragging");
-        })
-        .disposed(bag);
-    didEndDecelerating(collection)
-        .subscribe([&](auto) { events.push_back("end decelerating"); })
-        .disposed(bag);
-    didEndScrollingAnimation(collection)
-        .subscribe([&](auto) { events.push_back("end animation"); })
-        .disposed(bag);
+    didEndDragging(collection).subscribe([&](bool decelerate) {
+        events.push_back(decelerate ? "end dragging, decelerating" : "end dragging");
+    }).disposed(bag);
+    didEndDecelerating(collection).subscribe([&](auto) { events.push_back("end decelerating"); }).disposed(bag);
+    didEndScrollingAnimation(collection).subscribe([&](auto) { events.push_back("end animation"); }).disposed(bag);
     std::vector<CGFloat> offsets;
-    contentOffset(collection)
-        .subscribe([&](const CGPoint& p) { offsets.push_back(p.y); })
-        .disposed(bag);
+    contentOffset(collection).subscribe([&](const CGPoint& p) { offsets.push_back(p.y); }).disposed(bag);
     std::vector<bool> highlights;
     const auto cell = collection->cellForItem({0, 3});
-    cell->highlightedSetterInvoked()
-        .subscribe([&](bool on) { highlights.push_back(on); })
-        .disposed(bag);
+    cell->highlightedSetterInvoked().subscribe([&](bool on) { highlights.push_back(on); }).disposed(bag);
 
     UIInput::tap(cell);
     EXPECT_EQ(highlights, (std::vector<bool>{true, false}));
@@ -194,13 +174,13 @@ TEST_F(ListsTest, DiffableSnapshotsApplyAsBatchUpdates) {
     collection = std::make_shared<UICollectionView>(CGRect{0, 100, 390, 440}, layout);
     collection->registerClass<TextCell>("TextCell");
     int configured = 0;
-    auto dataSource = std::make_shared<Diffable>([&](UICollectionView& view, const IndexPath& at,
-                                                     const std::string& item) {
-        ++configured;
-        auto cell = std::static_pointer_cast<TextCell>(view.dequeueReusableCell("TextCell", at));
-        cell->text = item;
-        return cell;
-    });
+    auto dataSource = std::make_shared<Diffable>(
+        [&](UICollectionView& view, const IndexPath& at, const std::string& item) {
+            ++configured;
+            auto cell = std::static_pointer_cast<TextCell>(view.dequeueReusableCell("TextCell", at));
+            cell->text = item;
+            return cell;
+        });
     collection->setDataSource(dataSource);
     window->addSubview(collection);
 

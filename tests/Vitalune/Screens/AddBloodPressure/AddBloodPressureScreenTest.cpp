@@ -17,8 +17,8 @@ class AddBloodPressureScreenTest : public ToolkitViewTest {
 protected:
     void SetUp() override {
         ToolkitViewTest::SetUp();
-        model = std::make_shared<AddBloodPressureViewModel>(
-            Foundation::Date::now(), nullptr, nullptr, AddBloodPressureSpot::fromBloodPressure);
+        model = std::make_shared<AddBloodPressureViewModel>(Foundation::Date::now(), nullptr, nullptr,
+                                                            AddBloodPressureSpot::fromBloodPressure);
         screen = make<AddBloodPressureViewController>();
         screen->setViewModel(model);
         screen->bind();

@@ -35,8 +35,7 @@ protected:
         view.reset();
         ToolkitViewTest::TearDown();
     }
-    bool offer(UITextField& field, std::string text, NSRange range,
-               const std::string& replacement) {
+    bool offer(UITextField& field, std::string text, NSRange range, const std::string& replacement) {
         field.setText(std::move(text));
         return view->shouldChangeCharactersIn(field, range, replacement);
     }
@@ -118,13 +117,11 @@ TEST_F(AddBloodPressureViewTest, OnlyWholeNumbersWithinTheBoundsMakeAPair) {
         std::optional<Values> expected;
     };
     const Case cases[] = {
-        {"120", "80", Values{120, 80}},   {"39", "80", std::nullopt},
-        {"271", "80", std::nullopt},      {"120", "19", std::nullopt},
-        {"120", "181", std::nullopt},     {"40", "20", Values{40, 20}},
-        {"270", "180", Values{270, 180}}, {"80", "120", Values{80, 120}},
-        {"+99", "60", Values{99, 60}},    {"", "80", std::nullopt},
-        {"120", "", std::nullopt},        {std::nullopt, "80", std::nullopt},
-        {"12a", "80", std::nullopt},      {"99999999999999999999", "80", std::nullopt},
+        {"120", "80", Values{120, 80}}, {"39", "80", std::nullopt},  {"271", "80", std::nullopt},
+        {"120", "19", std::nullopt},    {"120", "181", std::nullopt}, {"40", "20", Values{40, 20}},
+        {"270", "180", Values{270, 180}}, {"80", "120", Values{80, 120}}, {"+99", "60", Values{99, 60}},
+        {"", "80", std::nullopt},       {"120", "", std::nullopt},   {std::nullopt, "80", std::nullopt},
+        {"12a", "80", std::nullopt},    {"99999999999999999999", "80", std::nullopt},
         {"300", "80", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -166,8 +163,7 @@ TEST_F(AddBloodPressureViewTest, TheCalendarOffersThisYearUpToNowAndItsSaveSetsT
     EXPECT_EQ(calendar->datePicker->maximumDate(), now);
     const auto current = Foundation::Calendar::current();
     const auto year = current.component(Foundation::Calendar::Component::year, now);
-    EXPECT_EQ(calendar->datePicker->minimumDate(),
-              current.date(Foundation::DateComponents{year, 1, 1}));
+    EXPECT_EQ(calendar->datePicker->minimumDate(), current.date(Foundation::DateComponents{year, 1, 1}));
     const auto picked = now.addingTimeInterval(-86400);
     calendar->datePicker->setDate(picked);
     advance(1);
@@ -200,8 +196,7 @@ TEST_F(AddBloodPressureViewTest, OnTheFirstOfJanuaryTheCalendarOffersThatDayUpTo
     EXPECT_EQ(calendar->datePicker->minimumDate(), midnight);
     EXPECT_EQ(calendar->datePicker->maximumDate(), *nine);
     calendar->datePicker->pick(*current.date(Foundation::DateComponents{2026, 12, 31, 8, 30, 0}));
-    EXPECT_EQ(calendar->datePicker->date(), *midnight)
-        << "the last day of the year before is out of range";
+    EXPECT_EQ(calendar->datePicker->date(), *midnight) << "the last day of the year before is out of range";
     calendar->datePicker->pick(nine->addingTimeInterval(3600));
     EXPECT_EQ(calendar->datePicker->date(), *nine) << "nothing later than now";
 }
@@ -217,10 +212,8 @@ TEST_F(AddBloodPressureViewTest, TheCalendarSheetFollowsTheSystemsAppearance) {
         UIImage::RenderingMode icon;
     };
     const Case cases[] = {
-        {"dark", UIUserInterfaceStyle::dark, UIColor{0, 0, 0, 0.8},
-         UIImage::RenderingMode::alwaysTemplate},
-        {"light", UIUserInterfaceStyle::light, UIColor::whiteColor(),
-         UIImage::RenderingMode::alwaysOriginal},
+        {"dark", UIUserInterfaceStyle::dark, UIColor{0, 0, 0, 0.8}, UIImage::RenderingMode::alwaysTemplate},
+        {"light", UIUserInterfaceStyle::light, UIColor::whiteColor(), UIImage::RenderingMode::alwaysOriginal},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,8 +235,8 @@ TEST_F(AddBloodPressureViewTest, TheCalendarSheetFollowsTheSystemsAppearance) {
         const auto picture = UIViewRendering::image(*window);
         ASSERT_TRUE(picture);
         const auto sheet = calendar->menuView->convert(calendar->menuView->bounds(), nullptr);
-        // A spot of the sheet beside the close button, over the backdrop (black at 30 %) and the
-        // white entry view: 0.7 x 0.2 in the dark.
+        // A spot of the sheet beside the close button, over the backdrop (black at 30 %) and the white
+        // entry view: 0.7 x 0.2 in the dark.
         const auto expected = c.style == UIUserInterfaceStyle::dark ? UIColor{0.14, 0.14, 0.14, 1}
                                                                     : UIColor::whiteColor();
         EXPECT_TRUE(pixelIs(*picture, {sheet.minX() + 12, sheet.minY() + 40}, expected));

@@ -1,11 +1,11 @@
 // The heart-score page: what its cards show for no, one and eight scores, the source link held
 // back while the page is panned and for 100 ms after, and the share taps; written to a PNG.
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Comparison.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Disclamer.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Info.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Trend.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge.hpp"
 
 #include "../../../Reusable/ToolkitTestSupport.hpp"
 
@@ -23,8 +23,7 @@ using DashboardView::DetailView::HeartScoreView;
 std::vector<HeartAgePoint> points(std::vector<int> scores) {
     std::vector<HeartAgePoint> out;
     for (std::size_t i = 0; i < scores.size(); ++i)
-        out.push_back(
-            {scores[i], Foundation::Date::fromTimeIntervalSince1970(1797249600 + 86400.0 * i), 0});
+        out.push_back({scores[i], Foundation::Date::fromTimeIntervalSince1970(1797249600 + 86400.0 * i), 0});
     return out;
 }
 
@@ -33,12 +32,8 @@ protected:
     void SetUp() override {
         ToolkitViewTest::SetUp();
         page = place(make<HeartScoreView>(), {0, 0, 390, 844});
-        page->openLinkSubject.asObservable()
-            .subscribe([this](std::monostate) { ++links; })
-            .disposed(bag);
-        page->shareButtonTapSubject.asObservable()
-            .subscribe([this](std::monostate) { ++shares; })
-            .disposed(bag);
+        page->openLinkSubject.asObservable().subscribe([this](std::monostate) { ++links; }).disposed(bag);
+        page->shareButtonTapSubject.asObservable().subscribe([this](std::monostate) { ++shares; }).disposed(bag);
     }
     void TearDown() override {
         bag = Rx::DisposeBag();
@@ -81,18 +76,15 @@ TEST_F(DetailHeartScoreTest, TheCardsFollowTheScores) {
     show();
     show();
     EXPECT_EQ(page->infoView->heartScoreLabel->text(), "70");
-    EXPECT_EQ(page->infoView->resultTitleLabel->text(),
-              localized("heart_score_good_negative_title"))
+    EXPECT_EQ(page->infoView->resultTitleLabel->text(), localized("heart_score_good_negative_title"))
         << "the change of the last two";
-    ASSERT_EQ(page->trendView->graphView->subviews().size(), 1u)
-        << "one chart after two configures";
+    ASSERT_EQ(page->trendView->graphView->subviews().size(), 1u) << "one chart after two configures";
     const auto chart = std::dynamic_pointer_cast<HeartScoreView::TrendView::ChartView>(
         page->trendView->graphView->subviews().front());
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->indexedItems.size(), 8u);
     const auto scale = page->infoView->scaleView->frame();
-    EXPECT_NEAR(page->infoView->markerView->frame().midX(), scale.minX() + 0.625 * scale.size.width,
-                1e-6);
+    EXPECT_NEAR(page->infoView->markerView->frame().midX(), scale.minX() + 0.625 * scale.size.width, 1e-6);
 
     page->configure(VitaluneUser(), points({40, 50}));
     show();
@@ -101,10 +93,8 @@ TEST_F(DetailHeartScoreTest, TheCardsFollowTheScores) {
     EXPECT_NEAR(marker, scale.minX() + 0.375 * scale.size.width, 1e-6) << "50 stands at 0.375";
     const auto image = UIViewRendering::image(*window);
     ASSERT_TRUE(image);
-    const auto inWindow =
-        page->infoView->markerView->convert(page->infoView->markerView->bounds(), nullptr);
-    EXPECT_TRUE(
-        pixelIs(*image, {inWindow.midX(), inWindow.midY()}, *UIColor::named("primary_gray")));
+    const auto inWindow = page->infoView->markerView->convert(page->infoView->markerView->bounds(), nullptr);
+    EXPECT_TRUE(pixelIs(*image, {inWindow.midX(), inWindow.midY()}, *UIColor::named("primary_gray")));
     UIViewRendering::writePNG(*window, "heart-score-page.png", 2);
 }
 

@@ -1,5 +1,28 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 
+#include "Vitalune/Extensions/UIKit/AVAudioSession+Playback.hpp"
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/UI/AppWindows.hpp"
+#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/SettingsCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/Survey/SurveyCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildCoordinators/Fakedoor/FakedoorStartCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
+#include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
+#include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/Storage/UserStorageObject.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Console.hpp"
@@ -7,29 +30,6 @@
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UINavigationController.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
-#include "Vitalune/Core/UI/AppWindows.hpp"
-#include "Vitalune/Extensions/UIKit/AVAudioSession+Playback.hpp"
-#include "Vitalune/Models/User/VitaluneUser.hpp"
-#include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/SettingsCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/Survey/SurveyCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildCoordinators/Fakedoor/FakedoorStartCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
-#include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
-#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
-#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
-#include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
-#include "Vitalune/Services/Session/SessionService.hpp"
-#include "Vitalune/Services/Storage/UserStorageObject.hpp"
-#include "Vitalune/Services/User/UserService.hpp"
 
 #include <cmath>
 
@@ -44,9 +44,7 @@ MediaSourceSettings mediaSourceSettings(const Dependencies& services) {
     return settings ? settings->mediaSource() : MediaSourceSettings::builtInDefaults();
 }
 
-void track(const AnalyticsEvent& event) {
-    AnalyticsService::shared()->track(event);
-}
+void track(const AnalyticsEvent& event) { AnalyticsService::shared()->track(event); }
 
 // No stored profile, or one without an age or a gender.
 bool isProfileIncomplete(const UserService& users) {
@@ -61,14 +59,15 @@ bool isProfileIncomplete(const UserService& users) {
 DashboardCoordinator::DashboardCoordinator(
     const std::shared_ptr<UINavigationController>& navigationController,
     std::shared_ptr<Dependencies> dependencies)
-    : NavigationCoordinator(
-          navigationController, dependencies,
-          NavigationProperties{.animated = false, .hidesBottomBarWhenPushed = false}),
+    : NavigationCoordinator(navigationController, dependencies,
+                            NavigationProperties{.animated = false,
+                                                 .hidesBottomBarWhenPushed = false}),
       viewController(make<DashboardViewController>()),
       viewModel(DashboardViewModel::make(
-          dependencies->userService, dependencies->healthKitService, dependencies->sessionService,
-          dependencies->healthMonitorService, dependencies->instaContentService,
-          mediaSourceSettings(*dependencies), dependencies->remoteConfigService)) {}
+          dependencies->userService, dependencies->healthKitService,
+          dependencies->sessionService, dependencies->healthMonitorService,
+          dependencies->instaContentService, mediaSourceSettings(*dependencies),
+          dependencies->remoteConfigService)) {}
 
 std::shared_ptr<UIViewController> DashboardCoordinator::createViewController() {
     viewController->setViewModel(viewModel);
@@ -113,8 +112,7 @@ void DashboardCoordinator::bindSingleStepRoutes() {
         self.playExplainerVideo();
         return Rx::Observable<Event>::empty();
     });
-    route(vm.settingsButtonTappedSubject.asObservable(), [](DashboardCoordinator& self,
-                                                            const Void&) {
+    route(vm.settingsButtonTappedSubject.asObservable(), [](DashboardCoordinator& self, const Void&) {
         return self.coordinate(make<SettingsCoordinator>(self.viewController, self.dependencies));
     });
     route(vm.openServeyScreen.asObservable(), [](DashboardCoordinator& self, const Void&) {
@@ -130,9 +128,7 @@ void DashboardCoordinator::bindSingleStepRoutes() {
         .bind(observers.dashboard.takeMeasurementSubject.asObserver())
         .disposed(disposeBag);
     route(vm.openReadinessSubject.asObservable(),
-          [](DashboardCoordinator& self, const bool& isEmpty) {
-              return self.openReadiness(isEmpty);
-          });
+          [](DashboardCoordinator& self, const bool& isEmpty) { return self.openReadiness(isEmpty); });
     const auto openResult = [](HRVResultSpot spot) {
         return [spot](DashboardCoordinator& self, const HealthVariability& item) {
             return self.dependencies->_router().navigator.openResult(
@@ -184,13 +180,12 @@ void DashboardCoordinator::bindSingleStepRoutes() {
               return self.coordinate(make<HeartRiskTestCoordinator>(
                   self.viewController, self.dependencies, std::nullopt));
           });
-    route(
-        vm.fakeMeasurementButtonTapped.asObservable(), [](DashboardCoordinator& self, const Void&) {
-            const auto measure =
-                make<MeasureCoordinator>(self.dependencies, false, false, self.shared_from_this());
-            measure->show(ModalTransition::fullScreen());
-            return measure->start();
-        });
+    route(vm.fakeMeasurementButtonTapped.asObservable(), [](DashboardCoordinator& self, const Void&) {
+        const auto measure =
+            make<MeasureCoordinator>(self.dependencies, false, false, self.shared_from_this());
+        measure->show(ModalTransition::fullScreen());
+        return measure->start();
+    });
 }
 
 Rx::Observable<BaseCoordinator::Event> DashboardCoordinator::openReadiness(bool isEmpty) {
@@ -253,7 +248,8 @@ void DashboardCoordinator::showReadinessFromNotification() {
     if (mode != ReadinessType::card && mode != ReadinessType::full) return;
     const auto entries = viewModel->healthMonitorService->readinesses();
     const auto calendar = Foundation::Calendar::current();
-    const bool isEmpty = entries.empty() || calendar.startOfDay(entries.front().date) !=
-                                                calendar.startOfDay(Foundation::Date::now());
+    const bool isEmpty =
+        entries.empty() || calendar.startOfDay(entries.front().date) !=
+                               calendar.startOfDay(Foundation::Date::now());
     viewModel->openReadinessSubject.onNext(isEmpty);
 }

@@ -42,16 +42,14 @@ std::shared_ptr<AppBarButtonItem> barButton(const char* image, std::optional<UIC
 } // namespace
 
 DetailViewViewController::DetailViewViewController(
-    DetailType type, Interpreter interpreter,
-    Rx::Observable<DetailType> refreshAllMeasurementsObserver,
+    DetailType type, Interpreter interpreter, Rx::Observable<DetailType> refreshAllMeasurementsObserver,
     Rx::Observable<std::vector<BloodPressureMeasurement>> forceCloseObserver,
     std::shared_ptr<HealthMonitor::Service> monitor, std::shared_ptr<UserService> users,
     std::shared_ptr<SessionService> session)
     : backNavButton(barButton("HRVResult/Detail/ico_close", std::nullopt)),
       shareNavButton(barButton("NavigationItem/ico_share", std::nullopt)),
       addNavButton(barButton("Dashboard/BloodPressure/ico_add", std::nullopt)),
-      infoNavButton(
-          barButton("Stress/Result/ico_info", PanelText::namedColor("primary_medium_black"), true)),
+      infoNavButton(barButton("Stress/Result/ico_info", PanelText::namedColor("primary_medium_black"), true)),
       interpreter(std::move(interpreter)), healthMonitorService(std::move(monitor)),
       userService(std::move(users)), sessionService(std::move(session)), type_(std::move(type)),
       refreshAllMeasurementsObserver_(std::move(refreshAllMeasurementsObserver)),
@@ -63,8 +61,7 @@ DetailViewViewController::DetailViewViewController(
     const auto defaults = Foundation::UserDefaults::standard();
     const auto notifications = LocalNotificationService::shared();
     if (type_.kind == Kind::viewAllTrends) {
-        const auto storage =
-            healthMonitorService ? healthMonitorService->storageService() : nullptr;
+        const auto storage = healthMonitorService ? healthMonitorService->storageService() : nullptr;
         if (storage && storage->healthVariabilityItems().size() >= 5) {
             if (!defaults->optionalBool(trendFeatureKey)) defaults->set(true, trendFeatureKey);
             if (notifications) notifications->removeNotifications(Notification::trends);
@@ -102,9 +99,7 @@ NavigationBarStyle DetailViewViewController::navigationBarStyle() const {
     return style;
 }
 
-LeftBarItem DetailViewViewController::leftBarItem() const {
-    return LeftBarItem::custom(backNavButton);
-}
+LeftBarItem DetailViewViewController::leftBarItem() const { return LeftBarItem::custom(backNavButton); }
 
 std::shared_ptr<UIBarButtonItem> DetailViewViewController::rightBarButtonItem() const {
     switch (type_.kind) {
@@ -169,22 +164,16 @@ void DetailViewViewController::bindPages() {
     const auto& overview = root->overview;
     const auto& pressures = root->bloodPressuresView;
     const auto& heartScore = root->heartScoreView;
-    pressures->emptyView->takeMeasurementTaps()
-        .bind(addBloodPressureButtonTapped)
-        .disposed(disposeBag);
-    overview->measurementsView->emptyView->takeMeasurementTaps()
-        .bind(takeMeasurementSubject)
-        .disposed(disposeBag);
+    pressures->emptyView->takeMeasurementTaps().bind(addBloodPressureButtonTapped).disposed(disposeBag);
+    overview->measurementsView->emptyView->takeMeasurementTaps().bind(takeMeasurementSubject).disposed(disposeBag);
     overview->measurementItemSelected().bind(measurementItemSelectedSubject).disposed(disposeBag);
     overview->activityItemSelected().bind(activityItemSelectedSubject).disposed(disposeBag);
-    overview->measurementsView->contentView->deleteSubject.asObservable()
-        .observeOn(main)
+    overview->measurementsView->contentView->deleteSubject.asObservable().observeOn(main)
         .subscribe([weak](const HealthVariability& item) {
             if (const auto self = weak.lock()) self->handleMeasurementDeleted(item);
         })
         .disposed(disposeBag);
-    overview->activitiesView->contentView->deleteSubject.asObservable()
-        .observeOn(main)
+    overview->activitiesView->contentView->deleteSubject.asObservable().observeOn(main)
         .subscribe([weak](const HKActivityItem& item) {
             if (const auto self = weak.lock()) self->handleActivityDeleted(item);
         })
@@ -194,8 +183,7 @@ void DetailViewViewController::bindPages() {
             if (const auto self = weak.lock()) self->handleBloodPressureDeleted(item);
         })
         .disposed(disposeBag);
-    pressures->collectionView()
-        ->itemSelected()
+    pressures->collectionView()->itemSelected()
         .map([](const IndexPath&) { return Void{}; })
         .bind(addBloodPressureButtonTapped)
         .disposed(disposeBag);
@@ -233,15 +221,13 @@ void DetailViewViewController::refreshHeartScorePage() {
     const auto stored = userService->storedUserObject();
     if (!stored) return;
     const VitaluneUser user(*stored);
-    const auto points =
-        heartAgeViewModel ? heartAgeViewModel->heartAgePoints() : std::vector<HeartAgePoint>{};
+    const auto points = heartAgeViewModel ? heartAgeViewModel->heartAgePoints() : std::vector<HeartAgePoint>{};
     if (type_.kind != Kind::viewAllHeartScore) return;
     rootView()->heartScoreView->setHidden(false);
     rootView()->heartScoreView->configure(user, points);
 }
 
-void DetailViewViewController::handleForceClose(
-    const std::vector<BloodPressureMeasurement>& items) {
+void DetailViewViewController::handleForceClose(const std::vector<BloodPressureMeasurement>& items) {
     if (type_.kind == Kind::viewAllBloodPressures) {
         type_ = DetailType::viewAllBloodPressures(items);
         rootView()->configure(type_, interpreter);
@@ -277,10 +263,8 @@ void DetailViewViewController::handleActivityDeleted(const HKActivityItem& item)
 void DetailViewViewController::handleRefresh(const DetailType& fresh) {
     if (type_.kind != Kind::viewAllMeasurements || fresh.kind != Kind::viewAllMeasurements) return;
     std::set<std::string> knownIds, knownActivities;
-    for (const auto& m : type_.measurements)
-        knownIds.insert(m.id);
-    for (const auto& a : type_.activities)
-        knownActivities.insert(a.identity());
+    for (const auto& m : type_.measurements) knownIds.insert(m.id);
+    for (const auto& a : type_.activities) knownActivities.insert(a.identity());
     auto measurements = type_.measurements;
     auto activities = type_.activities;
     bool added = false;
@@ -293,8 +277,7 @@ void DetailViewViewController::handleRefresh(const DetailType& fresh) {
                      [](const auto& a, const auto& b) { return a.date < b.date; });
     std::stable_sort(activities.begin(), activities.end(),
                      [](const auto& a, const auto& b) { return a.date() < b.date(); });
-    type_ = DetailType::viewAllMeasurements(std::nullopt, std::move(measurements),
-                                            std::move(activities));
+    type_ = DetailType::viewAllMeasurements(std::nullopt, std::move(measurements), std::move(activities));
     const auto root = rootView();
     root->separateImageView->setHidden(true);
     root->overview->setHidden(false);
@@ -324,10 +307,9 @@ void DetailViewViewController::updateShareButton(bool isMeasurementSection) {
 }
 
 void DetailViewViewController::openHeartScoreSource() {
-    (void)openInSafari(*this,
-                       sourceArticleHost.empty()
-                           ? std::nullopt
-                           : Foundation::URL::make(sourceArticleHost + heartScoreSourcePath));
+    (void)openInSafari(*this, sourceArticleHost.empty()
+                                  ? std::nullopt
+                                  : Foundation::URL::make(sourceArticleHost + heartScoreSourcePath));
 }
 
 } // namespace DashboardView
