@@ -2,7 +2,8 @@
 // A collection view's data source over a list of sections that arrives as a whole (usually from
 // a stream, see bindItems): each new list is compared with the shown one by identity text
 // (sections and items) and content (items' ==), and the differences go to the view as one batch
-// update, so cells of unchanged items stay. The first list is shown with reloadData. Cells are
+// update, so cells of unchanged items stay. A list in which two sections or two items share an
+// identity is shown with reloadData instead. The first list is shown with reloadData. Cells are
 // made by `configureCell`, headers and footers by `configureSupplementaryView`. Main queue only.
 //
 // Section: a type with `identity()` (text) and `items` (a vector); Item: `identity()` (text, or
@@ -14,6 +15,7 @@
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UICollectionViewUpdates+Difference.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,6 +66,12 @@ public:
         std::map<std::string, int> ids;
         const auto before = identities(sections_, ids);
         const auto after = identities(sections, ids);
+        // Two sections or two items of one identity cannot be told apart by a difference.
+        if (!unique(before) || !unique(after)) {
+            sections_ = std::move(sections);
+            view.reloadData();
+            return;
+        }
         const auto old = std::move(sections_);
         sections_ = std::move(sections);
         view.apply(difference(before, after, [&](const IndexPath& from, const IndexPath& to) {
@@ -107,6 +115,13 @@ private:
                 items.push_back(idOf(ids, "item/" + identityText(item.identity())));
         }
         return result;
+    }
+
+    static bool unique(const SectionedIdentities& list) {
+        std::vector<int> seen(list.sections);
+        for (const auto& items : list.items) seen.insert(seen.end(), items.begin(), items.end());
+        std::sort(seen.begin(), seen.end());
+        return std::adjacent_find(seen.begin(), seen.end()) == seen.end();
     }
 
     std::vector<Section> sections_;

@@ -808,6 +808,19 @@ void AppDriver::pick(const std::string& date, const std::optional<AppSelector>& 
     }
     const auto picker = turnableDatePicker(on);
     const auto calendar = Foundation::Calendar::current();
+    if (isCalendarDateAndTime(date)) {
+        if (picker->datePickerMode() != UIDatePicker::Mode::dateAndTime)
+            throw AppStepError("the date picker shows no date and time of day");
+        const auto time = timeOfDay(std::string_view(date).substr(11));
+        const Foundation::DateComponents moment{std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)),
+                                                std::stoi(date.substr(8, 2)), time->first, time->second, 0};
+        const auto at = calendar.date(moment);
+        if (!at || calendar.component(Foundation::Calendar::Component::day, *at) != *moment.day)
+            throw AppStepError(date.substr(0, 10) + " is no day of the calendar");
+        picker->pick(*at);
+        settle();
+        return;
+    }
     auto parts = calendar.dateComponents({Foundation::Calendar::Component::hour,
                                           Foundation::Calendar::Component::minute,
                                           Foundation::Calendar::Component::second},
@@ -815,15 +828,6 @@ void AppDriver::pick(const std::string& date, const std::optional<AppSelector>& 
     parts.year = std::stoi(date.substr(0, 4));
     parts.month = std::stoi(date.substr(5, 2));
     parts.day = std::stoi(date.substr(8, 2));
-    if (date.size() > 10) {
-        if (picker->datePickerMode() != UIDatePicker::Mode::dateAndTime)
-            throw AppStepError("the date picker shows no day and time of day together");
-        const auto time = timeOfDay(std::string_view(date).substr(11));
-        if (!time) throw AppStepError(date + " has no time of day");
-        parts.hour = time->first;
-        parts.minute = time->second;
-        parts.second = 0;
-    }
     const auto day = calendar.date(parts);
     if (!day || calendar.component(Foundation::Calendar::Component::day, *day) != *parts.day)
         throw AppStepError(date.substr(0, 10) + " is no day of the calendar");

@@ -79,12 +79,6 @@ bool isCalendarDate(const std::string& text) {
     return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
-// "YYYY-MM-DD HH:MM": a day and a time of day.
-bool isCalendarDateAndTime(const std::string& text) {
-    return text.size() == 16 && text[10] == ' ' && isCalendarDate(text.substr(0, 10)) &&
-           timeOfDay(std::string_view(text).substr(11));
-}
-
 // Digits, a colon and digits: meant as a time of day, whether or not it is one.
 bool looksLikeATimeOfDay(std::string_view text) {
     const auto colon = text.find(':');
@@ -94,7 +88,21 @@ bool looksLikeATimeOfDay(std::string_view text) {
     return true;
 }
 
+// Digits as in "YYYY-MM-DD HH:MM": meant as a date and a time of day, whether or not they are.
+bool looksLikeADateAndTime(const std::string& text) {
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':')
+        return false;
+    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15})
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
 } // namespace
+
+bool isCalendarDateAndTime(const std::string& text) {
+    return looksLikeADateAndTime(text) && isCalendarDate(text.substr(0, 10)) &&
+           timeOfDay(std::string_view(text).substr(11)).has_value();
+}
 
 std::optional<std::pair<int, int>> timeOfDay(std::string_view text) {
     const auto colon = text.find(':');
@@ -155,13 +163,16 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         step.selector = requireSelector(step, rest, rest);
         requireEnd(step, rest);
     } else if (verb == "pick") {
-        // A date (YYYY-MM-DD) or a time of day (HH:MM, bare or quoted) turns a date picker; any
-        // other quoted text a wheel, to its row showing that text.
+        // A date (YYYY-MM-DD) or a time of day (HH:MM, bare or quoted), or a quoted date and time
+        // ("YYYY-MM-DD HH:MM"), turns a date picker; any other quoted text a wheel, to its row
+        // showing that text.
         if (auto quoted = parseQuoted(rest, &rest)) {
             const bool pickerValue =
                 isCalendarDate(*quoted) || timeOfDay(*quoted) || isCalendarDateAndTime(*quoted);
             if (!pickerValue && looksLikeATimeOfDay(*quoted))
                 fail(step, "expected a time as \"HH:MM\" (00:00 to 23:59)");
+            if (!pickerValue && looksLikeADateAndTime(*quoted))
+                fail(step, "expected a date and time as \"YYYY-MM-DD HH:MM\" (a day of the calendar, 00:00 to 23:59)");
             step.kind = pickerValue ? Kind::pick : Kind::pickRow;
             step.text = std::move(*quoted);
         } else if (!rest.empty() && rest.front() == '"') {

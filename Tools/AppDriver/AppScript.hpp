@@ -34,6 +34,8 @@
 
 // The hour and minute of "HH:MM" (or "H:MM"), 00:00 to 23:59; none for any other text.
 [[nodiscard]] std::optional<std::pair<int, int>> timeOfDay(std::string_view text);
+// "YYYY-MM-DD HH:MM": a day of the calendar (by its numbers) and a time of day.
+[[nodiscard]] bool isCalendarDateAndTime(const std::string& text);
 
 class AppScriptError : public std::runtime_error {
 public:

@@ -280,7 +280,7 @@ void StorageSystemService::deleteHealthVariability(const std::string& id) {
         .disposed(disposeBag);
 }
 
-void StorageSystemService::saveBloodPressure(Foundation::Date date, std::int64_t systolic,
+bool StorageSystemService::saveBloodPressure(Foundation::Date date, std::int64_t systolic,
                                              std::int64_t diastolic) {
     BloodPressureDB object;
     object.id = Foundation::UUID().uuidString();
@@ -288,9 +288,12 @@ void StorageSystemService::saveBloodPressure(Foundation::Date date, std::int64_t
     object.systolic = systolic;
     object.diastolic = diastolic;
     const auto store = writerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
+    auto committed = std::make_shared<bool>(false);
     StorageService::writeObject(store, BloodPressureDB::objectType().toRecord(object))
-        .subscribe()
+        .subscribe([committed](const StorageService::Done&) { *committed = true; },
+                   [](std::exception_ptr) {})
         .disposed(disposeBag);
+    return *committed;
 }
 
 void StorageSystemService::deleteBloodPressure(const std::string& id) {

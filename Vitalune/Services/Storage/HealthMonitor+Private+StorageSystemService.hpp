@@ -72,7 +72,7 @@ public:
     // then (once the write committed) the in-memory items too; the first and last items are left.
     void markSynced(const std::vector<std::string>& ids);
     void deleteHealthVariability(const std::string& id);
-    void saveBloodPressure(Foundation::Date date, std::int64_t systolic, std::int64_t diastolic);
+    bool saveBloodPressure(Foundation::Date date, std::int64_t systolic, std::int64_t diastolic);
     void deleteBloodPressure(const std::string& id);
     // Deletes the imported records of one activity-list entry: the stored sleep periods with the
     // given ids, and the stored workout with `workoutId` (by the workout's own id, also when the

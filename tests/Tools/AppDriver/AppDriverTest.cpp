@@ -625,6 +625,10 @@ TEST(AppScriptTest, APickNamesADayAndMayNameItsPicker) {
         {"pick 17.05.1990", "", ""},
         {"pick 1990-5-17", "", ""},
         {"pick", "", ""},
+        {"pick \"2024-12-31 08:30\"", "2024-12-31 08:30", ""},
+        {"pick \"2024-12-31 08:30\" #calendar", "2024-12-31 08:30", "calendar"},
+        {"pick \"2024-12-31 24:00\"", "", ""},
+        {"pick \"2024-13-31 08:30\"", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -709,7 +713,36 @@ TEST_F(AppDriverTest, APickOfADayAndTimeSetsAnInlineCalendarAndShowsItsMonth) {
     picker->setDatePickerMode(UIDatePicker::Mode::date);
     EXPECT_NE(errorOf([&] {
                   driver.run(*AppStep::parse("pick \"2005-02-11 08:00\""), out);
-              }).find("shows no day and time of day together"),
+              }).find("shows no date and time of day"),
+              std::string::npos);
+}
+
+TEST_F(AppDriverTest, APickOfADateAndTimeTurnsADateAndTimePickerWithinItsBounds) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    std::ostringstream out;
+    driver.run(*AppStep::parse("answer tracking allow"), out);
+    const auto sheet = make<UIViewController>();
+    const auto picker = std::make_shared<UIDatePicker>(CGRect{20, 300, 350, 215});
+    picker->setDatePickerMode(UIDatePicker::Mode::dateAndTime);
+    const auto calendar = Foundation::Calendar::current();
+    const auto earliest = *calendar.date(Foundation::DateComponents{2025, 1, 1, 0, 0, 0});
+    picker->setMinimumDate(earliest);
+    picker->setMaximumDate(calendar.date(Foundation::DateComponents{2025, 6, 1, 9, 0, 0}));
+    picker->setDate(*calendar.date(Foundation::DateComponents{2025, 3, 1, 9, 30, 0}));
+    sheet->view()->addSubview(picker);
+    driver.topController()->present(sheet, false);
+    driver.settle();
+
+    driver.run(*AppStep::parse("pick \"2025-02-03 08:45\""), out);
+    EXPECT_EQ(picker->date(), *calendar.date(Foundation::DateComponents{2025, 2, 3, 8, 45, 0}));
+    driver.run(*AppStep::parse("pick \"2024-12-31 08:30\""), out);
+    EXPECT_EQ(picker->date(), earliest) << "a moment before the earliest allowed is the earliest";
+    EXPECT_NE(errorOf([&] { driver.run(*AppStep::parse("pick \"2025-02-30 08:30\""), out); })
+                  .find("2025-02-30 is no day of the calendar"),
+              std::string::npos);
+    picker->setDatePickerMode(UIDatePicker::Mode::date);
+    EXPECT_NE(errorOf([&] { driver.run(*AppStep::parse("pick \"2025-02-03 08:45\""), out); })
+                  .find("shows no date and time of day"),
               std::string::npos);
 }
 

@@ -38,6 +38,8 @@ TEST_F(HKImportSupportTest, NoonOfTheSameDayInBerlin) {
         {"the 23-hour day, after the change", 1679821200, 1679824800},
         {"the 25-hour day, evening", 1698609600, 1698577200},
         {"ordinary day, morning", 1699945200, 1699959600},
+        {"ordinary day, its first second", 1699916400, 1699959600},
+        {"ordinary day, its last second", 1700002799, 1699959600},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -99,6 +99,23 @@ TEST_F(SectionedDataSourceTest, ChangesBecomeOneBatchUpdateEqualToAReload) {
     EXPECT_EQ(visibleTexts(), (std::vector<std::string>{"Z", "B"}));
 }
 
+TEST_F(SectionedDataSourceTest, ListsWithAnIdentityTwiceAreReloaded) {
+    Rx::BehaviorSubject<std::vector<Section>> sections({{"s", {{"a", "A"}, {"b", "B"}, {"b", "B2"}, {"c", "C"}}}});
+    Rx::DisposeBag bag;
+    bindItems(sections.asObservable(), collection, dataSource).disposed(bag);
+    window->layoutIfNeeded();
+    sections.onNext({{"s", {{"a", "A"}, {"c", "C"}}}});
+    window->layoutIfNeeded();
+    EXPECT_EQ(collection->numberOfItems(0), 2);
+    sections.onNext({{"s", {{"c", "C"}, {"c", "C"}}}, {"t", {{"a", "A"}}}});
+    window->layoutIfNeeded();
+    ASSERT_EQ(collection->numberOfSections(), 2);
+    EXPECT_EQ(std::static_pointer_cast<TextCell>(collection->cellForItem({1, 0}))->text, "A");
+    sections.onNext({{"s", {{"a", "A"}}}});
+    window->layoutIfNeeded();
+    EXPECT_EQ(collection->numberOfSections(), 1) << "unique again: a batch update";
+}
+
 TEST_F(SectionedDataSourceTest, ModelSelectedGivesTheTappedItem) {
     Rx::BehaviorSubject<std::vector<Section>> sections({{"s", {{"a", "A"}, {"b", "B"}}}});
     Rx::DisposeBag bag;

@@ -122,6 +122,7 @@ TEST_F(AddBloodPressureViewTest, OnlyWholeNumbersWithinTheBoundsMakeAPair) {
         {"270", "180", Values{270, 180}}, {"80", "120", Values{80, 120}}, {"+99", "60", Values{99, 60}},
         {"", "80", std::nullopt},       {"120", "", std::nullopt},   {std::nullopt, "80", std::nullopt},
         {"12a", "80", std::nullopt},    {"99999999999999999999", "80", std::nullopt},
+        {"300", "80", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.systolic.value_or("none") + "/" + c.diastolic.value_or("none"));
@@ -179,6 +180,25 @@ TEST_F(AddBloodPressureViewTest, TheCalendarOffersThisYearUpToNowAndItsSaveSetsT
     UIInput::tap(view->calendarView.lock()->closeButton);
     run();
     EXPECT_EQ(view->selectedDate, before) << "a close keeps the date";
+}
+
+TEST_F(AddBloodPressureViewTest, OnTheFirstOfJanuaryTheCalendarOffersThatDayUpToNow) {
+    const auto current = Foundation::Calendar::current();
+    const auto nine = current.date(Foundation::DateComponents{2027, 1, 1, 9, 0, 0});
+    ASSERT_TRUE(nine);
+    auto& clock = Foundation::Process::current().clock();
+    clock.setReferenceTime(nine->timeIntervalSinceReferenceDate);
+    view->openCalendar();
+    show();
+    const auto calendar = view->calendarView.lock();
+    ASSERT_TRUE(calendar);
+    const auto midnight = current.date(Foundation::DateComponents{2027, 1, 1, 0, 0, 0});
+    EXPECT_EQ(calendar->datePicker->minimumDate(), midnight);
+    EXPECT_EQ(calendar->datePicker->maximumDate(), *nine);
+    calendar->datePicker->pick(*current.date(Foundation::DateComponents{2026, 12, 31, 8, 30, 0}));
+    EXPECT_EQ(calendar->datePicker->date(), *midnight) << "the last day of the year before is out of range";
+    calendar->datePicker->pick(nine->addingTimeInterval(3600));
+    EXPECT_EQ(calendar->datePicker->date(), *nine) << "nothing later than now";
 }
 
 // The calendar reads the system's appearance once, when it is made: a dark system gives a sheet of

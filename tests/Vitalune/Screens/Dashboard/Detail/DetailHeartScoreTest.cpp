@@ -64,7 +64,8 @@ TEST_F(DetailHeartScoreTest, TheCardsFollowTheScores) {
     EXPECT_EQ(page->infoView->heartScoreLabel->text(), "40");
     EXPECT_EQ(page->infoView->resultTitleLabel->text(), localized("heart_score_low_neutral_title"));
     EXPECT_FALSE(page->trendView->noMeasurementView->isHidden());
-    EXPECT_EQ(page->comparisonView->scoreLabel->text(), "0") << "no score counts as 0";
+    EXPECT_TRUE(page->comparisonView->chartTitleView->titleLabel->text().empty())
+        << "no age: the tables hold no row for it, the card stays as it was";
 
     page->configure(VitaluneUser(), points({50}));
     EXPECT_EQ(page->infoView->heartScoreLabel->text(), "50");
@@ -82,7 +83,6 @@ TEST_F(DetailHeartScoreTest, TheCardsFollowTheScores) {
         page->trendView->graphView->subviews().front());
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->indexedItems.size(), 8u);
-    EXPECT_EQ(page->comparisonView->scoreLabel->text(), "70");
     const auto scale = page->infoView->scaleView->frame();
     EXPECT_NEAR(page->infoView->markerView->frame().midX(), scale.minX() + 0.625 * scale.size.width, 1e-6);
 

@@ -1,9 +1,13 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureCoordinator.hpp"
 
 #include "Vitalune/Application/Dependencies.hpp"
+
+#include "Foundation/Console.hpp"
+
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureViewModel.hpp"
+#include <cassert>
 
 AddBloodPressureCoordinator::AddBloodPressureCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,
@@ -12,7 +16,16 @@ AddBloodPressureCoordinator::AddBloodPressureCoordinator(
       viewController(make<AddBloodPressureViewController>()),
       viewModel(std::make_shared<AddBloodPressureViewModel>(
           date, dependencies ? dependencies->healthMonitorService : nullptr,
-          dependencies ? dependencies->userService : nullptr, spot)) {}
+          dependencies ? dependencies->userService : nullptr, spot)) {
+    assert(canOpen(dependencies) && "the blood-pressure entry needs the engine service");
+}
+
+bool AddBloodPressureCoordinator::canOpen(const std::shared_ptr<Dependencies>& dependencies) {
+    if (dependencies && dependencies->healthMonitorService) return true;
+    Foundation::Console::shared().print(
+        "AddBloodPressureCoordinator: no engine service, the entry is not opened");
+    return false;
+}
 
 void AddBloodPressureCoordinator::interactions() {
     const auto weak = weakSelf<AddBloodPressureCoordinator>();

@@ -7,7 +7,9 @@
 void AddBloodPressureViewModel::save(Foundation::Date at, std::int64_t systolic,
                                      std::int64_t diastolic) {
     const auto storage = healthMonitorService ? healthMonitorService->storageService() : nullptr;
-    if (storage) storage->saveBloodPressure(at, systolic, diastolic);
-    AnalyticsService::shared()->track(AnalyticsEvent::bloodPressure(AnalyticsBloodPressureEvent::added()));
+    // Only a reading that reached the store is tracked and signalled; the store logs a failure.
+    if (!storage || !storage->saveBloodPressure(at, systolic, diastolic)) return;
+    AnalyticsService::shared()->track(
+        AnalyticsEvent::bloodPressure(AnalyticsBloodPressureEvent::added()));
     if (spot == AddBloodPressureSpot::fromBloodPressure) savedSubject.onNext({});
 }

@@ -33,7 +33,7 @@ public:
     const std::shared_ptr<UserService> userService;
     const AddBloodPressureSpot spot;
 
-    // Stores a new reading (a new id), then tracks and signals; without an engine service
-    // nothing is stored.
+    // Stores a new reading (a new id), then tracks "Stats_BP_added" and signals; a write that
+    // fails (or no engine service) tracks and signals nothing.
     void save(Foundation::Date date, std::int64_t systolic, std::int64_t diastolic);
 };

@@ -164,6 +164,8 @@ void DashboardCoordinator::bindSingleStepRoutes() {
           [](DashboardCoordinator& self, const AddBloodPressureSpot& spot) {
               const auto now = Foundation::Date::now();
               track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::addBloodPressureTapped()));
+              if (!AddBloodPressureCoordinator::canOpen(self.dependencies))
+                  return Rx::Observable<Event>::empty();
               return self.coordinate(make<AddBloodPressureCoordinator>(
                   self.viewController, self.dependencies, now, spot));
           });

@@ -56,7 +56,7 @@ DetailViewViewController::DetailViewViewController(
       forceCloseObserver_(std::move(forceCloseObserver)) {
     backNavButton->button->setAccessibilityIdentifier("detail.close");
     shareNavButton->button->setAccessibilityIdentifier("detail.share");
-    addNavButton->button->setAccessibilityIdentifier("detail.add");
+    addNavButton->button->setAccessibilityIdentifier("bloodPressure.add");
     infoNavButton->button->setAccessibilityIdentifier("detail.info");
     const auto defaults = Foundation::UserDefaults::standard();
     const auto notifications = LocalNotificationService::shared();
@@ -166,14 +166,14 @@ void DetailViewViewController::bindPages() {
     const auto& heartScore = root->heartScoreView;
     pressures->emptyView->takeMeasurementTaps().bind(addBloodPressureButtonTapped).disposed(disposeBag);
     overview->measurementsView->emptyView->takeMeasurementTaps().bind(takeMeasurementSubject).disposed(disposeBag);
-    overview->measurementSelected().bind(measurementItemSelectedSubject).disposed(disposeBag);
-    overview->activitySelected().bind(activityItemSelectedSubject).disposed(disposeBag);
-    overview->measurementDeleteSubject.asObservable().observeOn(main)
+    overview->measurementItemSelected().bind(measurementItemSelectedSubject).disposed(disposeBag);
+    overview->activityItemSelected().bind(activityItemSelectedSubject).disposed(disposeBag);
+    overview->measurementsView->contentView->deleteSubject.asObservable().observeOn(main)
         .subscribe([weak](const HealthVariability& item) {
             if (const auto self = weak.lock()) self->handleMeasurementDeleted(item);
         })
         .disposed(disposeBag);
-    overview->activityDeleteSubject.asObservable().observeOn(main)
+    overview->activitiesView->contentView->deleteSubject.asObservable().observeOn(main)
         .subscribe([weak](const HKActivityItem& item) {
             if (const auto self = weak.lock()) self->handleActivityDeleted(item);
         })
@@ -281,8 +281,8 @@ void DetailViewViewController::handleRefresh(const DetailType& fresh) {
     const auto root = rootView();
     root->separateImageView->setHidden(true);
     root->overview->setHidden(false);
-    root->overview->updateMeasurements(type_.measurements);
-    root->overview->updateActivities(type_.activities);
+    root->overview->measurementsView->update(type_.measurements, interpreter);
+    root->overview->activitiesView->update(type_.activities);
 }
 
 void DetailViewViewController::handleBloodPressureDeleted(const BloodPressureMeasurement& item) {

@@ -1,43 +1,18 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/BloodPressures/Dashboard+DetailView+BloodPressures+Section.hpp"
 
-#include "Foundation/DateFormatter.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
-
-#include <algorithm>
-#include <map>
 
 namespace DashboardView::DetailView {
 
 using Foundation::Calendar;
 using Foundation::Date;
 
-std::string monthTitle(Date date, const Calendar& calendar) {
-    Foundation::DateFormatter formatter;
-    formatter.setLocale(calendar.locale);
-    formatter.setTimeZone(calendar.timeZone);
-    formatter.setDateFormat("MMMM yyyy");
-    return PanelText::uppercased(formatter.string(date));
-}
-
 std::vector<BloodPressuresSection>
 makeBloodPressureSections(const std::vector<BloodPressureMeasurement>& readings,
                           const Calendar& calendar) {
-    using Component = Calendar::Component;
-    std::map<Date, std::vector<BloodPressureMeasurement>> months;
-    for (const auto& reading : readings) {
-        const auto parts = calendar.dateComponents({Component::year, Component::month}, reading.date);
-        const auto key = calendar.date(Foundation::DateComponents{parts.year, parts.month, 1});
-        if (key) months[*key].push_back(reading);
-    }
-    std::vector<BloodPressuresSection> sections;
-    for (auto it = months.rbegin(); it != months.rend(); ++it) {
-        auto items = std::move(it->second);
-        std::stable_sort(items.begin(), items.end(),
-                         [](const auto& a, const auto& b) { return a.date > b.date; });
-        sections.push_back({it->first, std::move(items), monthTitle(it->first, calendar)});
-    }
-    return sections;
+    return monthSections(
+        readings, [](const BloodPressureMeasurement& r) { return r.date; }, calendar);
 }
 
 BloodPressuresHeader::BloodPressuresHeader() : BloodPressuresHeader(CGRect::zero()) {}

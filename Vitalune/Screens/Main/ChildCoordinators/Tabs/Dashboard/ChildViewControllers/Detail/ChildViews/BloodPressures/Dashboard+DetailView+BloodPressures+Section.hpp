@@ -3,6 +3,8 @@
 // month's readings, newest first; its identity (and its header's title) is the month as "MMMM
 // yyyy" in the locale, upper-cased. Sections: pure functions, any thread; the header: main queue.
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Dashboard+DetailView+HistoryList.hpp"
+
 #include "Vitalune/Models/Storage/BloodPressureMeasurement.hpp"
 
 #include "Foundation/Calendar.hpp"
@@ -16,20 +18,8 @@
 
 namespace DashboardView::DetailView {
 
-struct BloodPressuresSection {
-    // The first moment of the month.
-    Foundation::Date date;
-    std::vector<BloodPressureMeasurement> items;
-    // The month's title, kept with the section so its identity does not change with the locale
-    // between updates.
-    std::string title;
+using BloodPressuresSection = MonthSection<BloodPressureMeasurement>;
 
-    [[nodiscard]] const std::string& identity() const { return title; }
-    bool operator==(const BloodPressuresSection&) const = default;
-};
-
-// "MMMM yyyy" of `date` in the calendar's locale and zone, upper-cased ("MARCH 2024").
-[[nodiscard]] std::string monthTitle(Foundation::Date date, const Foundation::Calendar& calendar);
 // One section per month of `readings`, newest month first; readings newest first (equal dates
 // keep their order).
 [[nodiscard]] std::vector<BloodPressuresSection>

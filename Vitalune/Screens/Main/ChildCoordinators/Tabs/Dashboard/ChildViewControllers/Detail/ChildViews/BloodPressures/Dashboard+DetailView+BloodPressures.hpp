@@ -10,20 +10,18 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/BloodPressures/Dashboard+DetailView+BloodPressures+Cell.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/BloodPressures/Dashboard+DetailView+BloodPressures+Section.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Dashboard+Detail+MeasurementEmptyView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Dashboard+DetailView+HistoryList.hpp"
 
-#include "Foundation/ObservationToken.hpp"
 #include "Rx/BehaviorRelay.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/RxCollectionViewSectionedAnimatedDataSource.hpp"
-#include "UIKit/UICollectionView.hpp"
-#include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include <memory>
 #include <vector>
 
 namespace DashboardView::DetailView {
 
-class BloodPressuresView : public AppSubView, public SwipeCollectionViewCellDelegate {
+class BloodPressuresView : public HistoryListView {
 public:
     using Section = BloodPressuresSection;
     using Header = BloodPressuresHeader;
@@ -31,39 +29,21 @@ public:
     using DataSource = RxCollectionViewSectionedAnimatedDataSource<Section>;
 
     BloodPressuresView();
-    explicit BloodPressuresView(const CGRect& frame);
 
     [[nodiscard]] std::string className() const override { return "BloodPressuresView"; }
 
     std::shared_ptr<DataSource> dataSource;
     // Input: the readings, in any order.
-    Rx::BehaviorRelay<std::vector<BloodPressureMeasurement>> items{std::vector<BloodPressureMeasurement>{}};
+    Rx::BehaviorRelay<std::vector<BloodPressureMeasurement>> items{
+        std::vector<BloodPressureMeasurement>{}};
     // Output: a reading whose deletion was confirmed.
     Rx::PublishSubject<BloodPressureMeasurement> deleteSubject;
-    [[nodiscard]] const std::shared_ptr<UICollectionView>& collectionView();
     const std::shared_ptr<MeasurementEmptyView> emptyView;
-
-    // Shows the alert that confirms deleting the reading of the row at `indexPath`; nothing for
-    // a row without one. The reading is taken now, so a list replaced meanwhile still deletes it.
-    void confirmDeletion(const IndexPath& indexPath);
-
-    std::vector<std::shared_ptr<SwipeAction>>
-    editActionsForItemAt(SwipeCollectionViewCell& cell, SwipeActionsOrientation orientation) override;
-    SwipeOptions editActionsOptionsForItemAt(SwipeCollectionViewCell& cell,
-                                             SwipeActionsOrientation orientation) override;
 
 protected:
     void setupViews() override;
     void setup() override;
-
-private:
-    void bind();
-    void dismissAlertOnForeground();
-    void layoutSubviews() override;
-
-    std::shared_ptr<UICollectionView> collectionView_;
-    CGFloat laidOutWidth_ = -1;
-    Foundation::ObservationToken foregroundObservation_;
+    [[nodiscard]] std::function<void()> deletion(const IndexPath& indexPath) override;
 };
 
 } // namespace DashboardView::DetailView

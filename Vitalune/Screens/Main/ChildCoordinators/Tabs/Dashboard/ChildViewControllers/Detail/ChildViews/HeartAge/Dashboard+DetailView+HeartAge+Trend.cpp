@@ -1,9 +1,11 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Trend.hpp"
 
-#include "Foundation/DateFormatter.hpp"
+#include "Charts/ChartData.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
+#include "Vitalune/Extensions/Double+Rounding.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/AxisValueFormatters.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
 namespace DashboardView::DetailView {
@@ -20,21 +22,92 @@ UIColor TrendView::ChartView::pointColor(int heartScore) {
     return namedColor("secondary_green");
 }
 
+TrendView::ChartView::ChartView() : labelMarker(make<LabelMarker>()) {
+    if (const auto font = UIFont::make("SFProDisplay-Semibold", 10))
+        labelMarker->label->setFont(*font);
+    setupChart();
+}
+
+void TrendView::ChartView::setupChart() {
+    setBackgroundColor(UIColor::clearColor());
+    dragEnabled = false;
+    setScaleEnabled(true);
+    pinchZoomEnabled = false;
+    doubleTapToZoomEnabled = false;
+    xAxis.labelPosition = XAxis::LabelPosition::bottom;
+    xAxis.gridLineDashLengths = {2};
+    xAxis.gridLineDashPhase = 2;
+    xAxis.drawAxisLineEnabled = false;
+    xAxis.labelTextColor = UIColor::make("#A7B0B8").value_or(UIColor::grayColor());
+    if (const auto font = UIFont::make("SFProDisplay-Regular", 10)) xAxis.labelFont = *font;
+    leftAxis.setAxisMinimum(0);
+    leftAxis.setAxisMaximum(100);
+    leftAxis.enabled = false;
+    leftAxis.drawGridLinesEnabled = false;
+    rightAxis.enabled = false;
+    legend.enabled = false;
+    extraTopOffset = 28;
+    extraLeftOffset = extraOffset;
+    extraRightOffset = extraOffset;
+    setMarker(labelMarker);
+    setDelegate(this);
+}
+
+std::shared_ptr<LineChartDataSet>
+TrendView::ChartView::makeDataSet(const std::vector<HeartAgePoint>& points,
+                                  const std::vector<UIColor>& colors) {
+    ChartDataSet::Entries entries;
+    for (const auto& point : points)
+        entries.push_back(
+            std::make_shared<ChartDataEntry>(static_cast<double>(point.index), point.heartScore));
+    auto set = std::make_shared<LineChartDataSet>(std::move(entries), "");
+    set->setColor(UIColor{0, 0, 0, 0.2});
+    set->drawValuesEnabled = false;
+    set->drawIconsEnabled = false;
+    set->drawCirclesEnabled = true;
+    set->drawCircleHoleEnabled = false;
+    set->circleRadius = 7;
+    set->circleColors = colors;
+    set->drawVerticalHighlightIndicatorEnabled = false;
+    set->drawHorizontalHighlightIndicatorEnabled = false;
+    set->highlightColor = namedColor("primary_medium_black");
+    set->mode = LineChartDataSet::Mode::horizontalBezier;
+    set->lineWidth = 2;
+    set->drawFilledEnabled = true;
+    set->fillColor = UIColor::clearColor();
+    set->fillAlpha = 1;
+    const auto weak = std::weak_ptr(std::static_pointer_cast<ChartView>(shared_from_this()));
+    set->fillLine = [weak] {
+        const auto chart = weak.lock();
+        return chart ? chart->leftAxis.axisMaximum() : 0.0;
+    };
+    return set;
+}
+
 void TrendView::ChartView::configure(const std::vector<HeartAgePoint>& points) {
-    Foundation::DateFormatter formatter;
-    formatter.setDateFormat("dd MMM");
-    std::vector<TimelineChartItem> items;
-    for (const auto& point : points) {
-        TimelineChartItem item;
-        item.value = point.heartScore;
-        item.type = HealthMonitor::InterpretationType::bpm;
-        item.date = point.date;
-        item.chartLabel = PanelText::capitalized(formatter.string(point.date));
-        item.index = point.index;
-        item.pointColor = pointColor(point.heartScore);
-        items.push_back(std::move(item));
+    std::vector<UIColor> colors;
+    std::vector<Foundation::Date> dates;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        colors.push_back(pointColor(points[i].heartScore));
+        dates.push_back(points[i].date);
+        auto point = points[i];
+        point.index = static_cast<int>(i);
+        indexedItems.push_back(point);
     }
-    ClickableResultsChartView::configure(items);
+    xAxis.valueFormatter =
+        std::make_shared<DateAxisValueFormatter>(std::move(dates), "d MMM", true);
+    auto data = std::make_shared<LineChartData>(makeDataSet(indexedItems, colors));
+    data->setDrawValues(false);
+    xAxis.setLabelCount(static_cast<int>(points.size()), true);
+    setData(std::move(data));
+}
+
+void TrendView::ChartView::chartValueSelected(BarLineChartViewBase&,
+                                              const std::shared_ptr<ChartDataEntry>& entry,
+                                              const Highlight&) {
+    if (!entry) return;
+    labelMarker->labelText = PanelText::uppercased(localized("heart_score_heart_score")) + ": " +
+                             std::to_string(roundedInt(entry->y));
 }
 
 TrendView::TrendView() : TrendView(CGRect::zero()) {}
@@ -65,7 +138,8 @@ void TrendView::setupViews() {
     empty.stackView->setSpacing(6);
     empty.titleLabel->setText("\U00100175");
     empty.titleLabel->setTextColor(namedColor("secondary_orange"));
-    empty.titleLabel->setFont(UIFont::make("SFProDisplay-Semibold", 20).value_or(UIFont::boldSystemFont(20)));
+    empty.titleLabel->setFont(
+        UIFont::make("SFProDisplay-Semibold", 20).value_or(UIFont::boldSystemFont(20)));
     empty.titleLabel->setTextAlignment(NSTextAlignment::center);
     empty.descriptionLabel->setTextColor(namedColor("primary_medium_black"));
     empty.descriptionLabel->setNumberOfLines(0);

@@ -1,12 +1,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge.hpp"
 
-#include "Rx/MainScheduler.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIControl+Rx.hpp"
-#include "UIKit/UIGestureRecognizer+Rx.hpp"
-#include "UIKit/UIPanGestureRecognizer.hpp"
-#include "UIKit/UIScrollView+Rx.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Dashboard+DetailView+ScrollGuards.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Comparison.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Disclamer.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Info.hpp"
@@ -14,25 +11,14 @@
 
 namespace DashboardView::DetailView {
 
-namespace {
-
-// Lets the page's pan run beside the scroll view's own.
-class SimultaneousPan : public UIGestureRecognizerDelegate {
-public:
-    bool shouldRecognizeSimultaneously(UIGestureRecognizer&, UIGestureRecognizer&) override {
-        return true;
-    }
-};
-
-} // namespace
-
 HeartScoreView::HeartScoreView() : HeartScoreView(CGRect::zero()) {}
 
 HeartScoreView::HeartScoreView(const CGRect& frame)
     : AppSubView(frame), infoView(make<InfoView>()), trendView(make<TrendView>()),
       comparisonView(make<ComparisonView>()), disclamerView(make<DisclamerView>()) {
     scrollView->setLayoutMargins({0, 0, 0, 0});
-    scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::always);
+    scrollView->setContentInsetAdjustmentBehavior(
+        UIScrollViewContentInsetAdjustmentBehavior::always);
     scrollView->setContentInset({16, 0, Device::hasNotch() ? 105.0 : 100.0, 0});
     // At rest the column starts below the top inset.
     scrollView->setContentOffset({0, -16});
@@ -47,8 +33,8 @@ void HeartScoreView::setupViews() {
     setBackgroundColor(UIColor::make("#ECF1F4"));
     addSubview(scrollView);
     scrollView->addSubview(stackView);
-    for (const auto& card : std::vector<std::shared_ptr<UIView>>{infoView, trendView, comparisonView,
-                                                                 disclamerView})
+    for (const auto& card :
+         std::vector<std::shared_ptr<UIView>>{infoView, trendView, comparisonView, disclamerView})
         stackView->addArrangedSubview(card);
 }
 
@@ -70,35 +56,9 @@ void HeartScoreView::layoutSubviews() {
 
 void HeartScoreView::setupBindings() {
     const auto weak = std::weak_ptr(std::static_pointer_cast<HeartScoreView>(shared_from_this()));
-    const auto stack = std::weak_ptr(stackView);
-    const auto touches = [stack](bool enabled) {
-        if (const auto view = stack.lock()) view->setUserInteractionEnabled(enabled);
-    };
-    didScroll(scrollView).skip(3).subscribe([touches](std::monostate) { touches(false); }).disposed(disposeBag);
-    didEndDragging(scrollView).subscribe([touches](bool) { touches(true); }).disposed(disposeBag);
-    Rx::Observable<std::monostate>::merge({didEndDecelerating(scrollView),
-                                           didEndScrollingAnimation(scrollView)})
-        .subscribe([touches](std::monostate) { touches(true); })
-        .disposed(disposeBag);
-
-    const auto pan = std::make_shared<UIPanGestureRecognizer>();
-    static const auto together = std::make_shared<SimultaneousPan>();
-    pan->setDelegate(together);
-    pan->setCancelsTouchesInView(false);
-    scrollView->addGestureRecognizer(pan);
-    using State = UIGestureRecognizer::State;
+    guardTouchesWhileScrolling(scrollView, stackView, 3, disposeBag);
+    trackPanning(scrollView, panning_, disposeBag);
     const auto flag = panning_;
-    const auto events = gestureEvents(pan);
-    events.filter([](const std::shared_ptr<UIPanGestureRecognizer>& p) { return p->state() == State::changed; })
-        .subscribe([flag](const auto&) { *flag = true; })
-        .disposed(disposeBag);
-    events.filter([](const std::shared_ptr<UIPanGestureRecognizer>& p) {
-              return p->state() == State::ended || p->state() == State::cancelled ||
-                     p->state() == State::failed;
-          })
-        .delay(0.1, Rx::MainScheduler::instance())
-        .subscribe([flag](const auto&) { *flag = false; })
-        .disposed(disposeBag);
 
     disclamerView->openLinkSubject.asObservable()
         .subscribe([weak, flag](std::monostate) {
@@ -116,7 +76,8 @@ void HeartScoreView::setupBindings() {
 void HeartScoreView::configure(const VitaluneUser& user, const std::vector<HeartAgePoint>& points) {
     std::vector<InfoView::Score> recent;
     const auto first = points.size() > 2 ? points.end() - 2 : points.begin();
-    for (auto it = first; it != points.end(); ++it) recent.emplace_back(it->date, it->heartScore);
+    for (auto it = first; it != points.end(); ++it)
+        recent.emplace_back(it->date, it->heartScore);
     infoView->configure(recent);
     trendView->configure(points);
     comparisonView->configure(user, recent.empty() ? std::nullopt

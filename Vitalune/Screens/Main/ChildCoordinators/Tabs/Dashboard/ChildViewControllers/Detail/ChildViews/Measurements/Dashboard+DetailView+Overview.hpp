@@ -1,15 +1,16 @@
 #pragma once
-// The overview page of the detail screen, in its plain form: a two-segment header ("Measurement",
-// "Activity") over the list of measurements or of imported activities. configure() selects the
-// segment it is given (the first such call also shows only that list and reports whether the
-// measurements are shown) and updates both lists; a user pick switches the list and reports the
-// same. Selections go out as the chosen entries. Made with make<Overview>(); main queue only.
+// The history overview of the detail screen: a two-segment header ("Measurement", "Activity")
+// over the measurement list or the activity list. configure() selects the segment it is given;
+// the first configuration with an index also shows only that list and reports whether the
+// measurements are shown, later ones only move the selection. Every configuration updates both
+// lists. A segment the user picks switches the list and reports the same. Row taps go out as the
+// tapped records. Made with make<Overview>(); main queue only.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Dashboard+DetailView+Overview+List.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+Trends+Cards.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Activity/Dashboard+DetailView+Overview+Activities.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Measurements/Dashboard+DetailView+Overview+Measurements.hpp"
 
-#include "Rx/PublishSubject.hpp"
 #include "Rx/ReplaySubject.hpp"
+#include "UIKit/UIImageView.hpp"
 #include "UIKit/UISegmentedControl.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityItem.hpp"
@@ -22,27 +23,28 @@ namespace DashboardView::DetailView {
 
 class Overview : public AppSubView {
 public:
+    using Interpreter = MeasurementsContentView::Interpreter;
+
     Overview();
 
     [[nodiscard]] std::string className() const override { return "Overview"; }
 
-    // True while the measurements segment is selected.
+    // True when the measurement list became the one shown, false for the activity list.
     Rx::ReplaySubject<bool> measurementSectionSelectedSubject{1};
     const std::shared_ptr<UIView> headerView = std::make_shared<UIView>();
-    const std::shared_ptr<UISegmentedControl> segmentedControl = std::make_shared<UISegmentedControl>();
-    const std::shared_ptr<OverviewList> measurementsView;
-    const std::shared_ptr<OverviewList> activitiesView;
+    const std::shared_ptr<UISegmentedControl> segmentedControl =
+        std::make_shared<UISegmentedControl>();
+    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<MeasurementsView> measurementsView;
+    const std::shared_ptr<ActivitiesView> activitiesView;
+    // Set once the starting index has been applied.
     bool didOnce = false;
-    // Deletions the lists report.
-    Rx::PublishSubject<HealthVariability> measurementDeleteSubject;
-    Rx::PublishSubject<HKActivityItem> activityDeleteSubject;
 
     void configure(std::optional<int> index, const std::vector<HealthVariability>& items,
-                   const std::vector<HKActivityItem>& activities, const TrendInterpreter& interpreter);
-    void updateMeasurements(const std::vector<HealthVariability>& items);
-    void updateActivities(const std::vector<HKActivityItem>& activities);
-    [[nodiscard]] Rx::Observable<HealthVariability> measurementSelected();
-    [[nodiscard]] Rx::Observable<HKActivityItem> activitySelected();
+                   const std::vector<HKActivityItem>& activities, const Interpreter& interpreter);
+    // The record of each tapped row; nothing once the list is gone or for a path outside it.
+    [[nodiscard]] Rx::Observable<HealthVariability> measurementItemSelected();
+    [[nodiscard]] Rx::Observable<HKActivityItem> activityItemSelected();
     void reloadLists();
 
 protected:
@@ -50,10 +52,7 @@ protected:
     void setup() override;
 
 private:
-    void showSegment(int index);
-
-    std::vector<HealthVariability> items_;
-    std::vector<HKActivityItem> activities_;
+    void showList(int index);
 };
 
 } // namespace DashboardView::DetailView

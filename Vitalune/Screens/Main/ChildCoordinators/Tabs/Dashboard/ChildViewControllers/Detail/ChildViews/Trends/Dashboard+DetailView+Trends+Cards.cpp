@@ -1,9 +1,15 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+Trends+Cards.hpp"
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Dashboard+DetailView+ScrollGuards.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+TrendsHarmonyView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+TrendsHeartRateView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+TrendsStressView.hpp"
+
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImage.hpp"
+#include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/CustomBarChartView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/TrendsBarChartView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/ClickableResultsChart/ClickableResultsChartView.hpp"
@@ -11,6 +17,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Trends/Dashboard+Trends.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 namespace DashboardView::DetailView {
 
@@ -31,12 +38,6 @@ struct ValueCard {
 
 ValueCard valueCard(TrendHelpType type) {
     switch (type.value()) {
-    case TrendHelpType::heartRate:
-        return {"Dashboard/Trends/ico_pulse_new", "result_heart_rate", 144, InterpretationType::bpm,
-                [](const HealthVariability& m) { return m.bpm.mean; }};
-    case TrendHelpType::stress:
-        return {"HRVResult/Tile/ico_stress_new", "stress_title", 144, InterpretationType::stress,
-                [](const HealthVariability& m) { return m.bio.stress; }};
     case TrendHelpType::energy:
         return {"HRVResult/Tile/ico_energy_new", "energy_title", 144, InterpretationType::energy,
                 [](const HealthVariability& m) { return m.bio.energy; }};
@@ -49,12 +50,14 @@ ValueCard valueCard(TrendHelpType type) {
                 [](const HealthVariability& m) { return m.bio.balance.health; }};
     case TrendHelpType::hrv:
         return {"HRVResult/Tile/ico_hrv_new", "HRV", 144, InterpretationType::hrv, nullptr};
+    case TrendHelpType::heartRate:
+    case TrendHelpType::stress:
     case TrendHelpType::harmony:
     case TrendHelpType::summary:
         break;
     }
-    return {"HRVResult/HalfPie/ico_harmony_new", "harmony_title", 144, InterpretationType::harmony,
-            [](const HealthVariability& m) { return m.bio.balance.harmony; }};
+    assert(false && "the heart-rate, stress, harmony and summary cards have classes of their own");
+    return {"", "", 144, InterpretationType::summary, nullptr};
 }
 
 TimelineChartItem periodPoint(const TrendPeriodGroup& group, InterpretationType type) {
@@ -67,86 +70,23 @@ TimelineChartItem periodPoint(const TrendPeriodGroup& group, InterpretationType 
 
 } // namespace
 
-TrendsCategoryView::TrendsCategoryView(TrendHelpType type)
-    : AppSubView(CGRect::zero()), helpType(type), noMeasurementView(make<TitleDescriptionView>()) {}
-
-void TrendsCategoryView::setupViews() {
-    contentView->setBackgroundColor(UIColor::whiteColor());
-    contentView->layer()->setCornerRadius(12);
-    if (const auto image = UIImage::named(icon()))
-        iconImageView->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
-    iconImageView->setTintColor(namedColor("primary_gray"));
-    summaryLabel->setTextColor(namedColor("primary_gray"));
-    PanelText::setStyledText(*summaryLabel, title(), TextStyle::semibold14);
-    infoButton->setImage(UIImage::named("Dashboard/Trends/ico_help"));
-    graphContentStackView->setAxis(UILayoutConstraintAxis::vertical);
-    graphContentStackView->setSpacing(16);
-    separatorView->setBackgroundColor(namedColor("secondary_light_gray"));
-    DashboardView::TrendsView::styleBadgeLabel(*noMeasurementView);
-    noMeasurementView->setHidden(true);
-    addSubview(containerView);
-    containerView->addSubview(contentView);
-    for (const auto& view : std::vector<std::shared_ptr<UIView>>{iconImageView, summaryLabel,
-                                                                 infoButton, graphContentStackView})
-        contentView->addSubview(view);
-    for (const auto& view : std::vector<std::shared_ptr<UIView>>{separatorView, graphView, noMeasurementView})
-        graphContentStackView->addArrangedSubview(view);
+std::string TrendsSummaryView::icon() const {
+    return "Dashboard/Trends/ico_summary_new";
 }
 
-void TrendsCategoryView::setup() {
-    AppSubView::setup();
-    containerView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    contentView->makeConstraints([](ConstraintMaker& make) {
-        make.top().bottom().equalToSuperview();
-        make.left().right().equalToSuperview().inset(16);
-    });
-    iconImageView->makeConstraints([](ConstraintMaker& make) {
-        make.top().left().equalToSuperview().offset(16);
-        make.width().height().equalTo(24);
-    });
-    summaryLabel->makeConstraints([&](ConstraintMaker& make) {
-        make.centerY().equalTo(iconImageView);
-        make.left().equalTo(iconImageView->rightAnchor()).offset(8);
-    });
-    infoButton->makeConstraints([&](ConstraintMaker& make) {
-        make.centerY().equalTo(iconImageView);
-        make.right().equalToSuperview().offset(-16);
-        make.width().height().equalTo(24);
-    });
-    graphContentStackView->makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(iconImageView->bottomAnchor()).offset(16);
-        make.left().right().bottom().equalToSuperview().inset(16);
-    });
-    separatorView->makeConstraints([](ConstraintMaker& make) { make.height().equalTo(1); });
-    const auto height = graphHeight();
-    graphView->makeConstraints([height](ConstraintMaker& make) { make.height().equalTo(height); });
+std::string TrendsSummaryView::title() const {
+    return PanelText::uppercased(localized("summary_title"));
 }
-
-bool TrendsCategoryView::showChart(std::size_t periods, std::size_t needed,
-                                   const std::shared_ptr<UIView>& chart) {
-    const bool enough = periods >= needed;
-    noMeasurementView->setHidden(enough);
-    graphView->setHidden(!enough);
-    if (!enough) return false;
-    if (!graphView->subviews().empty()) graphView->subviews().front()->removeFromSuperview();
-    graphView->addSubview(chart);
-    chart->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    return true;
-}
-
-std::string TrendsSummaryView::icon() const { return "Dashboard/Trends/ico_summary_new"; }
-
-std::string TrendsSummaryView::title() const { return PanelText::uppercased(localized("summary_title")); }
 
 TimelineChartItem TrendsSummaryView::makeChartItem(const TrendPeriodGroup& group) {
     auto item = periodPoint(group, InterpretationType::summary);
     const auto atLeastOne = [&](double (*value)(const HealthVariability&)) {
         return std::max(1.0, periodMean(group, value));
     };
-    item.values = std::vector<double>{
-        atLeastOne([](const HealthVariability& m) { return m.bio.stress; }),
-        atLeastOne([](const HealthVariability& m) { return m.bio.tension; }),
-        atLeastOne([](const HealthVariability& m) { return m.bio.energy; })};
+    item.values =
+        std::vector<double>{atLeastOne([](const HealthVariability& m) { return m.bio.stress; }),
+                            atLeastOne([](const HealthVariability& m) { return m.bio.tension; }),
+                            atLeastOne([](const HealthVariability& m) { return m.bio.energy; })};
     return item;
 }
 
@@ -154,19 +94,23 @@ void TrendsSummaryView::configure(const std::vector<TrendPeriodGroup>& groups,
                                   const TrendInterpreter&) {
     const auto chart = std::make_shared<TrendsBarChartView>();
     if (!showChart(groups.size(), 1, chart)) return;
-    separatorView->setHidden(true);
     std::vector<TimelineChartItem> items;
-    for (const auto& group : groups) items.push_back(makeChartItem(group));
+    for (const auto& group : groups)
+        items.push_back(makeChartItem(group));
     chart->drawChart(items);
 }
 
-std::string TrendsValueView::icon() const { return valueCard(helpType).icon; }
+std::string TrendsValueView::icon() const {
+    return valueCard(helpType).icon;
+}
 
 std::string TrendsValueView::title() const {
     return PanelText::uppercased(localized(valueCard(helpType).titleKey));
 }
 
-CGFloat TrendsValueView::graphHeight() const { return valueCard(helpType).graphHeight; }
+CGFloat TrendsValueView::graphHeight() const {
+    return valueCard(helpType).graphHeight;
+}
 
 std::vector<TimelineChartItem>
 TrendsValueView::makeChartItems(const std::vector<TrendPeriodGroup>& groups,
@@ -182,7 +126,8 @@ TrendsValueView::makeChartItems(const std::vector<TrendPeriodGroup>& groups,
             int count = 0;
             for (const auto& measurement : group.items) {
                 if (!interpreter) break;
-                const auto number = hrvNumber(interpreter(InterpretationType::hrv, measurement).interpretation);
+                const auto number =
+                    hrvNumber(interpreter(InterpretationType::hrv, measurement).interpretation);
                 if (!number) continue;
                 sum += *number;
                 ++count;
@@ -199,7 +144,8 @@ void TrendsValueView::configure(const std::vector<TrendPeriodGroup>& groups,
                                 const TrendInterpreter& interpreter) {
     if (helpType == TrendHelpType::healthBalance) {
         const auto chart = make<BalanceChartView>();
-        if (showChart(groups.size(), 2, chart)) chart->configure(makeChartItems(groups, interpreter));
+        if (showChart(groups.size(), 2, chart))
+            chart->configure(makeChartItems(groups, interpreter));
         return;
     }
     const auto chart = make<ClickableResultsChartView>();
@@ -208,18 +154,20 @@ void TrendsValueView::configure(const std::vector<TrendPeriodGroup>& groups,
 
 TrendsContentView::TrendsContentView()
     : AppSubView(CGRect::zero()), summaryView(make<TrendsSummaryView>()),
-      heartRateView(make<TrendsValueView>(TrendHelpType::heartRate)),
-      stressView(make<TrendsValueView>(TrendHelpType::stress)),
+      heartRateView(make<TrendsHeartRateView>()), stressView(make<TrendsStressView>()),
       energyView(make<TrendsValueView>(TrendHelpType::energy)),
       tensionView(make<TrendsValueView>(TrendHelpType::tension)),
       balanceView(make<TrendsValueView>(TrendHelpType::healthBalance)),
-      hrvView(make<TrendsValueView>(TrendHelpType::hrv)),
-      harmonyView(make<TrendsValueView>(TrendHelpType::harmony)) {
+      hrvView(make<TrendsValueView>(TrendHelpType::hrv)), harmonyView(make<TrendsHarmonyView>()) {
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setSpacing(16);
-    scrollView->setContentInset({16, 0, 100, 0});
+    scrollView->setLayoutMargins({0, 0, 0, 0});
+    scrollView->setContentInsetAdjustmentBehavior(
+        UIScrollViewContentInsetAdjustmentBehavior::never);
+    scrollView->setContentInset({16, 0, Device::hasNotch() ? 115.0 : 100.0, 0});
     scrollView->setContentOffset({0, -16});
     scrollView->setShowsVerticalScrollIndicator(false);
+    scrollView->setShowsHorizontalScrollIndicator(false);
     scrollView->setAlwaysBounceVertical(true);
 }
 
@@ -232,7 +180,8 @@ void TrendsContentView::setupViews() {
     setBackgroundColor(UIColor::make("#ECF1F4"));
     addSubview(scrollView);
     scrollView->addSubview(stackView);
-    for (const auto& card : cards()) stackView->addArrangedSubview(card);
+    for (const auto& card : cards())
+        stackView->addArrangedSubview(card);
 }
 
 void TrendsContentView::setup() {
@@ -242,11 +191,15 @@ void TrendsContentView::setup() {
         make.top().left().right().equalToSuperview();
         make.width().equalTo(scrollView);
     });
-    const auto weak = std::weak_ptr(std::static_pointer_cast<TrendsContentView>(shared_from_this()));
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<TrendsContentView>(shared_from_this()));
+    guardTouchesWhileScrolling(scrollView, stackView, 1, disposeBag);
+    trackPanning(scrollView, panning_, disposeBag);
     for (const auto& card : cards()) {
         tap(card->infoButton)
             .subscribe([weak, type = card->helpType](std::monostate) {
-                if (const auto self = weak.lock()) self->tapOnHelpButtonSubject.onNext(type);
+                const auto self = weak.lock();
+                if (self && !self->isPanning()) self->tapOnHelpButtonSubject.onNext(type);
             })
             .disposed(disposeBag);
     }
@@ -259,8 +212,9 @@ void TrendsContentView::layoutSubviews() {
 
 void TrendsContentView::configure(const std::vector<TrendPeriodGroup>& groups,
                                   const TrendInterpreter& interpreter) {
-    for (const auto& card : cards()) card->configure(groups, interpreter);
-    if (!groups.empty()) summaryView->separatorView->setHidden(true);
+    for (const auto& card : cards())
+        card->configure(groups, interpreter);
+    summaryView->separatorView->setHidden(!groups.empty());
 }
 
 } // namespace DashboardView::DetailView

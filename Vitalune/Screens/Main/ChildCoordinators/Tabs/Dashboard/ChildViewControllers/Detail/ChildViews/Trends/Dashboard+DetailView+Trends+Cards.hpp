@@ -1,14 +1,16 @@
 #pragma once
 // The trend cards and their stack. Every card is a TrendsCategoryView: a white rounded card with
 // its icon, title and help button over a graph area that holds one chart, or a no-measurement
-// block when there are too few periods. A period's value is the plain mean over its
-// measurements. The stack (ContentView) scrolls the eight cards (summary, heart rate, stress,
-// energy, tension, balance, HRV, harmony) and emits the help taps. Made with make<...>(); main
-// queue only.
+// block when there are too few periods; each configure puts a new chart in place of the old one.
+// The summary, energy, tension, balance and HRV cards are here; the heart-rate, stress and harmony
+// cards have files of their own. The stack (ContentView) scrolls the eight cards (summary, heart
+// rate, stress, energy, tension, balance, HRV, harmony); while it scrolls the cards take no
+// touches, and it emits the help taps that do not end a pan. Made with make<...>(); main queue
+// only.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+Trends+Periods.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/TrendHelp/TrendHelpType.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/TimelineChartItem.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+TrendsCategoryView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/TrendHelp/TrendHelpType.hpp"
 
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
@@ -24,40 +26,6 @@
 #include <vector>
 
 namespace DashboardView::DetailView {
-
-using TrendInterpreter = TimelineChartItem::Interpreter;
-
-class TrendsCategoryView : public AppSubView {
-public:
-    explicit TrendsCategoryView(TrendHelpType helpType);
-
-    [[nodiscard]] std::string className() const override { return "TrendsCategoryView"; }
-
-    const TrendHelpType helpType;
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> summaryLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> infoButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
-    const std::shared_ptr<UIStackView> graphContentStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> graphView = std::make_shared<UIView>();
-    const std::shared_ptr<TitleDescriptionView> noMeasurementView;
-
-    [[nodiscard]] virtual std::string icon() const = 0;
-    // The localised title, upper-cased.
-    [[nodiscard]] virtual std::string title() const = 0;
-    [[nodiscard]] virtual CGFloat graphHeight() const { return 144; }
-    virtual void configure(const std::vector<TrendPeriodGroup>& groups,
-                           const TrendInterpreter& interpreter) = 0;
-
-protected:
-    void setupViews() override;
-    void setup() override;
-    // Shows the chart when there are at least `needed` periods (and puts `chart` in place of the
-    // old one); the no-measurement block otherwise, the old chart left hidden. True: `chart` is in.
-    bool showChart(std::size_t periods, std::size_t needed, const std::shared_ptr<UIView>& chart);
-};
 
 // The summary card: one group of three bars (stress, tension, energy; each at least 1) per period.
 class TrendsSummaryView : public TrendsCategoryView {
@@ -86,6 +54,10 @@ public:
                    const TrendInterpreter& interpreter) const;
 };
 
+class TrendsHeartRateView;
+class TrendsStressView;
+class TrendsHarmonyView;
+
 class TrendsContentView : public AppSubView {
 public:
     TrendsContentView();
@@ -93,19 +65,27 @@ public:
     [[nodiscard]] std::string className() const override { return "ContentView"; }
 
     const std::shared_ptr<TrendsSummaryView> summaryView;
-    const std::shared_ptr<TrendsValueView> heartRateView, stressView, energyView, tensionView,
-        balanceView, hrvView, harmonyView;
+    const std::shared_ptr<TrendsHeartRateView> heartRateView;
+    const std::shared_ptr<TrendsStressView> stressView;
+    const std::shared_ptr<TrendsValueView> energyView, tensionView, balanceView, hrvView;
+    const std::shared_ptr<TrendsHarmonyView> harmonyView;
+    // One topic a help tap that does not end a pan.
     Rx::PublishSubject<TrendHelpType> tapOnHelpButtonSubject;
     const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
     const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
 
     [[nodiscard]] std::vector<std::shared_ptr<TrendsCategoryView>> cards() const;
-    void configure(const std::vector<TrendPeriodGroup>& groups, const TrendInterpreter& interpreter);
+    void configure(const std::vector<TrendPeriodGroup>& groups,
+                   const TrendInterpreter& interpreter);
     void layoutSubviews() override;
+    [[nodiscard]] bool isPanning() const { return *panning_; }
 
 protected:
     void setupViews() override;
     void setup() override;
+
+private:
+    std::shared_ptr<bool> panning_ = std::make_shared<bool>(false);
 };
 
 } // namespace DashboardView::DetailView

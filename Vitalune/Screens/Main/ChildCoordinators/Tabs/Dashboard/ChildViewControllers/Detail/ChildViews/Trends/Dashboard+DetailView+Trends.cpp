@@ -1,8 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+Trends.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
-#include "UIKit/NSAttributedString.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Dashboard+DetailView+SegmentStyle.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
@@ -10,26 +10,6 @@ namespace DashboardView::DetailView {
 
 using PanelText::localized;
 using PanelText::namedColor;
-
-namespace {
-
-void styleSegmentedControl(UISegmentedControl& control) {
-    control.setBackgroundColor(namedColor("secondary_bg_gray"));
-    const auto attributes = [](const char* font) {
-        NSAttributedString::Attributes result;
-        result.insert_or_assign(NSAttributedString::Key::foregroundColor, namedColor("primary_medium_black"));
-        if (const auto f = UIFont::make(font, 15)) result.insert_or_assign(NSAttributedString::Key::font, *f);
-        return result;
-    };
-    control.setTitleTextAttributes(attributes("SFProDisplay-Regular"), UIControlState::normal);
-    control.setTitleTextAttributes(attributes("SFProDisplay-Semibold"), UIControlState::highlighted);
-    control.setTitleTextAttributes(attributes("SFProDisplay-Semibold"), UIControlState::selected);
-    control.setSelectedSegmentTintColor(UIColor::whiteColor());
-    control.setTintColor(UIColor::whiteColor());
-    control.setOverrideUserInterfaceStyle(UIUserInterfaceStyle::light);
-}
-
-} // namespace
 
 TrendsView::TrendsView() : TrendsView(CGRect::zero()) {}
 
@@ -39,7 +19,8 @@ TrendsView::TrendsView(const CGRect& frame) : AppSubView(frame), unlockView(make
 
 void TrendsView::setupViews() {
     setBackgroundColor(UIColor::make("#ECF1F4"));
-    const char* keys[] = {"dashboard_latest", "dashboard_days", "dashboard_weeks", "dashboard_months"};
+    const char* keys[] = {"dashboard_latest", "dashboard_days", "dashboard_weeks",
+                          "dashboard_months"};
     for (int i = 0; i < 4; ++i)
         segmentedControl->insertSegment(PanelText::capitalized(localized(keys[i])), i, false);
     headerView->setBackgroundColor(UIColor::whiteColor());
@@ -51,7 +32,8 @@ void TrendsView::setupViews() {
 void TrendsView::setup() {
     AppSubView::setup();
     addBottomBorder(*headerView, UIColor{0, 0, 0, 0.04}, 1);
-    headerView->makeConstraints([](ConstraintMaker& make) { make.top().left().right().equalToSuperview(); });
+    headerView->makeConstraints(
+        [](ConstraintMaker& make) { make.top().left().right().equalToSuperview(); });
     segmentedControl->makeConstraints([](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(10);
         make.left().right().equalToSuperview().inset(16);
@@ -80,8 +62,9 @@ void TrendsView::segmentChanged(int index) {
 }
 
 void TrendsView::updateTrends() {
-    unlockView->configure(trendPeriods(healthVariabilities, selectedSegment, Foundation::Calendar::current()),
-                          interpreter);
+    unlockView->configure(
+        trendPeriods(healthVariabilities, selectedSegment, Foundation::Calendar::current()),
+        interpreter);
 }
 
 } // namespace DashboardView::DetailView

@@ -1,0 +1,68 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Measurements/Dashboard+DetailView+Overview+Measurements+Content.hpp"
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Measurements/Dashboard+DetailView+Overview+Measurements+Content+Cell.hpp"
+
+#include "Vitalune/Extensions/UIKit/ReusableCell.hpp"
+#include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
+
+#include <algorithm>
+
+namespace DashboardView::DetailView {
+
+MeasurementsContentView::MeasurementsContentView() : HistoryListView(Metrics{}) {
+    registerCell<Cell>(*collectionView());
+    registerHeader<Header>(*collectionView());
+}
+
+std::vector<MeasurementsContentView::Section>
+MeasurementsContentView::sections(const std::vector<HealthVariability>& measurements) {
+    return monthSections(
+        measurements, [](const HealthVariability& m) { return m.date; },
+        Foundation::Calendar::current());
+}
+
+void MeasurementsContentView::setup() {
+    HistoryListView::setup();
+    const auto weak =
+        std::weak_ptr(std::static_pointer_cast<MeasurementsContentView>(shared_from_this()));
+    dataSource = std::make_shared<DataSource>(
+        [weak](DataSource&, UICollectionView& view, const IndexPath& at,
+               const HealthVariability& measurement) -> std::shared_ptr<UICollectionViewCell> {
+            const auto self = weak.lock();
+            if (!self) return std::make_shared<UICollectionViewCell>();
+            auto cell = dequeueReusableCell<Cell>(view, at);
+            cell->configure(measurement, self->interpreter);
+            cell->delegate = weak;
+            return cell;
+        });
+    provideMonthHeaders<Header>(*dataSource);
+    bindItems(items.asObservable().map(&MeasurementsContentView::sections), collectionView(),
+              dataSource)
+        .disposed(disposeBag);
+}
+
+void MeasurementsContentView::configure(const std::vector<HealthVariability>& measurements,
+                                        Interpreter newInterpreter) {
+    interpreter = std::move(newInterpreter);
+    auto sorted = measurements;
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const HealthVariability& a, const HealthVariability& b) { return a.date < b.date; });
+    items.accept(std::move(sorted));
+    attachRefreshControl();
+}
+
+std::optional<HealthVariability> MeasurementsContentView::item(const IndexPath& indexPath) const {
+    if (!dataSource) return std::nullopt;
+    return sectionItem(dataSource->sectionModels(), indexPath);
+}
+
+std::function<void()> MeasurementsContentView::deletion(const IndexPath& indexPath) {
+    const auto cell = cellForItem<Cell>(*collectionView(), indexPath);
+    if (!cell || !cell->measurementView->item) return {};
+    return deletionSending(std::static_pointer_cast<MeasurementsContentView>(shared_from_this()),
+                           &MeasurementsContentView::deleteSubject, *cell->measurementView->item,
+                           "measurement");
+}
+
+} // namespace DashboardView::DetailView
