@@ -357,7 +357,8 @@ void CALayer::display() {
     const CGFloat scale = state_.contentsScale > 0 ? state_.contentsScale : 1;
     const auto width = static_cast<std::size_t>(std::ceil(b.width() * scale));
     const auto height = static_cast<std::size_t>(std::ceil(b.height() * scale));
-    const auto context = CGContext::makeBitmap(width, height);
+    // A layer whose draw draws nothing (most views) costs no bitmap.
+    const auto context = CGContext::makeBitmapOnFirstUse(width, height);
     context->scaleBy(scale, scale);
     context->translateBy(-b.minX(), -b.minY());
     draw(*context);
