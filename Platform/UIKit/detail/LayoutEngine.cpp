@@ -199,7 +199,14 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
         }
         return true;
     };
-    const bool incremental = !full && stillValid();
+    // When most of what the solver holds leaves (a screen replaced by another), starting over
+    // costs less than taking it out piece by piece: only what stays is put in again.
+    std::unordered_set<const NSLayoutConstraint*> usedSet(used.begin(), used.end());
+    const auto leaving = static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [&](const Entry& entry) { return !usedSet.count(entry.source.get()); }));
+    const bool mostlyLeaving = leaving > 2 * (entries_.size() - leaving);
+    const bool incremental = !full && !mostlyLeaving && stillValid();
     if (!incremental) {
         ++rebuilds_;
         solver_.reset();
@@ -257,7 +264,6 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
     };
 
     // Entries that are no longer used leave the solver; new ones join it.
-    std::unordered_set<const NSLayoutConstraint*> usedSet(used.begin(), used.end());
     std::unordered_set<const NSLayoutConstraint*> present;
     std::erase_if(entries_, [&](Entry& entry) {
         if (usedSet.count(entry.source.get())) {
