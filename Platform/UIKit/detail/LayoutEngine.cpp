@@ -363,11 +363,15 @@ LayoutEngine::crossingShift(const Participant& item, const Participant* other) {
     // The lowest item that holds both (or is one of them): below it, each item's position is in
     // the bounds space of its containers, so the origins of the containers between the item and
     // that common one are taken off. An inset guide sits on its owner's frame, not its bounds.
-    std::unordered_set<const Participant*> aboveOther;
+    // Containers are a few levels deep: a list beats a hash set made for every constraint.
+    std::vector<const Participant*> aboveOther;
     for (const Participant* c = other; c; c = containerOf(*c))
-        aboveOther.insert(c);
+        aboveOther.push_back(c);
+    const auto holdsOther = [&](const Participant* c) {
+        return std::find(aboveOther.begin(), aboveOther.end(), c) != aboveOther.end();
+    };
     const Participant* common = &item;
-    while (common && !aboveOther.count(common))
+    while (common && !holdsOther(common))
         common = containerOf(*common);
     Layout::Expression x(0.0);
     Layout::Expression y(0.0);
