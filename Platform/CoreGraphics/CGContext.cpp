@@ -199,8 +199,12 @@ private:
 };
 
 struct CGContext::Impl {
+    std::size_t width = 0;
+    std::size_t height = 0;
+    // Made by cairo() on first use; until then the transform is kept in `pending`.
     detail::SurfacePtr surface;
     cairo_t* cr = nullptr;
+    CGAffineTransform pending;
     std::vector<State> states{State{}};
     bool recordsCalls = false;
     bool mayHaveDrawn = false;
@@ -210,25 +214,56 @@ struct CGContext::Impl {
     ~Impl() {
         if (cr) cairo_destroy(cr);
     }
+    // The cairo context, and the bitmap under it made on the first call. Throws CGContextError
+    // when the bitmap cannot be made.
+    cairo_t* cairo() {
+        if (cr) return cr;
+        detail::SurfacePtr made(cairo_image_surface_create(
+            CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height)));
+        detail::check(cairo_surface_status(made.get()), "bitmap context");
+        cairo_t* context = cairo_create(made.get());
+        if (const auto status = cairo_status(context); status != CAIRO_STATUS_SUCCESS) {
+            cairo_destroy(context);
+            detail::check(status, "bitmap context");
+        }
+        cairo_set_line_width(context, 1);
+        const cairo_matrix_t m{pending.a, pending.b, pending.c, pending.d, pending.tx, pending.ty};
+        cairo_set_matrix(context, &m);
+        surface = std::move(made);
+        cr = context;
+        return cr;
+    }
+    // Applies `t` before the current transform.
+    void transform(const CGAffineTransform& t) {
+        if (!cr) {
+            pending = t.concatenating(pending);
+            return;
+        }
+        const cairo_matrix_t m{t.a, t.b, t.c, t.d, t.tx, t.ty};
+        cairo_transform(cr, &m);
+    }
     State& state() { return states.back(); }
     void source(const CGColor& c) {
-        cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha * state().alpha);
+        cairo_set_source_rgba(cairo(), c.red, c.green, c.blue, c.alpha * state().alpha);
     }
 };
 
 std::shared_ptr<CGContext> CGContext::makeBitmap(std::size_t width, std::size_t height) {
+    auto context = makeBitmapOnFirstUse(width, height);
+    (void)context->impl_->cairo();
+    return context;
+}
+
+std::shared_ptr<CGContext> CGContext::makeBitmapOnFirstUse(std::size_t width,
+                                                           std::size_t height) {
     constexpr std::size_t limit = 32767; // cairo's largest image side
     if (width > limit || height > limit) {
         throw CGContextError("bitmap context of " + std::to_string(width) + " x " +
                              std::to_string(height) + " pixels is too large");
     }
     auto impl = std::make_unique<Impl>();
-    impl->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
-                                                   static_cast<int>(height)));
-    detail::check(cairo_surface_status(impl->surface.get()), "bitmap context");
-    impl->cr = cairo_create(impl->surface.get());
-    detail::check(cairo_status(impl->cr), "bitmap context");
-    cairo_set_line_width(impl->cr, 1);
+    impl->width = width;
+    impl->height = height;
     return std::make_shared<CGContext>(Passkey{}, std::move(impl));
 }
 
@@ -253,7 +288,7 @@ void detail::clipAndClear(cairo_t* cr, const CGRect& rect) {
 
 cairo_t* detail::cairoContext(CGContext& context) {
     context.impl_->mayHaveDrawn = true;
-    return context.impl_->cr;
+    return context.impl_->cairo();
 }
 
 bool detail::mayHaveDrawn(const CGContext& context) {
@@ -263,14 +298,15 @@ bool detail::mayHaveDrawn(const CGContext& context) {
 CGContext::~CGContext() = default;
 
 std::size_t CGContext::width() const {
-    return static_cast<std::size_t>(cairo_image_surface_get_width(impl_->surface.get()));
+    return impl_->width;
 }
 
 std::size_t CGContext::height() const {
-    return static_cast<std::size_t>(cairo_image_surface_get_height(impl_->surface.get()));
+    return impl_->height;
 }
 
 CGContext::Bytes CGContext::bytes() const {
+    (void)impl_->cairo();
     cairo_surface_t* surface = impl_->surface.get();
     cairo_surface_flush(surface);
     return {cairo_image_surface_get_data(surface),
@@ -279,14 +315,14 @@ CGContext::Bytes CGContext::bytes() const {
 
 void CGContext::saveGState() {
     record(CGDrawingCall::Kind::saveGState, {});
-    cairo_save(impl_->cr);
+    cairo_save(impl_->cairo());
     impl_->states.push_back(impl_->state());
 }
 
 void CGContext::restoreGState() {
     if (impl_->states.size() < 2) return;
     impl_->states.pop_back();
-    cairo_restore(impl_->cr);
+    cairo_restore(impl_->cairo());
     record(CGDrawingCall::Kind::restoreGState, {});
 }
 
@@ -316,23 +352,23 @@ void CGContext::clearRecordedCalls() {
 }
 
 void CGContext::translateBy(CGFloat x, CGFloat y) {
-    cairo_translate(impl_->cr, x, y);
+    impl_->transform(CGAffineTransform::translation(x, y));
 }
 
 void CGContext::scaleBy(CGFloat x, CGFloat y) {
-    cairo_scale(impl_->cr, x, y);
+    impl_->transform(CGAffineTransform::scale(x, y));
 }
 
 void CGContext::rotate(CGFloat angle) {
-    cairo_rotate(impl_->cr, angle);
+    impl_->transform(CGAffineTransform::rotation(angle));
 }
 
 void CGContext::concatenate(const CGAffineTransform& t) {
-    const cairo_matrix_t m{t.a, t.b, t.c, t.d, t.tx, t.ty};
-    cairo_transform(impl_->cr, &m);
+    impl_->transform(t);
 }
 
 CGAffineTransform CGContext::ctm() const {
+    if (!impl_->cr) return impl_->pending;
     cairo_matrix_t m;
     cairo_get_matrix(impl_->cr, &m);
     return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
@@ -355,27 +391,27 @@ CGColor CGContext::strokeColor() const {
 }
 
 void CGContext::setLineWidth(CGFloat width) {
-    cairo_set_line_width(impl_->cr, std::max(0.0, width));
+    cairo_set_line_width(impl_->cairo(), std::max(0.0, width));
 }
 
 CGFloat CGContext::lineWidth() const {
-    return cairo_get_line_width(impl_->cr);
+    return cairo_get_line_width(impl_->cairo());
 }
 
 void CGContext::setLineCap(CGLineCap cap) {
     constexpr cairo_line_cap_t caps[] = {CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_ROUND,
                                          CAIRO_LINE_CAP_SQUARE};
-    cairo_set_line_cap(impl_->cr, caps[static_cast<int>(cap)]);
+    cairo_set_line_cap(impl_->cairo(), caps[static_cast<int>(cap)]);
 }
 
 void CGContext::setLineJoin(CGLineJoin join) {
     constexpr cairo_line_join_t joins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND,
                                            CAIRO_LINE_JOIN_BEVEL};
-    cairo_set_line_join(impl_->cr, joins[static_cast<int>(join)]);
+    cairo_set_line_join(impl_->cairo(), joins[static_cast<int>(join)]);
 }
 
 void CGContext::setMiterLimit(CGFloat limit) {
-    cairo_set_miter_limit(impl_->cr, limit);
+    cairo_set_miter_limit(impl_->cairo(), limit);
 }
 
 void CGContext::setLineDash(CGFloat phase, const std::vector<CGFloat>& lengths) {
@@ -384,10 +420,10 @@ void CGContext::setLineDash(CGFloat phase, const std::vector<CGFloat>& lengths) 
         std::none_of(lengths.begin(), lengths.end(), [](CGFloat v) { return !(v >= 0); }) &&
         std::any_of(lengths.begin(), lengths.end(), [](CGFloat v) { return v > 0; });
     if (!usable) {
-        cairo_set_dash(impl_->cr, nullptr, 0, 0);
+        cairo_set_dash(impl_->cairo(), nullptr, 0, 0);
         return;
     }
-    cairo_set_dash(impl_->cr, lengths.data(), static_cast<int>(lengths.size()), phase);
+    cairo_set_dash(impl_->cairo(), lengths.data(), static_cast<int>(lengths.size()), phase);
 }
 
 void CGContext::setAlpha(CGFloat alpha) {
@@ -399,54 +435,54 @@ CGFloat CGContext::alpha() const {
 }
 
 void CGContext::setBlendMode(CGBlendMode mode) {
-    cairo_set_operator(impl_->cr, cairoOperator(mode));
+    cairo_set_operator(impl_->cairo(), cairoOperator(mode));
 }
 
 void CGContext::setShouldAntialias(bool antialias) {
-    cairo_set_antialias(impl_->cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    cairo_set_antialias(impl_->cairo(), antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
 }
 
 void CGContext::beginPath() {
-    cairo_new_path(impl_->cr);
+    cairo_new_path(impl_->cairo());
 }
 
 void CGContext::addPath(const CGPath& path) {
-    appendPath(impl_->cr, path);
+    appendPath(impl_->cairo(), path);
 }
 
 void CGContext::move(CGPoint to) {
-    cairo_move_to(impl_->cr, to.x, to.y);
+    cairo_move_to(impl_->cairo(), to.x, to.y);
 }
 
 void CGContext::addLine(CGPoint to) {
-    if (!cairo_has_current_point(impl_->cr)) {
-        cairo_move_to(impl_->cr, to.x, to.y);
+    if (!cairo_has_current_point(impl_->cairo())) {
+        cairo_move_to(impl_->cairo(), to.x, to.y);
         return;
     }
-    cairo_line_to(impl_->cr, to.x, to.y);
+    cairo_line_to(impl_->cairo(), to.x, to.y);
 }
 
 void CGContext::addCurve(CGPoint to, CGPoint control1, CGPoint control2) {
-    if (!cairo_has_current_point(impl_->cr)) cairo_move_to(impl_->cr, to.x, to.y);
-    cairo_curve_to(impl_->cr, control1.x, control1.y, control2.x, control2.y, to.x, to.y);
+    if (!cairo_has_current_point(impl_->cairo())) cairo_move_to(impl_->cairo(), to.x, to.y);
+    cairo_curve_to(impl_->cairo(), control1.x, control1.y, control2.x, control2.y, to.x, to.y);
 }
 
 void CGContext::addRect(CGRect rect) {
-    appendPath(impl_->cr, CGPath::make(rect));
+    appendPath(impl_->cairo(), CGPath::make(rect));
 }
 
 void CGContext::addEllipse(CGRect rect) {
-    appendPath(impl_->cr, CGPath::makeEllipse(rect));
+    appendPath(impl_->cairo(), CGPath::makeEllipse(rect));
 }
 
 void CGContext::closePath() {
-    cairo_close_path(impl_->cr);
+    cairo_close_path(impl_->cairo());
 }
 
 bool CGContext::isPathEmpty() const {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    cairo_path_extents(impl_->cr, &x0, &y0, &x1, &y1);
-    return !cairo_has_current_point(impl_->cr) && x0 == x1 && y0 == y1;
+    cairo_path_extents(impl_->cairo(), &x0, &y0, &x1, &y1);
+    return !cairo_has_current_point(impl_->cairo()) && x0 == x1 && y0 == y1;
 }
 
 void CGContext::fillPath(CGPathFillRule rule) {
@@ -458,7 +494,7 @@ void CGContext::strokePath() {
 }
 
 void CGContext::drawPath(CGPathDrawingMode mode) {
-    cairo_t* cr = impl_->cr;
+    cairo_t* cr = impl_->cairo();
     const bool fills = mode != CGPathDrawingMode::stroke;
     const bool strokes = mode == CGPathDrawingMode::stroke ||
                          mode == CGPathDrawingMode::fillStroke ||
@@ -485,22 +521,22 @@ void CGContext::drawPath(CGPathDrawingMode mode) {
 }
 
 void CGContext::clip(CGPathFillRule rule) {
-    if (impl_->recordsCalls) record(CGDrawingCall::Kind::clip, pathExtents(impl_->cr));
-    cairo_set_fill_rule(impl_->cr, cairoFillRule(rule));
-    cairo_clip(impl_->cr);
+    if (impl_->recordsCalls) record(CGDrawingCall::Kind::clip, pathExtents(impl_->cairo()));
+    cairo_set_fill_rule(impl_->cairo(), cairoFillRule(rule));
+    cairo_clip(impl_->cairo());
 }
 
 void CGContext::clip(CGRect rect) {
-    const PathAside aside(impl_->cr);
+    const PathAside aside(impl_->cairo());
     addRect(rect);
     record(CGDrawingCall::Kind::clip, rect.standardized());
-    cairo_set_fill_rule(impl_->cr, CAIRO_FILL_RULE_WINDING);
-    cairo_clip(impl_->cr);
+    cairo_set_fill_rule(impl_->cairo(), CAIRO_FILL_RULE_WINDING);
+    cairo_clip(impl_->cairo());
 }
 
 void CGContext::withPath(const CGPath& path, CGPathDrawingMode mode) {
-    const PathAside aside(impl_->cr);
-    appendPath(impl_->cr, path);
+    const PathAside aside(impl_->cairo());
+    appendPath(impl_->cairo(), path);
     drawPath(mode);
 }
 
@@ -521,7 +557,7 @@ void CGContext::strokeEllipse(CGRect rect) {
 }
 
 void CGContext::clear(CGRect rect) {
-    cairo_t* cr = impl_->cr;
+    cairo_t* cr = impl_->cairo();
     impl_->mayHaveDrawn = true;
     record(CGDrawingCall::Kind::clear, rect.standardized());
     const PathAside aside(cr);
@@ -537,7 +573,7 @@ void CGContext::draw(const CGImage& image, CGRect rect) {
     // An image drawn again (a layer's bitmap on every frame) reuses its converted pixels.
     if (!detail::keptSurface(image)) return;
     impl_->mayHaveDrawn = true;
-    cairo_t* cr = impl_->cr;
+    cairo_t* cr = impl_->cairo();
     const PathAside aside(cr);
     const CGRect r = rect.standardized();
     record(CGDrawingCall::Kind::drawImage, r);
@@ -548,7 +584,7 @@ void CGContext::drawLinearGradient(const CGGradient& gradient, CGPoint start, CG
                                    CGGradientDrawingOptions options) {
     const CGFloat length = std::hypot(end.x - start.x, end.y - start.y);
     if (gradient.colors().empty() || length == 0) return;
-    cairo_t* cr = impl_->cr;
+    cairo_t* cr = impl_->cairo();
     impl_->mayHaveDrawn = true;
     const bool before = contains(options, CGGradientDrawingOptions::drawsBeforeStartLocation);
     const bool after = contains(options, CGGradientDrawingOptions::drawsAfterEndLocation);
@@ -636,7 +672,7 @@ void CGContext::drawRadialGradient(const CGGradient& gradient, CGPoint startCent
                                    CGFloat startRadius, CGPoint endCenter, CGFloat endRadius,
                                    CGGradientDrawingOptions options) {
     if (gradient.colors().empty()) return;
-    cairo_t* cr = impl_->cr;
+    cairo_t* cr = impl_->cairo();
     impl_->mayHaveDrawn = true;
     if (impl_->recordsCalls)
         record(CGDrawingCall::Kind::drawRadialGradient, clipExtents(cr), CGColor::clear(),
@@ -656,6 +692,7 @@ void CGContext::drawRadialGradient(const CGGradient& gradient, CGPoint startCent
 }
 
 std::shared_ptr<CGImage> CGContext::makeImage() const {
+    (void)impl_->cairo();
     return detail::imageFromSurface(impl_->surface.get());
 }
 

@@ -92,6 +92,11 @@ public:
     // cannot be made.
     [[nodiscard]] static std::shared_ptr<CGContext> makeBitmap(std::size_t width,
                                                                std::size_t height);
+    // The same, but the bitmap is made on the context's first use other than a change of the
+    // transform, so that a context nothing is drawn into costs no pixels. Throws CGContextError
+    // for a size too large, and from that first use when the bitmap cannot be made.
+    [[nodiscard]] static std::shared_ptr<CGContext> makeBitmapOnFirstUse(std::size_t width,
+                                                                         std::size_t height);
     ~CGContext();
     CGContext(const CGContext&) = delete;
     CGContext& operator=(const CGContext&) = delete;

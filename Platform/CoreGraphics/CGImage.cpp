@@ -89,7 +89,7 @@ CGImage::CGImage(Layout layout, std::shared_ptr<const CGDataProvider> provider)
     : layout_(layout), dataProvider_(std::move(provider)) {
     assert(layout_.bytesPerRow * 8 >= layout_.width * layout_.bitsPerPixel &&
            "a row must hold every pixel");
-    assert(dataProvider_->bytes().size() >= layout_.bytesPerRow * layout_.height &&
+    assert(dataProvider_->size() >= layout_.bytesPerRow * layout_.height &&
            "the bytes must hold every row");
 }
 

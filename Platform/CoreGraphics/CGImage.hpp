@@ -29,14 +29,20 @@ enum class CGImageAlphaInfo {
 };
 
 // The byte source of an image. A provider made with a release function hands its bytes to it when
-// the last user is gone (a renderer uses this to reuse its buffers); nobody reads them after.
+// the last user is gone (a renderer uses this to reuse its buffers); nobody reads them after. A
+// provider made with a function makes its bytes on their first use (from any thread, once), for
+// images that are mostly drawn from a form of their own and seldom read byte by byte.
 class CGDataProvider {
 public:
     using Release = std::function<void(std::vector<std::uint8_t>&&)>;
+    using Make = std::function<std::vector<std::uint8_t>()>;
 
-    explicit CGDataProvider(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    explicit CGDataProvider(std::vector<std::uint8_t> bytes)
+        : bytes_(std::move(bytes)), size_(bytes_.size()) {}
     CGDataProvider(std::vector<std::uint8_t> bytes, Release release)
-        : bytes_(std::move(bytes)), release_(std::move(release)) {}
+        : bytes_(std::move(bytes)), size_(bytes_.size()), release_(std::move(release)) {}
+    // `make` gives exactly `size` bytes.
+    CGDataProvider(std::size_t size, Make make) : size_(size), make_(std::move(make)) {}
     CGDataProvider(const CGDataProvider&) = delete;
     CGDataProvider& operator=(const CGDataProvider&) = delete;
     ~CGDataProvider() {
@@ -44,12 +50,21 @@ public:
     }
 
     // A copy of every byte.
-    [[nodiscard]] std::vector<std::uint8_t> copyData() const { return bytes_; }
-    [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    [[nodiscard]] std::vector<std::uint8_t> copyData() const { return bytes(); }
+    [[nodiscard]] const std::vector<std::uint8_t>& bytes() const {
+        if (make_) std::call_once(made_, [this] { bytes_ = make_(); });
+        return bytes_;
+    }
+    // How many bytes there are, without making them.
+    [[nodiscard]] std::size_t size() const { return size_; }
 
 private:
-    std::vector<std::uint8_t> bytes_; // never changed while the provider is in use
+    // Never changed while the provider is in use, once made.
+    mutable std::vector<std::uint8_t> bytes_;
+    const std::size_t size_;
     Release release_;
+    const Make make_;
+    mutable std::once_flag made_;
 };
 
 class CGImage {

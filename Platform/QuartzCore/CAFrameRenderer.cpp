@@ -297,6 +297,7 @@ struct CAFrameRenderer::Impl {
     CFTimeInterval time = 0;
     unsigned frames = 0;
     unsigned wholeFrames = 0;
+    unsigned contentsDrawn = 0;
 };
 
 CAFrameRenderer::CAFrameRenderer(CGFloat scale) : impl_(std::make_unique<Impl>()) {
@@ -354,7 +355,9 @@ CGRect CAFrameRenderer::render(CALayer& layer) {
         }
         impl.prints = std::move(prints);
         impl.time = now;
+        impl.contentsDrawn = 0;
         if (damage.isEmpty()) return {};
+        const std::uint64_t contentDrawsBefore = detail::ownContentDrawCount();
         CGContext& context = *impl.context;
         if (scroll) movePixels(context, scroll->inside, scroll->by);
         context.saveGState();
@@ -367,6 +370,8 @@ CGRect CAFrameRenderer::render(CALayer& layer) {
                 if (!part.isEmpty()) detail::renderDamage(layer, context, part, impl.prints);
         }
         context.restoreGState();
+        impl.contentsDrawn =
+            static_cast<unsigned>(detail::ownContentDrawCount() - contentDrawsBefore);
         ++impl.frames;
         if (whole || damage == frame) ++impl.wholeFrames;
         return damage;
@@ -402,6 +407,8 @@ std::shared_ptr<CGImage> CAFrameRenderer::makeImage() const {
 unsigned CAFrameRenderer::framesDrawn() const { return impl_->frames; }
 
 unsigned CAFrameRenderer::wholeFramesDrawn() const { return impl_->wholeFrames; }
+
+unsigned CAFrameRenderer::contentsDrawnLastFrame() const { return impl_->contentsDrawn; }
 
 std::size_t CAFrameRenderer::keptPixelBytes() { return detail::keptPixelBytes(); }
 

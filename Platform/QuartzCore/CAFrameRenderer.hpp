@@ -43,6 +43,9 @@ public:
     // Renders that drew anything, and how many of them drew the whole frame.
     [[nodiscard]] unsigned framesDrawn() const;
     [[nodiscard]] unsigned wholeFramesDrawn() const;
+    // How many layers' own content (text, a shape, a ramp, a video frame) the last render drew
+    // anew instead of copying the pixels kept for it.
+    [[nodiscard]] unsigned contentsDrawnLastFrame() const;
 
     // Bytes of the pixels kept for layers between frames, over every renderer, and the most
     // kept: past it, the longest unused go first. A layer's pixels go when it leaves the tree a

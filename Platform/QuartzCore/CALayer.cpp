@@ -260,7 +260,7 @@ void CALayer::setMask(std::shared_ptr<CALayer> mask) {
         mask->maskOwner_ = weak_from_this();
     }
     mask_ = std::move(mask);
-    contentChanged();
+    appearanceChanged();
     if (mask_) mask_->rescheduleAnimationTimers();
 }
 
@@ -305,7 +305,7 @@ void CALayer::attach(const std::shared_ptr<CALayer>& layer, std::size_t index) {
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     keep->superlayer_ = weak_from_this();
     needsLayout_ = true;
-    contentChanged();
+    appearanceChanged();
     keep->rescheduleAnimationTimers();
 }
 
@@ -338,7 +338,7 @@ void CALayer::removeFromSuperlayer() {
     list.erase(std::remove(list.begin(), list.end(), keep), list.end());
     superlayer_.reset();
     parent->needsLayout_ = true;
-    parent->contentChanged();
+    parent->appearanceChanged();
     rescheduleAnimationTimers();
 }
 
@@ -357,7 +357,8 @@ void CALayer::display() {
     const CGFloat scale = state_.contentsScale > 0 ? state_.contentsScale : 1;
     const auto width = static_cast<std::size_t>(std::ceil(b.width() * scale));
     const auto height = static_cast<std::size_t>(std::ceil(b.height() * scale));
-    const auto context = CGContext::makeBitmap(width, height);
+    // A layer whose draw draws nothing (most views) costs no bitmap.
+    const auto context = CGContext::makeBitmapOnFirstUse(width, height);
     context->scaleBy(scale, scale);
     context->translateBy(-b.minX(), -b.minY());
     draw(*context);
@@ -543,7 +544,7 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, const std::stri
     auto& stored = *entry;
     animations_.push_back(std::move(entry));
     // What is shown now follows the animation too.
-    contentChanged();
+    appearanceChanged();
     scheduleCheck(stored);
 }
 
@@ -575,14 +576,14 @@ void CALayer::removeAnimation(const std::string& key) {
     if (at == animations_.end()) return;
     auto entry = std::move(*at);
     animations_.erase(at);
-    contentChanged();
+    appearanceChanged();
     notifyStop(*entry, false, true);
 }
 
 void CALayer::removeAllAnimations() {
     auto entries = std::move(animations_);
     animations_.clear();
-    if (!entries.empty()) contentChanged();
+    if (!entries.empty()) appearanceChanged();
     for (auto& entry : entries)
         notifyStop(*entry, false, true);
 }
@@ -670,7 +671,7 @@ void CALayer::checkAnimation(std::uint64_t id, std::uint64_t generation) {
         if (a.isRemovedOnCompletion()) {
             auto finished = std::move(*still);
             animations_.erase(still);
-            contentChanged();
+            appearanceChanged();
             notifyStop(*finished, true, false);
         } else {
             notifyStop(entry, true, false);
@@ -813,10 +814,33 @@ std::uint64_t CALayer::latestContentVersion() { return lastContentVersion.load()
 
 void CALayer::contentChanged() {
     contentVersion_ = ++lastContentVersion;
+    drawingVersion_ = contentVersion_;
 }
 
+void CALayer::appearanceChanged() {
+    contentVersion_ = ++lastContentVersion;
+}
+
+namespace {
+
+// The values that place or composite a layer without changing what it draws itself.
+bool placesOrComposites(const char* key) {
+    static constexpr std::string_view keys[] = {
+        "position",     "anchorPoint",   "zPosition",    "transform",    "opacity",
+        "hidden",       "backgroundColor", "borderWidth", "borderColor", "shadowColor",
+        "shadowOpacity", "shadowOffset", "shadowRadius", "shadowPath",   "masksToBounds"};
+    return std::find(std::begin(keys), std::end(keys), std::string_view(key)) != std::end(keys);
+}
+
+} // namespace
+
 void CALayer::didChange(const char* key, const std::optional<CAValue>& old, bool changed) {
-    if (changed) contentChanged();
+    if (changed) {
+        if (placesOrComposites(key))
+            appearanceChanged();
+        else
+            contentChanged();
+    }
     if (!old) return;
     std::shared_ptr<CAAnimation> action;
     const std::string name(key);

@@ -285,6 +285,12 @@ public:
     // highest version rises whenever anything in it changes. The renderer keeps a tree's pixels
     // while that version stays.
     [[nodiscard]] std::uint64_t contentVersion() const { return contentVersion_; }
+    // Rises with every change of what the layer draws itself in its bounds (the values its kind
+    // draws from, its contents and their placement, the display pass's bitmap, its bounds and
+    // corners), but not with a move, a fade, a change of its background, border, shadow,
+    // sublayers or mask, or an animation added or ended. The renderer keeps what the layer drew
+    // itself while it stays.
+    [[nodiscard]] std::uint64_t drawingVersion() const { return drawingVersion_; }
     // The highest content version any layer of the program has been given: it rises with every
     // change of any layer, so a window that saw the same value last frame has nothing new to
     // show but what animations show.
@@ -342,6 +348,9 @@ protected:
     // Raises contentVersion(); every setter of a value the layer draws calls it (those through
     // changeValue and didChange do so there).
     void contentChanged();
+    // Raises contentVersion() alone: a change of how the layer is placed or composited that
+    // leaves what it draws itself as it was.
+    void appearanceChanged();
     // A setter's whole work: store `value` in `field` and run the action for `key`.
     template <class Field, class Value>
     void changeValue(const char* key, Field& field, Value&& value) {
@@ -381,6 +390,7 @@ private:
     std::optional<Transition> transition_;
     std::shared_ptr<CGImage> drawn_;
     std::uint64_t contentVersion_ = 0;
+    std::uint64_t drawingVersion_ = 0;
     bool needsDisplay_ = false;
     bool needsLayout_ = false;
 };

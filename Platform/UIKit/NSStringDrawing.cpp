@@ -2,6 +2,7 @@
 
 #include "CoreGraphics/CGContext.hpp"
 #include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/detail/TextFonts.hpp"
 #include "UIKit/detail/TextUTF16.hpp"
@@ -11,9 +12,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -388,7 +393,103 @@ void reportMissing(const std::vector<char32_t>& missing, const NSAttributedStrin
     }
 }
 
+// Everything a layout is made from (the text, its attributes and the options but the owner), as
+// bytes: two layouts made from equal keys are the same.
+class LayoutKey {
+public:
+    LayoutKey(const NSAttributedString& string, const NSTextLayoutOptions& options) {
+        add(string.string());
+        for (const auto& run : string.runs()) {
+            add(run.length);
+            add(run.attributes.size());
+            for (const auto& [key, value] : run.attributes) {
+                add(key.rawValue);
+                add(value.index());
+                std::visit([this](const auto& v) { add(v); }, value);
+            }
+        }
+        add(options.size.width);
+        add(options.size.height);
+        add(options.numberOfLines);
+        add(options.wraps);
+        add(options.lineBreakMode);
+        add(options.font);
+        add(options.textColor);
+        add(options.alignment);
+        add(options.minimumScaleFactor);
+    }
+    [[nodiscard]] const std::string& bytes() const { return bytes_; }
+
+private:
+    template <class T>
+        requires(std::is_arithmetic_v<T> || std::is_enum_v<T>)
+    void add(T value) {
+        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    void add(const std::string& text) {
+        add(text.size());
+        bytes_ += text;
+    }
+    void add(const UIFont& font) {
+        add(font.fontName());
+        add(font.familyName());
+        add(font.weight());
+        add(font.isItalic());
+        add(font.pointSize());
+    }
+    void add(const UIColor& color) {
+        add(color.red());
+        add(color.green());
+        add(color.blue());
+        add(color.alpha());
+    }
+    void add(const std::shared_ptr<NSParagraphStyle>& style) {
+        add(style != nullptr);
+        if (!style) return;
+        add(style->alignment());
+        add(style->lineBreakMode());
+        add(style->lineBreakStrategy());
+        add(style->lineSpacing());
+        add(style->minimumLineHeight());
+        add(style->maximumLineHeight());
+        add(style->lineHeightMultiple());
+        add(style->firstLineHeadIndent());
+    }
+    template <class T> void add(const std::optional<T>& value) {
+        add(value.has_value());
+        if (value) add(*value);
+    }
+
+    std::string bytes_;
+};
+
 } // namespace
+
+// The layouts made in this process, by everything they were made from, so that the same text in
+// the same box (a label measured and then drawn, a screen made again, a chart's axis labels) is
+// laid out once. Layouts are read-only once made. A shared instance of the Process; any thread.
+class NSTextLayout::Cache {
+public:
+    [[nodiscard]] static std::shared_ptr<Cache> shared() {
+        return Foundation::Process::current().shared<Cache>();
+    }
+    [[nodiscard]] std::shared_ptr<const Impl> find(const std::string& key) {
+        const std::lock_guard lock(mutex_);
+        const auto found = layouts_.find(key);
+        return found == layouts_.end() ? nullptr : found->second;
+    }
+    void insert(std::string key, std::shared_ptr<const Impl> layout) {
+        const std::lock_guard lock(mutex_);
+        // A bound, so that texts that keep changing (a running clock) cannot grow it for ever.
+        if (layouts_.size() >= capacity) layouts_.clear();
+        layouts_.emplace(std::move(key), std::move(layout));
+    }
+
+private:
+    static constexpr std::size_t capacity = 1024;
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::shared_ptr<const Impl>> layouts_;
+};
 
 struct NSTextLayout::Impl {
     struct Drawn {
@@ -500,9 +601,19 @@ std::unique_ptr<NSTextLayout::Impl> NSTextLayout::layOut(const NSAttributedStrin
 }
 
 NSTextLayout::NSTextLayout(const NSAttributedString& string, const NSTextLayoutOptions& options) {
-    impl_ = layOut(string, options, 1);
+    const auto cache = Cache::shared();
+    LayoutKey key(string, options);
+    impl_ = cache->find(key.bytes());
+    if (impl_) return;
+    impl_ = makeImpl(string, options);
+    cache->insert(key.bytes(), impl_);
+}
+
+std::shared_ptr<const NSTextLayout::Impl> NSTextLayout::makeImpl(const NSAttributedString& string,
+                                                                const NSTextLayoutOptions& options) {
+    auto first = layOut(string, options, 1);
     const CGFloat minimum = std::clamp(options.minimumScaleFactor, 0.01, 1.0);
-    if (!impl_->truncated || minimum >= 1) return;
+    if (!first->truncated || minimum >= 1) return first;
 
     CGFloat fits = minimum;
     CGFloat fails = 1;
@@ -518,19 +629,13 @@ NSTextLayout::NSTextLayout(const NSAttributedString& string, const NSTextLayoutO
         CGFloat guess = natural > 0 ? std::clamp(options.size.width / natural, minimum, 1.0) : 1;
         for (int step = 0; step < 3 && guess > minimum; ++step) {
             auto attempt = layOut(string, options, guess);
-            if (!attempt->truncated) {
-                impl_ = std::move(attempt);
-                return;
-            }
+            if (!attempt->truncated) return attempt;
             fails = guess;
             guess = std::max(minimum, guess * 0.995);
         }
     }
     best = layOut(string, options, minimum);
-    if (best->truncated) {
-        impl_ = std::move(best);
-        return;
-    }
+    if (best->truncated) return best;
     while (fails - fits > 1e-3) {
         const CGFloat middle = (fits + fails) / 2;
         auto attempt = layOut(string, options, middle);
@@ -541,7 +646,7 @@ NSTextLayout::NSTextLayout(const NSAttributedString& string, const NSTextLayoutO
             best = std::move(attempt);
         }
     }
-    impl_ = std::move(best);
+    return best;
 }
 
 NSTextLayout::~NSTextLayout() = default;

@@ -1,7 +1,8 @@
 #pragma once
 // Laying out, measuring and drawing attributed text with pango: the engine behind labels, text
 // measuring and drawing. A layout is made for one string and one set of options and is then
-// read-only; make and use it on the main thread.
+// read-only; make and use it on the main thread. A process lays out the same text with the same
+// options once: later layouts of it share the first.
 //
 // Lines: the text wraps at the box's width (at word boundaries, or at characters with
 // character wrapping); each line is as tall as its paragraph style lets it be (see
@@ -95,9 +96,14 @@ public:
 
 private:
     struct Impl;
+    class Cache;
+    // The layout, shrunk as the options allow.
+    [[nodiscard]] static std::shared_ptr<const Impl> makeImpl(const NSAttributedString& string,
+                                                              const NSTextLayoutOptions& options);
     [[nodiscard]] static std::unique_ptr<Impl>
     layOut(const NSAttributedString& string, const NSTextLayoutOptions& options, CGFloat scale);
-    std::unique_ptr<Impl> impl_;
+    // Shared with every layout made from the same text and options.
+    std::shared_ptr<const Impl> impl_;
 };
 
 // Plain text measured and drawn with one set of attributes.

@@ -86,11 +86,26 @@ std::shared_ptr<UIImage> UIImage::make(const std::filesystem::path& contentsOfFi
 }
 
 std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
-    if (auto image = named(name, *Foundation::Bundle::main())) return image;
-    const auto generated = generatedImagesDirectory();
-    if (generated.empty()) return nullptr;
-    const auto bundle = Foundation::Bundle::make(generated);
-    return bundle ? named(name, *bundle) : nullptr;
+    if (name.empty()) return nullptr;
+    // A name found before, in the main bundle or the generated artwork, is found again without
+    // looking at the disk (the main bundle's folder would be searched again for every name it
+    // lacks): under the main bundle's folder and the name, two separators apart.
+    const auto main = Foundation::Bundle::main();
+    std::string key = main->resourcePath().string();
+    key += '\0';
+    key += '\0';
+    key += name;
+    const auto images = NamedImages::shared();
+    if (auto image = images->find(key)) return image;
+    auto image = named(name, *main);
+    if (!image) {
+        const auto generated = generatedImagesDirectory();
+        if (generated.empty()) return nullptr;
+        const auto bundle = Foundation::Bundle::make(generated);
+        if (bundle) image = named(name, *bundle);
+    }
+    if (!image) return nullptr;
+    return images->insert(key, std::move(image));
 }
 
 std::shared_ptr<UIImage> UIImage::named(std::string_view name, const Foundation::Bundle& in) {

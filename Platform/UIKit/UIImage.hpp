@@ -40,7 +40,8 @@ public:
     [[nodiscard]] static std::shared_ptr<UIImage> make(const std::filesystem::path& contentsOfFile);
     // `UIImage(named:)`: from the main bundle or from `in`; null when no such file decodes. Each
     // image is decoded once per process and resource folder and then shared; a name that finds
-    // none is looked for again on the next call. Any thread.
+    // none is looked for again on the next call, and one found (in either place) is not looked
+    // for on disk again. Any thread.
     [[nodiscard]] static std::shared_ptr<UIImage> named(std::string_view name);
     [[nodiscard]] static std::shared_ptr<UIImage> named(std::string_view name,
                                                         const Foundation::Bundle& in);

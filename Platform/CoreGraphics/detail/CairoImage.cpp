@@ -50,7 +50,7 @@ void SurfaceDeleter::operator()(cairo_surface_t* surface) const noexcept {
 
 bool holdsEveryPixel(const CGImage& image) {
     return image.bytesPerRow() * 8 >= image.width() * image.bitsPerPixel() &&
-           image.dataProvider()->bytes().size() >= image.bytesPerRow() * image.height();
+           image.dataProvider()->size() >= image.bytesPerRow() * image.height();
 }
 
 bool premultipliedPixel(const CGImage& image, std::size_t x, std::size_t y, std::uint8_t rgba[4]) {
@@ -170,39 +170,59 @@ void paintImage(cairo_t* cr, const CGImage& image, double x, double y, double wi
     cairo_restore(cr);
 }
 
+namespace {
+
+// The layout of the bytes an image of the surface holds: the kit's own.
+CGImage::Layout layoutOf(cairo_surface_t* surface) {
+    CGImage::Layout layout;
+    layout.width = static_cast<std::size_t>(cairo_image_surface_get_width(surface));
+    layout.height = static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+    layout.bytesPerRow = layout.width * 4;
+    return layout;
+}
+
+// The surface's pixels (flushed) as premultiplied red, green, blue, alpha bytes.
+std::vector<std::uint8_t> bytesOf(cairo_surface_t* surface) {
+    const CGImage::Layout layout = layoutOf(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const bool opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+    std::vector<std::uint8_t> bytes(layout.bytesPerRow * layout.height);
+    for (std::size_t y = 0; y < layout.height; ++y) {
+        const auto* in =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        std::uint8_t* out = bytes.data() + y * layout.bytesPerRow;
+        const std::uint32_t alphaMask = opaque ? 0xff000000u : 0;
+        for (std::size_t x = 0; x < layout.width; ++x) {
+            const std::uint32_t word = rgbaWordFromArgb(in[x] | alphaMask);
+            std::memcpy(out + 4 * x, &word, 4);
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
 std::shared_ptr<CGImage> imageKeepingSurface(CGContext& context) {
     cairo_surface_t* target = cairo_get_target(cairoContext(context));
-    auto image = imageFromSurface(target);
+    cairo_surface_flush(target);
     const std::shared_ptr<void> kept(cairo_surface_reference(target), [](void* s) {
         cairo_surface_destroy(static_cast<cairo_surface_t*>(s));
     });
+    // Such an image is drawn from the surface; its bytes are converted only if someone reads
+    // them.
+    const CGImage::Layout layout = layoutOf(target);
+    auto provider = std::make_shared<const CGDataProvider>(
+        layout.bytesPerRow * layout.height,
+        [kept] { return bytesOf(static_cast<cairo_surface_t*>(kept.get())); });
+    auto image = std::make_shared<CGImage>(layout, std::move(provider));
     (void)image->drawingForm([&kept] { return kept; });
     return image;
 }
 
 std::shared_ptr<CGImage> imageFromSurface(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
-    const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(surface));
-    const auto height = static_cast<std::size_t>(cairo_image_surface_get_height(surface));
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const bool opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
-    CGImage::Layout layout;
-    layout.width = width;
-    layout.height = height;
-    layout.bytesPerRow = width * 4;
-    std::vector<std::uint8_t> bytes(layout.bytesPerRow * height);
-    for (std::size_t y = 0; y < height; ++y) {
-        const auto* in =
-            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        std::uint8_t* out = bytes.data() + y * layout.bytesPerRow;
-        const std::uint32_t alphaMask = opaque ? 0xff000000u : 0;
-        for (std::size_t x = 0; x < width; ++x) {
-            const std::uint32_t word = rgbaWordFromArgb(in[x] | alphaMask);
-            std::memcpy(out + 4 * x, &word, 4);
-        }
-    }
-    return std::make_shared<CGImage>(layout, std::move(bytes));
+    return std::make_shared<CGImage>(layoutOf(surface), bytesOf(surface));
 }
 
 void check(int status, const char* what) {

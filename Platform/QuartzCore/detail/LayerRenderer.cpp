@@ -16,6 +16,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -460,10 +461,11 @@ PatternPtr holdPattern(cairo_pattern_t* pattern) {
 // part, for the last place it was drawn at; past the byte limit the longest unused go first.
 class LayerPixels {
 public:
-    // A whole layer tree, only a layer's shadow (a shadow path's, which its own values make), or
-    // only its image (contents or display bitmap) drawn onto whole device pixels.
-    enum class Part { tree, shadow, image };
-    static constexpr int partCount = 3;
+    // A whole layer tree, only a layer's shadow (a shadow path's, which its own values make),
+    // only its image (contents or display bitmap) drawn onto whole device pixels, or only what
+    // it draws itself (text, a shape, a ramp, a video frame) drawn so.
+    enum class Part { tree, shadow, image, content };
+    static constexpr int partCount = 4;
     struct Key {
         Part part = Part::tree;
         std::uint64_t version = 0;
@@ -602,6 +604,11 @@ private:
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;
 };
+
+std::atomic<std::uint64_t>& ownContentDraws() {
+    static std::atomic<std::uint64_t> count{0};
+    return count;
+}
 
 // The sublayers in the order they are painted: by zPosition, those level in their own order.
 std::vector<const CALayer*> paintingOrder(const CALayer& model) {
@@ -903,13 +910,8 @@ private:
             else
                 drawImage(model, p, *model.drawnContent(), b, b);
         }
-        if (dynamic_cast<const CAGradientLayer*>(&p)) {
-            drawOwnContentOnPixels(p);
-        } else {
-            ctx_.saveGState();
-            p.drawOwnContent(ctx_);
-            ctx_.restoreGState();
-        }
+        // A plain layer draws nothing itself.
+        if (typeid(p) != typeid(CALayer)) drawOwnContent(model, p);
         for (const CALayer* sublayer : paintingOrder(model))
             paint(*sublayer, true);
         restore();
@@ -954,50 +956,88 @@ private:
     }
 
     // The image clipped to `clip` and filling `rect` (the layer's coordinates), as
-    // CGContext::draw draws it, but first onto whole device pixels of its own: a surface over
-    // the device pixels of the clip that the whole picture's clip lets show, drawn without the
-    // damage's clip and then copied in pixel for pixel. So every pixel comes out the same
-    // whatever part of the picture is drawn, and the surface is kept for the layer's next frames
-    // while its values stay and it moves by whole pixels with what it shows. Images too large
-    // for that, and recorded calls, go straight in.
+    // CGContext::draw draws it, but first onto whole device pixels of its own (see
+    // paintOnOwnPixels). Images too large for that, and recorded calls, go straight in.
     void drawImage(const CALayer& model, const CALayer& p, const CGImage& image, CGRect clip,
                    CGRect rect) {
+        const auto drawn = paintOnOwnPixels(model, p, LayerPixels::Part::image, clip,
+                                            [&](CGContext& onto) {
+            cairo_t* cr = cairoContext(onto);
+            const CGRect cut = clip.standardized();
+            cairo_rectangle(cr, cut.minX(), cut.minY(), cut.width(), cut.height());
+            cairo_clip(cr);
+            const CGRect r = rect.standardized();
+            paintImage(cr, image, r.minX(), r.minY(), r.width(), r.height(), 1);
+        });
+        if (drawn) return;
+        ctx_.saveGState();
+        ctx_.clip(clip);
+        ctx_.draw(image, rect);
+        ctx_.restoreGState();
+    }
+
+    // What the layer draws itself (text, a shape, a ramp, a video frame), first onto whole
+    // device pixels of its own (see paintOnOwnPixels): a ramp's pixels depend on the box it is
+    // painted over, and a scaled frame's on how far the clip lets it be read, so painted straight
+    // through the damage's clip they would differ from the whole picture's where the damage cuts
+    // them; and text and shapes are not laid out and filled again while they stay. Content too
+    // large for that, and recorded calls, go straight in.
+    void drawOwnContent(const CALayer& model, const CALayer& p) {
+        const CGRect area = extent(model, p, false, false);
+        const auto drawn = paintOnOwnPixels(model, p, LayerPixels::Part::content, area,
+                                            [&](CGContext& onto) {
+            ownContentDraws().fetch_add(1, std::memory_order_relaxed);
+            p.drawOwnContent(onto);
+        });
+        if (drawn) return;
+        ctx_.saveGState();
+        p.drawOwnContent(ctx_);
+        ctx_.restoreGState();
+    }
+
+    // Draws through `draw` (into a context at the layer's coordinates under the current
+    // transform) onto a surface over the device pixels of `area` that the whole picture's clip
+    // lets show, without the damage's clip, then copies them in pixel for pixel: every pixel
+    // comes out the same whatever part of the picture is drawn. The surface is kept as the
+    // layer's `part` for its next frames while its version stays and it moves by whole pixels
+    // with what it shows. True when it was painted so (or nothing of it shows); false, having
+    // drawn nothing, when the area is too large for a surface of its own or calls are recorded.
+    bool paintOnOwnPixels(const CALayer& model, const CALayer& p, LayerPixels::Part part,
+                          CGRect area, const std::function<void(CGContext&)>& draw) {
+        if (ctx_.recordsCalls()) return false;
         cairo_matrix_t ctm;
         cairo_get_matrix(cr_, &ctm);
-        // The part of a long column out of view is not scaled.
-        const auto box = shownPixels(clip, ctm);
-        if (box && box->isEmpty()) return;
-        if (!box || ctx_.recordsCalls()) {
-            ctx_.saveGState();
-            ctx_.clip(clip);
-            ctx_.draw(image, rect);
-            ctx_.restoreGState();
-            return;
-        }
+        // The part of a long column out of view is not drawn.
+        const auto box = shownPixels(area, ctm);
+        if (!box) return false;
+        if (box->isEmpty()) return true;
         LayerPixels::Key key;
-        key.part = LayerPixels::Part::image;
-        key.version = model.contentVersion();
+        key.part = part;
+        // A move or a fade leaves what the layer drew itself as it was.
+        key.version = model.drawingVersion();
         key.ctm = ctm;
         key.clip = *box;
         key.alpha = ctx_.alpha();
-        // Presentation values (an animation running) are not what the version counts.
-        const bool keepable = &model == &p;
-        if (keepable && paintKept(model, key)) return;
-        cairo_surface_t* pixels = cairo_image_surface_create(
-            CAIRO_FORMAT_ARGB32, static_cast<int>(box->width()), static_cast<int>(box->height()));
-        cairo_t* onto = cairo_create(pixels);
+        // Presentation values (an animation running) are not what the version counts, nor is
+        // what a kind drawn from outside its values draws itself.
+        const bool keepable = &model == &p &&
+                              (part != LayerPixels::Part::content || drawsFromItsValues(model));
+        if (keepable && paintKept(model, key)) return true;
+        std::shared_ptr<CGContext> own;
+        try {
+            own = CGContext::makeBitmap(static_cast<std::size_t>(box->width()),
+                                        static_cast<std::size_t>(box->height()));
+        } catch (const CGContextError&) {
+            return false;
+        }
         cairo_matrix_t shifted = ctm;
         shifted.x0 -= box->minX();
         shifted.y0 -= box->minY();
-        cairo_set_matrix(onto, &shifted);
-        const CGRect cut = clip.standardized();
-        cairo_rectangle(onto, cut.minX(), cut.minY(), cut.width(), cut.height());
-        cairo_clip(onto);
-        const CGRect r = rect.standardized();
-        paintImage(onto, image, r.minX(), r.minY(), r.width(), r.height(), 1);
-        cairo_destroy(onto);
+        cairo_set_matrix(cairoContext(*own), &shifted);
+        draw(*own);
+        cairo_surface_t* pixels = cairo_get_target(cairoContext(*own));
+        cairo_surface_flush(pixels);
         const PatternPtr drawn = holdPattern(cairo_pattern_create_for_surface(pixels));
-        cairo_surface_destroy(pixels);
         // From the layer's coordinates to the surface's pixels: the transform, then the box.
         cairo_matrix_t toPixels;
         cairo_matrix_t corner;
@@ -1008,47 +1048,7 @@ private:
         cairo_set_source(cr_, drawn.get());
         cairo_paint_with_alpha(cr_, key.alpha);
         if (keepable) LayerPixels::shared().keep(model, key, {{drawn, key.alpha}});
-    }
-
-    // What the layer draws itself (a ramp), first onto whole device pixels of its own: a
-    // surface over the device pixels of its bounds that the whole picture's clip lets show,
-    // drawn without the damage's clip and then copied in pixel for pixel. A ramp's pixels depend
-    // on the box it is painted over, so painted straight through the damage's clip they would
-    // differ by a step from the whole picture's where the damage cuts it. Bounds too large for
-    // that, and recorded calls, go straight in.
-    void drawOwnContentOnPixels(const CALayer& p) {
-        cairo_matrix_t ctm;
-        cairo_get_matrix(cr_, &ctm);
-        const auto box = ctx_.recordsCalls() ? std::nullopt : shownPixels(p.bounds(), ctm);
-        if (box && box->isEmpty()) return;
-        std::shared_ptr<CGContext> own;
-        if (box) {
-            try {
-                own = CGContext::makeBitmap(static_cast<std::size_t>(box->width()),
-                                            static_cast<std::size_t>(box->height()));
-            } catch (const CGContextError&) {
-            }
-        }
-        if (!own) {
-            ctx_.saveGState();
-            p.drawOwnContent(ctx_);
-            ctx_.restoreGState();
-            return;
-        }
-        cairo_t* onto = cairoContext(*own);
-        cairo_matrix_t shifted = ctm;
-        shifted.x0 -= box->minX();
-        shifted.y0 -= box->minY();
-        cairo_set_matrix(onto, &shifted);
-        p.drawOwnContent(*own);
-        cairo_surface_t* pixels = cairo_get_target(onto);
-        cairo_surface_flush(pixels);
-        cairo_save(cr_);
-        cairo_identity_matrix(cr_);
-        cairo_set_source_surface(cr_, pixels, box->minX(), box->minY());
-        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-        cairo_paint_with_alpha(cr_, ctx_.alpha());
-        cairo_restore(cr_);
+        return true;
     }
 
     void paintPathShadow(const CALayer& p) {
@@ -1406,6 +1406,8 @@ void renderDamage(CALayer& root, CGContext& context, CGRect damage,
     cairo_destroy(mirror);
     cairo_surface_destroy(recording);
 }
+
+std::uint64_t ownContentDrawCount() { return ownContentDraws().load(std::memory_order_relaxed); }
 
 std::size_t keptPixelBytes() { return LayerPixels::shared().bytes(); }
 

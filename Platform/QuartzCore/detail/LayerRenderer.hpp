@@ -81,6 +81,9 @@ struct LayerFootprint {
 // footprints are this frame's.
 void renderDamage(CALayer& root, CGContext& context, CGRect damage,
                   const std::vector<LayerFootprint>& prints);
+// How many times, over the program's run, a layer's own content (text, a shape, a ramp, a video
+// frame) was drawn anew rather than copied from the pixels kept for it.
+[[nodiscard]] std::uint64_t ownContentDrawCount();
 // The pixels kept for layers between frames (bytes, and the most kept before the longest unused
 // go), and dropping a layer's.
 [[nodiscard]] std::size_t keptPixelBytes();

@@ -199,7 +199,14 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
         }
         return true;
     };
-    const bool incremental = !full && stillValid();
+    // When most of what the solver holds leaves (a screen replaced by another), starting over
+    // costs less than taking it out piece by piece: only what stays is put in again.
+    std::unordered_set<const NSLayoutConstraint*> usedSet(used.begin(), used.end());
+    const auto leaving = static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [&](const Entry& entry) { return !usedSet.count(entry.source.get()); }));
+    const bool mostlyLeaving = leaving > 2 * (entries_.size() - leaving);
+    const bool incremental = !full && !mostlyLeaving && stillValid();
     if (!incremental) {
         ++rebuilds_;
         solver_.reset();
@@ -257,7 +264,6 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
     };
 
     // Entries that are no longer used leave the solver; new ones join it.
-    std::unordered_set<const NSLayoutConstraint*> usedSet(used.begin(), used.end());
     std::unordered_set<const NSLayoutConstraint*> present;
     std::erase_if(entries_, [&](Entry& entry) {
         if (usedSet.count(entry.source.get())) {
@@ -361,11 +367,15 @@ LayoutEngine::crossingShift(const Participant& item, const Participant* other) {
     // The lowest item that holds both (or is one of them): below it, each item's position is in
     // the bounds space of its containers, so the origins of the containers between the item and
     // that common one are taken off. An inset guide sits on its owner's frame, not its bounds.
-    std::unordered_set<const Participant*> aboveOther;
+    // Containers are a few levels deep: a list beats a hash set made for every constraint.
+    std::vector<const Participant*> aboveOther;
     for (const Participant* c = other; c; c = containerOf(*c))
-        aboveOther.insert(c);
+        aboveOther.push_back(c);
+    const auto holdsOther = [&](const Participant* c) {
+        return std::find(aboveOther.begin(), aboveOther.end(), c) != aboveOther.end();
+    };
     const Participant* common = &item;
-    while (common && !aboveOther.count(common))
+    while (common && !holdsOther(common))
         common = containerOf(*common);
     Layout::Expression x(0.0);
     Layout::Expression y(0.0);

@@ -6,12 +6,15 @@
 
 #include "LayerTestSupport.hpp"
 #include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CAFedLayer.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CARenderer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
 #include "QuartzCore/CATextLayer.hpp"
 
+#include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/CGGradient.hpp"
 #include "CoreGraphics/CGImage.hpp"
 #include "CoreGraphics/CGPath.hpp"
 
@@ -331,6 +334,34 @@ TEST_F(CAFrameRendererTest, AScrolledColumnOverAPlainBackdropLooksAsDrawnAfresh)
 
 namespace frame_renderer_test {
 
+// Six rounded marks over `root`, from `first` on by `step`.
+std::vector<std::shared_ptr<CALayer>> addMarks(CALayer& root, CGRect first, CGPoint step) {
+    std::vector<std::shared_ptr<CALayer>> marks;
+    for (int i = 0; i < 6; ++i) {
+        auto mark = box(first.offsetBy(step.x * i, step.y * i), red);
+        mark->setCornerRadius(4);
+        root.addSublayer(mark);
+        marks.push_back(mark);
+    }
+    return marks;
+}
+
+// Renders the tree, then changes the marks' colours one by one (and `also`, with each mark's
+// index), each frame drawing again only around what changed and equal to a full drawing.
+void expectEachChangeLooksAsDrawnAfresh(CALayer& root,
+                                        const std::vector<std::shared_ptr<CALayer>>& marks,
+                                        const std::function<void(std::size_t)>& also = {}) {
+    CAFrameRenderer frames(3);
+    frames.render(root);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        SCOPED_TRACE(i);
+        marks[i]->setBackgroundColor(i % 2 ? ink : white);
+        if (also) also(i);
+        EXPECT_FALSE(frames.render(root).isEmpty());
+        EXPECT_EQ(differingPixels(*frames.makeImage(), *CARenderer::makeImage(root, 3)), 0u);
+    }
+}
+
 // A gradient fading to clear over a backdrop, its edge off the pixel grid, under boxes that
 // change: however the damage cuts the ramp, the frame equals a full drawing.
 TEST_F(CAFrameRendererTest, AGradientToClearCutByTheDamageLooksAsDrawnAfresh) {
@@ -341,23 +372,106 @@ TEST_F(CAFrameRendererTest, AGradientToClearCutByTheDamageLooksAsDrawnAfresh) {
     fade->setColors({CGColor{0.96, 0.95, 0.93, 0}, backdrop});
     fade->setLocations(std::vector<CGFloat>{0, CGFloat(0.2f)});
     root->addSublayer(fade);
-    std::vector<std::shared_ptr<CALayer>> marks;
-    for (int i = 0; i < 6; ++i) {
-        auto mark = box({20 + 60.0 * i, 120 + 13.7 * i, 22.3, 21.7}, red);
-        mark->setCornerRadius(4);
-        root->addSublayer(mark);
-        marks.push_back(mark);
-    }
+    const auto marks = addMarks(*root, {20, 120, 22.3, 21.7}, {60, 13.7});
     auto button = box({32, 230.5, 326, 56}, blue);
     button->setOpacity(0.3);
     root->addSublayer(button);
-    CAFrameRenderer frames(3);
-    frames.render(*root);
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        SCOPED_TRACE(i);
-        marks[i]->setBackgroundColor(i % 2 ? ink : white);
+    expectEachChangeLooksAsDrawnAfresh(*root, marks, [&](std::size_t i) {
         if (i == marks.size() - 1) button->setOpacity(1);
+    });
+}
+
+// A layer fed a glow: a radial ramp from a colour to clear around a centre off the pixel grid,
+// as a video layer is fed its frames.
+class Glow : public CAFedLayer {
+public:
+    void drawOwnContent(CGContext& context) const override {
+        const CGRect b = bounds();
+        const CGGradient ramp({CGColor{0.9, 0.4, 0.1, 1}, CGColor{0.9, 0.4, 0.1, 0}});
+        const CGPoint centre{b.midX() + 0.37, b.midY() - 0.21};
+        context.drawRadialGradient(ramp, centre, 0, centre, b.width() * 0.45,
+                                   CGGradientDrawingOptions::none);
+    }
+
+protected:
+    [[nodiscard]] std::shared_ptr<const void> currentFeed() const override { return feed_; }
+
+private:
+    std::shared_ptr<const int> feed_ = std::make_shared<const int>(1);
+};
+
+// A radial ramp fading to clear over a backdrop, under boxes that change around and over it:
+// however the damage cuts the ramp, the frame equals a full drawing.
+TEST_F(CAFrameRendererTest, ARadialGradientCutByTheDamageLooksAsDrawnAfresh) {
+    auto root = box({0, 0, 390, 300}, CGColor{0.96, 0.95, 0.93, 1});
+    auto glow = std::make_shared<Glow>();
+    glow->setFrame({40.33, 30.67, 310.5, 240.25});
+    root->addSublayer(glow);
+    expectEachChangeLooksAsDrawnAfresh(*root, addMarks(*root, {50, 40, 21.7, 23.3}, {47.3, 37.1}));
+}
+
+// Text, shapes and ramps keep what they drew: a frame that only draws around them again, or
+// moves them, copies their pixels, and one where their content changed draws them anew, each
+// frame equal to a full drawing.
+TEST_F(CAFrameRendererTest, TextShapesAndRampsAreDrawnAgainOnlyWhenTheyChange) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<CALayer>()> make;
+        std::function<void(CALayer&)> change;
+    };
+    const Case cases[] = {
+        {"text",
+         [] {
+             auto text = std::make_shared<CATextLayer>();
+             text->setString("Heart rate 62 bpm");
+             text->setFontSize(17);
+             text->setForegroundColor(ink);
+             return text;
+         },
+         [](CALayer& layer) { static_cast<CATextLayer&>(layer).setString("Heart rate 64 bpm"); }},
+        {"shape",
+         [] {
+             auto shape = std::make_shared<CAShapeLayer>();
+             shape->setPath(CGPath::makeEllipse({4.5, 3.25, 120, 40}));
+             shape->setFillColor(blue);
+             shape->setStrokeColor(ink);
+             shape->setLineWidth(2.5);
+             return shape;
+         },
+         [](CALayer& layer) { static_cast<CAShapeLayer&>(layer).setFillColor(red); }},
+        {"ramp",
+         [] {
+             auto ramp = std::make_shared<CAGradientLayer>();
+             ramp->setColors({red, CGColor{0.2, 0.3, 0.9, 0}});
+             return ramp;
+         },
+         [](CALayer& layer) { static_cast<CAGradientLayer&>(layer).setColors({blue, white}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = box({0, 0, 200, 120}, white);
+        auto content = c.make();
+        content->setFrame({30.33, 30, 150, 50});
+        root->addSublayer(content);
+        auto over = box({60, 20, 30, 30}, red);
+        root->addSublayer(over);
+        CAFrameRenderer frames(3);
+        frames.render(*root);
+        EXPECT_EQ(frames.contentsDrawnLastFrame(), 1u);
+
+        over->setBackgroundColor(blue);
         EXPECT_FALSE(frames.render(*root).isEmpty());
+        EXPECT_EQ(frames.contentsDrawnLastFrame(), 0u) << "a box over it changed";
+        EXPECT_EQ(differingPixels(*frames.makeImage(), *CARenderer::makeImage(*root, 3)), 0u);
+
+        content->setPosition({content->position().x + 1, content->position().y + 2});
+        EXPECT_FALSE(frames.render(*root).isEmpty());
+        EXPECT_EQ(frames.contentsDrawnLastFrame(), 0u) << "moved by whole pixels";
+        EXPECT_EQ(differingPixels(*frames.makeImage(), *CARenderer::makeImage(*root, 3)), 0u);
+
+        c.change(*content);
+        EXPECT_FALSE(frames.render(*root).isEmpty());
+        EXPECT_EQ(frames.contentsDrawnLastFrame(), 1u) << "its content changed";
         EXPECT_EQ(differingPixels(*frames.makeImage(), *CARenderer::makeImage(*root, 3)), 0u);
     }
 }
