@@ -497,7 +497,7 @@ TEST(DashboardFlowsTest, CardsAndNotificationsOpenTheNewestRecordOfTodaysList) {
         EXPECT_NE(events.front().find("\"spot\": \"" + std::string(c.spot) + "\""), std::string::npos)
             << events.front();
         if (sleep) {
-            EXPECT_EQ(sleeps.front()->sleep->sleepRange.range.endTime, december(14, 6));
+            EXPECT_EQ(sleeps.front()->viewModel->item->sleepRange.range.endTime, december(14, 6));
             EXPECT_EQ(sleeps.front()->modalTransition().kind(), Kind::fullScreen);
             EXPECT_NE(events.front().find("\"device\": \"AppleWatch, iPhone\""), std::string::npos)
                 << events.front();
