@@ -1,26 +1,16 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main.hpp"
 
-#include "Rx/Rx.hpp"
-#include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UILabel.hpp"
-#include "UIKit/UIScrollView+Rx.hpp"
 #include "UIKit/UIStackView.hpp"
-#include "Vitalune/Extensions/Date+DayTexts.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep+Stages.hpp"
-#include "Vitalune/Reusable/GradientView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Card.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+HeartRateChart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+SleepChart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+TimeItem.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
-#include <cmath>
 
 namespace {
 
@@ -116,17 +106,6 @@ namespace ActivitySleepView::MainView {
 
 namespace {
 
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::string dayAndTime(Foundation::Date date) {
-    using namespace DashboardView::PanelText;
-    return removingDots(monthDayString(date)) + ", " + lowercased(shortTimeText(date));
-}
-
 // The sentence of a night without watch stages, from its minutes asleep and in bed.
 std::string efficiencySentence(std::int64_t asleep, std::int64_t inBed) {
     const auto efficiency = static_cast<double>(asleep) / static_cast<double>(inBed) * 100;
@@ -161,61 +140,15 @@ std::string restorativeSentence(const HKSleepRange& range) {
 } // namespace
 
 View::View(const std::shared_ptr<UIScrollView>& scrollView)
-    : AppSubView(CGRect::zero()), gradientView(make<GradientView>()),
-      dateRangeLabel(std::make_shared<UILabel>()), stackView(std::make_shared<UIStackView>()),
-      stateLabel(std::make_shared<UILabel>()), sleepChart(make<SleepChart>()),
-      heartRateChart(make<HeartRateChart>()), scrollView_(scrollView) {}
-
-void View::setup() {
-    AppSubView::setup();
-    gradientView->setColors({UIColor::make("#0A0C34"), UIColor::make("#4A1681")});
-    gradientView->setLocations(std::vector<float>{0, 1});
-    dateRangeLabel->setTextColor(UIColor::whiteColor().withAlphaComponent(0.6));
-    dateRangeLabel->setFont(cardFont("SFProDisplay-Medium", 13));
-    stackView->setAxis(UILayoutConstraintAxis::horizontal);
-    stackView->setDistribution(UIStackView::Distribution::equalCentering);
-    stackView->setSpacing(60);
-    stateLabel->setNumberOfLines(0);
-    stateLabel->setTextAlignment(NSTextAlignment::center);
-    stateLabel->setTextColor(UIColor::whiteColor());
-    stateLabel->setFont(cardFont("SFProDisplay-Regular", 15));
-    addSubview(gradientView);
-    addSubview(dateRangeLabel);
-    addSubview(stackView);
-    addSubview(stateLabel);
-    dateRangeLabel->makeConstraints([](ConstraintMaker& make) {
-        make.centerX().equalToSuperview();
-        make.top().equalToSuperview();
-    });
-    stackView->makeConstraints([&](ConstraintMaker& make) {
-        make.centerX().equalToSuperview();
-        make.top().equalTo(dateRangeLabel->bottomAnchor()).offset(32);
-    });
-    stateLabel->makeConstraints([&](ConstraintMaker& make) {
-        make.centerX().equalToSuperview();
-        make.top().equalTo(stackView->bottomAnchor()).offset(15);
-        make.left().right().equalToSuperview().inset(20);
-    });
-}
+    : ActivitySummaryView(scrollView, *UIColor::make("#0A0C34"), *UIColor::make("#4A1681")),
+      sleepChart(make<SleepChart>()), heartRateChart(make<HeartRateChart>()) {}
 
 void View::configure(const HKSleepHeartRate& item) {
     const auto& range = item.sleepRange;
     const auto interval = range.inBedInterval();
-    dateRangeLabel->setText(interval ? dayAndTime(interval->startTime) + " \u2014 " +
-                                           dayAndTime(interval->endTime)
-                                     : "");
+    dateRangeLabel->setText(interval ? dateRangeText(interval->startTime, interval->endTime) : "");
     const auto inBedText =
         interval ? durationText(interval->startTime, interval->endTime) : range.asleepTimeText();
-    const auto addChart = [&](const std::shared_ptr<UIView>& chart) {
-        addSubview(chart);
-        chart->makeConstraints([&](ConstraintMaker& make) {
-            make.centerX().equalToSuperview();
-            make.top().equalTo(stateLabel->bottomAnchor()).offset(20);
-            make.left().right().equalToSuperview().inset(20);
-        });
-        makeConstraints(
-            [&](ConstraintMaker& make) { make.bottom().equalTo(chart->bottomAnchor()).offset(80); });
-    };
     const auto addItem = [&](const char* icon, const std::string& value, const char* title) {
         stackView->addArrangedSubview(make<TimeItem>(UIImage::named(icon), value, title));
     };
@@ -233,39 +166,6 @@ void View::configure(const HKSleepHeartRate& item) {
     addItem("ActivitySleep/ico_restorative-sleep", range.restorativeSleepTimeText(),
             "Restorative Sleep");
     stateLabel->setText(restorativeSentence(range));
-}
-
-void View::configureGradientIfNeeded() {
-    const auto scrollView = scrollView_.lock();
-    if (!scrollView || isConfigurated_) return;
-    isConfigurated_ = true;
-    const auto y0 = scrollView->contentOffset().y;
-    gradientView->makeConstraints([&](ConstraintMaker& make) {
-        make.left().bottom().right().equalToSuperview();
-        make.top().equalToSuperview().offset(-std::abs(y0));
-    });
-    bindGradientStretch();
-}
-
-void View::bindGradientStretch() {
-    const auto scrollView = scrollView_.lock();
-    if (!scrollView) return;
-    layoutIfNeeded();
-    const auto h = gradientView->bounds().height();
-    const std::weak_ptr<View> weak = std::static_pointer_cast<View>(shared_from_this());
-    contentOffset(scrollView)
-        .map([](const CGPoint& offset) { return offset.y; })
-        .share(1)
-        .subscribe([weak, h](const CGFloat& y) {
-            const auto self = weak.lock();
-            if (!self || h <= 0) return;
-            const auto s = (h + std::abs(y)) / h;
-            const auto t = y + (h * s - h) / 2;
-            self->gradientView->setTransform(
-                t < 0 ? CGAffineTransform::translation(0, t).scaledBy(s, s)
-                      : CGAffineTransform::identity());
-        })
-        .disposed(disposeBag);
 }
 
 } // namespace ActivitySleepView::MainView

@@ -6,7 +6,7 @@
 
 #include "Foundation/Date.hpp"
 #include "UIKit/UIColor.hpp"
-#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/ActivitySummaryView.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -61,11 +61,7 @@ struct SleepLevel {
 // Up to 30 "Low" in "#F25568", up to 60 "Medium" in "#F2910C", above that "Good" in "#37B155".
 [[nodiscard]] SleepLevel sleepLevel(std::int64_t forPercent);
 
-class GradientView;
 class HKSleepHeartRate;
-class UILabel;
-class UIScrollView;
-class UIStackView;
 
 namespace ActivitySleepView::MainView {
 
@@ -74,37 +70,16 @@ class SleepChart;
 
 // The sleep screen's first block, on a dark purple gradient: the night's date range, two large
 // figures, a sentence rating the night and the night's chart (the timeline for a night without
-// watch stages, else the stage chart). The gradient reaches up under the transparent bar and
-// stretches when the page is pulled down. Configured once; main queue only.
-class View : public AppSubView {
+// watch stages, else the stage chart). Configured once; main queue only.
+class View : public ActivitySummaryView {
 public:
-    // `scrollView` is the page's, held weakly.
     explicit View(const std::shared_ptr<UIScrollView>& scrollView);
     [[nodiscard]] std::string className() const override { return "MainView"; }
 
-    const std::shared_ptr<GradientView> gradientView;
-    const std::shared_ptr<UILabel> dateRangeLabel;
-    const std::shared_ptr<UIStackView> stackView;
-    const std::shared_ptr<UILabel> stateLabel;
     const std::shared_ptr<SleepChart> sleepChart;
     const std::shared_ptr<HeartRateChart> heartRateChart;
-    [[nodiscard]] bool isConfigurated() const { return isConfigurated_; }
 
     void configure(const HKSleepHeartRate& item);
-    // Pins the gradient |y| above the block (y the page's offset now) and binds its stretch; acts
-    // once, on the root view's first draw.
-    void configureGradientIfNeeded();
-
-protected:
-    void setup() override;
-
-private:
-    // For each offset y below 0 the gradient scales about its centre and moves so that its bottom
-    // stays and its top rises by |y|.
-    void bindGradientStretch();
-
-    std::weak_ptr<UIScrollView> scrollView_;
-    bool isConfigurated_ = false;
 };
 
 } // namespace ActivitySleepView::MainView
