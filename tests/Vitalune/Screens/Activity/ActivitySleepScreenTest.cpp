@@ -28,7 +28,7 @@
 #include "../Dashboard/DashboardActivityTestSupport.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
 #include "../ScreenResourcesTestSupport.hpp"
-#include "Support/DeviceProcess.hpp"
+#include "ActivityScreenTestSupport.hpp"
 #include "Support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -54,44 +54,20 @@ std::vector<Row> rows(const StagesView& stages) {
 
 HKHeartRateRange heartRates(std::vector<double> hr) { return {std::move(hr), ""}; }
 
-class ActivitySleepScreenTest : public ::testing::Test {
+class ActivitySleepScreenTest : public ActivityScreenTest {
 protected:
-    void SetUp() override { launch(UIDeviceProfile::iPhone13Pro()); }
-    void TearDown() override { stop(); }
-    void launch(const UIDeviceProfile& profile) {
-        launchProcessOnMachine(profile.machineIdentifier);
-        UIDevice::current()->setProfile(profile);
-        Foundation::Locale::setCurrent(Foundation::Locale("en_US"));
-        Foundation::TimeZone::setCurrent(Foundation::TimeZone::utc());
-        container = std::make_shared<Dependencies>(std::nullopt);
-        window = std::make_shared<UIWindow>();
-        base = std::make_shared<UIViewController>();
-        window->setRootViewController(base);
-        window->makeKeyAndVisible();
-    }
-    void stop() {
+    void stop() override {
         flow.reset();
-        base.reset();
-        window.reset();
-        container.reset();
-        Foundation::Process::terminate();
+        ActivityScreenTest::stop();
     }
-    // Opens the screen for `night` over the base and lets the presentation end.
+    // Opens the screen for `night` over the base.
     std::shared_ptr<RootView> open(const std::shared_ptr<HKSleepHeartRate>& night) {
         flow = make<ActivitySleepCoordinator>(night, base, container);
-        flow->start().subscribe([this](const auto&) { ++events; }).disposed(bag);
-        Foundation::RunLoop::main().advance(1);
-        window->layoutAndDisplayIfNeeded();
+        present(flow);
         return flow->viewController->rootView();
     }
-    static void advance(double seconds) { Foundation::RunLoop::main().advance(seconds); }
 
-    std::shared_ptr<Dependencies> container;
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<UIViewController> base;
     std::shared_ptr<ActivitySleepCoordinator> flow;
-    int events = 0;
-    Rx::DisposeBag bag;
 };
 
 TEST_F(ActivitySleepScreenTest, CloseDismissesTheScreenReleasesItAndRestoresTheStatusBar) {

@@ -18,7 +18,7 @@ UIColor cardColor(const char* nameOrHex) {
 
 void layoutCardHeader(const std::shared_ptr<UIView>& card, const std::shared_ptr<UIImageView>& icon,
                       const std::shared_ptr<UILabel>& title, const std::shared_ptr<UIView>& line,
-                      const std::string& titleText) {
+                      const std::string& titleText, CGFloat iconTop) {
     title->setText(DashboardView::PanelText::uppercased(titleText));
     title->setTextColor(cardColor("primary_gray"));
     title->setFont(cardFont("SFProDisplay-Semibold", 14));
@@ -26,9 +26,10 @@ void layoutCardHeader(const std::shared_ptr<UIView>& card, const std::shared_ptr
     card->addSubview(icon);
     card->addSubview(title);
     card->addSubview(line);
-    icon->makeConstraints([](ConstraintMaker& make) {
+    icon->makeConstraints([iconTop](ConstraintMaker& make) {
         make.size().equalTo(24);
-        make.top().left().equalToSuperview().offset(16);
+        make.top().equalToSuperview().offset(iconTop);
+        make.left().equalToSuperview().offset(16);
     });
     title->makeConstraints([&](ConstraintMaker& make) {
         make.centerY().equalTo(icon->centerYAnchor());

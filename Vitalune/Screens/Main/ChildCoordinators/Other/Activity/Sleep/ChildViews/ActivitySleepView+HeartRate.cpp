@@ -45,6 +45,7 @@ void HeartRateView::ItemView::setup() {
 }
 
 void HeartRateView::ItemView::configure(const std::string& title, std::int64_t value) {
+    setHidden(hidesZero && value == 0);
     titleLabel->setText(title);
     const auto unit = localized("bpm_unit");
     valueLabel->setText(std::to_string(value) + " " + unit);
@@ -53,15 +54,20 @@ void HeartRateView::ItemView::configure(const std::string& title, std::int64_t v
 
 HeartRateView::HeartRateView() : AppSubView(CGRect::zero()) {}
 
+HeartRateView::HeartRateView(CGFloat iconTop, bool hidesZero)
+    : AppSubView(CGRect::zero()), iconTop_(iconTop), hidesZero_(hidesZero) {}
+
 void HeartRateView::setup() {
     AppSubView::setup();
     minHrView = make<ItemView>();
     maxHrView = make<ItemView>();
+    minHrView->hidesZero = hidesZero_;
+    maxHrView->hidesZero = hidesZero_;
     contentView->setBackgroundColor(UIColor::whiteColor());
     contentView->layer()->setCornerRadius(12);
     iconImageView->setImage(UIImage::named("ActivitySleep/ico_heart-rate"));
     addSubview(contentView);
-    layoutCardHeader(contentView, iconImageView, titleLabel, lineView, "Heart rate");
+    layoutCardHeader(contentView, iconImageView, titleLabel, lineView, "Heart rate", iconTop_);
     contentView->addSubview(containerView);
     containerView->addSubview(minHrView);
     containerView->addSubview(maxHrView);
@@ -88,8 +94,10 @@ void HeartRateView::setup() {
 }
 
 void HeartRateView::configure(const HKSleepHeartRate& item) {
-    if (!item.heartRateRange) return;
-    const auto& hr = item.heartRateRange->hr;
+    if (item.heartRateRange) show(item.heartRateRange->hr);
+}
+
+void HeartRateView::show(const std::vector<double>& hr) {
     const auto [low, high] = hr.empty() ? std::pair{0.0, 0.0}
                                         : std::pair{*std::min_element(hr.begin(), hr.end()),
                                                     *std::max_element(hr.begin(), hr.end())};

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class HKSleepHeartRate;
 
@@ -27,8 +28,10 @@ public:
         const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
         const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
 
-        // `value` in bpm, the unit set in Semibold 17.
+        // `value` in bpm, the unit set in Semibold 17; a tile that hides zero hides for 0.
         void configure(const std::string& title, std::int64_t value);
+
+        bool hidesZero = false;
 
     protected:
         void setup() override;
@@ -48,9 +51,17 @@ public:
     // "Min HR" and "Max HR" of the night's samples, rounded (0 for none); nothing without a
     // heart-rate record.
     void configure(const HKSleepHeartRate& item);
+    // "Min HR" and "Max HR" of `samples` (bpm), rounded; 0 for none.
+    void show(const std::vector<double>& samples);
 
 protected:
+    // The workout's card: its icon 12 pt from the top and tiles that hide at 0.
+    HeartRateView(CGFloat iconTop, bool hidesZero);
     void setup() override;
+
+private:
+    CGFloat iconTop_ = 16;
+    bool hidesZero_ = false;
 };
 
 } // namespace ActivitySleepView

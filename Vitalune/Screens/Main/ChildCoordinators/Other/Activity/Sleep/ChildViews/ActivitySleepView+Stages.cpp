@@ -37,6 +37,9 @@ void StagesView::ItemView::setupViews() {
 
 StagesView::StagesView() : AppSubView(CGRect::zero()) {}
 
+StagesView::StagesView(std::string title, CGFloat bottomInset)
+    : AppSubView(CGRect::zero()), title_(std::move(title)), bottomInset_(bottomInset) {}
+
 void StagesView::setup() {
     AppSubView::setup();
     contentView->setBackgroundColor(UIColor::whiteColor());
@@ -46,7 +49,7 @@ void StagesView::setup() {
     stackView->setDistribution(UIStackView::Distribution::fill);
     stackView->setSpacing(15);
     addSubview(contentView);
-    layoutCardHeader(contentView, iconImageView, titleLabel, lineView, "Stages");
+    layoutCardHeader(contentView, iconImageView, titleLabel, lineView, title_);
     contentView->addSubview(stackView);
     contentView->makeConstraints([](ConstraintMaker& make) {
         make.top().equalToSuperview();
@@ -55,7 +58,7 @@ void StagesView::setup() {
     stackView->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(lineView->bottomAnchor()).offset(16);
         make.left().right().equalToSuperview().inset(16);
-        make.bottom().equalTo(contentView->bottomAnchor()).offset(-20);
+        make.bottom().equalTo(contentView->bottomAnchor()).offset(-bottomInset_);
     });
     makeConstraints([&](ConstraintMaker& make) {
         make.bottom().equalTo(contentView->bottomAnchor()).offset(-overlap);

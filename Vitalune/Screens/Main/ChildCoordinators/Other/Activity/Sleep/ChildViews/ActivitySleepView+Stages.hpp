@@ -43,7 +43,13 @@ public:
     void configure(const HKSleepHeartRate& range);
 
 protected:
+    // A card of the same build with another title, its bottom `bottomInset` below the rows.
+    StagesView(std::string title, CGFloat bottomInset);
     void setup() override;
+
+private:
+    std::string title_ = "Stages";
+    CGFloat bottomInset_ = 20;
 };
 
 } // namespace ActivitySleepView
