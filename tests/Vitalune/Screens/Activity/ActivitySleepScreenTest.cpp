@@ -321,8 +321,8 @@ TEST_F(ActivitySleepScreenTest, PagesRenderOnTwoPhones) {
             const auto row =
                 std::dynamic_pointer_cast<StagesView::ItemView>(stages->subviews().back()->subviews().front());
             const auto bar = row->progressCurrentView->convert(row->progressCurrentView->bounds(), window.get());
-            if (bar.width() > 2)
-                EXPECT_TRUE(pixelIs(*image, {bar.minX() + 1, bar.midY()}, *UIColor::make("#FF8F5E")));
+            ASSERT_GT(bar.width(), 2);
+            EXPECT_TRUE(pixelIs(*image, {bar.minX() + 1, bar.midY()}, *UIColor::make("#FF8F5E")));
             // The page scrolled to its end, for the cards below the fold.
             const auto& scroll = view->scrollView;
             scroll->setContentOffset(
@@ -361,6 +361,16 @@ TEST_F(ActivitySleepResourcesTest, EveryNamedImageAndTextLoads) {
     expectImagesLoad(images);
     const char* const keys[] = {"bpm_unit"};
     expectKeysHaveTexts(keys);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ActivityKindIcons, TintsReadTheSameWithOrWithoutTheHash) {
+    EXPECT_EQ(activityTintColor(true), *UIColor::make("#70DD2C", 0.2));
+    EXPECT_EQ(activityTintColor(false), *UIColor::make("#AF4AFF", 0.1));
+    EXPECT_EQ(UIColor::make("70DD2C"), UIColor::make("#70DD2C"));
 }
 
 } // namespace

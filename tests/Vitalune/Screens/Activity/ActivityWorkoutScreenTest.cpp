@@ -16,7 +16,9 @@
 #include "UIKit/UIWindow.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+SleepChart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ChildViews/ActivityWorkoutView+HRZones.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ChildViews/ActivityWorkoutView+Main+HeartRateChart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ChildViews/ActivityWorkoutView+HeartRate.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ChildViews/ActivityWorkoutView+Main.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ChildViews/ActivityWorkoutView+Other.hpp"
@@ -28,6 +30,8 @@
 #include "Support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -172,6 +176,33 @@ TEST_F(ActivityWorkoutResourcesTest, EveryNamedImageLoads) {
                                   "ActivitySleep/ico_stages", "ActivitySleep/ico_heart-rate",
                                   "ActivitySleep/ico_details"};
     expectImagesLoad(images);
+}
+
+} // namespace
+
+namespace {
+
+class ActivityChartInputTest : public ToolkitViewTest {};
+
+TEST_F(ActivityChartInputTest, SamplesAndIntervalsThatAreNotFiniteAreLeftOut) {
+    const auto nan = std::numeric_limits<double>::quiet_NaN();
+    const auto graph = make<ActivityWorkoutView::MainView::HeartRateChart::GraphView>(
+        CGRect{0, 0, 100, 50});
+    graph->samples = {120, nan, 140, std::numeric_limits<double>::infinity()};
+    graph->setBackgroundColor(UIColor::blackColor());
+    place(graph, {0, 0, 100, 50});
+    const auto image = UIViewRendering::image(*graph, 1);
+    // The line runs from the lowest finite sample at the bottom left up to the highest.
+    EXPECT_TRUE(pixelIs(*image, {1, 48.5}, *UIColor::make("#FF244C")));
+
+    const auto line = make<ActivitySleepView::MainView::SleepChart::LineView>(
+        std::vector<CGPoint>{{nan, 0.5}, {0.5, std::numeric_limits<double>::infinity()}},
+        *UIColor::make("#AF4AFF"));
+    line->setBackgroundColor(UIColor::whiteColor());
+    place(line, {0, 60, 100, 20});
+    const auto strip = UIViewRendering::image(*line, 1);
+    EXPECT_TRUE(pixelIs(*strip, {75, 10}, UIColor::whiteColor()));
+    EXPECT_TRUE(pixelIs(*strip, {25, 10}, UIColor::whiteColor()));
 }
 
 } // namespace

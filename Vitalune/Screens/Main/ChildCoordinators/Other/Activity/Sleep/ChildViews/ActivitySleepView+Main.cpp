@@ -93,7 +93,7 @@ std::shared_ptr<UIImage> activitySmallIcon(bool isWorkout) {
 }
 
 UIColor activityTintColor(bool isWorkout) {
-    return *(isWorkout ? UIColor::make("#70DD2C", 0.2) : UIColor::make("#AF4AFF", 0.1));
+    return *(isWorkout ? UIColor::make("70DD2C", 0.2) : UIColor::make("AF4AFF", 0.1));
 }
 
 SleepLevel sleepLevel(std::int64_t forPercent) {
