@@ -24,6 +24,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+TimeItem.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Stages.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/PersonalizedInsights/Dashboard+PersonalizedInsights.hpp"
 
 #include "../Dashboard/DashboardActivityTestSupport.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
@@ -371,6 +372,22 @@ TEST(ActivityKindIcons, TintsReadTheSameWithOrWithoutTheHash) {
     EXPECT_EQ(activityTintColor(true), *UIColor::make("#70DD2C", 0.2));
     EXPECT_EQ(activityTintColor(false), *UIColor::make("#AF4AFF", 0.1));
     EXPECT_EQ(UIColor::make("70DD2C"), UIColor::make("#70DD2C"));
+}
+
+} // namespace
+
+namespace {
+
+class HealthInsightsTitleTest : public ToolkitViewTest {};
+
+TEST_F(HealthInsightsTitleTest, TitleTakesTheTextColourAndStyleKeepingTheAlignment) {
+    UILabel label;
+    label.setTextAlignment(NSTextAlignment::center);
+    DashboardView::styleHealthInsightsTitle(label);
+    EXPECT_EQ(label.text(), "Health insights");
+    EXPECT_EQ(label.textColor(), UIColor::named("primary_medium_black"));
+    EXPECT_EQ(label.textAlignment(), NSTextAlignment::center);
+    ASSERT_TRUE(label.attributedText());
 }
 
 } // namespace
