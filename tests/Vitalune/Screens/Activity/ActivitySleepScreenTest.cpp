@@ -275,6 +275,21 @@ TEST_F(ActivitySleepScreenTest, HeaderFadesInPastRestAndOutAtRest) {
     EXPECT_EQ(view->scrollHeaderView->alpha(), 0);
 }
 
+TEST_F(ActivitySleepScreenTest, AReversalMidFadeGoesOnFromTheCurrentAlpha) {
+    const auto view = open(watchNight(1800, 5400, 3600, 18000));
+    const auto rest = view->scrollView->contentOffset().y;
+    view->scrollView->setContentOffset({0, rest + 40});
+    advance(0.1);
+    const auto reached = view->scrollHeaderView->layer()->presentation()->opacity();
+    view->scrollView->setContentOffset({0, rest});
+    EXPECT_NEAR(view->scrollHeaderView->layer()->presentation()->opacity(), reached, 0.05)
+        << "the fade out starts where the fade in stopped";
+    advance(0.05);
+    EXPECT_LT(view->scrollHeaderView->layer()->presentation()->opacity(), reached);
+    advance(0.1);
+    EXPECT_EQ(view->scrollHeaderView->alpha(), 0);
+}
+
 TEST_F(ActivitySleepScreenTest, PullingDownLiftsTheGradientTopAndKeepsItsBottom) {
     const auto view = open(watchNight(1800, 5400, 3600, 18000));
     const auto& gradient = view->mainView()->gradientView;
