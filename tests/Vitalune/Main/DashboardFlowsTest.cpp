@@ -497,12 +497,12 @@ TEST(DashboardFlowsTest, CardsAndNotificationsOpenTheNewestRecordOfTodaysList) {
         EXPECT_NE(events.front().find("\"spot\": \"" + std::string(c.spot) + "\""), std::string::npos)
             << events.front();
         if (sleep) {
-            EXPECT_EQ(sleeps.front()->sleep->sleepRange.range.endTime, december(14, 6));
+            EXPECT_EQ(sleeps.front()->viewModel->item->sleepRange.range.endTime, december(14, 6));
             EXPECT_EQ(sleeps.front()->modalTransition().kind(), Kind::fullScreen);
             EXPECT_NE(events.front().find("\"device\": \"AppleWatch, iPhone\""), std::string::npos)
                 << events.front();
         } else {
-            EXPECT_EQ(workouts.front()->item.id, c.opens);
+            EXPECT_EQ(workouts.front()->viewModel->item.id, c.opens);
             EXPECT_EQ(workouts.front()->modalTransition().kind(), Kind::fullScreen);
         }
         EXPECT_EQ(MainApp::topTitle(), sleep ? "Sleep" : "Workout");
@@ -527,7 +527,7 @@ TEST(DashboardFlowsTest, AnEmptyCardOpensTheNewestStoredRecordOnlyInTheCurrentDe
         const auto workouts = children<ActivityWorkoutCoordinator>(app);
         if (newDesign) {
             ASSERT_EQ(workouts.size(), 1U);
-            EXPECT_EQ(workouts.front()->item.id, "w9") << "the newest start";
+            EXPECT_EQ(workouts.front()->viewModel->item.id, "w9") << "the newest start";
             const auto events = eventLines("workout_screen_opened");
             ASSERT_EQ(events.size(), 1U);
             EXPECT_NE(events.front().find("\"spot\": \"dashboard\""), std::string::npos);

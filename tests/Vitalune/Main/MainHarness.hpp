@@ -3,6 +3,8 @@
 // with the remote settings, the device and the camera permission a test asks for. Test support
 // for the main-screen tests.
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ActivitySleepViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ActivityWorkoutViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessViewController.hpp"
@@ -198,6 +200,8 @@ public:
             return "Heart age measurements left";
         if (std::dynamic_pointer_cast<HeartAgeTutorialViewController>(top())) return "Heart age tutorial";
         if (std::dynamic_pointer_cast<HeartScoreHelpViewController>(top())) return "Heart score help";
+        if (std::dynamic_pointer_cast<ActivitySleepViewController>(top())) return "Sleep";
+        if (std::dynamic_pointer_cast<ActivityWorkoutViewController>(top())) return "Workout";
         if (const auto launch = launch_harness::launchScreenOnTop(); !launch.empty()) return launch;
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();

@@ -1,19 +1,25 @@
 #pragma once
-// The screen of one imported night: for now a plain screen with the flow's name ("Sleep");
-// "Continue" closes it. Presented over full screen from the given controller. Main queue only.
+// The screen of one imported night, in a navigation controller of its own presented over the full
+// screen above the given controller; its close button ends it. Main queue only.
 
-#include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
+#include "Vitalune/Core/Coordinators/ModalCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ActivitySleepViewController.hpp"
 
 #include <memory>
 
 class HKSleepHeartRate;
 
-class ActivitySleepCoordinator : public PlaceholderModalFlowCoordinator {
+class ActivitySleepCoordinator : public ModalCoordinator {
 public:
     ActivitySleepCoordinator(std::shared_ptr<HKSleepHeartRate> sleep,
                              const std::shared_ptr<UIViewController>& navigationController,
                              std::shared_ptr<Dependencies> dependencies);
 
-    // The night shown.
-    const std::shared_ptr<HKSleepHeartRate> sleep;
+    const std::shared_ptr<ActivitySleepViewController> viewController;
+    const std::shared_ptr<ActivitySleepViewModel> viewModel;
+
+protected:
+    // The close requests dismiss the screen.
+    void interactions() override;
+    std::shared_ptr<UIViewController> createViewController() override;
 };

@@ -1,17 +1,23 @@
 #pragma once
-// The screen of one imported workout: for now a plain screen with the flow's name ("Workout");
-// "Continue" closes it. Presented over full screen from the given controller. Main queue only.
+// The screen of one imported workout, in a navigation controller of its own presented over the
+// full screen above the given controller; its close button ends it. Main queue only.
 
-#include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
+#include "Vitalune/Core/Coordinators/ModalCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ActivityWorkoutViewController.hpp"
 #include "Vitalune/Services/HealthKit/HKWorkoutItem.hpp"
 
 #include <memory>
 
-class ActivityWorkoutCoordinator : public PlaceholderModalFlowCoordinator {
+class ActivityWorkoutCoordinator : public ModalCoordinator {
 public:
     ActivityWorkoutCoordinator(const std::shared_ptr<UIViewController>& navigationController,
                                HKWorkoutItem item, std::shared_ptr<Dependencies> dependencies);
 
-    // The workout shown.
-    const HKWorkoutItem item;
+    const std::shared_ptr<ActivityWorkoutViewController> viewController;
+    const std::shared_ptr<ActivityWorkoutViewModel> viewModel;
+
+protected:
+    // The close requests dismiss the screen.
+    void interactions() override;
+    std::shared_ptr<UIViewController> createViewController() override;
 };

@@ -9,6 +9,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
 
+#include <cmath>
+
 namespace ActivitySleepView::MainView {
 
 namespace {
@@ -33,7 +35,11 @@ void SleepChart::LineView::draw(const CGRect& rect) {
     if (!context || points.empty()) return;
     const CGFloat w = rect.size.width;
     context->beginPath();
-    for (const auto& p : points) context->addRect({p.x * w, 0, p.y * w - p.x * w, rect.size.height});
+    // An interval whose start or end is not a finite fraction (a night of no length) is left out.
+    for (const auto& p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        context->addRect({p.x * w, 0, p.y * w - p.x * w, rect.size.height});
+    }
     context->setFillColor(color.cgColor());
     context->fillPath(CGPathFillRule::winding);
 }

@@ -11,6 +11,7 @@
 #include "Vitalune/Services/HealthKit/HKWorkoutItem.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ActivityWorkoutView::MainView {
 
@@ -25,15 +26,33 @@ bool recordedByPhone(const HKWorkoutItem& item) {
 void HeartRateChart::GraphView::draw(const CGRect& rect) {
     const auto context = UIGraphicsGetCurrentContext();
     if (!context || samples.size() < 2) return;
-    const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
-    const double span = *high - *low > 0 ? *high - *low : 1;
+    // A sample that is not a finite number is left out of the scale and of the line.
+    const auto finite = [](double value) { return std::isfinite(value); };
+    const auto first = std::find_if(samples.begin(), samples.end(), finite);
+    if (first == samples.end()) return;
+    double low = *first;
+    double high = *first;
+    for (const auto value : samples) {
+        if (!finite(value)) continue;
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    const double span = high - low > 0 ? high - low : 1;
     const auto point = [&](std::size_t i) {
         return CGPoint{rect.size.width * static_cast<double>(i) / static_cast<double>(samples.size() - 1),
-                       rect.size.height * (1 - (samples[i] - *low) / span)};
+                       rect.size.height * (1 - (samples[i] - low) / span)};
     };
     context->beginPath();
-    context->move(point(0));
-    for (std::size_t i = 1; i < samples.size(); ++i) context->addLine(point(i));
+    bool started = false;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (!finite(samples[i])) continue;
+        if (started) {
+            context->addLine(point(i));
+        } else {
+            context->move(point(i));
+            started = true;
+        }
+    }
     context->setStrokeColor(UIColor::make("#FF244C")->cgColor());
     context->setLineWidth(2);
     context->strokePath();

@@ -13,6 +13,12 @@ std::shared_ptr<UIView> rowOrEmpty(const PersonalizedInsightsView::RowFactory& m
 }
 } // namespace
 
+void styleHealthInsightsTitle(UILabel& label) {
+    label.setText(PanelText::localized("dashboard_health_insights"));
+    label.setTextColor(PanelText::namedColor("primary_medium_black"));
+    PanelText::setStyledText(label, label.text(), TextStyle::semibold20);
+}
+
 PersonalizedInsightsView::PersonalizedInsightsView(const RowFactory& makeRow)
     : AppSubView(CGRect::zero()),
       titleShimmerView(std::make_shared<PlaceholderShimmerView>(
@@ -20,9 +26,7 @@ PersonalizedInsightsView::PersonalizedInsightsView(const RowFactory& makeRow)
       insighsCollectionView(rowOrEmpty(makeRow)) {}
 
 void PersonalizedInsightsView::setupViews() {
-    titleLabel->setTextColor(PanelText::namedColor("primary_medium_black"));
-    PanelText::setStyledText(*titleLabel, PanelText::localized("dashboard_health_insights"),
-                             TextStyle::semibold20);
+    styleHealthInsightsTitle(*titleLabel);
     titleShimmerView->setClipsToBounds(true);
     titleShimmerView->layer()->setCornerRadius(4);
 }

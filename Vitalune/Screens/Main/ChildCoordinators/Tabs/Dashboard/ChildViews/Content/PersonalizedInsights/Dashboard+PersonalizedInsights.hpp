@@ -41,4 +41,8 @@ protected:
     void setup() override;
 };
 
+// The panel's title: "dashboard_health_insights" in "primary_medium_black", Semibold 20 (16 on
+// small screens) with a 24-pt line, keeping the label's alignment and line breaks.
+void styleHealthInsightsTitle(UILabel& label);
+
 } // namespace DashboardView
