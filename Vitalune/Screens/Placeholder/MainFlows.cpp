@@ -71,25 +71,6 @@ void InsightsCoordinator::interactions() {
         .disposed(disposeBag);
 }
 
-SymptomCoordinator::SymptomCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                                       std::shared_ptr<Dependencies> dependencies, SymptomSpot spot)
-    : PlaceholderModalFlowCoordinator(parentViewController, dependencies,
-                                      ModalTransition::fullScreen(), "Symptoms", std::nullopt),
-      spot(spot) {
-    dependencies->sessionService->symptomsConfig->setSymptomsMeasurementDate(Foundation::Date::now());
-}
-
-void SymptomCoordinator::interactions() {
-    PlaceholderModalFlowCoordinator::interactions();
-    const auto container = std::weak_ptr(dependencies);
-    viewModel->continueSubject.asObservable()
-        .subscribe([container, spot = spot](const std::monostate&) {
-            if (const auto strong = container.lock())
-                strong->_router().observers.symptoms.disappearedSubject.onNext(spot);
-        })
-        .disposed(disposeBag);
-}
-
 void ViewAllMeasurementsRow::setupViews() {
     setBackgroundColor(UIColor::whiteColor());
     layer()->setCornerRadius(12);

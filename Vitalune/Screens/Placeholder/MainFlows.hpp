@@ -7,7 +7,7 @@
 
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
-#include "Vitalune/Models/SymptomSpot.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Symptom/SymptomCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/Analytics/HRVResultSpot.hpp"
@@ -63,18 +63,6 @@ public:
 
 protected:
     std::shared_ptr<UIViewController> createViewController() override;
-    void interactions() override;
-};
-
-// The symptoms screen: stores when it was opened ("symptomsMeasurementDate") and reports its
-// spot on the router when it closes.
-class SymptomCoordinator : public PlaceholderModalFlowCoordinator {
-public:
-    SymptomCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                       std::shared_ptr<Dependencies> dependencies, SymptomSpot spot);
-    const SymptomSpot spot;
-
-protected:
     void interactions() override;
 };
 

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/Storage/UserStorageObject.hpp"
 
+#include "Vitalune/Models/SymptomElement.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 
 #include <random>
@@ -74,7 +75,9 @@ VitaluneUser::VitaluneUser(const UserStorageObject& object)
       reportedListPostIDs(object.reportedListPostIDs),
       reportedPathListCommentIDs(object.reportedPathListCommentIDs),
       likedListPostIDs(object.likedListPostIDs), likedListCommentIDs(object.likedListCommentIDs),
-      answeredListVoteIDs(object.answeredListVoteIDs), symptoms(object.symptoms) {
+      answeredListVoteIDs(object.answeredListVoteIDs) {
+    // A stored key outside the symptom vocabulary (an older or damaged record) is left out.
+    symptoms = knownSymptomRawValues(object.symptoms);
     if (object.gender == "female") gender = Gender::female;
     if (object.gender == "male") gender = Gender::male;
     if (object.age >= 1) age = object.age;

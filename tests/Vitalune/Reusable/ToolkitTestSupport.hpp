@@ -4,6 +4,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "UIKit/UIDevice.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -34,6 +35,19 @@ protected:
         return view;
     }
     void show() { window->layoutAndDisplayIfNeeded(); }
+    // A new process on a phone of `profile` with its screen-sized window (views read the device
+    // when they are built).
+    void relaunchOn(const UIDeviceProfile& profile) {
+        window.reset();
+        Foundation::ProcessOptions options;
+        options.machineIdentifier = profile.machineIdentifier;
+        Foundation::Process::launch(options);
+        Foundation::Console::shared().setEcho(false);
+        UIDevice::current()->setProfile(profile);
+        window = std::make_shared<UIWindow>(CGRect{{0, 0}, profile.screenSize});
+        window->setBackgroundColor(UIColor::whiteColor());
+        window->makeKeyAndVisible();
+    }
     static void run() { Foundation::RunLoop::main().runUntilIdle(); }
     static void advance(double seconds) { Foundation::RunLoop::main().advance(seconds); }
 

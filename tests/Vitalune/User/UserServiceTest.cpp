@@ -133,7 +133,7 @@ TEST_F(UserServiceTest, SignInTakesOverTheReplyAndSignOutClearsOnlyTheIdentity) 
     VitaluneUser body;
     body.gender = Gender::male;
     body.weight = "90.0";
-    body.symptoms = std::vector<std::string>{"fatigue"};
+    body.symptoms = std::vector<std::string>{"sleep_apnea"};
     body.clinicData = VitaluneUser::ClinicData{};
     body.clinicData->hdlc = 45;
     service->save(body);
@@ -153,7 +153,7 @@ TEST_F(UserServiceTest, SignInTakesOverTheReplyAndSignOutClearsOnlyTheIdentity) 
     EXPECT_EQ(user.height, "70.0");
     EXPECT_EQ(user.weight, "90.0");
     EXPECT_EQ(user.age, 38);
-    EXPECT_EQ(user.symptoms, std::vector<std::string>{"fatigue"});
+    EXPECT_EQ(user.symptoms, std::vector<std::string>{"sleep_apnea"});
 
     response.data.weight = 72.5;
     response.data.symptoms = std::vector<std::string>{};

@@ -6,6 +6,7 @@
 #include "Vitalune/Models/OnboardingBehavior.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockViewController.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockViewModel.hpp"
+#include "Vitalune/Screens/Main/PushPermissionPlan.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -91,50 +92,23 @@ void PersonalizationBlockCoordinator::signInClosed() {
 void PersonalizationBlockCoordinator::requestPushPermission() {
     AnalyticsService::shared()->track(
         AnalyticsEvent::notification(AnalyticsNotificationEvent::pushPopupShown()));
-    // Without the measurement service there is nothing measured and no heart score.
-    const auto& service = dependencies->healthMonitorService;
-    const int count =
-        service ? static_cast<int>(service->storageService()->healthVariabilityItems().size()) : 0;
-    const int left =
-        static_cast<int>(dependencies->remoteConfigService->settings()
-                             ->mediaSource()
-                             ._heartAgeMeasurementCount.value_or(3)) -
-        count;
-    std::vector<double> scores;
-    if (service) {
-        const auto all = service->heartScores();
-        for (auto it = all.size() > 2 ? all.end() - 2 : all.begin(); it != all.end(); ++it)
-            scores.push_back(it->heartScore);
-    }
-    const bool changed = !scores.empty() && scores.front() != scores.back();
+    const auto plan = PushPermissionPlan::make(
+        dependencies->healthMonitorService,
+        dependencies->remoteConfigService->settings()->mediaSource()._heartAgeMeasurementCount.value_or(
+            3));
     const auto weak = weakSelf<PersonalizationBlockCoordinator>();
     viewModel->notificationService->requestPushPermission(
-        [weak, left, count, changed](bool accepted) {
+        [weak, plan](bool accepted) {
             // The answer may come on the push kit's queue; the dismissal belongs on main.
-            Foundation::DispatchQueue::main().async([weak, accepted, left, count, changed] {
-                if (const auto self = weak.lock())
-                    self->permissionAnswered(accepted, left, count, changed);
+            Foundation::DispatchQueue::main().async([weak, accepted, plan] {
+                if (const auto self = weak.lock()) self->permissionAnswered(accepted, plan);
             });
         });
 }
 
-void PersonalizationBlockCoordinator::permissionAnswered(bool accepted, int measurementsLeft,
-                                                         int measurementsCount,
-                                                         bool heartScoreChanged) {
-    if (accepted) {
-        const auto local = LocalNotificationService::shared();
-        local->currentCenter()->getNotificationSettings(
-            [measurementsLeft, measurementsCount](const UNNotificationSettings& settings) {
-                LocalNotificationService::shared()->scheduleFeaturePushes(
-                    settings, measurementsLeft, measurementsCount);
-            });
-        local->currentCenter()->getNotificationSettings(
-            [heartScoreChanged, measurementsLeft](const UNNotificationSettings& settings) {
-                LocalNotificationService::shared()->scheduleHeartScorePushes(
-                    settings, heartScoreChanged, measurementsLeft);
-            });
-        local->scheduleMeasurementReminders();
-    }
+void PersonalizationBlockCoordinator::permissionAnswered(bool accepted,
+                                                         const PushPermissionPlan& plan) {
+    if (accepted) plan.schedule();
     finish();
 }
 

@@ -13,6 +13,7 @@
 class PersonalizationBlockViewController;
 class PersonalizationBlockViewModel;
 enum class OnboardingBehavior;
+struct PushPermissionPlan;
 
 class PersonalizationBlockCoordinator : public ModalCoordinator {
 public:
@@ -30,8 +31,7 @@ protected:
 private:
     void signInClosed();
     void requestPushPermission();
-    void permissionAnswered(bool accepted, int measurementsLeft, int measurementsCount,
-                            bool heartScoreChanged);
+    void permissionAnswered(bool accepted, const PushPermissionPlan& plan);
     void continueTapped(OnboardingBehavior behavior);
     // Dismisses the screen, animated, keeping the flow until it has gone.
     void finish();

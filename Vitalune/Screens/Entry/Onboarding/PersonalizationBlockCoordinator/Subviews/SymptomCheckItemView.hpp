@@ -6,45 +6,19 @@
 // Made with make<>(); main queue only.
 
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Models/SymptomElement.hpp"
 
 #include "Rx/PublishSubject.hpp"
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 class UIButton;
 class UIImageView;
 class UILabel;
-
-// The nine symptoms with their stored raw values, in display order.
-enum class SymptomElement {
-    afib,
-    sleepApnea,
-    hypertension,
-    chronicStress,
-    anxietyDisorders,
-    heartDisease,
-    diabetes,
-    depression,
-    none
-};
-
-inline constexpr std::array<SymptomElement, 9> allSymptomElements{
-    SymptomElement::afib,          SymptomElement::sleepApnea,       SymptomElement::hypertension,
-    SymptomElement::chronicStress, SymptomElement::anxietyDisorders, SymptomElement::heartDisease,
-    SymptomElement::diabetes,      SymptomElement::depression,       SymptomElement::none};
-
-// "afib", "sleep_apnea", … "none": what the profile's symptoms and analytics hold.
-[[nodiscard]] std::string_view rawValue(SymptomElement element);
-// The element of a raw value; nothing for a text that is not listed.
-[[nodiscard]] std::optional<SymptomElement> symptomElementFromRawValue(std::string_view rawValue);
-// "symptoms-state." followed by the case name ("symptoms-state.sleepApnea").
-[[nodiscard]] std::string titleKey(SymptomElement element);
 
 class SymptomCheckItemView : public AppView {
 public:

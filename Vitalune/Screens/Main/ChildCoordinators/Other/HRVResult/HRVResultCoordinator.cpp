@@ -5,6 +5,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireCoordinator.hpp"
+#include "Vitalune/Screens/Main/PushPermissionPlan.hpp"
 #include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -216,33 +217,12 @@ void HRVResultCoordinator::decideQuestionnaire() {
 }
 
 void HRVResultCoordinator::offerPushPermission() {
-    const auto& service = dependencies->healthMonitorService;
-    const auto count =
-        service ? static_cast<int>(service->storageService()->healthVariabilityItems().size()) : 0;
-    const auto remaining =
-        static_cast<int>(viewModel->mediaSourceSettings._heartAgeMeasurementCount.value_or(3)) - count;
-    std::vector<int> scores;
-    if (service) {
-        const auto all = service->heartScores();
-        for (auto it = all.size() > 2 ? all.end() - 2 : all.begin(); it != all.end(); ++it)
-            scores.push_back(static_cast<int>(it->heartScore));
-    }
-    const bool changed = !scores.empty() && scores.front() != scores.back();
+    const auto plan = PushPermissionPlan::make(
+        dependencies->healthMonitorService,
+        viewModel->mediaSourceSettings._heartAgeMeasurementCount.value_or(3));
     const auto& notifications = dependencies->notificationService;
     if (!notifications) return;
-    notifications->requestPushPermission([count, remaining, changed](bool granted) {
-        if (!granted) return;
-        const auto local = LocalNotificationService::shared();
-        local->currentCenter()->getNotificationSettings(
-            [count, remaining](const UNNotificationSettings& settings) {
-                LocalNotificationService::shared()->scheduleFeaturePushes(settings, remaining,
-                                                                          count);
-            });
-        local->currentCenter()->getNotificationSettings(
-            [changed, remaining](const UNNotificationSettings& settings) {
-                LocalNotificationService::shared()->scheduleHeartScorePushes(settings, changed,
-                                                                             remaining);
-            });
-        local->scheduleMeasurementReminders();
+    notifications->requestPushPermission([plan](bool granted) {
+        if (granted) plan.schedule();
     });
 }

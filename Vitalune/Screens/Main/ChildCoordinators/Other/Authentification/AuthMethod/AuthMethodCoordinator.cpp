@@ -20,7 +20,7 @@ namespace {
 using AuthType = AuthMethodView::AuthType;
 
 std::string symptomSpotText(SymptomSpot spot) {
-    return spot == SymptomSpot::afterMeasurement ? "after_measurement" : "onboarding";
+    return std::string(rawValue(spot));
 }
 
 void track(const AnalyticsEvent& event) {
