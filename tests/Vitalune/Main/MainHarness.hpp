@@ -10,6 +10,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartScoreHelp/HeartScoreHelpViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeViewController.hpp"
 #include "../Application/LaunchHarness.hpp"
 
@@ -200,6 +201,7 @@ public:
         if (std::dynamic_pointer_cast<HeartAgeTutorialViewController>(top())) return "Heart age tutorial";
         if (std::dynamic_pointer_cast<HeartScoreHelpViewController>(top())) return "Heart score help";
         if (std::dynamic_pointer_cast<StartChallengeViewController>(top())) return "Start challenge";
+        if (std::dynamic_pointer_cast<FinishChallengeViewController>(top())) return "Challenge summary";
         if (const auto launch = launch_harness::launchScreenOnTop(); !launch.empty()) return launch;
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();

@@ -10,6 +10,7 @@
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILayoutGuide.hpp"
 #include "Vitalune/Core/Async.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/ChildViews/ChallengeScreenLook.hpp"
 
 namespace {
 
@@ -20,13 +21,7 @@ constexpr Foundation::TimeInterval pageSwitchDuration = 0.4;
 StartChallengeView::StartChallengeView() : StartChallengeView(CGRect{}) {}
 
 StartChallengeView::StartChallengeView(const CGRect& frame) : AppView(frame) {
-    const auto teal = UIColor::make("#55C7C3").value_or(UIColor::grayColor());
-    gradientView->setColors({teal, teal.withAlphaComponent(0)});
-    gradientView->updateGradient();
-    closeButton->setContentEdgeInsets({14, 14, 14, 14});
-    if (const auto cross = UIImage::named("NavigationItem/ico_close"))
-        closeButton->setImage(cross->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
-    closeButton->imageView()->setTintColor(UIColor::named("primary_medium_black"));
+    styleChallengeBackdrop(*gradientView, *closeButton);
     closeButton->setAccessibilityIdentifier("startChallenge.close");
 }
 

@@ -10,6 +10,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"

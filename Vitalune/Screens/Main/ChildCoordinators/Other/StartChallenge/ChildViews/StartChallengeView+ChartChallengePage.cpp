@@ -7,6 +7,7 @@
 #include "UIKit/UILayoutGuide.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/ChildViews/ChallengeScreenLook.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/ChildViews/StartChallengeView+StartChallengePage.hpp"
 
 using BenefitType = ChartChallengePageView::ChallengeBenefitType;
@@ -44,13 +45,13 @@ std::string ChartChallengePageView::text(BenefitType type) {
 }
 
 ChartChallengePageView::ChartChallengePageView()
-    : isDeviceSmall(isStartChallengeDeviceSmall()),
+    : isDeviceSmall(isChallengeDeviceSmall()),
       benefitTypes(std::begin(allBenefitTypes), std::end(allBenefitTypes)), chartAnimation(makeChart()) {
     titleLabel->setText("Building Your Challenge");
     titleLabel->setTextColor(chartPageColor("primary_medium_black"));
     titleLabel->setTextAlignment(NSTextAlignment::center);
     titleLabel->setNumberOfLines(0);
-    titleLabel->setFont(startChallengeTitleFont());
+    titleLabel->setFont(challengeTitleFont());
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setSpacing(16);
     stackView->setAlignment(UIStackView::Alignment::leading);

@@ -9,6 +9,7 @@
 #include "UIKit/UIScreen.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/ChildViews/ChallengeScreenLook.hpp"
 
 using DescriptionType = StartChallengePageView::StartChallengeDescriptionType;
 
@@ -33,12 +34,6 @@ std::shared_ptr<NSMutableAttributedString> subtitleText() {
 }
 
 } // namespace
-
-bool isStartChallengeDeviceSmall() { return UIScreen::mainScreen()->bounds().height() < 812; }
-
-UIFont startChallengeTitleFont() {
-    return UIFont::make("SFProDisplay-Bold", 28).value_or(UIFont::boldSystemFont(28));
-}
 
 StartChallengeDescriptionView::StartChallengeDescriptionView() {
     iconView->setImageSize(32);
@@ -109,7 +104,7 @@ std::optional<UIColor> StartChallengePageView::iconBackgroundColor(DescriptionTy
 }
 
 StartChallengePageView::StartChallengePageView()
-    : isDeviceSmall(isStartChallengeDeviceSmall()),
+    : isDeviceSmall(isChallengeDeviceSmall()),
       descriptionTypes(std::begin(allDescriptionTypes), std::end(allDescriptionTypes)) {
     targetImageView->setImage(UIImage::named("Challenge/img_challenge_target"));
     targetImageView->setContentMode(UIViewContentMode::scaleAspectFit);
@@ -117,7 +112,7 @@ StartChallengePageView::StartChallengePageView()
     titleLabel->setTextColor(startPageColor("primary_medium_black"));
     titleLabel->setTextAlignment(NSTextAlignment::center);
     titleLabel->setNumberOfLines(0);
-    titleLabel->setFont(startChallengeTitleFont());
+    titleLabel->setFont(challengeTitleFont());
     substitleLabel->setTextColor(startPageColor("primary_gray"));
     substitleLabel->setNumberOfLines(0);
     substitleLabel->setAttributedText(subtitleText());

@@ -62,8 +62,3 @@ protected:
 private:
     void layoutParts();
 };
-
-// True when the main screen is less than 812 points high.
-[[nodiscard]] bool isStartChallengeDeviceSmall();
-// The pages' title font: the bold face at 28 points.
-[[nodiscard]] UIFont startChallengeTitleFont();
