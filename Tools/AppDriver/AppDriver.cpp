@@ -8,6 +8,7 @@
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Services/Network/NetworkService.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Reusable/SliderButtonView.hpp"
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "AVFoundation/AVCaptureRecordingSource.hpp"
 #include "AppTrackingTransparency/ATTrackingManager.hpp"
@@ -681,6 +682,22 @@ void AppDriver::lift() {
 void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelector>& on) {
     waitOutTransitions();
     const auto view = gestureTarget(on, "swipe");
+    // A slide-to-act control takes a swipe to the right as a drag of its thumb to the far end.
+    if (direction == AppStep::Direction::right) {
+        for (auto v = view; v; v = v->superview()) {
+            const auto slider = std::dynamic_pointer_cast<SliderButtonView>(v);
+            if (!slider) continue;
+            const auto thumb = slider->inactiveThumbView;
+            const auto centre = CGPoint{thumb->bounds().width() / 2, thumb->bounds().height() / 2};
+            try {
+                UIInput::pan(thumb, centre, {centre.x + slider->bounds().width(), centre.y}, 0.3);
+            } catch (const UIInputError& e) {
+                throw AppStepError(e.what());
+            }
+            settle();
+            return;
+        }
+    }
     using D = UISwipeGestureRecognizer::Direction;
     const unsigned code = direction == AppStep::Direction::left    ? D::left
                           : direction == AppStep::Direction::right ? D::right

@@ -42,11 +42,6 @@ bool isSignInScreen(const std::shared_ptr<UIViewController>& screen) {
            std::dynamic_pointer_cast<AuthWithEmailViewController>(screen);
 }
 
-FinishChallengeCoordinator::FinishChallengeCoordinator(
-    const std::shared_ptr<Dependencies>& dependencies,
-    const std::shared_ptr<BaseCoordinator>& parent)
-    : PlaceholderFlowCoordinator(dependencies, parent, "Challenge summary", std::nullopt) {}
-
 void openDeepLinkSignIn(const std::shared_ptr<BaseCoordinator>& coordinator,
                         const std::shared_ptr<Dependencies>& dependencies) {
     const auto signIn = make<AuthMethodCoordinator>(dependencies, coordinator,

@@ -40,12 +40,6 @@ class AuthWithEmailViewController;
 // Whether `screen` is one of the two sign-in screens.
 [[nodiscard]] bool isSignInScreen(const std::shared_ptr<UIViewController>& screen);
 
-class FinishChallengeCoordinator : public PlaceholderFlowCoordinator {
-public:
-    FinishChallengeCoordinator(const std::shared_ptr<Dependencies>& dependencies,
-                               const std::shared_ptr<BaseCoordinator>& parent);
-};
-
 // `BaseCoordinator.openDeepLinkSignIn()`: the sign-in method flow from a link, full screen, over
 // `coordinator`.
 void openDeepLinkSignIn(const std::shared_ptr<BaseCoordinator>& coordinator,

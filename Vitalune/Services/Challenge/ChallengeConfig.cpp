@@ -1,7 +1,12 @@
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 
+#include "Vitalune/Services/Analytics/AnalyticsContentEvents.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
+#include "Foundation/Bundle.hpp"
 #include "Foundation/Calendar.hpp"
+#include "Foundation/DispatchQueue.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "UserNotifications/UNNotificationRequest.hpp"
 #include "UserNotifications/UNNotificationSettings.hpp"
@@ -11,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -103,6 +110,35 @@ ChallengeConfig::ChallengeTaskData decodeTask(const nlohmann::json& json) {
     return task;
 }
 
+ChallengeConfig::Days decodeDays(const nlohmann::json& json) {
+    if (!json.is_array()) throw std::runtime_error("The challenge days are not a list.");
+    ChallengeConfig::Days days;
+    for (const auto& day : json) {
+        if (!day.is_array()) throw std::runtime_error("A challenge day is not a list.");
+        auto& tasks = days.emplace_back();
+        for (const auto& task : day) tasks.push_back(decodeTask(task));
+    }
+    return days;
+}
+
+// The stored days; none when they are missing or unreadable.
+ChallengeConfig::Days storedDays(const Foundation::UserDefaults& defaults) {
+    try {
+        return challengeTaskData(defaults, daysStatesKey).value_or(ChallengeConfig::Days());
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
+
+// Runs `work` now on the main thread, else posts it to the main queue.
+void onMain(std::function<void()> work) {
+    if (Foundation::isMainThread()) {
+        work();
+        return;
+    }
+    Foundation::DispatchQueue::main().async(std::move(work));
+}
+
 // 09:00:00 local time on the day of `day`; the day itself when that cannot be formed.
 Date atNine(const Calendar& calendar, Date day) {
     auto components = calendar.dateComponents(
@@ -116,48 +152,17 @@ Date atNine(const Calendar& calendar, Date day) {
 } // namespace
 
 const ChallengeConfig::Days& ChallengeConfig::defaultPlan() {
-    using T = ChallengeTaskType;
-    using B = ChallengeTaskButtonType;
-    using M = ChallengeTaskMediaActionType;
-    const auto task = [](T type, std::string title, std::optional<B> button = std::nullopt,
-                         std::optional<M> media = std::nullopt) {
-        ChallengeTaskData data;
-        data.type = type;
-        data.title = std::move(title);
-        data.buttonActionType = button;
-        data.mediaActionType = media;
-        return data;
-    };
-    // Types, titles and actions of the plan; the challenge screens add the descriptions and links.
-    static const Days plan{
-        {task(T::measurements, "Your first task: take your daily measurement", B::measurement),
-         task(T::learning, "Watch video about how HRV health tracking works", std::nullopt,
-              M::howHrvWorks),
-         task(T::learning, "Take the risk test", B::riskTest),
-         task(T::activities, "Take a 15-minute walk today"),
-         task(T::diet, "Replace one drink with water")},
-        {task(T::measurements, "Get your measurement in early", B::measurement),
-         task(T::learning, "Learn about how to manage fats in your diet", std::nullopt, M::diet),
-         task(T::diet, "Let\u2019s consider the fats"),
-         task(T::activities, "Walk the last few paces"),
-         task(T::rest, "Set a sleep schedule on your phone")},
-        {task(T::measurements, "Take your daily measurement", B::measurement),
-         task(T::activities, "Take the stairs today"),
-         task(T::diet, "Check your food for sodium"),
-         task(T::learning, "Learn about sodium intake", std::nullopt, M::sodiumIntake),
-         task(T::rest, "Go to bed 30 minutes early today"),
-         task(T::rest, "Measure before bedtime")},
-        {task(T::measurements, "Make sure to measure before physical activity", B::measurement),
-         task(T::learning, "Learn about how much exercise you need", std::nullopt, M::workout),
-         task(T::rest, "Take a 10-minute break today"),
-         task(T::activities, "Sweat it out with some housework"),
-         task(T::diet, "Plan your meal when you\u2019re not craving food")},
-        {task(T::measurements, "Measure to see a trend", B::measurement),
-         task(T::learning, "Take a look at your trends", B::showTrends),
-         task(T::rest, "Book your annual checkup"),
-         task(T::activities, "Take a walk after lunch"),
-         task(T::diet, "Fill up your plate with veggies")},
-    };
+    static const Days plan = [] {
+        // The shipped resources, whatever bundle a test gives the process.
+        std::ifstream file(Foundation::Bundle::mainResourcePath() / "ChallengePlan.json", std::ios::binary);
+        assert(file && "the challenge plan resource is missing");
+        try {
+            return decodeDays(nlohmann::json::parse(file));
+        } catch (const std::exception&) {
+            assert(false && "the challenge plan resource does not decode");
+            return Days();
+        }
+    }();
     return plan;
 }
 
@@ -185,6 +190,71 @@ void ChallengeConfig::setChallengeStartDate(std::optional<Date> date) {
     defaults_->set(true, topCardHiddenKey);
     scheduleNotifications(*date);
     defaults_->set(*date, startDateKey);
+}
+
+int ChallengeConfig::daysPassed() const {
+    const auto start = challengeStartDate();
+    if (!start) return 0;
+    const auto calendar = Calendar::current();
+    const auto difference = calendar.dateComponents({Calendar::Component::day},
+                                                    calendar.startOfDay(*start),
+                                                    calendar.startOfDay(Date::now()));
+    return difference.day.value_or(0);
+}
+
+std::optional<int> ChallengeConfig::tickableDay() const {
+    const int day = daysPassed();
+    if (day < 0 || day >= daysCount()) return std::nullopt;
+    if (static_cast<std::size_t>(day) >= storedDays(*defaults_).size()) return std::nullopt;
+    return day;
+}
+
+void ChallengeConfig::tickFirst(int day, const std::function<bool(const ChallengeTaskData&)>& matches,
+                                const std::function<void()>& updateChallengeState) {
+    auto days = storedDays(*defaults_);
+    const auto index = static_cast<std::size_t>(day);
+    if (index >= days.size()) return;
+    const auto found = std::find_if(days[index].begin(), days[index].end(), matches);
+    if (found == days[index].end()) return;
+    if (!found->isChecked) {
+        AnalyticsService::shared()->track(
+            AnalyticsEvent::challenge(AnalyticsChallengeEvent::cardCompleted(found->title)));
+    }
+    found->isChecked = true;
+    saveDaysStates(days);
+    if (updateChallengeState) updateChallengeState();
+}
+
+void ChallengeConfig::completeRiskTestTask(Date resultDate, std::function<void()> updateChallengeState) {
+    onMain([weak = weak_from_this(), resultDate, update = std::move(updateChallengeState)] {
+        const auto self = weak.lock();
+        if (!self) return;
+        const auto start = self->challengeStartDate();
+        if (!start || resultDate.timeIntervalSince(*start) <= 0) return;
+        const auto day = self->tickableDay();
+        if (!day) return;
+        self->tickFirst(*day, [](const ChallengeTaskData& task) {
+            return task.buttonActionType == ChallengeTaskButtonType::riskTest;
+        }, update);
+    });
+}
+
+void ChallengeConfig::completeMeasurementTask(std::function<std::optional<Date>()> lastMeasurementDate,
+                                              std::function<void()> updateChallengeState) {
+    onMain([weak = weak_from_this(), last = std::move(lastMeasurementDate),
+            update = std::move(updateChallengeState)] {
+        const auto self = weak.lock();
+        if (!self) return;
+        const auto day = self->tickableDay();
+        if (!day) return;
+        const auto measured = last ? last() : std::nullopt;
+        if (!measured) return;
+        const auto calendar = Calendar::current();
+        if (calendar.startOfDay(*measured) != calendar.startOfDay(Date::now())) return;
+        self->tickFirst(*day, [](const ChallengeTaskData& task) {
+            return task.type == ChallengeTaskType::measurements;
+        }, update);
+    });
 }
 
 void ChallengeConfig::saveDaysStates(const Days& days) {
@@ -250,15 +320,7 @@ std::optional<ChallengeConfig::Days> challengeTaskData(const Foundation::UserDef
     const auto* data = object->getIf<Foundation::Data>();
     if (!data) return std::nullopt;
     try {
-        const auto json = nlohmann::json::parse(data->begin(), data->end());
-        if (!json.is_array()) throw std::runtime_error("The challenge days are not a list.");
-        ChallengeConfig::Days days;
-        for (const auto& day : json) {
-            if (!day.is_array()) throw std::runtime_error("A challenge day is not a list.");
-            auto& tasks = days.emplace_back();
-            for (const auto& task : day) tasks.push_back(decodeTask(task));
-        }
-        return days;
+        return decodeDays(nlohmann::json::parse(data->begin(), data->end()));
     } catch (const nlohmann::json::exception& failure) {
         throw std::runtime_error(failure.what());
     }

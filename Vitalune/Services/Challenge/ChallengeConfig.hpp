@@ -11,6 +11,8 @@
 #include "Foundation/Date.hpp"
 #include "Rx/PublishSubject.hpp"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +45,9 @@ public:
     };
     using Days = std::vector<std::vector<ChallengeTaskData>>;
 
-    // The built-in plan: five days of 5, 5, 6, 5 and 5 unchecked tasks.
+    // The plan of the shipped resource "ChallengePlan.json", read on first use by the day
+    // states' decoder: five days of 5, 5, 6, 5 and 5 unchecked tasks. Empty (and an assertion in debug
+    // builds) when the resource is missing or unreadable.
     [[nodiscard]] static const Days& defaultPlan();
     // The number of days of the plan, 5.
     [[nodiscard]] static int daysCount();
@@ -71,12 +75,33 @@ public:
         scheduleNotifications(startDate);
     }
 
+    // Today's day index of the running challenge: whole local days from the start day to today,
+    // 0 on the start day (and without a start date), negative for a start date after today.
+    [[nodiscard]] int daysPassed() const;
+
+    // The automatic ticks of today's task. Both run on the main thread: reached on another
+    // queue they are posted to the main queue, on the main thread they run at once. When the
+    // task is found they send "challenge_card_completed" if it was unchecked, store it ticked
+    // (also when it already was) and call `updateChallengeState`.
+    //
+    // Today's first risk-test task, when `resultDate` is after the start date.
+    void completeRiskTestTask(Foundation::Date resultDate, std::function<void()> updateChallengeState);
+    // Today's first measurement task, when `lastMeasurementDate` (asked on the main thread)
+    // gives a measurement taken today.
+    void completeMeasurementTask(std::function<std::optional<Foundation::Date>()> lastMeasurementDate,
+                                 std::function<void()> updateChallengeState);
+
     Rx::PublishSubject<std::monostate> startedChallengeSubject;
     Rx::PublishSubject<std::monostate> finishedChallengeSubject;
 
 private:
     [[nodiscard]] std::shared_ptr<LocalNotificationService> notifications() const;
     void addNotifications(Foundation::Date startDate);
+    // On the main thread: the running day's index when it lies in the plan and in the stored days.
+    [[nodiscard]] std::optional<int> tickableDay() const;
+    // Ticks the first task of stored day `day` that `matches`, as the automatic ticks describe.
+    void tickFirst(int day, const std::function<bool(const ChallengeTaskData&)>& matches,
+                   const std::function<void()>& updateChallengeState);
 
     std::shared_ptr<Foundation::UserDefaults> defaults_;
     std::shared_ptr<LocalNotificationService> notifications_;

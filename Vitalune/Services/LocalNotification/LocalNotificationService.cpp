@@ -6,13 +6,13 @@
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/RandomSource.hpp"
 #include "Foundation/UserDefaults.hpp"
 
 #include <algorithm>
 #include <cassert>
 #include <mutex>
 #include <ostream>
-#include <random>
 
 using Foundation::Calendar;
 using Foundation::Date;
@@ -70,10 +70,11 @@ void replaceAll(std::string& text, std::string_view what, std::string_view with)
         text.replace(at, what.size(), with);
 }
 
-// A uniform draw from [low, high]; each thread draws from its own engine.
+// A uniform draw from [low, high] from the process's random source, so a seeded source fixes
+// the variants and versions.
 int draw(int low, int high) {
-    thread_local std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(low, high)(engine);
+    return low + static_cast<int>(
+                     Foundation::RandomSource::shared()->nextIndex(static_cast<std::size_t>(high - low + 1)));
 }
 
 bool contains(const LocalNotificationService::NotificationOptions& options, Option option) {
@@ -217,9 +218,11 @@ void LocalNotificationService::scheduleDaily(const std::vector<NotificationType>
         const auto day = calendar.date(Calendar::Component::day, i, from);
         if (!day) continue;
         const auto& kind = kinds[static_cast<std::size_t>(draw(0, int(kinds.size()) - 1))];
-        const auto text = texts(kind, calendar.component(Calendar::Component::hour, *day));
         const bool repeating =
             kind.kind() == Case::measurementReminder || kind.kind() == Case::heartScore;
+        // A one-off moment already past would only match its day of a later month.
+        if (!repeating && day->timeIntervalSince(Date::now()) <= 0) continue;
+        const auto text = texts(kind, calendar.component(Calendar::Component::hour, *day));
         NotificationOptions options{Option::isOnlyInBackground};
         if (repeating) options.push_back(Option::repeats);
         schedule(kind.identifier() + std::to_string(i + 1), text.title, text.body, *day, options);

@@ -114,8 +114,8 @@ public:
     // The kind's notification one second from now, never shown while the app is open.
     void schedule(const NotificationType& kind);
     // One notification a day for `days` days from `from`, each of a kind drawn from `kinds`, its
-    // identifier ending in the day's number (1 for the first). `kinds` must not be empty and
-    // `days` not negative.
+    // identifier ending in the day's number (1 for the first). A day whose moment is not after
+    // now is left out unless its kind repeats. `kinds` must not be empty and `days` not negative.
     void scheduleDaily(const std::vector<NotificationType>& kinds, Foundation::Date from, int days);
     // Removes the delivered, then the pending requests named by the kind's identifier followed by
     // `suffix`, or by `identifier` itself.

@@ -7,10 +7,11 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ActivitySleepCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ActivityWorkoutCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Challenge/ChallengeProgress/ChallengeProgressCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Challenge/StartChallenge/StartChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityService+SleepService.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityService+WorkoutService.hpp"
@@ -397,7 +398,7 @@ TEST(DashboardFlowsTest, StartingOrEndingTheChallengeOrClosingItsScreenRefreshes
     model->refreshChallengeProgressSubject.asObservable()
         .subscribe([&refreshes](const std::monostate&) { ++refreshes; })
         .disposed(bag);
-    // The start screen's Continue starts the challenge.
+    // The start screen's slider starts the challenge.
     emit(model->openStartChallengeSubject);
     Launch::advance(1);
     const auto start = children<StartChallengeCoordinator>(app);
@@ -405,7 +406,7 @@ TEST(DashboardFlowsTest, StartingOrEndingTheChallengeOrClosingItsScreenRefreshes
     EXPECT_EQ(start.front()->spot, StartChallengeCoordinator::OpenSpot::otherCases);
     UIViewRendering::writePNG(*UIWindow::keyWindow(),
                               std::filesystem::temp_directory_path() / "DashboardStartChallenge.png", 2);
-    start.front()->viewModel->continueSubject.onNext({});
+    start.front()->viewModel->startButtonIsSlidedSubject.onNext({});
     Launch::advance(1);
     EXPECT_EQ(refreshes, 1);
     const auto date = defaults().optionalDate("challengeStartDate");

@@ -12,6 +12,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartScoreHelp/HeartScoreHelpViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeViewController.hpp"
 #include "../Application/LaunchHarness.hpp"
 
 #include "Vitalune/Core/Router/Router.hpp"
@@ -202,6 +204,8 @@ public:
         if (std::dynamic_pointer_cast<HeartScoreHelpViewController>(top())) return "Heart score help";
         if (std::dynamic_pointer_cast<ActivitySleepViewController>(top())) return "Sleep";
         if (std::dynamic_pointer_cast<ActivityWorkoutViewController>(top())) return "Workout";
+        if (std::dynamic_pointer_cast<StartChallengeViewController>(top())) return "Start challenge";
+        if (std::dynamic_pointer_cast<FinishChallengeViewController>(top())) return "Challenge summary";
         if (const auto launch = launch_harness::launchScreenOnTop(); !launch.empty()) return launch;
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();

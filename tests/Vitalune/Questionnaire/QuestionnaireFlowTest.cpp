@@ -18,6 +18,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireDailyReminder/TimePickerView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireResult/OnboardingQuestionnaireResultView+Blocks.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireResult/OnboardingQuestionnaireResultViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeViewController.hpp"
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
 #include "Vitalune/Services/LocalNotification/ReminderInfo.hpp"
@@ -276,8 +277,7 @@ TEST(QuestionnaireFlowTest, ContinueOffersTheChallengeOnlyWhenBothSwitchesAreOnA
         ASSERT_NE(result, nullptr);
         QuestionnaireApp::tap(result->rootView()->continueButton);
         EXPECT_EQ(events("challenge_welcome_opened"), c.opensChallenge ? 1 : 0);
-        const auto start = std::dynamic_pointer_cast<PlaceholderViewController>(flow.top());
-        EXPECT_EQ(start != nullptr && start->viewModel()->title == "Start challenge", c.opensChallenge);
+        EXPECT_EQ(std::dynamic_pointer_cast<StartChallengeViewController>(flow.top()) != nullptr, c.opensChallenge);
         EXPECT_EQ(std::dynamic_pointer_cast<OnboardingQuestionnaireDailyReminderViewController>(MainApp::top()) != nullptr,
                   !c.opensChallenge)
             << "otherwise the daily reminders";

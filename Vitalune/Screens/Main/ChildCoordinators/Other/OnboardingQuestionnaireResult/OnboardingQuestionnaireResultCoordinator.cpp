@@ -2,7 +2,7 @@
 
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Challenge/StartChallenge/StartChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireDailyReminder/OnboardingQuestionnaireDailyReminderCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
