@@ -109,8 +109,10 @@ TEST_F(ChallengePlanTest, TheShippedPlanIsTheFiveDayPlan) {
             EXPECT_EQ(task.mediaActionType, row.media);
             EXPECT_EQ(task.description.has_value(), row.described);
             EXPECT_EQ(task.link.has_value(), row.linked);
-            if (task.link) EXPECT_EQ(task.link->rfind("https://", 0), 0u) << *task.link;
-            if (task.link) EXPECT_NE(task.description->find('<'), std::string::npos);
+            if (task.link) {
+                EXPECT_EQ(task.link->rfind("https://", 0), 0u) << *task.link;
+                EXPECT_NE(task.description->find('<'), std::string::npos);
+            }
             EXPECT_FALSE(task.isChecked);
         }
     }

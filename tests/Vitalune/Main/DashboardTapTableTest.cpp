@@ -190,6 +190,10 @@ TEST_F(DashboardTapTableTest, EachPanelOpensItsChildOrEmitsItsRoute) {
             if (page && row.tab) {
                 EXPECT_EQ(page->selectedTab(), *row.tab);
             }
+            if (page) {
+                // The heart-score page's source link opens under the app's journal address.
+                EXPECT_EQ(page->sourceArticleHost, "https://journals.example.com");
+            }
         }
         // The presented screen, seen through the navigation controller it may come in.
         auto presented = MainApp::top();

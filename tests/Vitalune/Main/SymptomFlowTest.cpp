@@ -91,8 +91,9 @@ TEST_F(SymptomFlowTest, ComesASecondAfterTheResultAndStoresTheTicksInOrder) {
     EXPECT_EQ(storedSymptoms(), (std::vector<std::string>{"diabetes", "afib"}));
     EXPECT_EQ(MainApp::events("selected_symptoms"), 1);
     for (const auto& line : Launch::lines())
-        if (line.find("selected_symptoms") != std::string::npos)
+        if (line.find("selected_symptoms") != std::string::npos) {
             EXPECT_LT(line.find("diabetes"), line.find("afib")) << line;
+        }
     EXPECT_EQ(spots, std::vector{SymptomSpot::afterMeasurement});
 }
 

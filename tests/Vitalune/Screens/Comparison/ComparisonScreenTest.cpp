@@ -278,7 +278,7 @@ TEST_F(ComparisonScreenTest, TheCardsAverageTheMeasurementsAndReadTheGroupsTable
 
     unlock->configure(measurements, {0, std::nullopt}, Segment::all);
     EXPECT_TRUE(unlock->scoreView->noMeasurementView->isHidden()) << "0 and older fills the cards";
-    for (const AgeRange range : {AgeRange{0, 0}, AgeRange{25, 29}}) {
+    for (const AgeRange& range : {AgeRange{0, 0}, AgeRange{25, 29}}) {
         unlock->configure(range.second == 0 ? measurements : std::vector<HealthVariability>{},
                           range, Segment::all);
         for (const auto& card : unlock->cardViews()) {

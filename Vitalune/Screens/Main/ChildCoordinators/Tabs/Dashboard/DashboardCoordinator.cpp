@@ -67,7 +67,9 @@ DashboardCoordinator::DashboardCoordinator(
           dependencies->userService, dependencies->healthKitService,
           dependencies->sessionService, dependencies->healthMonitorService,
           dependencies->instaContentService, mediaSourceSettings(*dependencies),
-          dependencies->remoteConfigService)) {}
+          dependencies->remoteConfigService)) {
+    viewModel->journalHost = dependencies->appSettings().journalHost;
+}
 
 std::shared_ptr<UIViewController> DashboardCoordinator::createViewController() {
     viewController->setViewModel(viewModel);

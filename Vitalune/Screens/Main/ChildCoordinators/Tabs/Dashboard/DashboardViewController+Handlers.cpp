@@ -177,6 +177,7 @@ void DashboardViewController::showDetail(const DetailType& type) {
         Rx::Observable<Entries>::merge({closeOnSave, bloodPressureRefresh, forceClose}),
         model->healthMonitorService, userService, model->sessionService);
     page->setViewModel(std::make_shared<AppViewModel>());
+    page->sourceArticleHost = model->journalHost;
     detailViewViewController = page;
     bindDetailOutputs(*page);
     if (const auto navigation = navigationController()) navigation->pushViewController(page, true);

@@ -161,6 +161,9 @@ public:
     const std::shared_ptr<HealthMonitor::Service> healthMonitorService;
     const std::shared_ptr<SessionService> sessionService;
     const std::shared_ptr<RemoteConfigService> remoteConfigService;
+    // The address the heart-score page's source article lives under; empty: the link opens
+    // nothing.
+    std::string journalHost;
     // Measurements ever taken on this device, read at creation.
     std::int64_t didMeasurementCount = 0;
 
