@@ -1,4 +1,5 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+Trends+Cards.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+Trends+Tension.hpp"
 
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -211,7 +212,7 @@ TrendsContentView::TrendsContentView()
       heartRateView(make<TrendsValueView>(TrendHelpType::heartRate)),
       stressView(make<TrendsValueView>(TrendHelpType::stress)),
       energyView(make<TrendsValueView>(TrendHelpType::energy)),
-      tensionView(make<TrendsValueView>(TrendHelpType::tension)),
+      tensionView(make<TrendsTensionView>()),
       balanceView(make<TrendsValueView>(TrendHelpType::healthBalance)),
       hrvView(make<TrendsValueView>(TrendHelpType::hrv)),
       harmonyView(make<TrendsValueView>(TrendHelpType::harmony)) {

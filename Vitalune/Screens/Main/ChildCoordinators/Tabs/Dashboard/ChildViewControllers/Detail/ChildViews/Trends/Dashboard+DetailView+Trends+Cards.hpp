@@ -86,6 +86,8 @@ public:
                    const TrendInterpreter& interpreter) const;
 };
 
+class TrendsTensionView;
+
 class TrendsContentView : public AppSubView {
 public:
     TrendsContentView();
@@ -93,8 +95,9 @@ public:
     [[nodiscard]] std::string className() const override { return "ContentView"; }
 
     const std::shared_ptr<TrendsSummaryView> summaryView;
-    const std::shared_ptr<TrendsValueView> heartRateView, stressView, energyView, tensionView,
-        balanceView, hrvView, harmonyView;
+    const std::shared_ptr<TrendsValueView> heartRateView, stressView, energyView;
+    const std::shared_ptr<TrendsTensionView> tensionView;
+    const std::shared_ptr<TrendsValueView> balanceView, hrvView, harmonyView;
     Rx::PublishSubject<TrendHelpType> tapOnHelpButtonSubject;
     const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
     const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
