@@ -27,28 +27,38 @@ std::map<std::string, std::string> catalogue() {
                              {{"id", "app_favorites"}, {"title", {{"en", "Saved"}}}}});
     for (int c = 0; c < 40; ++c) {
         json keys = json::array();
-        for (int s = 0; s < 25; ++s) keys.push_back("story_" + std::to_string(c * 25 + s));
-        categories.push_back({{"id", "c" + std::to_string(c)}, {"index", c % 7},
+        for (int s = 0; s < 25; ++s)
+            keys.push_back("story_" + std::to_string(c * 25 + s));
+        categories.push_back({{"id", "c" + std::to_string(c)},
+                              {"index", c % 7},
                               {"title", {{"en", "Category " + std::to_string(c)}}},
                               {"stories_filename", keys}});
     }
     for (int t = 0; t < 18; ++t) {
         json keys = json::array();
-        for (int s = t; s < 1000; s += 18) keys.push_back("story_" + std::to_string(s));
-        tags.push_back({{"id", "t" + std::to_string(t)}, {"index", t},
-                        {"title", {{"en", "Tag " + std::to_string(t)}}}, {"stories_filename", keys}});
+        for (int s = t; s < 1000; s += 18)
+            keys.push_back("story_" + std::to_string(s));
+        tags.push_back({{"id", "t" + std::to_string(t)},
+                        {"index", t},
+                        {"title", {{"en", "Tag " + std::to_string(t)}}},
+                        {"stories_filename", keys}});
     }
     values["insta_categories"] = categories.dump();
     values["insta_tags"] = tags.dump();
     for (int s = 0; s < 1000; ++s) {
         const auto id = std::to_string(s);
         values["story_" + id] =
-            json{{"id", "s" + id}, {"title", {{"en", "Story " + id}}}, {"thumbnail", "https://cdn.test/" + id + ".png"},
-                 {"slides", json::array({{{"id", id + "a"}, {"url", "https://cdn.test/" + id + ".jpg"},
-                                          {"background_color", "sky"}},
-                                         {{"id", id + "b"}, {"url", "https://cdn.test/" + id + ".mp4"},
-                                          {"duration", 5},
-                                          {"swipe_action", {{"type", "open_course"}, {"id", "c1"}}}}})}}
+            json{{"id", "s" + id},
+                 {"title", {{"en", "Story " + id}}},
+                 {"thumbnail", "https://cdn.test/" + id + ".png"},
+                 {"slides",
+                  json::array({{{"id", id + "a"},
+                                {"url", "https://cdn.test/" + id + ".jpg"},
+                                {"background_color", "sky"}},
+                               {{"id", id + "b"},
+                                {"url", "https://cdn.test/" + id + ".mp4"},
+                                {"duration", 5},
+                                {"swipe_action", {{"type", "open_course"}, {"id", "c1"}}}}})}}
                 .dump();
     }
     return values;

@@ -6,7 +6,8 @@ namespace {
 
 using namespace RemoteConfigJSON;
 
-std::vector<HealthStory::Slide> healthStorySlides(const nlohmann::json& json, const std::string& path) {
+std::vector<HealthStory::Slide> healthStorySlides(const nlohmann::json& json,
+                                                  const std::string& path) {
     if (!json.is_array()) throw RemoteConfigDecodingError(path, "expected a list of slides");
     std::vector<HealthStory::Slide> slides;
     for (std::size_t i = 0; i < json.size(); ++i)
@@ -18,8 +19,8 @@ std::vector<HealthStory::Slide> healthStorySlides(const nlohmann::json& json, co
 
 HealthStory::Slide HealthStory::Slide::decode(const nlohmann::json& json, const std::string& path) {
     const auto item = InstaStory::Item::Slide::decode(json, path);
-    return {item.id, item._url, item._duration, item._backgroundColor, item.hasAudio,
-            item.swipeAction};
+    return {item.id,       item._url,       item._duration, item._backgroundColor,
+            item.hasAudio, item.swipeAction};
 }
 
 HealthStory HealthStory::decode(const nlohmann::json& json, const std::string& path) {

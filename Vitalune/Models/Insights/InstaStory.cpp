@@ -40,7 +40,7 @@ InstaStory::Item::Slide decodeSlide(const nlohmann::json& json, const std::strin
 }
 
 std::vector<InstaStory::Item::Slide> itemSlides(const nlohmann::json& json,
-                                               const std::string& path) {
+                                                const std::string& path) {
     if (!json.is_array()) throw RemoteConfigDecodingError(path, "expected a list of slides");
     std::vector<InstaStory::Item::Slide> slides;
     for (std::size_t i = 0; i < json.size(); ++i)
@@ -61,7 +61,9 @@ constexpr std::array<NamedColor, 6> namedColors{{{"sky", "#7FC5FF"},
 
 } // namespace
 
-SwipeAction SwipeAction::openCourse(std::string id) { return SwipeAction(Case::openCourse, std::move(id)); }
+SwipeAction SwipeAction::openCourse(std::string id) {
+    return SwipeAction(Case::openCourse, std::move(id));
+}
 
 SwipeAction SwipeAction::openLesson(std::string id, std::string courseID) {
     return SwipeAction(Case::openLesson, std::move(id), std::move(courseID));
@@ -192,9 +194,11 @@ void from_json(const nlohmann::json& json, InstaStory::Tag& tag) {
 
 std::ostream& operator<<(std::ostream& out, const InstaStory& story) {
     out << "InstaStory(" << story.item.id << ", categories:";
-    for (const auto& category : story.categories) out << ' ' << category.id << '@' << category.index;
+    for (const auto& category : story.categories)
+        out << ' ' << category.id << '@' << category.index;
     out << ", tags:";
-    for (const auto& tag : story.tags) out << ' ' << tag.id << '@' << tag.index;
+    for (const auto& tag : story.tags)
+        out << ' ' << tag.id << '@' << tag.index;
     return out << ")";
 }
 

@@ -23,16 +23,29 @@ struct InstaStory {
             // What a slide's learn-more control opens; the payloads are texts.
             class SwipeAction {
             public:
-                enum class Case { openCourse, openLesson, openASCVD, openStressTest,
-                                  openCommunityPost, unknown };
+                enum class Case {
+                    openCourse,
+                    openLesson,
+                    openASCVD,
+                    openStressTest,
+                    openCommunityPost,
+                    unknown
+                };
                 // The "type" texts: "open_course", "open_lesson", "open_ascvd",
                 // "open_stress_test", "open_community_post".
-                enum class ActionType { openCourse, openLesson, openASCVD, openStressTest,
-                                        openCommunityPost };
+                enum class ActionType {
+                    openCourse,
+                    openLesson,
+                    openASCVD,
+                    openStressTest,
+                    openCommunityPost
+                };
 
                 [[nodiscard]] static SwipeAction openCourse(std::string id);
                 [[nodiscard]] static SwipeAction openLesson(std::string id, std::string courseID);
-                [[nodiscard]] static SwipeAction openASCVD() { return SwipeAction(Case::openASCVD); }
+                [[nodiscard]] static SwipeAction openASCVD() {
+                    return SwipeAction(Case::openASCVD);
+                }
                 [[nodiscard]] static SwipeAction openStressTest() {
                     return SwipeAction(Case::openStressTest);
                 }

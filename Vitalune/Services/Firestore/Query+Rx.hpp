@@ -21,4 +21,6 @@ private:
     Backend::Query base_;
 };
 
-[[nodiscard]] inline ReactiveQuery rx(const Backend::Query& query) { return ReactiveQuery(query); }
+[[nodiscard]] inline ReactiveQuery rx(const Backend::Query& query) {
+    return ReactiveQuery(query);
+}

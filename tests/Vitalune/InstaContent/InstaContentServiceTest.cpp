@@ -28,8 +28,11 @@ namespace {
 using nlohmann::json;
 
 std::string story(const std::string& id, const std::string& title, json extra = json::object()) {
-    json item = {{"id", id}, {"title", {{"en", title}}}, {"thumbnail", "https://cdn.test/" + id + ".png"},
-                 {"slides", json::array({{{"id", id + "a"}, {"url", "https://cdn.test/" + id + ".jpg"}}})}};
+    json item = {
+        {"id", id},
+        {"title", {{"en", title}}},
+        {"thumbnail", "https://cdn.test/" + id + ".png"},
+        {"slides", json::array({{{"id", id + "a"}, {"url", "https://cdn.test/" + id + ".jpg"}}})}};
     item.update(extra);
     return item.dump();
 }
@@ -69,12 +72,14 @@ protected:
     }
     static std::vector<std::string> ids(const std::vector<InstaStory>& stories) {
         std::vector<std::string> result;
-        for (const auto& s : stories) result.push_back(s.item.id);
+        for (const auto& s : stories)
+            result.push_back(s.item.id);
         return result;
     }
     template <class T> static std::vector<std::string> listIds(const std::vector<T>& list) {
         std::vector<std::string> result;
-        for (const auto& entry : list) result.push_back(entry.id);
+        for (const auto& entry : list)
+            result.push_back(entry.id);
         return result;
     }
 
@@ -84,10 +89,12 @@ protected:
 
 TEST_F(InstaContentServiceTest, StoriesAreServedOnceWithReversedMembershipsAtFirstPositions) {
     auto& service = make({
-        {"insta_categories", R"([{"id":"a","index":2,"title":{"en":"A"},"stories_filename":["x","k","k"]},
+        {"insta_categories",
+         R"([{"id":"a","index":2,"title":{"en":"A"},"stories_filename":["x","k","k"]},
                                  {"id":"b","index":1,"title":{"en":"B"},"stories_filename":["k"]},
                                  {"id":"off","is_live":false,"title":{"en":"Off"},"stories_filename":["t"]}])"},
-        {"insta_tags", R"([{"id":"calm","index":5,"title":{"en":"Calm"},"stories_filename":["t","k"]},
+        {"insta_tags",
+         R"([{"id":"calm","index":5,"title":{"en":"Calm"},"stories_filename":["t","k"]},
                            {"id":"app_favorites","is_live":false,"title":{"en":"Saved"}},
                            {"id":"empty","index":1,"title":{"en":"Empty"},"stories_filename":["missing"]},
                            {"id":"app_all","title":{"en":"All"}}])"},
@@ -99,9 +106,10 @@ TEST_F(InstaContentServiceTest, StoriesAreServedOnceWithReversedMembershipsAtFir
     EXPECT_EQ(listIds(service.tagService->tags()),
               (std::vector<std::string>{"app_all", "app_favorites", "empty", "calm"}));
     const auto& stories = service.storyService->stories();
-    ASSERT_EQ(ids(stories), (std::vector<std::string>{"k", "t"})) << "x is not live; t comes from a tag";
-    EXPECT_EQ(stories[0].categories,
-              (std::vector<InstaStory::Category>{{"a", 1}, {"b", 0}})) << "served b, a; reversed";
+    ASSERT_EQ(ids(stories), (std::vector<std::string>{"k", "t"}))
+        << "x is not live; t comes from a tag";
+    EXPECT_EQ(stories[0].categories, (std::vector<InstaStory::Category>{{"a", 1}, {"b", 0}}))
+        << "served b, a; reversed";
     EXPECT_EQ(stories[0].tags, (std::vector<InstaStory::Tag>{{"calm", 1}}));
     EXPECT_EQ(listIds(service.availableTags()),
               (std::vector<std::string>{"app_all", "app_favorites", "calm"}))
@@ -114,10 +122,12 @@ TEST_F(InstaContentServiceTest, ANonJSONListIsSilentAndOneBadElementLogsOnceAndE
     EXPECT_TRUE(quiet.categoryService->categories().empty());
     EXPECT_EQ(errorLines(), 0);
     launch(false);
-    auto& loud = make({{"insta_categories",
-                        R"([{"id":"a","title":{"en":"A"}},{"id":"b","index":1.5,"title":{"en":"B"}}])"},
-                       {"insta_tags", "[]"},
-                       {"bad_item", R"({"id":"q","title":{"en":"Q"},"thumbnail":"t","slides":[{"id":"s","url":"u","swipe_action":{"type":"open_quiz"}}]})"}});
+    auto& loud = make(
+        {{"insta_categories",
+          R"([{"id":"a","title":{"en":"A"}},{"id":"b","index":1.5,"title":{"en":"B"}}])"},
+         {"insta_tags", "[]"},
+         {"bad_item",
+          R"({"id":"q","title":{"en":"Q"},"thumbnail":"t","slides":[{"id":"s","url":"u","swipe_action":{"type":"open_quiz"}}]})"}});
     EXPECT_TRUE(loud.categoryService->categories().empty());
     EXPECT_EQ(errorLines(), 1);
     EXPECT_FALSE(loud.storyService->loadStoryItem("bad_item"));
@@ -138,7 +148,8 @@ TEST_F(InstaContentServiceTest, FavouritesKeepTheirOrderAndRepeatsAcrossARelaunc
 TEST_F(InstaContentServiceTest, AFailedSaveKeepsTheEarlierFavourites) {
     make({});
     content->saveFavorites({"A", "B"});
-    const auto path = content->storageService.configuration(StorageService::Kind::instaFavorites).fileURL->string();
+    const auto path = content->storageService.configuration(StorageService::Kind::instaFavorites)
+                          .fileURL->string();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
@@ -158,16 +169,21 @@ TEST_F(InstaContentServiceTest, FavouritesMoveOnceFromTheUserDefaults) {
         InstaContentService::legacyFavoritesKey);
     make({});
     EXPECT_EQ(content->favoriteStoryIds(), (std::vector<std::string>{"b", "a"}));
-    EXPECT_FALSE(Foundation::UserDefaults::standard()->object(InstaContentService::legacyFavoritesKey));
+    EXPECT_FALSE(
+        Foundation::UserDefaults::standard()->object(InstaContentService::legacyFavoritesKey));
 }
 
 TEST_F(InstaContentServiceTest, FavouriteStoriesIncludeCourseCardsAndSortByTitle) {
-    make({{"insta_categories", R"([{"id":"a","title":{"en":"A"},"stories_filename":["z","c","m"]}])"},
+    make({{"insta_categories",
+           R"([{"id":"a","title":{"en":"A"},"stories_filename":["z","c","m"]}])"},
           {"insta_tags", "[]"},
           {"z", story("z", "Zebra")},
           {"m", story("m", "apple")},
-          {"c", json{{"id", "card"}, {"title", {{"en", "Breath"}}}, {"thumbnail", "t"},
-                     {"action", "open_course(c1)"}}.dump()}});
+          {"c", json{{"id", "card"},
+                     {"title", {{"en", "Breath"}}},
+                     {"thumbnail", "t"},
+                     {"action", "open_course(c1)"}}
+                    .dump()}});
     content->saveFavorites({"z", "c1", "m"});
     EXPECT_EQ(ids(content->favoriteStories()), (std::vector<std::string>{"card", "z", "m"}))
         << "plain text order: upper case first";
@@ -175,12 +191,14 @@ TEST_F(InstaContentServiceTest, FavouriteStoriesIncludeCourseCardsAndSortByTitle
 
 TEST_F(InstaContentServiceTest, PrefetchAsksEachLinkOnceAndNeverAnUpperCaseVideo) {
     make({});
-    auto item = InstaStory::Item::decode(json{
-        {"id", "i"}, {"title", {{"en", "I"}}}, {"thumbnail", "https://cdn.test/a.png"},
-        {"slides", json::array({{{"id", "1"}, {"url", "https://cdn.test/a.png"}},
-                                {{"id", "2"}, {"url", "https://cdn.test/b.mp4"}},
-                                {{"id", "3"}, {"url", "https://cdn.test/c.MP4"}},
-                                {{"id", "4"}, {"url", "https://cdn.test/d.gif"}}})}});
+    auto item = InstaStory::Item::decode(
+        json{{"id", "i"},
+             {"title", {{"en", "I"}}},
+             {"thumbnail", "https://cdn.test/a.png"},
+             {"slides", json::array({{{"id", "1"}, {"url", "https://cdn.test/a.png"}},
+                                     {{"id", "2"}, {"url", "https://cdn.test/b.mp4"}},
+                                     {{"id", "3"}, {"url", "https://cdn.test/c.MP4"}},
+                                     {{"id", "4"}, {"url", "https://cdn.test/d.gif"}}})}});
     content->prefetchImages(item);
     content->prefetchImages(item);
     content->prefetchVideos(item);
@@ -212,10 +230,18 @@ TEST_F(InstaContentServiceTest, CoursesKeepTheShownOnesInOrderAndArriveOnTheMain
     make({});
     const auto courses = content->db->collection("courses");
     const auto course = [](const std::string& id, std::int64_t order, bool shown) {
-        return json{{"id", id}, {"order", order}, {"duration", "5 min"}, {"rating", 4.5},
-                    {"likes_count", 1}, {"lessons_likes_count_array", json::object()},
-                    {"daily_duration", 5}, {"students_count", 2}, {"language", "en"},
-                    {"is_shown", shown}, {"title", {{"en", id}}}, {"description", {{"en", id}}},
+        return json{{"id", id},
+                    {"order", order},
+                    {"duration", "5 min"},
+                    {"rating", 4.5},
+                    {"likes_count", 1},
+                    {"lessons_likes_count_array", json::object()},
+                    {"daily_duration", 5},
+                    {"students_count", 2},
+                    {"language", "en"},
+                    {"is_shown", shown},
+                    {"title", {{"en", id}}},
+                    {"description", {{"en", id}}},
                     {"lessons", json::array()}};
     };
     courses.document("d3").setData(course("late", 2, true));
@@ -234,10 +260,12 @@ TEST_F(InstaContentServiceTest, CoursesKeepTheShownOnesInOrderAndArriveOnTheMain
     bool empty = false;
     bool failed = false;
     Rx::DisposeBag bag;
-    rx(content->db->collection("nothing")).getDocuments()
+    rx(content->db->collection("nothing"))
+        .getDocuments()
         .subscribe([&](const Backend::QuerySnapshot& snapshot) { empty = snapshot.isEmpty(); })
         .disposed(bag);
-    rx(content->db->collection("nothing")).getFirstDocument()
+    rx(content->db->collection("nothing"))
+        .getFirstDocument()
         .subscribe([](const Backend::DocumentSnapshot&) {},
                    [&](std::exception_ptr error) {
                        try {

@@ -3,6 +3,7 @@
 // and when the imported heartbeats count as available.
 
 #include "DashboardModelHarness.hpp"
+#include "Support/InsightsRecords.hpp"
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/RandomSource.hpp"
@@ -34,7 +35,7 @@ std::vector<std::string> seededShuffle(std::vector<std::string> ids) {
 }
 
 InstaStory withFirstSlide(InstaStory story, InstaStory::Item::Slide::SwipeAction action) {
-    story.item._slides = std::vector<InstaStory::Item::Slide>{{.swipeAction = action}, {}};
+    story.item._slides = std::vector<InstaStory::Item::Slide>{insightsSlide(action), {}};
     return story;
 }
 
@@ -194,7 +195,7 @@ TEST(DashboardViewModelTablesTest, EachStoryFallsIntoTheBucketOfTheFirstMatching
     ASSERT_EQ(general, (std::vector<std::string>{"plain", "subject"})) << "pick another seed";
     DashboardModel fixture;
     auto& content = *fixture.app.dependencies().instaContentService;
-    content.categoryService->categoriesSlot = std::vector<InstaCategory>{{{"c", LocalizedString::english("C"), 0}}};
+    content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("c", "C", 0)};
     fixture.make();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,10 +230,10 @@ TEST(DashboardViewModelTablesTest, CardsFollowTheCategoryIndexThenTheStoryIndexA
     using Action = InstaStory::Item::Slide::SwipeAction;
     DashboardModel fixture;
     auto& content = *fixture.app.dependencies().instaContentService;
-    content.categoryService->categoriesSlot = std::vector<InstaCategory>{{{"a", LocalizedString::english("A"), 2}},
-                                          {{"empty", LocalizedString::english("Empty"), -1}},
-                                          {{"b", LocalizedString::english("B"), 0}},
-                                          {{"c", LocalizedString::english("C"), 1}}};
+    content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("a", "A", 2),
+                                          insightsCategory("empty", "Empty", -1),
+                                          insightsCategory("b", "B", 0),
+                                          insightsCategory("c", "C", 1)};
     content.storyService->storiesSlot = std::vector<InstaStory>{
         story("a1", {}, {{"a", 1}}),
         story("a0", {}, {{"a", 0}}),

@@ -4,6 +4,7 @@
 // opening the episode's sources.
 
 #include "HRVResultHarness.hpp"
+#include "Support/InsightsRecords.hpp"
 
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "UIKit/UIInput.hpp"
@@ -24,7 +25,7 @@ InstaStory slidesStory(const std::string& id) {
 
 void fillStories(const ResultApp& app, int count) {
     auto& content = *app.dependencies().instaContentService;
-    content.categoryService->categoriesSlot = std::vector<InstaCategory>{{{"c", LocalizedString::english("C")}}};
+    content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("c", "C")};
     content.storyService->storiesSlot.emplace();
     for (int i = 0; i < count; ++i) content.storyService->storiesSlot->push_back(slidesStory(std::to_string(i)));
 }

@@ -2,6 +2,7 @@
 // trend and the recommended stories.
 
 #include "HRVResultHarness.hpp"
+#include "Support/InsightsRecords.hpp"
 
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
@@ -214,11 +215,11 @@ std::vector<std::string> ids(const std::vector<RecommendedStory>& stories) {
 TEST(HRVResultViewModelTest, RecommendedStoriesComeLabelledThenWelcomeThenTheRest) {
     const ResultApp app(nlohmann::json{{"ab_insights_result", true}});
     auto& content = *app.dependencies().instaContentService;
-    content.categoryService->categoriesSlot = std::vector<InstaCategory>{{{"later", LocalizedString::english("Later"), 2}}, {{"first", LocalizedString::english("First"), 1}},
-                                          {{"empty", LocalizedString::english("Empty"), 0}}, {{"first", LocalizedString::english("Again"), 5}}};
+    content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("later", "Later", 2), insightsCategory("first", "First", 1),
+                                          insightsCategory("empty", "Empty", 0), insightsCategory("first", "Again", 5)};
     auto heartRiskSlide = story("risk", {"first"});
     heartRiskSlide.item._slides = std::vector<InstaStory::Item::Slide>{
-        {.swipeAction = InstaStory::Item::Slide::SwipeAction::openASCVD()}};
+        insightsSlide(InstaStory::Item::Slide::SwipeAction::openASCVD())};
     auto course = story("course", {"first"});
     course.item._slides.reset();
     course.item._action = "open_course_12";
@@ -268,7 +269,7 @@ TEST(HRVResultViewModelTest, RecommendedStoriesComeLabelledThenWelcomeThenTheRes
 TEST(HRVResultViewModelTest, AtMostSixStoriesAndOnlyInEnglish) {
     const ResultApp app(nlohmann::json{{"ab_insights_result", true}});
     auto& content = *app.dependencies().instaContentService;
-    content.categoryService->categoriesSlot = std::vector<InstaCategory>{{{"c", LocalizedString::english("C")}}};
+    content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("c", "C")};
     content.storyService->storiesSlot.emplace();
     for (int i = 0; i < 9; ++i) content.storyService->storiesSlot->push_back(story(std::to_string(i), {"c"}));
     EXPECT_EQ(model(app, measurement("six"))->recommendedStories().size(), 6u);
@@ -285,7 +286,7 @@ TEST(HRVResultViewModelTest, ADownloadRequestPrefetchesImagesThenVideos) {
     const auto viewModel = model(app, measurement("download"));
     auto item = story("s1", {}).item;
     item._thumbnail = "https://cdn.test/s1.png";
-    item._slides = std::vector<InstaStory::Item::Slide>{{.id = "a", ._url = "https://cdn.test/s1a.mp4"}};
+    item._slides = std::vector<InstaStory::Item::Slide>{insightsSlide(std::nullopt, "https://cdn.test/s1a.mp4")};
     viewModel->requestDownloadStory.onNext(item);
     const auto& content = *app.dependencies().instaContentService;
     EXPECT_EQ(content.veryHighStoriesImageRequests,

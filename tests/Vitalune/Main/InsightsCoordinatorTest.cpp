@@ -30,12 +30,13 @@ std::shared_ptr<InsightsCoordinator> insightsOf(const MainApp& app) {
 
 std::set<Foundation::UUID> childIds(const BaseCoordinator& parent) {
     std::set<Foundation::UUID> ids;
-    for (const auto& [id, child] : parent.childCoordinators()) ids.insert(id);
+    for (const auto& [id, child] : parent.childCoordinators())
+        ids.insert(id);
     return ids;
 }
 
-std::vector<std::shared_ptr<BaseCoordinator>> newChildren(const BaseCoordinator& parent,
-                                                          const std::set<Foundation::UUID>& before) {
+std::vector<std::shared_ptr<BaseCoordinator>>
+newChildren(const BaseCoordinator& parent, const std::set<Foundation::UUID>& before) {
     std::vector<std::shared_ptr<BaseCoordinator>> added;
     for (const auto& [id, child] : parent.childCoordinators())
         if (!before.contains(id)) added.push_back(child);
@@ -50,7 +51,8 @@ TEST(InsightsCoordinatorTest, TheHeartRiskRouteAsksForAMissingProfileFirstAndTra
         std::optional<bool> acceptedPermission;
         const char* flow;
     } cases[] = {
-        {"no gender, never offered", 40, std::nullopt, std::nullopt, "HealthKitOneScreenCoordinator"},
+        {"no gender, never offered", 40, std::nullopt, std::nullopt,
+         "HealthKitOneScreenCoordinator"},
         {"no gender, declined", 40, std::nullopt, false, "HRVProfileCoordinator"},
         {"complete", 40, Gender::male, std::nullopt, "HeartRiskTestCoordinator"},
     };
@@ -96,7 +98,9 @@ TEST(InsightsCoordinatorTest, TheTestReopensAfter850MillisecondsOnlyOnThisTab) {
         Launch::advance(0.1);
         const auto added = newChildren(*insights, before);
         ASSERT_EQ(added.size(), onInsights ? 1U : 0U);
-        if (onInsights) EXPECT_TRUE(std::dynamic_pointer_cast<HeartRiskTestCoordinator>(added.front()));
+        if (onInsights) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<HeartRiskTestCoordinator>(added.front()));
+        }
     }
 }
 
@@ -107,7 +111,8 @@ TEST(InsightsCoordinatorTest, EachTestsClosingResumesTheExplorerOnceAndNoSwitchM
     ASSERT_TRUE(insights);
     int resumed = 0;
     Rx::DisposeBag bag;
-    insights->viewModel->childScreenDisappearedSubject.subscribe([&](const std::monostate&) { ++resumed; })
+    insights->viewModel->childScreenDisappearedSubject
+        .subscribe([&](const std::monostate&) { ++resumed; })
         .disposed(bag);
     app.router().observers.stressTest.disappearedSubject.onNext({});
     app.router().observers.highRiskTest.disappearedSubject.onNext({});

@@ -2,8 +2,8 @@
 // course it names, the swipe actions' decoding table, slide colours (Display P3 for three numbers)
 // and media kinds, the category and tag lists, and the health story.
 
-#include "Vitalune/Models/Insights/HealthStory.hpp"
 #include "Vitalune/Models/Insights/InstaStory.hpp"
+#include "Vitalune/Models/Insights/HealthStory.hpp"
 #include "Vitalune/Models/Insights/UIColor+RGBString.hpp"
 #include "Vitalune/Models/RemoteConfig/RemoteConfigDecodingError.hpp"
 
@@ -21,7 +21,8 @@ using SwipeAction = Item::Slide::SwipeAction;
 using nlohmann::json;
 
 json item(json extra = json::object()) {
-    json base = {{"id", "i1"}, {"title", {{"en", "Sleep"}}}, {"thumbnail", "https://cdn.test/i.png"}};
+    json base = {
+        {"id", "i1"}, {"title", {{"en", "Sleep"}}}, {"thumbnail", "https://cdn.test/i.png"}};
     base.update(extra);
     return base;
 }
@@ -41,9 +42,14 @@ TEST(InstaStoryTest, ActionKindAndCourseIdFollowTheFirstMatchingRule) {
     };
     const Case cases[] = {
         {"slides win over a course action",
-         {{"slides", json::array({slide()})}, {"action", "open_course(c1)"}}, Kind::story, std::nullopt},
+         {{"slides", json::array({slide()})}, {"action", "open_course(c1)"}},
+         Kind::story,
+         std::nullopt},
         {"empty slides and no action", {{"slides", json::array()}}, Kind::undefined, std::nullopt},
-        {"heart-risk test", {{"action", "open_heart_risk_test"}}, Kind::heartRiskTest, std::nullopt},
+        {"heart-risk test",
+         {{"action", "open_heart_risk_test"}},
+         Kind::heartRiskTest,
+         std::nullopt},
         {"stress test", {{"action", "open_stress_test"}}, Kind::stressTest, std::nullopt},
         {"article", {{"action", "open_article"}}, Kind::article, std::nullopt},
         {"letter case counts", {{"action", "Open_article"}}, Kind::undefined, std::nullopt},
@@ -68,21 +74,27 @@ TEST(InstaStoryTest, SwipeActionsDecodeByTypeAndNeedTheirIds) {
         SwipeAction expected;
     };
     const Case cases[] = {
-        {"lesson", {{"type", "open_lesson"}, {"id", "l2"}, {"course_id", "c1"}},
+        {"lesson",
+         {{"type", "open_lesson"}, {"id", "l2"}, {"course_id", "c1"}},
          SwipeAction::openLesson("l2", "c1")},
-        {"lesson without its course", {{"type", "open_lesson"}, {"id", "l2"}}, SwipeAction::unknown()},
+        {"lesson without its course",
+         {{"type", "open_lesson"}, {"id", "l2"}},
+         SwipeAction::unknown()},
         {"ascvd ignores its id", {{"type", "open_ascvd"}, {"id", "x"}}, SwipeAction::openASCVD()},
         {"stress test", {{"type", "open_stress_test"}}, SwipeAction::openStressTest()},
         {"course", {{"type", "open_course"}, {"id", "c1"}}, SwipeAction::openCourse("c1")},
         {"course without id", {{"type", "open_course"}}, SwipeAction::unknown()},
-        {"post", {{"type", "open_community_post"}, {"id", "p"}}, SwipeAction::openCommunityPost("p")},
+        {"post",
+         {{"type", "open_community_post"}, {"id", "p"}},
+         SwipeAction::openCommunityPost("p")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SwipeAction::decode(c.action), c.expected);
     }
     EXPECT_NE(SwipeAction::openLesson("l", "c1"), SwipeAction::openLesson("l", "c2"));
-    const auto unknownType = item({{"slides", json::array({slide({{"swipe_action", {{"type", "open_quiz"}}}})})}});
+    const auto unknownType =
+        item({{"slides", json::array({slide({{"swipe_action", {{"type", "open_quiz"}}}})})}});
     EXPECT_THROW((void)Item::decode(unknownType), RemoteConfigDecodingError) << "fails the item";
 }
 
@@ -115,7 +127,8 @@ TEST(InstaStoryTest, SlideColoursAreNamesOrThreeNumbersInDisplayP3) {
         {"seafoam blue", "seafoamblue", *UIColor::make("#79D0C3")},
         {"black", "Black", UIColor::blackColor()},
         {"three numbers", "255 128 0", UIColor::displayP3(1, 128 / 255.0, 0, 1)},
-        {"blanks between and a word skipped", "  10  x 20 30 ", UIColor::displayP3(10 / 255.0, 20 / 255.0, 30 / 255.0, 1)},
+        {"blanks between and a word skipped", "  10  x 20 30 ",
+         UIColor::displayP3(10 / 255.0, 20 / 255.0, 30 / 255.0, 1)},
         {"a hex text", "#FF0000", UIColor::whiteColor()},
         {"two numbers", "1 2", UIColor::whiteColor()},
         {"four numbers", "1 2 3 4", UIColor::whiteColor()},
@@ -135,9 +148,10 @@ TEST(InstaStoryTest, MediaKindComesFromThePathExtensionCaseSensitively) {
         Item::Slide::MediaKind kind;
     };
     using MK = Item::Slide::MediaKind;
-    const Case cases[] = {{"https://cdn.test/a.mp4?x=1", MK::video}, {"https://cdn.test/a.MP4", MK::other},
-                          {"https://cdn.test/a.avi#t", MK::video},   {"https://cdn.test/a.png", MK::image},
-                          {"https://cdn.test/a", MK::other},         {"", MK::other}};
+    const Case cases[] = {
+        {"https://cdn.test/a.mp4?x=1", MK::video}, {"https://cdn.test/a.MP4", MK::other},
+        {"https://cdn.test/a.avi#t", MK::video},   {"https://cdn.test/a.png", MK::image},
+        {"https://cdn.test/a", MK::other},         {"", MK::other}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         Item::Slide s;
@@ -153,14 +167,17 @@ TEST(InstaStoryTest, CategoriesAndTagsDecodeTheirKeysAndCompareById) {
     EXPECT_EQ(category.index(), 0) << "no index sorts as 0";
     EXPECT_TRUE(category.isLive());
     EXPECT_EQ(category.storiesFilename(), (std::vector<std::string>{"k1", "k2"}));
-    const auto again = InstaCategory::decode(json{{"id", "c"}, {"index", 4.0}, {"title", {{"en", "Other"}}}});
+    const auto again =
+        InstaCategory::decode(json{{"id", "c"}, {"index", 4.0}, {"title", {{"en", "Other"}}}});
     EXPECT_EQ(category, again) << "equal by id";
     EXPECT_EQ(InstaCategoryHash()(category), InstaCategoryHash()(again));
     EXPECT_EQ(again.index(), 4) << "an integral double is a whole number";
-    EXPECT_THROW((void)InstaCategory::decode(json{{"id", "c"}, {"index", 1.5}, {"title", {{"en", "x"}}}}),
-                 RemoteConfigDecodingError);
-    EXPECT_THROW((void)InstaTag::decode(json{{"id", "t"}, {"is_live", "no"}, {"title", {{"en", "x"}}}}),
-                 RemoteConfigDecodingError);
+    EXPECT_THROW(
+        (void)InstaCategory::decode(json{{"id", "c"}, {"index", 1.5}, {"title", {{"en", "x"}}}}),
+        RemoteConfigDecodingError);
+    EXPECT_THROW(
+        (void)InstaTag::decode(json{{"id", "t"}, {"is_live", "no"}, {"title", {{"en", "x"}}}}),
+        RemoteConfigDecodingError);
     EXPECT_THROW((void)InstaTag::decode(json{{"id", "t"}}), RemoteConfigDecodingError);
 
     InstaTag favorites;
@@ -178,8 +195,11 @@ TEST(InstaStoryTest, CategoriesAndTagsDecodeTheirKeysAndCompareById) {
 }
 
 TEST(InstaStoryTest, HealthStoriesNeedTheirSlidesAndMayLackATitle) {
-    const json story = {{"id", "h"}, {"slides", json::array()}, {"type", 2},
-                        {"thumbnail_small", "s.png"}, {"thumbnail_large", "l.png"}};
+    const json story = {{"id", "h"},
+                        {"slides", json::array()},
+                        {"type", 2},
+                        {"thumbnail_small", "s.png"},
+                        {"thumbnail_large", "l.png"}};
     const auto decoded = HealthStory::decode(story);
     EXPECT_TRUE(decoded.slides.empty());
     EXPECT_FALSE(decoded.title);

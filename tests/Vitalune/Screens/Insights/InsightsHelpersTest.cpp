@@ -20,7 +20,8 @@ namespace {
 TEST(InsightsHelpersTest, TheFlagFilterPassesTrueAndEveryCloseGivesAnEmptyList) {
     EXPECT_TRUE(DashboardViewController::isTrue(true));
     EXPECT_FALSE(DashboardViewController::isTrue(false));
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(DashboardViewController::emptyBloodPressures({}).empty());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(DashboardViewController::emptyBloodPressures({}).empty());
 }
 
 TEST(InsightsHelpersTest, TheReadinessIndicatorRoundsTheBalanceHalvesAwayFromZero) {
@@ -67,7 +68,8 @@ TEST(InsightsHelpersTest, TheTensionCardChartsMeanTensionsFromTwoPeriodsAndKeeps
         EXPECT_TRUE(card->graphView->isHidden());
         EXPECT_TRUE(card->graphView->subviews().empty()) << "no chart built";
     }
-    const std::vector<TrendPeriodGroup> two = {{{}, "Mon", measured({40, 50})}, {{}, "Tue", measured({60})}};
+    const std::vector<TrendPeriodGroup> two = {{{}, "Mon", measured({40, 50})},
+                                               {{}, "Tue", measured({60})}};
     card->configure(two);
     EXPECT_TRUE(card->noMeasurementView->isHidden());
     EXPECT_FALSE(card->graphView->isHidden());
@@ -88,10 +90,11 @@ TEST(InsightsHelpersTest, TheCheckEmailMessageReplacesEveryPlaceholderAsPlainTex
         const char* email;
         const char* expected;
     };
-    const Case cases[] = {{"Sent to <email>, check <email>.", "a@b.test", "Sent to a@b.test, check a@b.test."},
-                          {"No placeholder.", "a@b.test", "No placeholder."},
-                          {"To <email>!", "", "To !"},
-                          {"<email>", "<email>x", "<email>x"}};
+    const Case cases[] = {
+        {"Sent to <email>, check <email>.", "a@b.test", "Sent to a@b.test, check a@b.test."},
+        {"No placeholder.", "a@b.test", "No placeholder."},
+        {"To <email>!", "", "To !"},
+        {"<email>", "<email>x", "<email>x"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(AuthWithEmailViewController::checkEmailMessage(c.message, c.email), c.expected);

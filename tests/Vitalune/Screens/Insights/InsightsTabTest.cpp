@@ -33,8 +33,11 @@ using State = InsightsViewModel::ContentState;
 using nlohmann::json;
 
 std::string card(const std::string& id, const std::string& title) {
-    return json{{"id", id}, {"title", {{"en", title}}}, {"thumbnail", "https://cdn.test/" + id + ".png"},
-                {"slides", json::array({{{"id", id + "a"}, {"url", "https://cdn.test/" + id + ".jpg"}}})}}
+    return json{
+        {"id", id},
+        {"title", {{"en", title}}},
+        {"thumbnail", "https://cdn.test/" + id + ".png"},
+        {"slides", json::array({{{"id", id + "a"}, {"url", "https://cdn.test/" + id + ".jpg"}}})}}
         .dump();
 }
 
@@ -66,7 +69,9 @@ protected:
                                         {"id":"sleep","title":{"en":"Sleep"},"stories_filename":["s3","s1"]},
                                         {"id":"bare","title":{"en":"Bare"}}])"
                                     : "[]"},
-            {"s1", card("s1", "One")}, {"s2", card("s2", "Two")}, {"s3", card("s3", "Three")}};
+            {"s1", card("s1", "One")},
+            {"s2", card("s2", "Two")},
+            {"s3", card("s3", "Three")}};
         remote->remoteConfig()->setDefaults(values);
         content = InstaContentService::make(remote, nullptr);
         model = InsightsViewModel::make(content, nullptr, Rx::Observable<std::monostate>::empty());
@@ -111,8 +116,8 @@ TEST_F(InsightsTabTest, NoTagMeansTheFirstAndTheRowsFollowTheirIndexesAndPositio
     states.clear();
     model->selectTag(std::nullopt);
     advance(0.3);
-    EXPECT_EQ(states, (Log{{0, "categoryLoading"},
-                           {0.25, "categories(basics: s2 s1; late: s3; )"}}))
+    EXPECT_EQ(states,
+              (Log{{0, "categoryLoading"}, {0.25, "categories(basics: s2 s1; late: s3; )"}}))
         << "a category no served story names is left out";
     EXPECT_FALSE(model->isFavoritesTabActive());
 }
@@ -197,7 +202,8 @@ TEST_F(InsightsTabTest, TheRootViewShowsPlaceholdersByStateAndTheGridAtItsSize) 
     EXPECT_FALSE(tagView.emptyView->isHidden());
     EXPECT_TRUE(tagView.collectionView()->isHidden());
     const auto& empty = *tagView.emptyView;
-    EXPECT_NEAR(empty.titleLabel->center().y - empty.bounds().midY(), -70, 1e-6) << "a 4.7-inch phone";
+    EXPECT_NEAR(empty.titleLabel->center().y - empty.bounds().midY(), -70, 1e-6)
+        << "a 4.7-inch phone";
 
     root->configure(State::categories({{content->categoryService->categories()[0], stories}}));
     advance(0.4);

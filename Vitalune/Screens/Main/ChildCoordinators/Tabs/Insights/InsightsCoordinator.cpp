@@ -44,16 +44,17 @@ void InsightsCoordinator::route(const Rx::Observable<T>& source, F open) {
 }
 
 void InsightsCoordinator::requestReview(RateUsConfigSettings::CodingKeys trigger) const {
-    if (dependencies->rateUsService) (void)dependencies->rateUsService->requestReviewIfNeeded(trigger);
+    if (dependencies->rateUsService)
+        (void)dependencies->rateUsService->requestReviewIfNeeded(trigger);
 }
 
 void InsightsCoordinator::interactions() {
     NavigationCoordinator::interactions();
     auto& observers = dependencies->_router().observers;
-    route(viewModel->highRiskTestScreenRequest.asObservable(),
-          [](InsightsCoordinator& self, const Presenter& parent) {
-              return openHeartRiskTestRoute(self, self.dependencies, parent, "insights", std::nullopt);
-          });
+    route(viewModel->highRiskTestScreenRequest.asObservable(), [](InsightsCoordinator& self,
+                                                                  const Presenter& parent) {
+        return openHeartRiskTestRoute(self, self.dependencies, parent, "insights", std::nullopt);
+    });
     route(viewModel->stressTestScreenRequest.asObservable(),
           [](InsightsCoordinator& self, const Presenter& parent) {
               return self.coordinate(make<StressTestCoordinator>(parent, self.dependencies));

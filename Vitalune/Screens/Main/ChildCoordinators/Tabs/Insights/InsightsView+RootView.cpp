@@ -1,8 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsView+RootView.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
-#include "UIKit/UILayoutGuide.hpp"
 #include "UIKit/UIControl+Rx.hpp"
+#include "UIKit/UILayoutGuide.hpp"
 
 namespace InsightsView {
 
@@ -12,7 +12,8 @@ using StateCase = InsightsViewModel::ContentState::Case;
 
 // Passes every event of `from` on to `to`, for as long as `bag` lives.
 template <class T>
-void forward(const Rx::PublishSubject<T>& from, const Rx::PublishSubject<T>& to, Rx::DisposeBag& bag) {
+void forward(const Rx::PublishSubject<T>& from, const Rx::PublishSubject<T>& to,
+             Rx::DisposeBag& bag) {
     from.asObservable().bind(to.asObserver()).disposed(bag);
 }
 
@@ -36,7 +37,9 @@ const std::shared_ptr<ContentView::HeaderView>& ContentView::headerView() {
     return headerView_;
 }
 
-void ContentView::headerView(HeaderView&, const InstaTag& tag) { selectedTopicTagSubject.onNext(tag); }
+void ContentView::headerView(HeaderView&, const InstaTag& tag) {
+    selectedTopicTagSubject.onNext(tag);
+}
 
 void ContentView::setupViews() {
     setBackgroundColor(UIColor::clearColor());
@@ -49,7 +52,8 @@ void ContentView::setupViews() {
 
 void ContentView::setup() {
     AppSubView::setup();
-    headerView()->makeConstraints([](ConstraintMaker& make) { make.left().top().right().equalToSuperview(); });
+    headerView()->makeConstraints(
+        [](ConstraintMaker& make) { make.left().top().right().equalToSuperview(); });
     for (const auto& section : {std::static_pointer_cast<UIView>(categoryView),
                                 std::static_pointer_cast<UIView>(tagView)}) {
         section->makeConstraints([this](ConstraintMaker& make) {
@@ -60,7 +64,8 @@ void ContentView::setup() {
     bgImageView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     forwardRequests(*categoryView, *this, disposeBag);
     forwardRequests(*tagView, *this, disposeBag);
-    const auto weak = std::weak_ptr<ContentView>(std::static_pointer_cast<ContentView>(shared_from_this()));
+    const auto weak =
+        std::weak_ptr<ContentView>(std::static_pointer_cast<ContentView>(shared_from_this()));
     tap(tagView->emptyView->openAllTagsButton)
         .subscribe([weak](const std::monostate&) {
             const auto self = weak.lock();

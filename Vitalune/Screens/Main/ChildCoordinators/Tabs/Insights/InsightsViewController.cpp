@@ -22,7 +22,9 @@ namespace {
 
 using ContentState = InsightsViewModel::ContentState;
 
-UIColor titleColor() { return *UIColor::make("#293F53"); }
+UIColor titleColor() {
+    return *UIColor::make("#293F53");
+}
 
 // Milliseconds before the first load: uniform in 800 ... 1200.
 double firstLoadDelay() {
@@ -74,7 +76,8 @@ void RootViewController::bind() {
         .disposed(disposeBag);
     model->openCourseFromStory.asObservable()
         .subscribe([weak](const InsightsView::CoursePage& page) {
-            if (const auto self = weak.lock()) self->presentCourse(page, self->presentedViewController());
+            if (const auto self = weak.lock())
+                self->presentCourse(page, self->presentedViewController());
         })
         .disposed(disposeBag);
     content.selectedTopicTagSubject.asObservable()
@@ -93,12 +96,14 @@ void RootViewController::bind() {
         .disposed(disposeBag);
     content.openHeartRiskTestSubject.asObservable()
         .subscribe([weak](const std::monostate&) {
-            if (const auto self = weak.lock()) self->viewModel()->highRiskTestScreenRequest.onNext(self);
+            if (const auto self = weak.lock())
+                self->viewModel()->highRiskTestScreenRequest.onNext(self);
         })
         .disposed(disposeBag);
     content.openStressTestSubject.asObservable()
         .subscribe([weak](const std::monostate&) {
-            if (const auto self = weak.lock()) self->viewModel()->stressTestScreenRequest.onNext(self);
+            if (const auto self = weak.lock())
+                self->viewModel()->stressTestScreenRequest.onNext(self);
         })
         .disposed(disposeBag);
     content.openArticleSubject.asObservable()
@@ -123,7 +128,8 @@ void RootViewController::viewWillAppear(bool animated) {
     AppViewController::viewWillAppear(animated);
     const auto model = viewModel();
     if (model && model->isFavoritesTabActive())
-        model->contentSubject.onNext(ContentState::tag(model->instaContentService->favoriteStories()));
+        model->contentSubject.onNext(
+            ContentState::tag(model->instaContentService->favoriteStories()));
 }
 
 void RootViewController::viewDidAppear(bool animated) {
@@ -148,9 +154,11 @@ void RootViewController::openStory(int position, const std::vector<InstaStory>& 
     const auto& tapped = stories[static_cast<std::size_t>(position)].item;
     std::vector<InstaStory::Item> kept;
     for (const auto& story : stories)
-        if (story.item.actionKind() == InstaStory::Item::ActionKind::story) kept.push_back(story.item);
-    const auto found = std::find_if(kept.begin(), kept.end(),
-                                    [&](const InstaStory::Item& item) { return item.id == tapped.id; });
+        if (story.item.actionKind() == InstaStory::Item::ActionKind::story)
+            kept.push_back(story.item);
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const InstaStory::Item& item) {
+        return item.id == tapped.id;
+    });
     if (found == kept.end()) return;
     const auto start = static_cast<std::size_t>(found - kept.begin());
     const auto model = viewModel();
@@ -185,7 +193,8 @@ void RootViewController::openArticle(const std::string& id) {
 
 std::shared_ptr<UIViewController> RootViewController::topPresenter() {
     auto top = std::static_pointer_cast<UIViewController>(shared_from_this());
-    while (top->presentedViewController()) top = top->presentedViewController();
+    while (top->presentedViewController())
+        top = top->presentedViewController();
     return top;
 }
 

@@ -23,8 +23,9 @@ std::vector<InstaStory> sortedByPosition(std::vector<InstaStory> stories,
                                         [&](const Membership& m) { return m.id == id; });
         return entry == entries.end() ? std::int64_t{0} : entry->index;
     };
-    std::stable_sort(stories.begin(), stories.end(),
-                     [&](const InstaStory& a, const InstaStory& b) { return position(a) < position(b); });
+    std::stable_sort(stories.begin(), stories.end(), [&](const InstaStory& a, const InstaStory& b) {
+        return position(a) < position(b);
+    });
     return stories;
 }
 
@@ -119,10 +120,11 @@ ContentState::CategoryRows InsightsViewModel::categoryRows() const {
     ContentState::CategoryRows rows;
     for (const auto& category : instaContentService->categoryService->categories()) {
         // One row per category id, at its first place.
-        if (std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.first == category; }))
+        if (std::any_of(rows.begin(), rows.end(),
+                        [&](const auto& row) { return row.first == category; }))
             continue;
-        auto listed = sortedByPosition(matchingStoryItems(stories, category), &InstaStory::categories,
-                                       category.id);
+        auto listed = sortedByPosition(matchingStoryItems(stories, category),
+                                       &InstaStory::categories, category.id);
         if (!listed.empty()) rows.emplace_back(category, std::move(listed));
     }
     // Equal indices keep the category list's order.
@@ -144,8 +146,8 @@ void InsightsViewModel::updateFavorites(const std::vector<std::string>& favorite
 
 void InsightsViewModel::openCourse(const std::string& id) {
     const auto& courses = instaContentService->courses;
-    const auto course = std::find_if(courses.begin(), courses.end(),
-                                     [&](const Course& c) { return c.id == id; });
+    const auto course =
+        std::find_if(courses.begin(), courses.end(), [&](const Course& c) { return c.id == id; });
     if (course == courses.end()) return;
     openCourseFromStory.onNext({*course, CGRect{}, nullptr});
 }
@@ -156,13 +158,15 @@ std::ostream& operator<<(std::ostream& out, const ContentState& state) {
         out << "categories(";
         for (const auto& [category, stories] : state.categoryRows()) {
             out << category.id << ":";
-            for (const auto& story : stories) out << ' ' << story.item.id;
+            for (const auto& story : stories)
+                out << ' ' << story.item.id;
             out << "; ";
         }
         return out << ")";
     case ContentState::Case::tag:
         out << "tag(";
-        for (const auto& story : state.tagStories()) out << story.item.id << ' ';
+        for (const auto& story : state.tagStories())
+            out << story.item.id << ' ';
         return out << ")";
     case ContentState::Case::categoryLoading:
         return out << "categoryLoading";

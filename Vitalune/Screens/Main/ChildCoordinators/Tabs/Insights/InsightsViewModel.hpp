@@ -40,7 +40,9 @@ public:
 
         [[nodiscard]] static ContentState categories(CategoryRows rows);
         [[nodiscard]] static ContentState tag(std::vector<InstaStory> stories);
-        [[nodiscard]] static ContentState categoryLoading() { return ContentState(Case::categoryLoading); }
+        [[nodiscard]] static ContentState categoryLoading() {
+            return ContentState(Case::categoryLoading);
+        }
         [[nodiscard]] static ContentState tagLoading() { return ContentState(Case::tagLoading); }
 
         [[nodiscard]] Case kind() const { return case_; }

@@ -20,7 +20,8 @@ bool isProfileIncomplete(const UserService& users) {
 }
 
 Rx::Observable<BaseCoordinator::Event>
-openHeartRiskTestRoute(BaseCoordinator& coordinator, const std::shared_ptr<Dependencies>& dependencies,
+openHeartRiskTestRoute(BaseCoordinator& coordinator,
+                       const std::shared_ptr<Dependencies>& dependencies,
                        const std::shared_ptr<UIViewController>& parent, const std::string& source,
                        std::optional<HeartRiskTestResult> previous) {
     const auto analytics = AnalyticsService::shared();
@@ -31,11 +32,12 @@ openHeartRiskTestRoute(BaseCoordinator& coordinator, const std::shared_ptr<Depen
     const auto& healthKit = *dependencies->healthKitService;
     if (!healthKit.userDefaults->optionalBool(HealthKitService::acceptedPermissionKey)) {
         using Spot = AnalyticsHealthKitEvent::HealthSpot;
-        analytics->track(AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::shown(Spot::inSession)));
+        analytics->track(
+            AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::shown(Spot::inSession)));
         return coordinator.coordinate(make<HealthKitOneScreenCoordinator>(
             parent, dependencies, std::nullopt, HRVResultSpot::heartRiskTest));
     }
-    return coordinator.coordinate(make<HRVProfileCoordinator>(
-        parent, dependencies, std::nullopt, HRVResultSpot::heartRiskTest,
-        ModalTransition::fullScreen()));
+    return coordinator.coordinate(make<HRVProfileCoordinator>(parent, dependencies, std::nullopt,
+                                                              HRVResultSpot::heartRiskTest,
+                                                              ModalTransition::fullScreen()));
 }

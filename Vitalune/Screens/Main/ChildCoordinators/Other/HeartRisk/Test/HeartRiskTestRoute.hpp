@@ -22,6 +22,7 @@ class UserService;
 // fires the router's profileScreenDisappearedSubject); for a complete one the test with
 // `previous`. The stream is the child's coordinate() stream.
 [[nodiscard]] Rx::Observable<BaseCoordinator::Event>
-openHeartRiskTestRoute(BaseCoordinator& coordinator, const std::shared_ptr<Dependencies>& dependencies,
+openHeartRiskTestRoute(BaseCoordinator& coordinator,
+                       const std::shared_ptr<Dependencies>& dependencies,
                        const std::shared_ptr<UIViewController>& parent, const std::string& source,
                        std::optional<HeartRiskTestResult> previous);

@@ -17,7 +17,9 @@ namespace {
 using ItemKind = InstaStory::Item::ActionKind;
 using SwipeCase = InstaStory::Item::Slide::SwipeAction::Case;
 
-UIColor cardHex(std::string_view text, CGFloat alpha = 1) { return *UIColor::make(text, alpha); }
+UIColor cardHex(std::string_view text, CGFloat alpha = 1) {
+    return *UIColor::make(text, alpha);
+}
 
 void styleBadge(UIImageView& badge) {
     badge.setBackgroundColor(cardHex("#293F53", 0.5));
@@ -34,15 +36,16 @@ void styleBadgeLabel(UILabel& label, const std::string& text) {
 bool opensATest(const InstaStory::Item& item) {
     if (!item._slides || item._slides->empty()) return false;
     const auto& action = item._slides->front().swipeAction;
-    return action && (action->kind() == SwipeCase::openASCVD || action->kind() == SwipeCase::openStressTest);
+    return action &&
+           (action->kind() == SwipeCase::openASCVD || action->kind() == SwipeCase::openStressTest);
 }
 
 } // namespace
 
 void StoryRequests::trackOpened(const InstaStory::Item& item) {
-    AnalyticsService::shared()->track(AnalyticsEvent::insights(AnalyticsInsightsEvent::newCardOpened(
-        item.id, InstaStory::Item::name(item.actionKind()),
-        AnalyticsInsightsEvent::OpenSpot::insights)));
+    AnalyticsService::shared()->track(AnalyticsEvent::insights(
+        AnalyticsInsightsEvent::newCardOpened(item.id, InstaStory::Item::name(item.actionKind()),
+                                              AnalyticsInsightsEvent::OpenSpot::insights)));
 }
 
 void StoryRequests::openItem(int position, const std::vector<InstaStory>& stories) {
@@ -179,7 +182,8 @@ void constrainChipRow(UIView& owner, const std::shared_ptr<UIScrollView>& scroll
 void setUpVerticalList(UIView& owner, const std::shared_ptr<UIScrollView>& scrollView,
                        const std::shared_ptr<UIStackView>& stackView, CGFloat bottomInset) {
     scrollView->setLayoutMargins({0, 0, 0, 0});
-    scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    scrollView->setContentInsetAdjustmentBehavior(
+        UIScrollViewContentInsetAdjustmentBehavior::never);
     scrollView->setContentInset({16, 0, bottomInset, 0});
     scrollView->setContentOffset({0, -16});
     scrollView->setShowsVerticalScrollIndicator(false);
@@ -191,7 +195,8 @@ void setUpVerticalList(UIView& owner, const std::shared_ptr<UIScrollView>& scrol
     scrollView->addSubview(stackView);
 }
 
-void constrainVerticalList(const std::shared_ptr<UIScrollView>& scrollView, UIStackView& stackView) {
+void constrainVerticalList(const std::shared_ptr<UIScrollView>& scrollView,
+                           UIStackView& stackView) {
     scrollView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     stackView.makeConstraints([&](ConstraintMaker& make) {
         make.top().left().right().equalToSuperview();

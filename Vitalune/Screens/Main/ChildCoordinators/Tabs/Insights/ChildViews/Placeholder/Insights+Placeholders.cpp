@@ -1,8 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViews/Placeholder/Insights+Placeholders.hpp"
 
 #include "Vitalune/Core/Device/Device.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViews/Content/Insights+StoryCard.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViews/Content/Insights+StoryCard.hpp"
 
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -12,13 +12,17 @@ namespace InsightsView {
 
 namespace {
 
-UIColor placeholderHex(std::string_view text) { return *UIColor::make(text); }
-
-std::shared_ptr<PlaceholderShimmerView> shimmer() {
-    return std::make_shared<PlaceholderShimmerView>(UIColor::whiteColor(), placeholderHex("#F5F5F5"), 1);
+UIColor placeholderHex(std::string_view text) {
+    return *UIColor::make(text);
 }
 
-std::shared_ptr<OneTouchCollectionView> placeholderGrid(std::shared_ptr<UICollectionViewLayout> layout) {
+std::shared_ptr<PlaceholderShimmerView> shimmer() {
+    return std::make_shared<PlaceholderShimmerView>(UIColor::whiteColor(),
+                                                    placeholderHex("#F5F5F5"), 1);
+}
+
+std::shared_ptr<OneTouchCollectionView>
+placeholderGrid(std::shared_ptr<UICollectionViewLayout> layout) {
     auto grid = std::make_shared<OneTouchCollectionView>(CGRect::zero(), std::move(layout));
     grid->setContentInset({0, 0, 0, 0});
     grid->setBackgroundColor(UIColor::clearColor());
@@ -32,7 +36,8 @@ std::shared_ptr<OneTouchCollectionView> placeholderGrid(std::shared_ptr<UICollec
 
 struct PlaceholderCards : UICollectionViewDataSource, UICollectionViewDelegateFlowLayout {
     // Ten cards; `dequeueCard` takes the grid's own cell class.
-    std::function<std::shared_ptr<PlaceholderCardCell>(UICollectionView&, const IndexPath&)> dequeueCard;
+    std::function<std::shared_ptr<PlaceholderCardCell>(UICollectionView&, const IndexPath&)>
+        dequeueCard;
     // Sized from the grid's width, or the layout's item size when unset.
     bool sizedFromWidth = false;
 
@@ -60,7 +65,8 @@ void PlaceholderCardCell::build() {
     content->setClipsToBounds(true);
     content->layer()->setCornerRadius(12);
     content->addSubview(placeholderView);
-    placeholderView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    placeholderView->makeConstraints(
+        [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
 }
 
 void HeaderPlaceholderView::ItemView::setupViews() {
@@ -80,7 +86,8 @@ void HeaderPlaceholderView::ItemView::setup() {
 void HeaderPlaceholderView::setupViews() {
     setUpChipRow(*this, scrollView, stackView);
     scrollView->setScrollEnabled(false);
-    for (int i = 0; i < chipCount; ++i) stackView->addArrangedSubview(make<ItemView>());
+    for (int i = 0; i < chipCount; ++i)
+        stackView->addArrangedSubview(make<ItemView>());
 }
 
 void HeaderPlaceholderView::setup() {
@@ -135,16 +142,16 @@ void CategoryPlaceholderView::ItemView::setup() {
         make.left().right().equalToSuperview();
         make.height().equalTo(200);
     });
-    makeConstraints([this](ConstraintMaker& make) {
-        make.bottom().equalTo(collectionView()->bottomAnchor());
-    });
+    makeConstraints(
+        [this](ConstraintMaker& make) { make.bottom().equalTo(collectionView()->bottomAnchor()); });
 }
 
 void CategoryPlaceholderView::setupViews() {
     setBackgroundColor(placeholderHex("#ECF1F4"));
     setUpVerticalList(*this, scrollView, stackView, Device::hasNotch() ? 40 : 25);
     scrollView->setUserInteractionEnabled(false);
-    for (int i = 0; i < rowCount; ++i) stackView->addArrangedSubview(make<ItemView>());
+    for (int i = 0; i < rowCount; ++i)
+        stackView->addArrangedSubview(make<ItemView>());
 }
 
 void CategoryPlaceholderView::setup() {
@@ -186,7 +193,8 @@ void TagPlaceholderView::setupViews() {
 
 void TagPlaceholderView::setup() {
     AppSubView::setup();
-    collectionView()->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    collectionView()->makeConstraints(
+        [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
 }
 
 } // namespace InsightsView

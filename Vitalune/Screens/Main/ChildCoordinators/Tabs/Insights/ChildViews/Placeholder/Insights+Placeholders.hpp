@@ -63,7 +63,9 @@ public:
             [[nodiscard]] std::string className() const override { return "Cell"; }
         };
         ItemView();
-        [[nodiscard]] std::string className() const override { return "CategoryPlaceholderItemView"; }
+        [[nodiscard]] std::string className() const override {
+            return "CategoryPlaceholderItemView";
+        }
         const std::shared_ptr<PlaceholderShimmerView> titleView;
         [[nodiscard]] const std::shared_ptr<OneTouchCollectionView>& collectionView();
 

@@ -13,7 +13,9 @@
 namespace InsightsView::ContentViewParts {
 
 namespace {
-UIColor categoryHex(std::string_view text, CGFloat alpha = 1) { return *UIColor::make(text, alpha); }
+UIColor categoryHex(std::string_view text, CGFloat alpha = 1) {
+    return *UIColor::make(text, alpha);
+}
 } // namespace
 
 // The strip's data source and delegate, apart so the collection view holds it weakly.
@@ -40,7 +42,8 @@ struct CategoryView::ItemView::Source : UICollectionViewDataSource, UICollection
         StoryRequests::trackOpened(stories[i].item);
         row->openStory.onNext({indexPath.item, stories});
     }
-    void didEndDisplaying(UICollectionView&, UICollectionViewCell& cell, const IndexPath&) override {
+    void didEndDisplaying(UICollectionView&, UICollectionViewCell& cell,
+                          const IndexPath&) override {
         lowerImagePriority(cell);
     }
 };
@@ -68,7 +71,8 @@ const std::shared_ptr<OneTouchCollectionView>& CategoryView::ItemView::collectio
     collectionView_->setBackgroundColor(UIColor::clearColor());
     collectionView_->setShowsHorizontalScrollIndicator(false);
     collectionView_->setShowsVerticalScrollIndicator(false);
-    collectionView_->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    collectionView_->setContentInsetAdjustmentBehavior(
+        UIScrollViewContentInsetAdjustmentBehavior::never);
     collectionView_->setDirectionalLockEnabled(true);
     registerCell<Cell>(*collectionView_);
     collectionView_->setDataSource(source_);
@@ -93,10 +97,10 @@ void CategoryView::ItemView::setup() {
         make.left().right().equalToSuperview();
         make.height().equalTo(200);
     });
-    makeConstraints([this](ConstraintMaker& make) {
-        make.bottom().equalTo(collectionView()->bottomAnchor());
-    });
-    const auto weak = std::weak_ptr<ItemView>(std::static_pointer_cast<ItemView>(shared_from_this()));
+    makeConstraints(
+        [this](ConstraintMaker& make) { make.bottom().equalTo(collectionView()->bottomAnchor()); });
+    const auto weak =
+        std::weak_ptr<ItemView>(std::static_pointer_cast<ItemView>(shared_from_this()));
     itemsSubject.asObservable()
         .observeOn(Rx::MainScheduler::instance())
         .subscribe([weak](const std::vector<InstaStory>&) {
@@ -127,11 +131,13 @@ void CategoryView::draw(const CGRect& rect) {
     if (!defaultOffset) defaultOffset = scrollView->contentOffset().y;
 }
 
-void CategoryView::update(const std::vector<std::pair<InstaCategory, std::vector<InstaStory>>>& rows) {
+void CategoryView::update(
+    const std::vector<std::pair<InstaCategory, std::vector<InstaStory>>>& rows) {
     removeAllArrangedSubviewsAndConstraints(*stackView);
     rowsDisposeBag_ = Rx::DisposeBag();
     if (defaultOffset) scrollView->setContentOffset({0, *defaultOffset}, false);
-    const auto weak = std::weak_ptr<CategoryView>(std::static_pointer_cast<CategoryView>(shared_from_this()));
+    const auto weak =
+        std::weak_ptr<CategoryView>(std::static_pointer_cast<CategoryView>(shared_from_this()));
     for (const auto& [category, stories] : rows) {
         const auto row = make<ItemView>(category, stories);
         stackView->addArrangedSubview(row);

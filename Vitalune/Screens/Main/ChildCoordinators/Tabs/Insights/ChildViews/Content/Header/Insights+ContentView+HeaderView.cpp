@@ -15,7 +15,9 @@ namespace InsightsView::ContentViewParts {
 
 namespace {
 
-UIColor chipColor(std::string_view name) { return UIColor::named(name).value_or(UIColor::blackColor()); }
+UIColor chipColor(std::string_view name) {
+    return UIColor::named(name).value_or(UIColor::blackColor());
+}
 
 void trackTap(const InstaTag& tag) {
     AnalyticsService::shared()->track(
@@ -60,7 +62,8 @@ void HeaderView::TagView::setup() {
             make.width().greaterThanOrEqualTo(50).priority(750);
             make.width().equalTo(titleLabel->widthAnchor()).multipliedBy(1.4).priority(500);
         });
-        titleLabel->makeConstraints([](ConstraintMaker& make) { make.center().equalToSuperview(); });
+        titleLabel->makeConstraints(
+            [](ConstraintMaker& make) { make.center().equalToSuperview(); });
     }
     button->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     updateAppearance();
@@ -70,7 +73,8 @@ void HeaderView::TagView::updateAppearance() {
     titleLabel->setTextColor(isSelected ? UIColor::whiteColor() : chipColor("primary_gray"));
     setParagraphStyle(*titleLabel, TextStyle::semibold15);
     iconView->setImage(isSelected ? topicTag.selectedIcon() : topicTag.deselectedIcon());
-    setBackgroundColor(isSelected ? chipColor("primary_medium_black") : chipColor("secondary_bg_gray"));
+    setBackgroundColor(isSelected ? chipColor("primary_medium_black")
+                                  : chipColor("secondary_bg_gray"));
     setUserInteractionEnabled(!isSelected);
 }
 
@@ -103,7 +107,8 @@ std::vector<std::shared_ptr<HeaderView::TagView>> HeaderView::chips() const {
 }
 
 void HeaderView::configure(const std::vector<InstaTag>& tags) {
-    const auto weak = std::weak_ptr<HeaderView>(std::static_pointer_cast<HeaderView>(shared_from_this()));
+    const auto weak =
+        std::weak_ptr<HeaderView>(std::static_pointer_cast<HeaderView>(shared_from_this()));
     for (const auto& tag : tags) {
         const auto chip = make<TagView>(tag);
         stackView->addArrangedSubview(chip);

@@ -14,7 +14,9 @@ namespace InsightsView::ContentViewParts {
 
 namespace {
 
-UIColor tagHex(std::string_view text, CGFloat alpha = 1) { return *UIColor::make(text, alpha); }
+UIColor tagHex(std::string_view text, CGFloat alpha = 1) {
+    return *UIColor::make(text, alpha);
+}
 
 void styleEmptyLabel(UILabel& label, TextStyle style, const std::string& key) {
     label.setNumberOfLines(0);
@@ -50,7 +52,8 @@ struct TagView::Source : UICollectionViewDataSource, UICollectionViewDelegateFlo
         if (!tag) return;
         tag->openItem(indexPath.item, tag->itemsSubject.value());
     }
-    void didEndDisplaying(UICollectionView&, UICollectionViewCell& cell, const IndexPath&) override {
+    void didEndDisplaying(UICollectionView&, UICollectionViewCell& cell,
+                          const IndexPath&) override {
         lowerImagePriority(cell);
     }
 };
@@ -111,7 +114,8 @@ const std::shared_ptr<OneTouchCollectionView>& TagView::collectionView() {
     collectionView_->setBackgroundColor(UIColor::clearColor());
     collectionView_->setShowsHorizontalScrollIndicator(false);
     collectionView_->setShowsVerticalScrollIndicator(false);
-    collectionView_->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    collectionView_->setContentInsetAdjustmentBehavior(
+        UIScrollViewContentInsetAdjustmentBehavior::never);
     collectionView_->setDirectionalLockEnabled(true);
     registerCell<Cell>(*collectionView_);
     collectionView_->setDataSource(source_);
@@ -127,7 +131,8 @@ void TagView::setupViews() {
 
 void TagView::setup() {
     AppSubView::setup();
-    collectionView()->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    collectionView()->makeConstraints(
+        [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     emptyView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     const auto weak = std::weak_ptr<TagView>(std::static_pointer_cast<TagView>(shared_from_this()));
     itemsSubject.asObservable()
