@@ -31,8 +31,9 @@ void check(cairo_status_t status, const std::string& path) {
     if (status != CAIRO_STATUS_SUCCESS) throw GenerationError(path, cairo_status_to_string(status));
 }
 
-void setColor(cairo_t* cairo, const UIColor& color) {
-    cairo_set_source_rgba(cairo, color.red(), color.green(), color.blue(), color.alpha());
+void setColor(cairo_t* cairo, const UIColor& uiColor) {
+    const auto color = uiColor.cgColor();
+    cairo_set_source_rgba(cairo, color.red, color.green, color.blue, color.alpha);
 }
 
 void drawLine(cairo_t* cairo, const DrawnItem& item) {

@@ -117,21 +117,23 @@ private:
     std::shared_ptr<NSParagraphStyle> firstStyle_;
 };
 
-void addColor(PangoAttrList* list, const UIColor& color, bool background, guint begin, guint end) {
+void addColor(PangoAttrList* list, const UIColor& uiColor, bool background, guint begin,
+              guint end) {
+    const auto color = uiColor.cgColor();
     const auto put = [&](PangoAttribute* attribute) {
         attribute->start_index = begin;
         attribute->end_index = end;
         pango_attr_list_insert(list, attribute);
     };
     if (background) {
-        put(pango_attr_background_new(channel(color.red()), channel(color.green()),
-                                      channel(color.blue())));
-        put(pango_attr_background_alpha_new(alphaChannel(color.alpha())));
+        put(pango_attr_background_new(channel(color.red), channel(color.green),
+                                      channel(color.blue)));
+        put(pango_attr_background_alpha_new(alphaChannel(color.alpha)));
         return;
     }
-    put(pango_attr_foreground_new(channel(color.red()), channel(color.green()),
-                                  channel(color.blue())));
-    put(pango_attr_foreground_alpha_new(alphaChannel(color.alpha())));
+    put(pango_attr_foreground_new(channel(color.red), channel(color.green),
+                                  channel(color.blue)));
+    put(pango_attr_foreground_alpha_new(alphaChannel(color.alpha)));
 }
 
 // The symbols of the app's font: private-use characters that its texts hold and that our fonts

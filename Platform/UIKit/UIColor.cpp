@@ -73,7 +73,39 @@ private:
     std::map<std::string, Catalog, std::less<>> catalogs_;
 };
 
+// The sRGB (and Display P3) transfer function and its inverse, odd-extended below 0.
+CGFloat toLinear(CGFloat encoded) {
+    const CGFloat magnitude = std::abs(encoded);
+    const CGFloat linear =
+        magnitude <= 0.04045 ? magnitude / 12.92 : std::pow((magnitude + 0.055) / 1.055, 2.4);
+    return std::copysign(linear, encoded);
+}
+
+CGFloat toEncoded(CGFloat linear) {
+    const CGFloat magnitude = std::abs(linear);
+    const CGFloat encoded =
+        magnitude <= 0.0031308 ? magnitude * 12.92 : 1.055 * std::pow(magnitude, 1 / 2.4) - 0.055;
+    return std::copysign(encoded, linear);
+}
+
 } // namespace
+
+UIColor UIColor::displayP3(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
+    UIColor color(red, green, blue, alpha);
+    color.space_ = ColorSpace::displayP3;
+    return color;
+}
+
+CGColor UIColor::cgColor() const {
+    if (space_ == ColorSpace::sRGB) return {red_, green_, blue_, alpha_};
+    // Linear Display P3 to linear sRGB (both with the D65 white point).
+    const CGFloat r = toLinear(red_);
+    const CGFloat g = toLinear(green_);
+    const CGFloat b = toLinear(blue_);
+    return {toEncoded(1.2249401 * r - 0.2249404 * g),
+            toEncoded(-0.0420569 * r + 1.0420571 * g),
+            toEncoded(-0.0196376 * r - 0.0786361 * g + 1.0982735 * b), alpha_};
+}
 
 std::optional<UIColor> UIColor::make(std::string_view hexString, CGFloat alpha) {
     std::string text(trimmed(hexString));
@@ -128,14 +160,19 @@ UIColor UIColor::colorWithHue(CGFloat hue, CGFloat saturation, CGFloat brightnes
 }
 
 bool UIColor::getRed(CGFloat* red, CGFloat* green, CGFloat* blue, CGFloat* alpha) const {
-    if (red) *red = red_;
-    if (green) *green = green_;
-    if (blue) *blue = blue_;
+    const auto c = cgColor();
+    if (red) *red = c.red;
+    if (green) *green = c.green;
+    if (blue) *blue = c.blue;
     if (alpha) *alpha = alpha_;
     return true;
 }
 
 bool UIColor::getHue(CGFloat* hue, CGFloat* saturation, CGFloat* brightness, CGFloat* alpha) const {
+    const auto c = cgColor();
+    const CGFloat red_ = c.red;
+    const CGFloat green_ = c.green;
+    const CGFloat blue_ = c.blue;
     const CGFloat maximum = std::max({red_, green_, blue_});
     const CGFloat minimum = std::min({red_, green_, blue_});
     const CGFloat delta = maximum - minimum;
@@ -174,6 +211,7 @@ void UIColor::set() const {
 }
 
 std::ostream& operator<<(std::ostream& out, const UIColor& color) {
+    if (color.colorSpace() == UIColor::ColorSpace::displayP3) out << "P3";
     return out << "UIColor(" << color.red() << ", " << color.green() << ", " << color.blue() << ", "
                << color.alpha() << ")";
 }

@@ -1,6 +1,9 @@
 #pragma once
-// A colour: red, green, blue and alpha in 0..1 (sRGB), readable as RGB or as hue, saturation and
-// brightness. Value type, usable on any thread.
+// A colour: red, green, blue and alpha in 0..1 in its colour space (sRGB, or Display P3 for the
+// colours made with displayP3), readable as RGB or as hue, saturation and brightness. A colour
+// keeps its space and its own components; it is drawn (cgColor()) and queried (getRed, getHue) in
+// extended sRGB, so a P3 colour outside sRGB's gamut reads below 0 or above 1 there. Value type,
+// usable on any thread.
 //
 // Named colours come from the colour catalogue of a bundle: the JSON object in
 // <resources>/Colors.json, each name giving a hexadecimal text or an object with one and an alpha:
@@ -25,6 +28,8 @@ class Bundle;
 
 class UIColor {
 public:
+    enum class ColorSpace { sRGB, displayP3 };
+
     UIColor(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha)
         : red_(red), green_(green), blue_(blue), alpha_(alpha) {}
     explicit UIColor(const CGColor& cgColor)
@@ -33,6 +38,9 @@ public:
                                               CGFloat alpha) {
         return {red, green, blue, alpha};
     }
+    // `UIColor(displayP3Red:green:blue:alpha:)`: components in the Display P3 space.
+    [[nodiscard]] static UIColor displayP3(CGFloat red, CGFloat green, CGFloat blue,
+                                           CGFloat alpha);
     [[nodiscard]] static UIColor colorWithHue(CGFloat hue, CGFloat saturation, CGFloat brightness,
                                               CGFloat alpha);
 
@@ -72,18 +80,23 @@ public:
         return {229 / 255.0, 229 / 255.0, 234 / 255.0, 1};
     }
 
-    // Each out-parameter may be null. True: the colour is expressible in this model (always, for
-    // the RGB colours made here).
+    // Each out-parameter may be null; the components in extended sRGB. True: the colour is
+    // expressible in this model (always, for the RGB colours made here).
     bool getRed(CGFloat* red, CGFloat* green, CGFloat* blue, CGFloat* alpha) const;
     bool getHue(CGFloat* hue, CGFloat* saturation, CGFloat* brightness, CGFloat* alpha) const;
 
+    // The space of the components below.
+    [[nodiscard]] ColorSpace colorSpace() const { return space_; }
     [[nodiscard]] CGFloat red() const { return red_; }
     [[nodiscard]] CGFloat green() const { return green_; }
     [[nodiscard]] CGFloat blue() const { return blue_; }
     [[nodiscard]] CGFloat alpha() const { return alpha_; }
-    [[nodiscard]] CGColor cgColor() const { return {red_, green_, blue_, alpha_}; }
+    // The colour for drawing, in extended sRGB.
+    [[nodiscard]] CGColor cgColor() const;
     [[nodiscard]] UIColor withAlphaComponent(CGFloat alpha) const {
-        return {red_, green_, blue_, alpha};
+        auto color = *this;
+        color.alpha_ = alpha;
+        return color;
     }
 
     // Make this the fill colour, the stroke colour, or both, of the current drawing context
@@ -92,6 +105,7 @@ public:
     void setStroke() const;
     void set() const;
 
+    // Equal in the same space with equal components.
     bool operator==(const UIColor&) const = default;
 
 private:
@@ -99,6 +113,7 @@ private:
     CGFloat green_;
     CGFloat blue_;
     CGFloat alpha_;
+    ColorSpace space_ = ColorSpace::sRGB;
 };
 
 std::ostream& operator<<(std::ostream& out, const UIColor& color);

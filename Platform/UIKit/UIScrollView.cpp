@@ -129,6 +129,19 @@ bool UIScrollView::scrollsHorizontally() const {
            contentSize_.width + inset.left + inset.right > bounds().size.width;
 }
 
+void UIScrollView::scrollRectToVisible(const CGRect& rect, bool animated) {
+    const auto visible = bounds();
+    const auto axis = [](CGFloat offset, CGFloat length, CGFloat low, CGFloat high) {
+        if (high - low >= length || low < offset) return low;
+        if (high > offset + length) return high - length;
+        return offset;
+    };
+    const auto target = clamped({axis(visible.minX(), visible.width(), rect.minX(), rect.maxX()),
+                                 axis(visible.minY(), visible.height(), rect.minY(), rect.maxY())});
+    if (target == visible.origin) return;
+    setContentOffset(target, animated);
+}
+
 CGPoint UIScrollView::clamped(CGPoint offset) const {
     const auto low = minimumContentOffset();
     const auto high = maximumContentOffset();
@@ -166,6 +179,13 @@ void UIScrollView::handlePan() {
         stopMotion();
         dragging_ = true;
         dragStartOffset_ = contentOffset();
+        dragLocksX_ = dragLocksY_ = false;
+        if (directionalLock_ && scrollsHorizontally() && scrollsVertically()) {
+            const auto start = pan_->translation(this);
+            const bool across = std::abs(start.x) > std::abs(start.y);
+            dragLocksY_ = across;
+            dragLocksX_ = !across;
+        }
         if (const auto delegate = delegate_.lock()) delegate->scrollViewWillBeginDragging(*this);
         tell(UIScrollViewEvent::willBeginDragging);
         [[fallthrough]];
@@ -173,8 +193,8 @@ void UIScrollView::handlePan() {
     case State::changed: {
         const auto t = pan_->translation(this);
         CGPoint proposed = dragStartOffset_;
-        if (scrollsHorizontally()) proposed.x -= t.x;
-        if (scrollsVertically()) proposed.y -= t.y;
+        if (scrollsHorizontally() && !dragLocksX_) proposed.x -= t.x;
+        if (scrollsVertically() && !dragLocksY_) proposed.y -= t.y;
         const auto target = rubberBanded(proposed);
         if (target != contentOffset()) {
             auto rect = bounds();

@@ -75,6 +75,10 @@ public:
     [[nodiscard]] CGPoint contentOffset() const { return bounds().origin; }
     // Not clamped; an animated change moves on the clock (see above).
     void setContentOffset(CGPoint offset, bool animated = false);
+    // Scrolls the least distance that brings `rect` (in content coordinates) into the bounds,
+    // within the offsets the content allows; a rect larger than the bounds aligns its top-left
+    // edge. Nothing happens when it is visible already.
+    void scrollRectToVisible(const CGRect& rect, bool animated);
     [[nodiscard]] CGSize contentSize() const { return contentSize_; }
     void setContentSize(CGSize size);
     [[nodiscard]] UIEdgeInsets contentInset() const { return contentInset_; }
@@ -95,6 +99,9 @@ public:
     void setAlwaysBounceVertical(bool bounce) { alwaysBounceVertical_ = bounce; }
     [[nodiscard]] bool alwaysBounceHorizontal() const { return alwaysBounceHorizontal_; }
     void setAlwaysBounceHorizontal(bool bounce) { alwaysBounceHorizontal_ = bounce; }
+    // A drag that both axes could follow moves along the axis it started on only, when on.
+    [[nodiscard]] bool isDirectionalLockEnabled() const { return directionalLock_; }
+    void setDirectionalLockEnabled(bool enabled) { directionalLock_ = enabled; }
     [[nodiscard]] bool isPagingEnabled() const { return paging_; }
     void setPagingEnabled(bool paging) { paging_ = paging; }
     // A scroll view that does not scroll lets its pan fail, so touches reach the content.
@@ -192,6 +199,10 @@ private:
     bool alwaysBounceVertical_ = false;
     bool alwaysBounceHorizontal_ = false;
     bool paging_ = false;
+    bool directionalLock_ = false;
+    // The axes the running drag follows: both, or the one a directional lock chose.
+    bool dragLocksX_ = false;
+    bool dragLocksY_ = false;
     bool scrollEnabled_ = true;
     bool showsVertical_ = true;
     bool showsHorizontal_ = true;

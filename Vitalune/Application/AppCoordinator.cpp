@@ -251,7 +251,7 @@ void AppCoordinator::didFetchSettings() {
         })
         .disposed(disposeBag);
     trackSession();
-    instaContentService_->start();
+    instaContentService_->loadCourses();
 }
 
 void AppCoordinator::trackSession() {

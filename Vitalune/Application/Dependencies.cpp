@@ -169,7 +169,7 @@ Dependencies::Dependencies(std::optional<LaunchOptions> options) {
                                                     analyticsUserPropertySink());
     rateUsService = std::make_shared<RateUsService>(remoteConfigService, sessionService);
     SocialKits::SocialNetworkKit::shared()->setDataProcessingOptions({""}, 0, 0);
-    instaContentService = std::make_shared<InstaContentService>(remoteConfigService, userService);
+    instaContentService = InstaContentService::make(remoteConfigService, userService);
     heartHealthExportService = std::make_shared<HeartHealthExportService>();
     videoService = std::make_shared<VideoService>(std::make_shared<VideoPreloaderService>());
     courseService = std::make_shared<CourseService>();

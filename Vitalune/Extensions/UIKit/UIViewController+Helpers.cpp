@@ -5,6 +5,9 @@
 #include "SafariServices/SFSafariViewController.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIActivityIndicatorView.hpp"
+#include "UIKit/UIScreen.hpp"
+#include "UIKit/UITabBar.hpp"
+#include "UIKit/UITabBarController.hpp"
 #include "UIKit/UIViewController.hpp"
 
 #include <algorithm>
@@ -53,4 +56,16 @@ bool openInSafari(UIViewController& controller, const std::optional<Foundation::
     }
     controller.present(std::make_shared<SFSafariViewController>(*url), true);
     return true;
+}
+
+void restoreTabBarPosition(UIViewController& controller) {
+    const auto tabs = controller.tabBarController();
+    const auto bar = tabs ? tabs->tabBar() : nullptr;
+    if (!bar) return;
+    const auto screenHeight = UIScreen::mainScreen()->bounds().size.height;
+    UIView::animate(0.25, [bar, screenHeight] {
+        auto frame = bar->frame();
+        frame.origin.y = screenHeight - frame.size.height;
+        bar->setFrame(frame);
+    });
 }

@@ -19,3 +19,7 @@ void showLoading(UIViewController& controller, bool usable,
 // https addresses open; any other (or none) is refused, with a log line for an address of another
 // scheme. Returns whether the browser was presented.
 bool openInSafari(UIViewController& controller, const std::optional<Foundation::URL>& url);
+
+// `restoreTabBarPosition(_:)`: when `controller` sits in a tab bar controller with a tab bar,
+// animates the bar over 0.25 s back to its resting place at the bottom of the main screen.
+void restoreTabBarPosition(UIViewController& controller);

@@ -2,7 +2,6 @@
 
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestCoordinator.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Foundation/Bundle.hpp"
@@ -45,31 +44,6 @@ ChallengeCoordinator::ChallengeCoordinator(const std::shared_ptr<UINavigationCon
 AICoachCoordinator::AICoachCoordinator(const std::shared_ptr<UINavigationController>& navigation,
                                        std::shared_ptr<Dependencies> dependencies)
     : PlaceholderTabFlowCoordinator(navigation, std::move(dependencies), "AI Coach") {}
-
-InsightsCoordinator::InsightsCoordinator(const std::shared_ptr<UINavigationController>& navigation,
-                                         std::shared_ptr<Dependencies> dependencies)
-    : PlaceholderTabFlowCoordinator(navigation, std::move(dependencies), "Insights") {}
-
-std::shared_ptr<UIViewController> InsightsCoordinator::createViewController() {
-    auto screen = PlaceholderTabFlowCoordinator::createViewController();
-    const auto button = std::static_pointer_cast<PlaceholderViewController>(screen)->rootView()->continueButton;
-    button->setTitle("Stress Test");
-    button->setHidden(false);
-    return screen;
-}
-
-void InsightsCoordinator::interactions() {
-    PlaceholderTabFlowCoordinator::interactions();
-    const auto weak = weakSelf<InsightsCoordinator>();
-    viewModel->continueSubject.asObservable()
-        .subscribe([weak](const std::monostate&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const auto test = make<StressTestCoordinator>(self->controller(), self->dependencies);
-            self->coordinate(test).subscribe([](const Event&) {}).disposed(self->disposeBag);
-        })
-        .disposed(disposeBag);
-}
 
 void ViewAllMeasurementsRow::setupViews() {
     setBackgroundColor(UIColor::whiteColor());

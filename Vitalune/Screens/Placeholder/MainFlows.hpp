@@ -1,6 +1,6 @@
 #pragma once
 // The main screen's flows by their own names, each for now a placeholder screen with the flow's
-// name: three of the tab flows (each the root of its tab's navigation controller), the
+// name: two of the tab flows (each the root of its tab's navigation controller), the
 // camera-permission screen and the dashboard row the HealthKit tutorial copies. Their owners
 // replace them with the real flows; the names, the construction signatures and the subjects stay.
 // Main queue only.
@@ -53,17 +53,6 @@ class AICoachCoordinator : public PlaceholderTabFlowCoordinator {
 public:
     AICoachCoordinator(const std::shared_ptr<UINavigationController>& navigation,
                        std::shared_ptr<Dependencies> dependencies);
-};
-
-// The insights tab; its "Stress Test" button opens the stress test over the tab's screen.
-class InsightsCoordinator : public PlaceholderTabFlowCoordinator {
-public:
-    InsightsCoordinator(const std::shared_ptr<UINavigationController>& navigation,
-                        std::shared_ptr<Dependencies> dependencies);
-
-protected:
-    std::shared_ptr<UIViewController> createViewController() override;
-    void interactions() override;
 };
 
 // The dashboard's view-all-measurements row as the second HealthKit tutorial page copies it: the

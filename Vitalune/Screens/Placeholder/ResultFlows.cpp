@@ -53,7 +53,7 @@ ShareCoordinator::ShareCoordinator(const std::shared_ptr<UIViewController>& pare
 
 InstaStoryExplorerViewController::InstaStoryExplorerViewController(
     std::vector<InstaStory::Item> items, std::optional<std::size_t> start,
-    std::vector<std::string> favoriteIds, Rx::Observable<std::string>,
+    std::vector<std::string> favoriteIds, Rx::Observable<std::vector<Foundation::URL>>,
     Rx::Observable<std::monostate>)
     : ClosingPlaceholderViewController("Stories"), stories(std::move(items)), startIndex(start),
       favorites(std::move(favoriteIds)) {

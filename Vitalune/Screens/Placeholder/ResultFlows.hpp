@@ -4,7 +4,7 @@
 // insight sheet, the podcast source list and the media player. Their owners replace them; the
 // names, the construction signatures, the subjects and the delegate calls stay. Main queue only.
 
-#include "Vitalune/Services/InstaContent/InstaStory.hpp"
+#include "Vitalune/Models/Insights/InstaStory.hpp"
 #include "Vitalune/Models/Storage/HealthVariability+Profile.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
@@ -69,7 +69,7 @@ public:
     InstaStoryExplorerViewController(std::vector<InstaStory::Item> stories,
                                      std::optional<std::size_t> startIndex,
                                      std::vector<std::string> favorites,
-                                     Rx::Observable<std::string> videoPrefetchedSubject,
+                                     Rx::Observable<std::vector<Foundation::URL>> videoPrefetchedSubject,
                                      Rx::Observable<std::monostate> childScreenDisappearedSubject);
     const std::vector<InstaStory::Item> stories;
     const std::optional<std::size_t> startIndex;

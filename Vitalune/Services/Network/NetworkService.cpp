@@ -96,7 +96,9 @@ template <class T> T validate(const Network::Response& response, const Labels& l
     }
 }
 
-void printUserInfo(const std::exception_ptr& error) {
+} // namespace
+
+void NetworkService::printErrorUserInfo(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const NetworkServiceError& failure) {
@@ -105,8 +107,6 @@ void printUserInfo(const std::exception_ptr& error) {
         // The HTTP client's errors carry no user-info.
     }
 }
-
-} // namespace
 
 NetworkService::NetworkService(std::shared_ptr<UserService> userService, ServerSettings settings,
                                std::shared_ptr<Network::HTTPClient> client)
@@ -168,14 +168,14 @@ Rx::Observable<T> NetworkService::makeRequest(const Endpoint& endpoint, const st
                     value = validate<T>(response, labels);
                 } catch (...) {
                     const auto error = std::current_exception();
-                    printUserInfo(error);
+                    NetworkService::printErrorUserInfo(error);
                     observer.onError(error);
                     return;
                 }
                 observer.onNext(*value);
             },
             [observer](std::exception_ptr error) {
-                printUserInfo(error);
+                NetworkService::printErrorUserInfo(error);
                 observer.onError(std::move(error));
             },
             [observer] { observer.onCompleted(); });

@@ -44,6 +44,10 @@ public:
     NetworkService(const NetworkService&) = delete;
     NetworkService& operator=(const NetworkService&) = delete;
 
+    // The error hook of every request stream: prints an error's user-info dictionary when it has
+    // one; the error itself goes on to the subscriber unchanged.
+    static void printErrorUserInfo(const std::exception_ptr& error);
+
     // The stream of one request for `endpoint`, decoding the reply as T: bool (the truth form:
     // `true` for any 2xx, the body unread), MeasurementsResponse, AuthProfileResponse or
     // AuthProfileResponse::User. `function` and `file` label the caller in the status line. When

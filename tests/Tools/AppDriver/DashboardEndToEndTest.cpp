@@ -6,6 +6,7 @@
 // the colour its card has at a known point, and laying it out reports no conflict.
 
 #include "OnboardingSteps.hpp"
+#include "Support/InsightsRecords.hpp"
 #include "TestFolder.hpp"
 #include "EndToEndSupport.hpp"
 #include "AppDriver/AppDriver.hpp"
@@ -192,14 +193,15 @@ void seed(const AppDriverOptions& options) {
 // The stories the insights service would have fetched: three in one category.
 void fillStories(AppDriver& driver) {
     auto& content = *driver.delegate()->dependencies()->instaContentService;
-    content.categoryService.categories = {{"c", "Calm"}};
+    content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("c", "Calm")};
+    content.storyService->storiesSlot.emplace();
     for (const char* id : {"s1", "s2", "s3"}) {
         InstaStory story;
         story.item.id = id;
-        story.item.title = std::string("Story ") + id;
+        story.item.title = LocalizedString::english(std::string("Story ") + id);
         story.item._slides = std::vector<InstaStory::Item::Slide>{{}};
         story.categories = {{"c", 0}};
-        content.storyService.stories.push_back(story);
+        content.storyService->storiesSlot->push_back(story);
     }
 }
 

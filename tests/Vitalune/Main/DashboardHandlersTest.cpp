@@ -180,7 +180,7 @@ TEST(DashboardHandlersTest, TheDetailPagesObserversCloseRefreshOrReloadByPage) {
 InstaStory story(std::string id, bool slides) {
     InstaStory s;
     s.item.id = std::move(id);
-    s.item.title = "Story " + s.item.id;
+    s.item.title = LocalizedString::english("Story " + s.item.id);
     if (slides) s.item._slides = std::vector<InstaStory::Item::Slide>{{}};
     return s;
 }

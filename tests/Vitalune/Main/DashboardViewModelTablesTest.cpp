@@ -3,6 +3,7 @@
 // and when the imported heartbeats count as available.
 
 #include "DashboardModelHarness.hpp"
+#include "Support/InsightsRecords.hpp"
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/RandomSource.hpp"
@@ -34,7 +35,7 @@ std::vector<std::string> seededShuffle(std::vector<std::string> ids) {
 }
 
 InstaStory withFirstSlide(InstaStory story, InstaStory::Item::Slide::SwipeAction action) {
-    story.item._slides = std::vector<InstaStory::Item::Slide>{{action}, {}};
+    story.item._slides = std::vector<InstaStory::Item::Slide>{insightsSlide(action), {}};
     return story;
 }
 
@@ -194,11 +195,11 @@ TEST(DashboardViewModelTablesTest, EachStoryFallsIntoTheBucketOfTheFirstMatching
     ASSERT_EQ(general, (std::vector<std::string>{"plain", "subject"})) << "pick another seed";
     DashboardModel fixture;
     auto& content = *fixture.app.dependencies().instaContentService;
-    content.categoryService.categories = {{"c", "C", 0, {}, {}}};
+    content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("c", "C", 0)};
     fixture.make();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        content.storyService.stories = {story("plain", {}, {{"c", 1}}),
+        content.storyService->storiesSlot = std::vector<InstaStory>{story("plain", {}, {{"c", 1}}),
                                         story("subject", c.tags, {{"c", 0}})};
         if (c.session)
             standard()->set(*c.session, "sessionNumber");
@@ -229,21 +230,21 @@ TEST(DashboardViewModelTablesTest, CardsFollowTheCategoryIndexThenTheStoryIndexA
     using Action = InstaStory::Item::Slide::SwipeAction;
     DashboardModel fixture;
     auto& content = *fixture.app.dependencies().instaContentService;
-    content.categoryService.categories = {{"a", "A", 2, {}, {}},
-                                          {"empty", "Empty", -1, {}, {}},
-                                          {"b", "B", 0, {}, {}},
-                                          {"c", "C", 1, {}, {}}};
-    content.storyService.stories = {
+    content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("a", "A", 2),
+                                          insightsCategory("empty", "Empty", -1),
+                                          insightsCategory("b", "B", 0),
+                                          insightsCategory("c", "C", 1)};
+    content.storyService->storiesSlot = std::vector<InstaStory>{
         story("a1", {}, {{"a", 1}}),
         story("a0", {}, {{"a", 0}}),
         story("twice", {}, {{"b", 5}, {"a", 2}}),
         story("c0", {}, {{"c", 0}}),
         story("b3", {}, {{"b", 3}}),
-        withFirstSlide(story("risk", {}, {{"b", 1}}), Action::openASCVD),
-        withFirstSlide(story("stressTest", {}, {{"b", 2}}), Action::openStressTest),
+        withFirstSlide(story("risk", {}, {{"b", 1}}), Action::openASCVD()),
+        withFirstSlide(story("stressTest", {}, {{"b", 2}}), Action::openStressTest()),
         withoutSlides(story("course", {}, {{"c", 1}}), "open_course_3"),
         withoutSlides(story("article", {}, {{"c", 2}}), "open_article"),
-        withFirstSlide(story("lesson", {}, {{"c", 4}}), Action::openLesson),
+        withFirstSlide(story("lesson", {}, {{"c", 4}}), Action::openLesson("l1", "c1")),
         story("elsewhere", {}, {{"gone", 0}}),
     };
     standard()->set(std::int64_t{2}, "sessionNumber");

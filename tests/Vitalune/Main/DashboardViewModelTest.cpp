@@ -2,6 +2,7 @@
 // device-interest flag, the personalised story cards and the derived flags.
 
 #include "DashboardModelHarness.hpp"
+#include "Support/InsightsRecords.hpp"
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/RandomSource.hpp"
@@ -146,14 +147,14 @@ TEST(DashboardViewModelTest, PersonalizedCardsPutTitledThenWelcomeThenGeneralAnd
     DashboardModel fixture;
     Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(7));
     auto& content = *fixture.app.dependencies().instaContentService;
-    content.categoryService.categories = {{"c", "C", 1, {}, {}}, {"d", "D", 0, {}, {}}};
+    content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("c", "C", 1), insightsCategory("d", "D", 0)};
     auto heartRisk = story("risk", {"high_heart_rate"});
     heartRisk.item._slides =
-        std::vector<InstaStory::Item::Slide>{{InstaStory::Item::Slide::SwipeAction::openASCVD}};
+        std::vector<InstaStory::Item::Slide>{insightsSlide(InstaStory::Item::Slide::SwipeAction::openASCVD())};
     auto course = story("course", {"stress"});
     course.item._slides.reset();
     course.item._action = "open_course_12";
-    content.storyService.stories = {story("g1", {}),
+    content.storyService->storiesSlot = std::vector<InstaStory>{story("g1", {}),
                                     story("g2", {"energy"}),
                                     story("hr", {"high_heart_rate", "stress"}),
                                     story("w", {"welcome"}),

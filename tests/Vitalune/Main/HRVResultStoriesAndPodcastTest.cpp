@@ -4,6 +4,7 @@
 // opening the episode's sources.
 
 #include "HRVResultHarness.hpp"
+#include "Support/InsightsRecords.hpp"
 
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "UIKit/UIInput.hpp"
@@ -16,7 +17,7 @@ namespace resultStoriesAndPodcast {
 InstaStory slidesStory(const std::string& id) {
     InstaStory result;
     result.item.id = id;
-    result.item.title = "Story " + id;
+    result.item.title = LocalizedString::english("Story " + id);
     result.item._slides = std::vector<InstaStory::Item::Slide>{{}};
     result.categories = {{"c", 0}};
     return result;
@@ -24,8 +25,9 @@ InstaStory slidesStory(const std::string& id) {
 
 void fillStories(const ResultApp& app, int count) {
     auto& content = *app.dependencies().instaContentService;
-    content.categoryService.categories = {{"c", "C"}};
-    for (int i = 0; i < count; ++i) content.storyService.stories.push_back(slidesStory(std::to_string(i)));
+    content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("c", "C")};
+    content.storyService->storiesSlot.emplace();
+    for (int i = 0; i < count; ++i) content.storyService->storiesSlot->push_back(slidesStory(std::to_string(i)));
 }
 
 TEST(HRVResultStoriesTest, TheRowShowsTheModelsStoriesOnlyWhenTheSwitchIsOn) {

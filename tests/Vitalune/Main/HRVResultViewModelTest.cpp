@@ -2,6 +2,7 @@
 // trend and the recommended stories.
 
 #include "HRVResultHarness.hpp"
+#include "Support/InsightsRecords.hpp"
 
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
@@ -214,18 +215,18 @@ std::vector<std::string> ids(const std::vector<RecommendedStory>& stories) {
 TEST(HRVResultViewModelTest, RecommendedStoriesComeLabelledThenWelcomeThenTheRest) {
     const ResultApp app(nlohmann::json{{"ab_insights_result", true}});
     auto& content = *app.dependencies().instaContentService;
-    content.categoryService.categories = {{"later", "Later", 2}, {"first", "First", 1},
-                                          {"empty", "Empty", 0}, {"first", "Again", 5}};
+    content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("later", "Later", 2), insightsCategory("first", "First", 1),
+                                          insightsCategory("empty", "Empty", 0), insightsCategory("first", "Again", 5)};
     auto heartRiskSlide = story("risk", {"first"});
     heartRiskSlide.item._slides = std::vector<InstaStory::Item::Slide>{
-        {InstaStory::Item::Slide::SwipeAction::openASCVD}};
+        insightsSlide(InstaStory::Item::Slide::SwipeAction::openASCVD())};
     auto course = story("course", {"first"});
     course.item._slides.reset();
     course.item._action = "open_course_12";
     auto article = story("article", {"first"});
     article.item._slides.reset();
     article.item._action = "open_article";
-    content.storyService.stories = {
+    content.storyService->storiesSlot = std::vector<InstaStory>{
         story("high", {"first"}, {"high_heart_rate"}),
         story("welcome", {"later"}, {"welcome"}),
         story("plain", {"first", "later"}),
@@ -268,8 +269,9 @@ TEST(HRVResultViewModelTest, RecommendedStoriesComeLabelledThenWelcomeThenTheRes
 TEST(HRVResultViewModelTest, AtMostSixStoriesAndOnlyInEnglish) {
     const ResultApp app(nlohmann::json{{"ab_insights_result", true}});
     auto& content = *app.dependencies().instaContentService;
-    content.categoryService.categories = {{"c", "C"}};
-    for (int i = 0; i < 9; ++i) content.storyService.stories.push_back(story(std::to_string(i), {"c"}));
+    content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("c", "C")};
+    content.storyService->storiesSlot.emplace();
+    for (int i = 0; i < 9; ++i) content.storyService->storiesSlot->push_back(story(std::to_string(i), {"c"}));
     EXPECT_EQ(model(app, measurement("six"))->recommendedStories().size(), 6u);
     for (const char* locale : {"fi_FI", "en_US", ""}) {
         SCOPED_TRACE(locale);
@@ -282,10 +284,15 @@ TEST(HRVResultViewModelTest, AtMostSixStoriesAndOnlyInEnglish) {
 TEST(HRVResultViewModelTest, ADownloadRequestPrefetchesImagesThenVideos) {
     const ResultApp app;
     const auto viewModel = model(app, measurement("download"));
-    viewModel->requestDownloadStory.onNext(story("s1", {}).item);
+    auto item = story("s1", {}).item;
+    item._thumbnail = "https://cdn.test/s1.png";
+    item._slides = std::vector<InstaStory::Item::Slide>{insightsSlide(std::nullopt, "https://cdn.test/s1a.mp4")};
+    viewModel->requestDownloadStory.onNext(item);
     const auto& content = *app.dependencies().instaContentService;
-    EXPECT_EQ(content.imagePrefetches(), (std::vector<std::string>{"s1"}));
-    EXPECT_EQ(content.videoPrefetches(), (std::vector<std::string>{"s1"}));
+    EXPECT_EQ(content.veryHighStoriesImageRequests,
+              (std::vector<Foundation::URL>{*Foundation::URL::make("https://cdn.test/s1.png")}));
+    EXPECT_EQ(content.veryHighStoriesVideoRequests,
+              (std::vector<Foundation::URL>{*Foundation::URL::make("https://cdn.test/s1a.mp4")}));
 }
 
 } // namespace

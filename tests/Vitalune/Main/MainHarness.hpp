@@ -54,6 +54,8 @@ using launch_harness::Launch;
 struct MainOptions {
     // Values laid over the built-in "organic" settings.
     nlohmann::json organic = nlohmann::json::object();
+    // Further remote values beside "organic" (the insights catalogue, for one).
+    nlohmann::json remote = nlohmann::json::object();
     std::string machineIdentifier = "iPhone14,2";
     // The whole device (screen, safe area, machine identifier) when a test needs another than
     // the default notched phone; its machine identifier replaces `machineIdentifier`.
@@ -73,11 +75,13 @@ inline MainOptions withoutStartupMeasurement() {
     return options;
 }
 
-inline std::string remoteDocument(const nlohmann::json& organic) {
+inline std::string remoteDocument(const nlohmann::json& organic,
+                                  const nlohmann::json& remote = nlohmann::json::object()) {
     std::ifstream in(std::filesystem::path(Foundation::Bundle::main()->resourcePath()) /
                      "RemoteConfig" / "RemoteConfigDefaults.json");
     auto document = nlohmann::json::parse(in);
     document["organic"].update(organic);
+    document.update(remote);
     return document.dump();
 }
 
@@ -95,7 +99,7 @@ public:
         const auto standard = Foundation::UserDefaults::standard();
         standard->set(true, "passedOnboarding");
         launch_harness::LaunchOptions launch;
-        launch.remoteDocument = remoteDocument(options.organic);
+        launch.remoteDocument = remoteDocument(options.organic, options.remote);
         app = std::make_unique<Launch>(launch);
         if (options.acceptedConsent)
             app->dependencies().sessionService->consentConfig->storeConsent(true);

@@ -97,11 +97,32 @@ void enterBackground() {
     Launch::advance(1);
 }
 
-// Opens the test from the insights tab and taps its start button.
+// A launch without the start-up measurement whose insights tab lists one card, "Stress check",
+// that opens the stress test.
+MainOptions stressOptions() {
+    auto options = withoutStartupMeasurement();
+    options.remote = {
+        {"insta_tags", R"([{"id":"app_all","title":{"en":"All"}}])"},
+        {"insta_categories",
+         R"([{"id":"tests","title":{"en":"Tests"},"stories_filename":["card_stress"]}])"},
+        {"card_stress", R"({"id":"st","title":{"en":"Stress check"},"thumbnail":"https://cdn.test/st.png","action":"open_stress_test"})"}};
+    return options;
+}
+
+// Taps where the first view showing `text` lies, as a finger would; false when there is none.
+bool tapText(const std::string& text) {
+    const auto views = UIInput::findAll<UIView>(UIWindow::keyWindow(), UIInput::withText(text));
+    if (views.empty()) return false;
+    UIInput::tap(UIWindow::keyWindow(), centreInWindow(*views.front()));
+    return true;
+}
+
+// Opens the test from the insights tab's stress card and taps its start button.
 void openAndStart(const MainApp& app) {
     app.tap(MainTabBarType::insights);
-    Launch::advance(1);
-    ASSERT_TRUE(tapButton("Stress Test"));
+    Launch::advance(2);
+    MainApp::settle();
+    ASSERT_TRUE(tapText("Stress check"));
     Launch::advance(1);
     ASSERT_TRUE(stressStack()) << "the start view is up";
     ASSERT_TRUE(tapButton("Start Stress Test"));
@@ -120,7 +141,7 @@ void reachExerciseInfo(const MainApp& app) {
 }
 
 TEST(StressTestFlowTest, OkPressedTwiceAcceptsTheConsentOnce0Point15SecondsAfterThePress) {
-    const MainApp app(withoutStartupMeasurement());
+    const MainApp app(stressOptions());
     openAndStart(app);
     const auto container = flow();
     ASSERT_TRUE(container);
@@ -146,7 +167,7 @@ TEST(StressTestFlowTest, OkPressedTwiceAcceptsTheConsentOnce0Point15SecondsAfter
 }
 
 TEST(StressTestFlowTest, TwoTapsWithin150MillisecondsPushOneStep) {
-    const MainApp app(withoutStartupMeasurement());
+    const MainApp app(stressOptions());
     openAndStart(app);
     ASSERT_TRUE(tapButton("Ok"));
     Launch::advance(1);
@@ -170,7 +191,7 @@ TEST(StressTestFlowTest, TwoTapsWithin150MillisecondsPushOneStep) {
 }
 
 TEST(StressTestFlowTest, TheBackgroundClosesTheTestOnlyDuringAnExercise) {
-    const MainApp app(withoutStartupMeasurement());
+    const MainApp app(stressOptions());
     reachExerciseInfo(app);
     const std::weak_ptr<StressTestViewController> container = flow();
     enterBackground();
@@ -187,7 +208,7 @@ TEST(StressTestFlowTest, TheBackgroundClosesTheTestOnlyDuringAnExercise) {
 }
 
 TEST(StressTestFlowTest, TheBackgroundClosesTheTestWhileTheCameraMeasures) {
-    const MainApp app(withoutStartupMeasurement());
+    const MainApp app(stressOptions());
     reachExerciseInfo(app);
     const std::weak_ptr<StressTestViewController> container = flow();
     ASSERT_TRUE(tapButton("Get Ready"));
@@ -211,7 +232,7 @@ TEST(StressTestFlowTest, TheBackgroundClosesTheTestWhileTheCameraMeasures) {
 }
 
 TEST(StressTestFlowTest, TheAgeStepStartsAt40WithoutAnAgeAndTheBackgroundLeavesItOpen) {
-    const MainApp app(withoutStartupMeasurement());
+    const MainApp app(stressOptions());
     openAndStart(app);
     ASSERT_TRUE(tapButton("Ok"));
     Launch::advance(1);
@@ -224,7 +245,7 @@ TEST(StressTestFlowTest, TheAgeStepStartsAt40WithoutAnAgeAndTheBackgroundLeavesI
 }
 
 TEST(StressTestFlowTest, ADeniedCameraOpensThePermissionScreenAndTheTestDoesNotStart) {
-    MainOptions options = withoutStartupMeasurement();
+    MainOptions options = stressOptions();
     options.camera = AVAuthorizationStatus::denied;
     const MainApp app(options);
     openAndStart(app);
@@ -253,7 +274,7 @@ void endActiveMeasurement(StressTestViewController& container, std::int64_t age,
 }
 
 TEST(StressTestFlowTest, ARetakeKeepsTheAgeAndAFailedResultStoresNothingAndLeavesNothingAlive) {
-    const MainApp app(withoutStartupMeasurement());
+    const MainApp app(stressOptions());
     const std::size_t storedBefore = storedMeasurements(app);
     openAndStart(app);
     ASSERT_TRUE(tapButton("Ok"));

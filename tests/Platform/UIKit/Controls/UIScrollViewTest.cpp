@@ -264,3 +264,55 @@ TEST_F(UIScrollViewTest, ADragGoesToTheNestedScrollViewThatScrollsAlongIt) {
 }
 
 } // namespace
+
+TEST_F(UIScrollViewTest, ScrollRectToVisibleMovesTheLeastWithinTheContent) {
+    scroll->setPagingEnabled(false);
+    struct Case {
+        const char* name;
+        CGPoint start;
+        CGRect rect;
+        CGPoint expected;
+    };
+    const Case cases[] = {
+        {"visible already", {0, 0}, {10, 10, 50, 50}, {0, 0}},
+        {"past the right edge: its right edge comes in", {0, 0}, {320, 0, 60, 30}, {80, 0}},
+        {"before the left edge: its left edge comes in", {400, 0}, {350, 0, 60, 30}, {350, 0}},
+        {"wider than the bounds: its left edge", {0, 0}, {200, 0, 400, 30}, {200, 0}},
+        {"past the content: the last offset", {0, 0}, {880, 0, 100, 30}, {600, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->setContentOffset(c.start);
+        recorder->log.clear();
+        scroll->scrollRectToVisible(c.rect, false);
+        EXPECT_EQ(scroll->contentOffset(), c.expected);
+    }
+
+    scroll->setContentOffset({0, 0});
+    recorder->log.clear();
+    scroll->scrollRectToVisible({320, 0, 60, 30}, true);
+    advance(0.35);
+    EXPECT_EQ(scroll->contentOffset(), (CGPoint{80, 0}));
+    EXPECT_EQ(recorder->log.back(), "didEndScrollingAnimation");
+}
+
+TEST_F(UIScrollViewTest, DirectionalLockKeepsADiagonalDragOnItsFirstAxis) {
+    scroll->setPagingEnabled(false);
+    scroll->setContentSize({900, 1200});
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "free");
+        scroll->setDirectionalLockEnabled(locked);
+        scroll->setContentOffset({300, 300});
+        auto finger = UIInput::touchDown(scroll);
+        finger.drag({-60, -20}, 0.1, 3);
+        finger.drag({0, -60}, 0.1, 3);
+        const auto offset = scroll->contentOffset();
+        finger.cancel();
+        EXPECT_EQ(offset.x, 360);
+        if (locked) {
+            EXPECT_EQ(offset.y, 300);
+        } else {
+            EXPECT_EQ(offset.y, 380);
+        }
+    }
+}

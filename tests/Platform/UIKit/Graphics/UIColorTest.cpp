@@ -118,6 +118,33 @@ TEST(UIColorTest, HexTextGivesTheColourOrNothing) {
     EXPECT_EQ(UIColor::make("#214852")->alpha(), 1) << "alpha defaults to 1";
 }
 
+TEST(UIColorTest, DisplayP3KeepsItsSpaceAndDrawsInExtendedSRGB) {
+    const auto orange = UIColor::displayP3(1, 128 / 255.0, 0, 1);
+    EXPECT_EQ(orange.colorSpace(), UIColor::ColorSpace::displayP3);
+    EXPECT_EQ(orange.red(), 1);
+    EXPECT_EQ(orange.green(), 128 / 255.0);
+    EXPECT_EQ(orange.blue(), 0);
+    EXPECT_NE(orange, UIColor(1, 128 / 255.0, 0, 1)) << "same components, another space";
+    EXPECT_EQ(orange.withAlphaComponent(0.5).colorSpace(), UIColor::ColorSpace::displayP3);
+
+    // P3's red lies outside sRGB; its greys are sRGB's greys.
+    const auto red = UIColor::displayP3(1, 0, 0, 0.25).cgColor();
+    EXPECT_NEAR(red.red, 1.0931, 1e-3);
+    EXPECT_NEAR(red.green, -0.2267, 1e-3);
+    EXPECT_NEAR(red.blue, -0.1501, 1e-3);
+    EXPECT_EQ(red.alpha, 0.25);
+    const auto grey = UIColor::displayP3(0.5, 0.5, 0.5, 1).cgColor();
+    EXPECT_NEAR(grey.red, 0.5, 1e-4);
+    EXPECT_NEAR(grey.green, 0.5, 1e-4);
+    EXPECT_NEAR(grey.blue, 0.5, 1e-4);
+    CGFloat r = 0;
+    CGFloat g = 0;
+    UIColor::displayP3(1, 0, 0, 1).getRed(&r, &g, nullptr, nullptr);
+    EXPECT_NEAR(r, 1.0931, 1e-3);
+    EXPECT_NEAR(g, -0.2267, 1e-3);
+    EXPECT_EQ(UIColor(0.2, 0.4, 0.6, 1).cgColor(), (CGColor{0.2, 0.4, 0.6, 1}));
+}
+
 using UIColorCatalogTest = GraphicsTest;
 
 TEST_F(UIColorCatalogTest, NamedColoursComeFromTheBundlesCatalogue) {

@@ -139,7 +139,7 @@ TEST_F(PodcastBannerTest, CardTapsGiveTheSameEpisodeAndTheInfoButtonItsSources) 
 InstaStory story(std::string id, std::optional<std::string> action, bool slides) {
     InstaStory s;
     s.item.id = std::move(id);
-    s.item.title = "Story " + s.item.id;
+    s.item.title = LocalizedString::english("Story " + s.item.id);
     s.item._action = std::move(action);
     if (slides) s.item._slides = std::vector<InstaStory::Item::Slide>{{}};
     return s;

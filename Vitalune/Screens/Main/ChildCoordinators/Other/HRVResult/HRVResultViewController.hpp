@@ -6,7 +6,7 @@
 // which sets the model and runs bind() once. Main queue only.
 
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
-#include "Vitalune/Services/InstaContent/InstaStory.hpp"
+#include "Vitalune/Models/Insights/InstaStory.hpp"
 #include "Vitalune/Models/Podcast.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"

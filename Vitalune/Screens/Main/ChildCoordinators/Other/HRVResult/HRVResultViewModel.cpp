@@ -146,8 +146,8 @@ std::vector<RecommendedStory> HRVResultViewModel::recommendedStories() const {
     std::vector<RecommendedStory> labelled;
     std::vector<RecommendedStory> welcome;
     std::vector<RecommendedStory> other;
-    for (const auto& story : storiesByCategory(instaContentService->categoryService.categories,
-                                               instaContentService->storyService.stories)) {
+    for (const auto& story : storiesByCategory(instaContentService->categoryService->categories(),
+                                               instaContentService->storyService->stories())) {
         if (!isRecommendableStory(story)) continue;
         const auto label = classify(story, item, isFirstSession);
         if (!label) other.push_back({std::nullopt, story});
@@ -181,23 +181,41 @@ void HRVResultViewModel::saveIfNeeded() {
     if (count == std::optional<std::int64_t>(2)) Backend::Analytics::logEvent("Second_measurement", {});
 }
 
-std::vector<InstaStory> matchingStoryItems(const std::vector<InstaStory>& stories,
-                                           const InstaCategory& category) {
+namespace {
+
+template <class Membership>
+std::vector<InstaStory> storiesListedIn(const std::vector<InstaStory>& stories,
+                                        std::vector<Membership> InstaStory::*memberships,
+                                        const std::string& id) {
     std::vector<InstaStory> result;
     for (const auto& story : stories) {
-        const bool listed = std::any_of(story.categories.begin(), story.categories.end(),
-                                        [&](const auto& entry) { return entry.id == category.id; });
+        const auto& entries = story.*memberships;
+        const bool listed = std::any_of(entries.begin(), entries.end(),
+                                        [&](const auto& entry) { return entry.id == id; });
         if (listed) result.push_back(story);
     }
     return result;
 }
 
+} // namespace
+
+std::vector<InstaStory> matchingStoryItems(const std::vector<InstaStory>& stories,
+                                           const InstaCategory& category) {
+    return storiesListedIn(stories, &InstaStory::categories, category.id);
+}
+
+std::vector<InstaStory> matchingStoryItems(const std::vector<InstaStory>& stories,
+                                           const InstaTag& tag) {
+    return storiesListedIn(stories, &InstaStory::tags, tag.id);
+}
+
 bool isRecommendableStory(const InstaStory& story) {
-    using SwipeAction = InstaStory::Item::Slide::SwipeAction;
+    using Case = InstaStory::Item::Slide::SwipeAction::Case;
     const auto slides = story.item.slides();
     if (!slides.empty()) {
-        const auto action = slides.front().swipeAction;
-        if (action == SwipeAction::openASCVD || action == SwipeAction::openStressTest) return false;
+        const auto& action = slides.front().swipeAction;
+        if (action && (action->kind() == Case::openASCVD || action->kind() == Case::openStressTest))
+            return false;
     }
     return story.item.actionKind() != InstaStory::Item::ActionKind::course;
 }

@@ -7,7 +7,7 @@
 // coordinator and shared with its view controller. Main queue only.
 
 #include "Vitalune/Core/UI/AppViewModel.hpp"
-#include "Vitalune/Services/InstaContent/InstaStory.hpp"
+#include "Vitalune/Models/Insights/InstaStory.hpp"
 #include "Vitalune/Models/PodcastSource.hpp"
 #include "Vitalune/Models/RemoteConfig/MediaSourceSettings.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
@@ -117,6 +117,9 @@ private:
 // The stories, in their order, listed under `category`.
 [[nodiscard]] std::vector<InstaStory> matchingStoryItems(const std::vector<InstaStory>& stories,
                                                          const InstaCategory& category);
+// The stories, in list order, with at least one tag membership of the tag's id.
+[[nodiscard]] std::vector<InstaStory> matchingStoryItems(const std::vector<InstaStory>& stories,
+                                                         const InstaTag& tag);
 // False for a story whose first slide swipes to the heart-risk or stress test, and for a course.
 [[nodiscard]] bool isRecommendableStory(const InstaStory& story);
 // The last rate, rounded up for an odd count and down for an even one; 0 for no value or a value

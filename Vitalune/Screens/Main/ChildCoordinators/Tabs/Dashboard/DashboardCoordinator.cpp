@@ -9,6 +9,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestRoute.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/SettingsCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/Survey/SurveyCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureCoordinator.hpp"
@@ -45,14 +46,6 @@ MediaSourceSettings mediaSourceSettings(const Dependencies& services) {
 }
 
 void track(const AnalyticsEvent& event) { AnalyticsService::shared()->track(event); }
-
-// No stored profile, or one without an age or a gender.
-bool isProfileIncomplete(const UserService& users) {
-    const auto stored = users.storedUserObject();
-    if (!stored) return true;
-    const VitaluneUser user(*stored);
-    return !user.age || !user.gender;
-}
 
 } // namespace
 
@@ -201,22 +194,9 @@ Rx::Observable<BaseCoordinator::Event> DashboardCoordinator::openReadiness(bool 
 }
 
 Rx::Observable<BaseCoordinator::Event> DashboardCoordinator::openHeartRisk() {
-    track(AnalyticsEvent::heartRiskTest(AnalyticsHeartRiskTestEvent::start("dashboard")));
-    if (isProfileIncomplete(*dependencies->userService)) {
-        const auto& healthKit = *dependencies->healthKitService;
-        if (!healthKit.userDefaults->optionalBool(HealthKitService::acceptedPermissionKey)) {
-            using Spot = AnalyticsHealthKitEvent::HealthSpot;
-            track(AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::shown(Spot::inSession)));
-            return coordinate(make<HealthKitOneScreenCoordinator>(
-                viewController, dependencies, std::nullopt, HRVResultSpot::heartRiskTest));
-        }
-        return coordinate(make<HRVProfileCoordinator>(viewController, dependencies, std::nullopt,
-                                                      HRVResultSpot::heartRiskTest,
-                                                      ModalTransition::fullScreen()));
-    }
-    const auto& previous =
-        dependencies->sessionService->heartRiskTestResultConfig->heartRiskTestResult();
-    return coordinate(make<HeartRiskTestCoordinator>(viewController, dependencies, previous));
+    return openHeartRiskTestRoute(
+        *this, dependencies, viewController, "dashboard",
+        dependencies->sessionService->heartRiskTestResultConfig->heartRiskTestResult());
 }
 
 void DashboardCoordinator::playExplainerVideo() {

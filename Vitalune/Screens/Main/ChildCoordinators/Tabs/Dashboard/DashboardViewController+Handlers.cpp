@@ -166,7 +166,7 @@ void DashboardViewController::showDetail(const DetailType& type) {
                   })
             : Rx::Observable<Entries>::empty();
     const auto forceClose = type.kind != Kind::viewAllMeasurements
-                                ? model->forceCloseDetailScreenSubject.asObservable().map(none)
+                                ? model->forceCloseDetailScreenSubject.asObservable().map(&emptyBloodPressures)
                                 : Rx::Observable<Entries>::empty();
 
     detailViewViewController.reset();

@@ -175,7 +175,7 @@ void DashboardViewController::bindHealthKit() {
             .disposed(disposeBag);
 
         model.didHealthKitTutorial1ScreenShown()
-            .filter([](const bool& shown) { return shown; })
+            .filter([](const bool& shown) { return isTrue(shown); })
             .observeOn(main)
             .subscribe([weak, tutorial](const bool&) {
                 const auto self = weak.lock();
@@ -186,7 +186,7 @@ void DashboardViewController::bindHealthKit() {
             .disposed(disposeBag);
 
         model.didHealthKitTutorial2ScreenShown()
-            .filter([](const bool& shown) { return shown; })
+            .filter([](const bool& shown) { return isTrue(shown); })
             .observeOn(main)
             .subscribe([tutorial, deferredSyncCount](const bool&) {
                 if (!tutorial->isTutorialActive) return;

@@ -1,4 +1,5 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
+#include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Models/HeartRisk/HeartRiskEstimate.hpp"
@@ -639,13 +640,4 @@ void DashboardViewController::bindTabBarRestore() {
         .disposed(disposeBag);
 }
 
-void DashboardViewController::restoreTabBar() {
-    const auto tabs = tabBarController();
-    const auto bar = tabs ? tabs->tabBar() : nullptr;
-    if (!bar) return;
-    UIView::animate(0.25, [bar] {
-        auto frame = bar->frame();
-        frame.origin.y = UIScreen::mainScreen()->bounds().size.height - frame.size.height;
-        bar->setFrame(frame);
-    });
-}
+void DashboardViewController::restoreTabBar() { restoreTabBarPosition(*this); }

@@ -23,6 +23,12 @@ class DashboardViewController
       public InsightsInfoViewControllerDelegate,
       public DashboardView::MesuringDeviceInfoViewControllerDelegate {
 public:
+    // The stream filters and maps of the bindings: a stored flag passes when true; a close
+    // request becomes an empty blood-pressure list.
+    [[nodiscard]] static bool isTrue(bool value) { return value; }
+    [[nodiscard]] static std::vector<BloodPressureMeasurement> emptyBloodPressures(const std::monostate&) {
+        return {};
+    }
     // The panels whose first scroll into view is reported.
     enum class ScrolledCard { sleep, workout, lastMeasurement };
 

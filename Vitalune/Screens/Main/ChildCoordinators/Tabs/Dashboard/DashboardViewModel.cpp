@@ -70,9 +70,9 @@ std::vector<InstaStory> storiesOf(const InstaCategory& category,
 bool isPersonalizable(const InstaStory& story) {
     const auto slides = story.item.slides();
     if (!slides.empty()) {
-        const auto action = slides.front().swipeAction;
-        using Action = InstaStory::Item::Slide::SwipeAction;
-        return action != Action::openASCVD && action != Action::openStressTest;
+        const auto& action = slides.front().swipeAction;
+        using Case = InstaStory::Item::Slide::SwipeAction::Case;
+        return !action || (action->kind() != Case::openASCVD && action->kind() != Case::openStressTest);
     }
     return story.item._action.value_or("").find("open_course") == std::string::npos;
 }
@@ -232,8 +232,8 @@ std::vector<DashboardViewModel::PersonalizedCard> DashboardViewModel::personaliz
     const std::optional<HealthVariability>& lastMeasurement) const {
     if (!instaContentService) return {};
     std::vector<std::pair<std::int64_t, std::vector<InstaStory>>> kept;
-    for (const auto& category : instaContentService->categoryService.categories) {
-        auto stories = storiesOf(category, instaContentService->storyService.stories);
+    for (const auto& category : instaContentService->categoryService->categories()) {
+        auto stories = storiesOf(category, instaContentService->storyService->stories());
         if (!stories.empty()) kept.emplace_back(category._index.value_or(0), std::move(stories));
     }
     std::stable_sort(kept.begin(), kept.end(),

@@ -18,7 +18,7 @@
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityItem.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
-#include "Vitalune/Services/InstaContent/InstaStory.hpp"
+#include "Vitalune/Models/Insights/InstaStory.hpp"
 
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "Rx/DisposeBag.hpp"

@@ -76,7 +76,7 @@ void AuthWithEmailCoordinator::interactions() {
         .observers.authentification.passwordInstractionsAreSentSubject.asObservable()
         .subscribe([weak](const std::string& email) {
             if (const auto self = weak.lock())
-                self->viewController->showPasswordInstructionsSent(email);
+                self->viewController->showCheckEmailAlert(email);
         })
         .disposed(disposeBag);
 }

@@ -149,12 +149,17 @@ void AuthWithEmailViewController::showNoInternetError() {
                  {action("common_words_ok", UIAlertActionStyle::default_)});
 }
 
-void AuthWithEmailViewController::showPasswordInstructionsSent(const std::string& email) {
-    std::string message = localized("registration_we_sent_email");
+std::string AuthWithEmailViewController::checkEmailMessage(std::string message,
+                                                         const std::string& email) {
     const std::string marker = "<email>";
     for (auto at = message.find(marker); at != std::string::npos;
          at = message.find(marker, at + email.size()))
         message.replace(at, marker.size(), email);
+    return message;
+}
+
+void AuthWithEmailViewController::showCheckEmailAlert(const std::string& email) {
+    const auto message = checkEmailMessage(localized("registration_we_sent_email"), email);
     presentAlert(*this, localized("registration_check_email"), message,
                  {action("common_words_ok", UIAlertActionStyle::default_)}, false);
 }

@@ -28,7 +28,9 @@ public:
     void showLoginError();
     void showSignUpError();
     void showNoInternetError();
-    void showPasswordInstructionsSent(const std::string& email);
+    void showCheckEmailAlert(const std::string& email);
+    // `message` with every "<email>" replaced by `email`, as plain text.
+    [[nodiscard]] static std::string checkEmailMessage(std::string message, const std::string& email);
 
 private:
     // The no-internet alert instead of `otherwise` while the connection is offline or unknown, or

@@ -120,6 +120,8 @@ void CourseView::setup() {
     closeButton = imageButton("Insights/Course/ico_close");
     favoritesButton =
         imageButton("Insights/Course/ico_favorite", "Insights/Course/ico_favorite_added");
+    closeButton->setAccessibilityIdentifier("course.close");
+    favoritesButton->setAccessibilityIdentifier("course.favorite");
     scrollView = std::make_shared<UIScrollView>();
     headerImageView = std::make_shared<NukeImageView>();
     headerImageView->setBackgroundColor(UIColor::make("#AAB7C2").value_or(UIColor::grayColor()));

@@ -51,23 +51,7 @@ InsightsCollectionView::InsightsCollectionView(AnalyticsInsightsEvent::OpenSpot 
 
 InsightsCollectionView::~InsightsCollectionView() = default;
 
-std::string InsightsCollectionView::typeText(Kind kind) {
-    switch (kind) {
-    case Kind::slides:
-        return "story";
-    case Kind::heartRiskTest:
-        return "heartRiskTest";
-    case Kind::stressTest:
-        return "stressTest";
-    case Kind::article:
-        return "article";
-    case Kind::course:
-        return "course";
-    case Kind::other:
-        return "undefined";
-    }
-    return "undefined";
-}
+std::string InsightsCollectionView::typeText(Kind kind) { return InstaStory::Item::name(kind); }
 
 const std::shared_ptr<OneTouchCollectionView>& InsightsCollectionView::collectionView() {
     if (collectionView_) return collectionView_;
@@ -106,7 +90,7 @@ void InsightsCollectionView::select(int index) {
     const auto kind = story.item.actionKind();
     AnalyticsService::shared()->track(AnalyticsEvent::insights(
         AnalyticsInsightsEvent::newCardOpened(story.item.id, typeText(kind), spot)));
-    if (kind == Kind::slides) {
+    if (kind == Kind::story) {
         std::vector<InstaStory> stories;
         for (const auto& [label, s] : items) stories.push_back(s);
         openStorySubject.onNext({index, std::move(stories)});
@@ -165,10 +149,9 @@ void InsightsCollectionView::Cell::configure(const std::optional<Item>& item) {
     storyReasonView->setHidden(!item || !item->first);
     storyReasonView->titleLabel->setText(item && item->first ? *item->first : std::string());
     setParagraphStyle(*storyReasonView->titleLabel, TextStyle::regular12);
-    titleLabel->setText(item ? item->second.item.title : std::string());
+    titleLabel->setText(item ? item->second.item.title.current() : std::string());
     setParagraphStyle(*titleLabel, TextStyle::semibold15);
-    const auto& thumbnail = item ? item->second.item._thumbnail : std::nullopt;
-    imageView->setImage(thumbnail ? Foundation::URL::make(*thumbnail) : std::nullopt);
+    imageView->setImage(item ? Foundation::URL::make(item->second.item._thumbnail) : std::nullopt);
 }
 
 void InsightsCollectionView::Cell::prepareForReuse() {

@@ -11,7 +11,7 @@
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
-#include "Vitalune/Services/InstaContent/InstaStory.hpp"
+#include "Vitalune/Models/Insights/InstaStory.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Reusable/PlaceholderShimmerView.hpp"

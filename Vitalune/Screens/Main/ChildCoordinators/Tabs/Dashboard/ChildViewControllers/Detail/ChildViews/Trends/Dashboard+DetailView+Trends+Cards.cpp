@@ -1,4 +1,5 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+Trends+Cards.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+Trends+Tension.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Dashboard+DetailView+ScrollGuards.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+TrendsHarmonyView.hpp"
@@ -156,7 +157,7 @@ TrendsContentView::TrendsContentView()
     : AppSubView(CGRect::zero()), summaryView(make<TrendsSummaryView>()),
       heartRateView(make<TrendsHeartRateView>()), stressView(make<TrendsStressView>()),
       energyView(make<TrendsValueView>(TrendHelpType::energy)),
-      tensionView(make<TrendsValueView>(TrendHelpType::tension)),
+      tensionView(make<TrendsTensionView>()),
       balanceView(make<TrendsValueView>(TrendHelpType::healthBalance)),
       hrvView(make<TrendsValueView>(TrendHelpType::hrv)), harmonyView(make<TrendsHarmonyView>()) {
     stackView->setAxis(UILayoutConstraintAxis::vertical);

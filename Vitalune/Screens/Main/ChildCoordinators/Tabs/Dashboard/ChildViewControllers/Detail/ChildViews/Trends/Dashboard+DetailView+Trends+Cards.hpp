@@ -57,6 +57,7 @@ public:
 class TrendsHeartRateView;
 class TrendsStressView;
 class TrendsHarmonyView;
+class TrendsTensionView;
 
 class TrendsContentView : public AppSubView {
 public:
@@ -67,7 +68,9 @@ public:
     const std::shared_ptr<TrendsSummaryView> summaryView;
     const std::shared_ptr<TrendsHeartRateView> heartRateView;
     const std::shared_ptr<TrendsStressView> stressView;
-    const std::shared_ptr<TrendsValueView> energyView, tensionView, balanceView, hrvView;
+    const std::shared_ptr<TrendsValueView> energyView;
+    const std::shared_ptr<TrendsTensionView> tensionView;
+    const std::shared_ptr<TrendsValueView> balanceView, hrvView;
     const std::shared_ptr<TrendsHarmonyView> harmonyView;
     // One topic a help tap that does not end a pan.
     Rx::PublishSubject<TrendHelpType> tapOnHelpButtonSubject;

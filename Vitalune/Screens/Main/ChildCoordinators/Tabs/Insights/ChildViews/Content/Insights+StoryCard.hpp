@@ -1,0 +1,105 @@
+#pragma once
+// What the category rows and the tag grid share: the five requests a tapped story card raises by
+// what its item opens, and the story card (thumbnail, title and a "Test" or "Video Course"
+// badge) with its press feedback. Main queue only.
+
+#include "Vitalune/Models/Insights/InstaStory.hpp"
+#include "Vitalune/Reusable/NukeImageView.hpp"
+
+#include "Rx/DisposeBag.hpp"
+#include "Rx/PublishSubject.hpp"
+#include "UIKit/UICollectionReusableView.hpp"
+#include "UIKit/UICollectionView.hpp"
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIScrollView.hpp"
+#include "UIKit/UIStackView.hpp"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace InsightsView {
+
+class StoryRequests {
+public:
+    // (position, the whole list) for a story with slides.
+    Rx::PublishSubject<std::pair<int, std::vector<InstaStory>>> openStorySubject;
+    Rx::PublishSubject<std::monostate> openHeartRiskTestSubject;
+    Rx::PublishSubject<std::monostate> openStressTestSubject;
+    // The item's id.
+    Rx::PublishSubject<std::string> openArticleSubject;
+    // The item's course id.
+    Rx::PublishSubject<std::string> openCourseSubject;
+
+    // "Insights_insta_card_opened" with the item's id, its kind's name and the spot "insights".
+    static void trackOpened(const InstaStory::Item& item);
+    // The request of the story at `position` by its item's kind; a position outside `stories`
+    // opens nothing.
+    void route(int position, const std::vector<InstaStory>& stories);
+    // Tracks, then routes.
+    void openItem(int position, const std::vector<InstaStory>& stories);
+};
+
+class StoryCardCell : public UICollectionViewCell {
+public:
+    // Cards differ only in their border colour.
+    explicit StoryCardCell(UIColor borderColor);
+
+    const std::shared_ptr<NukeImageView> imageView = std::make_shared<NukeImageView>();
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> testContentImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> testTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> courseContentImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> courseIconImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> courseTitleLabel = std::make_shared<UILabel>();
+
+    // The title in the current language, the thumbnail, the "Test" badge for a first slide that
+    // swipes to the heart-risk or stress test, the "Video Course" badge for a course item.
+    void configure(const InstaStory& story);
+    void prepareForReuse() override;
+
+private:
+    void build();
+    UIColor borderColor_;
+    bool built_ = false;
+    Rx::DisposeBag disposeBag;
+};
+
+// The layouts the content and its placeholders share. A chip row: 32 high, 10 above the bottom
+// of `owner` (48 high), inset 16 at both ends, its stack spaced 8 and scrolled to its start. A
+// vertical list: the scroll view over `owner`, inset 16 at the top and `bottomInset` below, the
+// stack's rows 24 apart, as wide as the list. Both stacks set the scroll view's content size on
+// layout (layOutContent).
+void setUpChipRow(UIView& owner, const std::shared_ptr<UIScrollView>& scrollView,
+                  const std::shared_ptr<UIStackView>& stackView);
+void constrainChipRow(UIView& owner, const std::shared_ptr<UIScrollView>& scrollView,
+                      UIStackView& stackView);
+void setUpVerticalList(UIView& owner, const std::shared_ptr<UIScrollView>& scrollView,
+                       const std::shared_ptr<UIStackView>& stackView, CGFloat bottomInset);
+void constrainVerticalList(const std::shared_ptr<UIScrollView>& scrollView, UIStackView& stackView);
+void layOutContent(UIScrollView& scrollView, const UIStackView& stackView);
+
+// A story card for `indexPath` of `stories` (a plain cell when `stories` is gone).
+template <class Cell>
+std::shared_ptr<UICollectionViewCell> storyCard(UICollectionView& view, const IndexPath& indexPath,
+                                                const std::vector<InstaStory>* stories);
+// A card leaving the screen lowers its running image download to low.
+void lowerImagePriority(UICollectionViewCell& cell);
+
+} // namespace InsightsView
+
+#include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
+
+template <class Cell>
+std::shared_ptr<UICollectionViewCell>
+InsightsView::storyCard(UICollectionView& view, const IndexPath& indexPath,
+                        const std::vector<InstaStory>* stories) {
+    if (!stories) return std::make_shared<UICollectionViewCell>();
+    auto cell = dequeue<Cell>(view, indexPath);
+    const auto i = static_cast<std::size_t>(indexPath.item);
+    if (i < stories->size()) cell->configure((*stories)[i]);
+    return cell;
+}

@@ -1,0 +1,126 @@
+// The insights tab's flow: the heart-risk route by the stored profile (tracked with the source
+// "insights"), the reopening 850 ms after the profile closes only while this tab is selected, the
+// explorer's resume signal after the stress and heart-risk tests, and no review prompt without its
+// switch.
+
+#include "MainHarness.hpp"
+
+#include "Vitalune/Models/Gender.hpp"
+#include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsCoordinator.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using Launch = launch_harness::Launch;
+using main_harness::MainApp;
+using main_harness::withoutStartupMeasurement;
+
+std::shared_ptr<InsightsCoordinator> insightsOf(const MainApp& app) {
+    for (const auto& [id, child] : app.main()->childCoordinators())
+        if (auto insights = std::dynamic_pointer_cast<InsightsCoordinator>(child)) return insights;
+    return nullptr;
+}
+
+std::set<Foundation::UUID> childIds(const BaseCoordinator& parent) {
+    std::set<Foundation::UUID> ids;
+    for (const auto& [id, child] : parent.childCoordinators())
+        ids.insert(id);
+    return ids;
+}
+
+std::vector<std::shared_ptr<BaseCoordinator>>
+newChildren(const BaseCoordinator& parent, const std::set<Foundation::UUID>& before) {
+    std::vector<std::shared_ptr<BaseCoordinator>> added;
+    for (const auto& [id, child] : parent.childCoordinators())
+        if (!before.contains(id)) added.push_back(child);
+    return added;
+}
+
+TEST(InsightsCoordinatorTest, TheHeartRiskRouteAsksForAMissingProfileFirstAndTracksInsights) {
+    const struct {
+        const char* name;
+        std::optional<std::int64_t> age;
+        std::optional<Gender> gender;
+        std::optional<bool> acceptedPermission;
+        const char* flow;
+    } cases[] = {
+        {"no gender, never offered", 40, std::nullopt, std::nullopt,
+         "HealthKitOneScreenCoordinator"},
+        {"no gender, declined", 40, std::nullopt, false, "HRVProfileCoordinator"},
+        {"complete", 40, Gender::male, std::nullopt, "HeartRiskTestCoordinator"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app(withoutStartupMeasurement());
+        app.tap(MainTabBarType::insights);
+        const auto insights = insightsOf(app);
+        ASSERT_TRUE(insights);
+        VitaluneUser user;
+        user.age = c.age;
+        user.gender = c.gender;
+        ASSERT_TRUE(app.app->dependencies().userService->save(user));
+        main_harness::storeAcceptedPermission(app, c.acceptedPermission);
+        const int started = MainApp::events("Risk_test_start");
+        const auto before = childIds(*insights);
+        insights->viewModel->highRiskTestScreenRequest.onNext(insights->viewController);
+        MainApp::settle();
+        const auto added = newChildren(*insights, before);
+        ASSERT_EQ(added.size(), 1U);
+        EXPECT_EQ(added.front()->className(), c.flow);
+        EXPECT_EQ(MainApp::events("Risk_test_start"), started + 1);
+        std::string start;
+        for (const auto& line : Launch::lines())
+            if (line.find("Risk_test_start") != std::string::npos) start = line;
+        EXPECT_NE(start.find("insights"), std::string::npos) << start;
+    }
+}
+
+TEST(InsightsCoordinatorTest, TheTestReopensAfter850MillisecondsOnlyOnThisTab) {
+    for (const bool onInsights : {true, false}) {
+        SCOPED_TRACE(onInsights ? "insights selected" : "dashboard selected");
+        const MainApp app(withoutStartupMeasurement());
+        app.tap(MainTabBarType::insights);
+        if (!onInsights) app.tap(MainTabBarType::feed);
+        const auto insights = insightsOf(app);
+        ASSERT_TRUE(insights);
+        const auto before = childIds(*insights);
+        app.router().observers.heartRisk.profileScreenDisappearedSubject.onNext({});
+        MainApp::settle();
+        Launch::advance(0.8);
+        EXPECT_TRUE(newChildren(*insights, before).empty()) << "not yet at 800 ms";
+        Launch::advance(0.1);
+        const auto added = newChildren(*insights, before);
+        ASSERT_EQ(added.size(), onInsights ? 1U : 0U);
+        if (onInsights) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<HeartRiskTestCoordinator>(added.front()));
+        }
+    }
+}
+
+TEST(InsightsCoordinatorTest, EachTestsClosingResumesTheExplorerOnceAndNoSwitchMeansNoReview) {
+    const MainApp app(withoutStartupMeasurement());
+    app.tap(MainTabBarType::insights);
+    const auto insights = insightsOf(app);
+    ASSERT_TRUE(insights);
+    int resumed = 0;
+    Rx::DisposeBag bag;
+    insights->viewModel->childScreenDisappearedSubject
+        .subscribe([&](const std::monostate&) { ++resumed; })
+        .disposed(bag);
+    app.router().observers.stressTest.disappearedSubject.onNext({});
+    app.router().observers.highRiskTest.disappearedSubject.onNext({});
+    EXPECT_EQ(resumed, 2);
+    const int reviews = MainApp::events("Review_shown");
+    insights->viewModel->storyClosed.onNext({});
+    MainApp::settle();
+    EXPECT_EQ(MainApp::events("Review_shown"), reviews);
+}
+
+} // namespace
