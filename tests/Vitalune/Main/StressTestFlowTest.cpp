@@ -333,7 +333,7 @@ TEST(StressTestFlowTest, ARetakeKeepsTheAgeAndAFailedResultStoresNothingAndLeave
 // The exercise's clip (4 s long), playing from the information step on, starts again from the
 // beginning each time it ends, through the exercise.
 TEST(StressTestFlowTest, TheExerciseClipLoopsThroughTheExercise) {
-    const MainApp app(withoutStartupMeasurement());
+    const MainApp app(stressOptions());
     reachExerciseInfo(app);
     const auto player = flow()->viewModel()->player();
     ASSERT_TRUE(player);
@@ -377,7 +377,7 @@ private:
 };
 
 TEST(StressTestFlowTest, WithoutTheExerciseClipTheStepsRunWithoutVideoOrStill) {
-    const MainApp app(withoutStartupMeasurement());
+    const MainApp app(stressOptions());
     const ResourcesWithoutTheClip resources;
     reachExerciseInfo(app);
     const auto missing =

@@ -10,6 +10,7 @@
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/TimeZone.hpp"
+#include "Foundation/UserDefaults.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Support/ResourcesWithout.hpp"
