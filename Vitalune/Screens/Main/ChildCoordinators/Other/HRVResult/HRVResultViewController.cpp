@@ -335,7 +335,7 @@ void HRVResultViewController::playPodcast(const Podcast& podcast) {
     if (!url || !url->scheme()) return;
     const auto windows = AppWindows::ofApplication();
     const auto window = windows ? windows->mediaPlayerWindow() : nullptr;
-    const auto playlist = findPlaylist(podcast.playlist_id, model->podcastSource->playlists);
+    const auto playlist = PodcastPlaylist::find(podcast.playlist_id, model->podcastSource->playlists);
     if (!window || !playlist || !playlist->playlist_name || !podcast.podcast_title) return;
     const auto playlistName = *playlist->playlist_name;
     const auto episode = *podcast.podcast_title;
