@@ -98,7 +98,3 @@ void InsightsInfoViewController::bind() {
 
 } // namespace DashboardView
 
-PodcastSourceViewController::PodcastSourceViewController(
-    std::shared_ptr<PodcastSourceViewModel> model)
-    : ClosingPlaceholderViewController("Podcast sources"), sourceModel(std::move(model)) {}
-

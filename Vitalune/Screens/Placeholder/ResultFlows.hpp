@@ -100,15 +100,3 @@ public:
 
 } // namespace DashboardView
 
-struct PodcastSourceViewModel : AppViewModel {
-    std::vector<std::string> source;
-    std::shared_ptr<Dependencies> dependencies;
-};
-
-// The list of the studies a podcast episode draws on.
-class PodcastSourceViewController : public ClosingPlaceholderViewController {
-public:
-    explicit PodcastSourceViewController(std::shared_ptr<PodcastSourceViewModel> sourceModel);
-    const std::shared_ptr<PodcastSourceViewModel> sourceModel;
-};
-

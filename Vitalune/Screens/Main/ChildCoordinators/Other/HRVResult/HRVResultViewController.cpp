@@ -1,5 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
+
 #include "Vitalune/Extensions/UIKit/AVAudioSession+Playback.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialViewController.hpp"
 #include "Vitalune/Core/UI/AppWindows.hpp"
@@ -354,11 +356,5 @@ void HRVResultViewController::playPodcast(const Podcast& podcast) {
 }
 
 void HRVResultViewController::openPodcastSources(const std::vector<std::string>& sources) {
-    auto model = std::make_shared<PodcastSourceViewModel>();
-    model->source = sources;
-    model->dependencies = viewModel()->dependencies;
-    auto page = make<PodcastSourceViewController>(std::move(model));
-    page->bind();
-    page->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
-    present(page, true);
+    PodcastSourceViewController::open(*this, sources, viewModel()->dependencies);
 }
