@@ -1,5 +1,7 @@
 #include "UIKit/UIDevice.hpp"
 
+#include "Foundation/NotificationCenter.hpp"
+
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -82,7 +84,10 @@ std::vector<std::shared_ptr<UIViewController>> windowControllers() {
 } // namespace
 
 void UIDevice::setOrientation(UIDeviceOrientation orientation) {
+    const bool changed = orientation_ != orientation;
     orientation_ = orientation;
+    if (changed)
+        Foundation::NotificationCenter::defaultCenter()->post(orientationDidChangeNotification);
     const bool isLandscape = UIDeviceOrientationIsLandscape(orientation);
     const bool turns = orientation == UIDeviceOrientation::portrait ||
                        orientation == UIDeviceOrientation::portraitUpsideDown || isLandscape;

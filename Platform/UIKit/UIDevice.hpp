@@ -82,7 +82,11 @@ public:
     // viewWillTransition, with the screen's size in the new orientation (the windows keep their
     // portrait frames: the stand-in lays screens out upright only).
     [[nodiscard]] UIDeviceOrientation orientation() const { return orientation_; }
+    // Posts orientationDidChangeNotification when the orientation
+    // changes, face up and down too.
     void setOrientation(UIDeviceOrientation orientation);
+    static constexpr const char* orientationDidChangeNotification =
+        "UIDeviceOrientationDidChangeNotification";
     // Key-value setting: the key "orientation" takes an orientation's raw value (1 portrait, 3
     // landscape left, 4 landscape right); other keys and values are ignored.
     void setValue(int value, const std::string& key);

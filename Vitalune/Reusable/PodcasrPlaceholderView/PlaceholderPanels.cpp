@@ -1,3 +1,4 @@
+#include "Vitalune/Reusable/PodcasrPlaceholderView/PlaylistPicture.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/OfflinePlaceholderView.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/PodcastPlaceholderView.hpp"
 
@@ -28,18 +29,7 @@ void PodcastPlaceholderView::configure(const PodcastSource& source, const Podcas
     if (playlist == source.playlists.end()) {
         return;
     }
-    const auto typeImage = UIImage::named(playlist->typeImageName());
-    const auto url = playlist->playlist_image ? Foundation::URL::make(*playlist->playlist_image)
-                                              : std::nullopt;
-    collectionImageView->setImage(typeImage);
-    if (url) {
-        std::weak_ptr<PodcastPlaceholderView> weak =
-            std::static_pointer_cast<PodcastPlaceholderView>(shared_from_this());
-        collectionImageView->setImage(url, [weak, typeImage](const std::shared_ptr<UIImage>& image) {
-            const auto self = weak.lock();
-            if (self && !image) self->collectionImageView->setImage(typeImage);
-        });
-    }
+    showPlaylistPicture(collectionImageView, *playlist);
     collectionTitleLabel->setText(playlist->playlist_name.value_or(""));
     podcastTitleLabel->setText(podcast.podcast_title.value_or(""));
 }

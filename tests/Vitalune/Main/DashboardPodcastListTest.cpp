@@ -49,7 +49,7 @@ TEST(DashboardPodcastListTest, ATappedPlaylistOfEitherDesignPushesItsEpisodeList
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.design);
-        const auto events = MainApp::events("");
+        const auto shown = MainApp::events("podcast_playlist_screen_shown");
         const auto depth = navigation->viewControllers().size();
         c.content->podcastCollectionView->podcastCollectionRelay.accept(c.tapped);
         MainApp::settle();
@@ -63,10 +63,10 @@ TEST(DashboardPodcastListTest, ATappedPlaylistOfEitherDesignPushesItsEpisodeList
         EXPECT_EQ(list->viewModel()->playlist, c.tapped);
         EXPECT_EQ(list->viewModel()->dependencies, coordinator->screenDependencies());
         EXPECT_TRUE(list->viewModel()->dependencies);
-        EXPECT_EQ(list->rootView()->titleLabel->text(), *c.tapped.playlist_name);
-        EXPECT_EQ(MainApp::events(""), events) << "opening the list sends nothing";
+        EXPECT_EQ(list->rootView()->navBarTitle->text(), *c.tapped.playlist_name);
+        EXPECT_EQ(MainApp::events("podcast_playlist_screen_shown"), shown + 1);
 
-        list->rootView()->continueButton->sendActions(UIControl::Event::touchUpInside);
+        list->rootView()->backButton->sendActions(UIControl::Event::touchUpInside);
         MainApp::settle();
         Launch::advance(1);
         EXPECT_EQ(navigation->viewControllers().size(), depth);

@@ -6,6 +6,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialViewController.hpp"
 #include "Vitalune/Core/UI/AppWindows.hpp"
 #include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
+#include "Vitalune/Reusable/MediaPlayer/PodcastPlayback.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/OfflinePlaceholderView.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/PodcastPlaceholderView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/HRVResult+DetailViewViewController.hpp"
@@ -323,36 +324,9 @@ void HRVResultViewController::storyExplorerDidOpen(const InstaStory::Item& story
 
 void HRVResultViewController::playPodcast(const Podcast& podcast) {
     const auto model = viewModel();
-    if (!model->podcastSource) return;
-    if (!setPlaybackAudioCategory()) return;
-    const auto status = model->connectionService ? model->connectionService->_status()
-                                                  : std::nullopt;
-    std::shared_ptr<PodcastPanelView> panel;
-    if (!status || *status == ConnectionStatus::offline) panel = make<OfflinePlaceholderView>();
-    else panel = make<PodcastPlaceholderView>();
-    panel->configure(*model->podcastSource, podcast);
-    placeholder_ = panel;
-
-    const auto url = Foundation::URL::make(podcast.podcast_url.value_or(""));
-    if (!url || !url->scheme()) return;
-    const auto windows = AppWindows::ofApplication();
-    const auto window = windows ? windows->mediaPlayerWindow() : nullptr;
-    const auto playlist = PodcastPlaylist::find(podcast.playlist_id, model->podcastSource->playlists);
-    if (!window || !playlist || !playlist->playlist_name || !podcast.podcast_title) return;
-    const auto playlistName = *playlist->playlist_name;
-    const auto episode = *podcast.podcast_title;
-    AnalyticsService::shared()->track(AnalyticsEvent::podcast(
-        AnalyticsPodcastEvent::podcastEpisodeTap(PodcastSpot::result, playlistName, episode)));
-    auto player = make<MediaPlayer>(*url, std::nullopt, UIStatusBarStyle::lightContent, panel);
-    player->dismissCallback = [playlistName, episode](std::optional<float>, std::optional<float>) {
-        UIApplication::shared()->setIdleTimerDisabled(false);
-        AnalyticsService::shared()->track(AnalyticsEvent::podcast(
-            AnalyticsPodcastEvent::podcastPlayerClosed(playlistName, episode)));
-    };
-    player->present(window);
-    UIApplication::shared()->setIdleTimerDisabled(true);
-    AnalyticsService::shared()->track(AnalyticsEvent::podcast(
-        AnalyticsPodcastEvent::podcastPlayerOpen(PodcastSpot::result, playlistName, episode)));
+    if (auto panel = playPodcastEpisode(podcast, model->podcastSource, model->connectionService,
+                                        PodcastSpot::result, std::nullopt))
+        placeholder_ = std::move(panel);
 }
 
 void HRVResultViewController::openPodcastSources(const std::vector<std::string>& sources) {

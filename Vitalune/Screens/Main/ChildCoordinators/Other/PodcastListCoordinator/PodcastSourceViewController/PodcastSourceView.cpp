@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceView.hpp"
 
 #include "Vitalune/Extensions/UIKit/UITableView+Registration.hpp"
+#include "Vitalune/Extensions/UIKit/UITableView+PlainList.hpp"
 
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -79,15 +80,7 @@ Rx::Observable<Foundation::URL> PodcastSourceView::tappedPodcastObservable() con
 
 const std::shared_ptr<UITableView>& PodcastSourceView::tableView() {
     if (tableView_) return tableView_;
-    tableView_ = std::make_shared<UITableView>(CGRect::zero(), UITableView::Style::plain);
-    tableView_->setBackgroundColor(UIColor::clearColor());
-    tableView_->setSeparatorStyle(UITableView::SeparatorStyle::none);
-    tableView_->setShowsVerticalScrollIndicator(false);
-    tableView_->setShowsHorizontalScrollIndicator(false);
-    tableView_->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
-    tableView_->setContentInset({0, 0, 24, 0});
-    tableView_->setRowHeight(UITableView::automaticDimension);
-    tableView_->setEstimatedRowHeight(UITableView::automaticDimension);
+    tableView_ = makePlainListTable();
     delegate_ = std::make_shared<Delegate>(*this);
     tableView_->setDelegate(delegate_);
     tableView_->registerClass<PodcastSourceCell>("PodcastSourceCell");

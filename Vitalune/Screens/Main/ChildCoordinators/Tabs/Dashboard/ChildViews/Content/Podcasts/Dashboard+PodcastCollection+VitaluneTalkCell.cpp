@@ -1,5 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection+VitaluneTalkCell.hpp"
 
+#include "Vitalune/Reusable/PodcasrPlaceholderView/PlaylistPicture.hpp"
+
 #include "Foundation/URL.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -109,22 +111,7 @@ void PodcastCollectionView::VitaluneTalkCell::configure() {
     titleLabel->setText(playlist.playlist_name.value_or(""));
     descriptionLabel->setText(playlist.playlist_description.value_or(""));
 
-    const auto typeImage = UIImage::named(playlist.typeImageName());
-    const auto url = playlist.playlist_image ? Foundation::URL::make(*playlist.playlist_image)
-                                             : std::nullopt;
-    if (!url) {
-        collectionImageView->setImage(std::optional<Foundation::URL>());
-        collectionImageView->setImage(typeImage);
-        return;
-    }
-    collectionImageView->setImage(typeImage);
-    std::weak_ptr<VitaluneTalkCell> weak =
-        std::static_pointer_cast<VitaluneTalkCell>(shared_from_this());
-    collectionImageView->setImage(url, [weak](const std::shared_ptr<UIImage>& image) {
-        const auto self = weak.lock();
-        if (!self || image || !self->viewModel) return;
-        self->collectionImageView->setImage(UIImage::named(self->viewModel->model.typeImageName()));
-    });
+    showPlaylistPicture(collectionImageView, playlist);
 }
 
 void PodcastCollectionView::VitaluneTalkCell::prepareForReuse() {
