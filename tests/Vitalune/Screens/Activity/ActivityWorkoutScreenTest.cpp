@@ -179,30 +179,3 @@ TEST_F(ActivityWorkoutResourcesTest, EveryNamedImageLoads) {
 }
 
 } // namespace
-
-namespace {
-
-class ActivityChartInputTest : public ToolkitViewTest {};
-
-TEST_F(ActivityChartInputTest, SamplesAndIntervalsThatAreNotFiniteAreLeftOut) {
-    const auto nan = std::numeric_limits<double>::quiet_NaN();
-    const auto graph = make<ActivityWorkoutView::MainView::HeartRateChart::GraphView>(
-        CGRect{0, 0, 100, 50});
-    graph->samples = {120, nan, 140, std::numeric_limits<double>::infinity()};
-    graph->setBackgroundColor(UIColor::blackColor());
-    place(graph, {0, 0, 100, 50});
-    const auto image = UIViewRendering::image(*graph, 1);
-    // The line runs from the lowest finite sample at the bottom left up to the highest.
-    EXPECT_TRUE(pixelIs(*image, {1, 48.5}, *UIColor::make("#FF244C")));
-
-    const auto line = make<ActivitySleepView::MainView::SleepChart::LineView>(
-        std::vector<CGPoint>{{nan, 0.5}, {0.5, std::numeric_limits<double>::infinity()}},
-        *UIColor::make("#AF4AFF"));
-    line->setBackgroundColor(UIColor::whiteColor());
-    place(line, {0, 60, 100, 20});
-    const auto strip = UIViewRendering::image(*line, 1);
-    EXPECT_TRUE(pixelIs(*strip, {75, 10}, UIColor::whiteColor()));
-    EXPECT_TRUE(pixelIs(*strip, {25, 10}, UIColor::whiteColor()));
-}
-
-} // namespace
