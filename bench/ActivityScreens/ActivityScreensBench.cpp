@@ -3,6 +3,7 @@
 // rate every second (7,200 samples, so 7,200 graph points and zone columns), and a watch night of
 // eight hours with 2,000 heart-rate samples under its four stages.
 
+#include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -78,6 +79,7 @@ std::shared_ptr<HKSleepHeartRate> watchNight() {
 template <class Root, class Item>
 void buildLayOutAndRender(benchmark::State& state, const Item& item) {
     Foundation::Process::launch();
+    Foundation::Console::shared().setEcho(false);
     Foundation::TimeZone::setCurrent(Foundation::TimeZone::utc());
     const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
