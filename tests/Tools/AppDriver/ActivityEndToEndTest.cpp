@@ -38,15 +38,7 @@ constexpr Foundation::TimeInterval noonOfDecember31 = 1798718400.0 - 978307200.0
 void seedHealthStore() {
     const auto database = HKHealthDatabase::current();
     const auto at = [](double hours) { return december30.addingTimeInterval(3600 * hours); };
-    const auto sample = [](HKObjectType type, Foundation::Date from, Foundation::Date to) {
-        HKSample made;
-        made.sampleType = std::move(type);
-        made.startDate = from;
-        made.endDate = to;
-        made.sourceRevision.source = {"Watch", "com.apple.health.1"};
-        made.sourceRevision.productType = "Watch6,1";
-        return made;
-    };
+    const auto& sample = watchSample;
     std::vector<HKSample> night;
     for (const auto& [from, to, stage] : {std::tuple{22.0, 30.0, 0LL},
                                           {22 + 1 / 6.0, 25.0, 3LL},
