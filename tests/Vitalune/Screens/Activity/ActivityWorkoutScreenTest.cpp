@@ -155,6 +155,16 @@ TEST_F(ActivityWorkoutScreenTest, PagesRenderOnTwoPhones) {
         const auto summary = view->mainView()->convert(view->mainView()->bounds(), window.get());
         EXPECT_NEAR(frame.minY(), summary.maxY() + 16 - 65, 0.5) << "over the summary's last 49 pt";
         EXPECT_TRUE(pixelIs(*image, {frame.minX() + 8, frame.minY() + 30}, UIColor::whiteColor()));
+        // The zone strip: the four samples in four equal columns in zones 1 to 4's colours.
+        const auto& strip = view->mainView()->heartRateChart->zoneChart;
+        const auto band = strip->convert(strip->bounds(), window.get());
+        ASSERT_NEAR(band.height(), 24, 0.5);
+        const char* const zones[] = {"#0085FF", "#00C2FF", "#70DD2C", "#FF8A00"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(pixelIs(*image, {band.minX() + band.width() * (i + 0.5) / 4, band.midY()},
+                                *UIColor::make(zones[i])))
+                << zones[i];
+        }
         const auto& scroll = view->scrollView;
         scroll->setContentOffset({0, scroll->contentSize().height +
                                          scroll->adjustedContentInset().bottom -
