@@ -225,6 +225,8 @@ TEST_F(ActivityHeartRateChartTest, WorkoutFormsFollowTheSamples) {
     EXPECT_EQ(dashboard->graphView->frame(), (CGRect{0, 26, 300, 204}));
     EXPECT_EQ(dashboard->zoneChart->frame().size.height, 0);
     EXPECT_NEAR(dashboard->frame().size.height, dashboard->tipsStackView->frame().minY(), 1e-9);
+    for (const auto& earlier : {none, watch, phone}) earlier->setHidden(true);
+    UIViewRendering::writePNG(*window, TestPaths::picture("ActivityHeartRateChart-dashboard.png"), 2);
     const auto empty = placed(make<WorkoutChart>());
     empty->configure(activityWorkout(activityNightStart(), 30, {}));
     show();
