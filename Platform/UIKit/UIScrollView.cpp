@@ -81,6 +81,16 @@ void UIScrollView::setContentInset(const UIEdgeInsets& insets) {
     setNeedsLayout();
 }
 
+void UIScrollView::layoutSubviews() {
+    UIView::layoutSubviews();
+    const CGFloat added = adjustedContentInset().top - contentInset_.top;
+    if (added == adjustedTopAdded_) return;
+    const CGFloat restingTop = -(contentInset_.top + adjustedTopAdded_);
+    adjustedTopAdded_ = added;
+    if (dragging_ || motion_ != Motion::none || contentOffset().y != restingTop) return;
+    setContentOffset({contentOffset().x, -(contentInset_.top + added)});
+}
+
 UIEdgeInsets UIScrollView::adjustedContentInset() const {
     using Behavior = UIScrollViewContentInsetAdjustmentBehavior;
     if (adjustment_ == Behavior::never) return contentInset_;

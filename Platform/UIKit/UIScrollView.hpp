@@ -12,6 +12,11 @@
 // touches of the content under the finger once it begins. A drag that starts mostly across the
 // axes the view scrolls on (a vertical swipe on a strip that scrolls only sideways) does not
 // begin its pan, so the drag goes to an enclosing scroll view or to the content.
+//
+// A scroll view resting at the top follows the top inset its adjustment adds (the status bar and
+// a bar it lies under, with "always"): when a layout pass finds that inset changed, it moves the
+// offset by the change, so the content still starts below the bars, and reports the move. One
+// that is dragged or moving, or not at the top, keeps its offset; "never" adds nothing.
 
 #include "Rx/Observable.hpp"
 #include "Rx/PublishSubject.hpp"
@@ -146,6 +151,8 @@ public:
     [[nodiscard]] CGPoint minimumContentOffset() const;
     [[nodiscard]] CGPoint maximumContentOffset() const;
 
+    void layoutSubviews() override;
+
 protected:
     // Override points for subclasses (paging layouts snap to their own targets).
     virtual void didScroll();
@@ -208,4 +215,6 @@ private:
     bool showsHorizontal_ = true;
     bool dragging_ = false;
     bool decelerating_ = false;
+    // The top inset the adjustment added at the last layout pass (points).
+    CGFloat adjustedTopAdded_ = 0;
 };

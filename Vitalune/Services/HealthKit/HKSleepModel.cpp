@@ -209,13 +209,18 @@ bool HKSleepRange::operator==(const HKSleepRange& other) const {
            groups == other.groups;
 }
 
-std::array<int, 4> HKHeartRateRange::axisMarks() const {
-    double a = 0;
-    double b = 0;
-    if (!hr.empty()) {
-        a = roundToTen(*std::max_element(hr.begin(), hr.end()));
-        b = roundToTen(*std::min_element(hr.begin(), hr.end()));
+std::array<int, 4> HKHeartRateRange::axisMarks() const { return heartRateAxisMarks(hr); }
+
+std::array<int, 4> heartRateAxisMarks(const std::vector<double>& samples) {
+    std::optional<double> highest;
+    std::optional<double> lowest;
+    for (const double value : samples) {
+        if (!std::isfinite(value)) continue;
+        highest = std::max(highest.value_or(value), value);
+        lowest = std::min(lowest.value_or(value), value);
     }
+    const double a = roundToTen(highest.value_or(0));
+    const double b = roundToTen(lowest.value_or(0));
     const double h = (a - b) / 2;
     const double m = roundToTen(b + h);
     const double q = roundToTen(h + m);

@@ -97,12 +97,18 @@ struct HKSleepRange {
     bool operator==(const HKSleepRange& other) const;
 };
 
+// The four guide values of a heart-rate graph, lowest first. With R(x) x rounded to tens (halves
+// away from zero): top R(highest), bottom R(lowest) (both 0 without finite samples; samples that
+// are not finite are left out), middle R(bottom + half the span) and upper R(half + middle); then
+// sorted, and a value equal to an earlier one moved up 5 (all 120 give 120, 125, 130, 135).
+[[nodiscard]] std::array<int, 4> heartRateAxisMarks(const std::vector<double>& samples);
+
 // The heart-rate values of one night, keyed by the night's id.
 struct HKHeartRateRange {
     std::vector<double> hr;
     std::string parentId;
 
-    // Four heart-rate axis labels, lowest first.
+    // Four heart-rate axis labels, lowest first (heartRateAxisMarks of `hr`).
     [[nodiscard]] std::array<int, 4> axisMarks() const;
     bool operator==(const HKHeartRateRange&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthKit/HKWorkoutItem.hpp"
 
+#include "Foundation/Characters.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Extensions/Int+TwoDigits.hpp"
 #include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
@@ -172,6 +173,14 @@ std::int64_t HKWorkoutItem::durationMinutes() const {
         colon == std::string::npos ? hours : std::string_view(text).substr(text.rfind(':') + 1);
     if (!minutes.empty() && minutes.front() == '0') minutes.remove_prefix(1);
     return integerOf(hours) * 60 + integerOf(minutes);
+}
+
+bool HKWorkoutItem::isRecordedByPhone() const {
+    return Foundation::lowercased(deviceType).find("iphone") != std::string::npos;
+}
+
+std::vector<double> HKWorkoutItem::graphHeartRates() const {
+    return isRecordedByPhone() ? std::vector<double>{} : _hr;
 }
 
 std::optional<double> HKWorkoutItem::averageHeartRate() const {

@@ -53,6 +53,11 @@ public:
     [[nodiscard]] std::string durationText() const;
     // Hours times 60 plus minutes of `durationText`.
     [[nodiscard]] std::int64_t durationMinutes() const;
+    // Whether the phone itself recorded the workout: its device type, lower-cased, holds "iphone".
+    [[nodiscard]] bool isRecordedByPhone() const;
+    // The heart rates the graph, the chart's mean and the lowest and highest tiles show: none for
+    // a workout the phone recorded (its samples are not the wearer's own), else `_hr`.
+    [[nodiscard]] std::vector<double> graphHeartRates() const;
     // Mean of `_hr`; nothing without values.
     [[nodiscard]] std::optional<double> averageHeartRate() const;
     // Zones 1 to 5, lowest heart rates first.

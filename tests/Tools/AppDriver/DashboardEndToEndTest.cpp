@@ -139,15 +139,7 @@ void seedHealthStore() {
     database->setSheetAnswer(HKSheetAnswer::allowAll);
     const auto today = Foundation::Calendar::current().startOfDay(Foundation::Date::now());
     const auto at = [&](double hours) { return today.addingTimeInterval(3600 * hours); };
-    const auto sample = [](HKObjectType type, Foundation::Date from, Foundation::Date to) {
-        HKSample made;
-        made.sampleType = std::move(type);
-        made.startDate = from;
-        made.endDate = to;
-        made.sourceRevision.source = {"Watch", "com.apple.health"};
-        made.sourceRevision.productType = "Watch6,1";
-        return made;
-    };
+    const auto& sample = watchSample;
     const auto sleepType = *HKObjectType::known(HKTypeIdentifier::sleepAnalysis);
     std::vector<HKSample> night;
     for (const auto& [from, to, stage] :

@@ -7,6 +7,7 @@
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Console.hpp"
+#include "HealthKit/HKHealthDatabase.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +39,17 @@ inline std::shared_ptr<CGImage> shoot(AppDriver& driver, const std::filesystem::
     std::ifstream file(png, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
     return CGImage::makeFromPNGData(bytes);
+}
+
+// A health-store sample of `type` from `from` to `to`, recorded by a watch.
+inline HKSample watchSample(HKObjectType type, Foundation::Date from, Foundation::Date to) {
+    HKSample made;
+    made.sampleType = std::move(type);
+    made.startDate = from;
+    made.endDate = to;
+    made.sourceRevision.source = {"Watch", "com.apple.health"};
+    made.sourceRevision.productType = "Watch6,1";
+    return made;
 }
 
 // The lines the text layout logged for characters no font draws (each character once per launch).

@@ -3,6 +3,7 @@
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIScrollView.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,69 @@ TEST_F(UIScrollViewTest, AdjustedInsetAddsTheSafeAreaAlongTheScrollingAxis) {
         EXPECT_EQ(full->adjustedContentInset(), c.adjusted);
         EXPECT_EQ(full->minimumContentOffset(), (CGPoint{-c.adjusted.left, -c.adjusted.top}));
         EXPECT_EQ(full->maximumContentOffset().y, 2000 + c.adjusted.bottom - 844);
+    }
+}
+
+// A scroll view resting at the top follows the inset its adjustment adds when the safe area
+// changes: the layout pass moves it and reports the move, before anything inside is drawn.
+// "never" adds nothing, and one moved away from the top or held by a finger stays where it is.
+TEST_F(UIScrollViewTest, AScrollViewAtRestFollowsTheTopInsetItsAdjustmentAdds) {
+    using B = UIScrollViewContentInsetAdjustmentBehavior;
+    struct Drawn : UIView {
+        std::weak_ptr<UIScrollView> scroll;
+        std::vector<CGFloat> offsets;
+        void draw(const CGRect&) override { offsets.push_back(scroll.lock()->contentOffset().y); }
+    };
+    struct Case {
+        const char* name;
+        B behavior;
+        CGFloat startOffset;
+        bool held;
+        CGFloat afterBars, afterMoreBar;
+    };
+    const Case cases[] = {
+        {"always, at rest", B::always, 0, false, -47, -91},
+        {"automatic, at rest", B::automatic, 0, false, -47, -91},
+        {"never", B::never, 0, false, 0, 0},
+        {"scrolled away", B::always, 100, false, 100, 100},
+        {"held by a finger", B::always, 0, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->setWindowSafeAreaInsets({});
+        const auto scroll = add<UIScrollView>(CGRect{0, 0, 390, 844});
+        scroll->setContentInsetAdjustmentBehavior(c.behavior);
+        scroll->setAlwaysBounceVertical(true);
+        scroll->setContentSize({390, 2000});
+        const auto drawn = std::make_shared<Drawn>();
+        drawn->scroll = scroll;
+        drawn->setFrame({0, 0, 390, 2000});
+        scroll->addSubview(drawn);
+        const auto recorder = std::make_shared<Recorder>();
+        scroll->setDelegate(recorder);
+        window->layoutAndDisplayIfNeeded();
+        scroll->setContentOffset({0, c.startOffset});
+        std::optional<UIInput::Finger> finger;
+        if (c.held) {
+            finger.emplace(UIInput::touchDown(scroll));
+            finger->drag({0, 30}, 0.1, 3);
+            scroll->setContentOffset({0, 0});
+        }
+        recorder->log.clear();
+        drawn->offsets.clear();
+        drawn->setNeedsDisplay();
+        // The status bar, then a bar under it.
+        window->setWindowSafeAreaInsets({47, 0, 34, 0});
+        window->layoutAndDisplayIfNeeded();
+        EXPECT_EQ(scroll->contentOffset().y, c.afterBars);
+        ASSERT_FALSE(drawn->offsets.empty());
+        EXPECT_EQ(drawn->offsets.front(), c.afterBars) << "drawn after the move";
+        EXPECT_EQ(recorder->log.empty(), c.afterBars == c.startOffset) << "the move is reported";
+        scroll->setAdditionalSafeAreaInsets({44, 0, 0, 0});
+        window->layoutAndDisplayIfNeeded();
+        EXPECT_EQ(scroll->contentOffset().y, c.afterMoreBar);
+        if (finger) finger->cancel();
+        removeAdded();
     }
 }
 

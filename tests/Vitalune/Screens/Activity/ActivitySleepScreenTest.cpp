@@ -318,13 +318,23 @@ TEST_F(ActivitySleepScreenTest, PagesRenderOnTwoPhones) {
               std::pair{"asleep", phoneNight(480, 432)}}) {
             SCOPED_TRACE(std::string(device.name) + " " + mode);
             const auto view = open(night);
-            const auto image = UIViewRendering::image(*window, 1);
             UIViewRendering::writePNG(*window, TestPaths::picture(std::string("ActivitySleep-") +
                                                                   device.name + "-" + mode + ".png"),
                                       2);
             // The gradient under the bar, the grey page beside a card, a card's white.
-            EXPECT_TRUE(pixelIs(*image, {5, 5}, *UIColor::make("#0A0C34")));
+            EXPECT_TRUE(pixelIs(*UIViewRendering::image(*window, 1), {5, 5},
+                                *UIColor::make("#0A0C34")));
             const auto stages = view->stagesView->contentView;
+            // On a short phone the full chart pushes the stages card below the fold: the page is
+            // scrolled until the card's first rows show.
+            const auto slot = stages->convert(stages->bounds(), window.get());
+            if (const double below = slot.minY() + 150 - window->bounds().height(); below > 0) {
+                const auto& scroll = view->scrollView;
+                scroll->setContentOffset({0, scroll->contentOffset().y + below});
+                advance(1);
+                window->layoutAndDisplayIfNeeded();
+            }
+            const auto image = UIViewRendering::image(*window, 1);
             const auto card = stages->convert(stages->bounds(), window.get());
             // The card starts 65 pt above its slot, over the summary's last 49 pt and the gap.
             const auto summary =

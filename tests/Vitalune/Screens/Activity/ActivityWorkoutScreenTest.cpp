@@ -155,6 +155,16 @@ TEST_F(ActivityWorkoutScreenTest, PagesRenderOnTwoPhones) {
         const auto summary = view->mainView()->convert(view->mainView()->bounds(), window.get());
         EXPECT_NEAR(frame.minY(), summary.maxY() + 16 - 65, 0.5) << "over the summary's last 49 pt";
         EXPECT_TRUE(pixelIs(*image, {frame.minX() + 8, frame.minY() + 30}, UIColor::whiteColor()));
+        // The zone strip: the four samples in four equal columns in zones 1 to 4's colours.
+        const auto& strip = view->mainView()->heartRateChart->zoneChart;
+        const auto band = strip->convert(strip->bounds(), window.get());
+        ASSERT_NEAR(band.height(), 24, 0.5);
+        const char* const zones[] = {"#0085FF", "#00C2FF", "#70DD2C", "#FF8A00"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(pixelIs(*image, {band.minX() + band.width() * (i + 0.5) / 4, band.midY()},
+                                *UIColor::make(zones[i])))
+                << zones[i];
+        }
         const auto& scroll = view->scrollView;
         scroll->setContentOffset({0, scroll->contentSize().height +
                                          scroll->adjustedContentInset().bottom -
@@ -176,33 +186,6 @@ TEST_F(ActivityWorkoutResourcesTest, EveryNamedImageLoads) {
                                   "ActivitySleep/ico_stages", "ActivitySleep/ico_heart-rate",
                                   "ActivitySleep/ico_details"};
     expectImagesLoad(images);
-}
-
-} // namespace
-
-namespace {
-
-class ActivityChartInputTest : public ToolkitViewTest {};
-
-TEST_F(ActivityChartInputTest, SamplesAndIntervalsThatAreNotFiniteAreLeftOut) {
-    const auto nan = std::numeric_limits<double>::quiet_NaN();
-    const auto graph = make<ActivityWorkoutView::MainView::HeartRateChart::GraphView>(
-        CGRect{0, 0, 100, 50});
-    graph->samples = {120, nan, 140, std::numeric_limits<double>::infinity()};
-    graph->setBackgroundColor(UIColor::blackColor());
-    place(graph, {0, 0, 100, 50});
-    const auto image = UIViewRendering::image(*graph, 1);
-    // The line runs from the lowest finite sample at the bottom left up to the highest.
-    EXPECT_TRUE(pixelIs(*image, {1, 48.5}, *UIColor::make("#FF244C")));
-
-    const auto line = make<ActivitySleepView::MainView::SleepChart::LineView>(
-        std::vector<CGPoint>{{nan, 0.5}, {0.5, std::numeric_limits<double>::infinity()}},
-        *UIColor::make("#AF4AFF"));
-    line->setBackgroundColor(UIColor::whiteColor());
-    place(line, {0, 60, 100, 20});
-    const auto strip = UIViewRendering::image(*line, 1);
-    EXPECT_TRUE(pixelIs(*strip, {75, 10}, UIColor::whiteColor()));
-    EXPECT_TRUE(pixelIs(*strip, {25, 10}, UIColor::whiteColor()));
 }
 
 } // namespace

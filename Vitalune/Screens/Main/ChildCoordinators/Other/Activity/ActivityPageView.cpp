@@ -73,11 +73,6 @@ void ActivityPageView::setup() {
 void ActivityPageView::layoutSubviews() {
     AppView::layoutSubviews();
     scrollView->setContentSize({scrollView->bounds().width(), stackView()->frame().height()});
-    // The page first rests at the top of its adjusted insets, under the bars.
-    if (!restsAtTop_ && scrollView->bounds().width() > 0 && window()) {
-        restsAtTop_ = true;
-        scrollView->setContentOffset({0, -scrollView->adjustedContentInset().top});
-    }
 }
 
 void ActivityPageView::draw(const CGRect& rect) {

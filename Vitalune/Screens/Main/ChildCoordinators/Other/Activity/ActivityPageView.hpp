@@ -67,5 +67,4 @@ private:
     std::shared_ptr<UIStackView> stackView_;
     std::shared_ptr<UIViewPropertyAnimator> scrollHeaderAnimator_;
     bool scrollHeaderShow_ = false;
-    bool restsAtTop_ = false;
 };

@@ -1,15 +1,12 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+SleepChart.hpp"
 
-#include "CoreGraphics/CGContext.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIFont.hpp"
-#include "UIKit/UIGraphics.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
 
-#include <cmath>
 
 namespace ActivitySleepView::MainView {
 
@@ -27,25 +24,14 @@ void styleTimeLabel(UILabel& label) {
 
 } // namespace
 
-SleepChart::LineView::LineView(std::vector<CGPoint> points, UIColor color)
-    : AppSubView(CGRect::zero()), points(std::move(points)), color(color) {}
-
-void SleepChart::LineView::draw(const CGRect& rect) {
-    const auto context = UIGraphicsGetCurrentContext();
-    if (!context || points.empty()) return;
-    const CGFloat w = rect.size.width;
-    context->beginPath();
-    // An interval whose start or end is not a finite fraction (a night of no length) is left out.
-    for (const auto& p : points) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-        context->addRect({p.x * w, 0, p.y * w - p.x * w, rect.size.height});
-    }
-    context->setFillColor(color.cgColor());
-    context->fillPath(CGPathFillRule::winding);
+std::optional<std::pair<CGFloat, CGFloat>> SleepChart::LineView::stretch(CGPoint point,
+                                                                       CGFloat width) const {
+    return std::pair{point.x * width, point.y * width - point.x * width};
 }
 
-SleepChart::TipView::TipView(const UIColor& color, const std::string& title)
-    : AppSubView(CGRect::zero()) {
+SleepChart::TipView::TipView(const UIColor& color, const std::string& title,
+                             std::optional<UIFont> font)
+    : AppSubView(CGRect::zero()), font_(std::move(font)) {
     imageView->setBackgroundColor(color);
     label->setText(title);
 }
@@ -53,7 +39,8 @@ SleepChart::TipView::TipView(const UIColor& color, const std::string& title)
 void SleepChart::TipView::setupViews() {
     imageView->layer()->setCornerRadius(2);
     label->setTextColor(UIColor::whiteColor().withAlphaComponent(0.4));
-    if (const auto font = UIFont::make("SFProDisplay-Regular", 12)) label->setFont(*font);
+    if (const auto font = font_ ? font_ : UIFont::make("SFProDisplay-Regular", 12))
+        label->setFont(*font);
     addSubview(imageView);
     addSubview(label);
 }
@@ -74,9 +61,7 @@ void SleepChart::TipView::setup() {
     });
 }
 
-SleepChart::SleepChart() : SleepChart({{awakeHex, "Awake"}, {sleepHex, "Sleep"}}) {}
-
-SleepChart::SleepChart(std::vector<Tip> tips) : AppSubView(CGRect::zero()), tips_(std::move(tips)) {}
+SleepChart::SleepChart() : AppSubView(CGRect::zero()) {}
 
 void SleepChart::setupViews() {
     chartContent->setBackgroundColor(hexColor(awakeHex));
@@ -89,9 +74,8 @@ void SleepChart::setupViews() {
     tipsStackView->setAxis(UILayoutConstraintAxis::horizontal);
     tipsStackView->setDistribution(UIStackView::Distribution::equalCentering);
     tipsStackView->setSpacing(15);
-    for (const auto& tip : tips_) {
-        tipsStackView->addArrangedSubview(make<TipView>(hexColor(tip.hexColor), tip.title));
-    }
+    tipsStackView->addArrangedSubview(make<TipView>(hexColor(awakeHex), "Awake"));
+    tipsStackView->addArrangedSubview(make<TipView>(hexColor(sleepHex), "Sleep"));
     for (const auto& view : std::vector<std::shared_ptr<UIView>>{
              chartContent, sleepStartIconImageView, sleepEndIconImageView, sleepStartLabel,
              sleepEndLabel, tipsStackView}) {
@@ -107,7 +91,11 @@ void SleepChart::setup() {
     });
     layoutTimes(chartContent, sleepStartIconImageView, sleepEndIconImageView, sleepStartLabel,
                 sleepEndLabel);
-    layoutLegend();
+    makeConstraints([](ConstraintMaker& make) { make.height().equalTo(75); });
+    tipsStackView->makeConstraints([](ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.bottom().equalToSuperview();
+    });
 }
 
 void SleepChart::layoutTimes(const std::shared_ptr<UIView>& bar,
@@ -135,30 +123,17 @@ void SleepChart::layoutTimes(const std::shared_ptr<UIView>& bar,
     });
 }
 
-void SleepChart::layoutLegend() {
-    makeConstraints([](ConstraintMaker& make) { make.height().equalTo(75); });
-    tipsStackView->makeConstraints([](ConstraintMaker& make) {
-        make.centerX().equalToSuperview();
-        make.bottom().equalToSuperview();
-    });
-}
-
-void SleepChart::showInBedTimes(const HKSleepHeartRate& sleep) {
+void SleepChart::showInBedTimes(const HKSleepHeartRate& sleep, UILabel& startLabel,
+                                UILabel& endLabel) {
     const auto interval = sleep.sleepRange.inBedInterval();
     using DashboardView::PanelText::shortTimeText;
     using DashboardView::PanelText::uppercased;
-    sleepStartLabel->setText(interval ? uppercased(shortTimeText(interval->startTime)) : "");
-    sleepEndLabel->setText(interval ? uppercased(shortTimeText(interval->endTime)) : "");
-}
-
-void SleepChart::addLine(const std::vector<CGPoint>& points, const UIColor& color) {
-    const auto line = make<LineView>(points, color);
-    chartContent->addSubview(line);
-    line->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    startLabel.setText(interval ? uppercased(shortTimeText(interval->startTime)) : "");
+    endLabel.setText(interval ? uppercased(shortTimeText(interval->endTime)) : "");
 }
 
 void SleepChart::updateSleepRange(const HKSleepHeartRate& sleep) {
-    showInBedTimes(sleep);
+    showInBedTimes(sleep, *sleepStartLabel, *sleepEndLabel);
     const auto segments = sleep.sleepChartSegments();
     std::vector<CGPoint> points;
     for (const auto& segment : segments) {
@@ -166,7 +141,9 @@ void SleepChart::updateSleepRange(const HKSleepHeartRate& sleep) {
     }
     const auto color = segments.empty() ? hexColor(sleepHex) : segments.front().color;
     if (points.empty()) chartContent->setBackgroundColor(hexColor(sleepHex));
-    addLine(points, color);
+    const auto line = make<LineView>(points, color);
+    chartContent->addSubview(line);
+    line->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
 }
 
 } // namespace ActivitySleepView::MainView

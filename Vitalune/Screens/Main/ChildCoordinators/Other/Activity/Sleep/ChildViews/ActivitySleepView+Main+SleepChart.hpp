@@ -2,14 +2,16 @@
 // The night as one horizontal bar for nights without watch stages: the bar in the awake colour with
 // the in-bed intervals painted over it in the sleep colour, the night's start and end times under
 // it and a two-entry legend at the bottom; 75 pt high. Filled once with updateSleepRange(_:). The
-// heart-rate chart of the dashboard builds on the same bar, times and legend. Main queue only.
+// heart-rate charts share its line view, legend entry and times. Main queue only.
 
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/ActivityStripLineView.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,22 +21,25 @@ namespace ActivitySleepView::MainView {
 
 class SleepChart : public AppSubView {
 public:
-    // Paints the intervals of one colour over its whole height: each point is one interval, x its
-    // start and y its end as fractions of the width. No background of its own.
-    class LineView : public AppSubView {
+    // Paints the intervals of one colour: each point is one interval, x its start and y its end
+    // as fractions of the width.
+    class LineView : public ActivityStripLineView {
     public:
-        LineView(std::vector<CGPoint> points, UIColor color);
+        LineView(std::vector<CGPoint> points, UIColor color)
+            : ActivityStripLineView(std::move(points), color) {}
         [[nodiscard]] std::string className() const override { return "LineView"; }
-        void draw(const CGRect& rect) override;
 
-        const std::vector<CGPoint> points;
-        const UIColor color;
+    protected:
+        [[nodiscard]] std::optional<std::pair<CGFloat, CGFloat>> stretch(CGPoint point,
+                                                                        CGFloat width) const override;
     };
 
-    // One legend entry: a 12-pt colour swatch and its name, 16 pt high.
+    // One legend entry: a 12-pt colour swatch and its name (white at 0.4, in `font`, else
+    // "SFProDisplay-Regular" 12 pt), 16 pt high.
     class TipView : public AppSubView {
     public:
-        TipView(const UIColor& color, const std::string& title);
+        TipView(const UIColor& color, const std::string& title,
+                std::optional<UIFont> font = std::nullopt);
         [[nodiscard]] std::string className() const override { return "TipView"; }
 
         const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
@@ -43,11 +48,9 @@ public:
     protected:
         void setupViews() override;
         void setup() override;
-    };
 
-    struct Tip {
-        const char* hexColor;
-        const char* title;
+    private:
+        std::optional<UIFont> font_;
     };
 
     SleepChart();
@@ -71,21 +74,13 @@ public:
                             const std::shared_ptr<UIImageView>& endIcon,
                             const std::shared_ptr<UILabel>& startLabel,
                             const std::shared_ptr<UILabel>& endLabel);
+    // The start and end label texts: the in-bed interval's short times upper-cased, or empty.
+    static void showInBedTimes(const HKSleepHeartRate& sleep, UILabel& startLabel,
+                               UILabel& endLabel);
 
 protected:
-    explicit SleepChart(std::vector<Tip> tips);
-
     void setupViews() override;
     void setup() override;
-    // The chart's own height and the legend's place; here 75 pt with the legend at the bottom.
-    virtual void layoutLegend();
-    // The start and end label texts: the in-bed interval's short times upper-cased, or empty.
-    void showInBedTimes(const HKSleepHeartRate& sleep);
-    // A strip of `points` in `color` over the whole bar.
-    void addLine(const std::vector<CGPoint>& points, const UIColor& color);
-
-private:
-    std::vector<Tip> tips_;
 };
 
 } // namespace ActivitySleepView::MainView

@@ -161,7 +161,7 @@ void View::configure(const HKSleepHeartRate& item) {
         return;
     }
     addChart(heartRateChart);
-    heartRateChart->configure(item);
+    heartRateChart->configureDetailed(item);
     addItem("ActivitySleep/ico_moon", range.totalSleepTimeText(), "Hours of Sleep");
     addItem("ActivitySleep/ico_restorative-sleep", range.restorativeSleepTimeText(),
             "Restorative Sleep");

@@ -2,16 +2,8 @@
 
 #include "Vitalune/Services/HealthKit/HKWorkoutItem.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 namespace ActivityWorkoutView {
 
-void HeartRateView::configure(const HKWorkoutItem& item) {
-    auto device = item.deviceType;
-    std::transform(device.begin(), device.end(), device.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    show(device.find("iphone") != std::string::npos ? std::vector<double>{} : item._hr);
-}
+void HeartRateView::configure(const HKWorkoutItem& item) { show(item.graphHeartRates()); }
 
 } // namespace ActivityWorkoutView

@@ -30,7 +30,7 @@ void View::setup() {
 
 void View::configure(const HKWorkoutItem& item) {
     dateRangeLabel->setText(dateRangeText(item.startDate, item.endDate));
-    heartRateChart->configure(item);
+    heartRateChart->configureDetailed(item);
     stackView->addArrangedSubview(make<StatisticItem>(UIImage::named("ActivityWorkout/ico_workout"),
                                                       item.durationText(), "Workout Time"));
     stackView->addArrangedSubview(

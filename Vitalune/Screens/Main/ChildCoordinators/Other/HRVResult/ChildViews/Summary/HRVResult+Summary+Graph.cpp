@@ -8,6 +8,7 @@
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
 
 #include <cmath>
 
@@ -87,54 +88,11 @@ Graph::ChartView::ChartView() : lineColor(hexColor("#EA1D42")) {
     setupChart();
 }
 
-void Graph::ChartView::setupChart() {
-    rightAxis.enabled = false;
-    leftAxis.enabled = false;
-    legend.enabled = false;
-    noDataText = "";
-    dragEnabled = false;
-    setScaleEnabled(false);
-    pinchZoomEnabled = false;
-    doubleTapToZoomEnabled = false;
-    highlightPerTapEnabled = false;
-    xAxis.enabled = true;
-    xAxis.labelPosition = XAxis::LabelPosition::bottom;
-    xAxis.setGranularity(1.0);
-    xAxis.drawAxisLineEnabled = false;
-    xAxis.drawGridLinesEnabled = false;
-    xAxis.drawLabelsEnabled = false;
-    xAxis.xOffset = 0;
-    minOffset = 0;
-    rightAxis.enabled = false;
-    leftAxis.setAxisMinimum(0);
-    leftAxis.enabled = false;
-}
+void Graph::ChartView::setupChart() { ChartStyle::plainLineChart(*this); }
 
 void Graph::ChartView::configure(const std::vector<double>& values) {
-    ChartDataSet::Entries entries;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!std::isfinite(values[i])) continue;
-        entries.push_back(std::make_shared<ChartDataEntry>(static_cast<double>(i), values[i]));
-    }
-    auto set = std::make_shared<LineChartDataSet>(std::move(entries), "");
-    set->drawValuesEnabled = false;
-    set->drawCirclesEnabled = false;
-    set->drawCircleHoleEnabled = false;
-    set->mode = LineChartDataSet::Mode::cubicBezier;
-    set->lineWidth = 2;
-    set->setColor(lineColor);
-    set->highlightColor = UIColor::clearColor();
     const UIColor red = UIColor::systemRedColor();
-    set->fill = LinearGradientFill{
-        std::make_shared<CGGradient>(std::vector<CGColor>{red.withAlphaComponent(0.05).cgColor(),
-                                                          red.cgColor()},
-                                     std::vector<CGFloat>{0.0, 1.0}),
-        90};
-    set->drawFilledEnabled = true;
-    auto data = std::make_shared<LineChartData>(set);
-    data->setHighlightEnabled(false);
-    data->setDrawValues(false);
-    setData(data);
+    setData(ChartStyle::smoothLineData(values, lineColor, 2, red.withAlphaComponent(0.05), red));
 }
 
 } // namespace HRVResult
