@@ -6,10 +6,13 @@
 
 CGFloat NSCollectionLayoutDimension::resolve(CGSize container) const {
     switch (kind_) {
-    case Kind::fractionalWidth: return container.width * value_;
-    case Kind::fractionalHeight: return container.height * value_;
+    case Kind::fractionalWidth:
+        return container.width * value_;
+    case Kind::fractionalHeight:
+        return container.height * value_;
     case Kind::absolute:
-    case Kind::estimated: return value_;
+    case Kind::estimated:
+        return value_;
     }
     return 0;
 }
@@ -72,10 +75,14 @@ CGFloat UICollectionViewCompositionalLayout::layOutSection(const NSCollectionLay
         for (int slot = 0; slot < group.count && item + slot < items; ++slot) {
             const CGFloat step = static_cast<CGFloat>(slot) * (along + group.interItemSpacing);
             CGRect frame{insets.leading, y, itemSize.width, itemSize.height};
-            if (horizontal) frame.origin.x += step;
-            else frame.origin.y += step;
-            placed.push_back({UICollectionViewLayoutAttributes::Category::cell, {},
-                              IndexPath{index, item + slot}, frame});
+            if (horizontal)
+                frame.origin.x += step;
+            else
+                frame.origin.y += step;
+            placed.push_back({UICollectionViewLayoutAttributes::Category::cell,
+                              {},
+                              IndexPath{index, item + slot},
+                              frame});
         }
         y += groupSize.height;
     }

@@ -72,12 +72,10 @@ struct NSCollectionLayoutItem {
 struct NSCollectionLayoutGroup {
     enum class Axis { horizontal, vertical };
 
-    [[nodiscard]] static NSCollectionLayoutGroup horizontal(NSCollectionLayoutSize layoutSize,
-                                                            NSCollectionLayoutItem subitem,
-                                                            int count = 1);
-    [[nodiscard]] static NSCollectionLayoutGroup vertical(NSCollectionLayoutSize layoutSize,
-                                                          NSCollectionLayoutItem subitem,
-                                                          int count = 1);
+    [[nodiscard]] static NSCollectionLayoutGroup
+    horizontal(NSCollectionLayoutSize layoutSize, NSCollectionLayoutItem subitem, int count = 1);
+    [[nodiscard]] static NSCollectionLayoutGroup
+    vertical(NSCollectionLayoutSize layoutSize, NSCollectionLayoutItem subitem, int count = 1);
 
     Axis axis = Axis::horizontal;
     NSCollectionLayoutSize layoutSize;

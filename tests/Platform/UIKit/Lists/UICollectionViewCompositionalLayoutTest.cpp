@@ -20,7 +20,8 @@ Attributes cellAt(int section, int item, CGRect frame) {
 // A title row, a grid of two a row 0.4 of the inner width high, and full-width rows of 48:
 // the sections of the device-choice list.
 NSCollectionLayoutSection gridSection(int section, const NSCollectionLayoutEnvironment&) {
-    const NSCollectionLayoutItem fill{{Dimension::fractionalWidth(1), Dimension::fractionalHeight(1)}};
+    const NSCollectionLayoutItem fill{
+        {Dimension::fractionalWidth(1), Dimension::fractionalHeight(1)}};
     if (section == 0) {
         const NSCollectionLayoutSize size{Dimension::fractionalWidth(1), Dimension::estimated(32)};
         NSCollectionLayoutSection title(NSCollectionLayoutGroup::horizontal(size, {size}));
