@@ -79,25 +79,6 @@ void InstaStoryExplorerViewController::viewDidAppear(bool animated) {
         owner->storyExplorerDidOpen(stories[*startIndex]);
 }
 
-namespace DashboardView {
-
-InsightsInfoViewController::InsightsInfoViewController()
-    : ClosingPlaceholderViewController("Insight") {}
-
-void InsightsInfoViewController::bind() {
-    ClosingPlaceholderViewController::bind();
-    const auto weak = weakOf(this);
-    onClose = [weak] {
-        const auto self = weak.lock();
-        if (!self || !self->storyId) return;
-        auto sorted = self->favorites;
-        std::sort(sorted.begin(), sorted.end());
-        if (const auto delegate = self->delegate.lock()) delegate->insightsInfoDidClose(sorted);
-    };
-}
-
-} // namespace DashboardView
-
 PodcastSourceViewController::PodcastSourceViewController(
     std::shared_ptr<PodcastSourceViewModel> model)
     : ClosingPlaceholderViewController("Podcast sources"), sourceModel(std::move(model)) {}
