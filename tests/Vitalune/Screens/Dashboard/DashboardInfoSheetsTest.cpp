@@ -146,6 +146,11 @@ TEST_F(DashboardInfoSheetsTest, SizesFollowTheDeviceAndTheNotch) {
         root->dismiss(false);
         run();
     }
+    // Each sheet let go says so.
+    EXPECT_TRUE(Foundation::Console::shared().contains(
+        "Deinit DashboardView.MesuringDeviceInfo ViewController"));
+    EXPECT_TRUE(Foundation::Console::shared().contains(
+        "Deinit DashboardView.HowToMeasureWatchInfoView ViewController"));
 }
 
 TEST_F(DashboardInfoSheetsTest, PullingDownStretchesTheHeaderAndKeepsItsTopInPlace) {

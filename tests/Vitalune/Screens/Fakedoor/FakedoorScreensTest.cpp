@@ -87,7 +87,9 @@ TEST_F(FakedoorScreensTest, TheGridHasItsSectionsTwoBrandsARowAndTheArrowOnlyOnA
         EXPECT_NEAR(card.size.width, 149.5, 1e-9);
         EXPECT_NEAR(card.size.height, 124.4, 1e-9);
         EXPECT_NEAR(card.origin.x, item % 2 == 0 ? 32 : 193.5, 1e-9);
-        if (item >= 2) EXPECT_NEAR(card.origin.y - frame(1, item - 2).origin.y, 136.4, 1e-9);
+        if (item >= 2) {
+            EXPECT_NEAR(card.origin.y - frame(1, item - 2).origin.y, 136.4, 1e-9);
+        }
     }
     EXPECT_NEAR(frame(1, 0).origin.y, frame(0, 0).maxY() + 24, 1e-9);
     EXPECT_NEAR(frame(2, 0).origin.y, frame(1, 5).maxY() + 12, 1e-9);

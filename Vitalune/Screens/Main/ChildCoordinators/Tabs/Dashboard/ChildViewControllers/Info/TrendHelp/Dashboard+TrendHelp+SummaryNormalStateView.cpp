@@ -36,8 +36,7 @@ std::shared_ptr<NSAttributedString>
 TrendHelpView::SummaryNormalStateView::rowText(const std::string& title, const std::string& range) {
     const auto lead = title + ": ";
     auto text = NSMutableAttributedString::make(lead + range);
-    text->addAttribute(NSAttributedString::Key::foregroundColor,
-                       PanelText::namedColor("primary_gray"),
+    text->addAttribute(NSAttributedString::Key::foregroundColor, PanelText::namedColor("primary_gray"),
                        NSRange{0, NSAttributedString::make(lead)->length()});
     applyLineHeight(*text, TextStyle::regular17, NSTextAlignment::natural, std::nullopt, false,
                     NSRange{0, NSAttributedString::make(lead)->length()});
@@ -65,8 +64,8 @@ void TrendHelpView::SummaryNormalStateView::setupViews() {
     styleRow(*energyView, "secondary_green", PanelText::localized("energy_title"),
              range(TrendHelpType::energy));
     addSubview(stackView);
-    for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{normalLabel, stressView,
-                                                                           tensionView, energyView})
+    for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{
+             normalLabel, stressView, tensionView, energyView})
         stackView->addArrangedSubview(view);
 }
 

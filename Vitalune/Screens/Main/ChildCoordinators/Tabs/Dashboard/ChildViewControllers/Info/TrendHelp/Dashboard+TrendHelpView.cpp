@@ -26,8 +26,7 @@ std::vector<const char*> passageColors(TrendHelpType type) {
 }
 
 UIColor passageColor(const char* name) {
-    if (name[0] == '#')
-        return UIColor::make(name, 1).value_or(PanelText::namedColor("primary_gray"));
+    if (name[0] == '#') return UIColor::make(name, 1).value_or(PanelText::namedColor("primary_gray"));
     return PanelText::namedColor(name);
 }
 
@@ -163,8 +162,7 @@ void TrendHelpView::configure(TrendHelpType type, const Interpreter& interpreter
     summaryNormalStateView->setHidden(!isSummary);
 
     if (type == TrendHelpType::heartRate && interpreter) {
-        std::weak_ptr<TrendHelpView> weak =
-            std::static_pointer_cast<TrendHelpView>(shared_from_this());
+        std::weak_ptr<TrendHelpView> weak = std::static_pointer_cast<TrendHelpView>(shared_from_this());
         sample
             .subscribe([weak, interpreter](const std::optional<HealthVariability>& item) {
                 const auto self = weak.lock();
@@ -187,8 +185,7 @@ void TrendHelpView::configure(TrendHelpType type, const Interpreter& interpreter
                             : std::nullopt;
     const auto parameter = type.interpretationType();
     if (!latest || !parameter || !interpreter) return;
-    subtitleLabel->setAttributedText(
-        subtitleText(interpreter(*parameter, *latest).description, type));
+    subtitleLabel->setAttributedText(subtitleText(interpreter(*parameter, *latest).description, type));
 }
 
 } // namespace DashboardView

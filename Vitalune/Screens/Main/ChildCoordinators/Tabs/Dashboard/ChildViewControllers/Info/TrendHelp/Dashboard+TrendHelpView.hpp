@@ -49,8 +49,8 @@ public:
     // The description shown for a topic: without "<" and ">", in "primary_gray" regular 17; for
     // healthBalance and harmony the i-th marked passage in the i-th colour of the topic's list,
     // semibold 17, at its last occurrence (passages beyond the list stay plain).
-    [[nodiscard]] static std::shared_ptr<NSAttributedString>
-    subtitleText(const std::string& description, TrendHelpType type);
+    [[nodiscard]] static std::shared_ptr<NSAttributedString> subtitleText(const std::string& description,
+                                                                          TrendHelpType type);
 
     void configure(TrendHelpType type, const Interpreter& interpreter,
                    const std::shared_ptr<HealthMonitor::Service>& healthMonitorService,
