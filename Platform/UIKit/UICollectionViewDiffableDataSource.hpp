@@ -57,15 +57,11 @@ private:
     std::vector<ItemIdentifier> reloaded_;
 };
 
-template <class SectionIdentifier, class ItemIdentifier>
-class UICollectionViewDiffableDataSource : public UICollectionViewDataSource {
+// The shown snapshot of a diffable data source and how a new one reaches the view (a collection
+// view or a table view, which is one).
+template <class SectionIdentifier, class ItemIdentifier> class DiffableSnapshotStore {
 public:
     using Snapshot = NSDiffableDataSourceSnapshot<SectionIdentifier, ItemIdentifier>;
-    using CellProvider = std::function<std::shared_ptr<UICollectionViewCell>(
-        UICollectionView&, const IndexPath&, const ItemIdentifier&)>;
-
-    explicit UICollectionViewDiffableDataSource(CellProvider cellProvider)
-        : cellProvider_(std::move(cellProvider)) {}
 
     // `animatingDifferences` is accepted for the callers' sake; updates are not animated.
     void apply(UICollectionView& view, Snapshot snapshot, bool animatingDifferences = true) {
@@ -99,15 +95,12 @@ public:
         return items[static_cast<std::size_t>(at.item)];
     }
 
-    int numberOfSections(UICollectionView&) override {
+protected:
+    [[nodiscard]] int sectionCount() const {
         return static_cast<int>(snapshot_.sectionIdentifiers().size());
     }
-    int numberOfItemsInSection(UICollectionView&, int section) override {
+    [[nodiscard]] int itemCount(int section) const {
         return static_cast<int>(snapshot_.itemIdentifiers(static_cast<std::size_t>(section)).size());
-    }
-    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view,
-                                                        const IndexPath& at) override {
-        return cellProvider_(view, at, *itemIdentifier(at));
     }
 
 private:
@@ -130,7 +123,30 @@ private:
         return result;
     }
 
-    CellProvider cellProvider_;
     Snapshot snapshot_;
     bool applied_ = false;
+};
+
+template <class SectionIdentifier, class ItemIdentifier>
+class UICollectionViewDiffableDataSource
+    : public UICollectionViewDataSource,
+      public DiffableSnapshotStore<SectionIdentifier, ItemIdentifier> {
+public:
+    using CellProvider = std::function<std::shared_ptr<UICollectionViewCell>(
+        UICollectionView&, const IndexPath&, const ItemIdentifier&)>;
+
+    explicit UICollectionViewDiffableDataSource(CellProvider cellProvider)
+        : cellProvider_(std::move(cellProvider)) {}
+
+    int numberOfSections(UICollectionView&) override { return this->sectionCount(); }
+    int numberOfItemsInSection(UICollectionView&, int section) override {
+        return this->itemCount(section);
+    }
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view,
+                                                        const IndexPath& at) override {
+        return cellProvider_(view, at, *this->itemIdentifier(at));
+    }
+
+private:
+    CellProvider cellProvider_;
 };

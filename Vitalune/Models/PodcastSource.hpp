@@ -1,7 +1,8 @@
 #pragma once
-// The podcast source of the remote settings ("podcast_organic"): three switches of the podcast
-// feature and its playlists and podcasts. The lists are checked to be lists here; their entries
-// belong to the podcast screens, which read the fields of Podcast.hpp. Decoded only; a value.
+// The podcast catalogue of the remote settings ("podcast_organic"): three switches of the podcast
+// feature, its playlists and all their episodes. Decoded strictly: a missing or mistyped key
+// anywhere, in one playlist or one episode too, fails the whole catalogue. Encoded with the same
+// keys in the same order. A value, equal and hashed over every field.
 
 #include "Vitalune/Models/Podcast.hpp"
 
@@ -15,16 +16,17 @@ struct PodcastSource {
     bool is_podcast_available = false;
     bool is_podcast_collections = false;
     bool is_podcast_thumbnail_result = false;
-    std::size_t playlistCount = 0;
-    std::size_t podcastCount = 0;
-    // The entries with the fields the podcast panels use; entries without a "playlist_id" text
-    // are left out (the counts still count them).
     std::vector<PodcastPlaylist> playlists;
     std::vector<Podcast> podcasts;
 
-    // All five members are required. Throws RemoteConfigDecodingError.
+    // Throws RemoteConfigDecodingError naming the member at fault.
     [[nodiscard]] static PodcastSource decode(const nlohmann::json& json, const std::string& path = {});
+    [[nodiscard]] nlohmann::ordered_json encode() const;
     bool operator==(const PodcastSource&) const = default;
 };
 
 void from_json(const nlohmann::json& json, PodcastSource& source);
+
+template <> struct std::hash<PodcastSource> {
+    std::size_t operator()(const PodcastSource& source) const noexcept;
+};

@@ -78,8 +78,3 @@ void InstaStoryExplorerViewController::viewDidAppear(bool animated) {
     if (owner && startIndex && *startIndex < stories.size())
         owner->storyExplorerDidOpen(stories[*startIndex]);
 }
-
-PodcastSourceViewController::PodcastSourceViewController(
-    std::shared_ptr<PodcastSourceViewModel> model)
-    : ClosingPlaceholderViewController("Podcast sources"), sourceModel(std::move(model)) {}
-

@@ -1,7 +1,7 @@
 #pragma once
 // The screens and flows the result screen opens, by their own names, each for now the placeholder
-// screen with its name and "Continue", which closes it: the share flow, the story explorer, the
-// podcast source list and the media player. Their owners replace them; the
+// screen with its name and "Continue", which closes it: the share flow, the story explorer and the
+// media player. Their owners replace them; the
 // names, the construction signatures, the subjects and the delegate calls stay. Main queue only.
 
 #include "Vitalune/Models/Insights/InstaStory.hpp"
@@ -78,17 +78,5 @@ public:
     std::weak_ptr<InstaStoryExplorerViewControllerDelegate> delegate;
     void bind() override;
     void viewDidAppear(bool animated) override;
-};
-
-struct PodcastSourceViewModel : AppViewModel {
-    std::vector<std::string> source;
-    std::shared_ptr<Dependencies> dependencies;
-};
-
-// The list of the studies a podcast episode draws on.
-class PodcastSourceViewController : public ClosingPlaceholderViewController {
-public:
-    explicit PodcastSourceViewController(std::shared_ptr<PodcastSourceViewModel> sourceModel);
-    const std::shared_ptr<PodcastSourceViewModel> sourceModel;
 };
 

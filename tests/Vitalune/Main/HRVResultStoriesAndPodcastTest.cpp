@@ -6,6 +6,7 @@
 #include "HRVResultHarness.hpp"
 #include "Support/InsightsRecords.hpp"
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -97,8 +98,8 @@ TEST(HRVResultPodcastTest, TheCardPlaysItsEpisodeAndTheInfoButtonOpensItsSources
     const auto sources =
         std::dynamic_pointer_cast<PodcastSourceViewController>(main_harness::MainApp::top());
     ASSERT_NE(sources, nullptr) << "the info button opens the sources";
-    EXPECT_EQ(sources->sourceModel->source, (std::vector<std::string>{"Study A", "Study B"}));
-    UIInput::tap(sources->rootView()->continueButton);
+    EXPECT_EQ(sources->viewModel()->source, (std::vector<std::string>{"Study A", "Study B"}));
+    UIInput::tap(sources->rootView()->closeButton);
     Launch::advance(1);
     ASSERT_EQ(ResultApp::screen(), screen);
 

@@ -17,6 +17,13 @@
 
 namespace {
 
+Podcast episode(std::string playlistId, std::optional<std::string> title) {
+    Podcast podcast;
+    podcast.playlist_id = std::move(playlistId);
+    podcast.podcast_title = std::move(title);
+    return podcast;
+}
+
 class PodcastPanelsTest : public ToolkitViewTest {
 protected:
     void TearDown() override {
@@ -40,7 +47,12 @@ protected:
         return view.image() && expected &&
                view.image()->cgImage()->pngData() == expected->cgImage()->pngData();
     }
-    static PodcastSource source(const nlohmann::json& playlists) {
+    // The catalogue of `playlists`, each given a position and a colour, which every playlist has.
+    static PodcastSource source(nlohmann::json playlists) {
+        for (auto& playlist : playlists) {
+            playlist["position"] = 1;
+            playlist["playlist_color"] = "#1A2B3C";
+        }
         return PodcastSource::decode({{"is_podcast_available", true},
                                       {"is_podcast_collections", true},
                                       {"is_podcast_thumbnail_result", false},
@@ -73,7 +85,7 @@ TEST_F(PodcastPanelsTest, OfflinePanelIsFixedAndTurnsWithTheDevice) {
     EXPECT_EQ(panel->collectionTitleLabel->frame(), portrait);
 
     panel->configure(source(nlohmann::json::array({{{"playlist_id", "pl1"}, {"playlist_name", "A"}}})),
-                     Podcast{"pl1", "Title"});
+                     episode("pl1", "Title"));
     EXPECT_EQ(panel->collectionTitleLabel->text(), "No Internet Connection") << "changes nothing";
 }
 
@@ -82,37 +94,35 @@ TEST_F(PodcastPanelsTest, PodcastPanelShowsItsPlaylistAndTitle) {
         {{"playlist_id", "pl1"}, {"playlist_name", "Breathing"}, {"playlist_image", picture()}},
         {{"playlist_id", "pl2"}, {"playlist_name", "Sleep"}},
         {{"playlist_id", "pl3"}, {"playlist_image", (folder / "missing.png").string()}},
-        {{"playlist_name", "no id"}},
     }));
     ASSERT_EQ(catalogue.playlists.size(), 3u);
-    EXPECT_EQ(catalogue.playlistCount, 4u);
     auto panel = place(make<PodcastPlaceholderView>(), {0, 0, 390, 844});
 
-    panel->configure(catalogue, Podcast{"pl2", "Night"});
+    panel->configure(catalogue, episode("pl2", "Night"));
     EXPECT_TRUE(shows(*panel->collectionImageView, "Podcast/yellow_type_image"))
         << "no cover: the type picture at once";
     EXPECT_EQ(panel->collectionTitleLabel->text(), "Sleep");
     EXPECT_EQ(panel->podcastTitleLabel->text(), "Night");
 
-    panel->configure(catalogue, Podcast{"pl1", std::nullopt});
+    panel->configure(catalogue, episode("pl1", std::nullopt));
     EXPECT_TRUE(shows(*panel->collectionImageView, "Podcast/blue_type_image"))
         << "the type picture stands in while the cover loads";
     EXPECT_EQ(panel->podcastTitleLabel->text(), "") << "no title clears the label";
     run();
     ASSERT_TRUE(panel->collectionImageView->image());
     EXPECT_EQ(panel->collectionImageView->image()->size(), (CGSize{6, 6}));
-    panel->configure(catalogue, Podcast{"pl2", "Night breathing for a calmer heart"});
+    panel->configure(catalogue, episode("pl2", "Night breathing for a calmer heart"));
     UIViewRendering::writePNG(*panel, TestPaths::picture("PodcastPlaceholderView.png"), 1);
     const auto image = UIViewRendering::image(*panel);
     EXPECT_TRUE(pixelIs(*image, {10, 10}, UIColor::blackColor()));
 
-    panel->configure(catalogue, Podcast{"pl3", "Lost"});
+    panel->configure(catalogue, episode("pl3", "Lost"));
     run();
     EXPECT_TRUE(shows(*panel->collectionImageView, "Podcast/blue_type_image"))
         << "a cover that does not load leaves the type picture";
     EXPECT_EQ(panel->collectionTitleLabel->text(), "");
 
-    panel->configure(catalogue, Podcast{"pl9", "Elsewhere"});
+    panel->configure(catalogue, episode("pl9", "Elsewhere"));
     EXPECT_EQ(panel->podcastTitleLabel->text(), "Lost") << "a playlist the source lacks changes nothing";
 }
 

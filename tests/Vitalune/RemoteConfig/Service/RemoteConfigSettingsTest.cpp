@@ -125,4 +125,18 @@ TEST_F(RemoteConfigSettingsTest, MembersAreDecodedOnceAndKept) {
     EXPECT_EQ(settings->appstoreVersion(), AppstoreVersion::builtInDefault());
 }
 
+TEST_F(RemoteConfigSettingsTest, OneBadEpisodeLeavesNoPodcastCatalogue) {
+    const std::string catalogue =
+        R"({"is_podcast_available": true, "is_podcast_collections": true,
+            "is_podcast_thumbnail_result": true,
+            "playlists": [{"playlist_id": "pl1", "position": 1, "playlist_color": "#1A2B3C"}],
+            "podcasts": [{"playlist_id": "pl1", "podcast_id": 1}, {"playlist_id": "pl1"}]})";
+    EXPECT_FALSE(settingsOver({{"podcast_organic", catalogue}})->podcastSource())
+        << "the second episode has no id";
+    const auto whole = settingsOver({{"podcast_organic", std::string(catalogue).replace(
+                                                           catalogue.rfind("}]"), 2, R"(, "podcast_id": 2}])")}});
+    ASSERT_TRUE(whole->podcastSource());
+    EXPECT_EQ(whole->podcastSource()->podcasts.size(), 2u);
+}
+
 } // namespace

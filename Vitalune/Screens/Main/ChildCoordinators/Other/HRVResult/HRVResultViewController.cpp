@@ -1,6 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/Dashboard+InsightsInfoViewController.hpp"
+
 #include "Vitalune/Extensions/UIKit/AVAudioSession+Playback.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialViewController.hpp"
 #include "Vitalune/Core/UI/AppWindows.hpp"
@@ -333,7 +335,7 @@ void HRVResultViewController::playPodcast(const Podcast& podcast) {
     if (!url || !url->scheme()) return;
     const auto windows = AppWindows::ofApplication();
     const auto window = windows ? windows->mediaPlayerWindow() : nullptr;
-    const auto playlist = findPlaylist(podcast.playlist_id, model->podcastSource->playlists);
+    const auto playlist = PodcastPlaylist::find(podcast.playlist_id, model->podcastSource->playlists);
     if (!window || !playlist || !playlist->playlist_name || !podcast.podcast_title) return;
     const auto playlistName = *playlist->playlist_name;
     const auto episode = *podcast.podcast_title;
@@ -352,11 +354,5 @@ void HRVResultViewController::playPodcast(const Podcast& podcast) {
 }
 
 void HRVResultViewController::openPodcastSources(const std::vector<std::string>& sources) {
-    auto model = std::make_shared<PodcastSourceViewModel>();
-    model->source = sources;
-    model->dependencies = viewModel()->dependencies;
-    auto page = make<PodcastSourceViewController>(std::move(model));
-    page->bind();
-    page->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
-    present(page, true);
+    PodcastSourceViewController::open(*this, sources, viewModel()->dependencies);
 }

@@ -30,7 +30,7 @@ const Podcast& PodcastBannerViewModel::podcast() const {
 }
 
 const std::optional<PodcastPlaylist>& PodcastBannerViewModel::playlist() const {
-    if (!playlist_) playlist_ = findPlaylist(podcast().playlist_id, model.playlists);
+    if (!playlist_) playlist_ = PodcastPlaylist::find(podcast().playlist_id, model.playlists);
     return *playlist_;
 }
 
