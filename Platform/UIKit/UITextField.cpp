@@ -146,14 +146,29 @@ void UITextField::setInputAccessoryView(std::shared_ptr<UIView> view) {
     accessory_ = std::move(view);
 }
 
-void UITextField::setRightView(std::shared_ptr<UIView> view) {
-    if (rightView_ == view) return;
-    if (rightView_ && rightView_->superview().get() == this) rightView_->removeFromSuperview();
-    rightView_ = std::move(view);
-    if (rightView_) {
-        rightViewSize_ = rightView_->frame().size;
-        addSubview(rightView_);
+void UITextField::replaceAccessory(std::shared_ptr<UIView>& slot, CGSize& size,
+                                   std::shared_ptr<UIView> view) {
+    if (slot == view) return;
+    if (slot && slot->superview().get() == this) slot->removeFromSuperview();
+    slot = std::move(view);
+    if (slot) {
+        size = slot->frame().size;
+        addSubview(slot);
     }
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+void UITextField::setLeftView(std::shared_ptr<UIView> view) {
+    replaceAccessory(leftView_, leftViewSize_, std::move(view));
+}
+
+void UITextField::setRightView(std::shared_ptr<UIView> view) {
+    replaceAccessory(rightView_, rightViewSize_, std::move(view));
+}
+
+void UITextField::setLeftViewMode(ViewMode mode) {
+    leftViewMode_ = mode;
     setNeedsLayout();
     setNeedsDisplay();
 }
@@ -164,9 +179,9 @@ void UITextField::setRightViewMode(ViewMode mode) {
     setNeedsDisplay();
 }
 
-bool UITextField::showsRightView() const {
-    if (!rightView_) return false;
-    switch (rightViewMode_) {
+bool UITextField::shows(const std::shared_ptr<UIView>& view, ViewMode mode) const {
+    if (!view) return false;
+    switch (mode) {
     case ViewMode::never: return false;
     case ViewMode::whileEditing: return editing_;
     case ViewMode::unlessEditing: return !editing_;
@@ -175,28 +190,53 @@ bool UITextField::showsRightView() const {
     return false;
 }
 
+bool UITextField::showsLeftView() const { return shows(leftView_, leftViewMode_); }
+
+bool UITextField::showsRightView() const { return shows(rightView_, rightViewMode_); }
+
+namespace {
+
+// An accessory's own size: its frame's when it had one, else its intrinsic size.
+CGSize accessorySize(const UIView& view, CGSize kept) {
+    CGSize size = kept;
+    if (size.width <= 0 || size.height <= 0) size = view.intrinsicContentSize();
+    return {std::max<CGFloat>(size.width, 0), std::max<CGFloat>(size.height, 0)};
+}
+
+} // namespace
+
+CGRect UITextField::leftViewRect(const CGRect& bounds) const {
+    if (!leftView_) return CGRect::zero();
+    const auto size = accessorySize(*leftView_, leftViewSize_);
+    return {bounds.origin.x, bounds.origin.y + (bounds.size.height - size.height) / 2, size.width,
+            size.height};
+}
+
 CGRect UITextField::rightViewRect(const CGRect& bounds) const {
     if (!rightView_) return CGRect::zero();
-    CGSize size = rightViewSize_;
-    if (size.width <= 0 || size.height <= 0) size = rightView_->intrinsicContentSize();
-    size.width = std::max<CGFloat>(size.width, 0);
-    size.height = std::max<CGFloat>(size.height, 0);
+    const auto size = accessorySize(*rightView_, rightViewSize_);
     return {bounds.origin.x + bounds.size.width - size.width,
             bounds.origin.y + (bounds.size.height - size.height) / 2, size.width, size.height};
 }
 
 CGRect UITextField::textRect(const CGRect& bounds) const {
-    if (!showsRightView()) return bounds;
-    const auto right = rightViewRect(bounds);
-    return {bounds.origin.x, bounds.origin.y,
-            std::max<CGFloat>(right.origin.x - bounds.origin.x, 0), bounds.size.height};
+    CGFloat left = bounds.origin.x;
+    CGFloat right = bounds.origin.x + bounds.size.width;
+    if (showsLeftView()) left = leftViewRect(bounds).maxX();
+    if (showsRightView()) right = rightViewRect(bounds).origin.x;
+    return {left, bounds.origin.y, std::max<CGFloat>(right - left, 0), bounds.size.height};
 }
 
 void UITextField::layoutSubviews() {
     UIControl::layoutSubviews();
-    if (!rightView_) return;
-    rightView_->setFrame(rightViewRect(bounds()));
-    rightView_->setHidden(!showsRightView());
+    if (leftView_) {
+        leftView_->setFrame(leftViewRect(bounds()));
+        leftView_->setHidden(!showsLeftView());
+    }
+    if (rightView_) {
+        rightView_->setFrame(rightViewRect(bounds()));
+        rightView_->setHidden(!showsRightView());
+    }
 }
 
 void UITextField::insertText(const std::string& text) {
@@ -229,7 +269,15 @@ std::shared_ptr<NSAttributedString> UITextField::displayedText() const {
     auto attributes = defaultAttributes_;
     attributes.insert_or_assign(NSAttributedString::Key::font, font());
     attributes.insert_or_assign(NSAttributedString::Key::foregroundColor, textColor());
-    auto style = NSMutableParagraphStyle::make();
+    // The default attributes' paragraph style keeps its indents and line heights; the field's
+    // alignment goes over it.
+    std::shared_ptr<NSMutableParagraphStyle> style;
+    const auto given = defaultAttributes_.find(NSAttributedString::Key::paragraphStyle);
+    if (given != defaultAttributes_.end())
+        if (const auto* kept = std::get_if<std::shared_ptr<NSParagraphStyle>>(&given->second);
+            kept && *kept)
+            style = (*kept)->mutableCopy();
+    if (!style) style = NSMutableParagraphStyle::make();
     style->setAlignment(alignment_);
     attributes.insert_or_assign(NSAttributedString::Key::paragraphStyle,
                                 std::static_pointer_cast<NSParagraphStyle>(style));

@@ -4,8 +4,11 @@
 // code) begins editing and shows the keyboard; resigning ends it and hides the keyboard. Each
 // typed change is first offered to the delegate and, when accepted, sends editingChanged and tells
 // the delegate the selection changed (so does the caret placed when editing begins). Text set in
-// code sends nothing. While editing, the input accessory view sits on the keyboard. A right view (an accessory such as a button) sits at the right edge,
-// vertically centred, shown as its mode says; the text is drawn to its left. Main queue only.
+// code sends nothing. While editing, the input accessory view sits on the keyboard. A left view
+// (an icon) and a right view (an accessory such as a button) sit at their edges, vertically
+// centred, each shown as its mode says; the text is drawn between them. Typed text takes the
+// default text attributes (a paragraph style among them keeps its indents) with the field's font,
+// colour and alignment over them. Main queue only.
 
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/NSParagraphStyle.hpp"
@@ -111,15 +114,23 @@ public:
     [[nodiscard]] const std::shared_ptr<UIView>& inputAccessoryView() const { return accessory_; }
     void setInputAccessoryView(std::shared_ptr<UIView> view);
 
-    // ---- Right view: a subview of the field while set; its own size (its frame's, or its
-    // intrinsic size when the frame is empty), at the right edge, vertically centred.
+    // ---- Left view: a subview of the field while set; its own size (its frame's, or its
+    // intrinsic size when the frame is empty), at the left edge, vertically centred.
+    [[nodiscard]] const std::shared_ptr<UIView>& leftView() const { return leftView_; }
+    void setLeftView(std::shared_ptr<UIView> view);
+    [[nodiscard]] ViewMode leftViewMode() const { return leftViewMode_; }
+    void setLeftViewMode(ViewMode mode);
+    // Where the left view goes in `bounds` (empty without one).
+    [[nodiscard]] CGRect leftViewRect(const CGRect& bounds) const;
+
+    // ---- Right view: as the left view, at the right edge.
     [[nodiscard]] const std::shared_ptr<UIView>& rightView() const { return rightView_; }
     void setRightView(std::shared_ptr<UIView> view);
     [[nodiscard]] ViewMode rightViewMode() const { return rightViewMode_; }
     void setRightViewMode(ViewMode mode);
     // Where the right view goes in `bounds` (empty without one).
     [[nodiscard]] CGRect rightViewRect(const CGRect& bounds) const;
-    // Where the text goes in `bounds`: left of a shown right view.
+    // Where the text goes in `bounds`: right of a shown left view, left of a shown right view.
     [[nodiscard]] CGRect textRect(const CGRect& bounds) const;
     void layoutSubviews() override;
 
@@ -147,6 +158,10 @@ private:
                  const std::string& replacement);
     [[nodiscard]] std::shared_ptr<NSAttributedString> displayedText() const;
     [[nodiscard]] bool showsRightView() const;
+    [[nodiscard]] bool showsLeftView() const;
+    [[nodiscard]] bool shows(const std::shared_ptr<UIView>& view, ViewMode mode) const;
+    // Puts `view` in place of `slot` as a subview; `size` keeps its own size.
+    void replaceAccessory(std::shared_ptr<UIView>& slot, CGSize& size, std::shared_ptr<UIView> view);
     void selectionDidChange();
 
     std::string text_;
@@ -158,6 +173,9 @@ private:
     std::optional<NSAttributedString::Attributes> typingAttributes_;
     std::optional<std::string> contentType_;
     std::weak_ptr<UITextFieldDelegate> delegate_;
+    std::shared_ptr<UIView> leftView_;
+    CGSize leftViewSize_;
+    ViewMode leftViewMode_ = ViewMode::never;
     std::shared_ptr<UIView> rightView_;
     std::shared_ptr<UIView> accessory_;
     CGSize rightViewSize_;

@@ -58,6 +58,10 @@ BaseCoordinator::firstAppearanceAndDismissals(const std::shared_ptr<UIViewContro
     return Rx::Observable<Event>::merge({appeared, dismissSubject.asObservable()});
 }
 
+void BaseCoordinator::leaveParent() {
+    if (const auto parent = parentCoordinator_.lock()) parent->childCoordinators_.erase(identifier_);
+}
+
 void BaseCoordinator::removeChildCoordinatorsUpTheChain() {
     for (auto coordinator = shared_from_this(); coordinator;
          coordinator = coordinator->parentCoordinator()) {

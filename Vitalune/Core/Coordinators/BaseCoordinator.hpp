@@ -82,6 +82,9 @@ public:
     // the end.
     virtual void dismissAll(std::shared_ptr<UIViewController> from, Completion completion);
 
+    // Leaves the parent's children without touching the screen, for a screen the user has already
+    // taken away (a sheet swiped down, a screen swiped back); nothing without a parent.
+    void leaveParent();
     // Empties the children of this coordinator and of each of its ancestors.
     void removeChildCoordinatorsUpTheChain();
     // Drops this coordinator's children, makes its screen the root of `window` and the window key

@@ -78,23 +78,3 @@ void InstaStoryExplorerViewController::viewDidAppear(bool animated) {
     if (owner && startIndex && *startIndex < stories.size())
         owner->storyExplorerDidOpen(stories[*startIndex]);
 }
-
-namespace DashboardView {
-
-InsightsInfoViewController::InsightsInfoViewController()
-    : ClosingPlaceholderViewController("Insight") {}
-
-void InsightsInfoViewController::bind() {
-    ClosingPlaceholderViewController::bind();
-    const auto weak = weakOf(this);
-    onClose = [weak] {
-        const auto self = weak.lock();
-        if (!self || !self->storyId) return;
-        auto sorted = self->favorites;
-        std::sort(sorted.begin(), sorted.end());
-        if (const auto delegate = self->delegate.lock()) delegate->insightsInfoDidClose(sorted);
-    };
-}
-
-} // namespace DashboardView
-

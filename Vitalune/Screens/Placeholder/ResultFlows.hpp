@@ -1,13 +1,14 @@
 #pragma once
 // The screens and flows the result screen opens, by their own names, each for now the placeholder
-// screen with its name and "Continue", which closes it: the share flow, the story explorer, the
-// insight sheet, the podcast source list and the media player. Their owners replace them; the
+// screen with its name and "Continue", which closes it: the share flow, the story explorer and the
+// media player. Their owners replace them; the
 // names, the construction signatures, the subjects and the delegate calls stay. Main queue only.
 
 #include "Vitalune/Models/Insights/InstaStory.hpp"
 #include "Vitalune/Models/Storage/HealthVariability+Profile.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/InsightsInfoViewControllerDelegate.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
 #include "Foundation/URL.hpp"
@@ -78,25 +79,4 @@ public:
     void bind() override;
     void viewDidAppear(bool animated) override;
 };
-
-class InsightsInfoViewControllerDelegate {
-public:
-    virtual ~InsightsInfoViewControllerDelegate() = default;
-    // Once, when the sheet closes: the favourite ids, sorted.
-    virtual void insightsInfoDidClose(const std::vector<std::string>& favorites) = 0;
-};
-
-namespace DashboardView {
-
-// The information sheet of one story.
-class InsightsInfoViewController : public ClosingPlaceholderViewController {
-public:
-    InsightsInfoViewController();
-    std::weak_ptr<InsightsInfoViewControllerDelegate> delegate;
-    std::optional<std::string> storyId;
-    std::vector<std::string> favorites;
-    void bind() override;
-};
-
-} // namespace DashboardView
 

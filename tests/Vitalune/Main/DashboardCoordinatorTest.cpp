@@ -166,10 +166,8 @@ TEST(DashboardCoordinatorTest, EachSingleStepRouteOpensItsFlowWithItsTransitionA
         }
         closeAll(*coordinator);
         if (std::string(c.name) == "device interest") {
-            // Its close offers the connect screen for watches; that one is closed here too.
-            EXPECT_TRUE(std::dynamic_pointer_cast<HealthKitTwoScreenViewController>(MainApp::top()));
-            UIWindow::keyWindow()->rootViewController()->dismiss(false);
-            closeAll(*coordinator);
+            // Only the Apple answer offers the connect screen, not a close.
+            EXPECT_FALSE(std::dynamic_pointer_cast<HealthKitTwoScreenViewController>(MainApp::top()));
         }
         EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(MainApp::top()))
             << "back on the dashboard";

@@ -7,6 +7,7 @@
 #include "UIKit/UITextField.hpp"
 #include "UIKit/UITextView.hpp"
 #include "UIKit/UIToolbar.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <string>
@@ -224,6 +225,49 @@ TEST_F(UITextFieldTest, TheRightViewSitsAtTheRightEdgeAsItsModeSaysAndTakesTaps)
 }
 
 namespace {
+
+TEST_F(UITextFieldTest, TheLeftViewSitsAtTheLeftEdgeAndTypedTextKeepsTheDefaultIndent) {
+    const auto icon = std::make_shared<UIView>(CGRect{0, 0, 24, 24});
+    field->setLeftView(icon);
+    field->setLeftViewMode(UITextField::ViewMode::always);
+    field->setRightView(std::make_shared<UIView>(CGRect{0, 0, 50, 50}));
+    field->setRightViewMode(UITextField::ViewMode::always);
+    window->layoutIfNeeded();
+    EXPECT_EQ(icon->superview(), field);
+    EXPECT_EQ(icon->frame(), (CGRect{0, 10, 24, 24}));
+    EXPECT_EQ(field->textRect(field->bounds()), (CGRect{24, 0, 276, 44}));
+    field->setLeftViewMode(UITextField::ViewMode::whileEditing);
+    window->layoutIfNeeded();
+    EXPECT_TRUE(icon->isHidden());
+    EXPECT_EQ(field->textRect(field->bounds()), (CGRect{0, 0, 300, 44}));
+    field->setLeftViewMode(UITextField::ViewMode::always);
+    field->setRightView(nullptr);
+
+    // Placeholder and typed text both start 12 points into the text area, right of the icon.
+    const auto indented = NSMutableParagraphStyle::make();
+    indented->setFirstLineHeadIndent(12);
+    const NSAttributedString::Attributes attributes{
+        {NSAttributedString::Key::paragraphStyle, std::shared_ptr<NSParagraphStyle>(indented)},
+        {NSAttributedString::Key::foregroundColor, UIColor::blackColor()}};
+    field->setAttributedPlaceholder(NSAttributedString::make("WWW", attributes));
+    field->setDefaultTextAttributes(attributes);
+    field->setBackgroundColor(UIColor::whiteColor());
+    const auto firstInk = [this] {
+        window->layoutIfNeeded();
+        const auto picture = UIViewRendering::image(*field);
+        for (CGFloat x = 0; x < 350; ++x)
+            for (CGFloat y = 0; y < 44; ++y)
+                if (const auto c = picture->pixelColor({x + 0.5, y + 0.5});
+                    c && c->alpha() > 0.5 && c->red() < 0.5)
+                    return x;
+        return CGFloat(-1);
+    };
+    const auto placeholderInk = firstInk();
+    EXPECT_GE(placeholderInk, 36);
+    EXPECT_LT(placeholderInk, 40);
+    field->setText("WWW");
+    EXPECT_EQ(firstInk(), placeholderInk);
+}
 
 TEST_F(UITextFieldTest, APasteIsOfferedAsOneChangeAtTheEnd) {
     field->setText("1");

@@ -107,6 +107,26 @@ TEST_F(PresentationTest, PresentingWhilePresentingIsRefusedWithALogLine) {
     EXPECT_EQ(first->presentedViewController(), second);
 }
 
+TEST_F(PresentationTest, PresentingWhileThePresentersDismissalRunsIsRefusedUntilItHasEnded) {
+    const auto sheet = screen("sheet");
+    const auto next = screen("next");
+    root->present(sheet, true);
+    RunLoop::main().advance(1);
+    bool shown = false;
+    sheet->dismiss(true, [&] { root->present(next, true, [&] { shown = true; }); });
+    RunLoop::main().advance(0.1);
+    ASSERT_TRUE(sheet->isBeingDismissed());
+    root->present(next, true);
+    EXPECT_TRUE(Console::shared().contains("Presentation refused: RecordingViewController already "
+                                           "presents RecordingViewController"));
+    EXPECT_EQ(next->presentingViewController(), nullptr);
+
+    // Asked again from the dismissal's completion, it is shown.
+    RunLoop::main().advance(2);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(root->presentedViewController(), next);
+}
+
 TEST_F(PresentationTest, TransitionsRunOnTheClock) {
     const auto sheet = screen("sheet");
     sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);

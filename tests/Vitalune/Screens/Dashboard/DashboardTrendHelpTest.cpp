@@ -4,6 +4,7 @@
 
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UIPresentationController.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/TrendHelp/Dashboard+TrendHelp+SummaryNormalStateView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/TrendHelp/Dashboard+TrendHelpViewController.hpp"
@@ -235,6 +236,10 @@ TEST_F(DashboardTrendHelpTest, WithoutTheServiceTheSheetKeepsItsFirstContents) {
     advance(1);
     EXPECT_EQ(window->rootViewController()->presentedViewController(), controller)
         << "the close button has no action";
+    // The default modal style leaves the swipe down as the way out.
+    EXPECT_TRUE(controller->presentationController()->swipeToDismiss());
+    advance(1);
+    EXPECT_FALSE(window->rootViewController()->presentedViewController());
 }
 
 TEST_F(DashboardTrendHelpTest, TheSheetRenders) {

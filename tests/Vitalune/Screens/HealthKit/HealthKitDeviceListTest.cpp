@@ -10,6 +10,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIInput.hpp"
@@ -147,6 +148,33 @@ TEST_F(HealthKitDeviceListTest, ALongTitleWrapsAndARowWithoutIconKeepsItsName) {
     EXPECT_EQ(row->iconImageView->image(), nullptr);
     EXPECT_EQ(row->titleLabel->text(), "Ring");
     EXPECT_GT(row->titleLabel->frame().width(), 0);
+}
+
+TEST(HealthKitDeviceCardTest, ACardIs56HighWithItsIconTenFromTheLeftWhateverTheTitle) {
+    Foundation::Process::launch();
+    Foundation::Console::shared().setEcho(false);
+    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    window->makeKeyAndVisible();
+    for (const char* title : {"Polar", "A device whose name is far too long to fit on one line"}) {
+        SCOPED_TRACE(title);
+        const auto card =
+            make<ListView::ItemView>(UIImage::named("Dashboard/Insights/ico_polar"), title);
+        window->addSubview(card);
+        card->makeConstraints([](ConstraintMaker& make) {
+            make.top().left().equalToSuperview();
+            make.width().equalTo(300);
+        });
+        window->layoutIfNeeded();
+        EXPECT_EQ(card->frame().height(), 56);
+        EXPECT_EQ(card->iconImageView->frame(), (CGRect{10, 12, 32, 32}));
+        EXPECT_EQ(card->titleLabel->frame().minX(), 52);
+        EXPECT_EQ(card->titleLabel->frame().maxX(), 300);
+        EXPECT_TRUE(card->titleLabel->adjustsFontSizeToFitWidth());
+        EXPECT_EQ(card->titleLabel->minimumScaleFactor(), 0.5);
+        EXPECT_EQ(card->layer()->cornerRadius(), 10);
+        card->removeFromSuperview();
+    }
+    Foundation::Process::terminate();
 }
 
 } // namespace

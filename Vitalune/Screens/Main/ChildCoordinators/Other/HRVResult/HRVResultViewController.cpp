@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/Dashboard+InsightsInfoViewController.hpp"
 
 #include "Vitalune/Extensions/UIKit/AVAudioSession+Playback.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialViewController.hpp"
@@ -297,10 +298,7 @@ void HRVResultViewController::openStoryExplorer(std::size_t index,
 }
 
 void HRVResultViewController::openInsightSheet(const std::string& storyId) {
-    auto sheet = make<DashboardView::InsightsInfoViewController>();
-    sheet->storyId = storyId;
-    sheet->favorites = sortedFavorites();
-    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    auto sheet = make<DashboardView::InsightsInfoViewController>(storyId, sortedFavorites());
     sheet->delegate = std::static_pointer_cast<HRVResultViewController>(shared_from_this());
     sheet->bind();
     present(sheet, true);

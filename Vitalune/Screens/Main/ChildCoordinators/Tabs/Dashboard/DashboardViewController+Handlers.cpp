@@ -5,6 +5,9 @@
 
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/HowToMeasureWatch/Dashboard+HowToMeasureWatchInfoView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/Dashboard+InsightsInfoViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/DashboardView+MesuringDeviceInfoViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityBlack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+Challenge.hpp"
@@ -253,16 +256,15 @@ void DashboardViewController::openStory(std::size_t index, const std::vector<Ins
 }
 
 void DashboardViewController::openArticle(const std::string& storyId) {
-    const auto sheet = make<DashboardView::InsightsInfoViewController>();
-    sheet->storyId = storyId;
-    sheet->favorites = sortedFavorites();
+    const auto sheet = make<DashboardView::InsightsInfoViewController>(storyId, sortedFavorites());
     sheet->delegate = weakSelf();
     presentSheet(*this, sheet);
 }
 
 void DashboardViewController::openInsightsInfo() {
     track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::healthInsightsTapped()));
-    presentSheet(*this, make<DashboardView::InsightsInfoViewController>());
+    presentSheet(*this, make<DashboardView::InsightsInfoViewController>(std::nullopt,
+                                                                       std::vector<std::string>{}));
 }
 
 void DashboardViewController::openMeasuringDeviceInfo() {
@@ -299,6 +301,11 @@ void DashboardViewController::storyExplorerDidOpen(const InstaStory::Item& story
 
 void DashboardViewController::insightsInfoDidClose(const std::vector<std::string>& favorites) {
     favoritesDidChange(favorites);
+}
+
+void DashboardViewController::didTapHealthKitConnect(
+    const std::shared_ptr<UINavigationController>& navigationController) {
+    viewModel()->healthKitConnectFromMeasuringDeviceScreenTappedSubject.onNext(navigationController);
 }
 
 // ---- Cards and panels -------------------------------------------------------------------------

@@ -8,7 +8,8 @@
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Models/PodcastSource.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/DashboardView+DetailViewViewController.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/DashboardView+MesuringDeviceInfoViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/MesuringDeviceInfoViewControllerDelegate.hpp"
+#include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewModel.hpp"
 
@@ -99,6 +100,9 @@ public:
     void storyExplorerDidClose(const std::vector<std::string>& favorites) override;
     void storyExplorerDidOpen(const InstaStory::Item& story) override;
     void insightsInfoDidClose(const std::vector<std::string>& favorites) override;
+    // Hands the sheet's navigation controller to the view model, which runs the connection flow.
+    void didTapHealthKitConnect(
+        const std::shared_ptr<UINavigationController>& navigationController) override;
 
     // ---- Cards and panels (DashboardViewController+Handlers.cpp) -------------------------------
     void closeSurveyCard();

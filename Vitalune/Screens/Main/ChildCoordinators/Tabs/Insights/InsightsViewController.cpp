@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsViewController.hpp"
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/Dashboard+InsightsInfoViewController.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
@@ -182,10 +183,7 @@ void RootViewController::presentCourse(const InsightsView::CoursePage& page,
 }
 
 void RootViewController::openArticle(const std::string& id) {
-    auto sheet = make<DashboardView::InsightsInfoViewController>();
-    sheet->storyId = id;
-    sheet->favorites = sortedFavorites();
-    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    auto sheet = make<DashboardView::InsightsInfoViewController>(id, sortedFavorites());
     sheet->delegate = std::static_pointer_cast<RootViewController>(shared_from_this());
     sheet->bind();
     present(sheet, true);

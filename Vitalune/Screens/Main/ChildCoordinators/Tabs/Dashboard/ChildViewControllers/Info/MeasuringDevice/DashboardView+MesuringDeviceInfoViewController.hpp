@@ -1,31 +1,30 @@
 #pragma once
-// The two information screens the dashboard's health-insight cards open, for now in their least
-// form: a plain screen with its title and "Continue", which closes it. The measuring-device screen
-// has a delegate the dashboard sets (it calls it nothing yet). Main queue only.
+// The measuring-device sheet, the root of its own navigation controller (bar hidden, taking no
+// touches) presented over the full screen. Close dismisses it; the full-list line presents the
+// Apple Health device list above it; connect hands the sheet's navigation controller to the
+// delegate, which runs the connection flow inside it (again at every tap). Keeps nothing. Main
+// queue only.
 
-#include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
+#include "Vitalune/Core/UI/AppViewModel.hpp"
+#include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/Dashboard+MeasuringDeviceInfoView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/MesuringDeviceInfoViewControllerDelegate.hpp"
 
 #include <memory>
 
 namespace DashboardView {
 
-class MesuringDeviceInfoViewControllerDelegate {
+class MesuringDeviceInfoViewController
+    : public AppViewController<MesuringDeviceInfoView, AppViewModel> {
 public:
-    virtual ~MesuringDeviceInfoViewControllerDelegate() = default;
-};
+    ~MesuringDeviceInfoViewController() override;
 
-// How to connect a measuring device.
-class MesuringDeviceInfoViewController : public ClosingPlaceholderViewController {
-public:
-    MesuringDeviceInfoViewController() : ClosingPlaceholderViewController("Measuring devices") {}
+    // Held weakly.
     std::weak_ptr<MesuringDeviceInfoViewControllerDelegate> delegate;
-};
 
-// How to measure with a watch.
-class HowToMeasureWatchInfoViewController : public ClosingPlaceholderViewController {
-public:
-    HowToMeasureWatchInfoViewController()
-        : ClosingPlaceholderViewController("Measuring with a watch") {}
+    [[nodiscard]] bool isNavigationBarHidden() const override { return true; }
+    [[nodiscard]] bool isNavigationBarInteractionEnabled() const override { return false; }
+    void viewDidLoad() override;
 };
 
 } // namespace DashboardView

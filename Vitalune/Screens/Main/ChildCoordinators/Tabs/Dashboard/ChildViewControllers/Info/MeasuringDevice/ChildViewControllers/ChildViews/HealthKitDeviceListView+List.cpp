@@ -1,9 +1,11 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/ChildViewControllers/ChildViews/HealthKitDeviceListView+List.hpp"
 
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIFont.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
+#include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 
 HealthKitDeviceListView::ListView::ListView(std::string title, std::vector<Item> items)
     : AppSubView(CGRect{}), items_(std::move(items)) {
@@ -48,21 +50,22 @@ HealthKitDeviceListView::ListView::ItemView::ItemView(std::shared_ptr<UIImage> i
 }
 
 void HealthKitDeviceListView::ListView::ItemView::setupViews() {
+    setBackgroundColor(UIColor::make("#EDF1F3").value_or(UIColor::lightGrayColor()));
+    layer()->setCornerRadius(10);
+    setClipsToBounds(true);
     iconImageView->setContentMode(UIViewContentMode::scaleAspectFill);
-    iconImageView->setClipsToBounds(true);
-    titleLabel->setTextColor(UIColor::make("#293F53").value_or(UIColor::blackColor()));
-    titleLabel->setFont(UIFont::make("SFProDisplay-Semibold", 17).value_or(UIFont::systemFont(17)));
-    titleLabel->setAdjustsFontSizeToFitWidth(true);
-    titleLabel->setMinimumScaleFactor(0.5);
+    styleDarkTitleLabel(*titleLabel);
     addSubview(iconImageView);
     addSubview(titleLabel);
-    iconImageView->makeConstraints([](ConstraintMaker& make) {
-        make.left().top().bottom().equalToSuperview();
+    makeConstraints([](ConstraintMaker& make) { make.height().equalTo(56); });
+    iconImageView->makeConstraints([this](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(10);
         make.size().equalTo(CGSize{iconSide, iconSide});
+        make.centerY().equalTo(titleLabel->centerYAnchor());
     });
     titleLabel->makeConstraints([this](ConstraintMaker& make) {
-        make.left().equalTo(iconImageView->rightAnchor()).offset(12);
-        make.right().lessThanOrEqualToSuperview();
         make.centerY().equalToSuperview();
+        make.left().equalTo(iconImageView->rightAnchor()).offset(10);
+        make.right().equalToSuperview();
     });
 }

@@ -33,10 +33,11 @@ private:
     std::vector<Item> items_;
 };
 
-// A row of a device list: the icon at the left, the name beside it.
+// A card of a device list, 56 points high on a light rounded ground: the icon 10 points from the
+// left, the name beside it in the dark title style (shrinking to half its size to fit).
 class HealthKitDeviceListView::ListView::ItemView : public AppSubView {
 public:
-    static constexpr CGFloat iconSide = 40;
+    static constexpr CGFloat iconSide = 32;
 
     ItemView(std::shared_ptr<UIImage> image, std::string title);
 
