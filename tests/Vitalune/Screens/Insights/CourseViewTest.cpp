@@ -5,11 +5,14 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
 
 #include "Vitalune/Reusable/GradientView.hpp"
+#include "Vitalune/Reusable/MediaPlayer/AVLocalPlayerItem.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Services/Course/CourseService.hpp"
 #include "Vitalune/Services/Storage/StorageService.hpp"
 
+#include "AVFoundation/AVPlayer.hpp"
+#include "AVFoundation/AVPlayerLayer.hpp"
 #include "Backend/Analytics.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
@@ -24,6 +27,7 @@
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 
+#include "Support/MediaFiles.hpp"
 #include "Support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -33,6 +37,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using InsightsView::CourseView;
 using InsightsViewController::CourseViewController;
@@ -425,6 +431,35 @@ TEST(CourseServiceDeathTest, ACorruptStoreStopsNamingItAndIsLeftInPlace) {
     std::ifstream in(path, std::ios::binary);
     const std::string kept((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(kept, std::string(4096, 'x'));
+    Foundation::Process::terminate();
+}
+
+// A story video's bytes played from memory through the local player item, as the slide plays
+// what the cache holds.
+TEST(LocalPlayerItemPlaybackTest, PlaysAClipHeldInMemory) {
+    Foundation::Process::launch();
+    Foundation::Console::shared().setEcho(false);
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("local-item-test-" + std::to_string(::getpid()));
+    const auto clip = writeTestClip(folder, "slide.mp4", 64, 36, 4, 5);
+    std::ifstream in(clip, std::ios::binary);
+    Foundation::Data bytes((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove_all(folder);
+    const auto item = AVLocalPlayerItem::make(std::move(bytes), "audio/mpeg", "mp4");
+    ASSERT_TRUE(item);
+    const auto player = std::make_shared<AVPlayer>(item);
+    const auto layer = std::make_shared<AVPlayerLayer>(player);
+    player->setVolume(0);
+    player->play();
+    Foundation::RunLoop::main().advance(1);
+    EXPECT_EQ(item->status(), AVPlayerItemStatus::readyToPlay);
+    EXPECT_NEAR(CMTimeGetSeconds(item->duration()), 4, 0.3);
+    bool ready = false;
+    const auto token = layer->observeReadyForDisplay([&](bool value) { ready = value; });
+    Foundation::RunLoop::main().advance(0.5);
+    EXPECT_TRUE(ready) << "a video read from the buffer";
+    EXPECT_GT(CMTimeGetSeconds(player->currentTime()), 1);
+    EXPECT_FALSE(item->resourceLoaderDelegate->mediaData->empty());
     Foundation::Process::terminate();
 }
 
