@@ -32,7 +32,8 @@ Course sixtyLessons(std::vector<LessonReport>& reports) {
         lesson.durationSeconds = 120 + i;
         lesson.title = LocalizedString::english("Lesson number " + std::to_string(i));
         course._lessons.push_back(lesson);
-        reports.push_back({course.id, lesson.id, lesson, i == 31 ? 40.0 : 0.0, i % 3 == 0, i == 31});
+        reports.push_back(
+            {course.id, lesson.id, lesson, i == 31 ? 40.0 : 0.0, i % 3 == 0, i == 31});
     }
     return course;
 }
@@ -60,9 +61,9 @@ void BM_CoursePageConfigureLayoutAndRenderAt3x(benchmark::State& state) {
             window->layoutIfNeeded();
             benchmark::DoNotOptimize(UIViewRendering::renderFrame(*window, frames));
         }
-        state.counters["ms per update"] = benchmark::Counter(
-            static_cast<double>(state.iterations()) / 1000.0,
-            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["ms per update"] =
+            benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
     Foundation::Process::terminate();
 }

@@ -7,6 +7,10 @@
 #include "EndToEndSupport.hpp"
 #include "TestFolder.hpp"
 
+#include "Foundation/Console.hpp"
+#include "KeyValueCache/Storage.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIWindow.hpp"
 #include "Vitalune/Services/Storage/StorageService.hpp"
 #include "Vitalune/Services/Storage/StoredObjects.hpp"
 
@@ -17,6 +21,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,6 +70,10 @@ protected:
         std::ifstream in(clip, std::ios::binary);
         clipBytes.assign(std::istreambuf_iterator<char>(in), {});
         server = std::make_unique<httplib::Server>();
+        server->Get("/s1b.mp4", [](const httplib::Request&, httplib::Response& response) {
+            ++slideFetches;
+            response.set_content(clipBytes, "video/mp4");
+        });
         server->Get("/lesson.mp4", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(clipBytes, "video/mp4");
         });
@@ -141,6 +150,7 @@ protected:
     static inline std::unique_ptr<httplib::Server> server;
     static inline std::thread serving;
     static inline int port = 0;
+    static inline std::atomic<int> slideFetches = 0;
 };
 
 TEST_F(CourseEndToEnd, TheCardOpensTheCourseWhoseLessonLeftAtHalfAMinuteResumesAfterARelaunch) {
@@ -192,6 +202,63 @@ TEST_F(CourseEndToEnd, TheCardOpensTheCourseWhoseLessonLeftAtHalfAMinuteResumesA
     EXPECT_TRUE(quarterShown(reopened)) << reopened;
     const auto watched = report.substr(reopened.size());
     EXPECT_NE(watched.find("\"100%\""), std::string::npos) << watched;
+}
+
+// A finger on the "Sleep" card's title (the topic chip "Sleep" would take a tap by its text).
+void tapSleepCard(AppDriver& driver, std::ostream& out) {
+    driver.run(*AppStep::parse("print"), out);
+    std::ostringstream report;
+    driver.run(*AppStep::parse("print"), report);
+    const auto title = frameOf(report.str(), "Sleep");
+    ASSERT_TRUE(title) << report.str();
+    UIInput::tap(AppDriver::visibleWindowsFrontFirst().front(), {title->midX(), title->midY()});
+    driver.wait(2);
+}
+
+// The "Sleep" story of the insights tab, its second slide a video on the local server: opening
+// the card fetches it into the cache once; after a relaunch the card finds it there.
+TEST_F(CourseEndToEnd, AStoryCardsVideoIsFetchedOnceIntoTheCacheAndFoundAfterARelaunch) {
+    auto made = options();
+    made.sandbox = folder / "story-sandbox";
+    std::filesystem::remove_all(made.sandbox);
+    std::ifstream in(TestPaths::fromBuildFolder(VITALUNE_TEST_FIXTURES) / "insights" /
+                     "remote-config.json");
+    auto catalogue = nlohmann::json::parse(in);
+    const auto slide = "http://127.0.0.1:" + std::to_string(port) + "/s1b.mp4";
+    auto story = nlohmann::json::parse(catalogue["story_sleep_1"].get<std::string>());
+    story["slides"][1]["url"] = slide;
+    catalogue["story_sleep_1"] = story.dump();
+    made.remoteConfig = writeRemoteDocument(folder, {{"startup_measurement", "none"}}, catalogue);
+    const auto lines = [] {
+        std::vector<std::string> found;
+        for (const auto& line : Foundation::Console::shared().lines())
+            if (line.rfind("Slide video ", 0) == 0) found.push_back(line);
+        return found;
+    };
+    slideFetches = 0;
+    {
+        AppDriver driver(made);
+        std::ostringstream printed;
+        run(driver,
+            "answer tracking allow\ntap \"Continue\"\ntap \"Continue\"\ntap \"Continue\"\n"
+            "tap \"Accept all\"\ntap \"Continue\"\ntap #tab.insights\nwait 2\n",
+            printed);
+        tapSleepCard(driver, printed);
+        EXPECT_EQ(slideFetches, 1);
+        EXPECT_EQ(lines(), (std::vector<std::string>{
+                               "Slide video " + slide + " started downloading.",
+                               "Slide video " + slide + " has been downloaded successfully."}));
+        const auto entry = made.sandbox / "Library" / "Caches" / "DiskCache" /
+                           KeyValueCache::Storage::fileName(slide);
+        EXPECT_TRUE(std::filesystem::exists(entry)) << entry;
+        EXPECT_GT(std::filesystem::file_size(entry), clipBytes.size()) << "the bytes and the key";
+    }
+    AppDriver again(made);
+    std::ostringstream printed;
+    run(again, "tap #tab.insights\nwait 2\n", printed);
+    tapSleepCard(again, printed);
+    EXPECT_EQ(slideFetches, 1) << "nothing fetched again";
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Slide video " + slide + " alrerady downloaded"}));
 }
 
 } // namespace course_end_to_end

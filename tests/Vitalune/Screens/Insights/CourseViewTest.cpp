@@ -439,8 +439,8 @@ TEST(CourseServiceDeathTest, ACorruptStoreStopsNamingItAndIsLeftInPlace) {
 TEST(LocalPlayerItemPlaybackTest, PlaysAClipHeldInMemory) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("local-item-test-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("local-item-test-" + std::to_string(::getpid()));
     const auto clip = writeTestClip(folder, "slide.mp4", 64, 36, 4, 5);
     std::ifstream in(clip, std::ios::binary);
     Foundation::Data bytes((std::istreambuf_iterator<char>(in)), {});
