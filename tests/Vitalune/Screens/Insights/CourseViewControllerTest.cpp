@@ -436,6 +436,24 @@ TEST_P(CoursePageTest, AnUnplayableLessonReportsNothingAndChangesNothingStored) 
     }
 }
 
+TEST_P(CoursePageTest, ALessonAddedAfterTheFirstVisitIsListedFreshAndPlayable) {
+    auto three = lessons();
+    three._lessons.pop_back(); // l4 comes later
+    std::vector<LessonReport> stored;
+    for (const auto& l : three.lessonsInOrder())
+        stored.push_back(report(l, 10, true));
+    service->saveLessonReports(stored);
+    open();
+    EXPECT_EQ(describe(page->reports()),
+              "l1 10 viewed -, l2 10 viewed -, l3 10 viewed -, l4 0 - -");
+    EXPECT_EQ(page->rootView()->lessonView->items().size(), 4u);
+    EXPECT_EQ(page->rootView()->infoView->infoLabel->text(),
+              "4 days \u2022 4 Lessons \u2022 1.2K Enrolled");
+    playRow(3, 5);
+    EXPECT_EQ(describe(page->reports()),
+              "l1 10 viewed -, l2 10 viewed -, l3 10 viewed -, l4 5 - last");
+}
+
 INSTANTIATE_TEST_SUITE_P(FromAFileAndAServer, CoursePageTest,
                          ::testing::Values(Served::file, Served::web), [](const auto& info) {
                              return info.param == Served::file ? "File" : "Server";
