@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Foundation {
@@ -53,6 +54,16 @@ public:
     [[nodiscard]] ObservationToken addObserver(Notification::Name name,
                                                std::optional<DispatchQueue> queue, Block block);
 
+    // Calls `selector` for every notification of `name` from `object` (from any sender when it is
+    // null), at once on the poster's thread, for as long as `observer` lives and until
+    // removeObserver(observer). Registering twice delivers twice.
+    void addObserver(const std::shared_ptr<void>& observer, Block selector, Notification::Name name,
+                     const std::shared_ptr<void>& object = nullptr);
+    // Ends every registration of `observer` made by the call above.
+    void removeObserver(const void* observer);
+    // How many such registrations `observer` has.
+    [[nodiscard]] std::size_t registrationCount(const void* observer);
+
 private:
     using Slot = detail::ObserverSlot<const Notification&>;
     struct Entry {
@@ -61,8 +72,9 @@ private:
         std::shared_ptr<Slot> slot;
     };
 
-    std::mutex mutex_; // guards entries_
+    std::mutex mutex_; // guards entries_ and registrations_
     std::vector<Entry> entries_;
+    std::vector<std::pair<const void*, ObservationToken>> registrations_;
 };
 
 } // namespace Foundation

@@ -17,6 +17,7 @@
 #include "Rx/Disposable.hpp"
 #include "Rx/Observable.hpp"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -42,6 +43,21 @@ public:
     // the transfer at once, wherever it is.
     Rx::Disposable perform(Request request, Foundation::DispatchQueue completionQueue,
                            Completion completion) const;
+
+    // What a download hands over: the temporary file the body was written to (removed once the
+    // completion returns) and the response without its body.
+    struct Download {
+        std::filesystem::path location;
+        Response response;
+    };
+    using DownloadCompletion = std::function<void(const Result<Download>&)>;
+
+    // Sends `request` like perform() and writes the body into a new file under the sandbox's
+    // temporary folder; `completion` runs once on `completionQueue` with the file and the response
+    // (any status), or with the errors of perform(), or a Foundation::FileError when the file
+    // cannot be written.
+    Rx::Disposable download(Request request, Foundation::DispatchQueue completionQueue,
+                            DownloadCompletion completion) const;
 
     // A cold stream that sends `request` anew for each subscription and delivers one Response and
     // completion, or one of the errors above, on the client's background queue (observeOn to move

@@ -65,6 +65,7 @@ AppSettings AppSettings::load(const std::filesystem::path& settingsResource,
         readText(*object, settingsResource, "twitterPage", settings.twitterPage);
         readText(*object, settingsResource, "websiteHost", settings.websiteHost);
         readText(*object, settingsResource, "journalHost", settings.journalHost);
+        readText(*object, settingsResource, "reverseDomainPrefix", settings.reverseDomainPrefix);
         readText(*object, settingsResource, "studyMaintainHealth", settings.studyMaintainHealth);
         readText(*object, settingsResource, "studyManageHeartDisease",
                  settings.studyManageHeartDisease);
@@ -107,6 +108,7 @@ std::ostream& operator<<(std::ostream& out, const AppSettings& settings) {
                << ", twitterPage: " << shown(settings.twitterPage)
                << ", websiteHost: " << shown(settings.websiteHost)
                << ", journalHost: " << shown(settings.journalHost)
+               << ", reverseDomainPrefix: " << shown(settings.reverseDomainPrefix)
                << ", studyMaintainHealth: " << shown(settings.studyMaintainHealth)
                << ", studyManageHeartDisease: " << shown(settings.studyManageHeartDisease)
                << ", studyLowerBP: " << shown(settings.studyLowerBP)

@@ -48,6 +48,8 @@ struct AppSettings {
     // start of the readiness article's and the guideline's addresses.
     std::string websiteHost;
     std::string journalHost;
+    // The app's reverse-domain prefix, which names its own work queues ("org.example.app").
+    std::string reverseDomainPrefix;
     // The published studies behind the questionnaire's goal charts (lowering stress has none).
     std::string studyMaintainHealth;
     std::string studyManageHeartDisease;

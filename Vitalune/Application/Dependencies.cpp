@@ -11,6 +11,7 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/HeartHealthExport/HeartHealthExportService.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService+DownloadService.hpp"
 #include "Vitalune/Services/Network/NetworkService.hpp"
 #include "Vitalune/Services/Notification/NotificationService.hpp"
 #include "Vitalune/Services/RateUs/RateUsService.hpp"
@@ -170,6 +171,7 @@ Dependencies::Dependencies(std::optional<LaunchOptions> options) {
     rateUsService = std::make_shared<RateUsService>(remoteConfigService, sessionService);
     SocialKits::SocialNetworkKit::shared()->setDataProcessingOptions({""}, 0, 0);
     instaContentService = InstaContentService::make(remoteConfigService, userService);
+    instaContentService->downloadService->queueNamePrefix = appSettings_.reverseDomainPrefix;
     heartHealthExportService = std::make_shared<HeartHealthExportService>();
     videoService = std::make_shared<VideoService>(std::make_shared<VideoPreloaderService>());
     courseService = std::make_shared<CourseService>();

@@ -8,34 +8,33 @@
 #include <ostream>
 
 void sortByLessonOrder(std::vector<LessonReport>& reports) {
-    std::stable_sort(reports.begin(), reports.end(), [](const auto& a, const auto& b) {
-        return a.lesson.order < b.lesson.order;
-    });
+    std::stable_sort(reports.begin(), reports.end(),
+                     [](const auto& a, const auto& b) { return a.lesson.order < b.lesson.order; });
 }
 
 std::ostream& operator<<(std::ostream& out, const LessonReport& report) {
     return out << "{report " << report.courseId << "/" << report.id << " order "
                << report.lesson.order << " progress " << report.progress
-               << (report.isViewed ? " viewed" : "") << (report.isLastOpened ? " last" : "")
-               << "}";
+               << (report.isViewed ? " viewed" : "") << (report.isLastOpened ? " last" : "") << "}";
 }
 
 Rx::Observable<std::vector<LessonReport>> CourseService::lessonReports(const Course& course) {
     const auto store = storageService.open(StorageService::Kind::lessonReport);
     const auto& type = LessonReportDB::objectType();
-    const auto lessons = course.lessonsInOrder();
+    const auto stored = type.fromRecords(store->objects(type.schema()));
+    // One report per lesson of the course, so a lesson added after the first visit is listed and
+    // playable; stored objects of lessons that are gone stay stored, unlisted.
     std::vector<LessonReport> reports;
-    for (const auto& stored : type.fromRecords(store->objects(type.schema()))) {
-        if (stored.courseId != course.id) continue;
-        const auto lesson = std::find_if(lessons.begin(), lessons.end(),
-                                         [&](const auto& l) { return l.id == stored.id; });
-        if (lesson == lessons.end()) continue;
-        reports.push_back({stored.courseId, stored.id, *lesson, static_cast<double>(stored.progress),
-                           stored.isViewed, stored.isLastOpened});
-    }
-    sortByLessonOrder(reports);
-    if (reports.empty()) {
-        for (const auto& lesson : lessons) reports.push_back({course.id, lesson.id, lesson});
+    for (const auto& lesson : course.lessonsInOrder()) {
+        const auto found = std::find_if(stored.begin(), stored.end(), [&](const auto& object) {
+            return object.courseId == course.id && object.id == lesson.id;
+        });
+        if (found == stored.end()) {
+            reports.push_back({course.id, lesson.id, lesson});
+            continue;
+        }
+        reports.push_back({found->courseId, found->id, lesson, static_cast<double>(found->progress),
+                           found->isViewed, found->isLastOpened});
     }
     return Rx::Observable<std::vector<LessonReport>>::just(std::move(reports));
 }
@@ -56,8 +55,7 @@ void CourseService::saveLessonReports(const std::vector<LessonReport>& reports) 
     StorageService::writeWithoutNotifying(store,
                                           [records, &type](ObjectStore::Transaction& transaction) {
                                               for (const auto& record : records)
-                                                  transaction.remove(type.schema(),
-                                                                     record["id"]);
+                                                  transaction.remove(type.schema(), record["id"]);
                                               transaction.add(records);
                                           })
         .subscribe()

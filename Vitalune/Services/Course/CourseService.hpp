@@ -18,10 +18,10 @@ public:
     CourseService(const CourseService&) = delete;
     CourseService& operator=(const CourseService&) = delete;
 
-    // One list, then completion: the stored reports of the course's lessons sorted by lesson
-    // order (stored objects naming no lesson of the course are left out); when none is stored, a
-    // fresh report per lesson (progress 0, neither viewed nor last opened). Computed before the
-    // stream is returned.
+    // One list, then completion: one report per lesson of the course in ascending order, the
+    // stored object of that lesson id and course where there is one, else a fresh report
+    // (progress 0, neither viewed nor last opened). Stored objects naming no lesson of the course
+    // are left out and stay stored. Computed before the stream is returned.
     [[nodiscard]] Rx::Observable<std::vector<LessonReport>> lessonReports(const Course& course);
     // Replaces, in one write transaction, the stored object of each report's lesson id (whatever
     // its course) with the report; the progress is kept as a 32-bit float. A failed write keeps

@@ -1,5 +1,7 @@
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 
+#include "Vitalune/Services/InstaContent/InstaContentService+DownloadService.hpp"
+
 #include "Vitalune/Models/RemoteConfig/RemoteConfigDecodingError.hpp"
 #include "Vitalune/Services/Firestore/DocumentCollectionPath.hpp"
 #include "Vitalune/Services/Firestore/FirestoreFetcherService.hpp"
@@ -309,9 +311,16 @@ void InstaContentService::prefetchVideos(const InstaStory::Item& item) {
     std::vector<std::string> links;
     for (const auto& slide : item.slides())
         if (hasExtension(slide._url, {"avi", "mp4"})) links.push_back(slide._url);
-    // The links count as requested even while the video store is absent and nothing is
-    // looked up or fetched.
-    (void)newRequests(links, veryHighStoriesVideoRequests);
+    // The links count as requested even while the cache is absent and nothing is looked up.
+    for (const auto& url : newRequests(links, veryHighStoriesVideoRequests)) {
+        const auto cache = downloadService->storage();
+        if (!cache) continue;
+        cache->entry(url.absoluteString(),
+                     [weak = std::weak_ptr<DownloadService>(downloadService),
+                      url](const DownloadService::LookupResult& result) {
+                         if (const auto service = weak.lock()) service->cacheLookupFinished(result, url);
+                     });
+    }
 }
 
 void InstaContentService::loadCourses() {

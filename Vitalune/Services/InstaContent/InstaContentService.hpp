@@ -90,15 +90,9 @@ public:
         const std::shared_ptr<TagService> tagService;
     };
 
-    // Fetches story videos into the video store and reports each one that is there. The store
-    // is not built yet (storage() is absent), so nothing is fetched or reported.
-    class DownloadService {
-    public:
-        // Called with each video that is in the store; set once by the content service.
-        std::function<void(const Foundation::URL&)> completionHandler;
-        // The store of video bytes keyed by a video link's text; absent until it exists.
-        [[nodiscard]] std::shared_ptr<void> storage() const { return nullptr; }
-    };
+    // Fetches story videos into the key-value cache "DiskCache" and reports each one there
+    // (InstaContentService+DownloadService.hpp).
+    class DownloadService;
 
     // Community posts, likes and comments; their screens are not built yet.
     class CommunityService {

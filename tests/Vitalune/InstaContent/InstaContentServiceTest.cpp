@@ -4,6 +4,7 @@
 // the course query.
 
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService+DownloadService.hpp"
 #include "Vitalune/Services/Firestore/Query+Rx.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigSessionSource.hpp"

@@ -54,10 +54,10 @@ TEST_F(CourseTest, AbbreviatedCountStrings) {
         const char* expected;
     };
     const Case cases[] = {
-        {0, "en_US", "0"},          {999, "en_US", "999"},         {1000, "en_US", "1K"},
-        {1250, "en_US", "1.2K"},    {1500, "en_US", "1.5K"},       {999999, "en_US", "1000K"},
-        {2500000, "en_US", "2.5M"}, {3000000000, "en_US", "3B"},   {-1500, "en_US", "-1.5K"},
-        {1500, "de_DE", "1,5K"},    {-999, "en_US", "-999"},       {1350, "en_US", "1.4K"},
+        {0, "en_US", "0"},          {999, "en_US", "999"},       {1000, "en_US", "1K"},
+        {1250, "en_US", "1.2K"},    {1500, "en_US", "1.5K"},     {999999, "en_US", "1000K"},
+        {2500000, "en_US", "2.5M"}, {3000000000, "en_US", "3B"}, {-1500, "en_US", "-1.5K"},
+        {1500, "de_DE", "1,5K"},    {-999, "en_US", "-999"},     {1350, "en_US", "1.4K"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + " " + c.locale);
@@ -76,7 +76,8 @@ TEST_F(CourseTest, DecodesEveryKeyAndKeepsTheLessonsInDocumentOrder) {
     EXPECT_EQ(course.duration, "7 days");
     EXPECT_DOUBLE_EQ(course.rating, 4.5);
     EXPECT_EQ(course.likesCount, 12);
-    EXPECT_EQ(course.lessonsLikesCount, (std::map<std::string, std::int64_t>{{"l1", 3}, {"l2", 4}}));
+    EXPECT_EQ(course.lessonsLikesCount,
+              (std::map<std::string, std::int64_t>{{"l1", 3}, {"l2", 4}}));
     EXPECT_EQ(course.dailyDuration, 5);
     EXPECT_EQ(course.studentsCount, 1250);
     EXPECT_TRUE(course.isShown);
@@ -102,15 +103,28 @@ TEST_F(CourseTest, BadDocumentsFailNamingTheKey) {
         {"null lessons", [](json& d) { d["lessons"] = nullptr; }, "lessons"},
         {"order as text", [](json& d) { d["order"] = "2"; }, "order"},
         {"likes per lesson as a list",
-         [](json& d) { d["lessons_likes_count_array"] = json::array({1, 2}); },
+         [](json& d) {
+             d["lessons_likes_count_array"] = json::array({1, 2});
+         },
          "lessons_likes_count_array"},
         {"a lesson without a title", [](json& d) { d["lessons"][1].erase("title"); },
          "lessons[1].title"},
         {"a lesson order as text", [](json& d) { d["lessons"][0]["order"] = "1"; },
          "lessons[0].order"},
         {"null thumbnail", [](json& d) { d["thumbnail_url"] = nullptr; }, nullptr},
-        {"a lesson without its optional keys",
-         [](json& d) { d["lessons"][0].erase("video_url"); }, nullptr},
+        {"a lesson without its optional keys", [](json& d) { d["lessons"][0].erase("video_url"); },
+         nullptr},
+        {"a lesson's optional keys null",
+         [](json& d) {
+             for (const char* key : {"duration_sec", "video_url", "thumbnail_url"})
+                 d["lessons"][0][key] = nullptr;
+         },
+         nullptr},
+        {"a lesson without an id", [](json& d) { d["lessons"][0].erase("id"); }, "lessons[0].id"},
+        {"a lesson without an order", [](json& d) { d["lessons"][1].erase("order"); },
+         "lessons[1].order"},
+        {"a lesson without a description", [](json& d) { d["lessons"][0].erase("description"); },
+         "lessons[0].description"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +148,8 @@ TEST_F(CourseTest, CodingKeysMatchTheirTextsExactly) {
     EXPECT_EQ(Course::codingKey("Students_count"), std::nullopt);
     EXPECT_EQ(Course::codingKey("documentID"), std::nullopt);
     EXPECT_EQ(Course::stringValue(Course::CodingKeys::_lessons), "lessons");
-    EXPECT_EQ(Course::Lesson::codingKey("duration_sec"), Course::Lesson::CodingKeys::durationSeconds);
+    EXPECT_EQ(Course::Lesson::codingKey("duration_sec"),
+              Course::Lesson::CodingKeys::durationSeconds);
     EXPECT_EQ(Course::Lesson::codingKey("durationSeconds"), std::nullopt);
 }
 

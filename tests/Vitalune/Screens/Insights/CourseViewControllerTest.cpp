@@ -104,9 +104,11 @@ std::string describe(const std::vector<LessonReport>& reports) {
 TEST(CourseProgressRulesTest, LeavingAndFinishingLessonsMarkTheLessonToResumeById) {
     const auto lessons = course().lessonsInOrder();
     std::vector<LessonReport> fresh;
-    for (const auto& l : lessons) fresh.push_back(report(l));
+    for (const auto& l : lessons)
+        fresh.push_back(report(l));
     auto viewed = fresh;
-    for (auto& r : viewed) r.isViewed = true;
+    for (auto& r : viewed)
+        r.isViewed = true;
 
     struct Case {
         const char* name;
@@ -119,18 +121,35 @@ TEST(CourseProgressRulesTest, LeavingAndFinishingLessonsMarkTheLessonToResumeByI
     gaps[2].lesson.order = 7; // l3 moved to 7
     gaps[3].lesson.order = 9;
     const Case cases[] = {
-        {"lesson 2 left at 42.5 s", [&] { auto r = fresh; r[0].isLastOpened = true; return r; }(),
+        {"lesson 2 left at 42.5 s",
+         [&] {
+             auto r = fresh;
+             r[0].isLastOpened = true;
+             return r;
+         }(),
          fresh[1], 42.5, "l1 0 - -, l2 42.5 - last, l3 0 - -, l4 0 - -"},
         {"a watched lesson left early counts as not watched", viewed, viewed[2], 10,
          "l1 0 viewed -, l2 0 viewed -, l3 10 - last, l4 0 viewed -"},
         {"lesson 2 of four finished", fresh, report(lessons[1], 12), std::nullopt,
          "l1 0 - -, l2 12 viewed -, l3 0 - last, l4 0 - -"},
         {"the last finished with lesson 1 unviewed",
-         [&] { auto r = viewed; r[0].isViewed = false; return r; }(), viewed[3], std::nullopt,
-         "l1 0 - last, l2 0 viewed -, l3 0 viewed -, l4 0 viewed -"},
-        {"every other lesson viewed", [&] { auto r = viewed; r[1].isLastOpened = true; return r; }(),
+         [&] {
+             auto r = viewed;
+             r[0].isViewed = false;
+             return r;
+         }(),
+         viewed[3], std::nullopt, "l1 0 - last, l2 0 viewed -, l3 0 viewed -, l4 0 viewed -"},
+        {"every other lesson viewed",
+         [&] {
+             auto r = viewed;
+             r[1].isLastOpened = true;
+             return r;
+         }(),
          viewed[0], std::nullopt, "l1 0 viewed -, l2 0 viewed last, l3 0 viewed -, l4 0 viewed -"},
-        {"a stored list missing the lesson played", {fresh[0], fresh[2]}, fresh[1], 5,
+        {"a stored list missing the lesson played",
+         {fresh[0], fresh[2]},
+         fresh[1],
+         5,
          "l1 0 - -, l2 5 - last, l3 0 - -"},
         {"orders with gaps", gaps, gaps[2], std::nullopt,
          "l1 0 - -, l2 0 - -, l3 0 viewed -, l4 0 - last"},
@@ -186,7 +205,8 @@ protected:
         });
         port = server->bind_to_any_port("127.0.0.1");
         serving = std::thread([] { server->listen_after_bind(); });
-        while (!server->is_running()) std::this_thread::yield();
+        while (!server->is_running())
+            std::this_thread::yield();
     }
     static void TearDownTestSuite() {
         server->stop();
@@ -242,7 +262,7 @@ protected:
     }
     // Plays the lesson of row `index` for `seconds` after the player is up, then taps "Done".
     void playRow(std::size_t index, double seconds) {
-        tapButton(page->rootView()->lessonButtons.at(index));
+        tapButton(page->rootView()->lessonView->items().at(index)->button);
         advance(0.3);
         advance(seconds);
         ASSERT_TRUE(systemPlayer());
@@ -276,16 +296,21 @@ TEST_P(CoursePageTest, AFirstVisitStartsLessonOneFromTheBeginning) {
     open();
     EXPECT_EQ(describe(page->reports()), "l1 0 - -, l2 0 - -, l3 0 - -, l4 0 - -");
     EXPECT_EQ(actionTitle(), "Start Course");
-    EXPECT_EQ(page->rootView()->infoLabel->text(), "4 days \u2022 4 Lessons \u2022 1.2K Enrolled");
-    // The column's parts keep their own heights: title 18 pt below the picture, the info line 8
-    // below the title, the action bar 17 below it (the gap of an empty description), and the
-    // button 16 into the bar.
+    EXPECT_EQ(page->rootView()->infoView->infoLabel->text(),
+              "4 days \u2022 4 Lessons \u2022 1.2K Enrolled");
+    // The column's parts keep their own heights: the info block under the picture with its
+    // title 18 pt in, the info line 8 below the title, the block ending 3 below the description,
+    // the action bar right under it and its button 16 into the bar.
     const auto& view = *page->rootView();
-    EXPECT_EQ(view.headerImageView->frame().height(), 340) << "a notched phone";
-    EXPECT_EQ(view.titleLabel->frame().minY(), view.headerImageView->frame().maxY() + 18);
-    EXPECT_EQ(view.infoLabel->frame().height(), view.infoLabel->intrinsicContentSize().height);
-    EXPECT_EQ(view.infoLabel->frame().minY(), view.titleLabel->frame().maxY() + 8);
-    EXPECT_EQ(view.actionView->frame().minY(), view.infoLabel->frame().maxY() + 17);
+    const auto& info = *view.infoView;
+    EXPECT_EQ(view.headerView->frame().height(), 340) << "a notched phone";
+    EXPECT_EQ(info.frame().minY(), view.headerView->frame().maxY());
+    EXPECT_EQ(info.titleLabel->frame().minY(), 18);
+    EXPECT_EQ(info.infoLabel->frame().height(), info.infoLabel->intrinsicContentSize().height);
+    EXPECT_EQ(info.infoLabel->frame().minY(), info.titleLabel->frame().maxY() + 8);
+    EXPECT_EQ(info.descriptionLabel->frame().minY(), info.infoLabel->frame().maxY() + 14);
+    EXPECT_EQ(info.frame().height(), info.descriptionLabel->frame().maxY() + 3);
+    EXPECT_EQ(view.actionView->frame().minY(), info.frame().maxY());
     EXPECT_EQ(view.actionView->button->frame().minY(), 16);
     EXPECT_EQ(view.actionView->frame().height(), 104);
     tapButton(page->rootView()->actionView->button);
@@ -338,7 +363,7 @@ TEST_P(CoursePageTest, ADoubleTapOnCloseClosesOnce) {
 
 TEST_P(CoursePageTest, AFinishedLessonMarksTheNextAndTellsTheDelegateOnce) {
     open();
-    tapButton(page->rootView()->lessonButtons.at(1));
+    tapButton(page->rootView()->lessonView->items().at(1)->button);
     advance(301);
     EXPECT_EQ(presenter->completed, 1);
     EXPECT_EQ(describe(page->reports()), "l1 0 - -, l2 0 viewed -, l3 0 - last, l4 0 - -");
@@ -348,7 +373,8 @@ TEST_P(CoursePageTest, AFinishedLessonMarksTheNextAndTellsTheDelegateOnce) {
 TEST_P(CoursePageTest, ReplayIsStoredOnlyByTheCloseButton) {
     CourseService seed;
     auto stored = std::vector<LessonReport>{};
-    for (const auto& l : lessons().lessonsInOrder()) stored.push_back(report(l, 0, true));
+    for (const auto& l : lessons().lessonsInOrder())
+        stored.push_back(report(l, 0, true));
     stored[2].isLastOpened = false;
     seed.saveLessonReports(stored);
     run();
@@ -392,7 +418,7 @@ TEST_P(CoursePageTest, AnUnplayableLessonReportsNothingAndChangesNothingStored) 
         open();
         auto shown = page->reports();
         shown[0].lesson._video_url = address(name);
-        page->rootView()->itemTappedSubject.onNext(shown[0]);
+        page->rootView()->lessonView->itemTappedSubject.onNext(shown[0]);
         advance(3.3);
         ASSERT_TRUE(systemPlayer());
         EXPECT_EQ(systemPlayer()->player()->currentItem()->status(), AVPlayerItemStatus::failed);
@@ -410,9 +436,26 @@ TEST_P(CoursePageTest, AnUnplayableLessonReportsNothingAndChangesNothingStored) 
     }
 }
 
+TEST_P(CoursePageTest, ALessonAddedAfterTheFirstVisitIsListedFreshAndPlayable) {
+    auto three = lessons();
+    three._lessons.pop_back(); // l4 comes later
+    std::vector<LessonReport> stored;
+    for (const auto& l : three.lessonsInOrder())
+        stored.push_back(report(l, 10, true));
+    service->saveLessonReports(stored);
+    open();
+    EXPECT_EQ(describe(page->reports()),
+              "l1 10 viewed -, l2 10 viewed -, l3 10 viewed -, l4 0 - -");
+    EXPECT_EQ(page->rootView()->lessonView->items().size(), 4u);
+    EXPECT_EQ(page->rootView()->infoView->infoLabel->text(),
+              "4 days \u2022 4 Lessons \u2022 1.2K Enrolled");
+    playRow(3, 5);
+    EXPECT_EQ(describe(page->reports()),
+              "l1 10 viewed -, l2 10 viewed -, l3 10 viewed -, l4 5 - last");
+}
+
 INSTANTIATE_TEST_SUITE_P(FromAFileAndAServer, CoursePageTest,
-                         ::testing::Values(Served::file, Served::web),
-                         [](const auto& info) {
+                         ::testing::Values(Served::file, Served::web), [](const auto& info) {
                              return info.param == Served::file ? "File" : "Server";
                          });
 

@@ -17,6 +17,7 @@
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UILabel.hpp"
+#include "UIKit/UIStackView.hpp"
 
 #include <filesystem>
 #include <optional>

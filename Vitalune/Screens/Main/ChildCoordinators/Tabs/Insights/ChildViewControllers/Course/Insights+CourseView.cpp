@@ -1,184 +1,88 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseView.hpp"
 
-#include "Vitalune/Core/Device/Device.hpp"
-#include "Vitalune/Reusable/NukeImageView.hpp"
+#include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
-#include "QuartzCore/CALayer.hpp"
+#include "Rx/Observable.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIControl+Rx.hpp"
-#include "UIKit/UIFont.hpp"
 #include "UIKit/UIImage.hpp"
-#include "UIKit/UILabel.hpp"
 #include "UIKit/UILayoutGuide.hpp"
-#include "UIKit/UIScrollView.hpp"
+#include "UIKit/UIScrollView+Rx.hpp"
 #include "UIKit/UIStackView.hpp"
+#include "UIKit/UIViewPropertyAnimator.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace InsightsView {
 
 namespace {
 
-UIColor named(const char* name, UIColor fallback) { return UIColor::named(name).value_or(fallback); }
+// How far the info block and action bar come up, and the lessons down, as they appear.
+constexpr CGFloat appearanceShift = 30;
 
-std::shared_ptr<UIButton> imageButton(const char* normal, const char* selected = nullptr) {
-    auto button = std::make_shared<UIButton>(UIButton::ButtonType::custom);
-    button->setImage(UIImage::named(normal));
-    if (selected) button->setImage(UIImage::named(selected), UIControlState::selected);
-    return button;
+std::shared_ptr<UIImage> original(const char* name) {
+    const auto image = UIImage::named(name);
+    return image ? image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal) : nullptr;
 }
 
-// "7 days • 4 Lessons • 1.2K Enrolled": the course's own lesson count, not the reports'.
-std::string infoText(const Course& course) {
-    return course.duration + " \u2022 " + std::to_string(course._lessons.size()) + " Lessons \u2022 " +
-           abbreviatedCountString(course.studentsCount) + " Enrolled";
-}
-
-std::string lessonRowTitle(const LessonReport& report) {
-    std::string title = std::to_string(report.lesson.order) + ". " + report.lesson.title.current();
-    if (report.isViewed) title += "  \u2713";
-    return title;
+void shift(UIView& view, CGFloat dy) {
+    auto frame = view.frame();
+    frame.origin.y += dy;
+    view.setFrame(frame);
 }
 
 } // namespace
 
-CourseView::ActionView::State CourseView::ActionView::state(const std::vector<LessonReport>& lessons) {
-    if (std::any_of(lessons.begin(), lessons.end(), [](const auto& r) { return r.isLastOpened; }))
-        return State::resume;
-    if (std::any_of(lessons.begin(), lessons.end(), [](const auto& r) { return r.isViewed; }))
-        return State::replay;
-    return State::start;
-}
-
-const char* CourseView::ActionView::title(State state) {
-    switch (state) {
-    case State::start: return "Start Course";
-    case State::resume: return "Resume Course";
-    case State::replay: return "Replay Course";
-    }
-    return "Start Course";
-}
-
-const char* CourseView::ActionView::text(State state) {
-    switch (state) {
-    case State::start: return "start";
-    case State::resume: return "resume";
-    case State::replay: return "replay";
-    }
-    return "start";
-}
-
-void CourseView::ActionView::setup() {
-    AppSubView::setup();
-    button = std::make_shared<UIButton>(UIButton::ButtonType::custom);
-    button->setImage(UIImage::named("Insights/Course/ico_lesson_play"));
-    button->setTitleColor(UIColor::whiteColor());
-    button->setTitleColor(UIColor(0.5, 0.5, 0.5, 1), UIControlState::highlighted);
-    button->titleLabel()->setFont(UIFont::make("SFProText-Semibold", 17)
-                                      .value_or(UIFont::systemFont(17, UIFont::Weight::semibold)));
-    button->setImageEdgeInsets({0, -12, 0, 0});
-    button->setBackgroundColor(UIColor::make("#214852").value_or(UIColor::blueColor()));
-    button->layer()->setCornerRadius(12);
-    const auto separator = std::make_shared<UIView>();
-    separator->setBackgroundColor(UIColor::make("#E9E9E9").value_or(UIColor::lightGrayColor()));
-    addSubview(button);
-    addSubview(separator);
-    button->makeConstraints([](ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(16);
-        make.left().right().equalToSuperview().inset(16);
-        make.height().equalTo(48);
-    });
-    separator->makeConstraints([this](ConstraintMaker& make) {
-        make.height().equalTo(1);
-        make.left().right().equalToSuperview().inset(16);
-        make.bottom().equalTo(button->bottomAnchor()).offset(23);
-        make.bottom().equalToSuperview().offset(-17);
-    });
-    configure({});
-}
-
-void CourseView::ActionView::configure(const std::vector<LessonReport>& lessons) {
-    state_ = state(lessons);
-    button->setTitle(title(state_));
-}
-
-Rx::Observable<CourseView::ActionView::State> CourseView::ActionView::stateTapped() {
-    std::weak_ptr<ActionView> weak = std::static_pointer_cast<ActionView>(shared_from_this());
-    return tap(button).flatMap([weak](const std::monostate&) {
-        const auto self = weak.lock();
-        if (!self) return Rx::Observable<State>::empty();
-        return Rx::Observable<State>::just(self->state_);
-    });
+CGAffineTransform CourseView::headerTransform(double y, double height) {
+    const double d = std::abs(y);
+    const double s = (height + d) / height;
+    const double t = y + (height * s - height) / 2;
+    if (!(t < 0)) return CGAffineTransform::identity();
+    return CGAffineTransform::scale(s, s).translatedBy(0, t / s);
 }
 
 void CourseView::setup() {
     AppView::setup();
-    setBackgroundColor(UIColor::whiteColor());
-    closeButton = imageButton("Insights/Course/ico_close");
-    favoritesButton =
-        imageButton("Insights/Course/ico_favorite", "Insights/Course/ico_favorite_added");
+    closeButton = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    closeButton->setImage(original("Insights/Course/ico_close"));
     closeButton->setAccessibilityIdentifier("course.close");
+    favoritesButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    favoritesButton->setImage(UIImage::named("Insights/Course/ico_favorite"));
+    favoritesButton->setImage(UIImage::named("Insights/Course/ico_favorite_added"),
+                              UIControlState::selected);
+    favoritesButton->setAdjustsImageWhenHighlighted(false);
+    favoritesButton->setAdjustsImageWhenDisabled(false);
     favoritesButton->setAccessibilityIdentifier("course.favorite");
-    scrollView = std::make_shared<UIScrollView>();
-    headerImageView = std::make_shared<NukeImageView>();
-    headerImageView->setBackgroundColor(UIColor::make("#AAB7C2").value_or(UIColor::grayColor()));
-    headerImageView->setContentMode(UIViewContentMode::scaleAspectFill);
-    headerImageView->setClipsToBounds(true);
-    titleLabel = std::make_shared<UILabel>();
-    titleLabel->setNumberOfLines(0);
-    titleLabel->setTextColor(named("primary_medium_black", UIColor::blackColor()));
-    titleLabel->setFont(UIFont::make("SFProDisplay-Bold", 28)
-                            .value_or(UIFont::systemFont(28, UIFont::Weight::bold)));
-    infoLabel = std::make_shared<UILabel>();
-    infoLabel->setTextColor(named("primary_gray", UIColor::grayColor()));
-    infoLabel->setFont(UIFont::make("SFProText-Semibold", 15)
-                           .value_or(UIFont::systemFont(15, UIFont::Weight::semibold)));
+    scrollView = std::make_shared<OneTouchScrollView>();
+    scrollView->setContentInsetAdjustmentBehavior(
+        UIScrollViewContentInsetAdjustmentBehavior::never);
+    scrollView->setShowsHorizontalScrollIndicator(false);
+    scrollView->setShowsVerticalScrollIndicator(false);
+    scrollView->setAlwaysBounceVertical(true);
+    headerView = make<HeaderView>();
+    infoView = make<InfoView>();
     actionView = make<ActionView>();
     actionView->setHidden(true);
-    lessonStack = std::make_shared<UIStackView>();
-    lessonStack->setAxis(UILayoutConstraintAxis::vertical);
-    lessonStack->setSpacing(8);
+    lessonView = make<LessonView>();
+    stackView = std::make_shared<UIStackView>(
+        std::vector<std::shared_ptr<UIView>>{headerView, infoView, actionView, lessonView});
+    stackView->setAxis(UILayoutConstraintAxis::vertical);
+    stackView->setSpacing(0);
 
-    const auto content = std::make_shared<UIView>();
+    setBackgroundColor(UIColor::whiteColor());
     addSubview(scrollView);
-    scrollView->addSubview(content);
-    for (const auto& part : std::vector<std::shared_ptr<UIView>>{headerImageView, titleLabel,
-                                                                 infoLabel, actionView, lessonStack})
-        content->addSubview(part);
     addSubview(favoritesButton);
     addSubview(closeButton);
+    scrollView->addSubview(stackView);
     scrollView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    // The column is as tall as what it holds (the scroll view's content size follows it), so
-    // the labels keep their own heights.
-    content_ = content;
-    content->makeConstraints([this](ConstraintMaker& make) {
-        make.top().left().equalToSuperview();
-        make.width().equalTo(scrollView);
-    });
-    headerImageView->makeConstraints([](ConstraintMaker& make) {
+    // The column keeps its own height; the content size follows it at each layout pass.
+    stackView->makeConstraints([this](ConstraintMaker& make) {
         make.top().left().right().equalToSuperview();
-        make.height().equalTo(Device::hasNotch() ? 340 : 200);
-    });
-    titleLabel->makeConstraints([this](ConstraintMaker& make) {
-        make.top().equalTo(headerImageView->bottomAnchor()).offset(18);
-        make.left().right().equalToSuperview().inset(16);
-    });
-    infoLabel->makeConstraints([this](ConstraintMaker& make) {
-        make.top().equalTo(titleLabel->bottomAnchor()).offset(8);
-        make.left().right().equalToSuperview().inset(16);
-    });
-    // Below the info line: the gap to the (absent) description and the block's bottom margin.
-    actionView->makeConstraints([this](ConstraintMaker& make) {
-        make.top().equalTo(infoLabel->bottomAnchor()).offset(17);
-        make.left().right().equalToSuperview();
-    });
-    lessonStack->makeConstraints([this](ConstraintMaker& make) {
-        make.top().equalTo(actionView->bottomAnchor());
-        make.left().right().equalToSuperview().inset(16);
-        make.bottom().equalToSuperview().offset(-20);
+        make.width().equalTo(scrollView);
     });
     favoritesButton->makeConstraints([this](ConstraintMaker& make) {
         make.top().equalTo(safeAreaLayoutGuide()->topAnchor()).offset(5);
@@ -190,7 +94,7 @@ void CourseView::setup() {
         make.right().equalToSuperview().offset(-10);
         make.size().equalTo(CGSize{40, 40});
     });
-
+    bindHeaderStretch();
     std::weak_ptr<CourseView> weak = std::static_pointer_cast<CourseView>(shared_from_this());
     tap(favoritesButton)
         .subscribe([weak](const std::monostate&) {
@@ -199,9 +103,54 @@ void CourseView::setup() {
         .disposed(disposeBag);
 }
 
+void CourseView::bindHeaderStretch() {
+    layoutIfNeeded();
+    const double height = HeaderView::height();
+    std::weak_ptr<HeaderView> header = headerView;
+    contentOffset(scrollView)
+        .share(1)
+        .subscribe([header, height](const CGPoint& offset) {
+            if (const auto view = header.lock())
+                view->setTransform(headerTransform(offset.y, height));
+        })
+        .disposed(disposeBag);
+}
+
 void CourseView::layoutSubviews() {
     AppView::layoutSubviews();
-    if (const auto content = content_.lock()) scrollView->setContentSize(content->frame().size);
+    auto insets = scrollView->contentInset();
+    insets.bottom = safeAreaInsets().bottom + 20;
+    scrollView->setContentInset(insets);
+    scrollView->setContentSize(stackView->frame().size);
+}
+
+void CourseView::draw(const CGRect& rect) {
+    AppView::draw(rect);
+    if (didOnce) return;
+    runAppearance();
+}
+
+void CourseView::runAppearance() {
+    didOnce = true;
+    for (const auto& view :
+         std::initializer_list<std::shared_ptr<UIView>>{infoView, actionView, lessonView})
+        view->setAlpha(0);
+    shift(*infoView, appearanceShift);
+    shift(*actionView, appearanceShift);
+    shift(*lessonView, -appearanceShift);
+    std::weak_ptr<CourseView> weak = std::static_pointer_cast<CourseView>(shared_from_this());
+    appearance_ = std::make_shared<UIViewPropertyAnimator>(
+        0.8, CGPoint{0.25, 0.1}, CGPoint{0.25, 1.0}, [weak] {
+            const auto self = weak.lock();
+            if (!self) return;
+            for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{
+                     self->infoView, self->actionView, self->lessonView})
+                view->setAlpha(1);
+            shift(*self->infoView, -appearanceShift);
+            shift(*self->actionView, -appearanceShift);
+            shift(*self->lessonView, appearanceShift);
+        });
+    appearance_->startAnimation();
 }
 
 void CourseView::toggleFavorite() {
@@ -217,33 +166,9 @@ void CourseView::toggleFavorite() {
 void CourseView::configure(const Course& course, const std::vector<LessonReport>& lessons,
                            std::vector<std::string> favoriteIds) {
     courseId = course.id;
-    titleLabel->setText(course.title.current());
-    infoLabel->setText(infoText(course));
+    infoView->configure(course);
     actionView->configure(lessons);
-    lessons_ = lessons;
-    for (const auto& row : lessonButtons) lessonStack->removeArrangedSubview(row);
-    for (const auto& row : lessonButtons) row->removeFromSuperview();
-    lessonButtons.clear();
-    std::weak_ptr<CourseView> weak = std::static_pointer_cast<CourseView>(shared_from_this());
-    for (std::size_t i = 0; i < lessons.size(); ++i) {
-        auto row = std::make_shared<UIButton>(UIButton::ButtonType::custom);
-        row->setTitle(lessonRowTitle(lessons[i]));
-        row->setTitleColor(named("primary_medium_black", UIColor::blackColor()));
-        row->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::left);
-        row->setContentEdgeInsets({0, 16, 0, 16});
-        row->layer()->setCornerRadius(10);
-        row->setBackgroundColor(lessons[i].isLastOpened
-                                    ? UIColor::make("#E8F1FB").value_or(UIColor::whiteColor())
-                                    : UIColor::make("#F4F6F8").value_or(UIColor::whiteColor()));
-        row->makeConstraints([](ConstraintMaker& make) { make.height().equalTo(52); });
-        row->addTarget(UIControlEvents::touchUpInside, [weak, i] {
-            const auto self = weak.lock();
-            if (!self || i >= self->lessons_.size()) return;
-            self->itemTappedSubject.onNext(self->lessons_[i]);
-        });
-        lessonStack->addArrangedSubview(row);
-        lessonButtons.push_back(row);
-    }
+    lessonView->configure(lessons);
     actionView->setHidden(lessons.empty());
     favorites = std::move(favoriteIds);
     favoritesButton->setSelected(std::find(favorites.begin(), favorites.end(), courseId) !=

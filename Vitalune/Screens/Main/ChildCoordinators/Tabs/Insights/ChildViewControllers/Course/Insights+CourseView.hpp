@@ -1,88 +1,77 @@
 #pragma once
-// The course page's root view, in its least form: the course picture, title and key figures, the
-// action button (start, resume or replay), one row per lesson, and the favourite and close
-// buttons above. Filled by configure(course:lessons:favorites:); the owner listens to its taps
-// and reads `favorites` back when the page closes. Main queue only.
+// The course page's root view: the header picture (stretching while the content is pulled down),
+// the info block, the action bar and the lesson list in one scrolling column, with the favourite
+// and close buttons floating above. Filled by configure(course:lessons:favorites:); the owner
+// listens to its taps and reads `favorites` back when the page closes. The info block, action bar
+// and lessons slide and fade in once, at the first draw. Main queue only.
 
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Course.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ChildViews/Insights+Course+Action.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ChildViews/Insights+Course+Header.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ChildViews/Insights+Course+Info.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ChildViews/Lesson/Insights+Course+Lesson.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ReusableViews/Insights+Course+GradientedStack.hpp"
 #include "Vitalune/Services/Course/LessonReport.hpp"
 
-#include "Rx/Observable.hpp"
-#include "Rx/PublishSubject.hpp"
+#include "CoreGraphics/CGAffineTransform.hpp"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class NukeImageView;
+class OneTouchScrollView;
 class UIButton;
-class UILabel;
-class UIScrollView;
 class UIStackView;
+class UIViewPropertyAnimator;
 
 namespace InsightsView {
 
 class CourseView : public AppView {
 public:
-    // The action button: what it offers, read from the reports.
-    class ActionView : public AppSubView {
-    public:
-        enum class State { start, resume, replay };
-
-        using AppSubView::AppSubView;
-
-        // "resume" when a report is last opened, else "replay" when one is viewed, else "start".
-        [[nodiscard]] static State state(const std::vector<LessonReport>& lessons);
-        // The button's fixed English title of each state.
-        [[nodiscard]] static const char* title(State state);
-        // The analytics text of each state: "start", "resume", "replay".
-        [[nodiscard]] static const char* text(State state);
-
-        void configure(const std::vector<LessonReport>& lessons);
-        [[nodiscard]] State currentState() const { return state_; }
-        // The state at each tap of the button.
-        [[nodiscard]] Rx::Observable<State> stateTapped();
-
-        std::shared_ptr<UIButton> button;
-
-    protected:
-        void setup() override;
-
-    private:
-        State state_ = State::start;
-    };
+    using HeaderView = CourseViewParts::HeaderView;
+    using InfoView = CourseViewParts::InfoView;
+    using ActionView = CourseViewParts::ActionView;
+    using LessonView = CourseViewParts::LessonView;
+    using GradientedStackView = CourseViewParts::GradientedStackView;
 
     using AppView::AppView;
+    [[nodiscard]] std::string className() const override { return "CourseView"; }
+
+    // The header's transform for a vertical content offset `y` and header height `height`:
+    // pulled down (y < 0) it scales by (H + |y|) / H about its centre and moves by y + |y| / 2,
+    // so it grows while its top stays put; otherwise the identity.
+    [[nodiscard]] static CGAffineTransform headerTransform(double y, double height);
 
     void configure(const Course& course, const std::vector<LessonReport>& lessons,
                    std::vector<std::string> favorites);
 
     std::shared_ptr<UIButton> closeButton;
     std::shared_ptr<UIButton> favoritesButton;
-    std::shared_ptr<UIScrollView> scrollView;
-    std::shared_ptr<NukeImageView> headerImageView;
-    std::shared_ptr<UILabel> titleLabel;
-    std::shared_ptr<UILabel> infoLabel;
+    std::shared_ptr<OneTouchScrollView> scrollView;
+    std::shared_ptr<UIStackView> stackView;
+    std::shared_ptr<HeaderView> headerView;
+    std::shared_ptr<InfoView> infoView;
+    std::shared_ptr<LessonView> lessonView;
     std::shared_ptr<ActionView> actionView;
-    std::shared_ptr<UIStackView> lessonStack;
-    // One button per shown lesson, in display order.
-    std::vector<std::shared_ptr<UIButton>> lessonButtons;
-    // Each tapped lesson row's report.
-    Rx::PublishSubject<LessonReport> itemTappedSubject;
-
+    // The appearance animation has run.
+    bool didOnce = false;
     std::string courseId;
     // Favourite ids: handed in by the owner, edited by the favourite button, read back by it.
     std::vector<std::string> favorites;
 
+    void layoutSubviews() override;
+    void draw(const CGRect& rect) override;
+
 protected:
     void setup() override;
-    void layoutSubviews() override;
 
 private:
+    void bindHeaderStretch();
     void toggleFavorite();
-    std::vector<LessonReport> lessons_;
-    std::weak_ptr<UIView> content_; // the scrolling column, owned by the scroll view
+    void runAppearance();
+
+    std::shared_ptr<UIViewPropertyAnimator> appearance_;
 };
 
 } // namespace InsightsView

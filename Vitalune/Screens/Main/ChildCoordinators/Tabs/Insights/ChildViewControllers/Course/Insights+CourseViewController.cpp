@@ -32,37 +32,11 @@ void removeReport(std::vector<LessonReport>& reports, const std::string& id) {
     if (found != reports.end()) reports.erase(found);
 }
 
-bool isZero(const CGRect& rect) { return rect == CGRect::zero(); }
+bool isZero(const CGRect& rect) {
+    return rect == CGRect::zero();
+}
 
 } // namespace
-
-CourseViewController::Animator::Animator(bool presenting, Course course,
-                                         std::shared_ptr<UIImage> image, CGRect frame)
-    : isPresenting(presenting), item(std::move(course)), sourceImage(std::move(image)),
-      sourceImageViewFrame(frame) {}
-
-Foundation::TimeInterval CourseViewController::Animator::transitionDuration(
-    const std::shared_ptr<UIViewControllerContextTransitioning>&) {
-    return duration;
-}
-
-void CourseViewController::Animator::animateTransition(
-    const std::shared_ptr<UIViewControllerContextTransitioning>& context) {
-    const auto key = isPresenting ? UITransitionContextViewKey::to : UITransitionContextViewKey::from;
-    const auto page = context->view(key);
-    if (!page) {
-        context->completeTransition(true);
-        return;
-    }
-    if (isPresenting) {
-        context->containerView()->addSubview(page);
-        page->setAlpha(0);
-    }
-    const bool presenting = isPresenting;
-    UIView::animate(
-        duration, [page, presenting] { page->setAlpha(presenting ? 1 : 0); },
-        [context](bool) { context->completeTransition(!context->transitionWasCancelled()); });
-}
 
 CourseViewController::CourseViewController(std::shared_ptr<CourseService> courseService,
                                            InsightsView::CoursePage course,
@@ -99,10 +73,12 @@ CourseViewController::animationController(const std::shared_ptr<UIViewController
     return std::make_shared<Animator>(false, course_.course, course_.image, course_.rect);
 }
 
-std::vector<LessonReport> CourseViewController::markLessonAsLastOpened(
-    const LessonReport& report, double progress, std::vector<LessonReport> reports) {
+std::vector<LessonReport>
+CourseViewController::markLessonAsLastOpened(const LessonReport& report, double progress,
+                                             std::vector<LessonReport> reports) {
     removeReport(reports, report.id);
-    for (auto& other : reports) other.isLastOpened = false;
+    for (auto& other : reports)
+        other.isLastOpened = false;
     auto left = report;
     left.progress = progress;
     left.isViewed = false;
@@ -141,7 +117,7 @@ void CourseViewController::viewDidLoad() {
     const auto view = rootView();
     if (isZero(course_.rect) && course_.course._thumbnail_url)
         if (const auto url = Foundation::URL::make(*course_.course._thumbnail_url))
-            view->headerImageView->setImage(*url);
+            view->headerView->imageView->setImage(*url);
 
     std::weak_ptr<CourseViewController> weak =
         std::static_pointer_cast<CourseViewController>(shared_from_this());
@@ -163,10 +139,11 @@ void CourseViewController::viewDidLoad() {
         .subscribe([weak](const std::pair<LessonReport, double>& finished) {
             const auto self = weak.lock();
             if (!self) return;
-            self->snapshotSubject.onNext(markNextLessonAsLastOpened(finished.first, self->reports_));
+            self->snapshotSubject.onNext(
+                markNextLessonAsLastOpened(finished.first, self->reports_));
         })
         .disposed(disposeBag);
-    view->itemTappedSubject.asObservable()
+    view->lessonView->itemTappedSubject.asObservable()
         .subscribe([weak](const LessonReport& report) {
             const auto self = weak.lock();
             if (!self) return;
@@ -245,7 +222,8 @@ void CourseViewController::playLesson(const LessonReport& report) {
         std::static_pointer_cast<CourseViewController>(shared_from_this());
     player->dismissCallback = [weak, report](std::optional<float> duration,
                                              std::optional<float> currentTime) {
-        if (const auto self = weak.lock()) self->lessonPlayerDidClose(duration, currentTime, report);
+        if (const auto self = weak.lock())
+            self->lessonPlayerDidClose(duration, currentTime, report);
     };
     player->present(window);
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 class CourseService;
+class NukeImageView;
 class UIImage;
 
 namespace InsightsView {
@@ -46,14 +47,15 @@ public:
 
 namespace InsightsViewController {
 
-class CourseViewController
-    : public AppViewController<InsightsView::CourseView, AppViewModel>,
-      public UIViewControllerTransitioningDelegate {
+class CourseViewController : public AppViewController<InsightsView::CourseView, AppViewModel>,
+                             public UIViewControllerTransitioningDelegate {
 public:
-    // A cross-fade of the page in and out, for a page opened from a card.
-    class Animator : public UIViewControllerAnimatedTransitioning {
+    // The card's picture flying into the header as the page fades in (and back out to the card
+    // as it closes): one key frame over the first 0.21 s of 0.35 s. One animator a transition.
+    class Animator : public UIViewControllerAnimatedTransitioning,
+                     public std::enable_shared_from_this<Animator> {
     public:
-        static constexpr double duration = 0.3;
+        static constexpr double duration = 0.35;
         Animator(bool isPresenting, Course item, std::shared_ptr<UIImage> sourceImage,
                  CGRect sourceImageViewFrame);
         [[nodiscard]] Foundation::TimeInterval transitionDuration(
@@ -64,7 +66,14 @@ public:
         const bool isPresenting;
         const Course item;
         const std::shared_ptr<UIImage> sourceImage;
+        // Used unchanged in the container view and in the view of the screen under the page.
         const CGRect sourceImageViewFrame;
+        // The flying picture.
+        const std::shared_ptr<NukeImageView> viewImageView;
+
+    private:
+        void present(const std::shared_ptr<UIViewControllerContextTransitioning>& context);
+        void dismiss(const std::shared_ptr<UIViewControllerContextTransitioning>& context);
     };
 
     CourseViewController(std::shared_ptr<CourseService> courseService,

@@ -1,0 +1,264 @@
+// The course page reached as a person reaches it: course.steps over a fresh sandbox, the course
+// seeded through the document database and its three two-minute lessons served by a local
+// server; then a relaunch that finds the progress and watches lesson 2 to its end.
+
+#include "AppDriver/AppDriver.hpp"
+#include "AppDriver/AppScript.hpp"
+#include "EndToEndSupport.hpp"
+#include "TestFolder.hpp"
+
+#include "Foundation/Console.hpp"
+#include "KeyValueCache/Storage.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIWindow.hpp"
+#include "Vitalune/Services/Storage/StorageService.hpp"
+#include "Vitalune/Services/Storage/StoredObjects.hpp"
+
+#include "Support/MediaFiles.hpp"
+#include "Support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace course_end_to_end {
+
+// The frame the report prints for the first line of `text` (a label, a button).
+std::optional<CGRect> frameOf(const std::string& report, const std::string& text) {
+    const std::regex line("\"" + text + "\" \\(([-0-9.]+), ([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\\)");
+    std::smatch match;
+    if (!std::regex_search(report, match, line)) return std::nullopt;
+    return CGRect{std::stod(match[1]), std::stod(match[2]), std::stod(match[3]),
+                  std::stod(match[4])};
+}
+
+// The row text of a lesson about a quarter done: half a minute of two, plus the second or so
+// the driver lets pass while the player opens and closes.
+std::optional<std::string> quarterShown(const std::string& report) {
+    for (const char* text : {"24%", "25%", "26%"})
+        if (report.find(std::string("\"") + text + "\"") != std::string::npos) return text;
+    return std::nullopt;
+}
+
+std::optional<CGColor> colourAt(const CGImage& image, double scale, double x, double y) {
+    return image.colorAt(static_cast<std::size_t>(x * scale), static_cast<std::size_t>(y * scale));
+}
+
+void expectColour(const std::optional<CGColor>& colour, int red, int green, int blue,
+                  const char* where) {
+    ASSERT_TRUE(colour) << where;
+    EXPECT_NEAR(colour->red * 255, red, 8) << where;
+    EXPECT_NEAR(colour->green * 255, green, 8) << where;
+    EXPECT_NEAR(colour->blue * 255, blue, 8) << where;
+}
+
+class CourseEndToEnd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = testFolder("course-end-to-end");
+        std::filesystem::remove_all(folder);
+        const auto clip = writeTestClip(folder, "lesson.mp4", 64, 36, 120, 5);
+        std::ifstream in(clip, std::ios::binary);
+        clipBytes.assign(std::istreambuf_iterator<char>(in), {});
+        server = std::make_unique<httplib::Server>();
+        server->Get("/s1b.mp4", [](const httplib::Request&, httplib::Response& response) {
+            ++slideFetches;
+            response.set_content(clipBytes, "video/mp4");
+        });
+        server->Get("/lesson.mp4", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(clipBytes, "video/mp4");
+        });
+        port = server->bind_to_any_port("127.0.0.1");
+        serving = std::thread([] { server->listen_after_bind(); });
+        while (!server->is_running())
+            std::this_thread::yield();
+    }
+    static void TearDownTestSuite() {
+        server->stop();
+        serving.join();
+        server.reset();
+    }
+
+    // The course "c1": three 120-s lessons and 5,600 students.
+    [[nodiscard]] static std::filesystem::path writeDocuments() {
+        const auto video = "http://127.0.0.1:" + std::to_string(port) + "/lesson.mp4";
+        nlohmann::json lessons = nlohmann::json::array();
+        const char* titles[] = {"Slow breath", "Box breath", "Long exhale"};
+        for (int i = 0; i < 3; ++i)
+            lessons.push_back({{"id", "l" + std::to_string(i + 1)},
+                               {"order", i + 1},
+                               {"duration_sec", 120},
+                               {"title", {{"en", titles[i]}}},
+                               {"description", {{"en", "Two minutes."}}},
+                               {"video_url", video}});
+        const nlohmann::json documents = {{"courses/doc1",
+                                           {{"id", "c1"},
+                                            {"order", 1},
+                                            {"duration", "5 min"},
+                                            {"rating", 4.5},
+                                            {"likes_count", 3},
+                                            {"lessons_likes_count_array", nlohmann::json::object()},
+                                            {"daily_duration", 5},
+                                            {"students_count", 5600},
+                                            {"language", "en"},
+                                            {"is_shown", true},
+                                            {"title", {{"en", "Breathing basics"}}},
+                                            {"description", {{"en", "Three short lessons."}}},
+                                            {"lessons", lessons}}}};
+        const auto path = folder / "documents.json";
+        std::ofstream(path) << documents.dump(2);
+        return path;
+    }
+    [[nodiscard]] static AppDriverOptions options() {
+        std::ifstream in(TestPaths::fromBuildFolder(VITALUNE_TEST_FIXTURES) / "insights" /
+                         "remote-config.json");
+        const auto catalogue = nlohmann::json::parse(in);
+        AppDriverOptions made;
+        made.sandbox = folder / "sandbox";
+        made.remoteConfig =
+            writeRemoteDocument(folder, {{"startup_measurement", "none"}}, catalogue);
+        made.documents = writeDocuments();
+        made.promptsWaitForAnswer = true;
+        return made;
+    }
+    static void runAll(AppDriver& driver, std::istream& script, std::ostream& out) {
+        for (const auto& step : parseAppScript(script)) {
+            SCOPED_TRACE(step.line);
+            driver.run(step, out);
+        }
+    }
+    static void run(AppDriver& driver, const std::string& steps, std::ostream& out) {
+        std::istringstream in(steps);
+        runAll(driver, in, out);
+    }
+    [[nodiscard]] static std::size_t storedReports() {
+        const auto store = StorageService().open(StorageService::Kind::lessonReport);
+        return store->objects(LessonReportDB::objectType().schema()).size();
+    }
+
+    static inline std::filesystem::path folder;
+    static inline std::string clipBytes;
+    static inline std::unique_ptr<httplib::Server> server;
+    static inline std::thread serving;
+    static inline int port = 0;
+    static inline std::atomic<int> slideFetches = 0;
+};
+
+TEST_F(CourseEndToEnd, TheCardOpensTheCourseWhoseLessonLeftAtHalfAMinuteResumesAfterARelaunch) {
+    const auto made = options();
+    {
+        AppDriver driver(made);
+        std::ifstream script(TestPaths::fromBuildFolder(VITALUNE_APP_SCRIPTS) / "course.steps");
+        ASSERT_TRUE(script);
+        std::ostringstream printed;
+        runAll(driver, script, printed);
+        const auto report = printed.str();
+        const auto opened = report.substr(0, report.find("top:", report.find("top:") + 1));
+        EXPECT_NE(opened.find("\"Start Course\""), std::string::npos) << opened;
+        EXPECT_NE(opened.find("\"5 min \u2022 3 Lessons \u2022 5.6K Enrolled\""), std::string::npos)
+            << opened;
+        const auto after = report.substr(opened.size());
+        EXPECT_NE(after.find("\"Resume Course\""), std::string::npos) << after;
+        const auto share = quarterShown(after);
+        EXPECT_TRUE(share) << after;
+        EXPECT_EQ(storedReports(), 3u) << "the cross stored the page's three reports";
+
+        // The header's gradient from the grey picture (#AAB7C2) to #214852 at 0.68, and the bar
+        // of lesson 1 filled to a quarter of its 105 pt.
+        const auto image = CGImage::makeFromPNGData([] {
+            std::ifstream file("course-progress.png", std::ios::binary);
+            return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)), {});
+        }());
+        ASSERT_TRUE(image);
+        const double scale = made.device.scale;
+        expectColour(colourAt(*image, scale, 200, 2), 0xAA, 0xB7, 0xC2, "the header's top");
+        expectColour(colourAt(*image, scale, 200, 338), 77, 107, 118, "the header's bottom");
+        const auto label = share ? frameOf(after, *share) : std::nullopt;
+        ASSERT_TRUE(label);
+        const double bar = label->maxX() + 6;
+        const double middle = label->midY();
+        expectColour(colourAt(*image, scale, bar + 10, middle), 0x20, 0x36, 0x3F, "the fill");
+        expectColour(colourAt(*image, scale, bar + 40, middle), 0xED, 0xF1, 0xF3, "past the fill");
+    }
+
+    AppDriver again(made);
+    std::ostringstream printed;
+    run(again,
+        "tap #tab.insights\nwait 2\ntap \"Course\"\nwait 1\nprint\ntap \"Box breath\"\nwait 125\n"
+        "wait 1\nscreenshot course-viewed.png\nprint\n",
+        printed);
+    const auto report = printed.str();
+    const auto reopened = report.substr(0, report.find("top:", report.find("top:") + 1));
+    EXPECT_NE(reopened.find("\"Resume Course\""), std::string::npos) << reopened;
+    EXPECT_TRUE(quarterShown(reopened)) << reopened;
+    const auto watched = report.substr(reopened.size());
+    EXPECT_NE(watched.find("\"100%\""), std::string::npos) << watched;
+}
+
+// A finger on the "Sleep" card's title (the topic chip "Sleep" would take a tap by its text).
+void tapSleepCard(AppDriver& driver, std::ostream& out) {
+    driver.run(*AppStep::parse("print"), out);
+    std::ostringstream report;
+    driver.run(*AppStep::parse("print"), report);
+    const auto title = frameOf(report.str(), "Sleep");
+    ASSERT_TRUE(title) << report.str();
+    UIInput::tap(AppDriver::visibleWindowsFrontFirst().front(), {title->midX(), title->midY()});
+    driver.wait(2);
+}
+
+// The "Sleep" story of the insights tab, its second slide a video on the local server: opening
+// the card fetches it into the cache once; after a relaunch the card finds it there.
+TEST_F(CourseEndToEnd, AStoryCardsVideoIsFetchedOnceIntoTheCacheAndFoundAfterARelaunch) {
+    auto made = options();
+    made.sandbox = folder / "story-sandbox";
+    std::filesystem::remove_all(made.sandbox);
+    std::ifstream in(TestPaths::fromBuildFolder(VITALUNE_TEST_FIXTURES) / "insights" /
+                     "remote-config.json");
+    auto catalogue = nlohmann::json::parse(in);
+    const auto slide = "http://127.0.0.1:" + std::to_string(port) + "/s1b.mp4";
+    auto story = nlohmann::json::parse(catalogue["story_sleep_1"].get<std::string>());
+    story["slides"][1]["url"] = slide;
+    catalogue["story_sleep_1"] = story.dump();
+    made.remoteConfig = writeRemoteDocument(folder, {{"startup_measurement", "none"}}, catalogue);
+    const auto lines = [] {
+        std::vector<std::string> found;
+        for (const auto& line : Foundation::Console::shared().lines())
+            if (line.rfind("Slide video ", 0) == 0) found.push_back(line);
+        return found;
+    };
+    slideFetches = 0;
+    {
+        AppDriver driver(made);
+        std::ostringstream printed;
+        run(driver,
+            "answer tracking allow\ntap \"Continue\"\ntap \"Continue\"\ntap \"Continue\"\n"
+            "tap \"Accept all\"\ntap \"Continue\"\ntap #tab.insights\nwait 2\n",
+            printed);
+        tapSleepCard(driver, printed);
+        EXPECT_EQ(slideFetches, 1);
+        EXPECT_EQ(lines(), (std::vector<std::string>{
+                               "Slide video " + slide + " started downloading.",
+                               "Slide video " + slide + " has been downloaded successfully."}));
+        const auto entry = made.sandbox / "Library" / "Caches" / "DiskCache" /
+                           KeyValueCache::Storage::fileName(slide);
+        EXPECT_TRUE(std::filesystem::exists(entry)) << entry;
+        EXPECT_GT(std::filesystem::file_size(entry), clipBytes.size()) << "the bytes and the key";
+    }
+    AppDriver again(made);
+    std::ostringstream printed;
+    run(again, "tap #tab.insights\nwait 2\n", printed);
+    tapSleepCard(again, printed);
+    EXPECT_EQ(slideFetches, 1) << "nothing fetched again";
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Slide video " + slide + " alrerady downloaded"}));
+}
+
+} // namespace course_end_to_end
