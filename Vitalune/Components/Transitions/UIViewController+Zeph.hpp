@@ -1,0 +1,58 @@
+#pragma once
+// The transition settings of a view controller: the switch that makes the shared transition its
+// transitioning delegate, the animations used when it is presented or dismissed (or, for a
+// navigation or tab-bar controller, for its pushes and switches), and the container a finished
+// presentation over full screen leaves behind. Reached through `zeph(controller)`; the record
+// lives as long as the controller. Main queue only.
+
+#include "Vitalune/Components/Transitions/ZephDefaultAnimationType.hpp"
+#include "UIKit/UIViewController.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class UIView;
+
+struct ZephViewControllerConfig {
+    ZephDefaultAnimationType modalAnimation;
+    ZephDefaultAnimationType navigationAnimation;
+    ZephDefaultAnimationType tabBarAnimation;
+    // Removed at the next transition involving the controller.
+    std::shared_ptr<UIView> storedSnapshot;
+};
+
+template <class Base> class ZephExtension;
+
+template <> class ZephExtension<UIViewController> {
+public:
+    explicit ZephExtension(std::shared_ptr<UIViewController> base) : base_(std::move(base)) {}
+
+    [[nodiscard]] const std::shared_ptr<UIViewController>& base() const { return base_; }
+    // Made on first use.
+    [[nodiscard]] ZephViewControllerConfig& config() const;
+
+    // True when the controller's transitioning delegate is a transition of the engine.
+    [[nodiscard]] bool isEnabled() const;
+    // On: the shared transition becomes the transitioning delegate; off: no delegate.
+    void setEnabled(bool enabled) const;
+    [[nodiscard]] const ZephDefaultAnimationType& modalAnimationType() const {
+        return config().modalAnimation;
+    }
+    void setModalAnimationType(ZephDefaultAnimationType animation) const {
+        config().modalAnimation = std::move(animation);
+    }
+    [[nodiscard]] std::string modalAnimationTypeString() const {
+        return config().modalAnimation.label();
+    }
+    // The last animation the text names, or `auto` (printing what could not be read).
+    void setModalAnimationTypeString(const std::optional<std::string>& text) const;
+
+private:
+    std::shared_ptr<UIViewController> base_;
+};
+
+[[nodiscard]] inline ZephExtension<UIViewController>
+zeph(std::shared_ptr<UIViewController> controller) {
+    return ZephExtension<UIViewController>(std::move(controller));
+}

@@ -1,0 +1,65 @@
+#include "Vitalune/Components/Transitions/ZephTransition.hpp"
+
+#include "UIKit/UIView.hpp"
+#include "UIKit/UIViewController.hpp"
+
+std::shared_ptr<UIViewControllerAnimatedTransitioning>
+ZephTransition::animationController(const std::shared_ptr<UIViewController>& forPresented,
+                                    const std::shared_ptr<UIViewController>& presenting,
+                                    const std::shared_ptr<UIViewController>& /*source*/) {
+    if (state_ != ZephTransitionState::possible) return nullptr;
+    setState(ZephTransitionState::notified);
+    isPresenting_ = true;
+    if (!fromViewController_) fromViewController_ = presenting;
+    if (!toViewController_) toViewController_ = forPresented;
+    return shared_from_this();
+}
+
+std::shared_ptr<UIViewControllerAnimatedTransitioning>
+ZephTransition::animationController(const std::shared_ptr<UIViewController>& forDismissed) {
+    if (state_ != ZephTransitionState::possible) return nullptr;
+    setState(ZephTransitionState::notified);
+    isPresenting_ = false;
+    if (!fromViewController_) fromViewController_ = forDismissed;
+    return shared_from_this();
+}
+
+std::shared_ptr<UIViewControllerInteractiveTransitioning>
+ZephTransition::interactionControllerForPresentation(
+    const std::shared_ptr<UIViewControllerAnimatedTransitioning>&) {
+    if (forceNotInteractive_) return nullptr;
+    return shared_from_this();
+}
+
+std::shared_ptr<UIViewControllerInteractiveTransitioning>
+ZephTransition::interactionControllerForDismissal(
+    const std::shared_ptr<UIViewControllerAnimatedTransitioning>&) {
+    if (forceNotInteractive_) return nullptr;
+    return shared_from_this();
+}
+
+Foundation::TimeInterval
+ZephTransition::transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>&) {
+    return 0.375;
+}
+
+void ZephTransition::animateTransition(
+    const std::shared_ptr<UIViewControllerContextTransitioning>& context) {
+    transitionContext_ = context;
+    if (!context) return;
+    if (!fromViewController_)
+        fromViewController_ = context->viewController(UITransitionContextViewControllerKey::from);
+    if (!toViewController_)
+        toViewController_ = context->viewController(UITransitionContextViewControllerKey::to);
+    transitionContainer_ = context->containerView();
+    start();
+}
+
+void ZephTransition::animationEnded(bool /*transitionCompleted*/) {
+    setState(ZephTransitionState::possible);
+}
+
+void ZephTransition::startInteractiveTransition(
+    const std::shared_ptr<UIViewControllerContextTransitioning>& context) {
+    animateTransition(context);
+}
