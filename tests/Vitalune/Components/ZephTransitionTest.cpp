@@ -284,4 +284,23 @@ TEST_F(ZephTransitionTest, SpringsThatNeverSettleStillEndByTime) {
     transition->setDefaultAnimation(Type());
 }
 
+TEST_F(ZephTransitionTest, ACancelledPresentationIsRolledBackAndThePresenterTakesTouches) {
+    presented = presentThroughEngine(Type::selectBy(Type::push(Type::Direction::left), Type::zoomOut()));
+    RunLoop::main().runUntilIdle();
+    RunLoop::main().advance(0.1);
+    const auto transition = Zeph::shared();
+    ASSERT_EQ(transition->state(), ZephTransitionState::animating);
+    transition->update(0.4);
+    EXPECT_TRUE(transition->interactive());
+    transition->cancel(true);
+    RunLoop::main().advance(1);
+    EXPECT_FALSE(transition->isTransitioning());
+    EXPECT_EQ(root->presentedViewController(), nullptr) << "UIKit rolled the presentation back";
+    EXPECT_EQ(presented->view()->superview(), nullptr);
+    EXPECT_EQ(root->view()->superview(), window);
+    EXPECT_DOUBLE_EQ(root->view()->alpha(), 1);
+    EXPECT_FALSE(anyZephAnimation(*window->layer()));
+    EXPECT_EQ(window->hitTest({100, 100}, nullptr), root->view());
+}
+
 } // namespace
