@@ -7,6 +7,7 @@
 #include "UIKit/UINavigationItem.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UITabBarController.hpp"
+#include "UIKit/UIViewControllerTransitioning.hpp"
 #include "UIKit/detail/ControllerContainerView.hpp"
 
 #include <algorithm>
@@ -15,6 +16,71 @@
 using Foundation::DispatchQueue;
 
 namespace {
+
+// The context of a push or pop that the delegate's animator runs; kept until it is completed.
+class NavigationTransitionContext final : public UIViewControllerContextTransitioning {
+public:
+    NavigationTransitionContext(std::shared_ptr<UIView> container,
+                                std::shared_ptr<UIViewController> from,
+                                std::shared_ptr<UIViewController> to,
+                                std::function<void(bool)> finish)
+        : container_(std::move(container)), from_(std::move(from)), to_(std::move(to)),
+          finish_(std::move(finish)) {}
+
+    std::shared_ptr<UIView> containerView() const override { return container_.lock(); }
+    std::shared_ptr<UIViewController>
+    viewController(UITransitionContextViewControllerKey key) const override {
+        return key == UITransitionContextViewControllerKey::from ? from_.lock() : to_.lock();
+    }
+    std::shared_ptr<UIView> view(UITransitionContextViewKey key) const override {
+        const auto controller = viewController(key == UITransitionContextViewKey::from
+                                                   ? UITransitionContextViewControllerKey::from
+                                                   : UITransitionContextViewControllerKey::to);
+        return controller ? controller->viewIfLoaded() : nullptr;
+    }
+    bool isAnimated() const override { return true; }
+    bool transitionWasCancelled() const override { return cancelled_; }
+    CGRect finalFrame(const std::shared_ptr<UIViewController>& controller) const override {
+        const auto container = container_.lock();
+        if (!controller || !container) return {};
+        return controller == to_.lock() || controller == from_.lock() ? container->bounds() : CGRect{};
+    }
+    void cancelInteractiveTransition() override { cancelled_ = true; }
+    void completeTransition(bool didComplete) override {
+        if (!finish_) return;
+        cancelled_ = !didComplete;
+        auto finish = std::exchange(finish_, nullptr);
+        const auto keptAlive = std::move(self_);
+        finish(didComplete);
+        if (const auto animator = std::exchange(animator_, nullptr)) animator->animationEnded(didComplete);
+    }
+
+    std::shared_ptr<NavigationTransitionContext> self_;
+    std::shared_ptr<UIViewControllerAnimatedTransitioning> animator_;
+
+private:
+    std::weak_ptr<UIView> container_;
+    std::weak_ptr<UIViewController> from_;
+    std::weak_ptr<UIViewController> to_;
+    std::function<void(bool)> finish_;
+    bool cancelled_ = false;
+};
+
+void runNavigationTransition(const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
+                             const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction,
+                             std::shared_ptr<UIView> container,
+                             std::shared_ptr<UIViewController> from,
+                             std::shared_ptr<UIViewController> to,
+                             std::function<void(bool)> finish) {
+    auto context = std::make_shared<NavigationTransitionContext>(
+        std::move(container), std::move(from), std::move(to), std::move(finish));
+    context->self_ = context;
+    context->animator_ = animator;
+    if (interaction && interaction->wantsInteractiveStart())
+        interaction->startInteractiveTransition(context);
+    else
+        animator->animateTransition(context);
+}
 
 bool contains(const std::vector<std::shared_ptr<UIViewController>>& list,
               const std::shared_ptr<UIViewController>& controller) {
@@ -172,6 +238,7 @@ void UINavigationController::changeStack(std::vector<std::shared_ptr<UIViewContr
         return;
     }
     const auto from = topViewController();
+    const auto previous = stack_;
     std::vector<std::shared_ptr<UIViewController>> removed;
     for (const auto& controller : stack_) {
         if (!contains(next, controller)) removed.push_back(controller);
@@ -204,22 +271,75 @@ void UINavigationController::changeStack(std::vector<std::shared_ptr<UIViewContr
     }
 
     transitioning_ = true;
+    const auto delegate = delegate_.lock();
+    std::shared_ptr<UIViewControllerAnimatedTransitioning> animator;
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> interaction;
+    if (animated && delegate && from && to) {
+        const auto operation = contains(previous, to) ? UINavigationControllerOperation::pop
+                                                      : UINavigationControllerOperation::push;
+        animator = delegate->animationController(*this, operation, from, to);
+        if (animator) interaction = delegate->interactionController(*this, animator);
+    }
+    if (delegate && to) delegate->willShow(*this, to, animated);
     if (from) from->beginAppearanceTransition(false, animated);
     if (to) to->beginAppearanceTransition(true, animated);
     installTopView();
     std::weak_ptr<UINavigationController> weak = self;
-    auto finish = [weak, from, to, removed, added] {
+    auto finish = [weak, from, to, removed, added, animated] {
         const auto navigation = weak.lock();
         if (!navigation) return;
         navigation->finishChange(from, to, removed);
+        // An animator may have moved the views about in the container: the top one goes back
+        // under the bar.
+        if (const auto& container = navigation->viewIfLoaded(); container && to && to->viewIfLoaded() &&
+                                                                navigation->bar_) {
+            if (to->viewIfLoaded()->superviewPointer() == container.get() &&
+                navigation->bar_->superviewPointer() == container.get())
+                container->insertSubviewBelow(to->viewIfLoaded(), navigation->bar_);
+            navigation->installTopView();
+        }
         for (const auto& controller : added) {
             if (controller->parent() == navigation) controller->didMove(navigation);
         }
         navigation->transitioning_ = false;
+        if (const auto d = navigation->delegate_.lock(); d && to) d->didShow(*navigation, to, animated);
         auto queued = std::exchange(navigation->queued_, {});
         for (const auto& work : queued)
             work();
     };
+    if (animator) {
+        // A cancelled push or pop puts the stack, the views and the appearance back.
+        auto cancel = [weak, from, to, previous, added] {
+            const auto navigation = weak.lock();
+            if (!navigation) return;
+            navigation->stack_ = previous;
+            navigation->updateBarItems();
+            if (to) to->beginAppearanceTransition(false, false);
+            if (to && to->viewIfLoaded()) to->viewIfLoaded()->removeFromSuperview();
+            navigation->installTopView();
+            if (to) to->endAppearanceTransition();
+            if (from) {
+                from->beginAppearanceTransition(true, false);
+                from->endAppearanceTransition();
+            }
+            for (const auto& controller : added) {
+                controller->willMove(nullptr);
+                controller->removeFromParent();
+            }
+            navigation->transitioning_ = false;
+            auto queued = std::exchange(navigation->queued_, {});
+            for (const auto& work : queued)
+                work();
+        };
+        runNavigationTransition(animator, interaction, viewIfLoaded(), from, to,
+                                [finish, cancel](bool didComplete) {
+                                    if (didComplete)
+                                        finish();
+                                    else
+                                        cancel();
+                                });
+        return;
+    }
     if (animated)
         DispatchQueue::main().asyncAfter(defaultTransitionDuration, finish);
     else

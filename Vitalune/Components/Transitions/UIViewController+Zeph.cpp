@@ -2,6 +2,7 @@
 
 #include "Vitalune/Components/Transitions/ZephStringParsing.hpp"
 #include "Vitalune/Components/Transitions/ZephTransition.hpp"
+#include "UIKit/UINavigationController.hpp"
 
 ZephViewControllerConfig& ZephExtension<UIViewController>::config() const {
     return base_->settings<ZephViewControllerConfig>();
@@ -13,7 +14,19 @@ bool ZephExtension<UIViewController>::isEnabled() const {
 
 void ZephExtension<UIViewController>::setEnabled(bool enabled) const {
     if (enabled == isEnabled()) return;
-    base_->setTransitioningDelegate(enabled ? Zeph::shared() : nullptr);
+    const auto navigation = std::dynamic_pointer_cast<UINavigationController>(base_);
+    if (enabled) {
+        const auto shared = Zeph::shared();
+        base_->setTransitioningDelegate(shared);
+        if (navigation) {
+            config().previousNavigationDelegate = navigation->delegate();
+            navigation->setDelegate(shared);
+        }
+        return;
+    }
+    base_->setTransitioningDelegate(nullptr);
+    if (navigation && std::dynamic_pointer_cast<ZephTransition>(navigation->delegate()))
+        navigation->setDelegate(config().previousNavigationDelegate.lock());
 }
 
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class UINavigationControllerDelegate;
 class UIView;
 
 struct ZephViewControllerConfig {
@@ -20,6 +21,8 @@ struct ZephViewControllerConfig {
     ZephDefaultAnimationType tabBarAnimation;
     // Removed at the next transition involving the controller.
     std::shared_ptr<UIView> storedSnapshot;
+    // A navigation controller's delegate from before the engine was switched on.
+    std::weak_ptr<UINavigationControllerDelegate> previousNavigationDelegate;
 };
 
 template <class Base> class ZephExtension;
@@ -34,7 +37,9 @@ public:
 
     // True when the controller's transitioning delegate is a transition of the engine.
     [[nodiscard]] bool isEnabled() const;
-    // On: the shared transition becomes the transitioning delegate; off: no delegate.
+    // On: the shared transition becomes the transitioning delegate (and a navigation
+    // controller's delegate, the earlier one kept); off: no transitioning delegate, and the
+    // earlier navigation delegate back unless the delegate was changed meanwhile.
     void setEnabled(bool enabled) const;
     [[nodiscard]] const ZephDefaultAnimationType& modalAnimationType() const {
         return config().modalAnimation;

@@ -1,5 +1,7 @@
 #include "Vitalune/Components/Transitions/ZephTransition.hpp"
 
+#include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
+
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewController.hpp"
 
@@ -62,4 +64,39 @@ void ZephTransition::animationEnded(bool /*transitionCompleted*/) {
 void ZephTransition::startInteractiveTransition(
     const std::shared_ptr<UIViewControllerContextTransitioning>& context) {
     animateTransition(context);
+}
+
+void ZephTransition::willShow(UINavigationController& navigation,
+                              const std::shared_ptr<UIViewController>& controller, bool animated) {
+    const auto self = std::static_pointer_cast<UIViewController>(navigation.shared_from_this());
+    if (const auto previous = zeph(self).config().previousNavigationDelegate.lock())
+        previous->willShow(navigation, controller, animated);
+}
+
+void ZephTransition::didShow(UINavigationController& navigation,
+                             const std::shared_ptr<UIViewController>& controller, bool animated) {
+    const auto self = std::static_pointer_cast<UIViewController>(navigation.shared_from_this());
+    if (const auto previous = zeph(self).config().previousNavigationDelegate.lock())
+        previous->didShow(navigation, controller, animated);
+}
+
+std::shared_ptr<UIViewControllerAnimatedTransitioning>
+ZephTransition::animationController(UINavigationController& /*navigation*/,
+                                    UINavigationControllerOperation operation,
+                                    const std::shared_ptr<UIViewController>& from,
+                                    const std::shared_ptr<UIViewController>& to) {
+    if (state_ != ZephTransitionState::possible) return nullptr;
+    setState(ZephTransitionState::notified);
+    isPresenting_ = operation == UINavigationControllerOperation::push;
+    if (!fromViewController_) fromViewController_ = from;
+    if (!toViewController_) toViewController_ = to;
+    inNavigationController_ = true;
+    return shared_from_this();
+}
+
+std::shared_ptr<UIViewControllerInteractiveTransitioning>
+ZephTransition::interactionController(UINavigationController& /*navigation*/,
+                                      const std::shared_ptr<UIViewControllerAnimatedTransitioning>&) {
+    if (forceNotInteractive_) return nullptr;
+    return shared_from_this();
 }

@@ -15,6 +15,7 @@
 #include "Vitalune/Components/Transitions/ZephProgressRunner.hpp"
 #include "Vitalune/Components/Transitions/ZephTargetState.hpp"
 #include "UIKit/UIColor.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIViewControllerTransitioning.hpp"
 
 #include <functional>
@@ -76,6 +77,7 @@ public:
 class ZephTransition : public UIViewControllerTransitioningDelegate,
                        public UIViewControllerAnimatedTransitioning,
                        public UIViewControllerInteractiveTransitioning,
+                       public UINavigationControllerDelegate,
                        public ZephProgressRunnerDelegate,
                        public std::enable_shared_from_this<ZephTransition> {
 public:
@@ -176,6 +178,18 @@ public:
     [[nodiscard]] bool wantsInteractiveStart() const override { return true; }
     void startInteractiveTransition(
         const std::shared_ptr<UIViewControllerContextTransitioning>& context) override;
+    // A navigation controller's side; what it shows is also told to its earlier delegate.
+    void willShow(UINavigationController& navigation,
+                  const std::shared_ptr<UIViewController>& controller, bool animated) override;
+    void didShow(UINavigationController& navigation,
+                 const std::shared_ptr<UIViewController>& controller, bool animated) override;
+    std::shared_ptr<UIViewControllerAnimatedTransitioning>
+    animationController(UINavigationController& navigation, UINavigationControllerOperation operation,
+                        const std::shared_ptr<UIViewController>& from,
+                        const std::shared_ptr<UIViewController>& to) override;
+    std::shared_ptr<UIViewControllerInteractiveTransitioning>
+    interactionController(UINavigationController& navigation,
+                          const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator) override;
 
 private:
     void setState(ZephTransitionState state);

@@ -12,6 +12,8 @@
 #include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CABase.hpp"
 #include "QuartzCore/CALayer.hpp"
+#include "UIKit/UINavigationBar.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
@@ -301,6 +303,65 @@ TEST_F(ZephTransitionTest, ACancelledPresentationIsRolledBackAndThePresenterTake
     EXPECT_DOUBLE_EQ(root->view()->alpha(), 1);
     EXPECT_FALSE(anyZephAnimation(*window->layer()));
     EXPECT_EQ(window->hitTest({100, 100}, nullptr), root->view());
+}
+
+TEST_F(ZephTransitionTest, APushAndAPopInANavigationControllerSlideByTheirDirection) {
+    const auto first = make<UIViewController>();
+    const auto navigation = make<UINavigationController>(first);
+    window->setRootViewController(navigation);
+    RunLoop::main().runUntilIdle();
+    zeph(std::static_pointer_cast<UIViewController>(navigation)).setEnabled(true);
+    EXPECT_EQ(navigation->delegate(), Zeph::shared());
+    const auto second = make<UIViewController>();
+    navigation->pushViewController(second, true);
+    RunLoop::main().runUntilIdle();
+    const auto transition = Zeph::shared();
+    EXPECT_TRUE(transition->inNavigationController());
+    EXPECT_TRUE(transition->isPresenting());
+    ASSERT_EQ(transition->state(), ZephTransitionState::animating) << "animated on the next turn";
+    const auto toSnapshot = transition->context()->existingSnapshot(*second->view());
+    ASSERT_TRUE(toSnapshot);
+    EXPECT_DOUBLE_EQ(toSnapshot->layer()->presentationOrSelf()->transform().m41, 375) << "push(left)";
+    RunLoop::main().advance(1);
+    EXPECT_FALSE(transition->isTransitioning());
+    EXPECT_EQ(navigation->topViewController(), second);
+    EXPECT_EQ(second->view()->superview(), navigation->view());
+    EXPECT_EQ(navigation->view()->subviews().back(),
+              std::static_pointer_cast<UIView>(navigation->navigationBar()))
+        << "the bar stays on top";
+
+    navigation->popViewController(true);
+    RunLoop::main().runUntilIdle();
+    ASSERT_EQ(transition->state(), ZephTransitionState::animating);
+    EXPECT_FALSE(transition->isPresenting());
+    const auto back = transition->context()->existingSnapshot(*first->view());
+    ASSERT_TRUE(back);
+    EXPECT_DOUBLE_EQ(back->layer()->presentationOrSelf()->transform().m41, -375) << "push(right)";
+    RunLoop::main().advance(1);
+    EXPECT_EQ(navigation->topViewController(), first);
+    EXPECT_EQ(first->view()->superview(), navigation->view());
+    EXPECT_DOUBLE_EQ(first->view()->alpha(), 1);
+}
+
+TEST_F(ZephTransitionTest, APushCancelledBeforeItAnimatesLeavesNoPictureOverTheWindow) {
+    const auto first = make<UIViewController>();
+    const auto navigation = make<UINavigationController>(first);
+    window->setRootViewController(navigation);
+    RunLoop::main().runUntilIdle();
+    zeph(std::static_pointer_cast<UIViewController>(navigation)).setEnabled(true);
+    const auto windowViews = window->subviews().size();
+    navigation->pushViewController(make<UIViewController>(), true);
+    const auto transition = Zeph::shared();
+    ASSERT_EQ(transition->state(), ZephTransitionState::starting) << "animates on the next turn";
+    ASSERT_TRUE(transition->fullScreenSnapshot());
+    transition->cancel(false);
+    RunLoop::main().advance(1);
+    EXPECT_FALSE(transition->isTransitioning());
+    EXPECT_EQ(window->subviews().size(), windowViews) << "the window's picture is gone";
+    EXPECT_EQ(navigation->topViewController(), first) << "the push was rolled back";
+    EXPECT_EQ(window->hitTest({100, 300}, nullptr), first->view());
+    zeph(std::static_pointer_cast<UIViewController>(navigation)).setEnabled(false);
+    EXPECT_EQ(navigation->delegate(), nullptr);
 }
 
 } // namespace
