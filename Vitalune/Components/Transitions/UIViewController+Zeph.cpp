@@ -3,6 +3,7 @@
 #include "Vitalune/Components/Transitions/ZephStringParsing.hpp"
 #include "Vitalune/Components/Transitions/ZephTransition.hpp"
 #include "UIKit/UINavigationController.hpp"
+#include "UIKit/UITabBarController.hpp"
 
 ZephViewControllerConfig& ZephExtension<UIViewController>::config() const {
     return base_->settings<ZephViewControllerConfig>();
@@ -15,6 +16,7 @@ bool ZephExtension<UIViewController>::isEnabled() const {
 void ZephExtension<UIViewController>::setEnabled(bool enabled) const {
     if (enabled == isEnabled()) return;
     const auto navigation = std::dynamic_pointer_cast<UINavigationController>(base_);
+    const auto tabs = std::dynamic_pointer_cast<UITabBarController>(base_);
     if (enabled) {
         const auto shared = Zeph::shared();
         base_->setTransitioningDelegate(shared);
@@ -22,11 +24,17 @@ void ZephExtension<UIViewController>::setEnabled(bool enabled) const {
             config().previousNavigationDelegate = navigation->delegate();
             navigation->setDelegate(shared);
         }
+        if (tabs) {
+            config().previousTabBarDelegate = tabs->delegate();
+            tabs->setDelegate(shared);
+        }
         return;
     }
     base_->setTransitioningDelegate(nullptr);
     if (navigation && std::dynamic_pointer_cast<ZephTransition>(navigation->delegate()))
         navigation->setDelegate(config().previousNavigationDelegate.lock());
+    if (tabs && std::dynamic_pointer_cast<ZephTransition>(tabs->delegate()))
+        tabs->setDelegate(config().previousTabBarDelegate.lock());
 }
 
 

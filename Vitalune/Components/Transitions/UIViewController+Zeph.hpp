@@ -13,6 +13,7 @@
 #include <string>
 
 class UINavigationControllerDelegate;
+class UITabBarControllerDelegate;
 class UIView;
 
 struct ZephViewControllerConfig {
@@ -23,6 +24,8 @@ struct ZephViewControllerConfig {
     std::shared_ptr<UIView> storedSnapshot;
     // A navigation controller's delegate from before the engine was switched on.
     std::weak_ptr<UINavigationControllerDelegate> previousNavigationDelegate;
+    // The same for a tab-bar controller; kept only to be put back.
+    std::weak_ptr<UITabBarControllerDelegate> previousTabBarDelegate;
 };
 
 template <class Base> class ZephExtension;

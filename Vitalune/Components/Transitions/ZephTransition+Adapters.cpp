@@ -5,6 +5,8 @@
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewController.hpp"
 
+#include <algorithm>
+
 std::shared_ptr<UIViewControllerAnimatedTransitioning>
 ZephTransition::animationController(const std::shared_ptr<UIViewController>& forPresented,
                                     const std::shared_ptr<UIViewController>& presenting,
@@ -96,6 +98,38 @@ ZephTransition::animationController(UINavigationController& /*navigation*/,
 
 std::shared_ptr<UIViewControllerInteractiveTransitioning>
 ZephTransition::interactionController(UINavigationController& /*navigation*/,
+                                      const std::shared_ptr<UIViewControllerAnimatedTransitioning>&) {
+    if (forceNotInteractive_) return nullptr;
+    return shared_from_this();
+}
+
+bool ZephTransition::shouldSelect(UITabBarController& controller,
+                                  const std::shared_ptr<UIViewController>& tab) {
+    if (tab == controller.selectedViewController()) return false;
+    if (state_ == ZephTransitionState::notified || state_ == ZephTransitionState::starting ||
+        state_ == ZephTransitionState::animating)
+        complete(false);
+    return true;
+}
+
+std::shared_ptr<UIViewControllerAnimatedTransitioning>
+ZephTransition::animationController(UITabBarController& controller,
+                                    const std::shared_ptr<UIViewController>& from,
+                                    const std::shared_ptr<UIViewController>& to) {
+    if (state_ != ZephTransitionState::possible) return nullptr;
+    setState(ZephTransitionState::notified);
+    const auto& tabs = controller.viewControllers();
+    const auto fromIndex = std::find(tabs.begin(), tabs.end(), from) - tabs.begin();
+    const auto toIndex = std::find(tabs.begin(), tabs.end(), to) - tabs.begin();
+    isPresenting_ = fromIndex < toIndex;
+    if (!fromViewController_) fromViewController_ = from;
+    if (!toViewController_) toViewController_ = to;
+    inTabBarController_ = true;
+    return shared_from_this();
+}
+
+std::shared_ptr<UIViewControllerInteractiveTransitioning>
+ZephTransition::interactionController(UITabBarController& /*controller*/,
                                       const std::shared_ptr<UIViewControllerAnimatedTransitioning>&) {
     if (forceNotInteractive_) return nullptr;
     return shared_from_this();

@@ -16,6 +16,7 @@
 #include "Vitalune/Components/Transitions/ZephTargetState.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UINavigationController.hpp"
+#include "UIKit/UITabBarController.hpp"
 #include "UIKit/UIViewControllerTransitioning.hpp"
 
 #include <functional>
@@ -78,6 +79,7 @@ class ZephTransition : public UIViewControllerTransitioningDelegate,
                        public UIViewControllerAnimatedTransitioning,
                        public UIViewControllerInteractiveTransitioning,
                        public UINavigationControllerDelegate,
+                       public UITabBarControllerDelegate,
                        public ZephProgressRunnerDelegate,
                        public std::enable_shared_from_this<ZephTransition> {
 public:
@@ -189,6 +191,16 @@ public:
                         const std::shared_ptr<UIViewController>& to) override;
     std::shared_ptr<UIViewControllerInteractiveTransitioning>
     interactionController(UINavigationController& navigation,
+                          const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator) override;
+    // A tab-bar controller's side: re-selecting the selected tab is refused, and selecting another
+    // one while a transition runs cancels that transition first.
+    bool shouldSelect(UITabBarController& controller,
+                      const std::shared_ptr<UIViewController>& tab) override;
+    std::shared_ptr<UIViewControllerAnimatedTransitioning>
+    animationController(UITabBarController& controller, const std::shared_ptr<UIViewController>& from,
+                        const std::shared_ptr<UIViewController>& to) override;
+    std::shared_ptr<UIViewControllerInteractiveTransitioning>
+    interactionController(UITabBarController& controller,
                           const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator) override;
 
 private:

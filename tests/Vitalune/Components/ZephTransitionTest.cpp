@@ -14,6 +14,8 @@
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UINavigationController.hpp"
+#include "UIKit/UITabBar.hpp"
+#include "UIKit/UITabBarController.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
@@ -362,6 +364,41 @@ TEST_F(ZephTransitionTest, APushCancelledBeforeItAnimatesLeavesNoPictureOverTheW
     EXPECT_EQ(window->hitTest({100, 300}, nullptr), first->view());
     zeph(std::static_pointer_cast<UIViewController>(navigation)).setEnabled(false);
     EXPECT_EQ(navigation->delegate(), nullptr);
+}
+
+TEST_F(ZephTransitionTest, TabSwitchesSlideByTheirOrderAndANewTapCancelsTheRunningOne) {
+    const auto tabs = make<UITabBarController>();
+    std::vector<std::shared_ptr<UIViewController>> pages;
+    for (int i = 0; i < 3; ++i) pages.push_back(make<UIViewController>());
+    tabs->setViewControllers(pages);
+    window->setRootViewController(tabs);
+    RunLoop::main().runUntilIdle();
+    zeph(std::static_pointer_cast<UIViewController>(tabs)).setEnabled(true);
+    const auto transition = Zeph::shared();
+
+    ASSERT_TRUE(tabs->tapTab(2));
+    ASSERT_EQ(transition->state(), ZephTransitionState::animating);
+    EXPECT_TRUE(transition->inTabBarController());
+    EXPECT_TRUE(transition->isPresenting()) << "0 to 2 moves on";
+    EXPECT_FALSE(transition->context()->insertToViewFirst());
+    const auto incoming = transition->context()->existingSnapshot(*pages[2]->view());
+    ASSERT_TRUE(incoming);
+    EXPECT_DOUBLE_EQ(incoming->layer()->presentationOrSelf()->transform().m41, 375) << "slide(left)";
+    RunLoop::main().advance(1);
+    EXPECT_EQ(tabs->selectedIndex(), 2u);
+    EXPECT_EQ(tabs->view()->subviews().back(), std::static_pointer_cast<UIView>(tabs->tabBar()));
+    EXPECT_FALSE(tabs->tapTab(2) && transition->isTransitioning()) << "the selected tab is refused";
+
+    ASSERT_TRUE(tabs->tapTab(0));
+    EXPECT_FALSE(transition->isPresenting()) << "2 to 0 goes back";
+    ASSERT_TRUE(tabs->tapTab(1));
+    RunLoop::main().advance(1);
+    EXPECT_FALSE(transition->isTransitioning());
+    EXPECT_EQ(tabs->selectedIndex(), 1u);
+    EXPECT_EQ(pages[1]->view()->superview(), tabs->view());
+    EXPECT_EQ(pages[0]->view()->superview(), nullptr);
+    EXPECT_DOUBLE_EQ(pages[1]->view()->alpha(), 1);
+    EXPECT_FALSE(anyZephAnimation(*window->layer()));
 }
 
 } // namespace
