@@ -38,8 +38,36 @@ void ZephExtension<UIViewController>::setEnabled(bool enabled) const {
 }
 
 
+namespace {
+
+ZephDefaultAnimationType animationNamed(const std::optional<std::string>& text) {
+    return (text ? parseLastAnimationType(*text) : std::nullopt).value_or(ZephDefaultAnimationType());
+}
+
+} // namespace
+
 void ZephExtension<UIViewController>::setModalAnimationTypeString(
     const std::optional<std::string>& text) const {
-    config().modalAnimation =
-        (text ? parseLastAnimationType(*text) : std::nullopt).value_or(ZephDefaultAnimationType());
+    config().modalAnimation = animationNamed(text);
+}
+
+void ZephExtension<UIViewController>::setNavigationAnimationTypeString(
+    const std::optional<std::string>& text) const {
+    config().navigationAnimation = animationNamed(text);
+}
+
+void ZephExtension<UIViewController>::setTabBarAnimationTypeString(
+    const std::optional<std::string>& text) const {
+    config().tabBarAnimation = animationNamed(text);
+}
+
+void ZephExtension<UIViewController>::dismissViewController(std::function<void()> completion) const {
+    if (const auto navigation = base_->navigationController()) {
+        const auto& stack = navigation->viewControllers();
+        if (stack.empty() || stack.front() != base_) {
+            navigation->popViewController(true);
+            return;
+        }
+    }
+    base_->dismiss(true, std::move(completion));
 }

@@ -8,6 +8,7 @@
 #include "Vitalune/Components/Transitions/ZephDefaultAnimationType.hpp"
 #include "UIKit/UIViewController.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,18 @@ public:
     }
     // The last animation the text names, or `auto` (printing what could not be read).
     void setModalAnimationTypeString(const std::optional<std::string>& text) const;
+    // For a navigation or a tab-bar controller: the animation of its pushes or switches.
+    [[nodiscard]] std::string navigationAnimationTypeString() const {
+        return config().navigationAnimation.label();
+    }
+    void setNavigationAnimationTypeString(const std::optional<std::string>& text) const;
+    [[nodiscard]] std::string tabBarAnimationTypeString() const {
+        return config().tabBarAnimation.label();
+    }
+    void setTabBarAnimationTypeString(const std::optional<std::string>& text) const;
+    // Pops the controller, animated and without calling `completion`, when it is inside a
+    // navigation controller and not its first; otherwise dismisses it, animated, with `completion`.
+    void dismissViewController(std::function<void()> completion = {}) const;
 
 private:
     std::shared_ptr<UIViewController> base_;

@@ -401,4 +401,21 @@ TEST_F(ZephTransitionTest, TabSwitchesSlideByTheirOrderAndANewTapCancelsTheRunni
     EXPECT_FALSE(anyZephAnimation(*window->layer()));
 }
 
+TEST_F(ZephTransitionTest, DismissingTheSecondOfAStackPopsItWithoutTheCallback) {
+    const auto first = make<UIViewController>();
+    const auto navigation = make<UINavigationController>(first);
+    window->setRootViewController(navigation);
+    const auto second = make<UIViewController>();
+    navigation->pushViewController(second, false);
+    RunLoop::main().runUntilIdle();
+    const auto settings = zeph(std::static_pointer_cast<UIViewController>(navigation));
+    settings.setNavigationAnimationTypeString("cover(up)");
+    EXPECT_EQ(settings.navigationAnimationTypeString(), ".cover(.up)");
+    bool called = false;
+    zeph(second).dismissViewController([&] { called = true; });
+    RunLoop::main().advance(1);
+    EXPECT_EQ(navigation->topViewController(), first);
+    EXPECT_FALSE(called);
+}
+
 } // namespace
