@@ -145,6 +145,11 @@ CFTimeInterval CASpringAnimation::settlingDuration() const {
     const auto outside = [&](CFTimeInterval t) {
         return std::abs(1 - springProgress(t)) > tolerance;
     };
+    // A spring without a restoring force or without friction never comes to rest.
+    const bool finite = std::isfinite(mass_) && std::isfinite(stiffness_) &&
+                        std::isfinite(damping_) && std::isfinite(initialVelocity_);
+    if (!finite || mass_ <= 0 || stiffness_ <= 0 || damping_ <= 0)
+        return std::numeric_limits<CFTimeInterval>::infinity();
     CFTimeInterval end = 1;
     while (end < longest) {
         bool settled = true;
@@ -157,7 +162,7 @@ CFTimeInterval CASpringAnimation::settlingDuration() const {
         if (settled) break;
         end *= 2;
     }
-    if (end >= longest) return longest;
+    if (end >= longest) return std::numeric_limits<CFTimeInterval>::infinity();
     for (CFTimeInterval t = end; t > 0; t -= step)
         if (outside(t)) return t + step;
     return 0;

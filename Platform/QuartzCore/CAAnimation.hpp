@@ -141,8 +141,9 @@ private:
 };
 
 // From one value to another. With both fromValue and toValue it runs between them; with byValue
-// it runs from fromValue (or toValue − byValue) by byValue; a missing end is the layer's value
-// underneath the animation.
+// it runs from fromValue (or toValue − byValue) by byValue. A missing start value (without
+// byValue) is filled, when the animation is added to a layer, with what the layer shows then; a
+// missing end is the layer's value underneath the animation.
 class CABasicAnimation : public CAPropertyAnimation {
 public:
     CABasicAnimation() = default;
@@ -191,7 +192,9 @@ public:
 
     // The spring's progress at `time` seconds after its start.
     [[nodiscard]] CGFloat springProgress(CFTimeInterval time) const;
-    // How long the spring takes until it stays within 0.1 % of the distance from its end value.
+    // How long the spring takes until it stays within 0.1 % of the distance from its end value;
+    // +infinity for one that never settles (no mass, stiffness or damping, or not within
+    // 600 s), never NaN.
     [[nodiscard]] CFTimeInterval settlingDuration() const;
 
 protected:

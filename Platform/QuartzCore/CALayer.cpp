@@ -504,6 +504,10 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, const std::stri
     auto entry = std::make_unique<AnimationEntry>();
     entry->id = nextAnimationId++;
     entry->animation = animation->copy();
+    // A basic animation without a start value starts from what the layer shows now.
+    if (auto* basic = dynamic_cast<CABasicAnimation*>(entry->animation.get());
+        basic && !basic->fromValue() && !basic->byValue() && !basic->keyPath().empty())
+        basic->setFromValue(presentationOrSelf()->value(basic->keyPath()));
     if (auto* transition = dynamic_cast<CATransition*>(entry->animation.get()))
         transition->setSnapshot(detail::renderSnapshot(*this));
     entry->privateKey = key.empty();

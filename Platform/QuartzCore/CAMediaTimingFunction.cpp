@@ -89,3 +89,9 @@ std::ostream& operator<<(std::ostream& out, const CAMediaTimingFunction& f) {
     return out << "CAMediaTimingFunction(" << f.controlPoint(1).x << ", " << f.controlPoint(1).y
                << ", " << f.controlPoint(2).x << ", " << f.controlPoint(2).y << ")";
 }
+
+bool CAMediaTimingFunction::operator==(const CAMediaTimingFunction& other) const {
+    const auto same = [](CGFloat a, CGFloat b) { return static_cast<float>(a) == static_cast<float>(b); };
+    return same(c1_.x, other.c1_.x) && same(c1_.y, other.c1_.y) && same(c2_.x, other.c2_.x) &&
+           same(c2_.y, other.c2_.y);
+}

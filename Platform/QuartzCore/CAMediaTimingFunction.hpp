@@ -22,7 +22,9 @@ public:
     // a bisection fallback). Inputs outside 0..1 are clamped.
     [[nodiscard]] CGFloat evaluate(CGFloat x) const;
 
-    bool operator==(const CAMediaTimingFunction&) const = default;
+    // Equal control points, compared at the single precision the platform keeps them in, so a
+    // curve given as 32-bit numbers equals the same curve given exactly.
+    bool operator==(const CAMediaTimingFunction& other) const;
 
 private:
     CGPoint c1_;

@@ -7,6 +7,8 @@
 #include "UIKit/UINavigationItem.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UITabBarController.hpp"
+#include "UIKit/UIViewControllerTransitioning.hpp"
+#include "UIKit/detail/ControllerTransition.hpp"
 #include "UIKit/detail/ControllerContainerView.hpp"
 
 #include <algorithm>
@@ -172,6 +174,7 @@ void UINavigationController::changeStack(std::vector<std::shared_ptr<UIViewContr
         return;
     }
     const auto from = topViewController();
+    const auto previous = stack_;
     std::vector<std::shared_ptr<UIViewController>> removed;
     for (const auto& controller : stack_) {
         if (!contains(next, controller)) removed.push_back(controller);
@@ -204,22 +207,75 @@ void UINavigationController::changeStack(std::vector<std::shared_ptr<UIViewContr
     }
 
     transitioning_ = true;
+    const auto delegate = delegate_.lock();
+    std::shared_ptr<UIViewControllerAnimatedTransitioning> animator;
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> interaction;
+    if (animated && delegate && from && to) {
+        const auto operation = contains(previous, to) ? UINavigationControllerOperation::pop
+                                                      : UINavigationControllerOperation::push;
+        animator = delegate->animationController(*this, operation, from, to);
+        if (animator) interaction = delegate->interactionController(*this, animator);
+    }
+    if (delegate && to) delegate->willShow(*this, to, animated);
     if (from) from->beginAppearanceTransition(false, animated);
     if (to) to->beginAppearanceTransition(true, animated);
     installTopView();
     std::weak_ptr<UINavigationController> weak = self;
-    auto finish = [weak, from, to, removed, added] {
+    auto finish = [weak, from, to, removed, added, animated] {
         const auto navigation = weak.lock();
         if (!navigation) return;
         navigation->finishChange(from, to, removed);
+        // An animator may have moved the views about in the container: the top one goes back
+        // under the bar.
+        if (const auto& container = navigation->viewIfLoaded(); container && to && to->viewIfLoaded() &&
+                                                                navigation->bar_) {
+            if (to->viewIfLoaded()->superviewPointer() == container.get() &&
+                navigation->bar_->superviewPointer() == container.get())
+                container->insertSubviewBelow(to->viewIfLoaded(), navigation->bar_);
+            navigation->installTopView();
+        }
         for (const auto& controller : added) {
             if (controller->parent() == navigation) controller->didMove(navigation);
         }
         navigation->transitioning_ = false;
+        if (const auto d = navigation->delegate_.lock(); d && to) d->didShow(*navigation, to, animated);
         auto queued = std::exchange(navigation->queued_, {});
         for (const auto& work : queued)
             work();
     };
+    if (animator) {
+        // A cancelled push or pop puts the stack, the views and the appearance back.
+        auto cancel = [weak, from, to, previous, added] {
+            const auto navigation = weak.lock();
+            if (!navigation) return;
+            navigation->stack_ = previous;
+            navigation->updateBarItems();
+            if (to) to->beginAppearanceTransition(false, false);
+            if (to && to->viewIfLoaded()) to->viewIfLoaded()->removeFromSuperview();
+            navigation->installTopView();
+            if (to) to->endAppearanceTransition();
+            if (from) {
+                from->beginAppearanceTransition(true, false);
+                from->endAppearanceTransition();
+            }
+            for (const auto& controller : added) {
+                controller->willMove(nullptr);
+                controller->removeFromParent();
+            }
+            navigation->transitioning_ = false;
+            auto queued = std::exchange(navigation->queued_, {});
+            for (const auto& work : queued)
+                work();
+        };
+        detail::runControllerTransition(animator, interaction, viewIfLoaded(), from, to,
+                                [finish, cancel](bool didComplete) {
+                                    if (didComplete)
+                                        finish();
+                                    else
+                                        cancel();
+                                });
+        return;
+    }
     if (animated)
         DispatchQueue::main().asyncAfter(defaultTransitionDuration, finish);
     else

@@ -8,7 +8,9 @@
 // controller disappears and the arriving one appears; an animated transition lasts
 // defaultTransitionDuration. A popped controller hears didMove(toParent: none) after the
 // transition has ended. Stack changes asked for during a transition wait for it to end. A stack
-// that is not on screen changes at once, without appearance callbacks.
+// that is not on screen changes at once, without appearance callbacks. A delegate may answer an
+// animator for an animated push or pop; the transition then ends when the animator completes its
+// context, and a cancelled one puts the stack back as it was.
 
 #include "UIKit/UIViewController.hpp"
 
@@ -18,6 +20,39 @@
 
 class UIGestureRecognizer;
 class UINavigationBar;
+class UINavigationController;
+class UIViewControllerAnimatedTransitioning;
+class UIViewControllerInteractiveTransitioning;
+
+enum class UINavigationControllerOperation { none, push, pop };
+
+class UINavigationControllerDelegate {
+public:
+    virtual ~UINavigationControllerDelegate() = default;
+
+    virtual void willShow(UINavigationController& navigation,
+                          const std::shared_ptr<UIViewController>& controller, bool animated) {
+        (void)navigation, (void)controller, (void)animated;
+    }
+    virtual void didShow(UINavigationController& navigation,
+                         const std::shared_ptr<UIViewController>& controller, bool animated) {
+        (void)navigation, (void)controller, (void)animated;
+    }
+    // Null: the default transition.
+    [[nodiscard]] virtual std::shared_ptr<UIViewControllerAnimatedTransitioning>
+    animationController(UINavigationController& navigation, UINavigationControllerOperation operation,
+                        const std::shared_ptr<UIViewController>& from,
+                        const std::shared_ptr<UIViewController>& to) {
+        (void)navigation, (void)operation, (void)from, (void)to;
+        return nullptr;
+    }
+    [[nodiscard]] virtual std::shared_ptr<UIViewControllerInteractiveTransitioning>
+    interactionController(UINavigationController& navigation,
+                          const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator) {
+        (void)navigation, (void)animator;
+        return nullptr;
+    }
+};
 
 class UINavigationController : public UIViewController {
 public:
@@ -63,6 +98,13 @@ public:
     // Whether a controller in the stack asks for the bottom bar to be hidden.
     [[nodiscard]] bool hidesBottomBar() const;
     [[nodiscard]] bool isTransitioning() const { return transitioning_; }
+    // Held weakly.
+    [[nodiscard]] std::shared_ptr<UINavigationControllerDelegate> delegate() const {
+        return delegate_.lock();
+    }
+    void setDelegate(const std::shared_ptr<UINavigationControllerDelegate>& delegate) {
+        delegate_ = delegate;
+    }
 
     void loadView() override;
 
@@ -91,4 +133,5 @@ private:
     bool barHidden_ = false;
     bool hidesBarsOnSwipe_ = false;
     bool transitioning_ = false;
+    std::weak_ptr<UINavigationControllerDelegate> delegate_;
 };

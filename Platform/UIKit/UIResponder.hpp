@@ -4,6 +4,8 @@
 // Responders live on the main queue and are shared as std::shared_ptr.
 
 #include <memory>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 class UITouch;
@@ -38,4 +40,23 @@ public:
     virtual void touchesMoved(const UITouchSet& touches, const UIEvent* event);
     virtual void touchesEnded(const UITouchSet& touches, const UIEvent* event);
     virtual void touchesCancelled(const UITouchSet& touches, const UIEvent* event);
+
+    // A settings record of type T that other code attaches to this object: made (value-
+    // initialised) on the first call, kept for the object's life, one per type.
+    template <class T> T& settings() {
+        if (auto* found = settingsIfAny<T>()) return *found;
+        auto made = std::make_shared<T>();
+        auto& record = *made;
+        settings_.emplace_back(typeid(T), std::move(made));
+        return record;
+    }
+    // The record of type T when one was made, else null.
+    template <class T> [[nodiscard]] T* settingsIfAny() const {
+        for (const auto& [type, record] : settings_)
+            if (type == typeid(T)) return static_cast<T*>(record.get());
+        return nullptr;
+    }
+
+private:
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> settings_;
 };

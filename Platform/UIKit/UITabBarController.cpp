@@ -5,6 +5,7 @@
 #include "UIKit/UITabBar.hpp"
 #include "UIKit/UITabBarItem.hpp"
 #include "UIKit/detail/ControllerContainerView.hpp"
+#include "UIKit/detail/ControllerTransition.hpp"
 
 #include <algorithm>
 
@@ -105,6 +106,13 @@ void UITabBarController::select(std::size_t index) {
     const auto to = tabs_[index];
     const bool onScreen = appearanceState() == AppearanceState::appeared ||
                           appearanceState() == AppearanceState::appearing;
+    const auto delegate = delegate_.lock();
+    if (onScreen && from && delegate && !transitioning_) {
+        if (const auto animator = delegate->animationController(*this, from, to)) {
+            selectAnimated(index, animator, delegate->interactionController(*this, animator));
+            return;
+        }
+    }
     if (onScreen) {
         if (from) from->beginAppearanceTransition(false, false);
         to->beginAppearanceTransition(true, false);
@@ -119,6 +127,48 @@ void UITabBarController::select(std::size_t index) {
         if (from) from->endAppearanceTransition();
         to->endAppearanceTransition();
     }
+}
+
+void UITabBarController::selectAnimated(
+    std::size_t index, const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
+    const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction) {
+    const auto previous = selected_;
+    const auto from = selectedViewController();
+    const auto to = tabs_[index];
+    transitioning_ = true;
+    from->beginAppearanceTransition(false, true);
+    to->beginAppearanceTransition(true, true);
+    selected_ = index;
+    installSelectedView();
+    if (tabBar_) tabBar_->setSelectedItem(to->tabBarItem());
+    std::weak_ptr<UITabBarController> weak =
+        std::static_pointer_cast<UITabBarController>(shared_from_this());
+    detail::runControllerTransition(animator, interaction, viewIfLoaded(), from, to,
+                            [weak, from, to, previous](bool didComplete) {
+        const auto self = weak.lock();
+        if (!self) return;
+        self->transitioning_ = false;
+        const auto& container = self->viewIfLoaded();
+        const auto& leaving = didComplete ? from : to;
+        if (leaving->viewIfLoaded() && container &&
+            leaving->viewIfLoaded()->superviewPointer() == container.get())
+            leaving->viewIfLoaded()->removeFromSuperview();
+        if (!didComplete) {
+            self->selected_ = previous;
+            from->beginAppearanceTransition(true, false);
+            to->beginAppearanceTransition(false, false);
+        }
+        // The animator may have moved the views about: the selected one goes back under the bar.
+        if (const auto selected = self->selectedViewController(); selected && container) {
+            if (selected->viewIfLoaded() &&
+                selected->viewIfLoaded()->superviewPointer() == container.get())
+                container->insertSubviewBelow(selected->viewIfLoaded(), self->tabBar());
+            self->installSelectedView();
+            if (self->tabBar_) self->tabBar_->setSelectedItem(selected->tabBarItem());
+        }
+        from->endAppearanceTransition();
+        to->endAppearanceTransition();
+    });
 }
 
 void UITabBarController::userTapped(const std::shared_ptr<UITabBarItem>& item) {

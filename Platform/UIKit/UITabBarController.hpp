@@ -2,7 +2,9 @@
 // UITabBarController: a row of tabs, one child controller per tab, with a tab bar at the bottom.
 // It owns its tabs' controllers; only the selected one's view is on screen and only it hears the
 // container's appearance callbacks. The bar is made on first use by makeTabBar(), which a
-// subclass overrides to use a bar of its own class. Main queue only.
+// subclass overrides to use a bar of its own class. A delegate's animator runs a switch between
+// tabs on screen until it completes its context; a cancelled switch goes back to the earlier tab.
+// Main queue only.
 
 #include "UIKit/UIViewController.hpp"
 
@@ -14,6 +16,8 @@
 class UITabBar;
 class UITabBarController;
 class UITabBarItem;
+class UIViewControllerAnimatedTransitioning;
+class UIViewControllerInteractiveTransitioning;
 
 class UITabBarControllerDelegate {
 public:
@@ -29,6 +33,19 @@ public:
     virtual void didSelect(UITabBarController& controller,
                            const std::shared_ptr<UIViewController>& tab) {
         (void)controller, (void)tab;
+    }
+    // An animator for a switch between two tabs on screen; null switches at once.
+    [[nodiscard]] virtual std::shared_ptr<UIViewControllerAnimatedTransitioning>
+    animationController(UITabBarController& controller, const std::shared_ptr<UIViewController>& from,
+                        const std::shared_ptr<UIViewController>& to) {
+        (void)controller, (void)from, (void)to;
+        return nullptr;
+    }
+    [[nodiscard]] virtual std::shared_ptr<UIViewControllerInteractiveTransitioning>
+    interactionController(UITabBarController& controller,
+                          const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator) {
+        (void)controller, (void)animator;
+        return nullptr;
     }
 };
 
@@ -77,6 +94,9 @@ protected:
 
 private:
     void select(std::size_t index);
+    void selectAnimated(std::size_t index,
+                        const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
+                        const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction);
     void userTapped(const std::shared_ptr<UITabBarItem>& item);
     void installSelectedView();
     void layoutContent();
@@ -85,4 +105,5 @@ private:
     std::shared_ptr<UITabBar> tabBar_;
     std::weak_ptr<UITabBarControllerDelegate> delegate_;
     std::size_t selected_ = notFound;
+    bool transitioning_ = false;
 };

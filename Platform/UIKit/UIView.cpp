@@ -542,3 +542,8 @@ void UIView::removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>&
 void UIView::setGestureRecognizerAttachHook(GestureRecognizerAttachHook hook) {
     gestureAttachHook = hook;
 }
+
+UIView* UIView::viewForLayer(const CALayer& layer) {
+    const auto delegate = std::dynamic_pointer_cast<detail::ViewLayerDelegate>(layer.delegate());
+    return delegate ? delegate->view() : nullptr;
+}

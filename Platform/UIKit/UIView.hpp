@@ -212,6 +212,8 @@ public:
     [[nodiscard]] bool isDescendant(const UIView& ancestor) const;
     // The window at the top of this view's tree, if the tree has one.
     [[nodiscard]] std::shared_ptr<UIWindow> window() const;
+    // The view a layer backs, if it backs one.
+    [[nodiscard]] static UIView* viewForLayer(const CALayer& layer);
     // The superview (view controllers will come in between later).
     [[nodiscard]] std::shared_ptr<UIResponder> next() const override;
 

@@ -88,8 +88,30 @@ public:
         cancelled_ = !didComplete;
         auto finish = std::move(finish_);
         finish_ = nullptr;
+        const auto keptAlive = std::move(self_);
         finish(didComplete);
+        if (const auto animator = std::exchange(animator_, nullptr))
+            animator->animationEnded(didComplete);
     }
+    CGRect finalFrame(const std::shared_ptr<UIViewController>& controller) const override {
+        if (!controller) return {};
+        if (controller == to_.lock()) return finalToFrame_;
+        if (controller == from_.lock() && controller->isViewLoaded())
+            return controller->view()->frame();
+        return {};
+    }
+    void updateInteractiveTransition(double percentComplete) override {
+        percentComplete_ = percentComplete;
+    }
+    void cancelInteractiveTransition() override { cancelled_ = true; }
+
+    void setFinalToFrame(CGRect frame) { finalToFrame_ = frame; }
+    void setAnimator(std::shared_ptr<UIViewControllerAnimatedTransitioning> animator) {
+        animator_ = std::move(animator);
+    }
+    // An animator may hold the context weakly: it stays until it is completed.
+    void keepUntilCompleted(std::shared_ptr<TransitionContext> self) { self_ = std::move(self); }
+    [[nodiscard]] double percentComplete() const { return percentComplete_; }
 
 private:
     // Weak, as the controllers own their views: a transition still running (its finish waits on
@@ -104,13 +126,24 @@ private:
     bool animated_;
     bool cancelled_ = false;
     Finish finish_;
+    CGRect finalToFrame_{};
+    double percentComplete_ = 0;
+    // Told of the end; dropped then, so the animator and the context do not keep each other.
+    std::shared_ptr<UIViewControllerAnimatedTransitioning> animator_;
+    std::shared_ptr<TransitionContext> self_;
 };
 
 // Runs the transition through `animator`, the default timing, or (not animated) now.
 void runTransition(const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
+                   const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction,
                    const std::shared_ptr<TransitionContext>& context, bool animated) {
     if (animator) {
-        animator->animateTransition(context);
+        context->setAnimator(animator);
+        context->keepUntilCompleted(context);
+        if (interaction && interaction->wantsInteractiveStart())
+            interaction->startInteractiveTransition(context);
+        else
+            animator->animateTransition(context);
         return;
     }
     if (animated) {
@@ -414,9 +447,12 @@ void UIViewController::runPresentation(bool animated, Completion completion) {
     container->addSubview(presentedView);
 
     std::shared_ptr<UIViewControllerAnimatedTransitioning> animator;
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> interaction;
     if (animated) {
-        if (auto delegate = transitioningDelegate())
+        if (auto delegate = transitioningDelegate()) {
             animator = delegate->animationController(self, presenter, presenter);
+            if (animator) interaction = delegate->interactionControllerForPresentation(animator);
+        }
     }
     std::weak_ptr<UIViewController> weakSelf = self;
     std::weak_ptr<UIViewController> weakPresenter = presenter;
@@ -429,6 +465,7 @@ void UIViewController::runPresentation(bool animated, Completion completion) {
                 presented->finishPresentation(weakPresenter.lock(), covers, didComplete,
                                               completion);
         });
+    context->setFinalToFrame(presentedView->frame());
     if (dissolves(animated, animator)) {
         const auto alpha = presentedView->alpha();
         presentedView->setAlpha(0);
@@ -436,7 +473,7 @@ void UIViewController::runPresentation(bool animated, Completion completion) {
             presentedView->setAlpha(alpha);
         });
     }
-    runTransition(animator, context, animated);
+    runTransition(animator, interaction, context, animated);
 }
 
 void UIViewController::finishPresentation(const std::shared_ptr<UIViewController>& presenter,
@@ -550,8 +587,12 @@ void UIViewController::runDismissal(bool animated, Completion completion) {
     beginAppearanceTransition(false, animated);
 
     std::shared_ptr<UIViewControllerAnimatedTransitioning> animator;
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> interaction;
     if (animated) {
-        if (auto delegate = transitioningDelegate()) animator = delegate->animationController(self);
+        if (auto delegate = transitioningDelegate()) {
+            animator = delegate->animationController(self);
+            if (animator) interaction = delegate->interactionControllerForDismissal(animator);
+        }
     }
     std::shared_ptr<UIView> container = view_ ? view_->superview() : nullptr;
     if (!container) container = view_;
@@ -582,7 +623,8 @@ void UIViewController::runDismissal(bool animated, Completion completion) {
         alphaBeforeDissolve_ = dissolving->alpha();
         UIView::animate(defaultTransitionDuration, [dissolving] { dissolving->setAlpha(0); });
     }
-    runTransition(animator, context, animated);
+    if (container && presenter->isViewLoaded()) context->setFinalToFrame(container->bounds());
+    runTransition(animator, interaction, context, animated);
 }
 
 bool UIViewController::dissolves(

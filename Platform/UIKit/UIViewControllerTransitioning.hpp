@@ -2,8 +2,12 @@
 // The seams of custom presentation animations. A view controller's transitioning delegate may
 // answer an animator for a presentation or a dismissal; the animator gets a transition context
 // with the container view and both controllers, animates, and calls completeTransition() once
-// when it is done. Without an animator the controller's default animation runs. Main queue only.
+// when it is done. Without an animator the controller's default animation runs. An interaction
+// controller that wants an interactive start is started with the context instead of the animator
+// and reports its progress through it; completeTransition(false) rolls the change back, and the
+// animator hears animationEnded after every completion. Main queue only.
 
+#include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/TimeInterval.hpp"
 
 #include <functional>
@@ -30,6 +34,16 @@ public:
     [[nodiscard]] virtual bool transitionWasCancelled() const = 0;
     // Ends the transition; calls after the first are ignored.
     virtual void completeTransition(bool didComplete) = 0;
+    // Where a controller's view ends: the container's bounds for the controller coming on screen
+    // (the presented frame), its present frame for the one leaving, zero for another controller.
+    [[nodiscard]] virtual CGRect finalFrame(const std::shared_ptr<UIViewController>& controller) const {
+        (void)controller;
+        return {};
+    }
+    // An interactive transition's progress (0...1) and its outcome; recorded, nothing more.
+    virtual void updateInteractiveTransition(double percentComplete) { (void)percentComplete; }
+    virtual void finishInteractiveTransition() {}
+    virtual void cancelInteractiveTransition() {}
 };
 
 class UIViewControllerAnimatedTransitioning {
@@ -40,6 +54,17 @@ public:
     transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>& context) = 0;
     virtual void
     animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) = 0;
+    // After the context's completeTransition, with its flag.
+    virtual void animationEnded(bool transitionCompleted) { (void)transitionCompleted; }
+};
+
+class UIViewControllerInteractiveTransitioning {
+public:
+    virtual ~UIViewControllerInteractiveTransitioning() = default;
+
+    [[nodiscard]] virtual bool wantsInteractiveStart() const { return true; }
+    virtual void
+    startInteractiveTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) = 0;
 };
 
 class UIViewControllerTransitioningDelegate {
@@ -57,6 +82,19 @@ public:
     [[nodiscard]] virtual std::shared_ptr<UIViewControllerAnimatedTransitioning>
     animationController(const std::shared_ptr<UIViewController>& forDismissed) {
         (void)forDismissed;
+        return nullptr;
+    }
+    // Asked after an animation controller was given; null runs that one by time.
+    [[nodiscard]] virtual std::shared_ptr<UIViewControllerInteractiveTransitioning>
+    interactionControllerForPresentation(
+        const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator) {
+        (void)animator;
+        return nullptr;
+    }
+    [[nodiscard]] virtual std::shared_ptr<UIViewControllerInteractiveTransitioning>
+    interactionControllerForDismissal(
+        const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator) {
+        (void)animator;
         return nullptr;
     }
 };

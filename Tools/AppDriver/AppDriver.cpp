@@ -21,6 +21,7 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CABase.hpp"
+#include "QuartzCore/CADisplayLink.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIAlertController.hpp"
@@ -980,6 +981,10 @@ void AppDriver::screenshot(const std::filesystem::path& path) {
     UIWindow::writeScreenPNG(path, options_.device.scale);
 }
 
+void AppDriver::film(double seconds, const std::filesystem::path& folder) {
+    pendingFilm_ = Film{seconds, folder};
+}
+
 void AppDriver::rotate(AppStep::Orientation orientation) {
     using O = AppStep::Orientation;
     const auto device = orientation == O::left    ? UIDeviceOrientation::landscapeLeft
@@ -1000,10 +1005,33 @@ void AppDriver::waitOutTransitions() {
 
 void AppDriver::run(const AppStep& step, std::ostream& out) {
     using K = AppStep::Kind;
-    const bool holds = step.kind == K::drag || step.kind == K::screenshot ||
+    const bool holds = step.kind == K::drag || step.kind == K::screenshot || step.kind == K::film ||
                        step.kind == K::print || step.kind == K::wait;
     if (!holds) lift();
+    std::shared_ptr<CADisplayLink> camera;
+    if (step.kind != K::film) {
+        if (const auto film = std::exchange(pendingFilm_, std::nullopt)) {
+            std::filesystem::create_directories(film->folder);
+            const int frames = static_cast<int>(std::lround(film->seconds * 60));
+            const auto shoot = [folder = film->folder, scale = options_.device.scale](int index) {
+                char name[16];
+                std::snprintf(name, sizeof name, "%03d.png", index);
+                UIWindow::writeScreenPNG(folder / name, scale);
+            };
+            shoot(0);
+            auto taken = std::make_shared<int>(0);
+            camera = CADisplayLink::make([shoot, taken, frames](CADisplayLink& link) {
+                if (*taken >= frames) {
+                    link.invalidate();
+                    return;
+                }
+                shoot(++*taken);
+            });
+            camera->add(Foundation::RunLoop::main());
+        }
+    }
     switch (step.kind) {
+    case AppStep::Kind::film: film(step.seconds, step.text); break;
     case AppStep::Kind::drag: drag(step.direction, step.points, step.selector); break;
     case AppStep::Kind::tap: tap(*step.selector); break;
     case AppStep::Kind::type: type(step.text, step.selector); break;
@@ -1019,6 +1047,7 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     case AppStep::Kind::rotate: rotate(step.orientation); break;
     case AppStep::Kind::scrollTo: scrollTo(*step.selector); break;
     }
+    if (camera) camera->invalidate();
     // Work that queues itself again at once never lets the app go idle; the step ends anyway.
     if (Foundation::RunLoop::main().stoppedBusy())
         out << "still busy: the app keeps queueing work (step ended)\n";

@@ -151,6 +151,14 @@ public:
     // Sets what the next Apple or Google sign-in gives.
     void answerProvider(const AppStep& step);
     void screenshot(const std::filesystem::path& path);
+    // Films the next step: a PNG of the screen at its start and at every display frame after, for
+    // `seconds`.
+    void film(double seconds, const std::filesystem::path& folder);
+    struct Film {
+        double seconds = 0;
+        std::filesystem::path folder;
+    };
+    std::optional<Film> pendingFilm_;
 
     // The visible windows of the process, front-most first.
     [[nodiscard]] static std::vector<std::shared_ptr<UIWindow>> visibleWindowsFrontFirst();

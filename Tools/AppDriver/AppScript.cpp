@@ -255,6 +255,15 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         else step.text = std::string(firstWord(rest, rest));
         if (step.text.empty()) fail(step, "expected the PNG file to write");
         requireEnd(step, rest);
+    } else if (verb == "film") {
+        step.kind = Kind::film;
+        step.seconds = requireNumber(step, rest, rest, "a number of seconds, more than 0");
+        if (!(step.seconds > 0) || step.seconds > 60)
+            fail(step, "a film lasts more than 0 and at most 60 seconds");
+        if (auto quoted = parseQuoted(rest, &rest)) step.text = std::move(*quoted);
+        else step.text = std::string(firstWord(rest, rest));
+        if (step.text.empty()) fail(step, "expected the folder to write the frames to");
+        requireEnd(step, rest);
     } else if (verb == "print") {
         step.kind = Kind::print;
         requireEnd(step, rest);
@@ -270,7 +279,7 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         fail(step,
              "unknown step \"" + std::string(verb) +
                  "\" (tap, type, paste, swipe, drag, scroll to, pick, wait, answer, provider, "
-                 "screenshot, print, rotate)");
+                 "screenshot, film, print, rotate)");
     }
     return step;
 }

@@ -17,6 +17,8 @@
 //   provider apple token TEXT|no-token|bytes HEX...|cancel   what the next Apple sign-in gives
 //   provider google token TEXT|cancel                        what the next Google sign-in gives
 //   screenshot FILE.png
+//   film SECONDS DIR                 the next step's first SECONDS as one PNG per display frame
+//                                    (DIR/000.png at its start, then 1/60 s apart)
 //   print
 //
 // Blank lines and lines starting with "#" are skipped. A line that is none of these is an
@@ -57,7 +59,8 @@ struct AppStep {
         print,
         scrollTo,
         rotate,
-        drag
+        drag,
+        film
     };
     enum class Direction { left, right, up, down };
     enum class Prompt { camera, notifications, tracking };
@@ -71,7 +74,7 @@ struct AppStep {
     int lineNumber = 0;
 
     std::optional<AppSelector> selector; // tap and scroll to (always); type, paste, swipe, pick (optional)
-    std::string text; // type, paste: the text; screenshot: the file; pick: the date; pickRow: the row
+    std::string text; // type, paste: the text; screenshot: the file; film: the folder; pick: the date; pickRow: the row
     Direction direction = Direction::left; // swipe, drag
     double points = 0;                     // drag: how far
     double seconds = 0;

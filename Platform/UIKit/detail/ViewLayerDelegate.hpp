@@ -20,6 +20,7 @@ public:
 
     // The view is going away.
     void detach() { view_ = nullptr; }
+    [[nodiscard]] UIView* view() const { return view_; }
 
 private:
     UIView* view_;

@@ -2,7 +2,7 @@
 
 #include "Vitalune/Core/UI/ModalTransition/Implementations/FadeAnimationController.hpp"
 #include "Vitalune/Core/UI/ModalTransition/Implementations/ZoomFadeAnimationController.hpp"
-#include "Vitalune/Core/UI/ModalTransition/ZephExtension.hpp"
+#include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Foundation/Console.hpp"
 #include "Rx/MainScheduler.hpp"
@@ -137,15 +137,15 @@ void BaseCoordinator::applyTransition(const ModalTransition& transition,
         animatorSlot = std::make_shared<ZoomFadeAnimationController>();
         break;
     case ModalTransitionStyle::zoom:
-        ZephExtension::setEnabled(*screen, true);
-        ZephExtension::config(*screen).modalAnimation = ZephDefaultAnimationType::selectBy(
-            ZephDefaultAnimationType::zoom(), ZephDefaultAnimationType::zoomOut());
+        zeph(screen).setEnabled(true);
+        zeph(screen).setModalAnimationType(ZephDefaultAnimationType::selectBy(
+            ZephDefaultAnimationType::zoom(), ZephDefaultAnimationType::zoomOut()));
         break;
     case ModalTransitionStyle::fromLeftToRight:
-        ZephExtension::setEnabled(*screen, true);
-        ZephExtension::config(*screen).modalAnimation =
-            ZephDefaultAnimationType::selectBy(ZephDefaultAnimationType::push(ZephDirection::left),
-                                               ZephDefaultAnimationType::zoomOut());
+        zeph(screen).setEnabled(true);
+        zeph(screen).setModalAnimationType(ZephDefaultAnimationType::selectBy(
+            ZephDefaultAnimationType::push(ZephDefaultAnimationType::Direction::left),
+            ZephDefaultAnimationType::zoomOut()));
         break;
     case ModalTransitionStyle::custom:
         animatorSlot.reset();

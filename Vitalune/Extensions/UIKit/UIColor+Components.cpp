@@ -1,6 +1,6 @@
 #include "Vitalune/Extensions/UIKit/UIColor+Components.hpp"
 
-UIColorComponents components(const UIColor& color) {
+UIColorComponents rgbaComponents(const UIColor& color) {
     CGFloat red = 0;
     CGFloat green = 0;
     CGFloat blue = 0;

@@ -13,4 +13,4 @@ struct UIColorComponents {
 };
 
 // The four components by the colour's RGB query (0 ... 1 each).
-[[nodiscard]] UIColorComponents components(const UIColor& color);
+[[nodiscard]] UIColorComponents rgbaComponents(const UIColor& color);

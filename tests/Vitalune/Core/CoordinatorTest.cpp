@@ -2,7 +2,7 @@
 
 #include "Vitalune/Core/Coordinators/Background/BackgroundCoordinator.hpp"
 #include "Vitalune/Core/UI/ModalTransition/Implementations/FadeAnimationController.hpp"
-#include "Vitalune/Core/UI/ModalTransition/ZephExtension.hpp"
+#include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
@@ -126,8 +126,11 @@ TEST_F(CoordinatorTest, ModalTransitionsSetTheScreensPresentation) {
     const Case cases[] = {
         {"fade", ModalTransition::animation(ModalTransitionStyle::fade),
          UIModalPresentationStyle::overFullScreen, true, true, false},
+        // The engine's shared transition takes over as the screen's transitioning delegate.
         {"zoom", ModalTransition::animation(ModalTransitionStyle::zoom),
-         UIModalPresentationStyle::overFullScreen, true, false, true},
+         UIModalPresentationStyle::overFullScreen, false, false, true},
+        {"from left to right", ModalTransition::animation(ModalTransitionStyle::fromLeftToRight),
+         UIModalPresentationStyle::overFullScreen, false, false, true},
         {"full screen", ModalTransition::fullScreen(), UIModalPresentationStyle::overFullScreen,
          true, false, false},
         {"current content", ModalTransition::currentContent(),
@@ -149,7 +152,7 @@ TEST_F(CoordinatorTest, ModalTransitionsSetTheScreensPresentation) {
         EXPECT_EQ(std::dynamic_pointer_cast<FadeAnimationController>(flow->modalAnimator()) !=
                       nullptr,
                   c.fades);
-        EXPECT_EQ(ZephExtension::isEnabled(*screen), c.engine);
+        EXPECT_EQ(zeph(screen).isEnabled(), c.engine);
     }
 }
 

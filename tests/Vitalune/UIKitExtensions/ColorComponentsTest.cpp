@@ -10,15 +10,15 @@
 namespace {
 
 TEST(ColorComponentsTest, ComponentsAreTheColoursRedGreenBlueAndAlpha) {
-    EXPECT_EQ(components(UIColor(1, 0.5, 0.25, 0.75)), (UIColorComponents{1, 0.5, 0.25, 0.75}));
+    EXPECT_EQ(rgbaComponents(UIColor(1, 0.5, 0.25, 0.75)), (UIColorComponents{1, 0.5, 0.25, 0.75}));
     const auto hex = UIColor::make("#336699", 0.2);
     ASSERT_TRUE(hex);
-    const auto c = components(*hex);
+    const auto c = rgbaComponents(*hex);
     EXPECT_NEAR(c.red, 0x33 / 255.0, 1e-12);
     EXPECT_NEAR(c.green, 0x66 / 255.0, 1e-12);
     EXPECT_NEAR(c.blue, 0x99 / 255.0, 1e-12);
     EXPECT_NEAR(c.alpha, 0.2, 1e-12);
-    EXPECT_EQ(components(UIColor::clearColor()), (UIColorComponents{0, 0, 0, 0}));
+    EXPECT_EQ(rgbaComponents(UIColor::clearColor()), (UIColorComponents{0, 0, 0, 0}));
 }
 
 TEST(ColorComponentsTest, TwoAbsentColoursAreEqualAndOneAbsentIsNot) {

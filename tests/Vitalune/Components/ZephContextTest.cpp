@@ -1,0 +1,131 @@
+// The transition context over a small tree: registration and pairing by id, snapshots made once
+// and placed locally or globally, hiding that keeps the first alpha, and live views put back at
+// their indices.
+
+#include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
+#include "Vitalune/Components/Transitions/ZephContext.hpp"
+#include "Vitalune/Components/Transitions/ZephModifier.hpp"
+#include "Foundation/Process.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/UIView.hpp"
+#include "UIKit/UIVisualEffectView.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ZephContextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Foundation::Process::launch();
+        container = std::make_shared<UIView>(CGRect{0, 0, 375, 667});
+        parent = std::make_shared<UIView>(CGRect{10, 10, 200, 200});
+        child = std::make_shared<UIView>(CGRect{20, 20, 50, 50});
+        sibling = std::make_shared<UIView>(CGRect{80, 20, 50, 50});
+        parent->addSubview(child);
+        parent->addSubview(sibling);
+        container->addSubview(parent);
+        context = std::make_shared<ZephContext>(container);
+    }
+    void TearDown() override {
+        context.reset();
+        Foundation::Process::terminate();
+    }
+    std::shared_ptr<UIView> container, parent, child, sibling;
+    std::shared_ptr<ZephContext> context;
+};
+
+TEST_F(ZephContextTest, IdsPairOnlyTheViewThatHoldsThemAndViewsOutsideNeedForceAnimate) {
+    const auto early = std::make_shared<UIView>(CGRect{0, 0, 10, 10});
+    const auto late = std::make_shared<UIView>(CGRect{0, 0, 10, 10});
+    const auto other = std::make_shared<UIView>(CGRect{0, 0, 10, 10});
+    const auto outside = std::make_shared<UIView>(CGRect{1000, 0, 10, 10});
+    for (const auto& v : {early, late, other, outside}) container->addSubview(v);
+    zeph(early).setID("a");
+    zeph(late).setID("a");
+    zeph(other).setID("a");
+    zeph(outside).setModifiers(ZephModifiers{ZephModifier::fade()});
+    context->assignViews({early, late, outside}, {other});
+    EXPECT_EQ(context->pairedView(*late), other);
+    EXPECT_EQ(context->pairedView(*other), late);
+    EXPECT_EQ(context->pairedView(*early), nullptr) << "its id was taken over";
+    EXPECT_FALSE(context->hasTargetState(*outside)) << "outside the container";
+    zeph(outside).setModifiers(ZephModifiers{ZephModifier::fade(), ZephModifier::forceAnimate()});
+    context->assignViews({outside}, {});
+    EXPECT_TRUE(context->hasTargetState(*outside));
+}
+
+TEST_F(ZephContextTest, SnapshotsAreMadeOnceAndPlacedInTheirParentsSnapshotOrTheContainer) {
+    context->assignViews({parent, child, sibling}, {});
+    const auto parentSnapshot = context->snapshotView(parent);
+    EXPECT_EQ(context->snapshotView(parent), parentSnapshot) << "the same snapshot again";
+    EXPECT_EQ(parentSnapshot->superview(), container);
+    EXPECT_DOUBLE_EQ(parent->alpha(), 0) << "the real view is hidden";
+    const auto local = context->snapshotView(child);
+    EXPECT_EQ(local->superview(), parentSnapshot) << "local: inside the parent's snapshot";
+    EXPECT_EQ(local->layer()->position(), child->layer()->position());
+    context->setTargetState(sibling, ZephTargetState({ZephModifier::useGlobalCoordinateSpace()}));
+    const auto global = context->snapshotView(sibling);
+    EXPECT_EQ(global->superview(), container);
+    EXPECT_EQ(global->layer()->position(), (CGPoint{10 + 105, 10 + 45}));
+
+    context->unhideAllViews();
+    context->removeAllSnapshotViews();
+    EXPECT_DOUBLE_EQ(parent->alpha(), 1);
+    EXPECT_EQ(container->subviews().size(), 1u);
+}
+
+TEST_F(ZephContextTest, HidingTwiceKeepsTheFirstAlphaAndEffectViewsHideByTheirFlag) {
+    child->setAlpha(0.6);
+    context->hide(child);
+    child->setAlpha(0.2);
+    context->hide(child);
+    context->unhide(child);
+    EXPECT_DOUBLE_EQ(child->alpha(), 0.6);
+    const auto effect = std::make_shared<UIVisualEffectView>();
+    container->addSubview(effect);
+    context->hide(effect);
+    EXPECT_TRUE(effect->isHidden());
+    EXPECT_DOUBLE_EQ(effect->alpha(), 1);
+    context->unhide(effect);
+    EXPECT_FALSE(effect->isHidden());
+}
+
+TEST_F(ZephContextTest, LiveViewsGoBackToTheirIndicesWhicheverOrderTheyWereTaken) {
+    const auto third = std::make_shared<UIView>(CGRect{0, 100, 10, 10});
+    parent->addSubview(third);
+    const ZephTargetState live({ZephModifier::useNoSnapshot()});
+    context->setTargetState(child, live);
+    context->setTargetState(third, live);
+    context->setDefaultCoordinateSpace(ZephCoordinateSpace::global);
+    EXPECT_EQ(context->snapshotView(third), third);
+    EXPECT_EQ(context->snapshotView(child), child);
+    EXPECT_EQ(child->superview(), container);
+    context->clean();
+    ASSERT_EQ(parent->subviews().size(), 3u);
+    EXPECT_EQ(parent->subviews()[0], child);
+    EXPECT_EQ(parent->subviews()[1], sibling);
+    EXPECT_EQ(parent->subviews()[2], third);
+}
+
+TEST_F(ZephContextTest, TransitionViewsLeaveOutDisabledViewsAndTheirSubtrees) {
+    const auto grandchild = std::make_shared<UIView>();
+    child->addSubview(grandchild);
+    EXPECT_EQ(zeph(parent).transitionViews(),
+              (std::vector<std::shared_ptr<UIView>>{parent, child, grandchild, sibling}));
+    zeph(child).setEnabled(false);
+    EXPECT_EQ(zeph(parent).transitionViews(), (std::vector<std::shared_ptr<UIView>>{parent, sibling}));
+    zeph(parent).setEnabledForSubviews(false);
+    EXPECT_EQ(zeph(parent).transitionViews(), (std::vector<std::shared_ptr<UIView>>{parent}));
+    sibling->setHidden(true);
+    zeph(parent).setEnabledForSubviews(true);
+    EXPECT_EQ(zeph(parent).transitionViews().back(), sibling) << "a hidden plain view stays";
+
+    const auto wrapper = SnapshotWrapperView::make(std::make_shared<UIView>(CGRect{0, 0, 10, 10}));
+    wrapper->setFrame({0, 0, 200, 100});
+    wrapper->layoutSubviews();
+    EXPECT_EQ(wrapper->contentView()->center(), (CGPoint{100, 50}));
+    EXPECT_EQ(wrapper->contentView()->bounds().size, (CGSize{200, 100}));
+}
+
+} // namespace
