@@ -18,9 +18,6 @@ PlaceholderFlag onboardingFlag(const std::shared_ptr<Dependencies>& dependencies
             dependencies->isNewOnboardingFlow() ? "passedNewFlowOnboarding" : "passedOnboarding"};
 }
 
-PlaceholderFlag newFlowFlag(const std::shared_ptr<Dependencies>& dependencies, const char* key) {
-    return {dependencies->sessionService->newOnboardingFlowConfig->userDefaults, key};
-}
 
 } // namespace
 
@@ -30,11 +27,6 @@ OnboardingPersonalizedCoordinator::OnboardingPersonalizedCoordinator(
     : PlaceholderFlowCoordinator(dependencies, parent, "Personalised onboarding",
                                  onboardingFlag(dependencies)) {}
 
-OnboardingQuizCoordinator::OnboardingQuizCoordinator(
-    const std::shared_ptr<UIViewController>& parentViewController,
-    const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
-    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
-                                      "Onboarding quiz", newFlowFlag(dependencies, "passedQuiz")) {}
 
 
 bool isSignInScreen(const std::shared_ptr<UIViewController>& screen) {

@@ -6,6 +6,7 @@
 
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentCoordinator.hpp"
 #include "Vitalune/Screens/Entry/Consent/OldUser/NewConsentCoordinator.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/OnboardingQuizCoordinator.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockCoordinator.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
@@ -24,14 +25,6 @@ class OnboardingPersonalizedCoordinator : public PlaceholderFlowCoordinator {
 public:
     OnboardingPersonalizedCoordinator(const std::shared_ptr<Dependencies>& dependencies,
                                       const std::shared_ptr<BaseCoordinator>& parent);
-};
-
-// "passedQuiz".
-class OnboardingQuizCoordinator : public PlaceholderModalFlowCoordinator {
-public:
-    OnboardingQuizCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                              const std::shared_ptr<Dependencies>& dependencies,
-                              ModalTransition transition);
 };
 
 class AuthMethodViewController;

@@ -64,6 +64,10 @@ protected:
             EXPECT_TRUE(launch_harness::finishOnboardingOnTop()) << "no onboarding on top";
             return;
         }
+        if (expectedTitle == "Onboarding quiz") {
+            EXPECT_TRUE(launch_harness::passQuizOnTop()) << "no quiz on top";
+            return;
+        }
         if (expectedTitle == "Personalisation") {
             EXPECT_TRUE(launch_harness::passPersonalizationBlockOnTop()) << "no block on top";
             return;
