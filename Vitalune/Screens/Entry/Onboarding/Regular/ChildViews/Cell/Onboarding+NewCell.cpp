@@ -37,17 +37,20 @@ void OnboardingViewNewCell::willMoveToSuperview(UIView* newSuperview) {
 void OnboardingViewNewCell::build() {
     built_ = true;
     addSubview(titleLabel);
-    titleLabel->makeConstraints([](ConstraintMaker& make) {
+    titleLabel->makeConstraints([bottom = titleBottomOffset()](ConstraintMaker& make) {
         make.left().right().equalToSuperview().inset(42);
-        make.bottom().equalToSuperview().offset(-185);
+        make.bottom().equalToSuperview().offset(bottom);
     });
 }
 
 void OnboardingViewNewCell::configure(OnboardingViewPage page) {
-    const auto url = videoURL(page);
+    configure(videoURL(page), page == OnboardingViewPage::heartRateNew, text(page));
+}
+
+void OnboardingViewNewCell::configure(const std::optional<Foundation::URL>& url, bool heartRate,
+                                      const std::string& whole) {
     const auto item = url ? std::make_shared<AVPlayerItem>(*url) : nullptr;
     const CGSize size = bounds().size;
-    const bool heartRate = page == OnboardingViewPage::heartRateNew;
     const CGFloat x = -size.width / 2 - (heartRate ? 0.1 * size.width : 0);
     playerLayer()->setFrame(
         {{x, bounds().origin.y}, {2 * size.width, heartRate ? size.height : 0.9 * size.height}});
@@ -66,6 +69,5 @@ void OnboardingViewNewCell::configure(OnboardingViewPage page) {
                 player->play();
             });
     }
-    const auto whole = text(page);
     titleLabel->setAttributedText(OnboardingTitle::videoTitle(whole, whole, "primary_gray"));
 }

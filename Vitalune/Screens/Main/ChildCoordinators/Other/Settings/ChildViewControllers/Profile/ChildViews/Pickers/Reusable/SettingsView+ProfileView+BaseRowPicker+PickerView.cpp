@@ -20,7 +20,6 @@ Picker::RowView::RowView() : label(std::make_shared<UILabel>()) {
     label->setTextAlignment(NSTextAlignment::center);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setMinimumScaleFactor(0.25);
-    addSubview(label);
 }
 
 void Picker::RowView::layoutSubviews() {
@@ -78,7 +77,10 @@ CGFloat Picker::rowHeightForComponent(UIPickerView&, int) { return rowHeight; }
 std::shared_ptr<UIView> Picker::viewForRow(UIPickerView& picker, int row, int component,
                                            const std::shared_ptr<UIView>& reusing) {
     auto view = std::dynamic_pointer_cast<RowView>(reusing);
-    if (!view) view = std::make_shared<RowView>();
+    if (!view) {
+        view = std::make_shared<RowView>();
+        view->addSubview(view->label);
+    }
     view->label->setText(titleForRow(picker, row, component).value_or(""));
     const auto columns = items.size();
     if (columns < 2) {

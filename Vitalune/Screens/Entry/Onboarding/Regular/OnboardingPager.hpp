@@ -1,0 +1,33 @@
+#pragma once
+// What the onboarding pagers share: the card index an offset stands at, the card motion of a
+// card as the pager moves, the continue rule (page on, ask for the tracking answer on the first
+// card, or end on the last) and the pager's collection view. Main queue only.
+
+#include "Vitalune/Models/OnboardingBehavior.hpp"
+
+#include "CoreGraphics/CGGeometry.hpp"
+
+#include <memory>
+#include <optional>
+
+class OneTouchCollectionView;
+class UICollectionView;
+class UIView;
+
+namespace OnboardingPager {
+
+// truncate(offset ÷ width); 0 for a zero width or a quotient that is not finite.
+[[nodiscard]] int index(CGFloat offset, CGFloat width);
+// The card at `index` slides at half the scroll speed and fades as it leaves; nothing without a
+// cell there or at zero width.
+void applyCardMotion(UICollectionView& collection, int index);
+// The continue rule over `count` cards of a pager `width` wide: before the last card it scrolls
+// on (touches of `button` off for 0.25 s) and gives nothing, unless the first card waits for the
+// tracking answer (asking on, answer undetermined): then attRequest; on the last card close.
+[[nodiscard]] std::optional<OnboardingBehavior> next(UICollectionView& collection, CGFloat width,
+                                                     const std::shared_ptr<UIView>& button,
+                                                     int count, bool isAttDuringOnboardingEnabled);
+// A horizontal, paging, clear collection view without indicators or inset adjustment.
+[[nodiscard]] std::shared_ptr<OneTouchCollectionView> makeCollectionView();
+
+} // namespace OnboardingPager
