@@ -7,6 +7,7 @@
 #include "Vitalune/Reusable/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/OnboardingContinueButton.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingPager.hpp"
 
 #include "AVFoundation/AVPlayer.hpp"
@@ -58,14 +59,7 @@ const std::shared_ptr<OnboardingViewPageControl>& OnboardingPersonalizedView::pa
 }
 
 void OnboardingPersonalizedView::setupViews() {
-    continueButton->setScale(0.95);
-    continueButton->setSpringBounciness(10);
-    continueButton->setBackgroundColor(color("secondary_rudedov_pink"));
-    continueButton->setTitle("Continue", UIControlState::normal);
-    continueButton->setTitleColor(UIColor::whiteColor(), UIControlState::normal);
-    continueButton->titleLabel()->setFont(font("SFProDisplay-Semibold", 20));
-    continueButton->layer()->setCornerRadius(12);
-    continueButton->setClipsToBounds(true);
+    styleContinueButton(*continueButton);
     continueButton->setAccessibilityIdentifier("onboarding.continue");
     descriptionLabel->setNumberOfLines(0);
     descriptionLabel->setAdjustsFontSizeToFitWidth(true);
@@ -135,24 +129,12 @@ void OnboardingPersonalizedView::bindAfterConfigure() {
             if (const auto self = weak.lock()) self->resumeVisibleCells();
         });
     collectionView()->reloadData();
-    collectionView()->scrollEvents()
-        .filter([](const UIScrollViewEvent& event) { return event == UIScrollViewEvent::didScroll; })
-        .subscribe([weak](const UIScrollViewEvent&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const int index = self->pageIndex();
-            if (self->lastIndex_ != index) {
-                self->lastIndex_ = index;
-                self->pageChanged(index);
-            }
-            OnboardingPager::applyCardMotion(*self->collectionView(), index);
-        })
-        .disposed(disposeBag);
-    scrollAvailableSubject.asObservable()
-        .subscribe([weak](const bool& available) {
-            if (const auto self = weak.lock()) self->collectionView()->setScrollEnabled(available);
-        })
-        .disposed(disposeBag);
+    OnboardingPager::bindScrolling(
+        collectionView(),
+        [weak](int index) {
+            if (const auto self = weak.lock()) self->pageChanged(index);
+        },
+        scrollAvailableSubject, disposeBag);
 }
 
 int OnboardingPersonalizedView::pageIndex() {
@@ -229,15 +211,9 @@ OnboardingPersonalizedView::cellForItemAt(UICollectionView& view, const IndexPat
     if (page == Page::welcome) {
         const auto welcome = dequeue<WelcomeCell>(view, indexPath);
         welcome->configure(page);
-        if (forwardedLoginButtons_.insert(welcome->loginButton.get()).second) {
-            const auto weak = std::weak_ptr<OnboardingPersonalizedView>(
-                std::static_pointer_cast<OnboardingPersonalizedView>(shared_from_this()));
-            tap(std::static_pointer_cast<UIControl>(welcome->loginButton))
-                .subscribe([weak](const std::monostate&) {
-                    if (const auto self = weak.lock()) self->loginButtonTapped.onNext({});
-                })
-                .disposed(disposeBag);
-        }
+        OnboardingPager::forwardLoginTaps(forwardedLoginButtons_,
+                                          std::static_pointer_cast<UIControl>(welcome->loginButton),
+                                          loginButtonTapped, disposeBag);
         cell = welcome;
     } else {
         const auto video = dequeue<Cell>(view, indexPath);

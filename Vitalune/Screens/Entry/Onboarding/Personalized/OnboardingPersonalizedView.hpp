@@ -92,6 +92,5 @@ private:
     std::shared_ptr<OneTouchCollectionView> collectionView_;
     std::shared_ptr<OnboardingViewPageControl> pageControl_;
     std::set<const void*> forwardedLoginButtons_;
-    std::optional<int> lastIndex_;
     Foundation::ObservationToken foregroundObservation_;
 };

@@ -1,7 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/OnboardingPersonalizedViewController.hpp"
 
-#include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
-#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingViewController.hpp"
 
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/UINavigationController.hpp"
@@ -13,15 +12,7 @@ OnboardingPersonalizedViewController::OnboardingPersonalizedViewController()
 
 void OnboardingPersonalizedViewController::bind() {
     const auto& model = viewModel();
-    const auto& settings = model->mediaSourceSettings;
-    const auto analytics = AnalyticsService::shared();
-    analytics->setUserProperty(AnalyticsUserProperty::onboardingType(
-        std::string(rawValue(OnboardingType::personalization))));
-    analytics->setUserProperty(AnalyticsUserProperty::personalizedScreenOnboarding(
-        settings._personalized_screen_onboarding.value_or(false)));
-    const bool signedIn = model->currentUser && model->currentUser->token;
-    const bool welcome = settings._isWelcomeOnboardingEnabled.value_or(false) && !signedIn;
-    const bool att = settings._isAttDuringOnboardingEnabled.value_or(false);
+    const auto [welcome, att] = onboardingScreenFlags(*model, OnboardingType::personalization);
     const auto view = rootView();
     view->configure(welcome, att);
 
@@ -29,11 +20,8 @@ void OnboardingPersonalizedViewController::bind() {
         std::static_pointer_cast<OnboardingPersonalizedViewController>(shared_from_this()));
     view->openURLSubject.asObservable()
         .subscribe([weak](const ConsentURLType& type) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const auto& links = self->viewModel()->mediaSourceSettings;
-            const auto& address = type == ConsentURLType::terms ? links._termsURL : links._privacyURL;
-            if (address) openInSafari(*self, Foundation::URL::make(*address));
+            if (const auto self = weak.lock())
+                openOnboardingLink(*self, self->viewModel()->mediaSourceSettings, type);
         })
         .disposed(disposeBag);
     view->loginButtonTapped.asObservable().bind(model->loginButtonTapped).disposed(disposeBag);
@@ -58,7 +46,7 @@ void OnboardingPersonalizedViewController::bind() {
     viewDidAppearInvoked()
         .observeOn(Rx::MainScheduler::instance())
         .take(1)
-        .subscribe([weak, att](const bool&) {
+        .subscribe([weak, att = att](const bool&) {
             if (const auto self = weak.lock()) self->rootView()->scrollAvailableSubject.onNext(!att);
         })
         .disposed(disposeBag);

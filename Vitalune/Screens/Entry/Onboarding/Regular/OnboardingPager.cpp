@@ -6,6 +6,7 @@
 #include "AppTrackingTransparency/ATTrackingManager.hpp"
 #include "CoreGraphics/CGAffineTransform.hpp"
 #include "UIKit/UICollectionViewFlowLayout.hpp"
+#include "UIKit/UIControl+Rx.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,39 @@ std::optional<OnboardingBehavior> next(UICollectionView& collection, CGFloat wid
         return std::nullopt;
     }
     return OnboardingBehavior::attRequest;
+}
+
+void forwardLoginTaps(std::set<const void*>& forwarded, const std::shared_ptr<UIControl>& button,
+                      const Rx::PublishSubject<std::monostate>& subject, Rx::DisposeBag& bag) {
+    if (!forwarded.insert(button.get()).second) return;
+    tap(button)
+        .subscribe([subject](const std::monostate&) mutable { subject.onNext({}); })
+        .disposed(bag);
+}
+
+void bindScrolling(const std::shared_ptr<UICollectionView>& collection,
+                   std::function<void(int)> pageChanged,
+                   const Rx::PublishSubject<bool>& scrollAvailable, Rx::DisposeBag& bag) {
+    const auto weak = std::weak_ptr<UICollectionView>(collection);
+    auto last = std::make_shared<std::optional<int>>();
+    collection->scrollEvents()
+        .filter([](const UIScrollViewEvent& event) { return event == UIScrollViewEvent::didScroll; })
+        .subscribe([weak, last, pageChanged = std::move(pageChanged)](const UIScrollViewEvent&) {
+            const auto pager = weak.lock();
+            if (!pager) return;
+            const int at = index(pager->contentOffset().x, pager->bounds().size.width);
+            if (*last != at) {
+                *last = at;
+                pageChanged(at);
+            }
+            applyCardMotion(*pager, at);
+        })
+        .disposed(bag);
+    scrollAvailable.asObservable()
+        .subscribe([weak](const bool& available) {
+            if (const auto pager = weak.lock()) pager->setScrollEnabled(available);
+        })
+        .disposed(bag);
 }
 
 std::shared_ptr<OneTouchCollectionView> makeCollectionView() {

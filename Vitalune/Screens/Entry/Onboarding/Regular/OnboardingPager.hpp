@@ -7,11 +7,18 @@
 
 #include "CoreGraphics/CGGeometry.hpp"
 
+#include "Rx/DisposeBag.hpp"
+#include "Rx/PublishSubject.hpp"
+
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <variant>
 
 class OneTouchCollectionView;
 class UICollectionView;
+class UIControl;
 class UIView;
 
 namespace OnboardingPager {
@@ -27,6 +34,15 @@ void applyCardMotion(UICollectionView& collection, int index);
 [[nodiscard]] std::optional<OnboardingBehavior> next(UICollectionView& collection, CGFloat width,
                                                      const std::shared_ptr<UIView>& button,
                                                      int count, bool isAttDuringOnboardingEnabled);
+// Forwards the taps of a welcome card's sign-in `button` to `subject`, once per button however
+// often its cell is handed out; the subscription lives in `bag`.
+void forwardLoginTaps(std::set<const void*>& forwarded, const std::shared_ptr<UIControl>& button,
+                      const Rx::PublishSubject<std::monostate>& subject, Rx::DisposeBag& bag);
+// On every scroll of `collection`: `pageChanged` with the card index when it differs from the
+// last one, then the card motion of that card; each value of `scrollAvailable` switches swiping.
+void bindScrolling(const std::shared_ptr<UICollectionView>& collection,
+                   std::function<void(int)> pageChanged,
+                   const Rx::PublishSubject<bool>& scrollAvailable, Rx::DisposeBag& bag);
 // A horizontal, paging, clear collection view without indicators or inset adjustment.
 [[nodiscard]] std::shared_ptr<OneTouchCollectionView> makeCollectionView();
 

@@ -169,24 +169,12 @@ void OnboardingView::bindAfterConfigure(OnboardingType) {
             if (const auto self = weak.lock()) self->resumeVisibleCells();
         });
     collectionView()->reloadData();
-    collectionView()->scrollEvents()
-        .filter([](const UIScrollViewEvent& event) { return event == UIScrollViewEvent::didScroll; })
-        .subscribe([weak](const UIScrollViewEvent&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const int index = self->pageIndex();
-            if (self->lastIndex_ != index) {
-                self->lastIndex_ = index;
-                self->pageChanged(index);
-            }
-            self->pageLook(index);
-        })
-        .disposed(disposeBag);
-    scrollAvailableSubject.asObservable()
-        .subscribe([weak](const bool& available) {
-            if (const auto self = weak.lock()) self->collectionView()->setScrollEnabled(available);
-        })
-        .disposed(disposeBag);
+    OnboardingPager::bindScrolling(
+        collectionView(),
+        [weak](int index) {
+            if (const auto self = weak.lock()) self->pageChanged(index);
+        },
+        scrollAvailableSubject, disposeBag);
 }
 
 int OnboardingView::pageIndex() {
@@ -264,15 +252,9 @@ std::shared_ptr<UICollectionViewCell> OnboardingView::cellForItemAt(UICollection
     } else if (page == Page::welcome) {
         const auto welcome = dequeue<WelcomeCell>(view, indexPath);
         welcome->configure(page);
-        if (forwardedLoginButtons_.insert(welcome->loginButton.get()).second) {
-            const auto weak = std::weak_ptr<OnboardingView>(
-                std::static_pointer_cast<OnboardingView>(shared_from_this()));
-            tap(std::static_pointer_cast<UIControl>(welcome->loginButton))
-                .subscribe([weak](const std::monostate&) {
-                    if (const auto self = weak.lock()) self->loginButtonTapped.onNext({});
-                })
-                .disposed(disposeBag);
-        }
+        OnboardingPager::forwardLoginTaps(forwardedLoginButtons_,
+                                          std::static_pointer_cast<UIControl>(welcome->loginButton),
+                                          loginButtonTapped, disposeBag);
         cell = welcome;
     } else {
         const auto video = dequeue<NewCell>(view, indexPath);

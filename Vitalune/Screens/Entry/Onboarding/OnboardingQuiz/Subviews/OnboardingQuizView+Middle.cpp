@@ -3,6 +3,7 @@
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/OnboardingContinueButton.hpp"
 
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -40,14 +41,7 @@ void OnboardingQuizViewQuizMiddleView::setupViews() {
     style(*titleLabel, "primary_medium_black", "SFProDisplay-Bold", 24);
     style(*subtitleLabel, "primary_medium_black", "SFProDisplay-Regular", 19);
     style(*footerLabel, "secondary_green", "SFProDisplay-Semibold", 20);
-    continueButton->setScale(0.95);
-    continueButton->setSpringBounciness(10);
-    continueButton->setBackgroundColor(color("secondary_rudedov_pink"));
-    continueButton->setTitle("Continue", UIControlState::normal);
-    continueButton->titleLabel()->setFont(font("SFProDisplay-Semibold", 20));
-    continueButton->setTitleColor(UIColor::whiteColor(), UIControlState::normal);
-    continueButton->layer()->setCornerRadius(12);
-    continueButton->setClipsToBounds(true);
+    styleContinueButton(*continueButton);
 }
 
 void OnboardingQuizViewQuizMiddleView::setup() {

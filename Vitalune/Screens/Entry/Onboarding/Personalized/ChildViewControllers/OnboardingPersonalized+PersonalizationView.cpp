@@ -3,6 +3,7 @@
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/OnboardingContinueButton.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingScreenClass.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
@@ -37,14 +38,7 @@ const std::vector<std::shared_ptr<AppSubView>>& Host::steps() {
 }
 
 void Host::setupViews() {
-    continueButton->setScale(0.95);
-    continueButton->setSpringBounciness(10);
-    continueButton->setBackgroundColor(color("secondary_rudedov_pink"));
-    continueButton->setTitle("Continue", UIControlState::normal);
-    continueButton->setTitleColor(UIColor::whiteColor(), UIControlState::normal);
-    continueButton->titleLabel()->setFont(font("SFProDisplay-Semibold", 20));
-    continueButton->layer()->setCornerRadius(12);
-    continueButton->setClipsToBounds(true);
+    styleContinueButton(*continueButton);
     continueButton->setAccessibilityIdentifier("personalization.continue");
     stackView->setAxis(UILayoutConstraintAxis::horizontal);
     stackView->setDistribution(UIStackView::Distribution::fillEqually);

@@ -4,11 +4,12 @@
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
 
+#include "Vitalune/Extensions/UIKit/AVPlayer+Loop.hpp"
+
 #include "AVFoundation/AVPlayer.hpp"
 #include "AVFoundation/AVPlayerItem.hpp"
 #include "AVFoundation/AVPlayerLayer.hpp"
 #include "Foundation/Bundle.hpp"
-#include "Foundation/NotificationCenter.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 
@@ -77,14 +78,5 @@ void MainView::startVideo() {
     videoPlayer->play();
     endObservation_ = {};
     if (!item) return;
-    endObservation_ = Foundation::NotificationCenter::defaultCenter()->addObserver(
-        AVPlayerItemDidPlayToEndTimeNotification, std::nullopt,
-        [weakItem = std::weak_ptr<AVPlayerItem>(item),
-         weakPlayer = std::weak_ptr<AVPlayer>(videoPlayer)](const Foundation::Notification& note) {
-            const auto current = weakItem.lock();
-            const auto player = weakPlayer.lock();
-            if (!current || !player || note.object.get() != current.get()) return;
-            player->seek(kCMTimeZero);
-            player->play();
-        });
+    endObservation_ = loopOnEnd(videoPlayer, item);
 }

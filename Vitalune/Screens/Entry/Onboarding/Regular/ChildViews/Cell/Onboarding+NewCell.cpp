@@ -2,10 +2,11 @@
 
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
 
+#include "Vitalune/Extensions/UIKit/AVPlayer+Loop.hpp"
+
 #include "AVFoundation/AVPlayer.hpp"
 #include "AVFoundation/AVPlayerItem.hpp"
 #include "AVFoundation/AVPlayerLayer.hpp"
-#include "Foundation/NotificationCenter.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 
@@ -58,16 +59,7 @@ void OnboardingViewNewCell::configure(const std::optional<Foundation::URL>& url,
     videoPlayer->play();
     endObservation_ = {};
     if (item) {
-        endObservation_ = Foundation::NotificationCenter::defaultCenter()->addObserver(
-            AVPlayerItemDidPlayToEndTimeNotification, std::nullopt,
-            [weakItem = std::weak_ptr<AVPlayerItem>(item),
-             weakPlayer = std::weak_ptr<AVPlayer>(videoPlayer)](const Foundation::Notification& note) {
-                const auto current = weakItem.lock();
-                const auto player = weakPlayer.lock();
-                if (!current || !player || note.object.get() != current.get()) return;
-                player->seek(kCMTimeZero);
-                player->play();
-            });
+        endObservation_ = loopOnEnd(videoPlayer, item);
     }
     titleLabel->setAttributedText(OnboardingTitle::videoTitle(whole, whole, "primary_gray"));
 }
