@@ -13,6 +13,7 @@
 #include "Vitalune/Reusable/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "../../../Support/ResourcesWithout.hpp"
+#include "../../Reusable/ToolkitTestSupport.hpp"
 #include "../StressTest/StressTestWindowTest.hpp"
 
 #include "AVFoundation/AVPlayer.hpp"
@@ -216,6 +217,24 @@ TEST_F(PersonalizedOnboardingTest, TheHostWalksTheStepsUnderItsBarAndStopsAtTheL
         EXPECT_EQ(segmentColour(*view, i), dark) << "segment " << i;
     for (const char* name : {"onb_gender", "onb_age", "onb_height"})
         EXPECT_EQ(events(name), 1) << name;
+    // The drawn bar: the last segment dark; the weight wheel's selected row in the near-black.
+    UIViewRendering::writePNG(*window, ::testing::TempDir() + "personalization-weight.png", 2);
+    const auto picture = UIViewRendering::image(*window, 1);
+    ASSERT_NE(picture, nullptr);
+    const auto lastSegment = view->stackView->arrangedSubviews().back();
+    const auto segmentCentre = lastSegment->convert(
+        CGPoint{lastSegment->bounds().midX(), lastSegment->bounds().midY()}, nullptr);
+    EXPECT_TRUE(pixelIs(*picture, segmentCentre, *UIColor::named("primary_medium_gray")));
+    const auto weight = std::static_pointer_cast<Host::WeightView>(steps[4]);
+    const auto wheel = weight->weightView;
+    const auto rowCentre =
+        wheel->convert(CGPoint{wheel->bounds().midX() - 40, wheel->bounds().midY()}, nullptr);
+    bool darkText = false;
+    for (int dx = -20; dx <= 20 && !darkText; ++dx) {
+        const auto pixel = picture->pixelColor({rowCentre.x + dx, rowCentre.y});
+        darkText = pixel && pixel->red() < 0.3 && pixel->green() < 0.3;
+    }
+    EXPECT_TRUE(darkText) << "the selected weight drawn in the near-black";
     tap(*view);
     EXPECT_EQ(view->stepContainer->subviews().front(), view->progressView);
     EXPECT_NEAR(view->stackView->alpha(), 0, 1e-9);
@@ -275,6 +294,17 @@ TEST_F(PersonalizedOnboardingTest, OnlyTheLastTappedGenderRowIsChosenAndItsEvent
     EXPECT_FALSE(gender->femaleItemView->selectorImageView->isHidden());
     EXPECT_TRUE(gender->otherItemView->selectorImageView->isHidden());
     EXPECT_EQ(gender->otherItemView->titleLabel->textColor(), *UIColor::named("primary_medium_gray"));
+    const auto picture = UIViewRendering::image(*window, 1);
+    ASSERT_NE(picture, nullptr);
+    const auto dot = gender->femaleItemView->selectorImageView;
+    const auto centre = dot->convert(CGPoint{dot->bounds().midX(), dot->bounds().midY()}, nullptr);
+    EXPECT_TRUE(pixelIs(*picture, centre, *UIColor::named("primary_medium_black")))
+        << "the chosen row's dot";
+    const auto empty = gender->otherItemView->selectorImageView;
+    const auto hollow = empty->convert(CGPoint{empty->bounds().midX(), empty->bounds().midY()}, nullptr);
+    const auto background = picture->pixelColor(hollow);
+    ASSERT_TRUE(background);
+    EXPECT_GT(background->red(), 0.8) << "no dot on the others";
     gender->removeFromSuperview();
     show(gender);
     gender->removeFromSuperview();
