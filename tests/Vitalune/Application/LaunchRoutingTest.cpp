@@ -1,5 +1,8 @@
 #include "LaunchHarness.hpp"
 
+#include "Vitalune/Screens/Entry/Onboarding/Personalized/OnboardingPersonalizedViewController.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
+
 #include "Vitalune/Screens/Entry/Update/UpdateViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
@@ -140,6 +143,43 @@ TEST_F(LaunchRoutingTest, AFreshInstallOnboardsThenContinuesToMain) {
     ASSERT_TRUE(background && expected);
     EXPECT_NEAR(background->red, expected->cgColor().red, 0.01) << "the consent's background";
     EXPECT_NEAR(background->blue, expected->cgColor().blue, 0.01);
+}
+
+TEST_F(LaunchRoutingTest, ThePersonalisedOnboardingRunsInItsOwnNavigationStackAndEndsWithTheFlag) {
+    LaunchOptions options;
+    options.remoteDocument = remoteDocument({{"onboarding_version", "personalization"}});
+    const Launch app(options);
+    launchAndWait(app);
+    EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::onboarding);
+    Launch::advance(1);
+    const auto cards = std::dynamic_pointer_cast<OnboardingPersonalizedViewController>(topScreen());
+    ASSERT_NE(cards, nullptr);
+    const auto navigation = cards->navigationController();
+    ASSERT_NE(navigation, nullptr) << "the cards sit in a navigation controller";
+    EXPECT_EQ(navigation->presentingViewController() != nullptr, true)
+        << "the navigation controller is what is presented";
+    for (std::size_t i = 0; i < cards->rootView()->items.size(); ++i) {
+        UIInput::tap(cards->rootView()->continueButton);
+        Launch::advance(1);
+    }
+    ASSERT_EQ(navigation->topViewController(), cards->personalizationViewController);
+    const auto profile = [&app]() -> std::optional<VitaluneUser> {
+        const auto stored = app.dependencies().userService->storedUserObject();
+        if (!stored) return std::nullopt;
+        return VitaluneUser(*stored);
+    };
+    const auto before = profile();
+    const auto steps = cards->personalizationViewController->rootView();
+    for (int i = 0; i < 5; ++i) {
+        UIInput::tap(steps->continueButton);
+        Launch::advance(1);
+    }
+    const auto& defaults = *app.dependencies().sessionService->onboardingConfig->userDefaults;
+    EXPECT_FALSE(defaults.boolForKey("passedOnboarding")) << "not before the loading step ends";
+    Launch::advance(4);
+    EXPECT_TRUE(defaults.boolForKey("passedOnboarding"));
+    EXPECT_EQ(profile(), before) << "the steps store nothing";
+    EXPECT_EQ(launch_harness::launchScreenOnTop(), "Consent");
 }
 
 TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {
