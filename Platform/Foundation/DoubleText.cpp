@@ -22,8 +22,8 @@ std::optional<double> doubleFromText(std::string_view text) {
     if (digits.empty() || digits.front() == '+' || (digits.front() == '-' && digits.size() == 1))
         return std::nullopt;
     for (const char c : digits) {
-        const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' ||
-                             c == '-' || c == '+';
+        const bool allowed =
+            (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
         if (!allowed) return std::nullopt;
     }
     double value = 0;

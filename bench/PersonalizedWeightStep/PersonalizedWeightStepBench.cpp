@@ -41,9 +41,9 @@ void BM_WeightStepBuiltAndSwitchedTwiceAt3x(benchmark::State& state) {
             step->removeFromSuperview();
             state.ResumeTiming();
         }
-        state.counters["ms per step"] = benchmark::Counter(
-            static_cast<double>(state.iterations()) / 1000.0,
-            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["ms per step"] =
+            benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
     Foundation::Process::terminate();
 }

@@ -57,13 +57,16 @@ double feetFromCentimetres(double centimetres) {
     return centimetres * metresPerCentimetre / metresPerFoot;
 }
 
-double centimetresFromFeet(double feet) { return feet * metresPerFoot / metresPerCentimetre; }
+double centimetresFromFeet(double feet) {
+    return feet * metresPerFoot / metresPerCentimetre;
+}
 
 } // namespace
 
 ProfilePickerItems pickerItems(ProfileItemType type, std::optional<UnitSystem> unitSystem) {
     switch (type) {
-    case ProfileItemType::age: return {numbers(13, 125)};
+    case ProfileItemType::age:
+        return {numbers(13, 125)};
     case ProfileItemType::weight: {
         if (!unitSystem) return {{}};
         const bool metric = *unitSystem == UnitSystem::metric;
@@ -74,12 +77,14 @@ ProfilePickerItems pickerItems(ProfileItemType type, std::optional<UnitSystem> u
         const bool metric = *unitSystem == UnitSystem::metric;
         auto [major, minor] = profileHeightValues(metric);
         auto [majorTitle, minorTitle] = profileHeightUnitTitles(metric);
-        return {std::move(major), {std::move(majorTitle)}, std::move(minor), {std::move(minorTitle)}};
+        return {
+            std::move(major), {std::move(majorTitle)}, std::move(minor), {std::move(minorTitle)}};
     }
     case ProfileItemType::header:
     case ProfileItemType::metrics:
     case ProfileItemType::gender:
-    case ProfileItemType::race: return {{}};
+    case ProfileItemType::race:
+        return {{}};
     }
     return {{}};
 }
@@ -191,7 +196,8 @@ std::optional<std::string> profileHeightText(const std::optional<std::string>& m
     if (!metres || !centimetres) return std::nullopt;
     const auto minor = Foundation::doubleFromText(*centimetres);
     if (!minor) return std::nullopt;
-    const auto total = Foundation::doubleFromText(*metres + (*minor < 10 ? "0" : "") + *centimetres);
+    const auto total =
+        Foundation::doubleFromText(*metres + (*minor < 10 ? "0" : "") + *centimetres);
     if (!total) return std::nullopt;
     return Foundation::doubleDescription(feetFromCentimetres(std::max(*total, 100.0)));
 }

@@ -1,6 +1,7 @@
 #include "LaunchHarness.hpp"
 
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/OnboardingPersonalizedViewController.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/QuizProgressView.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include "Vitalune/Screens/Entry/Update/UpdateViewController.hpp"
@@ -180,6 +181,47 @@ TEST_F(LaunchRoutingTest, ThePersonalisedOnboardingRunsInItsOwnNavigationStackAn
     EXPECT_TRUE(defaults.boolForKey("passedOnboarding"));
     EXPECT_EQ(profile(), before) << "the steps store nothing";
     EXPECT_EQ(launch_harness::launchScreenOnTop(), "Consent");
+}
+
+TEST_F(LaunchRoutingTest, TheQuizBarFillsStepByStepAndHidesOnTheClosingPage) {
+    LaunchOptions options;
+    options.remoteDocument =
+        remoteDocument({{"new_onb_after_measurement", true}, {"onboarding_version", "new7"}});
+    const Launch app(options);
+    launchAndWait(app);
+    continueOnTop("Onboarding");
+    Launch::advance(1);
+    const auto first = std::dynamic_pointer_cast<OnboardingQuizController>(topScreen());
+    ASSERT_NE(first, nullptr);
+    const auto navigation = first->navigationController();
+    std::shared_ptr<QuizProgressView> bar;
+    for (const auto& view : navigation->view()->subviews())
+        if (const auto found = std::dynamic_pointer_cast<QuizProgressView>(view)) bar = found;
+    ASSERT_NE(bar, nullptr) << "the bar sits on the navigation controller's view";
+    EXPECT_EQ(bar->frame().size, (CGSize{184, 8}));
+    for (int raw = 1; raw <= 9; ++raw) {
+        SCOPED_TRACE(raw);
+        const auto page = std::dynamic_pointer_cast<OnboardingQuizController>(topScreen());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(rawValue(page->viewModel()->currentStep), raw);
+        EXPECT_NEAR(bar->progressView()->frame().size.width, 18.4 * raw, 1e-9);
+        EXPECT_FALSE(bar->isHidden());
+        const auto& views = page->rootView()->subviews();
+        if (const auto question = std::dynamic_pointer_cast<OnboardingQuizViewQuizView>(views.back()))
+            UIInput::tap(std::dynamic_pointer_cast<OnboardingQuizViewQuizButton>(
+                             question->stackView->arrangedSubviews().front())
+                             ->button);
+        else
+            UIInput::tap(
+                std::dynamic_pointer_cast<OnboardingQuizViewQuizMiddleView>(views.back())->continueButton);
+        Launch::advance(1.2);
+    }
+    EXPECT_NE(std::dynamic_pointer_cast<QuizAnimationController>(topScreen()), nullptr);
+    EXPECT_TRUE(bar->isHidden()) << "hidden on the closing page";
+    const auto& flags = *app.dependencies().sessionService->newOnboardingFlowConfig->userDefaults;
+    EXPECT_FALSE(flags.boolForKey("passedQuiz"));
+    Launch::advance(5);
+    EXPECT_TRUE(flags.boolForKey("passedQuiz"));
 }
 
 TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {

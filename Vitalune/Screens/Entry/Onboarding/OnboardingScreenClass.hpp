@@ -16,9 +16,12 @@ enum class OnboardingScreenClass { compact, medium, large };
 // The value for the current screen class.
 template <class T> [[nodiscard]] T byScreenClass(T compact, T medium, T large) {
     switch (onboardingScreenClass()) {
-    case OnboardingScreenClass::compact: return compact;
-    case OnboardingScreenClass::medium: return medium;
-    case OnboardingScreenClass::large: return large;
+    case OnboardingScreenClass::compact:
+        return compact;
+    case OnboardingScreenClass::medium:
+        return medium;
+    case OnboardingScreenClass::large:
+        return large;
     }
     return large;
 }

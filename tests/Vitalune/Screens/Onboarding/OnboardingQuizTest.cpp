@@ -3,15 +3,15 @@
 // throttle pushing nothing more (it is still stored), a section's continue, the closing page's
 // event and its end, the progress bar's fill, and a section without its animation file.
 
+#include "../../../Support/ResourcesWithout.hpp"
+#include "../StressTest/StressTestWindowTest.hpp"
+#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/OnboardingQuizController.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/QuizAnimationController.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/QuizProgressView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/Subviews/OnboardingQuizView+Middle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/Subviews/OnboardingQuizView+Quiz.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/Subviews/OnboardingQuizView+QuizButton.hpp"
-#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
-#include "../../../Support/ResourcesWithout.hpp"
-#include "../StressTest/StressTestWindowTest.hpp"
 
 #include "Foundation/Console.hpp"
 #include "UIKit/UIButton.hpp"
@@ -38,12 +38,15 @@ class OnboardingQuizTest : public StressTestWindowTest {
 protected:
     void SetUp() override {
         StressTestWindowTest::SetUp();
-        steps.asObservable().subscribe([this](const QuizStep& step) { reported.push_back(step); })
+        steps.asObservable()
+            .subscribe([this](const QuizStep& step) { reported.push_back(step); })
             .disposed(bag);
-        dismiss.asObservable().subscribe([this](const std::monostate&) { ++dismissals; })
+        dismiss.asObservable()
+            .subscribe([this](const std::monostate&) { ++dismissals; })
             .disposed(bag);
         first = make<OnboardingQuizController>();
-        first->setViewModel(std::make_shared<OnboardingQuizViewModel>(steps, dismiss, QuizStep::step1));
+        first->setViewModel(
+            std::make_shared<OnboardingQuizViewModel>(steps, dismiss, QuizStep::step1));
         first->bind();
         navigation = make<UINavigationController>(first);
         window->setRootViewController(navigation);
@@ -98,7 +101,8 @@ TEST(QuizStepTest, StepsComeFromOneToTenAndCarryTheirTexts) {
     EXPECT_EQ(kind(QuizStep::step4), QuizStepKind::section);
     EXPECT_EQ(section(QuizStep::step8).animation, "Quiz_step_8");
     EXPECT_EQ((QuizData{QuizStep::step2, 1}), (QuizData{QuizStep::step2, 1}));
-    EXPECT_NE(std::hash<QuizData>()({QuizStep::step2, 1}), std::hash<QuizData>()({QuizStep::step1, 2}));
+    EXPECT_NE(std::hash<QuizData>()({QuizStep::step2, 1}),
+              std::hash<QuizData>()({QuizStep::step1, 2}));
 }
 
 TEST_F(OnboardingQuizTest, AnAnswerIsDrawnChosenPushesTheNextPageAndIsStillChosenAfterBack) {
@@ -145,7 +149,8 @@ TEST_F(OnboardingQuizTest, TheClosingPagePlaysOneSecondAfterItShowsAndItsEndClos
     EXPECT_EQ(events("\"srceen\": 7"), 1);
     UIInput::tap(answer(*last, 0)->button);
     advance(0.5);
-    const auto loader = std::dynamic_pointer_cast<QuizAnimationController>(navigation->topViewController());
+    const auto loader =
+        std::dynamic_pointer_cast<QuizAnimationController>(navigation->topViewController());
     ASSERT_NE(loader, nullptr);
     EXPECT_EQ(reported.back(), QuizStep::step10);
     EXPECT_EQ(events("onb_loader_screen_shown"), 1);
@@ -172,7 +177,8 @@ TEST_F(OnboardingQuizTest, AnInterruptedClosingAnimationEndsNothing) {
 TEST_F(OnboardingQuizTest, ASectionsContinueSendsItsStepAndAMissingAnimationLeavesItEmpty) {
     TestPaths::useResourcesWithout({"Quiz_step_4.json"});
     const auto section = make<OnboardingQuizController>();
-    section->setViewModel(std::make_shared<OnboardingQuizViewModel>(steps, dismiss, QuizStep::step4));
+    section->setViewModel(
+        std::make_shared<OnboardingQuizViewModel>(steps, dismiss, QuizStep::step4));
     section->bind();
     navigation->pushViewController(section, false);
     advance(1);
@@ -193,7 +199,9 @@ TEST_F(OnboardingQuizTest, ASectionsContinueSendsItsStepAndAMissingAnimationLeav
 TEST_F(OnboardingQuizTest, AnUnconfiguredSectionsContinueSendsNothing) {
     const auto middle = make<OnboardingQuizViewQuizMiddleView>();
     int sent = 0;
-    middle->didTabTagSubjct.asObservable().subscribe([&](const QuizStep&) { ++sent; }).disposed(bag);
+    middle->didTabTagSubjct.asObservable()
+        .subscribe([&](const QuizStep&) { ++sent; })
+        .disposed(bag);
     show(middle);
     window->layoutIfNeeded();
     middle->continueButton->sendActions(UIControlEvents::touchUpInside);

@@ -31,9 +31,9 @@ TEST_F(OnboardingResourcesTest, EveryNamedImageVideoAndAnimationLoads) {
     expectKeysHaveTexts({"quiz_disclaimer", "welcome-sign-in", "profile_lb", "profile_kg",
                          "profile_ft", "profile_m", "profile_inch", "profile_cm"});
     const auto bundle = Foundation::Bundle::main();
-    for (const char* video : {"onboarding_welcome", "onboarding_heart_rate",
-                              "onboarding_find_out_more", "onboarding_stress_levels",
-                              "onboarding_watch_activity", "onboarding_personalization"}) {
+    for (const char* video :
+         {"onboarding_welcome", "onboarding_heart_rate", "onboarding_find_out_more",
+          "onboarding_stress_levels", "onboarding_watch_activity", "onboarding_personalization"}) {
         const auto url = bundle->url(std::string(video) + ".mp4", "");
         ASSERT_TRUE(url) << video;
         EXPECT_GT(std::filesystem::file_size(url->path()), 0u) << video;

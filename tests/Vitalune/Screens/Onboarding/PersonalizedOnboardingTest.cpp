@@ -4,17 +4,17 @@
 // step's end (also without its file, never when interrupted), the gender rows, the wheels' sizes
 // by screen, and the height and weight unit switches.
 
+#include "../../../Support/ResourcesWithout.hpp"
+#include "../../Reusable/ToolkitTestSupport.hpp"
+#include "../StressTest/StressTestWindowTest.hpp"
+#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
+#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/OnboardingPersonalized+PersonalizationView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViews/Cell/OnboardingPersonalized+WelcomeCell+Achivement.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/OnboardingPersonalizedView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/OnboardingPersonalizedViewController.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingPager.hpp"
-#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
-#include "Vitalune/Reusable/OneTouchCollectionView.hpp"
-#include "../../../Support/ResourcesWithout.hpp"
-#include "../../Reusable/ToolkitTestSupport.hpp"
-#include "../StressTest/StressTestWindowTest.hpp"
 
 #include "AVFoundation/AVPlayer.hpp"
 #include "AppTrackingTransparency/ATTrackingManager.hpp"
@@ -94,12 +94,15 @@ TEST_F(PersonalizedOnboardingTest, TheWelcomeCardGoesFirstWithoutADotAndSwipingW
         const char* first;
     };
     const Case cases[] = {
-        {false, {Page::heartRateNew, Page::findOutMore, Page::stressLevels, Page::watchActivity},
-         4, "onb_take_your_pulse_shown"},
+        {false,
+         {Page::heartRateNew, Page::findOutMore, Page::stressLevels, Page::watchActivity},
+         4,
+         "onb_take_your_pulse_shown"},
         {true,
          {Page::welcome, Page::heartRateNew, Page::findOutMore, Page::stressLevels,
           Page::watchActivity},
-         4, "onb_welcome"},
+         4,
+         "onb_welcome"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.welcome ? "welcome" : "no welcome");
@@ -172,8 +175,8 @@ TEST_F(PersonalizedOnboardingTest, AZeroWidthGivesCardZeroAndMovesNoCard) {
 TEST_F(PersonalizedOnboardingTest, TheTrackingWaitOnTheFirstCardPushesTheStepsOnceForTwoTaps) {
     ATTrackingManager::setTrackingAuthorizationStatus(Status::notDetermined);
     const auto screen = make<OnboardingPersonalizedViewController>();
-    screen->setViewModel(std::make_shared<OnboardingPersonalizedViewModel>(settings(true, true),
-                                                                           std::nullopt));
+    screen->setViewModel(
+        std::make_shared<OnboardingPersonalizedViewModel>(settings(true, true), std::nullopt));
     screen->bind();
     const auto navigation = make<UINavigationController>(screen);
     window->setRootViewController(navigation);
@@ -189,7 +192,8 @@ TEST_F(PersonalizedOnboardingTest, TheTrackingWaitOnTheFirstCardPushesTheStepsOn
     EXPECT_EQ(navigation->viewControllers().size(), 2u) << "already on the stack";
     EXPECT_EQ(events("onb_personalization"), 1);
     std::vector<OnboardingBehavior> behaviors;
-    screen->viewModel()->continueButtonTapped.asObservable()
+    screen->viewModel()
+        ->continueButtonTapped.asObservable()
         .subscribe([&](const OnboardingBehavior& b) { behaviors.push_back(b); })
         .disposed(bag);
     screen->personalizationViewController->rootView()->progressView->completedSubject.onNext({});
@@ -293,7 +297,8 @@ TEST_F(PersonalizedOnboardingTest, OnlyTheLastTappedGenderRowIsChosenAndItsEvent
     EXPECT_FALSE(gender->otherItemView->isSelected());
     EXPECT_FALSE(gender->femaleItemView->selectorImageView->isHidden());
     EXPECT_TRUE(gender->otherItemView->selectorImageView->isHidden());
-    EXPECT_EQ(gender->otherItemView->titleLabel->textColor(), *UIColor::named("primary_medium_gray"));
+    EXPECT_EQ(gender->otherItemView->titleLabel->textColor(),
+              *UIColor::named("primary_medium_gray"));
     const auto picture = UIViewRendering::image(*window, 1);
     ASSERT_NE(picture, nullptr);
     const auto dot = gender->femaleItemView->selectorImageView;
@@ -301,7 +306,8 @@ TEST_F(PersonalizedOnboardingTest, OnlyTheLastTappedGenderRowIsChosenAndItsEvent
     EXPECT_TRUE(pixelIs(*picture, centre, *UIColor::named("primary_medium_black")))
         << "the chosen row's dot";
     const auto empty = gender->otherItemView->selectorImageView;
-    const auto hollow = empty->convert(CGPoint{empty->bounds().midX(), empty->bounds().midY()}, nullptr);
+    const auto hollow =
+        empty->convert(CGPoint{empty->bounds().midX(), empty->bounds().midY()}, nullptr);
     const auto background = picture->pixelColor(hollow);
     ASSERT_TRUE(background);
     EXPECT_GT(background->red(), 0.8) << "no dot on the others";
@@ -330,7 +336,8 @@ TEST_F(PersonalizedOnboardingTest, TheWheelsAre240WideAndTheirHeightFollowsTheSc
         const auto content = age->pickerContent->bounds();
         const CGFloat offset = c.height == 200 ? -10 : 0;
         EXPECT_NEAR(age->ageView->center().y, content.midY() + offset, 1e-6);
-        EXPECT_EQ(age->ageView->pickerView->title(age->ageView->pickerView->selectedRow(0), 0), "30");
+        EXPECT_EQ(age->ageView->pickerView->title(age->ageView->pickerView->selectedRow(0), 0),
+                  "30");
         age->removeFromSuperview();
     }
 }
@@ -352,7 +359,8 @@ TEST_F(PersonalizedOnboardingTest, TheHeightKeepsFeetAndMovesTheColumnsOnAUnitSw
     window->layoutIfNeeded();
     auto& wheel = *height->heightView->pickerView;
     const auto shown = [&] {
-        return std::pair{*wheel.title(wheel.selectedRow(0), 0), *wheel.title(wheel.selectedRow(1), 1)};
+        return std::pair{*wheel.title(wheel.selectedRow(0), 0),
+                         *wheel.title(wheel.selectedRow(1), 1)};
     };
     EXPECT_EQ(shown(), (std::pair<std::string, std::string>{"5", "7"}));
     EXPECT_EQ(height->currentValue, "5.583333333333333");
@@ -378,8 +386,7 @@ TEST_F(PersonalizedOnboardingTest, TheHeightKeepsFeetAndMovesTheColumnsOnAUnitSw
         const std::pair rows{wheel.selectedRow(0), wheel.selectedRow(1)};
         height->heightView->pickerView->pick(1, 2);
         EXPECT_EQ(wheel.numberOfRows(0), 2) << "the metric columns";
-        EXPECT_EQ((std::pair{wheel.selectedRow(0), wheel.selectedRow(1)}), rows)
-            << "no row moved";
+        EXPECT_EQ((std::pair{wheel.selectedRow(0), wheel.selectedRow(1)}), rows) << "no row moved";
         EXPECT_EQ(height->currentValue, text);
         height->heightView->pickerView->pick(0, 2);
     }

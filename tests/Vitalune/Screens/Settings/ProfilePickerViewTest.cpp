@@ -2,8 +2,8 @@
 // inner margin, the faint one-row unit column, row views handed back and reused, and what its
 // two selection readers give.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Pickers/Reusable/SettingsView+ProfileView+BaseRowPicker+PickerView.hpp"
 #include "../StressTest/StressTestWindowTest.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Pickers/Reusable/SettingsView+ProfileView+BaseRowPicker+PickerView.hpp"
 
 #include "UIKit/UILabel.hpp"
 
@@ -46,8 +46,10 @@ TEST_F(ProfilePickerViewTest, ColumnsShareTheWidthLess18AndTheOuterOfFourOrMoreT
 
 TEST_F(ProfilePickerViewTest, RowsAlignToTheSeamAndAOneRowColumnIsFaint) {
     const auto weight = wheel({{"50", "51", "52"}, {"lb"}});
-    const auto number = std::dynamic_pointer_cast<PickerView::RowView>(weight->pickerView->viewForRow(0, 0));
-    const auto unit = std::dynamic_pointer_cast<PickerView::RowView>(weight->pickerView->viewForRow(0, 1));
+    const auto number =
+        std::dynamic_pointer_cast<PickerView::RowView>(weight->pickerView->viewForRow(0, 0));
+    const auto unit =
+        std::dynamic_pointer_cast<PickerView::RowView>(weight->pickerView->viewForRow(0, 1));
     ASSERT_TRUE(number && unit);
     EXPECT_EQ(number->label->textAlignment(), NSTextAlignment::right);
     EXPECT_EQ(unit->label->textAlignment(), NSTextAlignment::left);
@@ -60,12 +62,14 @@ TEST_F(ProfilePickerViewTest, RowsAlignToTheSeamAndAOneRowColumnIsFaint) {
     EXPECT_NEAR(unit->label->alpha(), 0.3, 1e-9);
     EXPECT_NEAR(number->label->alpha(), 1, 1e-9);
     const auto age = wheel({{"13", "14"}});
-    const auto single = std::dynamic_pointer_cast<PickerView::RowView>(age->pickerView->viewForRow(0, 0));
+    const auto single =
+        std::dynamic_pointer_cast<PickerView::RowView>(age->pickerView->viewForRow(0, 0));
     ASSERT_TRUE(single);
     EXPECT_EQ(single->label->textAlignment(), NSTextAlignment::center);
     EXPECT_EQ(single->additionalPadding, 0);
     const auto height = wheel({{"3"}, {"ft"}, {"0"}, {"in"}});
-    const auto even = std::dynamic_pointer_cast<PickerView::RowView>(height->pickerView->viewForRow(0, 2));
+    const auto even =
+        std::dynamic_pointer_cast<PickerView::RowView>(height->pickerView->viewForRow(0, 2));
     ASSERT_TRUE(even);
     EXPECT_EQ(even->label->textAlignment(), NSTextAlignment::right);
     EXPECT_EQ(even->additionalPadding, 0) << "no extra margin with more than two columns";
@@ -76,7 +80,8 @@ TEST_F(ProfilePickerViewTest, TheReadersGiveTheSelectedTextsByColumnCount) {
     const auto height = wheel({{"3", "4", "5"}, {"ft"}, {"0", "1", "2"}, {"in"}});
     height->pickerView->selectRow(2, 0);
     height->pickerView->selectRow(1, 2);
-    EXPECT_EQ(height->selectedValues(), (std::pair<std::string, std::optional<std::string>>{"5", "1"}));
+    EXPECT_EQ(height->selectedValues(),
+              (std::pair<std::string, std::optional<std::string>>{"5", "1"}));
     const auto weight = wheel({{"50", "51"}, {"lb", "kg"}});
     weight->pickerView->selectRow(1, 1);
     EXPECT_EQ(weight->selectedValues().second, std::nullopt);
@@ -87,7 +92,9 @@ TEST_F(ProfilePickerViewTest, TheReadersGiveTheSelectedTextsByColumnCount) {
     EXPECT_EQ(std::get<2>(three->selection()), "ft/in");
     std::vector<std::pair<int, int>> picked;
     Rx::DisposeBag bag;
-    weight->rowSelected().subscribe([&](const std::pair<int, int>& p) { picked.push_back(p); }).disposed(bag);
+    weight->rowSelected()
+        .subscribe([&](const std::pair<int, int>& p) { picked.push_back(p); })
+        .disposed(bag);
     weight->pickerView->selectRow(0, 0);
     weight->pickerView->pick(1, 0);
     EXPECT_EQ(picked, (std::vector<std::pair<int, int>>{{1, 0}})) << "a person's picks only";

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/OnboardingQuizController.hpp"
 
-#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarBackItem.hpp"
 #include "UIKit/UIButton.hpp"
+#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarBackItem.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/QuizAnimationController.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
@@ -17,16 +17,19 @@ std::optional<AnalyticsQuizOnboardingEvent> shownEvent(QuizStep step) {
     switch (step) {
     case QuizStep::step1:
     case QuizStep::step2:
-    case QuizStep::step3: return AnalyticsQuizOnboardingEvent::onb_q_screen_shown(rawValue(step));
+    case QuizStep::step3:
+        return AnalyticsQuizOnboardingEvent::onb_q_screen_shown(rawValue(step));
     case QuizStep::step5:
     case QuizStep::step6:
     case QuizStep::step7:
         return AnalyticsQuizOnboardingEvent::onb_q_screen_shown(rawValue(step) - 1);
-    case QuizStep::step9: return AnalyticsQuizOnboardingEvent::onb_q_screen_shown(7);
+    case QuizStep::step9:
+        return AnalyticsQuizOnboardingEvent::onb_q_screen_shown(7);
     case QuizStep::step4:
     case QuizStep::step8:
         return AnalyticsQuizOnboardingEvent::onb_section_screen_shown(rawValue(step));
-    case QuizStep::step10: return std::nullopt;
+    case QuizStep::step10:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -52,13 +55,15 @@ void OnboardingQuizController::bind() {
     backBarButton()->backButton()->setAccessibilityIdentifier("quiz.back");
     const auto weak = std::weak_ptr<OnboardingQuizController>(
         std::static_pointer_cast<OnboardingQuizController>(shared_from_this()));
-    viewModel()->nextStepButtonTapped.asObservable()
+    viewModel()
+        ->nextStepButtonTapped.asObservable()
         .delay(nextStepDelay, Rx::MainScheduler::instance())
         .subscribe([weak](const QuizStep& step) {
             if (const auto self = weak.lock()) self->showNextStep(step);
         })
         .disposed(disposeBag);
-    rootView()->didTabTagSubjct.asObservable()
+    rootView()
+        ->didTabTagSubjct.asObservable()
         .subscribe([weak](const QuizData& data) {
             if (const auto self = weak.lock()) self->didSelect(data);
         })

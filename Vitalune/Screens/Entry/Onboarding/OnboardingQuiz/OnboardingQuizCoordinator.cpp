@@ -17,8 +17,8 @@ OnboardingQuizCoordinator::OnboardingQuizCoordinator(
     const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
     : ModalCoordinator(parentViewController, dependencies, std::move(transition)),
       viewController(make<OnboardingQuizController>()),
-      viewModel(std::make_shared<OnboardingQuizViewModel>(currentStep, closeSubject,
-                                                          QuizStep::step1)) {}
+      viewModel(
+          std::make_shared<OnboardingQuizViewModel>(currentStep, closeSubject, QuizStep::step1)) {}
 
 const std::shared_ptr<QuizProgressView>& OnboardingQuizCoordinator::progressView() {
     if (!progressView_) progressView_ = make<QuizProgressView>();
@@ -48,8 +48,8 @@ void OnboardingQuizCoordinator::interactions() {
         .subscribe([weak](const std::monostate&) {
             const auto self = weak.lock();
             if (!self) return;
-            const auto defaults = self->dependencies->sessionService->newOnboardingFlowConfig
-                                      ->userDefaults;
+            const auto defaults =
+                self->dependencies->sessionService->newOnboardingFlowConfig->userDefaults;
             // The parent lets the flow go at once; the completion stores the flag once the
             // screen has gone.
             self->dismiss(true, [defaults] { defaults->set(true, "passedQuiz"); });

@@ -31,7 +31,8 @@ void OnboardingQuizView::configure(QuizStep step, std::optional<int> selectedTag
     const auto last = subviews().empty() ? nullptr : subviews().back();
     const auto relay = didTabTagSubjct;
     switch (kind(step)) {
-    case QuizStepKind::loader: return;
+    case QuizStepKind::loader:
+        return;
     case QuizStepKind::section: {
         if (const auto middle = std::dynamic_pointer_cast<OnboardingQuizViewQuizMiddleView>(last)) {
             middle->configure(step);
@@ -42,7 +43,9 @@ void OnboardingQuizView::configure(QuizStep step, std::optional<int> selectedTag
         middle->configure(step);
         middle->didTabTagSubjct.asObservable()
             .throttle(answerThrottle, Rx::MainScheduler::asyncInstance(), true)
-            .subscribe([relay](const QuizStep& shown) { relay.accept({shown, 0}); })
+            .subscribe([relay](const QuizStep& shown) {
+                relay.accept({shown, 0});
+            })
             .disposed(disposeBag);
         install(middle);
         return;

@@ -51,7 +51,8 @@ NavigationBarStyle QuizAnimationController::navigationBarStyle() const {
 
 void QuizAnimationController::bind() {
     const auto model = viewModel();
-    rootView()->didTabCloseSubjct.asObservable()
+    rootView()
+        ->didTabCloseSubjct.asObservable()
         .subscribe([model](const std::monostate&) { model->dismissSubject.accept({}); })
         .disposed(disposeBag);
     const auto weak = std::weak_ptr<QuizAnimationController>(

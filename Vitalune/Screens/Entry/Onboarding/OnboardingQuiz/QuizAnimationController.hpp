@@ -45,7 +45,8 @@ protected:
     void setup() override;
 };
 
-class QuizAnimationController : public AppViewController<QuizAnimationView, QuizAnimationViewModel> {
+class QuizAnimationController
+    : public AppViewController<QuizAnimationView, QuizAnimationViewModel> {
 public:
     [[nodiscard]] NavigationBarStyle navigationBarStyle() const override;
     [[nodiscard]] bool isInteractivePopEnabled() const override { return false; }

@@ -38,13 +38,14 @@ void QuizProgressView::fill(QuizStep step) {
     layoutIfNeeded();
     const auto weak = std::weak_ptr<QuizProgressView>(
         std::static_pointer_cast<QuizProgressView>(shared_from_this()));
-    UIView::animate(0.2, 0, UIViewAnimationOptions{UIViewAnimationOptions::curveEaseOut}, [weak, target] {
-        const auto self = weak.lock();
-        if (!self) return;
-        self->progressView()->remakeConstraints([target](ConstraintMaker& make) {
-            make.top().left().bottom().equalToSuperview();
-            make.width().equalTo(target);
-        });
-        self->layoutIfNeeded();
-    });
+    UIView::animate(0.2, 0, UIViewAnimationOptions{UIViewAnimationOptions::curveEaseOut},
+                    [weak, target] {
+                        const auto self = weak.lock();
+                        if (!self) return;
+                        self->progressView()->remakeConstraints([target](ConstraintMaker& make) {
+                            make.top().left().bottom().equalToSuperview();
+                            make.width().equalTo(target);
+                        });
+                        self->layoutIfNeeded();
+                    });
 }

@@ -11,14 +11,25 @@
 #include <vector>
 
 enum class QuizStep : int {
-    step1 = 1, step2, step3, step4, step5, step6, step7, step8, step9, step10
+    step1 = 1,
+    step2,
+    step3,
+    step4,
+    step5,
+    step6,
+    step7,
+    step8,
+    step9,
+    step10
 };
 
 enum class QuizStepKind { question, section, loader };
 
 // 1…10 give their step; any other number none.
 [[nodiscard]] std::optional<QuizStep> quizStepFromRawValue(int rawValue);
-[[nodiscard]] inline int rawValue(QuizStep step) { return static_cast<int>(step); }
+[[nodiscard]] inline int rawValue(QuizStep step) {
+    return static_cast<int>(step);
+}
 [[nodiscard]] QuizStepKind kind(QuizStep step);
 // The step whose raw value is one higher; none after step10.
 [[nodiscard]] std::optional<QuizStep> next(QuizStep step);

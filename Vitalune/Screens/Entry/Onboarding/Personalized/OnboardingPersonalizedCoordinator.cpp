@@ -20,7 +20,8 @@ std::shared_ptr<UIView> OnboardingPersonalizedCoordinator::screenView() {
 }
 
 std::shared_ptr<UIViewController> OnboardingPersonalizedCoordinator::createViewController() {
-    viewController->setViewModel(std::static_pointer_cast<OnboardingPersonalizedViewModel>(viewModel));
+    viewController->setViewModel(
+        std::static_pointer_cast<OnboardingPersonalizedViewModel>(viewModel));
     viewController->bind();
     viewController->setCoordinator(shared_from_this());
     return make<UINavigationController>(viewController);

@@ -15,11 +15,16 @@ const std::string nbsp = "\u00A0";
 
 std::string_view videoResource(Page page) {
     switch (page) {
-    case Page::welcome: return "onboarding_welcome";
-    case Page::heartRateNew: return "onboarding_heart_rate";
-    case Page::findOutMore: return "onboarding_find_out_more";
-    case Page::stressLevels: return "onboarding_stress_levels";
-    case Page::watchActivity: return "onboarding_watch_activity";
+    case Page::welcome:
+        return "onboarding_welcome";
+    case Page::heartRateNew:
+        return "onboarding_heart_rate";
+    case Page::findOutMore:
+        return "onboarding_find_out_more";
+    case Page::stressLevels:
+        return "onboarding_stress_levels";
+    case Page::watchActivity:
+        return "onboarding_watch_activity";
     }
     return {};
 }
@@ -30,11 +35,16 @@ std::optional<Foundation::URL> onboardingPageContent(Page page) {
 
 std::string title(Page page) {
     switch (page) {
-    case Page::welcome: return "Welcome to <Vitalune>\n#1" + nbsp + "heart health app";
-    case Page::heartRateNew: return "Take your pulse <with\njust your camera>";
-    case Page::findOutMore: return "<Find out more> than\njust your heart rate";
-    case Page::stressLevels: return "Measure your daily\n<stress levels>";
-    case Page::watchActivity: return "<Discover the impact>\nof" + nbsp + "your lifestyle";
+    case Page::welcome:
+        return "Welcome to <Vitalune>\n#1" + nbsp + "heart health app";
+    case Page::heartRateNew:
+        return "Take your pulse <with\njust your camera>";
+    case Page::findOutMore:
+        return "<Find out more> than\njust your heart rate";
+    case Page::stressLevels:
+        return "Measure your daily\n<stress levels>";
+    case Page::watchActivity:
+        return "<Discover the impact>\nof" + nbsp + "your lifestyle";
     }
     return {};
 }
@@ -42,11 +52,16 @@ std::string title(Page page) {
 void onboardingPageAnalyticsEvent(Page page) {
     const auto event = [page] {
         switch (page) {
-        case Page::welcome: return AnalyticsOnboardingEvent::welcome();
-        case Page::heartRateNew: return AnalyticsOnboardingEvent::heartRateNewShown();
-        case Page::findOutMore: return AnalyticsOnboardingEvent::findOutMoreShown();
-        case Page::stressLevels: return AnalyticsOnboardingEvent::stressLevelsShown();
-        case Page::watchActivity: return AnalyticsOnboardingEvent::wellbeingShown();
+        case Page::welcome:
+            return AnalyticsOnboardingEvent::welcome();
+        case Page::heartRateNew:
+            return AnalyticsOnboardingEvent::heartRateNewShown();
+        case Page::findOutMore:
+            return AnalyticsOnboardingEvent::findOutMoreShown();
+        case Page::stressLevels:
+            return AnalyticsOnboardingEvent::stressLevelsShown();
+        case Page::watchActivity:
+            return AnalyticsOnboardingEvent::wellbeingShown();
         }
         return AnalyticsOnboardingEvent::welcome();
     }();

@@ -35,9 +35,9 @@ OnboardingPersonalizedView::OnboardingPersonalizedView()
 
 OnboardingPersonalizedView::OnboardingPersonalizedView(const CGRect& frame)
     : AppView(frame), continueButton(std::make_shared<BouncingButton>()),
-      descriptionLabel(std::make_shared<KXHyperLabel>(
-          font("SFProDisplay-Medium", 13), color("primary_gray"),
-          UIColor::blackColor().withAlphaComponent(0.4), false)) {}
+      descriptionLabel(
+          std::make_shared<KXHyperLabel>(font("SFProDisplay-Medium", 13), color("primary_gray"),
+                                         UIColor::blackColor().withAlphaComponent(0.4), false)) {}
 
 const std::shared_ptr<OneTouchCollectionView>& OnboardingPersonalizedView::collectionView() {
     if (!collectionView_) {
@@ -82,7 +82,8 @@ void OnboardingPersonalizedView::setup() {
     collectionView()->setDataSource(std::static_pointer_cast<UICollectionViewDataSource>(self));
     collectionView()->setDelegate(std::static_pointer_cast<UICollectionViewDelegate>(self));
     const bool compact = Device::isSmallScreen();
-    collectionView()->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    collectionView()->makeConstraints(
+        [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     pageControl()->makeConstraints([this](ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.bottom().equalTo(continueButton->topAnchor()).offset(-17);
@@ -192,8 +193,7 @@ Rx::Observable<OnboardingBehavior> OnboardingPersonalizedView::continueBehavior(
             const auto self = weak.lock();
             if (!self) return std::nullopt;
             return OnboardingPager::next(*self->collectionView(), self->bounds().size.width,
-                                         self->continueButton,
-                                         static_cast<int>(self->items.size()),
+                                         self->continueButton, static_cast<int>(self->items.size()),
                                          self->isAttDuringOnboardingEnabled);
         });
 }

@@ -47,19 +47,22 @@ void OnboardingPersonalizedViewController::bind() {
         .observeOn(Rx::MainScheduler::instance())
         .take(1)
         .subscribe([weak, att = att](const bool&) {
-            if (const auto self = weak.lock()) self->rootView()->scrollAvailableSubject.onNext(!att);
+            if (const auto self = weak.lock())
+                self->rootView()->scrollAvailableSubject.onNext(!att);
         })
         .disposed(disposeBag);
 }
 
 void OnboardingPersonalizedViewController::showPersonalization() {
-    personalizationViewController->delegate = std::static_pointer_cast<PersonalizationViewControllerDelegate>(
-        std::static_pointer_cast<OnboardingPersonalizedViewController>(shared_from_this()));
+    personalizationViewController->delegate =
+        std::static_pointer_cast<PersonalizationViewControllerDelegate>(
+            std::static_pointer_cast<OnboardingPersonalizedViewController>(shared_from_this()));
     const auto navigation = navigationController();
     if (!navigation) return;
     const auto& stack = navigation->viewControllers();
-    const bool onStack = std::ranges::find(stack, std::static_pointer_cast<UIViewController>(
-                                                      personalizationViewController)) != stack.end();
+    const bool onStack =
+        std::ranges::find(stack, std::static_pointer_cast<UIViewController>(
+                                     personalizationViewController)) != stack.end();
     if (!onStack) navigation->pushViewController(personalizationViewController, true);
 }
 

@@ -7,18 +7,17 @@
 // which moves the launch on. Main queue only.
 
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
+#include "Vitalune/Models/User/VitaluneUser.hpp"
 
 #include "Rx/PublishSubject.hpp"
-
-#include "Vitalune/Models/User/VitaluneUser.hpp"
 
 #include <memory>
 #include <optional>
 #include <variant>
 
 class OnboardingViewController;
-class UIView;
 class OnboardingViewModel;
+class UIView;
 enum class OnboardingBehavior;
 
 // What both onboardings share: the sign-in, the tracking exchange, the end and the flag. The

@@ -64,7 +64,8 @@ void bindScrolling(const std::shared_ptr<UICollectionView>& collection,
     const auto weak = std::weak_ptr<UICollectionView>(collection);
     auto last = std::make_shared<std::optional<int>>();
     collection->scrollEvents()
-        .filter([](const UIScrollViewEvent& event) { return event == UIScrollViewEvent::didScroll; })
+        .filter(
+            [](const UIScrollViewEvent& event) { return event == UIScrollViewEvent::didScroll; })
         .subscribe([weak, last, pageChanged = std::move(pageChanged)](const UIScrollViewEvent&) {
             const auto pager = weak.lock();
             if (!pager) return;

@@ -35,7 +35,8 @@ OnboardingQuizViewQuizMiddleView::OnboardingQuizViewQuizMiddleView()
 void OnboardingQuizViewQuizMiddleView::setupViews() {
     scrollView->setShowsHorizontalScrollIndicator(false);
     scrollView->setShowsVerticalScrollIndicator(false);
-    scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    scrollView->setContentInsetAdjustmentBehavior(
+        UIScrollViewContentInsetAdjustmentBehavior::never);
     containerView->setBackgroundColor(UIColor::clearColor());
     animationView->setBackgroundColor(UIColor::clearColor());
     style(*titleLabel, "primary_medium_black", "SFProDisplay-Bold", 24);

@@ -5,8 +5,8 @@
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/Subviews/OnboardingQuizView+QuizButton.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
-#include "UIKit/UILayoutGuide.hpp"
 #include "UIKit/UILabel.hpp"
+#include "UIKit/UILayoutGuide.hpp"
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIStackView.hpp"
 
@@ -21,7 +21,8 @@ OnboardingQuizViewQuizView::OnboardingQuizViewQuizView()
 void OnboardingQuizViewQuizView::setupViews() {
     scrollView->setShowsHorizontalScrollIndicator(false);
     scrollView->setShowsVerticalScrollIndicator(false);
-    scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    scrollView->setContentInsetAdjustmentBehavior(
+        UIScrollViewContentInsetAdjustmentBehavior::never);
     containerView->setBackgroundColor(UIColor::clearColor());
     disclaimer->setText(localized("quiz_disclaimer"));
     disclaimer->setTextAlignment(NSTextAlignment::center);

@@ -32,8 +32,8 @@ Host::OnboardingPersonalizedViewPersonalizationView(const CGRect& frame)
 
 const std::vector<std::shared_ptr<AppSubView>>& Host::steps() {
     if (steps_.empty())
-        steps_ = {make<MainView>(), make<GenderView>(), make<AgeView>(), make<HeightView>(),
-                  make<WeightView>(), progressView};
+        steps_ = {make<MainView>(),   make<GenderView>(), make<AgeView>(),
+                  make<HeightView>(), make<WeightView>(), progressView};
     return steps_;
 }
 

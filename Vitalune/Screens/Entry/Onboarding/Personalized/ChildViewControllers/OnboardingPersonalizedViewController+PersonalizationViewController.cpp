@@ -6,10 +6,10 @@
 
 void OnboardingPersonalizedViewControllerPersonalizationViewController::viewDidLoad() {
     AppViewController::viewDidLoad();
-    const auto weak =
-        std::weak_ptr<OnboardingPersonalizedViewControllerPersonalizationViewController>(
-            std::static_pointer_cast<OnboardingPersonalizedViewControllerPersonalizationViewController>(
-                shared_from_this()));
+    const auto weak = std::weak_ptr<
+        OnboardingPersonalizedViewControllerPersonalizationViewController>(
+        std::static_pointer_cast<OnboardingPersonalizedViewControllerPersonalizationViewController>(
+            shared_from_this()));
     viewDidAppearInvoked()
         .take(1)
         .subscribe([](const bool&) {
@@ -17,7 +17,8 @@ void OnboardingPersonalizedViewControllerPersonalizationViewController::viewDidL
                 AnalyticsEvent::onboarding(AnalyticsOnboardingEvent::personalizationShown()));
         })
         .disposed(disposeBag);
-    rootView()->progressView->completedSubject.asObservable()
+    rootView()
+        ->progressView->completedSubject.asObservable()
         .subscribe([weak](const std::monostate&) {
             const auto self = weak.lock();
             if (!self) return;

@@ -16,7 +16,8 @@ public:
 };
 
 class OnboardingPersonalizedViewControllerPersonalizationViewController
-    : public AppViewController<OnboardingPersonalizedViewPersonalizationView, AppViewModelProtocol> {
+    : public AppViewController<OnboardingPersonalizedViewPersonalizationView,
+                               AppViewModelProtocol> {
 public:
     std::weak_ptr<PersonalizationViewControllerDelegate> delegate;
 

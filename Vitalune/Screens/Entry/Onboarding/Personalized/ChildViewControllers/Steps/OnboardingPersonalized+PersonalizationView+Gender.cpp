@@ -2,8 +2,8 @@
 
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
-#include "UIKit/UITapGestureRecognizer.hpp"
 #include "UIKit/UIStackView.hpp"
+#include "UIKit/UITapGestureRecognizer.hpp"
 
 using GenderView = OnboardingPersonalizedViewPersonalizationViewGenderView;
 
@@ -48,8 +48,8 @@ void GenderView::layoutPicker() {
         make.width().equalToSuperview();
         make.height().lessThanOrEqualTo(185);
     });
-    const auto weak = std::weak_ptr<GenderView>(
-        std::static_pointer_cast<GenderView>(shared_from_this()));
+    const auto weak =
+        std::weak_ptr<GenderView>(std::static_pointer_cast<GenderView>(shared_from_this()));
     const std::pair<std::shared_ptr<ItemView>, const char*> rows[] = {
         {maleItemView, "male"}, {femaleItemView, "female"}, {otherItemView, "other"}};
     for (const auto& [row, gender] : rows) {

@@ -23,7 +23,8 @@ HeightView::OnboardingPersonalizedViewPersonalizationViewHeightView()
 void HeightView::setColumns() {
     auto columns = pickerItems(type, unitSystem);
     if (columns.size() < 3) return;
-    heightView->items = {std::move(columns[0]), std::move(columns[2]), {heightImperialTitle, heightMetricTitle}};
+    heightView->items = {
+        std::move(columns[0]), std::move(columns[2]), {heightImperialTitle, heightMetricTitle}};
     heightView->pickerView->reloadAllComponents();
 }
 

@@ -30,7 +30,8 @@ const std::shared_ptr<AVPlayerLayer>& MainView::playerLayer() {
 }
 
 void MainView::setupViews() {
-    const std::string title = "Personalize\nthe app" + nbsp + "to" + nbsp + "suit your\n<individual needs>";
+    const std::string title =
+        "Personalize\nthe app" + nbsp + "to" + nbsp + "suit your\n<individual needs>";
     titleLabel->setNumberOfLines(3);
     titleLabel->setAdjustsFontSizeToFitWidth(true);
     titleLabel->setMinimumScaleFactor(0.75);
@@ -42,7 +43,8 @@ void MainView::setupViews() {
     descriptionLabel->setTextColor(EntryStyle::color("primary_gray"));
     descriptionLabel->setFont(EntryStyle::font("SFProDisplay-Regular", 17));
     descriptionLabel->setText("Gain accurate insights into your heart health and mental well-being "
-                              "by responding to" + nbsp + "a" + nbsp + "few targeted questions");
+                              "by responding to" +
+                              nbsp + "a" + nbsp + "few targeted questions");
 }
 
 void MainView::setup() {

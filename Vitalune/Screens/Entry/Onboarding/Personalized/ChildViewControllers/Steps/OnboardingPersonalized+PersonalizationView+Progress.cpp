@@ -17,7 +17,8 @@ ProgressView::OnboardingPersonalizedViewPersonalizationViewProgressView()
           UIImage::named("OnboardingPersonalized/ico_personalization"))) {}
 
 void ProgressView::setupViews() {
-    const std::string title = "Creating a <personalized\nprogram> for your heart\nhealth well-being";
+    const std::string title =
+        "Creating a <personalized\nprogram> for your heart\nhealth well-being";
     titleLabel->setNumberOfLines(3);
     titleLabel->setAdjustsFontSizeToFitWidth(true);
     titleLabel->setMinimumScaleFactor(0.75);

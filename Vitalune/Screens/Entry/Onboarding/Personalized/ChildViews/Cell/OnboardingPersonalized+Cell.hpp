@@ -8,8 +8,8 @@
 
 class OnboardingPersonalizedViewCell : public OnboardingViewNewCell {
 public:
-    using OnboardingViewNewCell::OnboardingViewNewCell;
     using OnboardingViewNewCell::configure;
+    using OnboardingViewNewCell::OnboardingViewNewCell;
 
     [[nodiscard]] std::string className() const override { return "Cell"; }
 

@@ -45,7 +45,9 @@ void Picker::didConstruct() {
     pickerView->setDataSource(std::static_pointer_cast<UIPickerViewDataSource>(self));
 }
 
-int Picker::numberOfComponents(UIPickerView&) { return static_cast<int>(items.size()); }
+int Picker::numberOfComponents(UIPickerView&) {
+    return static_cast<int>(items.size());
+}
 
 int Picker::numberOfRowsInComponent(UIPickerView&, int component) {
     if (component < 0 || component >= static_cast<int>(items.size())) return 0;
@@ -72,7 +74,9 @@ std::optional<CGFloat> Picker::widthForComponent(UIPickerView& picker, int compo
     return 0.4 * width / (n - 2);
 }
 
-CGFloat Picker::rowHeightForComponent(UIPickerView&, int) { return rowHeight; }
+CGFloat Picker::rowHeightForComponent(UIPickerView&, int) {
+    return rowHeight;
+}
 
 std::shared_ptr<UIView> Picker::viewForRow(UIPickerView& picker, int row, int component,
                                            const std::shared_ptr<UIView>& reusing) {

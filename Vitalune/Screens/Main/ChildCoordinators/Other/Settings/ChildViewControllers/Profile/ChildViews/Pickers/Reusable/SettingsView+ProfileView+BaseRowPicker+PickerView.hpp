@@ -5,9 +5,9 @@
 // columns share the width less 18 points equally, with four or more the outer two take 30 % each.
 // A one-row column (a unit title) is drawn faint. Made with make<>(); main queue only.
 
+#include "Rx/DisposeBag.hpp"
 #include "Rx/Observable.hpp"
 #include "Rx/PublishSubject.hpp"
-#include "Rx/DisposeBag.hpp"
 #include "UIKit/UIPickerView.hpp"
 #include "UIKit/UIView.hpp"
 
