@@ -118,12 +118,8 @@ void OnboardingPersonalizedView::configure(bool welcome, bool attDuringOnboardin
 void OnboardingPersonalizedView::bindAfterConfigure() {
     const auto weak = std::weak_ptr<OnboardingPersonalizedView>(
         std::static_pointer_cast<OnboardingPersonalizedView>(shared_from_this()));
-    descriptionLabel->setLinkForSubstring("Privacy Policy", [weak](KXHyperLabel&, NSRange) {
-        if (const auto self = weak.lock()) self->openURLSubject.onNext(ConsentURLType::privacy);
-    });
-    descriptionLabel->setLinkForSubstring("Terms of Use", [weak](KXHyperLabel&, NSRange) {
-        if (const auto self = weak.lock()) self->openURLSubject.onNext(ConsentURLType::terms);
-    });
+    OnboardingPager::linkConsentLine(*descriptionLabel, "Privacy Policy", "Terms of Use",
+                                     openURLSubject);
     foregroundObservation_ = Foundation::NotificationCenter::defaultCenter()->addObserver(
         UIApplicationLifecycle::willEnterForegroundNotification, std::nullopt,
         [weak](const Foundation::Notification&) {

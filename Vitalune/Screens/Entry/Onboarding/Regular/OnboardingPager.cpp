@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingPager.hpp"
 
 #include "Vitalune/Core/Async.hpp"
+#include "Vitalune/Reusable/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 
 #include "AppTrackingTransparency/ATTrackingManager.hpp"
@@ -48,6 +49,16 @@ std::optional<OnboardingBehavior> next(UICollectionView& collection, CGFloat wid
         return std::nullopt;
     }
     return OnboardingBehavior::attRequest;
+}
+
+void linkConsentLine(KXHyperLabel& label, const std::string& privacy, const std::string& terms,
+                     const Rx::PublishSubject<ConsentURLType>& subject) {
+    label.setLinkForSubstring(privacy, [subject](KXHyperLabel&, NSRange) mutable {
+        subject.onNext(ConsentURLType::privacy);
+    });
+    label.setLinkForSubstring(terms, [subject](KXHyperLabel&, NSRange) mutable {
+        subject.onNext(ConsentURLType::terms);
+    });
 }
 
 void forwardLoginTaps(std::set<const void*>& forwarded, const std::shared_ptr<UIControl>& button,

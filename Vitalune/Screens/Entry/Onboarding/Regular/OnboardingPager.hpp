@@ -4,6 +4,7 @@
 // card, or end on the last) and the pager's collection view. Main queue only.
 
 #include "Vitalune/Models/OnboardingBehavior.hpp"
+#include "Vitalune/Reusable/ConsentURLType.hpp"
 
 #include "CoreGraphics/CGGeometry.hpp"
 
@@ -14,8 +15,10 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <variant>
 
+class KXHyperLabel;
 class OneTouchCollectionView;
 class UICollectionView;
 class UIControl;
@@ -34,6 +37,9 @@ void applyCardMotion(UICollectionView& collection, int index);
 [[nodiscard]] std::optional<OnboardingBehavior> next(UICollectionView& collection, CGFloat width,
                                                      const std::shared_ptr<UIView>& button,
                                                      int count, bool isAttDuringOnboardingEnabled);
+// Makes `privacy` and `terms` in the consent line links that send their page on `subject`.
+void linkConsentLine(KXHyperLabel& label, const std::string& privacy, const std::string& terms,
+                     const Rx::PublishSubject<ConsentURLType>& subject);
 // Forwards the taps of a welcome card's sign-in `button` to `subject`, once per button however
 // often its cell is handed out; the subscription lives in `bag`.
 void forwardLoginTaps(std::set<const void*>& forwarded, const std::shared_ptr<UIControl>& button,

@@ -155,14 +155,8 @@ void OnboardingView::configure(OnboardingType type, bool welcome, bool attDuring
 void OnboardingView::bindAfterConfigure(OnboardingType) {
     const auto weak = std::weak_ptr<OnboardingView>(
         std::static_pointer_cast<OnboardingView>(shared_from_this()));
-    descriptionLabel->setLinkForSubstring(
-        localized("onboarding_consent_privacy"), [weak](KXHyperLabel&, NSRange) {
-            if (const auto self = weak.lock()) self->openURLSubject.onNext(ConsentURLType::privacy);
-        });
-    descriptionLabel->setLinkForSubstring(
-        localized("onboarding_consent_terms"), [weak](KXHyperLabel&, NSRange) {
-            if (const auto self = weak.lock()) self->openURLSubject.onNext(ConsentURLType::terms);
-        });
+    OnboardingPager::linkConsentLine(*descriptionLabel, localized("onboarding_consent_privacy"),
+                                     localized("onboarding_consent_terms"), openURLSubject);
     foregroundObservation_ = Foundation::NotificationCenter::defaultCenter()->addObserver(
         UIApplicationLifecycle::willEnterForegroundNotification, std::nullopt,
         [weak](const Foundation::Notification&) {
