@@ -20,9 +20,17 @@ UIBarButtonItem::UIBarButtonItem(std::shared_ptr<UIView> customView)
 
 void UIBarButtonItem::setCustomView(std::shared_ptr<UIView> view) {
     customView_ = std::move(view);
+    if (customView_ && hidden_) customView_->setHidden(true);
+    changed();
+}
+
+void UIBarButtonItem::setHidden(bool hidden) {
+    if (hidden_ == hidden) return;
+    hidden_ = hidden;
+    if (customView_) customView_->setHidden(hidden);
     changed();
 }
 
 void UIBarButtonItem::sendAction() const {
-    if (isEnabled() && action_) action_();
+    if (isEnabled() && !hidden_ && action_) action_();
 }

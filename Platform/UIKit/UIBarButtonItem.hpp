@@ -31,6 +31,11 @@ public:
     [[nodiscard]] const Action& action() const { return action_; }
     void setAction(Action action) { action_ = std::move(action); }
 
+    // A hidden item keeps its place in the bar's items but is not shown and takes no tap; its
+    // custom view is hidden with it.
+    [[nodiscard]] bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden);
+
     // What a tap on the item does: runs the action of an enabled item.
     void sendAction() const;
 
@@ -38,4 +43,5 @@ private:
     std::shared_ptr<UIView> customView_;
     Action action_;
     UIBarButtonItemStyle style_ = UIBarButtonItemStyle::plain;
+    bool hidden_ = false;
 };

@@ -320,12 +320,12 @@ void UINavigationBar::draw(const CGRect& rect) {
     }
     CGFloat leading = strip.origin.x + sideInset;
     for (const auto& item : top->leftBarButtonItems()) {
-        if (item->customView()) continue;
+        if (item->customView() || item->isHidden()) continue;
         leading += drawItemTitle(item->title(), leading, false) + itemSpacing;
     }
     CGFloat trailing = strip.maxX() - sideInset;
     for (const auto& item : top->rightBarButtonItems()) {
-        if (item->customView()) continue;
+        if (item->customView() || item->isHidden()) continue;
         trailing -= drawItemTitle(item->title(), trailing, true) + itemSpacing;
     }
 }

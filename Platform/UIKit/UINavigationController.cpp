@@ -1,5 +1,7 @@
 #include "UIKit/UINavigationController.hpp"
 
+#include "UIKit/UIEventDispatcher.hpp"
+
 #include "Foundation/Console.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "UIKit/UIGestureRecognizer.hpp"
@@ -221,7 +223,9 @@ void UINavigationController::changeStack(std::vector<std::shared_ptr<UIViewContr
     if (to) to->beginAppearanceTransition(true, animated);
     installTopView();
     std::weak_ptr<UINavigationController> weak = self;
-    auto finish = [weak, from, to, removed, added, animated] {
+    // No touches while a push or pop animates.
+    const auto block = animated ? UIEventDispatcher::shared()->blockTouches() : nullptr;
+    auto finish = [weak, from, to, removed, added, animated, block] {
         const auto navigation = weak.lock();
         if (!navigation) return;
         navigation->finishChange(from, to, removed);

@@ -120,6 +120,14 @@ std::shared_ptr<UIView> UIPickerView::viewForRow(int row, int component) const {
     return nullptr;
 }
 
+CGFloat UIPickerView::componentWidth(int component) const {
+    const int components = numberOfComponents();
+    const CGFloat share = components > 0 ? bounds().size.width / components : 0;
+    const auto delegate = delegate_.lock();
+    if (!delegate) return share;
+    return delegate->widthForComponent(const_cast<UIPickerView&>(*this), component).value_or(share);
+}
+
 void UIPickerView::layoutSubviews() {
     UIView::layoutSubviews();
     std::vector<ShownRow> previous;
@@ -127,9 +135,12 @@ void UIPickerView::layoutSubviews() {
     const auto delegate = delegate_.lock();
     const auto size = bounds().size;
     const int components = numberOfComponents();
+    CGFloat x = 0;
     for (int component = 0; delegate && component < components; ++component) {
         const CGFloat height = rowHeight(component);
-        const CGFloat width = size.width / components;
+        const CGFloat width = componentWidth(component);
+        const CGFloat left = x;
+        x += width;
         const int selected = selectedRow(component);
         for (int row = std::max(0, selected - 2);
              row <= std::min(numberOfRows(component) - 1, selected + 2); ++row) {
@@ -150,7 +161,7 @@ void UIPickerView::layoutSubviews() {
             if (!view) continue;
             if (view->superview().get() != this) addSubview(view);
             const CGFloat top = size.height / 2 - height / 2 + (row - selected) * height;
-            view->setFrame({component * width, top, width, height});
+            view->setFrame({left, top, width, height});
             view->setAlpha(row == selected ? 1.0 : 0.35);
             shownRows_.push_back({row, component, std::move(view)});
         }

@@ -43,6 +43,11 @@ public:
         (void)row;
         (void)component;
     }
+    // Points; none shares the width equally among the components.
+    virtual std::optional<CGFloat> widthForComponent(UIPickerView&, int component) {
+        (void)component;
+        return std::nullopt;
+    }
     // Points.
     virtual CGFloat rowHeightForComponent(UIPickerView&, int component) {
         (void)component;
@@ -102,6 +107,8 @@ public:
     void layoutSubviews() override;
     // The height of a component's rows (the delegate's, else 32).
     [[nodiscard]] CGFloat rowHeight(int component) const;
+    // The width of a component (the delegate's, else an equal share of the wheel's width).
+    [[nodiscard]] CGFloat componentWidth(int component) const;
     // The recogniser that turns a wheel under a dragging finger.
     [[nodiscard]] const std::shared_ptr<UIPanGestureRecognizer>& wheelPan() const { return pan_; }
 

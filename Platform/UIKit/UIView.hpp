@@ -207,7 +207,9 @@ public:
                             const std::shared_ptr<UIView>& sibling);
     void bringSubviewToFront(const std::shared_ptr<UIView>& view);
     void sendSubviewToBack(const std::shared_ptr<UIView>& view);
-    void removeFromSuperview();
+    // Overridable: every removal (a stack view's, a container's, a controller's) comes through here;
+    // moving a view into another superview does not.
+    virtual void removeFromSuperview();
     // True for this view and every view below it.
     [[nodiscard]] bool isDescendant(const UIView& ancestor) const;
     // The window at the top of this view's tree, if the tree has one.

@@ -11,32 +11,6 @@
 #include "Foundation/UserDefaults.hpp"
 #include "UIKit/UINavigationController.hpp"
 
-namespace {
-
-PlaceholderFlag onboardingFlag(const std::shared_ptr<Dependencies>& dependencies) {
-    return {dependencies->sessionService->onboardingConfig->userDefaults,
-            dependencies->isNewOnboardingFlow() ? "passedNewFlowOnboarding" : "passedOnboarding"};
-}
-
-PlaceholderFlag newFlowFlag(const std::shared_ptr<Dependencies>& dependencies, const char* key) {
-    return {dependencies->sessionService->newOnboardingFlowConfig->userDefaults, key};
-}
-
-} // namespace
-
-OnboardingPersonalizedCoordinator::OnboardingPersonalizedCoordinator(
-    const std::shared_ptr<Dependencies>& dependencies,
-    const std::shared_ptr<BaseCoordinator>& parent)
-    : PlaceholderFlowCoordinator(dependencies, parent, "Personalised onboarding",
-                                 onboardingFlag(dependencies)) {}
-
-OnboardingQuizCoordinator::OnboardingQuizCoordinator(
-    const std::shared_ptr<UIViewController>& parentViewController,
-    const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
-    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, std::move(transition),
-                                      "Onboarding quiz", newFlowFlag(dependencies, "passedQuiz")) {}
-
-
 bool isSignInScreen(const std::shared_ptr<UIViewController>& screen) {
     return std::dynamic_pointer_cast<AuthMethodViewController>(screen) ||
            std::dynamic_pointer_cast<AuthWithEmailViewController>(screen);

@@ -10,6 +10,11 @@
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentViewController.hpp"
 #include "Vitalune/Screens/Entry/Consent/OldUser/NewConsentViewController.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/OnboardingQuizController.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/QuizAnimationController.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/Subviews/OnboardingQuizView+Middle.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/Subviews/OnboardingQuizView+Quiz.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/Subviews/OnboardingQuizView+QuizButton.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockViewController.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView+GenderViews.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingViewController.hpp"
@@ -133,6 +138,31 @@ inline bool finishOnboardingOnTop() {
         Launch::advance(1);
     }
     return launchScreenOnTop() != "Onboarding";
+}
+
+// Answers the quiz on top as a user does, the first answer of each question and Continue on each
+// section, then waits for the closing page's animation; false when no quiz page is on top.
+inline bool passQuizOnTop() {
+    const auto top = [] { return topMostViewController(UIWindow::keyWindow()->rootViewController()); };
+    if (!std::dynamic_pointer_cast<OnboardingQuizController>(top())) return false;
+    for (int page = 0; page < 9; ++page) {
+        const auto quiz = std::dynamic_pointer_cast<OnboardingQuizController>(top());
+        if (!quiz) return false;
+        const auto& views = quiz->rootView()->subviews();
+        if (views.empty()) return false;
+        if (const auto question = std::dynamic_pointer_cast<OnboardingQuizViewQuizView>(views.back())) {
+            const auto answer = std::dynamic_pointer_cast<OnboardingQuizViewQuizButton>(
+                question->stackView->arrangedSubviews().front());
+            UIInput::tap(answer->button);
+        } else if (const auto section =
+                       std::dynamic_pointer_cast<OnboardingQuizViewQuizMiddleView>(views.back())) {
+            UIInput::tap(section->continueButton);
+        }
+        Launch::advance(1.2);
+    }
+    if (!std::dynamic_pointer_cast<QuizAnimationController>(top())) return false;
+    Launch::advance(6);
+    return !std::dynamic_pointer_cast<QuizAnimationController>(top());
 }
 
 // Accepts the consent on top as a user does: its statements ticked ("Accept all" on the first

@@ -1,5 +1,9 @@
 #include "LaunchHarness.hpp"
 
+#include "Vitalune/Screens/Entry/Onboarding/Personalized/OnboardingPersonalizedViewController.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/QuizProgressView.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
+
 #include "Vitalune/Screens/Entry/Update/UpdateViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
@@ -62,6 +66,10 @@ protected:
         }
         if (expectedTitle == "Onboarding") {
             EXPECT_TRUE(launch_harness::finishOnboardingOnTop()) << "no onboarding on top";
+            return;
+        }
+        if (expectedTitle == "Onboarding quiz") {
+            EXPECT_TRUE(launch_harness::passQuizOnTop()) << "no quiz on top";
             return;
         }
         if (expectedTitle == "Personalisation") {
@@ -136,6 +144,84 @@ TEST_F(LaunchRoutingTest, AFreshInstallOnboardsThenContinuesToMain) {
     ASSERT_TRUE(background && expected);
     EXPECT_NEAR(background->red, expected->cgColor().red, 0.01) << "the consent's background";
     EXPECT_NEAR(background->blue, expected->cgColor().blue, 0.01);
+}
+
+TEST_F(LaunchRoutingTest, ThePersonalisedOnboardingRunsInItsOwnNavigationStackAndEndsWithTheFlag) {
+    LaunchOptions options;
+    options.remoteDocument = remoteDocument({{"onboarding_version", "personalization"}});
+    const Launch app(options);
+    launchAndWait(app);
+    EXPECT_EQ(app.coordinator()->appState(), AppLaunchEntry::onboarding);
+    Launch::advance(1);
+    const auto cards = std::dynamic_pointer_cast<OnboardingPersonalizedViewController>(topScreen());
+    ASSERT_NE(cards, nullptr);
+    const auto navigation = cards->navigationController();
+    ASSERT_NE(navigation, nullptr) << "the cards sit in a navigation controller";
+    EXPECT_EQ(navigation->presentingViewController() != nullptr, true)
+        << "the navigation controller is what is presented";
+    for (std::size_t i = 0; i < cards->rootView()->items.size(); ++i) {
+        UIInput::tap(cards->rootView()->continueButton);
+        Launch::advance(1);
+    }
+    ASSERT_EQ(navigation->topViewController(), cards->personalizationViewController);
+    const auto profile = [&app]() -> std::optional<VitaluneUser> {
+        const auto stored = app.dependencies().userService->storedUserObject();
+        if (!stored) return std::nullopt;
+        return VitaluneUser(*stored);
+    };
+    const auto before = profile();
+    const auto steps = cards->personalizationViewController->rootView();
+    for (int i = 0; i < 5; ++i) {
+        UIInput::tap(steps->continueButton);
+        Launch::advance(1);
+    }
+    const auto& defaults = *app.dependencies().sessionService->onboardingConfig->userDefaults;
+    EXPECT_FALSE(defaults.boolForKey("passedOnboarding")) << "not before the loading step ends";
+    Launch::advance(4);
+    EXPECT_TRUE(defaults.boolForKey("passedOnboarding"));
+    EXPECT_EQ(profile(), before) << "the steps store nothing";
+    EXPECT_EQ(launch_harness::launchScreenOnTop(), "Consent");
+}
+
+TEST_F(LaunchRoutingTest, TheQuizBarFillsStepByStepAndHidesOnTheClosingPage) {
+    LaunchOptions options;
+    options.remoteDocument =
+        remoteDocument({{"new_onb_after_measurement", true}, {"onboarding_version", "new7"}});
+    const Launch app(options);
+    launchAndWait(app);
+    continueOnTop("Onboarding");
+    Launch::advance(1);
+    const auto first = std::dynamic_pointer_cast<OnboardingQuizController>(topScreen());
+    ASSERT_NE(first, nullptr);
+    const auto navigation = first->navigationController();
+    std::shared_ptr<QuizProgressView> bar;
+    for (const auto& view : navigation->view()->subviews())
+        if (const auto found = std::dynamic_pointer_cast<QuizProgressView>(view)) bar = found;
+    ASSERT_NE(bar, nullptr) << "the bar sits on the navigation controller's view";
+    EXPECT_EQ(bar->frame().size, (CGSize{184, 8}));
+    for (int raw = 1; raw <= 9; ++raw) {
+        SCOPED_TRACE(raw);
+        const auto page = std::dynamic_pointer_cast<OnboardingQuizController>(topScreen());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(rawValue(page->viewModel()->currentStep), raw);
+        EXPECT_NEAR(bar->progressView()->frame().size.width, 18.4 * raw, 1e-9);
+        EXPECT_FALSE(bar->isHidden());
+        const auto& views = page->rootView()->subviews();
+        if (const auto question = std::dynamic_pointer_cast<OnboardingQuizViewQuizView>(views.back()))
+            UIInput::tap(std::dynamic_pointer_cast<OnboardingQuizViewQuizButton>(
+                             question->stackView->arrangedSubviews().front())
+                             ->button);
+        else
+            UIInput::tap(
+                std::dynamic_pointer_cast<OnboardingQuizViewQuizMiddleView>(views.back())->continueButton);
+        Launch::advance(1.2);
+    }
+    EXPECT_NE(std::dynamic_pointer_cast<QuizAnimationController>(topScreen()), nullptr);
+    EXPECT_TRUE(bar->isHidden()) << "hidden on the closing page";
+    const auto& flags = *app.dependencies().sessionService->newOnboardingFlowConfig->userDefaults;
+    EXPECT_FALSE(flags.boolForKey("passedQuiz"));
+    Launch::advance(5);
+    EXPECT_TRUE(flags.boolForKey("passedQuiz"));
 }
 
 TEST_F(LaunchRoutingTest, TheNewFlowRunsItsSequencesAsFlagsAreWritten) {

@@ -11,6 +11,7 @@
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIBarButtonItem.hpp"
 #include "UIKit/UIControl.hpp"
+#include "UIKit/UIEventDispatcher.hpp"
 #include "UIKit/UIGestureRecognizer.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
@@ -18,6 +19,8 @@
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UINavigationItem.hpp"
+#include "UIKit/UIPickerView.hpp"
+#include "UIKit/UIStackView.hpp"
 #include "UIKit/UITabBar.hpp"
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UITabBarItem.hpp"
@@ -101,6 +104,88 @@ TEST_F(ContainerTest, PushAndPopMoveAppearanceAndPopTellsTheChildAfterItsAnimati
     second.reset();
     EXPECT_TRUE(weakSecond.expired()) << "nothing keeps a popped controller";
     EXPECT_EQ(navigation->popViewController(true), nullptr) << "the root stays";
+}
+
+TEST_F(ContainerTest, NoTouchLandsWhileAPushOrPopAnimates) {
+    const auto navigation = make<UINavigationController>(screen("first"));
+    show(navigation);
+    const auto dispatcher = UIEventDispatcher::shared();
+    navigation->pushViewController(screen("second"), true);
+    EXPECT_TRUE(dispatcher->isBlockingTouches()) << "while the push animates";
+    RunLoop::main().advance(1);
+    EXPECT_FALSE(dispatcher->isBlockingTouches());
+    navigation->popViewController(true);
+    EXPECT_TRUE(dispatcher->isBlockingTouches()) << "while the pop animates";
+    RunLoop::main().advance(1);
+    EXPECT_FALSE(dispatcher->isBlockingTouches());
+    navigation->pushViewController(screen("third"), false);
+    EXPECT_FALSE(dispatcher->isBlockingTouches()) << "a push without animation blocks nothing";
+}
+
+TEST_F(ContainerTest, AHiddenBarItemKeepsItsPlaceButShowsAndDoesNothing) {
+    int actions = 0;
+    const auto custom = std::make_shared<UIView>(CGRect{0, 0, 24, 24});
+    const auto item = std::make_shared<UIBarButtonItem>(custom);
+    item->setAction([&] { ++actions; });
+    item->setHidden(true);
+    EXPECT_TRUE(custom->isHidden());
+    item->sendAction();
+    EXPECT_EQ(actions, 0);
+    item->setHidden(false);
+    EXPECT_FALSE(custom->isHidden());
+    item->sendAction();
+    EXPECT_EQ(actions, 1);
+    const auto other = std::make_shared<UIView>();
+    item->setHidden(true);
+    item->setCustomView(other);
+    EXPECT_TRUE(other->isHidden()) << "a new custom view is hidden with its item";
+}
+
+TEST_F(ContainerTest, EveryRemovalReachesAnOverriddenRemoveFromSuperview) {
+    struct Counting : UIView {
+        int* removals;
+        explicit Counting(int* count) : removals(count) {}
+        void removeFromSuperview() override {
+            ++*removals;
+            UIView::removeFromSuperview();
+        }
+    };
+    int removals = 0;
+    const auto stack = std::make_shared<UIStackView>();
+    const auto view = std::make_shared<Counting>(&removals);
+    stack->addArrangedSubview(view);
+    view->removeFromSuperview();
+    EXPECT_EQ(removals, 1);
+    EXPECT_TRUE(stack->arrangedSubviews().empty());
+    const auto container = std::make_shared<UIView>();
+    container->addSubview(view);
+    for (const auto& subview : std::vector(container->subviews())) subview->removeFromSuperview();
+    EXPECT_EQ(removals, 2);
+}
+
+TEST_F(ContainerTest, APickerLaysItsComponentsOutAtTheWidthsItsDelegateGives) {
+    struct Wheels : UIPickerViewDataSource, UIPickerViewDelegate {
+        int numberOfComponents(UIPickerView&) override { return 3; }
+        int numberOfRowsInComponent(UIPickerView&, int) override { return 5; }
+        std::optional<CGFloat> widthForComponent(UIPickerView&, int component) override {
+            if (component == 1) return std::nullopt;
+            return component == 0 ? 60.0 : 100.0;
+        }
+        std::shared_ptr<UIView> viewForRow(UIPickerView&, int, int,
+                                           const std::shared_ptr<UIView>& reusing) override {
+            return reusing ? reusing : std::make_shared<UIView>();
+        }
+    };
+    const auto wheels = std::make_shared<Wheels>();
+    const auto picker = std::make_shared<UIPickerView>(CGRect{0, 0, 240, 160});
+    picker->setDelegate(wheels);
+    picker->setDataSource(wheels);
+    picker->layoutSubviews();
+    EXPECT_EQ(picker->componentWidth(0), 60);
+    EXPECT_EQ(picker->componentWidth(1), 80) << "an equal share without one";
+    EXPECT_EQ(picker->viewForRow(0, 1)->frame().origin.x, 60);
+    EXPECT_EQ(picker->viewForRow(0, 2)->frame().origin.x, 140);
+    EXPECT_EQ(picker->viewForRow(0, 2)->frame().size.width, 100);
 }
 
 TEST_F(ContainerTest, SwipeBackFollowsTheGestureAndItsDelegate) {

@@ -13,6 +13,7 @@
 #include "../StressTest/StressTestWindowTest.hpp"
 
 #include "Foundation/Bundle.hpp"
+#include "UIKit/UIStackView.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UIInput.hpp"

@@ -16,25 +16,30 @@
 #include "Foundation/UserDefaults.hpp"
 #include "UIKit/UIViewController.hpp"
 
-namespace {
-
-std::optional<VitaluneUser> storedUser(const Dependencies& container) {
+std::optional<VitaluneUser> storedOnboardingUser(const Dependencies& container) {
     const auto stored = container.userService->storedUserObject();
     if (!stored) return std::nullopt;
     return VitaluneUser(*stored);
 }
 
-} // namespace
+OnboardingFlowCoordinator::OnboardingFlowCoordinator(
+    const std::shared_ptr<Dependencies>& container, const std::shared_ptr<BaseCoordinator>& parent,
+    std::shared_ptr<OnboardingViewModel> model)
+    : BaseCoordinator(container, parent), viewModel(std::move(model)) {}
 
 OnboardingCoordinator::OnboardingCoordinator(const std::shared_ptr<Dependencies>& container,
                                              const std::shared_ptr<BaseCoordinator>& parent)
-    : BaseCoordinator(container, parent), viewController(make<OnboardingViewController>()),
-      viewModel(std::make_shared<OnboardingViewModel>(
-          container->remoteConfigService->settings()->mediaSource(), storedUser(*container))) {}
+    : OnboardingFlowCoordinator(container, parent,
+                                std::make_shared<OnboardingViewModel>(
+                                    container->remoteConfigService->settings()->mediaSource(),
+                                    storedOnboardingUser(*container))),
+      viewController(make<OnboardingViewController>()) {}
 
-void OnboardingCoordinator::interactions() {
+std::shared_ptr<UIView> OnboardingCoordinator::screenView() { return viewController->view(); }
+
+void OnboardingFlowCoordinator::interactions() {
     dependencies->sessionService->onboardingConfig->onboardingShown = true;
-    const auto weak = weakSelf<OnboardingCoordinator>();
+    const auto weak = weakSelf<OnboardingFlowCoordinator>();
     viewModel->loginButtonTapped.asObservable()
         .subscribe([weak](const std::monostate&) {
             if (const auto self = weak.lock()) self->openSignIn();
@@ -66,7 +71,7 @@ void OnboardingCoordinator::interactions() {
                 const auto self = weak.lock();
                 if (!self) return;
                 self->viewModel->showNextStepTapped.onNext({});
-                self->viewController->view()->setUserInteractionEnabled(true);
+                self->screenView()->setUserInteractionEnabled(true);
             });
         })
         .disposed(disposeBag);
@@ -79,32 +84,32 @@ std::shared_ptr<UIViewController> OnboardingCoordinator::createViewController() 
     return viewController;
 }
 
-void OnboardingCoordinator::openSignIn() {
+void OnboardingFlowCoordinator::openSignIn() {
     const auto signIn = make<AuthMethodCoordinator>(dependencies, shared_from_this(),
                                                     AuthMethodCoordinator::Spot::onboarding);
     signIn->show(ModalTransition::fullScreen());
 }
 
-void OnboardingCoordinator::signInClosed() {
-    const auto user = storedUser(*dependencies);
+void OnboardingFlowCoordinator::signInClosed() {
+    const auto user = storedOnboardingUser(*dependencies);
     if (!user || !user->token) return;
-    Async::main(0.7, [weak = weakSelf<OnboardingCoordinator>()] {
+    Async::main(0.7, [weak = weakSelf<OnboardingFlowCoordinator>()] {
         if (const auto self = weak.lock()) self->finish();
     });
 }
 
-void OnboardingCoordinator::continueTapped(OnboardingBehavior behavior) {
+void OnboardingFlowCoordinator::continueTapped(OnboardingBehavior behavior) {
     if (behavior == OnboardingBehavior::close) {
         finish();
         return;
     }
     const auto settings = dependencies->remoteConfigService->settings()->mediaSource();
     if (!settings._isAttDuringOnboardingEnabled.value_or(false)) return;
-    viewController->view()->setUserInteractionEnabled(false);
+    screenView()->setUserInteractionEnabled(false);
     nextStepSubject.onNext({});
 }
 
-void OnboardingCoordinator::finish() {
+void OnboardingFlowCoordinator::finish() {
     // The parent lets the flow go at once; the completion keeps it until its screen has gone and
     // dismissSubject has stored the flag.
     dismiss(true, [keep = shared_from_this()] {});

@@ -1,6 +1,5 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingView.hpp"
 
-#include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
@@ -10,30 +9,22 @@
 #include "Vitalune/Reusable/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingPager.hpp"
 
 #include "AVFoundation/AVPlayer.hpp"
-#include "AppTrackingTransparency/ATTrackingManager.hpp"
 #include "CoreGraphics/CGAffineTransform.hpp"
 #include "Foundation/NotificationCenter.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
-#include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 using EntryStyle::color;
 using EntryStyle::font;
 
 namespace {
-
-// The index an offset stands at over a width, the fraction dropped; 0 for a zero width.
-int indexAt(CGFloat offset, CGFloat width) {
-    if (width <= 0 || !std::isfinite(offset / width)) return 0;
-    return static_cast<int>(offset / width);
-}
 
 // Restarts a frame animation that has images and has finished or stopped.
 void restartFrames(OnboardingViewCell& cell) {
@@ -51,17 +42,7 @@ OnboardingView::OnboardingView(const CGRect& frame)
 
 const std::shared_ptr<OneTouchCollectionView>& OnboardingView::collectionView() {
     if (!collectionView_) {
-        auto layout = std::make_shared<UICollectionViewFlowLayout>();
-        layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
-        layout->setMinimumLineSpacing(0);
-        collectionView_ = std::make_shared<OneTouchCollectionView>(CGRect::zero(), layout);
-        collectionView_->setPagingEnabled(true);
-        collectionView_->setScrollEnabled(true);
-        collectionView_->setShowsHorizontalScrollIndicator(false);
-        collectionView_->setShowsVerticalScrollIndicator(false);
-        collectionView_->setBackgroundColor(UIColor::clearColor());
-        collectionView_->setContentInsetAdjustmentBehavior(
-            UIScrollViewContentInsetAdjustmentBehavior::never);
+        collectionView_ = OnboardingPager::makeCollectionView();
         registerCells<Cell, NewCell, WelcomeCell>(*collectionView_);
         registerCell<UICollectionViewCell>(*collectionView_);
     }
@@ -174,46 +155,29 @@ void OnboardingView::configure(OnboardingType type, bool welcome, bool attDuring
 void OnboardingView::bindAfterConfigure(OnboardingType) {
     const auto weak = std::weak_ptr<OnboardingView>(
         std::static_pointer_cast<OnboardingView>(shared_from_this()));
-    descriptionLabel->setLinkForSubstring(
-        localized("onboarding_consent_privacy"), [weak](KXHyperLabel&, NSRange) {
-            if (const auto self = weak.lock()) self->openURLSubject.onNext(ConsentURLType::privacy);
-        });
-    descriptionLabel->setLinkForSubstring(
-        localized("onboarding_consent_terms"), [weak](KXHyperLabel&, NSRange) {
-            if (const auto self = weak.lock()) self->openURLSubject.onNext(ConsentURLType::terms);
-        });
+    OnboardingPager::linkConsentLine(*descriptionLabel, localized("onboarding_consent_privacy"),
+                                     localized("onboarding_consent_terms"), openURLSubject);
     foregroundObservation_ = Foundation::NotificationCenter::defaultCenter()->addObserver(
         UIApplicationLifecycle::willEnterForegroundNotification, std::nullopt,
         [weak](const Foundation::Notification&) {
             if (const auto self = weak.lock()) self->resumeVisibleCells();
         });
     collectionView()->reloadData();
-    collectionView()->scrollEvents()
-        .filter([](const UIScrollViewEvent& event) { return event == UIScrollViewEvent::didScroll; })
-        .subscribe([weak](const UIScrollViewEvent&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const int index = self->pageIndex();
-            if (self->lastIndex_ != index) {
-                self->lastIndex_ = index;
-                self->pageChanged(index);
-            }
-            self->pageLook(index);
-        })
-        .disposed(disposeBag);
-    scrollAvailableSubject.asObservable()
-        .subscribe([weak](const bool& available) {
-            if (const auto self = weak.lock()) self->collectionView()->setScrollEnabled(available);
-        })
-        .disposed(disposeBag);
+    OnboardingPager::bindScrolling(
+        collectionView(),
+        [weak](int index) {
+            if (const auto self = weak.lock()) self->pageChanged(index);
+        },
+        scrollAvailableSubject, disposeBag);
 }
 
 int OnboardingView::pageIndex() {
-    return indexAt(collectionView()->contentOffset().x, collectionView()->bounds().size.width);
+    return OnboardingPager::index(collectionView()->contentOffset().x,
+                                  collectionView()->bounds().size.width);
 }
 
 int OnboardingView::currentIndex() {
-    return indexAt(collectionView()->contentOffset().x, bounds().size.width);
+    return OnboardingPager::index(collectionView()->contentOffset().x, bounds().size.width);
 }
 
 void OnboardingView::pageChanged(int index) {
@@ -235,17 +199,7 @@ void OnboardingView::pageChanged(int index) {
 }
 
 void OnboardingView::pageLook(int index) {
-    const auto cell = collectionView()->cellForItem(IndexPath{0, index});
-    const CGFloat width = collectionView()->bounds().size.width;
-    if (!cell || width <= 0) return;
-    const CGFloat d = (cell->center().x - collectionView()->contentOffset().x) / width - 0.5;
-    if (std::abs(d) >= 1) {
-        cell->setTransform(CGAffineTransform::identity());
-        cell->setAlpha(0);
-        return;
-    }
-    cell->setTransform(CGAffineTransform::translation(d * (-0.5 * width), 0));
-    cell->setAlpha(std::clamp<CGFloat>(1 - std::abs(d), 0, 1));
+    OnboardingPager::applyCardMotion(*collectionView(), index);
 }
 
 void OnboardingView::resumeVisibleCells() {
@@ -270,19 +224,8 @@ Rx::Observable<OnboardingBehavior> OnboardingView::continueBehavior() {
 }
 
 std::optional<OnboardingBehavior> OnboardingView::continueRule() {
-    const int current = currentIndex();
-    if (current + 1 >= static_cast<int>(items.size())) return OnboardingBehavior::close;
-    const bool decided = ATTrackingManager::trackingAuthorizationStatus() !=
-                         ATTrackingManagerAuthorizationStatus::notDetermined;
-    if (current > 0 || decided || !isAttDuringOnboardingEnabled) {
-        collectionView()->setContentOffset({bounds().size.width * (current + 1), 0}, true);
-        continueButton->setUserInteractionEnabled(false);
-        Async::main(0.25, [button = std::weak_ptr<BouncingButton>(continueButton)] {
-            if (const auto b = button.lock()) b->setUserInteractionEnabled(true);
-        });
-        return std::nullopt;
-    }
-    return OnboardingBehavior::attRequest;
+    return OnboardingPager::next(*collectionView(), bounds().size.width, continueButton,
+                                 static_cast<int>(items.size()), isAttDuringOnboardingEnabled);
 }
 
 int OnboardingView::numberOfItemsInSection(UICollectionView&, int) {
@@ -303,15 +246,9 @@ std::shared_ptr<UICollectionViewCell> OnboardingView::cellForItemAt(UICollection
     } else if (page == Page::welcome) {
         const auto welcome = dequeue<WelcomeCell>(view, indexPath);
         welcome->configure(page);
-        if (forwardedLoginButtons_.insert(welcome->loginButton.get()).second) {
-            const auto weak = std::weak_ptr<OnboardingView>(
-                std::static_pointer_cast<OnboardingView>(shared_from_this()));
-            tap(std::static_pointer_cast<UIControl>(welcome->loginButton))
-                .subscribe([weak](const std::monostate&) {
-                    if (const auto self = weak.lock()) self->loginButtonTapped.onNext({});
-                })
-                .disposed(disposeBag);
-        }
+        OnboardingPager::forwardLoginTaps(forwardedLoginButtons_,
+                                          std::static_pointer_cast<UIControl>(welcome->loginButton),
+                                          loginButtonTapped, disposeBag);
         cell = welcome;
     } else {
         const auto video = dequeue<NewCell>(view, indexPath);

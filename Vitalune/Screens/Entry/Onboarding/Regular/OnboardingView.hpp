@@ -101,6 +101,5 @@ private:
     std::shared_ptr<PageControl> pageControl_;
     // Login buttons whose taps are already forwarded.
     std::set<const void*> forwardedLoginButtons_;
-    std::optional<int> lastIndex_;
     Foundation::ObservationToken foregroundObservation_;
 };

@@ -5,17 +5,27 @@
 
 #include "Rx/MainScheduler.hpp"
 
-void OnboardingViewController::bind() {
-    const auto& model = viewModel();
-    const auto& settings = model->mediaSourceSettings;
-    const auto type = settings._onboardingVersion.value_or(OnboardingType::old);
+OnboardingScreenFlags onboardingScreenFlags(const OnboardingViewModel& model, OnboardingType type) {
+    const auto& settings = model.mediaSourceSettings;
     const auto analytics = AnalyticsService::shared();
     analytics->setUserProperty(AnalyticsUserProperty::onboardingType(std::string(rawValue(type))));
     analytics->setUserProperty(AnalyticsUserProperty::personalizedScreenOnboarding(
         settings._personalized_screen_onboarding.value_or(false)));
-    const bool signedIn = model->currentUser && model->currentUser->token;
-    const bool welcome = settings._isWelcomeOnboardingEnabled.value_or(false) && !signedIn;
-    const bool att = settings._isAttDuringOnboardingEnabled.value_or(false);
+    const bool signedIn = model.currentUser && model.currentUser->token;
+    return {settings._isWelcomeOnboardingEnabled.value_or(false) && !signedIn,
+            settings._isAttDuringOnboardingEnabled.value_or(false)};
+}
+
+void openOnboardingLink(UIViewController& screen, const MediaSourceSettings& settings,
+                        ConsentURLType type) {
+    const auto& address = type == ConsentURLType::terms ? settings._termsURL : settings._privacyURL;
+    if (address) openInSafari(screen, Foundation::URL::make(*address));
+}
+
+void OnboardingViewController::bind() {
+    const auto& model = viewModel();
+    const auto type = model->mediaSourceSettings._onboardingVersion.value_or(OnboardingType::old);
+    const auto [welcome, att] = onboardingScreenFlags(*model, type);
     const auto view = rootView();
     view->configure(type, welcome, att);
 
@@ -23,11 +33,8 @@ void OnboardingViewController::bind() {
         std::static_pointer_cast<OnboardingViewController>(shared_from_this()));
     view->openURLSubject.asObservable()
         .subscribe([weak](const ConsentURLType& type) {
-            const auto self = weak.lock();
-            if (!self) return;
-            const auto& links = self->viewModel()->mediaSourceSettings;
-            const auto& address = type == ConsentURLType::terms ? links._termsURL : links._privacyURL;
-            if (address) openInSafari(*self, Foundation::URL::make(*address));
+            if (const auto self = weak.lock())
+                openOnboardingLink(*self, self->viewModel()->mediaSourceSettings, type);
         })
         .disposed(disposeBag);
     view->loginButtonTapped.asObservable().bind(model->loginButtonTapped).disposed(disposeBag);
@@ -39,7 +46,7 @@ void OnboardingViewController::bind() {
     viewDidAppearInvoked()
         .observeOn(Rx::MainScheduler::instance())
         .take(1)
-        .subscribe([weak, att](const bool&) {
+        .subscribe([weak, att = att](const bool&) {
             if (const auto self = weak.lock()) self->rootView()->scrollAvailableSubject.onNext(!att);
         })
         .disposed(disposeBag);

@@ -2,10 +2,11 @@
 
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
 
+#include "Vitalune/Extensions/UIKit/AVPlayer+Loop.hpp"
+
 #include "AVFoundation/AVPlayer.hpp"
 #include "AVFoundation/AVPlayerItem.hpp"
 #include "AVFoundation/AVPlayerLayer.hpp"
-#include "Foundation/NotificationCenter.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 
@@ -37,17 +38,20 @@ void OnboardingViewNewCell::willMoveToSuperview(UIView* newSuperview) {
 void OnboardingViewNewCell::build() {
     built_ = true;
     addSubview(titleLabel);
-    titleLabel->makeConstraints([](ConstraintMaker& make) {
+    titleLabel->makeConstraints([bottom = titleBottomOffset()](ConstraintMaker& make) {
         make.left().right().equalToSuperview().inset(42);
-        make.bottom().equalToSuperview().offset(-185);
+        make.bottom().equalToSuperview().offset(bottom);
     });
 }
 
 void OnboardingViewNewCell::configure(OnboardingViewPage page) {
-    const auto url = videoURL(page);
+    configure(videoURL(page), page == OnboardingViewPage::heartRateNew, text(page));
+}
+
+void OnboardingViewNewCell::configure(const std::optional<Foundation::URL>& url, bool heartRate,
+                                      const std::string& whole) {
     const auto item = url ? std::make_shared<AVPlayerItem>(*url) : nullptr;
     const CGSize size = bounds().size;
-    const bool heartRate = page == OnboardingViewPage::heartRateNew;
     const CGFloat x = -size.width / 2 - (heartRate ? 0.1 * size.width : 0);
     playerLayer()->setFrame(
         {{x, bounds().origin.y}, {2 * size.width, heartRate ? size.height : 0.9 * size.height}});
@@ -55,17 +59,7 @@ void OnboardingViewNewCell::configure(OnboardingViewPage page) {
     videoPlayer->play();
     endObservation_ = {};
     if (item) {
-        endObservation_ = Foundation::NotificationCenter::defaultCenter()->addObserver(
-            AVPlayerItemDidPlayToEndTimeNotification, std::nullopt,
-            [weakItem = std::weak_ptr<AVPlayerItem>(item),
-             weakPlayer = std::weak_ptr<AVPlayer>(videoPlayer)](const Foundation::Notification& note) {
-                const auto current = weakItem.lock();
-                const auto player = weakPlayer.lock();
-                if (!current || !player || note.object.get() != current.get()) return;
-                player->seek(kCMTimeZero);
-                player->play();
-            });
+        endObservation_ = loopOnEnd(videoPlayer, item);
     }
-    const auto whole = text(page);
     titleLabel->setAttributedText(OnboardingTitle::videoTitle(whole, whole, "primary_gray"));
 }

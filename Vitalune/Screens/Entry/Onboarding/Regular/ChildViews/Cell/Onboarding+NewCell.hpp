@@ -8,10 +8,13 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingView+Page.hpp"
 
 #include "Foundation/ObservationToken.hpp"
+#include "Foundation/URL.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UILabel.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class AVPlayer;
 class AVPlayerLayer;
@@ -28,8 +31,16 @@ public:
     const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
 
     void configure(OnboardingViewPage page);
+    // Plays `video` (looping; none: no video) in a layer twice the card's width, shifted a tenth
+    // further left and full height for the pulse card, under the marked `title`.
+    void configure(const std::optional<Foundation::URL>& video, bool isPulseCard,
+                   const std::string& title);
 
     void willMoveToSuperview(UIView* newSuperview) override;
+
+protected:
+    // The title's bottom against the card's (points, negative).
+    [[nodiscard]] virtual CGFloat titleBottomOffset() const { return -185; }
 
 private:
     void build();

@@ -10,16 +10,22 @@
 using EntryStyle::color;
 using EntryStyle::font;
 
+std::array<std::string, 3> OnboardingViewWelcomeCellAchivementView::texts() const {
+    return {localized("welcome_achivement_first"), localized("welcome_achivement_second"),
+            localized("welcome_achivement_third")};
+}
+
 void OnboardingViewWelcomeCellAchivementView::setupViews() {
+    const auto lines = texts();
     const struct {
         const std::shared_ptr<UILabel>& label;
-        const char* key;
+        const std::string& text;
         const char* font;
         CGFloat size;
         bool shrinks;
-    } rows[] = {{firstLabel, "welcome_achivement_first", "SFProText-Bold", 12, true},
-                {secondLabel, "welcome_achivement_second", "SFProDisplay-Heavy", 17, false},
-                {thirdLabel, "welcome_achivement_third", "SFProText-Bold", 9, true}};
+    } rows[] = {{firstLabel, lines[0], "SFProText-Bold", 12, true},
+                {secondLabel, lines[1], "SFProDisplay-Heavy", 17, false},
+                {thirdLabel, lines[2], "SFProText-Bold", 9, true}};
     for (const auto& row : rows) {
         row.label->setNumberOfLines(1);
         row.label->setTextAlignment(NSTextAlignment::center);
@@ -29,7 +35,7 @@ void OnboardingViewWelcomeCellAchivementView::setupViews() {
             row.label->setAdjustsFontSizeToFitWidth(true);
             row.label->setMinimumScaleFactor(0.5);
         }
-        row.label->setText(localized(row.key));
+        row.label->setText(row.text);
     }
     secondLabel->setText(Foundation::uppercased(secondLabel->text()));
     imageLaurelLeftImageView->setImage(UIImage::named("OnboardingWelcome/img_laurel_left"));

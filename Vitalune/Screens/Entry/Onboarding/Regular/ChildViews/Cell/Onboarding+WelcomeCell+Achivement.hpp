@@ -8,7 +8,9 @@
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 
+#include <array>
 #include <memory>
+#include <string>
 
 class OnboardingViewWelcomeCellAchivementView : public AppSubView {
 public:
@@ -23,6 +25,8 @@ public:
     const std::shared_ptr<UIImageView> imageLaurelRightImageView = std::make_shared<UIImageView>();
 
 protected:
+    // The three lines' texts: the "welcome_achivement_…" texts here.
+    [[nodiscard]] virtual std::array<std::string, 3> texts() const;
     void setupViews() override;
     void setup() override;
 };

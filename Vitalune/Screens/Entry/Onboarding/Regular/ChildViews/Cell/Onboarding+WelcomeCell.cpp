@@ -60,7 +60,7 @@ void OnboardingViewWelcomeCell::willMoveToSuperview(UIView* newSuperview) {
 
 void OnboardingViewWelcomeCell::build() {
     built_ = true;
-    achivementView = make<AchivementView>();
+    achivementView = makeAchivementView();
     for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{
              imageView, titleLabel, subtitleLabel, achivementView, loginButton})
         addSubview(view);
@@ -90,8 +90,21 @@ void OnboardingViewWelcomeCell::build() {
     });
 }
 
+std::shared_ptr<OnboardingViewWelcomeCellAchivementView>
+OnboardingViewWelcomeCell::makeAchivementView() const {
+    return make<AchivementView>();
+}
+
+CMTime OnboardingViewWelcomeCell::restingTime(const AVAssetTrack& track) const {
+    return track.timeRange.duration;
+}
+
 void OnboardingViewWelcomeCell::configure(OnboardingViewPage page) {
-    const auto url = videoURL(page);
+    configure(videoURL(page), text(page));
+}
+
+void OnboardingViewWelcomeCell::configure(const std::optional<Foundation::URL>& url,
+                                          const std::string& whole) {
     const CGRect cell = bounds();
     if (Device::hasNotch()) {
         playerLayer()->setFrame({{-cell.size.width / 2, cell.origin.y + 15},
@@ -103,7 +116,6 @@ void OnboardingViewWelcomeCell::configure(OnboardingViewPage page) {
     videoPlayer->replaceCurrentItem(url ? std::make_shared<AVPlayerItem>(*url) : nullptr);
     videoPlayer->play();
 
-    const auto whole = text(page);
     const auto firstBreak = whole.find('\n');
     const auto lastBreak = whole.rfind('\n');
     const std::string firstLine = whole.substr(0, firstBreak);
@@ -135,5 +147,5 @@ void OnboardingViewWelcomeCell::resumeVideo() {
     if (!item) return;
     const auto tracks = item->asset()->tracks(AVMediaType::video);
     if (tracks.empty()) return;
-    videoPlayer->seek(tracks.front().timeRange.duration, kCMTimeZero, kCMTimeZero);
+    videoPlayer->seek(restingTime(tracks.front()), kCMTimeZero, kCMTimeZero);
 }

@@ -8,12 +8,17 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/Onboarding+WelcomeCell+Achivement.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingView+Page.hpp"
 
+#include "CoreMedia/CMTime.hpp"
+#include "Foundation/URL.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 
+struct AVAssetTrack;
 class AVPlayer;
 class AVPlayerLayer;
 class BouncingButton;
@@ -36,10 +41,18 @@ public:
     const std::shared_ptr<BouncingButton> loginButton;
 
     void configure(OnboardingViewPage page);
-    // Plays on while playing; otherwise stays on the end of the video's first track.
+    // Plays `video` once (none: no video) behind the first line of the marked `text` as the
+    // title and its last line as the subtitle.
+    void configure(const std::optional<Foundation::URL>& video, const std::string& text);
+    // Plays on while playing; otherwise rests on restingTime() of the video's first track.
     void resumeVideo();
 
     void willMoveToSuperview(UIView* newSuperview) override;
+
+protected:
+    [[nodiscard]] virtual std::shared_ptr<AchivementView> makeAchivementView() const;
+    // Where a stopped video rests: the end of its first track here.
+    [[nodiscard]] virtual CMTime restingTime(const AVAssetTrack& track) const;
 
 private:
     void build();

@@ -1,0 +1,17 @@
+#include "Vitalune/Screens/Entry/Onboarding/OnboardingContinueButton.hpp"
+
+#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
+#include "Vitalune/Screens/Entry/EntryStyle.hpp"
+
+#include "QuartzCore/CALayer.hpp"
+
+void styleContinueButton(BouncingButton& button) {
+    button.setScale(0.95);
+    button.setSpringBounciness(10);
+    button.setBackgroundColor(EntryStyle::color("secondary_rudedov_pink"));
+    button.setTitle("Continue", UIControlState::normal);
+    button.setTitleColor(UIColor::whiteColor(), UIControlState::normal);
+    button.titleLabel()->setFont(EntryStyle::font("SFProDisplay-Semibold", 20));
+    button.layer()->setCornerRadius(12);
+    button.setClipsToBounds(true);
+}
