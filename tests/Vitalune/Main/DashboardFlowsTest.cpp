@@ -362,7 +362,8 @@ TEST(DashboardFlowsTest, TheBannerAndTheProgressCardOpenTheirChallengeScreens) {
         {"progress, welcome seen, no start date", true, std::nullopt, true, "Challenge summary"},
         {"progress before the welcome, no start date", true, std::nullopt, false, "Start challenge"},
         {"progress on day 2", true, 2, true, "Challenge progress"},
-        {"progress on day 5 before the welcome", true, 5, false, "Challenge progress"},
+        // The progress screen opens and, its days being over, opens the summary over itself.
+        {"progress on day 5 before the welcome", true, 5, false, "Challenge summary"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
