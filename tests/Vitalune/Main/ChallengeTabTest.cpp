@@ -17,7 +17,13 @@
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
+#include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
+
+#include "Foundation/NotificationCenter.hpp"
 #include "Foundation/UserDefaults.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UserNotifications/UNNotificationRequest.hpp"
+#include "UserNotifications/UNUserNotificationCenter.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 
@@ -270,6 +276,59 @@ TEST(ChallengeTabTest, AProfileFinishedFromTheTabOpensOneTestThere) {
     for (const auto& [id, child] : app.dashboard()->childCoordinators())
         dashboardTests += std::dynamic_pointer_cast<HeartRiskTestCoordinator>(child) != nullptr;
     EXPECT_EQ(dashboardTests, 0) << "the hidden dashboard asks for no second test";
+}
+
+TEST(ChallengeTabTest, ReturningAfterTheLastDaysMidnightOpensTheFinishScreen) {
+    const MainApp app(main_harness::withoutStartupMeasurement());
+    const auto screen = openTab(app, 4, true);
+    ASSERT_TRUE(screen);
+    auto& center = *Foundation::NotificationCenter::defaultCenter();
+    center.post(UIApplicationLifecycle::willEnterForegroundNotification);
+    Launch::advance(1);
+    EXPECT_EQ(MainApp::top(), screen) << "the last day itself stays on the tab";
+    auto& clock = Foundation::Process::current().clock();
+    clock.setReferenceTime(clock.referenceTime() + 86400);
+    center.post(UIApplicationLifecycle::willEnterForegroundNotification);
+    Launch::advance(1);
+    EXPECT_EQ(MainApp::topTitle(), "Challenge summary");
+}
+
+TEST(ChallengeTabTest, TheForegroundClosesTheQuestionAndWithdrawsTodaysReminders) {
+    const MainApp app(main_harness::withoutStartupMeasurement());
+    const auto screen = openTab(app, 2, true);
+    ASSERT_TRUE(screen);
+    const auto view = screen->rootView();
+    const auto task = cellAt<ChallengeView::ChallengeTaskCollectionCell>(*view, 0);
+    task->markButton->sendActions(UIControlEvents::touchUpInside);
+    Launch::advance(1);
+    task->markButton->sendActions(UIControlEvents::touchUpInside);
+    Launch::advance(1);
+    ASSERT_TRUE(std::dynamic_pointer_cast<UIAlertController>(screen->presentedViewController()));
+    const auto center = LocalNotificationService::shared()->currentCenter();
+    const auto pendingIds = [&] {
+        std::vector<std::string> ids;
+        center->getPendingNotificationRequests([&](const std::vector<UNNotificationRequest>& requests) {
+            for (const auto& request : requests) ids.push_back(request.identifier);
+        });
+        Launch::advance(0.1);
+        return ids;
+    };
+    const auto has = [](const std::vector<std::string>& ids, const std::string& id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    // Put back both versions of the reminders of days 2 and 3.
+    for (const auto* id : {"continueChallengeVersion12", "continueChallengeVersion22",
+                           "continueChallengeVersion13"})
+        LocalNotificationService::shared()->schedule(id, "t", "b", Foundation::Date::now().addingTimeInterval(3600), {});
+    Launch::advance(0.1);
+    Foundation::NotificationCenter::defaultCenter()->post(UIApplicationLifecycle::willEnterForegroundNotification);
+    Launch::advance(1);
+    EXPECT_FALSE(screen->presentedViewController()) << "the question is closed";
+    EXPECT_TRUE(storedDays()[2][0].isChecked) << "and the task stays ticked";
+    const auto ids = pendingIds();
+    EXPECT_FALSE(has(ids, "continueChallengeVersion12"));
+    EXPECT_FALSE(has(ids, "continueChallengeVersion22"));
+    EXPECT_TRUE(has(ids, "continueChallengeVersion13"));
 }
 
 } // namespace challenge_tab_test
