@@ -15,6 +15,7 @@
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/ChallengeView+ChallengeHeaderView.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace challenge_tab_test {
@@ -329,6 +331,63 @@ TEST(ChallengeTabTest, TheForegroundClosesTheQuestionAndWithdrawsTodaysReminders
     EXPECT_FALSE(has(ids, "continueChallengeVersion12"));
     EXPECT_FALSE(has(ids, "continueChallengeVersion22"));
     EXPECT_TRUE(has(ids, "continueChallengeVersion13"));
+}
+
+// The pixel at the centre of `view` in a picture of the window.
+std::optional<UIColor> drawnCentre(const UIImage& window, const UIView& view) {
+    const auto frame = view.convert(view.bounds(), nullptr);
+    return window.pixelColor({frame.midX(), frame.midY()});
+}
+
+bool near(const std::optional<UIColor>& color, const char* hex) {
+    const auto expected = *UIColor::make(hex);
+    return color && std::abs(color->red() - expected.red()) < 0.08 &&
+           std::abs(color->green() - expected.green()) < 0.08 && std::abs(color->blue() - expected.blue()) < 0.08;
+}
+
+TEST(ChallengeTabTest, TheMarksTheBarAndTheHeaderAsDrawn) {
+    const MainApp app(main_harness::withoutStartupMeasurement());
+    const auto screen = openTab(app, 1, true);
+    ASSERT_TRUE(screen);
+    const auto view = screen->rootView();
+    const auto window = UIWindow::keyWindow();
+    window->layoutIfNeeded();
+    const auto cellOnScreen = [&](int row) {
+        return std::dynamic_pointer_cast<ChallengeView::ChallengeTaskCollectionCell>(
+            view->tableView->cellForRow(IndexPath::forRow(row, 1)));
+    };
+    auto task = cellOnScreen(0);
+    ASSERT_TRUE(task);
+    auto picture = UIViewRendering::image(*window);
+    // The unticked ring is hollow (the white card shows through), the ticked one has its dot.
+    EXPECT_TRUE(near(drawnCentre(*picture, *task->markImageView), "#FFFFFF"));
+    const auto progress = std::dynamic_pointer_cast<ChallengeView::ChallengeProgressCollectionCell>(
+        view->tableView->cellForRow(view->progressCellIndexPath));
+    ASSERT_TRUE(progress);
+    EXPECT_TRUE(near(drawnCentre(*picture, *progress->filledProgressBarView), "#FFFFFF")) << "the bar's stub";
+    EXPECT_FALSE(near(drawnCentre(*picture, *progress->progressBarView), "#FFFFFF")) << "the track is faint";
+    EXPECT_TRUE(near(picture->pixelColor({195, 20}), "#ECF1F4")) << "the header is clear at rest";
+
+    task->markButton->sendActions(UIControlEvents::touchUpInside);
+    Launch::advance(0.5);
+    window->layoutIfNeeded();
+    // One of five done: a fifth of the room beside a "100%" label, the bar moved over 0.3 s.
+    EXPECT_EQ(progress->progressLabel->text(), "20%");
+    EXPECT_GT(progress->filledProgressBarView->frame().size.width, 40);
+    task = cellOnScreen(0);
+    ASSERT_TRUE(task);
+    picture = UIViewRendering::image(*window);
+    UIViewRendering::writePNG(*window, std::filesystem::temp_directory_path() / "ChallengeTabTicked.png", 1);
+    EXPECT_TRUE(near(drawnCentre(*picture, *task->markImageView), "#6DD5B4"));
+
+    // The first scroll event is passed over, as the one the table sends when it first shows.
+    view->tableView->setContentOffset({0, 99});
+    view->tableView->setContentOffset({0, 100});
+    MainApp::settle();
+    window->layoutIfNeeded();
+    picture = UIViewRendering::image(*window);
+    EXPECT_TRUE(near(picture->pixelColor({20, 20}), "#FFFFFF")) << "the header turns white once scrolled";
+    EXPECT_FALSE(view->headerView->titleLabel->isHidden());
 }
 
 } // namespace challenge_tab_test

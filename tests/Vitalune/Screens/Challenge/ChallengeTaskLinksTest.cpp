@@ -1,7 +1,10 @@
-// The link phrases of a challenge task's description: the bracketed phrases without their
-// brackets, in order, and the shown text without any bracket.
+// A challenge task's card on its own: the link phrases of its description (the bracketed phrases
+// without their brackets, in order, and the shown text without any bracket) and the card's
+// height done and not done.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Cells/ChallengeView+ChallengeTaskCollectionCell.hpp"
+
+#include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,28 @@ TEST(ChallengeTaskLinksTest, BracketedPhrasesBecomeLinksAndEveryBracketIsDropped
         EXPECT_EQ(challengeShownDescription(c.description), c.shown);
         EXPECT_EQ(challengeLinkPhrases(c.description), c.links);
     }
+}
+
+class ChallengeTaskCardTest : public ToolkitViewTest {};
+
+TEST_F(ChallengeTaskCardTest, ADoneTaskCollapsesToItsTitleRow) {
+    ChallengeConfig::ChallengeTaskData task;
+    task.title = "Measure early";
+    task.description = "Some words about it.";
+    task.buttonActionType = ChallengeConfig::ChallengeTaskButtonType::measurement;
+    const auto height = [&](bool done) {
+        const auto cell = make<ChallengeView::ChallengeTaskCollectionCell>();
+        task.isChecked = done;
+        cell->configure(task);
+        return cell->contentView()
+            ->systemLayoutSizeFitting({390, 0}, UILayoutPriorityLevel::required,
+                                      UILayoutPriorityLevel::fittingSizeLevel)
+            .height;
+    };
+    // 16 above the one-line title (22), 16 below it to the empty stack, 16 under the card.
+    EXPECT_EQ(height(true), 70);
+    // The description, the 48-point button and the 1-point line join it, 16 apart.
+    EXPECT_GT(height(false), 70 + 1 + 16 + 48 + 16);
 }
 
 } // namespace

@@ -118,7 +118,11 @@ void ChallengeView::ChallengeTaskCollectionCell::didConstruct() {
     });
     stackView->makeConstraints([this](ConstraintMaker& make) {
         make.top().equalTo(titleLabel->bottomAnchor()).offset(16);
-        make.left().right().bottom().equalToSuperview().inset(16);
+        make.left().right().equalToSuperview().inset(16);
+        // On its own, so each configuration can change it.
+        make.bottom().equalToSuperview().inset(16);
+        // With every part hidden (a done task) the stack is empty, not of a negative height.
+        make.height().greaterThanOrEqualTo(0);
     });
     separatorView->makeConstraints([](ConstraintMaker& make) { make.height().equalTo(1); });
     actionButton->makeConstraints([](ConstraintMaker& make) { make.height().equalTo(48); });
