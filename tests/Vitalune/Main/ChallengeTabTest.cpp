@@ -243,6 +243,11 @@ TEST(ChallengeTabTest, TheProgressScreenClosesByItsButtonAndASecondAfterTheFinis
         app.dashboard()->viewModel->openChallengeProgressSubject.onNext({});
         Launch::advance(1);
         ASSERT_EQ(MainApp::topTitle(), "Challenge progress");
+        if (byButton) {
+            UIWindow::keyWindow()->layoutIfNeeded();
+            UIViewRendering::writePNG(*UIWindow::keyWindow(),
+                                      std::filesystem::temp_directory_path() / "ChallengeProgress.png", 1);
+        }
         std::vector<std::string> order;
         Rx::DisposeBag bag;
         app.router().observers.challenge.disappearedSubject.asObservable()

@@ -39,6 +39,8 @@ std::shared_ptr<UITableView> makeTableView(CGFloat contentTop) {
     table->setShowsHorizontalScrollIndicator(false);
     table->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
     table->setContentInset({contentTop, 0, 40, 0});
+    // At rest the first row sits below the inset, as a table first shows its top.
+    table->setContentOffset({0, -contentTop});
     table->setBounces(true);
     registerCell<ChallengeView::ChallengeProgressCollectionCell>(*table);
     registerCell<ChallengeView::ChallengeInfoCollectionCell>(*table);
