@@ -7,6 +7,10 @@
 // neither deleted, reloaded nor moved keep their order and fill, in order, the new places that
 // were neither inserted nor moved to. A reloaded item is such a survivor whose cell is asked for
 // again; a reloaded section is deleted and inserted at the same index.
+//
+// A reloaded section asks for all its rows again, so item inserts and deletes recorded in it
+// only animate; they must still add up: its old count, less its deleted items, plus its
+// inserted ones, is the data source's new count.
 
 #include "UIKit/UICollectionView.hpp"
 
@@ -127,6 +131,22 @@ void UICollectionView::apply(const UICollectionViewUpdates& u,
     const int oldSections = static_cast<int>(oldCounts.size());
     const int newSections = static_cast<int>(newCounts.size());
     const auto sectionMap = mapSections(u, oldSections, newSections);
+
+    for (const int section : u.reloadedSections) {
+        if (section < 0 || section >= oldSections || section >= newSections) continue;
+        const auto inSection = [section](const std::vector<IndexPath>& paths) {
+            return static_cast<int>(std::count_if(paths.begin(), paths.end(), [section](const IndexPath& path) {
+                return path.section == section;
+            }));
+        };
+        const int expected = oldCounts[static_cast<std::size_t>(section)] - inSection(u.deletedItems) +
+                             inSection(u.insertedItems);
+        if (expected != newCounts[static_cast<std::size_t>(section)])
+            detail::fatalError("Invalid update: invalid number of items in reloaded section " +
+                               std::to_string(section) + ". The counts before the update were " +
+                               counts(oldCounts) + " and after it " + counts(newCounts) +
+                               "; the inserted and deleted items do not account for the difference");
+    }
 
     // Old index path -> new one, for every item that keeps its cell or is reloaded in place.
     std::map<IndexPath, IndexPath> itemMap;

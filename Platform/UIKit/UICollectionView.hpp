@@ -14,6 +14,7 @@
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UICollectionViewLayout.hpp"
 #include "UIKit/UIScrollView.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
 
 #include <functional>
 #include <map>
@@ -124,6 +125,13 @@ struct UICollectionViewUpdates {
 
 class UICollectionView : public UIScrollView {
 public:
+    template <class View> [[nodiscard]] static std::shared_ptr<View> makeReusable() {
+        if constexpr (requires { typename View::TwoPhaseRoot; })
+            return make<View>();
+        else
+            return std::make_shared<View>();
+    }
+
     using CellFactory = std::function<std::shared_ptr<UICollectionViewCell>()>;
     using ViewFactory = std::function<std::shared_ptr<UICollectionReusableView>()>;
 
@@ -149,15 +157,16 @@ public:
 
     // ---- Registration and reuse.
     void registerCell(CellFactory factory, const std::string& reuseIdentifier);
+    // A class that builds itself in two phases (TwoPhaseRoot) is made with make<Cell>().
     template <class Cell> void registerClass(const std::string& forCellWithReuseIdentifier) {
-        registerCell([] { return std::make_shared<Cell>(); }, forCellWithReuseIdentifier);
+        registerCell([] { return makeReusable<Cell>(); }, forCellWithReuseIdentifier);
     }
     void registerSupplementaryView(ViewFactory factory, const std::string& kind,
                                    const std::string& reuseIdentifier);
     template <class View>
     void registerClass(const std::string& forSupplementaryViewOfKind,
                        const std::string& withReuseIdentifier) {
-        registerSupplementaryView([] { return std::make_shared<View>(); },
+        registerSupplementaryView([] { return makeReusable<View>(); },
                                   forSupplementaryViewOfKind, withReuseIdentifier);
     }
     // A view that went off screen (after prepareForReuse) or a new one. An identifier nothing

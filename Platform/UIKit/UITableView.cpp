@@ -289,7 +289,10 @@ CGFloat UITableView::heightOfRow(const IndexPath& path) {
     const auto cell = source->cellForRowAt(*this, path);
     const auto width = bounds().width();
     cell->setFrame({0, 0, width, estimatedRowHeight_});
-    const auto height = cell->contentView()->systemLayoutSizeFitting({width, 0}).height;
+    const auto height = cell->contentView()
+                            ->systemLayoutSizeFitting({width, 0}, UILayoutPriorityLevel::required,
+                                                      UILayoutPriorityLevel::fittingSizeLevel)
+                            .height;
     enqueueForReuse(cell);
     return height > 0 ? height : estimatedRowHeight_;
 }

@@ -175,6 +175,12 @@ struct FittedSubtree {
 } // namespace
 
 CGSize UIView::systemLayoutSizeFitting(const CGSize& target) {
+    return systemLayoutSizeFitting(target, UILayoutPriorityLevel::fittingSizeLevel,
+                                   UILayoutPriorityLevel::fittingSizeLevel);
+}
+
+CGSize UIView::systemLayoutSizeFitting(const CGSize& target, UILayoutPriority horizontal,
+                                       UILayoutPriority vertical) {
     // Lay the subtree out on its own with the view's size free, held as weakly as possible near
     // `target`; constraints to views outside the subtree do not take part. What the pass moves
     // is put back afterwards, so the view's frame, its tree's layout and the solve its tree
@@ -206,8 +212,8 @@ CGSize UIView::systemLayoutSizeFitting(const CGSize& target) {
     note(*this);
     auto w = widthAnchor().constraintEqualToConstant(target.width);
     auto h = heightAnchor().constraintEqualToConstant(target.height);
-    w->setPriority(UILayoutPriorityLevel::fittingSizeLevel);
-    h->setPriority(UILayoutPriorityLevel::fittingSizeLevel);
+    w->setPriority(horizontal);
+    h->setPriority(vertical);
     NSLayoutConstraint::activate({w, h});
     CGSize result;
     {

@@ -296,6 +296,10 @@ public:
     // The smallest size the view's constraints and its subviews' content allow, close to
     // `target` where the constraints leave freedom (pass {0, 0} for the compressed size).
     [[nodiscard]] CGSize systemLayoutSizeFitting(const CGSize& target);
+    // The same with the priorities that hold each dimension at the target's (a table row is
+    // measured at the table's width held required).
+    [[nodiscard]] CGSize systemLayoutSizeFitting(const CGSize& target, UILayoutPriority horizontal,
+                                                 UILayoutPriority vertical);
 
     [[nodiscard]] UILayoutPriority contentHuggingPriority(UILayoutConstraintAxis axis) const;
     void setContentHuggingPriority(UILayoutPriority priority, UILayoutConstraintAxis axis);

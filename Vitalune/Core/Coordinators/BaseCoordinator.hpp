@@ -57,6 +57,10 @@ public:
     [[nodiscard]] const std::optional<ModalTransition>& transition() const { return transition_; }
     // The unqualified name of the most-derived class.
     [[nodiscard]] const std::string& className() const { return className_; }
+    // The service container the flow was made with.
+    [[nodiscard]] const std::shared_ptr<Dependencies>& serviceContainer() const {
+        return dependencies;
+    }
 
     // Makes `child` a child of this coordinator and starts it. The stream fires once, on the
     // child's first event (its screen appeared), and completes; the child stays registered until

@@ -8,10 +8,10 @@ std::shared_ptr<UIVisualEffectView> makeLightBlurView() {
     return makeTintedBlurView(UIColor::whiteColor());
 }
 
-std::shared_ptr<UIVisualEffectView> makeTintedBlurView(const UIColor& tint) {
+std::shared_ptr<UIVisualEffectView> makeTintedBlurView(const UIColor& tint, double tintAlpha) {
     UIBlurEffect blur;
     blur.colorTint = tint;
-    blur.colorTintAlpha = 0.2;
+    blur.colorTintAlpha = tintAlpha;
     blur.blurRadius = 10;
     blur.scale = 1;
     return std::make_shared<UIVisualEffectView>(blur);

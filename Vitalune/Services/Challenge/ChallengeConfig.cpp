@@ -121,15 +121,6 @@ ChallengeConfig::Days decodeDays(const nlohmann::json& json) {
     return days;
 }
 
-// The stored days; none when they are missing or unreadable.
-ChallengeConfig::Days storedDays(const Foundation::UserDefaults& defaults) {
-    try {
-        return challengeTaskData(defaults, daysStatesKey).value_or(ChallengeConfig::Days());
-    } catch (const std::runtime_error&) {
-        return {};
-    }
-}
-
 // Runs `work` now on the main thread, else posts it to the main queue.
 void onMain(std::function<void()> work) {
     if (Foundation::isMainThread()) {
@@ -205,13 +196,13 @@ int ChallengeConfig::daysPassed() const {
 std::optional<int> ChallengeConfig::tickableDay() const {
     const int day = daysPassed();
     if (day < 0 || day >= daysCount()) return std::nullopt;
-    if (static_cast<std::size_t>(day) >= storedDays(*defaults_).size()) return std::nullopt;
+    if (static_cast<std::size_t>(day) >= storedChallengeDays(*defaults_).size()) return std::nullopt;
     return day;
 }
 
 void ChallengeConfig::tickFirst(int day, const std::function<bool(const ChallengeTaskData&)>& matches,
                                 const std::function<void()>& updateChallengeState) {
-    auto days = storedDays(*defaults_);
+    auto days = storedChallengeDays(*defaults_);
     const auto index = static_cast<std::size_t>(day);
     if (index >= days.size()) return;
     const auto found = std::find_if(days[index].begin(), days[index].end(), matches);
@@ -323,5 +314,13 @@ std::optional<ChallengeConfig::Days> challengeTaskData(const Foundation::UserDef
         return decodeDays(nlohmann::json::parse(data->begin(), data->end()));
     } catch (const nlohmann::json::exception& failure) {
         throw std::runtime_error(failure.what());
+    }
+}
+
+ChallengeConfig::Days storedChallengeDays(const Foundation::UserDefaults& defaults) {
+    try {
+        return challengeTaskData(defaults, daysStatesKey).value_or(ChallengeConfig::Days());
+    } catch (const std::runtime_error&) {
+        return {};
     }
 }

@@ -111,3 +111,5 @@ private:
 // Throws std::runtime_error when the data does not decode.
 [[nodiscard]] std::optional<ChallengeConfig::Days>
 challengeTaskData(const Foundation::UserDefaults& defaults, std::string_view forKey);
+// The days stored under "challengeDaysStates"; none when they are missing or do not decode.
+[[nodiscard]] ChallengeConfig::Days storedChallengeDays(const Foundation::UserDefaults& defaults);

@@ -2,7 +2,8 @@
 # The challenge app scripts over a fresh sandbox in Berlin, on remote settings with the challenge
 # on and no measurement at launch. Started on Monday 3 March 2025 at 21:30: the start screen's
 # texts, one "challenge_started", five stored days of 5, 5, 6, 5 and 5 unchecked tasks, the four
-# reminders at 09:00 Tuesday to Friday and the results on Saturday at 09:00. Relaunched on
+# reminders at 09:00 Tuesday to Friday and the results on Saturday at 09:00; ten minutes later
+# the challenge tab shows day 0 with the welcome card and the measurement task. Relaunched on
 # Saturday at 10:00: the challenge tab opens the finish screen, whose "Finish" clears the start.
 program="$1"
 scripts="$2"
@@ -35,6 +36,14 @@ for k in 1 2 3 4; do
 done
 grep -q '"identifier":"seeChallengeResults","trigger":{"components":{"day":8,"hour":9,"minute":0}' "$center" ||
     fail "results notification"
+"$program" app --sandbox box --remote-config remote.json --time-zone Europe/Berlin \
+    --date 2025-03-03T21:40:00+01:00 --script "$scripts/challenge-tab.steps" > tab.txt 2> err.txt ||
+    fail "tab: $(cat err.txt)"
+head -1 tab.txt | grep -qx 'top: ChallengeViewController' || fail "tab top: $(head -1 tab.txt)"
+grep -q '^UILabel "5 days left"' tab.txt || fail "no days left"
+grep -q '^BouncingButton "Okay, I See"' tab.txt || fail "no welcome card"
+grep -q '^BouncingButton "Measure"' tab.txt || fail "no measurement task"
+test -s day0.png || fail "day 0 screenshot"
 "$program" app --sandbox box --remote-config remote.json --time-zone Europe/Berlin \
     --date 2025-03-08T10:00:00+01:00 --script "$scripts/challenge-finish.steps" > finish.txt 2> err.txt ||
     fail "relaunch: $(cat err.txt)"

@@ -6,7 +6,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ActivitySleepCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ActivityWorkoutCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Challenge/ChallengeProgress/ChallengeProgressCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
@@ -362,7 +362,8 @@ TEST(DashboardFlowsTest, TheBannerAndTheProgressCardOpenTheirChallengeScreens) {
         {"progress, welcome seen, no start date", true, std::nullopt, true, "Challenge summary"},
         {"progress before the welcome, no start date", true, std::nullopt, false, "Start challenge"},
         {"progress on day 2", true, 2, true, "Challenge progress"},
-        {"progress on day 5 before the welcome", true, 5, false, "Challenge progress"},
+        // The progress screen opens and, its days being over, opens the summary over itself.
+        {"progress on day 5 before the welcome", true, 5, false, "Challenge summary"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartScoreHelp/HeartScoreHelpViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressViewController.hpp"
 #include "../Application/LaunchHarness.hpp"
 
 #include "Vitalune/Core/Router/Router.hpp"
@@ -210,6 +211,7 @@ public:
         if (std::dynamic_pointer_cast<ActivityWorkoutViewController>(top())) return "Workout";
         if (std::dynamic_pointer_cast<StartChallengeViewController>(top())) return "Start challenge";
         if (std::dynamic_pointer_cast<FinishChallengeViewController>(top())) return "Challenge summary";
+        if (std::dynamic_pointer_cast<ChallengeProgressViewController>(top())) return "Challenge progress";
         if (const auto launch = launch_harness::launchScreenOnTop(); !launch.empty()) return launch;
         const auto screen = std::dynamic_pointer_cast<PlaceholderViewController>(top());
         return screen ? screen->viewModel()->title : std::string();

@@ -1,5 +1,6 @@
 // Table views on the collection view's machinery: row and header heights by style and by
-// constraints, header and footer reuse, selection.
+// constraints (a wrapping label measured at the table's width), header and footer reuse,
+// selection, and a row insert or delete batched with a reload of its section.
 
 #include "ListsFixture.hpp"
 
@@ -118,6 +119,81 @@ TEST_F(UITableViewTest, ATapSelectsTheRowAndTellsTheDelegate) {
     EXPECT_EQ(streamed, rows->selected);
     EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 1}));
     subscription.dispose();
+}
+
+// A row holding a wrapping label, 10 points in from each side.
+class TextCell : public UITableViewCell {
+public:
+    void setText(const std::string& text) {
+        if (!label->superview()) {
+            contentView()->addSubview(label);
+            label->setNumberOfLines(0);
+            label->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview().inset(UIEdgeInsets::all(10)); });
+        }
+        label->setText(text);
+    }
+    const std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+};
+
+class TextRows : public UITableViewDataSource {
+public:
+    std::vector<std::string> texts;
+    int numberOfRowsInSection(UITableView&, int) override { return static_cast<int>(texts.size()); }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& at) override {
+        auto cell = std::static_pointer_cast<TextCell>(table.dequeueReusableCell("TextCell", at));
+        cell->setText(texts[static_cast<std::size_t>(at.row())]);
+        return cell;
+    }
+};
+
+TEST_F(UITableViewTest, AWrappingLabelIsMeasuredAtTheTablesWidth) {
+    const auto source = std::make_shared<TextRows>();
+    source->texts = {std::string(400, 'w') + " and then some more words to wrap over several lines"};
+    auto table = std::make_shared<UITableView>(CGRect{0, 100, 200, 600}, UITableView::Style::plain);
+    table->registerClass<TextCell>("TextCell");
+    table->setDataSource(source);
+    window->addSubview(table);
+    window->layoutIfNeeded();
+    const auto cell = std::static_pointer_cast<TextCell>(table->cellForRow(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(cell);
+    // The label keeps the whole height its lines need at 180 points wide.
+    EXPECT_EQ(cell->frame().size.width, 200);
+    EXPECT_EQ(cell->label->frame().size.height, cell->label->sizeThatFits({180, 0}).height);
+    EXPECT_GT(cell->label->frame().size.height, 40);
+}
+
+TEST_F(UITableViewTest, ARowChangeBatchedWithAReloadOfItsSectionAddsUp) {
+    rows->heights = {{20}, {20, 20}};
+    const auto table = makeTable(UITableView::Style::plain);
+    // Insert and reload in one batch: the section's rows come from the data source afterwards.
+    table->performBatchUpdates([&] {
+        rows->heights[1].push_back(30);
+        table->insertRows({IndexPath::forRow(0, 1)}, UITableView::RowAnimation::automatic);
+        table->reloadSections({1});
+    });
+    window->layoutIfNeeded();
+    EXPECT_EQ(table->numberOfRows(1), 3);
+    EXPECT_EQ(rowFrames(*table).size(), 4u);
+    // A delete followed at once by a full reload.
+    rows->heights[1].pop_back();
+    table->deleteRows({IndexPath::forRow(2, 1)}, UITableView::RowAnimation::automatic);
+    table->reloadData();
+    window->layoutIfNeeded();
+    EXPECT_EQ(table->numberOfRows(1), 2);
+}
+
+using UITableViewDeathTest = UITableViewTest;
+
+TEST_F(UITableViewDeathTest, ARowChangeInAReloadedSectionThatDoesNotAddUpStops) {
+    rows->heights = {{20}, {20, 20}};
+    const auto table = makeTable(UITableView::Style::plain);
+    EXPECT_DEATH(table->performBatchUpdates([&] {
+        rows->heights[1].push_back(30);
+        rows->heights[1].push_back(30);
+        table->insertRows({IndexPath::forRow(0, 1)}, UITableView::RowAnimation::automatic);
+        table->reloadSections({1});
+    }),
+                 "Invalid update: invalid number of items in reloaded section 1");
 }
 
 } // namespace UITableViewTestFile

@@ -6,7 +6,7 @@
 
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Challenge/ChallengeProgress/ChallengeProgressCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/MainViewController.hpp"
 #include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"

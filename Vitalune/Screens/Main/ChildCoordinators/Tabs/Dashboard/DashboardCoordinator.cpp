@@ -170,7 +170,13 @@ void DashboardCoordinator::bindSingleStepRoutes() {
             if (const auto model = weak.lock()) model->savedResultSubjectSubject.onNext({});
         })
         .disposed(disposeBag);
-    route(observers.heartRisk.profileScreenDisappearedSubject.asObservable().delay(0.85, main),
+    // Only with the dashboard's tab latest: a profile finished from another tab's test route
+    // opens that tab's test, not a second one here.
+    route(observers.heartRisk.profileScreenDisappearedSubject.asObservable()
+              .withLatestFrom(observers.tabBar.tabSelectedSubject.asObservable())
+              .filter([](const MainTabBarType& tab) { return tab == MainTabBarType::feed; })
+              .map([](const MainTabBarType&) { return Event{}; })
+              .delay(0.85, main),
           [](DashboardCoordinator& self, const Event&) {
               return self.coordinate(make<HeartRiskTestCoordinator>(
                   self.viewController, self.dependencies, std::nullopt));

@@ -53,7 +53,7 @@ public:
     // ---- Single-step routes (DashboardCoordinator.cpp) ---------------------------------------
     // Plays the explainer video in the media window; stops silently when the file or the window
     // is missing, with a console line when the audio session refuses playback.
-    void playExplainerVideo();
+    static void playExplainerVideo();
     // The explainer closed after `currentTime` of `duration` seconds: "closed" below 80 % watched,
     // "seen" from 80 %; nothing without both values or for a duration that is not positive and
     // finite.

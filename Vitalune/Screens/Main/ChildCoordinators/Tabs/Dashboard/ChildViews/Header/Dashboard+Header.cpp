@@ -5,6 +5,7 @@
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UINavigationBarAppearance.hpp"
+#include "Vitalune/Extensions/UIKit/UINavigationBar+Clear.hpp"
 #include "UIKit/UINavigationItem.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
@@ -22,20 +23,6 @@ std::shared_ptr<AppBarButtonItem> makeSettingsButton() {
     return std::make_shared<AppBarButtonItem>(
         image ? image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate) : nullptr,
         headerColor("primary_black"));
-}
-
-// A clear bar: no background, no shadow and clear title texts.
-UINavigationBarAppearance clearAppearance() {
-    UINavigationBarAppearance appearance;
-    appearance.configureWithTransparentBackground();
-    appearance.backgroundColor = UIColor::clearColor();
-    appearance.backgroundEffect.reset();
-    appearance.shadowImage = std::make_shared<UIImage>(nullptr);
-    appearance.shadowColor = UIColor::clearColor();
-    appearance.titleTextAttributes = {
-        {NSAttributedString::Key::foregroundColor, UIColor::clearColor()}};
-    appearance.largeTitleTextAttributes = appearance.titleTextAttributes;
-    return appearance;
 }
 
 } // namespace
@@ -57,23 +44,9 @@ CGFloat HeaderView::height() {
 }
 
 const std::shared_ptr<UINavigationBar>& HeaderView::navBar() {
-    if (navBar_) return navBar_;
-    navBar_ = std::make_shared<UINavigationBar>(CGRect::zero());
-    navBar_->setBackgroundColor(UIColor::clearColor());
-    const auto item = std::make_shared<UINavigationItem>();
-    item->setTitleView(titleLabel);
-    item->setRightBarButtonItems({settingsNavButton, syncNavButton}, false);
-    navBar_->setItems({item}, false);
-    const auto appearance = clearAppearance();
-    navBar_->setStandardAppearance(appearance);
-    navBar_->setCompactAppearance(appearance);
-    navBar_->setScrollEdgeAppearance(appearance);
-    navBar_->setTintColor(headerColor("primary_medium_black"));
-    navBar_->setBarTintColor(UIColor::clearColor());
-    navBar_->setTitleTextAttributes(appearance.titleTextAttributes);
-    navBar_->setTranslucent(true);
-    navBar_->setBackgroundImage(std::make_shared<UIImage>(nullptr), UIBarMetrics::default_);
-    navBar_->setShadowImage(std::make_shared<UIImage>(nullptr));
+    if (!navBar_)
+        navBar_ = makeClearNavigationBar(titleLabel, {settingsNavButton, syncNavButton},
+                                         headerColor("primary_medium_black"));
     return navBar_;
 }
 
@@ -84,15 +57,7 @@ void HeaderView::setupViews() {
 
 void HeaderView::setup() {
     AppSubView::setup();
-    makeConstraints([](ConstraintMaker& make) { make.height().equalTo(height()); });
-    separateImageView->makeConstraints([](ConstraintMaker& make) {
-        make.left().bottom().right().equalToSuperview();
-        make.height().equalTo(1);
-    });
-    navBar()->makeConstraints([](ConstraintMaker& make) {
-        make.left().right().bottom().equalToSuperview();
-        make.height().equalTo(44);
-    });
+    layoutHeaderBar(*this, *navBar(), *separateImageView);
     setStyle(style_);
 }
 

@@ -29,14 +29,6 @@ ChallengeConfig::Days storedChallengeDays() {
     }
 }
 
-// Percent of the day's tasks that are checked; 0 for a day without tasks.
-double challengeDayProgress(const std::vector<ChallengeConfig::ChallengeTaskData>& day) {
-    if (day.empty()) return 0;
-    const auto checked = std::count_if(day.begin(), day.end(),
-                                       [](const auto& task) { return task.isChecked; });
-    return static_cast<double>(checked) / static_cast<double>(day.size()) * 100;
-}
-
 UIColor challengeWhite(CGFloat alpha = 1) {
     return PanelText::namedColor("secondary_white").withAlphaComponent(alpha);
 }
@@ -143,20 +135,40 @@ void ChallengeProgressView::setup() {
     progressBarView->makeConstraints([](ConstraintMaker& make) { make.height().equalTo(8); });
 }
 
-CGFloat ChallengeProgressView::barRoom() {
-    PanelText::setStyledText(*progressLabel, "100%", TextStyle::semibold15);
-    progressLabel->sizeToFit();
-    layoutIfNeeded();
-    const auto spacing = progressStackView->spacing() *
-                         static_cast<CGFloat>(progressStackView->arrangedSubviews().size() - 1);
-    return progressStackView->bounds().size.width - progressLabel->intrinsicContentSize().width -
-           spacing;
+double ChallengeProgressView::dayProgress(const std::vector<ChallengeConfig::ChallengeTaskData>& day) {
+    if (day.empty()) return 0;
+    const auto checked = std::count_if(day.begin(), day.end(),
+                                       [](const auto& task) { return task.isChecked; });
+    return static_cast<double>(checked) / static_cast<double>(day.size()) * 100;
 }
 
-void ChallengeProgressView::setBarWidth(CGFloat width) {
-    filledProgressBarView->updateConstraints([&](ConstraintMaker& make) {
+std::string ChallengeProgressView::daysLeftText(int daysLeft) {
+    return std::to_string(daysLeft) + (daysLeft == 1 ? " day left" : " days left");
+}
+
+CGFloat ChallengeProgressView::barRoom(UIStackView& stack, UILabel& label) {
+    PanelText::setStyledText(label, "100%", TextStyle::semibold15);
+    label.sizeToFit();
+    // The view holding the card, so the card's own frame is current too.
+    if (const auto card = stack.superview()) {
+        const auto holder = card->superview();
+        (holder ? holder : card)->layoutIfNeeded();
+    }
+    const auto spacing = stack.spacing() * static_cast<CGFloat>(stack.arrangedSubviews().size() - 1);
+    return stack.bounds().size.width - label.intrinsicContentSize().width - spacing;
+}
+
+void ChallengeProgressView::setBarWidth(UIView& filledBar, CGFloat width) {
+    filledBar.updateConstraints([&](ConstraintMaker& make) {
         make.width().equalTo(std::max(challengeMinimumBarWidth, width));
     });
+}
+
+void ChallengeProgressView::showProgress(UIStackView& stack, UILabel& label, UIView& filledBar,
+                                         double percent) {
+    const auto room = barRoom(stack, label);
+    PanelText::setStyledText(label, std::to_string(roundedInt(percent)) + "%", TextStyle::semibold15);
+    setBarWidth(filledBar, percent * room / 100);
 }
 
 void ChallengeProgressView::configure(int left, bool animated) {
@@ -173,15 +185,10 @@ void ChallengeProgressView::configure(int left, bool animated) {
     }
     PanelText::setStyledText(*dailyProgressLabel, "DAILY PROGRESS", TextStyle::semibold14);
     dailyProgressLabel->sizeToFit();
-    const double progress = challengeDayProgress(days[static_cast<std::size_t>(plan - left)]);
+    const double progress = dayProgress(days[static_cast<std::size_t>(plan - left)]);
     layoutIfNeeded();
-    PanelText::setStyledText(*daysLeftLabel,
-                             std::to_string(left) + (left == 1 ? " day left" : " days left"),
-                             TextStyle::medium13);
-    const auto room = barRoom();
-    PanelText::setStyledText(*progressLabel, std::to_string(roundedInt(progress)) + "%",
-                             TextStyle::semibold15);
-    setBarWidth(progress * room / 100);
+    PanelText::setStyledText(*daysLeftLabel, daysLeftText(left), TextStyle::medium13);
+    showProgress(*progressStackView, *progressLabel, *filledProgressBarView, progress);
     if (!animated) return;
     std::weak_ptr<UIView> weak = progressStackView;
     UIView::animate(0.3, [weak] {
@@ -194,7 +201,7 @@ void ChallengeProgressView::showCompletedState() {
                              TextStyle::semibold14);
     PanelText::setStyledText(*daysLeftLabel, localized("measurement_done"), TextStyle::medium13);
     layoutIfNeeded();
-    setBarWidth(barRoom());
+    setBarWidth(*filledProgressBarView, barRoom(*progressStackView, *progressLabel));
 }
 
 } // namespace DashboardView

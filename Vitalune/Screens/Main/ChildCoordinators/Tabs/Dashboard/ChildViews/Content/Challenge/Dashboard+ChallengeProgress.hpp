@@ -7,6 +7,7 @@
 // make<ChallengeProgressView>(); main queue only.
 
 #include "Rx/PublishSubject.hpp"
+#include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace DashboardView {
 
@@ -53,6 +55,14 @@ public:
     static void styleBackgroundGradient(GradientView& view);
     static void styleTitleLabel(UILabel& label);
     static void styleProgressBar(UIView& view);
+    // Percent of the day's tasks that are checked; 0 for a day without tasks.
+    [[nodiscard]] static double dayProgress(const std::vector<ChallengeConfig::ChallengeTaskData>& day);
+    // "1 day left", "3 days left".
+    [[nodiscard]] static std::string daysLeftText(int daysLeft);
+    // Shows `percent` in a progress row (the filled bar, the percentage label and the track in
+    // `stack`): the bar gets `percent` of the room the stack leaves beside a "100%" label, at
+    // least 8 points; the label reads the rounded percentage.
+    static void showProgress(UIStackView& stack, UILabel& label, UIView& filledBar, double percent);
 
 protected:
     void setupViews() override;
@@ -60,8 +70,8 @@ protected:
 
 private:
     // The room for the filled bar, measured with the percentage label reading "100%".
-    [[nodiscard]] CGFloat barRoom();
-    void setBarWidth(CGFloat width);
+    [[nodiscard]] static CGFloat barRoom(UIStackView& stack, UILabel& label);
+    static void setBarWidth(UIView& filledBar, CGFloat width);
 };
 
 } // namespace DashboardView

@@ -1,0 +1,257 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/ChallengeTaskTable.hpp"
+
+#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
+#include "Vitalune/Extensions/UIKit/UITableView+Registration.hpp"
+#include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Cells/ChallengeView+ChallengeInfoCollectionCell.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Cells/ChallengeView+ChallengeProgressCollectionCell.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Cells/ChallengeView+ChallengeTaskCollectionCell.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Headers/ChallengeView+ChallengeCollectionHeader.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsContentEvents.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+
+#include "Foundation/UserDefaults.hpp"
+#include "Rx/Rx.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIColor.hpp"
+#include "UIKit/UIControl+Rx.hpp"
+#include "UIKit/UIGestureRecognizer+Rx.hpp"
+#include "UIKit/UILayoutGuide.hpp"
+#include "UIKit/UIViewController.hpp"
+
+#include <algorithm>
+
+namespace {
+
+using TaskCell = ChallengeView::ChallengeTaskCollectionCell;
+using ButtonType = ChallengeConfig::ChallengeTaskButtonType;
+
+std::shared_ptr<UITableView> makeTableView(CGFloat contentTop) {
+    const auto table = std::make_shared<UITableView>(CGRect::zero(), UITableView::Style::grouped);
+    table->setSectionHeaderHeight(UITableView::automaticDimension);
+    table->setSectionFooterHeight(1);
+    table->setRowHeight(UITableView::automaticDimension);
+    table->setSeparatorStyle(UITableView::SeparatorStyle::none);
+    table->setBackgroundColor(UIColor::clearColor());
+    table->setShowsVerticalScrollIndicator(false);
+    table->setShowsHorizontalScrollIndicator(false);
+    table->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    table->setContentInset({contentTop, 0, 40, 0});
+    // At rest the first row sits below the inset, as a table first shows its top.
+    table->setContentOffset({0, -contentTop});
+    table->setBounces(true);
+    registerCell<ChallengeView::ChallengeProgressCollectionCell>(*table);
+    registerCell<ChallengeView::ChallengeInfoCollectionCell>(*table);
+    registerCell<TaskCell>(*table);
+    registerHeaderFooter<ChallengeView::ChallengeCollectionHeader>(*table);
+    return table;
+}
+
+bool hasUnchecked(const std::vector<ChallengeConfig::ChallengeTaskData>& tasks) {
+    return std::any_of(tasks.begin(), tasks.end(), [](const auto& task) { return !task.isChecked; });
+}
+
+} // namespace
+
+ChallengeTaskTable::ChallengeTaskTable(const CGRect& frame, CGFloat contentTop)
+    : AppSubView(frame), daysLeft(ChallengeConfig::daysCount()), tableView(makeTableView(contentTop)),
+      store_(std::make_shared<ChallengeConfig>(Foundation::UserDefaults::standard())) {}
+
+std::weak_ptr<ChallengeTaskTable> ChallengeTaskTable::weakTable() {
+    return std::static_pointer_cast<ChallengeTaskTable>(
+        std::static_pointer_cast<AppSubView>(shared_from_this()));
+}
+
+void ChallengeTaskTable::setupViews() {
+    const auto self = weakTable().lock();
+    tableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self));
+    setBackgroundColor(UIColor::named("secondary_bg_gray").value_or(UIColor::whiteColor()));
+    addSubview(tableView);
+}
+
+void ChallengeTaskTable::setup() {
+    AppSubView::setup();
+    tableView->makeConstraints([this](ConstraintMaker& make) {
+        make.top().left().right().equalToSuperview();
+        make.bottom().equalTo(safeAreaLayoutGuide()->bottomAnchor());
+    });
+}
+
+std::optional<std::vector<ChallengeTaskTable::Task>> ChallengeTaskTable::today() const {
+    const auto days = storedChallengeDays(*Foundation::UserDefaults::standard());
+    if (daysPassed < 0 || static_cast<std::size_t>(daysPassed) >= days.size()) return std::nullopt;
+    return days[static_cast<std::size_t>(daysPassed)];
+}
+
+std::optional<ChallengeTaskTable::Task> ChallengeTaskTable::todayTask(int index) const {
+    const auto tasks = today();
+    if (!tasks || index < 0 || static_cast<std::size_t>(index) >= tasks->size()) return std::nullopt;
+    return (*tasks)[static_cast<std::size_t>(index)];
+}
+
+bool ChallengeTaskTable::hasPendingTasksToday() const {
+    if (!isWelcomeMessageSeen) return false;
+    const auto tasks = today();
+    return tasks && hasUnchecked(*tasks);
+}
+
+void ChallengeTaskTable::updateTodayTaskState(const std::vector<Task>& tasks) {
+    auto days = storedChallengeDays(*Foundation::UserDefaults::standard());
+    if (daysPassed < 0 || static_cast<std::size_t>(daysPassed) >= days.size()) return;
+    days[static_cast<std::size_t>(daysPassed)] = tasks;
+    store_->saveDaysStates(days);
+}
+
+int ChallengeTaskTable::numberOfRowsInSection(UITableView&, int section) {
+    const auto tasks = today();
+    if (!tasks) return 0;
+    if (section == progressCellIndexPath.section) return 1;
+    return static_cast<int>(tasks->size()) + (hasPendingTasksToday() ? 0 : 1);
+}
+
+std::shared_ptr<UITableViewCell> ChallengeTaskTable::cellForRowAt(UITableView& view,
+                                                                  const IndexPath& path) {
+    if (path == progressCellIndexPath) {
+        const auto cell = dequeueCell<ChallengeView::ChallengeProgressCollectionCell>(view, path);
+        cell->configure(daysLeft, false);
+        return cell;
+    }
+    if (path == infoCellIndexPath && !hasPendingTasksToday()) return makeInfoCell(path);
+    return makeTaskCell(path);
+}
+
+std::shared_ptr<UIView> ChallengeTaskTable::viewForHeaderInSection(UITableView& view, int section) {
+    if (section == progressCellIndexPath.section) return nullptr;
+    return dequeueHeaderFooter<ChallengeView::ChallengeCollectionHeader>(view);
+}
+
+std::shared_ptr<UITableViewCell> ChallengeTaskTable::makeInfoCell(const IndexPath& at) {
+    const auto cell = dequeueCell<ChallengeView::ChallengeInfoCollectionCell>(*tableView, at);
+    const auto tasks = today();
+    cell->configure(!tasks || !hasUnchecked(*tasks));
+    tap(cell->okButton)
+        .subscribe([weak = weakTable(), at](const std::monostate&) {
+            if (const auto self = weak.lock()) self->welcomeButtonTapped(at);
+        })
+        .disposed(cell->disposeBag);
+    return cell;
+}
+
+std::shared_ptr<UITableViewCell> ChallengeTaskTable::makeTaskCell(const IndexPath& at) {
+    const int index = at.row() - (hasPendingTasksToday() ? 0 : 1);
+    const auto cell = dequeueCell<TaskCell>(*tableView, at);
+    if (const auto task = todayTask(index)) cell->configure(*task);
+    const auto weak = weakTable();
+    const std::weak_ptr<UITableViewCell> weakCell = cell;
+    tap(cell->markButton)
+        .subscribe([weak, index, at](const std::monostate&) {
+            if (const auto self = weak.lock()) self->markButtonTapped(index, at);
+        })
+        .disposed(cell->disposeBag);
+    tap(cell->actionButton)
+        .subscribe([weak, weakCell, index](const std::monostate&) {
+            const auto self = weak.lock();
+            const auto row = weakCell.lock();
+            if (self && row) self->actionButtonTapped(index, row);
+        })
+        .disposed(cell->disposeBag);
+    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    cell->mediaContentView->addGestureRecognizer(recognizer);
+    gestureEvents(recognizer)
+        .subscribe([weak, weakCell, index](const std::shared_ptr<UITapGestureRecognizer>& tapped) {
+            if (tapped->state() != UIGestureRecognizer::recognized) return;
+            const auto self = weak.lock();
+            const auto row = weakCell.lock();
+            if (self && row) self->mediaTileTapped(index, row);
+        })
+        .disposed(cell->disposeBag);
+    cell->disposeBag.insert(Rx::Disposable([weakRecognizer = std::weak_ptr(recognizer), weakCell] {
+        const auto row = std::dynamic_pointer_cast<TaskCell>(weakCell.lock());
+        const auto tapRecognizer = weakRecognizer.lock();
+        if (row && tapRecognizer) row->mediaContentView->removeGestureRecognizer(tapRecognizer);
+    }));
+    return cell;
+}
+
+void ChallengeTaskTable::welcomeButtonTapped(const IndexPath& at) {
+    isWelcomeMessageSeen = true;
+    if (hasPendingTasksToday()) tableView->deleteRows({at}, UITableView::RowAnimation::automatic);
+    tableView->reloadData();
+    welcomeMessageIsSeenSubject.onNext({});
+}
+
+void ChallengeTaskTable::markButtonTapped(int taskIndex, const IndexPath& at) {
+    const auto task = todayTask(taskIndex);
+    if (!task) return;
+    const auto weak = weakTable();
+    if (task->isChecked) {
+        showUncheckQuestion([weak, taskIndex, at] {
+            if (const auto self = weak.lock()) self->toggleTask(taskIndex, at);
+        });
+        return;
+    }
+    AnalyticsService::shared()->track(
+        AnalyticsEvent::challenge(AnalyticsChallengeEvent::cardCompleted(task->title)));
+    toggleTask(taskIndex, at);
+}
+
+void ChallengeTaskTable::toggleTask(int taskIndex, const IndexPath& at) {
+    const bool wasPending = hasPendingTasksToday();
+    auto tasks = today();
+    if (!tasks || taskIndex < 0 || static_cast<std::size_t>(taskIndex) >= tasks->size()) return;
+    auto& task = (*tasks)[static_cast<std::size_t>(taskIndex)];
+    task.isChecked = !task.isChecked;
+    updateTodayTaskState(*tasks);
+    tableView->performBatchUpdates([&] {
+        const bool pending = hasPendingTasksToday();
+        if (pending != wasPending) {
+            if (pending)
+                tableView->deleteRows({at}, UITableView::RowAnimation::automatic);
+            else
+                tableView->insertRows({at}, UITableView::RowAnimation::automatic);
+        }
+        const auto progress = std::dynamic_pointer_cast<ChallengeView::ChallengeProgressCollectionCell>(
+            tableView->cellForRow(progressCellIndexPath));
+        if (progress)
+            progress->configure(daysLeft, true);
+        else
+            tableView->reloadSections({progressCellIndexPath.section});
+        tableView->reloadSections({infoCellIndexPath.section});
+    });
+    const auto now = today();
+    if (daysLeft == 1 && now && !hasUnchecked(*now)) lastTaskInLastDayIsCheckedSubject.onNext({});
+}
+
+void ChallengeTaskTable::showUncheckQuestion(std::function<void()> onUncheck) {
+    const auto controller = nearestViewController(*this);
+    if (!controller) return;
+    const auto alert = std::make_shared<UIAlertController>(
+        "Didn\u2019t do this task?", "Do you want to return this task to your to-do list?",
+        UIAlertControllerStyle::actionSheet);
+    alert->addAction(std::make_shared<UIAlertAction>(
+        "Uncomplete", UIAlertActionStyle::default_,
+        [onUncheck = std::move(onUncheck)](UIAlertAction&) { onUncheck(); }));
+    alert->addAction(std::make_shared<UIAlertAction>("Cancel", UIAlertActionStyle::cancel,
+                                                     [](UIAlertAction&) {}));
+    controller->present(alert, true);
+}
+
+void ChallengeTaskTable::actionButtonTapped(int taskIndex, const std::shared_ptr<UITableViewCell>& cell) {
+    const auto task = todayTask(taskIndex);
+    if (!task || !task->buttonActionType) return;
+    if (*task->buttonActionType == ButtonType::showTrends)
+        if (const auto row = std::dynamic_pointer_cast<TaskCell>(cell))
+            row->markButton->sendActions(UIControlEvents::touchUpInside);
+    buttonActionSubject.onNext(*task);
+}
+
+void ChallengeTaskTable::mediaTileTapped(int taskIndex, const std::shared_ptr<UITableViewCell>& cell) {
+    const auto task = todayTask(taskIndex);
+    if (!task || !task->mediaActionType) return;
+    if (const auto row = std::dynamic_pointer_cast<TaskCell>(cell))
+        row->markButton->sendActions(UIControlEvents::touchUpInside);
+    mediaActionSubject.onNext(*task);
+}
