@@ -14,6 +14,9 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "ImageLoader/DataLoader.hpp"
+#include "ImageLoader/ImageLoaderError.hpp"
+#include "ImageLoader/ImagePipeline.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -35,8 +38,8 @@ std::vector<InstaStory::Item> tenStories() {
         json slides = json::array();
         for (int k = 0; k < 3; ++k)
             slides.push_back({{"id", std::to_string(s) + "-" + std::to_string(k)},
-                              {"url", "not a link " + std::to_string(k) + ".jpg"},
-                              {"duration", 30}});
+                              {"url", "https://cdn.test/" + std::to_string(k) + ".jpg"},
+                              {"duration", 86400}});
         stories.push_back(InstaStory::Item::decode({{"id", "s" + std::to_string(s)},
                                                     {"title", {{"en", "Story"}}},
                                                     {"thumbnail", "t.png"},
@@ -45,10 +48,25 @@ std::vector<InstaStory::Item> tenStories() {
     return stories;
 }
 
+// Answers every picture at once with a failure, which a slide counts as loaded.
+class NoPictures : public ImageLoader::DataLoader {
+public:
+    void loadData(const Foundation::URL&, Foundation::DispatchQueue queue,
+                  Completion completion) override {
+        queue.async([completion] {
+            completion(Network::Result<Foundation::Data>::failure(
+                std::make_exception_ptr(ImageLoader::DataLoadingError("offline"))));
+        });
+    }
+};
+
 struct Explorer {
     Explorer() {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
+        ImageLoader::ImagePipeline::setShared(
+            std::make_shared<ImageLoader::ImagePipeline>(ImageLoader::ImagePipeline::Configuration{
+                std::make_shared<NoPictures>(), nullptr, nullptr}));
         UIDevice::current()->setProfile(UIDeviceProfile::iPhone13Pro());
         window = std::make_shared<UIWindow>();
         window->setRootViewController(make<UIViewController>());
@@ -72,8 +90,11 @@ struct Explorer {
 
 void BM_StoryProgressTickWithTenCards(benchmark::State& state) {
     Explorer scene;
+    const auto running = scene.explorer->contentView()->currentCard();
+    // A slide lasts a day: the card keeps its first slide's timer for the whole run.
     for (auto _ : state)
         Foundation::RunLoop::main().advance(0.016);
+    state.counters["timer running"] = running->progressTimerDuration() ? 1 : 0;
     state.counters["ticks per s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
