@@ -1,6 +1,12 @@
 #include "SafariServices/SFSafariViewController.hpp"
 
-SFSafariViewController::SFSafariViewController(Foundation::URL url) : url_(std::move(url)) {
+#include "UIKit/UIPresentationController.hpp"
+
+SFSafariViewController::SFSafariViewController(Foundation::URL url)
+    : SFSafariViewController(std::move(url), Configuration{}) {}
+
+SFSafariViewController::SFSafariViewController(Foundation::URL url, Configuration configuration)
+    : url_(std::move(url)), configuration_(configuration) {
     setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
 }
 
@@ -13,6 +19,18 @@ bool SFSafariViewController::finish() {
         if (!browser) return;
         if (auto delegate = browser->delegate_.lock())
             delegate->safariViewControllerDidFinish(*browser);
+    });
+    return true;
+}
+
+bool SFSafariViewController::swipeAway() {
+    if (!presentingViewController() || isBeingPresented() || isBeingDismissed()) return false;
+    std::weak_ptr<UIPresentationController> weak = presentationController();
+    dismiss(true, [weak] {
+        const auto presentation = weak.lock();
+        if (!presentation) return;
+        if (auto delegate = presentation->delegate())
+            delegate->presentationControllerDidDismiss(*presentation);
     });
     return true;
 }

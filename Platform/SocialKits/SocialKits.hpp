@@ -1,8 +1,9 @@
 #pragma once
 // The social network kit and the sign-in kit as far as the application delegate reaches them:
 // the launch hook, automatic event logging, data-processing options and the handlers of opened
-// addresses. Outside the phone they only record what they were given; their URL handlers answer
-// a setting (false unless a test says otherwise). Shared instances of the Process; main queue.
+// addresses, and the photo share's dialog (ShareDialog.hpp). Outside the phone they only record
+// what they were given; their URL handlers answer a setting (false unless a test says otherwise).
+// Shared instances of the Process; main queue.
 
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/URL.hpp"
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace SocialKits {
+
+class ShareDialog;
 
 class SocialNetworkKit {
 public:
@@ -31,11 +34,27 @@ public:
               const std::optional<std::string>& annotation);
     [[nodiscard]] const std::vector<Foundation::URL>& openedURLs() const { return opened_; }
 
+    // The share dialog on screen (none when no dialog waits for an answer), as the kit shows it.
+    [[nodiscard]] std::shared_ptr<ShareDialog> presentedShareDialog() const { return dialog_; }
+    void presentShareDialog(std::shared_ptr<ShareDialog> dialog) { dialog_ = std::move(dialog); }
+    void dismissShareDialog(const std::shared_ptr<ShareDialog>& dialog) {
+        if (dialog_ == dialog) dialog_.reset();
+    }
+    // Makes every later ShareDialog::validate throw with `reason` (none: validate on the content).
+    void setValidationFailure(std::optional<std::string> reason) {
+        validationFailure_ = std::move(reason);
+    }
+    [[nodiscard]] const std::optional<std::string>& validationFailure() const {
+        return validationFailure_;
+    }
+
 private:
     bool didFinishLaunching_ = false;
     bool autoLogAppEvents_ = true;
     std::optional<std::vector<std::string>> dataProcessingOptions_;
     std::vector<Foundation::URL> opened_;
+    std::shared_ptr<ShareDialog> dialog_;
+    std::optional<std::string> validationFailure_;
 };
 
 class SignInKit {

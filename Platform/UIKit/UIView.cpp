@@ -497,13 +497,13 @@ CGAffineTransform UIView::transformToSuperview() const {
 }
 
 CGPoint UIView::convert(const CGPoint& point, const UIView* to) const {
-    const CGPoint inRoot = point.applying(detail::transformToRoot(*this));
-    return to ? inRoot.applying(detail::transformToRoot(*to).inverted()) : inRoot;
+    const CGPoint inRoot = detail::toRoot(*this, point);
+    return to ? detail::fromRoot(*to, inRoot) : inRoot;
 }
 
 CGPoint UIView::convertFrom(const CGPoint& point, const UIView* from) const {
-    const CGPoint inRoot = from ? point.applying(detail::transformToRoot(*from)) : point;
-    return inRoot.applying(detail::transformToRoot(*this).inverted());
+    const CGPoint inRoot = from ? detail::toRoot(*from, point) : point;
+    return detail::fromRoot(*this, inRoot);
 }
 
 CGRect UIView::convert(const CGRect& rect, const UIView* to) const {

@@ -7,6 +7,7 @@
 #include "QuartzCore/CAShapeLayer.hpp"
 #include "QuartzCore/CATextLayer.hpp"
 #include "QuartzCore/detail/LayerPaths.hpp"
+#include "QuartzCore/detail/Projection.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
 #include "CoreGraphics/detail/CairoImage.hpp"
@@ -14,6 +15,7 @@
 #include "CoreGraphics/CGImage.hpp"
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,8 +51,22 @@ cairo_matrix_t toCairo(const CGAffineTransform& t) {
     return m;
 }
 
+// Whether the layer's transform has perspective: the painter then warps it through the whole
+// projective map (Painter::paintProjected).
+bool projects(const CALayer& p) {
+    return !p.transform().isAffine() && !Projection::toSuperlayer(p).isAffine();
+}
+
+// The box in the superlayer's coordinates around a rectangle of the layer's; none when the
+// layer's perspective puts a corner behind the eye.
+std::optional<CGRect> boxInSuperlayer(const CALayer& p, CGRect rect) {
+    if (!projects(p)) return rect.applying(p.transformToSuperlayer());
+    return Projection::toSuperlayer(p).boundingBox(rect);
+}
+
 // The map from a layer's coordinates to its superlayer's. A perspective transform is
-// approximated by the affine map through three projected corners of the bounds.
+// approximated by the affine map through three projected corners of the bounds; the painter
+// draws such layers through the full map, and this serves only where an affine map must.
 CGAffineTransform geometry(const CALayer& p) {
     const CATransform3D& t = p.transform();
     if (t.isAffine()) return p.transformToSuperlayer();
@@ -640,9 +656,9 @@ CGRect extent(const CALayer& model, const CALayer& p, bool withShadow = true,
         for (const auto& sublayer : model.sublayers()) {
             const auto sp = sublayer->presentationOrSelf();
             if (sp->isHidden()) continue;
-            const CGAffineTransform g = geometry(*sp);
-            if (!invertible(g)) continue;
-            e = e.unionWith(extent(*sublayer, *sp).applying(g));
+            if (!invertible(geometry(*sp))) continue;
+            if (const auto box = boxInSuperlayer(*sp, extent(*sublayer, *sp)))
+                e = e.unionWith(*box);
         }
     }
     if (withShadow && shadowVisible(p)) {
@@ -685,6 +701,10 @@ public:
         if (p.isHidden()) return;
         if (mode == Mode::normal && p.opacity() <= 0) return;
         if (culled(model)) return;
+        if (withGeometry && projects(p)) {
+            paintProjected(model, p, mode);
+            return;
+        }
         save();
         if (withGeometry) {
             const CGAffineTransform g = geometry(p);
@@ -802,6 +822,115 @@ public:
     }
 
 private:
+    // A layer with perspective: it and everything under it are drawn flat, at the device's
+    // scale, onto pixels of their own, which are then warped onto the picture through the whole
+    // projective map from the layer to the device (a face turned past the eye draws nothing).
+    void paintProjected(const CALayer& model, const CALayer& p, Mode mode) {
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cr_, &ctm);
+        const Projection toDevice =
+            Projection::toSuperlayer(p).then(Projection::fromAffine(toTransform(ctm)));
+        const auto fromDevice = toDevice.inverted();
+        const CGRect reach = extent(model, p);
+        const auto projected = toDevice.boundingBox(reach);
+        if (!fromDevice || !projected || reach.isEmpty()) return;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_clip_extents(cr_, &x0, &y0, &x1, &y1);
+        cairo_restore(cr_);
+        constexpr CGFloat largest = 8192;
+        const CGRect box =
+            projected->intersection(CGRect{x0, y0, x1 - x0, y1 - y0}.integral()).integral();
+        if (box.isEmpty() || box.width() > largest || box.height() > largest) return;
+        // The flat drawing's pixels per point: the device's, so the nearer edge is enlarged
+        // from them no more than a flat layer at that scale would be.
+        const CGFloat scale = std::max(1.0, std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx)));
+        const CGFloat flatWidth = std::ceil(reach.width() * scale);
+        const CGFloat flatHeight = std::ceil(reach.height() * scale);
+        if (flatWidth > largest || flatHeight > largest) return;
+        std::shared_ptr<CGContext> flat;
+        try {
+            flat = CGContext::makeBitmap(static_cast<std::size_t>(flatWidth),
+                                         static_cast<std::size_t>(flatHeight));
+        } catch (const CGContextError&) {
+            return;
+        }
+        flat->scaleBy(scale, scale);
+        flat->translateBy(-reach.minX(), -reach.minY());
+        Painter(*flat).paint(model, false, mode);
+        cairo_surface_t* source = cairo_get_target(cairoContext(*flat));
+        cairo_surface_flush(source);
+
+        const int width = static_cast<int>(box.width());
+        const int height = static_cast<int>(box.height());
+        cairo_surface_t* warped = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        if (cairo_surface_status(warped) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(warped);
+            return;
+        }
+        warp(source, warped,
+             Projection::fromAffine(CGAffineTransform::translation(box.minX(), box.minY()))
+                 .then(*fromDevice)
+                 .then(Projection::fromAffine(
+                     CGAffineTransform::translation(-reach.minX(), -reach.minY())))
+                 .then(Projection::fromAffine({scale, 0, 0, scale, 0, 0})));
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_set_source_surface(cr_, warped, box.minX(), box.minY());
+        cairo_paint(cr_);
+        cairo_restore(cr_);
+        cairo_surface_destroy(warped);
+    }
+
+    // Fills `target` by sampling `source` (both ARGB32, premultiplied) bilinearly at the point
+    // `toSource` gives for each target pixel's centre; what falls outside stays transparent.
+    static void warp(cairo_surface_t* source, cairo_surface_t* target,
+                     const Projection& toSource) {
+        pixman_image_t* from = pixman_image_create_bits(
+            PIXMAN_a8r8g8b8, cairo_image_surface_get_width(source),
+            cairo_image_surface_get_height(source),
+            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(source)),
+            cairo_image_surface_get_stride(source));
+        cairo_surface_flush(target);
+        pixman_image_t* to = pixman_image_create_bits(
+            PIXMAN_a8r8g8b8, cairo_image_surface_get_width(target),
+            cairo_image_surface_get_height(target),
+            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
+            cairo_image_surface_get_stride(target));
+        if (from && to) {
+            // The kit keeps the matrix, and the homogeneous point it makes of each target
+            // pixel, in 16.16 fixed point. Scaling the matrix leaves the map as it is, so it is
+            // scaled until the largest of those nearly fills that range: the small perspective
+            // entries keep their precision.
+            const double width = cairo_image_surface_get_width(target);
+            const double height = cairo_image_surface_get_height(target);
+            double largest = 0;
+            for (const auto& row : toSource.m) {
+                for (const double entry : row) largest = std::max(largest, std::abs(entry));
+                for (const double x : {0.0, width})
+                    for (const double y : {0.0, height})
+                        largest = std::max(largest, std::abs(row[0] * x + row[1] * y + row[2]));
+            }
+            const double gain = largest > 0 ? 16000.0 / largest : 1;
+            pixman_f_transform floating;
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c) floating.m[r][c] = toSource.m[r][c] * gain;
+            pixman_transform fixed;
+            if (pixman_transform_from_pixman_f_transform(&fixed, &floating)) {
+                pixman_image_set_transform(from, &fixed);
+                pixman_image_set_filter(from, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+                pixman_image_set_repeat(from, PIXMAN_REPEAT_NONE);
+                pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, 0, 0, 0, 0, 0, 0,
+                                         cairo_image_surface_get_width(target),
+                                         cairo_image_surface_get_height(target));
+            }
+        }
+        if (from) pixman_image_unref(from);
+        if (to) pixman_image_unref(to);
+        cairo_surface_mark_dirty(target);
+    }
+
     // The key under which the layer's pixels are kept, at the current transform before its
     // reach is clipped; nothing when they cannot be kept: the tree's look may change without a
     // version, the context records its calls or composites other than over, or the clip over
@@ -1312,14 +1441,40 @@ CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bo
         const CGFloat r = std::max(0.0, p.cornerRadius());
         print.filled = wholePixelsInside(p.bounds().insetBy(r, 0), toDevice).intersection(clip);
     }
+    // A layer with perspective is warped whole (Painter::paintProjected): it and everything
+    // under it count as drawn over the box around its warped extent, and nothing of them is
+    // taken to cover the pixels below.
+    std::optional<CGRect> warpedBox;
+    if (withGeometry && projects(p)) {
+        const auto toParentDevice = Projection::toSuperlayer(p).then(
+            Projection::fromAffine(parentToDevice));
+        const auto box = toParentDevice.boundingBox(extent(model, p));
+        if (!box) return {};
+        warpedBox = box->integral().insetBy(-1, -1).intersection(clip);
+        print.box = *warpedBox;
+        print.drawnWhole = true;
+        print.clipSensitive = true;
+        print.plainBackdrop = false;
+        print.inside = {};
+        print.filled = {};
+    }
     const std::size_t index = out.size();
     out.push_back(print);
     CGRect reach = print.box;
-    const CGRect inner =
-        p.masksToBounds() ? devicePixels(p.bounds(), toDevice, clip) : clip;
+    const CGRect inner = warpedBox           ? *warpedBox
+                         : p.masksToBounds() ? devicePixels(p.bounds(), toDevice, clip)
+                                             : clip;
     if (!inner.isEmpty())
         for (const CALayer* sublayer : paintingOrder(model))
             reach = reach.unionWith(collect(*sublayer, toDevice, true, inner, out));
+    if (warpedBox) {
+        reach = *warpedBox;
+        for (std::size_t i = index + 1; i < out.size(); ++i) {
+            out[i].box = out[i].reach = *warpedBox;
+            out[i].plainBackdrop = false;
+            out[i].inside = out[i].filled = {};
+        }
+    }
     out[index].reach = reach;
     out[index].end = out.size();
     return reach;

@@ -6,11 +6,35 @@
 
 namespace detail {
 
-CGAffineTransform transformToRoot(const UIView& view) {
-    CGAffineTransform result;
+Projection transformToRoot(const UIView& view) {
+    Projection result;
     for (const UIView* v = &view; v->superviewPointer(); v = v->superviewPointer())
-        result = result.concatenating(v->layer()->transformToSuperlayer());
+        result = result.then(Projection::toSuperlayer(*v->layer()));
     return result;
+}
+
+namespace {
+
+constexpr CGPoint nowhere{std::numeric_limits<CGFloat>::infinity(),
+                          std::numeric_limits<CGFloat>::infinity()};
+
+} // namespace
+
+CGPoint toRoot(const UIView& view, CGPoint point) {
+    return transformToRoot(view).apply(point).value_or(nowhere);
+}
+
+CGPoint fromRoot(const UIView& view, CGPoint point) {
+    const auto map = transformToRoot(view);
+    if (map.isAffine()) {
+        // As CGAffineTransform inverts: a map that cannot be inverted is left as it is.
+        const CGAffineTransform affine{map.m[0][0], map.m[1][0], map.m[0][1],
+                                       map.m[1][1], map.m[0][2], map.m[1][2]};
+        return point.applying(affine.inverted());
+    }
+    const auto inverse = map.inverted();
+    if (!inverse) return nowhere;
+    return inverse->apply(point).value_or(nowhere);
 }
 
 namespace {

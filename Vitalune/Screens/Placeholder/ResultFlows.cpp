@@ -50,31 +50,3 @@ ShareCoordinator::ShareCoordinator(const std::shared_ptr<UIViewController>& pare
     : PlaceholderModalFlowCoordinator(parentViewController, dependencies, transition, "Share",
                                       std::nullopt),
       isFromResultCard(fromResultCard), healthVariability(std::move(measurement)) {}
-
-InstaStoryExplorerViewController::InstaStoryExplorerViewController(
-    std::vector<InstaStory::Item> items, std::optional<std::size_t> start,
-    std::vector<std::string> favoriteIds, Rx::Observable<std::vector<Foundation::URL>>,
-    Rx::Observable<std::monostate>)
-    : ClosingPlaceholderViewController("Stories"), stories(std::move(items)), startIndex(start),
-      favorites(std::move(favoriteIds)) {
-    setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
-}
-
-void InstaStoryExplorerViewController::bind() {
-    ClosingPlaceholderViewController::bind();
-    const auto weak = weakOf(this);
-    onClose = [weak] {
-        const auto self = weak.lock();
-        if (!self) return;
-        auto sorted = self->favorites;
-        std::sort(sorted.begin(), sorted.end());
-        if (const auto delegate = self->delegate.lock()) delegate->storyExplorerDidClose(sorted);
-    };
-}
-
-void InstaStoryExplorerViewController::viewDidAppear(bool animated) {
-    ClosingPlaceholderViewController::viewDidAppear(animated);
-    const auto owner = delegate.lock();
-    if (owner && startIndex && *startIndex < stories.size())
-        owner->storyExplorerDidOpen(stories[*startIndex]);
-}

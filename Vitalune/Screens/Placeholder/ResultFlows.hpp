@@ -48,35 +48,4 @@ public:
     const std::optional<HealthVariability> healthVariability;
 };
 
-// What the story explorer tells its owner.
-class InstaStoryExplorerViewControllerDelegate {
-public:
-    virtual ~InstaStoryExplorerViewControllerDelegate() = default;
-    // The explorer closed; the favourite ids, sorted.
-    virtual void storyExplorerDidClose(const std::vector<std::string>& favorites) = 0;
-    // A story is about to be shown.
-    virtual void storyExplorerDidOpen(const InstaStory::Item& story) = 0;
-    // The requests to open another screen do nothing unless the owner says otherwise.
-    virtual void storyExplorerDidSwipeToCourse(const std::string& courseId) { (void)courseId; }
-    virtual void storyExplorerDidSwipeToLesson(const std::string& lessonId) { (void)lessonId; }
-    virtual void storyExplorerDidSwipeToCommunityPost(const std::string& postId) { (void)postId; }
-    virtual void storyExplorerDidSwipeToHeartRiskTest() {}
-    virtual void storyExplorerDidSwipeToStressTest() {}
-};
-
-// The full-screen story viewer. "Continue" closes it and tells the delegate the favourites.
-class InstaStoryExplorerViewController : public ClosingPlaceholderViewController {
-public:
-    InstaStoryExplorerViewController(std::vector<InstaStory::Item> stories,
-                                     std::optional<std::size_t> startIndex,
-                                     std::vector<std::string> favorites,
-                                     Rx::Observable<std::vector<Foundation::URL>> videoPrefetchedSubject,
-                                     Rx::Observable<std::monostate> childScreenDisappearedSubject);
-    const std::vector<InstaStory::Item> stories;
-    const std::optional<std::size_t> startIndex;
-    const std::vector<std::string> favorites;
-    std::weak_ptr<InstaStoryExplorerViewControllerDelegate> delegate;
-    void bind() override;
-    void viewDidAppear(bool animated) override;
-};
 

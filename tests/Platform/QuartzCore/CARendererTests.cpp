@@ -517,6 +517,53 @@ TEST_F(CARendererTest, SublayerGeometryOrderAndVisibility) {
         expectColor(*image, 1, probe);
 }
 
+// A card hinged on its left edge that recedes to the right: x' = 0.866 x / w, y' = y / w with
+// w = 1 + 0.001 x (x, y from the hinge's middle). Its far edge (x = 100) lands at 78.7 points
+// from the hinge and is 1.1 times shorter; a flat map through three corners would keep the
+// bottom edge parallel to the top one.
+std::shared_ptr<CALayer> recedingCard() {
+    const auto root = box({0, 0, 200, 200}, white);
+    const auto card = box({50, 50, 100, 100}, black);
+    card->addSublayer(box({50, 0, 50, 100}, red));
+    card->setAnchorPoint({0, 0.5});
+    card->setPosition({50, 100});
+    CATransform3D t = CATransform3DIdentity;
+    t.m11 = 0.866;
+    t.m14 = 0.001;
+    card->setTransform(t);
+    root->addSublayer(card);
+    return root;
+}
+
+TEST_F(CARendererTest, PerspectiveWarpsTheLayerAndItsSublayersThroughTheWholeMap) {
+    const auto root = recedingCard();
+    const Probe probes[] = {
+        {"hinge keeps its height", {55, 52}, black},
+        {"near half", {75, 100}, black},
+        {"far half is the sublayer", {100, 100}, red},
+        {"far top, inside", {125, 60}, red},
+        {"far top, above the shortened edge", {125, 52}, white},
+        {"far bottom, below the shortened edge", {125, 149}, white},
+        {"past the far edge", {135, 100}, white},
+    };
+    for (const CGFloat scale : {1.0, 3.0}) {
+        const auto image = CARenderer::makeImage(*root, scale);
+        for (const auto& probe : probes) {
+            SCOPED_TRACE(scale);
+            expectColor(*image, scale, probe);
+        }
+    }
+}
+
+TEST_F(CARendererTest, AFaceTurnedPastTheEyeDrawsNothing) {
+    const auto root = recedingCard();
+    auto t = root->sublayers().front()->transform();
+    t.m14 = -0.02; // w reaches 0 at x = 50: the far half is behind the eye
+    root->sublayers().front()->setTransform(t);
+    const auto image = CARenderer::makeImage(*root, 1);
+    expectColor(*image, 1, {"nothing of the card", {60, 100}, white});
+}
+
 TEST_F(CARendererTest, WritesAPNGAndReportsAPathItCannotWrite) {
     const auto scene = makeScene(0.5, std::numbers::pi / 4);
     const auto path = Foundation::Process::current().sandboxRoot() / "scene.png";

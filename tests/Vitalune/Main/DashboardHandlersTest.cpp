@@ -205,7 +205,7 @@ TEST(DashboardHandlersTest, AStoryOpensTheExplorerOverTheStoriesWithSlidesOnly) 
         std::vector<std::string> ids;
         for (const auto& item : explorer->stories) ids.push_back(item.id);
         EXPECT_EQ(ids, (std::vector<std::string>{"a", "c"}));
-        EXPECT_EQ(explorer->startIndex, c.start);
+        EXPECT_EQ(explorer->index, c.start);
         EXPECT_EQ(explorer->favorites, (std::vector<std::string>{"a", "c"})) << "sorted";
         EXPECT_EQ(explorer->delegate.lock().get(),
                   static_cast<InstaStoryExplorerViewControllerDelegate*>(screen.get()));

@@ -62,9 +62,9 @@ TEST(HRVResultStoriesTest, AStoryCardOpensTheExplorerAtThatStory) {
     const auto explorer =
         std::dynamic_pointer_cast<InstaStoryExplorerViewController>(main_harness::MainApp::top());
     ASSERT_NE(explorer, nullptr);
-    ASSERT_TRUE(explorer->startIndex);
-    ASSERT_LT(*explorer->startIndex, explorer->stories.size());
-    EXPECT_EQ(explorer->stories[*explorer->startIndex].id, tappedId);
+    ASSERT_TRUE(explorer->index);
+    ASSERT_LT(*explorer->index, explorer->stories.size());
+    EXPECT_EQ(explorer->stories[*explorer->index].id, tappedId);
     EXPECT_EQ(explorer->stories.size(), 3u);
 }
 

@@ -7,6 +7,7 @@
 #include "CoreGraphics/CGImage.hpp"
 #include "QuartzCore/CARenderer.hpp"
 #include "SafariServices/SFSafariViewController.hpp"
+#include "UIKit/UIPresentationController.hpp"
 #include "UIKit/UIActivityViewController.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIBarButtonItem.hpp"
@@ -528,6 +529,29 @@ TEST_F(ContainerTest, TheShareSheetAndTheBrowserRecordWhatTheyWereGiven) {
     EXPECT_EQ(browser->url(), *url);
     EXPECT_TRUE(browser->finish());
     RunLoop::main().advance(1);
+    EXPECT_EQ(delegate->count, 1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    // Swiped away, the browser tells its presentation controller's delegate, not its own.
+    struct Swiped : UIAdaptivePresentationControllerDelegate {
+        void presentationControllerDidDismiss(UIPresentationController&) override { ++count; }
+        int count = 0;
+    };
+    const auto swiped = std::make_shared<Swiped>();
+    const auto styled = make<SFSafariViewController>(
+        *url, SFSafariViewController::Configuration{.barCollapsingEnabled = false});
+    EXPECT_FALSE(styled->configuration().barCollapsingEnabled);
+    EXPECT_FALSE(styled->configuration().entersReaderIfAvailable);
+    styled->setDismissButtonStyle(SFSafariViewController::DismissButtonStyle::close);
+    styled->setDelegate(delegate);
+    styled->presentationController()->setDelegate(swiped);
+    EXPECT_FALSE(styled->swipeAway()) << "not presented";
+    root->present(styled, true);
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(styled->swipeAway());
+    EXPECT_FALSE(styled->swipeAway()) << "already going";
+    RunLoop::main().advance(1);
+    EXPECT_EQ(swiped->count, 1);
     EXPECT_EQ(delegate->count, 1);
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }

@@ -188,6 +188,33 @@ TEST_F(UIViewTest, ConvertsPointsThroughTransformsBothWays) {
     EXPECT_NEAR(rect.width(), 80, 1e-9);
 }
 
+TEST_F(UIViewTest, TouchesReachAViewInPerspectiveThroughItsInverse) {
+    // Hinged on its left edge and receding to the right: x' = 0.866 x / w, y' = y / w with
+    // w = 1 + 0.001 x, from the hinge's middle; the far edge lands at 78.7 points, 1.1 times
+    // shorter.
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 200, 200));
+    auto card = std::make_shared<UIView>(CGRect(50, 50, 100, 100));
+    root->addSubview(card);
+    card->layer()->setAnchorPoint({0, 0.5});
+    card->layer()->setPosition({50, 100});
+    CATransform3D t = CATransform3DIdentity;
+    t.m11 = 0.866;
+    t.m14 = 0.001;
+    card->layer()->setTransform(t);
+
+    // 50 points right of the hinge on screen: x = 50 / (0.866 − 0.05) in the card.
+    const CGPoint inCard = card->convertFrom(CGPoint{100, 100}, root.get());
+    EXPECT_NEAR(inCard.x, 50 / 0.816, 1e-6);
+    EXPECT_NEAR(inCard.y, 50, 1e-6);
+    const CGPoint back = card->convert(inCard, root.get());
+    EXPECT_NEAR(back.x, 100, 1e-6);
+    EXPECT_NEAR(back.y, 100, 1e-6);
+
+    EXPECT_EQ(root->hitTest({125, 60}, nullptr), card);
+    EXPECT_EQ(root->hitTest({125, 149}, nullptr), root) << "below the shortened far edge";
+    EXPECT_EQ(root->hitTest({135, 100}, nullptr), root) << "past the far edge";
+}
+
 TEST_F(UIViewTest, SafeAreaComesFromTheWindowWhereAViewOverlapsIt) {
     auto window = std::make_shared<UIWindow>(CGRect(0, 0, 390, 844));
     window->setWindowSafeAreaInsets({47, 0, 34, 0});

@@ -5,6 +5,7 @@
 // explorer, insight sheet, podcast sources and player). Made by the result flow's coordinator,
 // which sets the model and runs bind() once. Main queue only.
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Models/Insights/InstaStory.hpp"
 #include "Vitalune/Models/Podcast.hpp"
@@ -48,11 +49,6 @@ public:
     void storyExplorerDidClose(const std::vector<std::string>& favorites) override;
     void storyExplorerDidOpen(const InstaStory::Item& story) override;
     // The other explorer requests open nothing on this screen.
-    void storyExplorerDidSwipeToCourse(const std::string&) override {}
-    void storyExplorerDidSwipeToLesson(const std::string&) override {}
-    void storyExplorerDidSwipeToCommunityPost(const std::string&) override {}
-    void storyExplorerDidSwipeToHeartRiskTest() override {}
-    void storyExplorerDidSwipeToStressTest() override {}
 
 private:
     void bindAppearance();

@@ -5,6 +5,7 @@
 // picks them up. Made with make<DashboardViewController>(); the coordinator sets the view model,
 // calls bindViewModel() once and sets itself as coordinator. Main queue only.
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Models/PodcastSource.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/DashboardView+DetailViewViewController.hpp"

@@ -25,6 +25,7 @@ InsightsCoordinator::InsightsCoordinator(
                                         childScreenDisappearedSubject.asObservable())) {}
 
 std::shared_ptr<UIViewController> InsightsCoordinator::createViewController() {
+    viewModel->appStoreLink = dependencies->appSettings().appStoreURL();
     viewController->setViewModel(viewModel);
     viewController->bind();
     viewController->setCoordinator(shared_from_this());

@@ -168,6 +168,7 @@ void RootViewController::openStory(int position, const std::vector<InstaStory>& 
         model->instaContentService->videoPrefetchedSubject.asObservable(),
         model->childScreenDisappearedSubject);
     explorer->delegate = std::static_pointer_cast<RootViewController>(shared_from_this());
+    explorer->appStoreLink = model->appStoreLink;
     explorer->bind();
     present(explorer, false);
 }
@@ -189,13 +190,6 @@ void RootViewController::openArticle(const std::string& id) {
     present(sheet, true);
 }
 
-std::shared_ptr<UIViewController> RootViewController::topPresenter() {
-    auto top = std::static_pointer_cast<UIViewController>(shared_from_this());
-    while (top->presentedViewController())
-        top = top->presentedViewController();
-    return top;
-}
-
 void RootViewController::storyExplorerDidClose(const std::vector<std::string>& favorites) {
     viewModel()->updateFavorites(favorites);
     viewModel()->storyClosed.onNext({});
@@ -205,16 +199,26 @@ void RootViewController::storyExplorerDidOpen(const InstaStory::Item& story) {
     viewModel()->requestDownloadStory.onNext(story);
 }
 
-void RootViewController::storyExplorerDidSwipeToCourse(const std::string& courseId) {
-    viewModel()->openCourse(courseId);
+void RootViewController::storyExplorerOpenCourse(const std::string& id) {
+    viewModel()->openCourse(id);
 }
 
-void RootViewController::storyExplorerDidSwipeToHeartRiskTest() {
-    viewModel()->highRiskTestScreenRequest.onNext(topPresenter());
+void RootViewController::storyExplorerDidUpdate(const std::vector<std::string>& favorites) {
+    viewModel()->updateFavorites(favorites);
 }
 
-void RootViewController::storyExplorerDidSwipeToStressTest() {
-    viewModel()->stressTestScreenRequest.onNext(topPresenter());
+void RootViewController::storyExplorerDidCompleteLesson() {
+    viewModel()->courseLessonCompleted.onNext({});
+}
+
+void RootViewController::storyExplorerOpenHeartRiskTest(
+    const std::shared_ptr<UIViewController>& from) {
+    viewModel()->highRiskTestScreenRequest.onNext(from);
+}
+
+void RootViewController::storyExplorerOpenStressTest(
+    const std::shared_ptr<UIViewController>& from) {
+    viewModel()->stressTestScreenRequest.onNext(from);
 }
 
 void RootViewController::courseViewControllerDidClose(const std::vector<std::string>& favorites) {

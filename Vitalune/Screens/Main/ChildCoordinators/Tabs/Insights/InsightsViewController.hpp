@@ -6,6 +6,7 @@
 // namespace of the tab's child screens (the course page). Made by the insights coordinator;
 // main queue only.
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsView+RootView.hpp"
@@ -45,9 +46,11 @@ public:
     // The story explorer's results.
     void storyExplorerDidClose(const std::vector<std::string>& favorites) override;
     void storyExplorerDidOpen(const InstaStory::Item& story) override;
-    void storyExplorerDidSwipeToCourse(const std::string& courseId) override;
-    void storyExplorerDidSwipeToHeartRiskTest() override;
-    void storyExplorerDidSwipeToStressTest() override;
+    void storyExplorerOpenCourse(const std::string& id) override;
+    void storyExplorerDidUpdate(const std::vector<std::string>& favorites) override;
+    void storyExplorerDidCompleteLesson() override;
+    void storyExplorerOpenHeartRiskTest(const std::shared_ptr<UIViewController>& from) override;
+    void storyExplorerOpenStressTest(const std::shared_ptr<UIViewController>& from) override;
     // The course page's.
     void courseViewControllerDidClose(const std::vector<std::string>& favorites) override;
     void courseViewControllerDidCompleteLesson() override;
@@ -56,9 +59,6 @@ public:
 
 private:
     [[nodiscard]] std::vector<std::string> sortedFavorites() const;
-    // The controller a request from the explorer is presented from: the one on top of this
-    // screen, or this screen.
-    [[nodiscard]] std::shared_ptr<UIViewController> topPresenter();
 
     bool didFirstAppear_ = false;
 };

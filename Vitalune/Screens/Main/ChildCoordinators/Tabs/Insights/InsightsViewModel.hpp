@@ -84,6 +84,8 @@ public:
     // A screen opened from the tab has gone away (the coordinator feeds it).
     const Rx::Observable<std::monostate> childScreenDisappearedSubject;
     const std::shared_ptr<InstaContentService> instaContentService;
+    // The app's store page, which the story explorer shares for a story without a link.
+    std::string appStoreLink;
 
     // The loading state of `tag` (none: the first available tag) now, its content 250 ms later.
     void selectTag(const std::optional<InstaTag>& tag);
