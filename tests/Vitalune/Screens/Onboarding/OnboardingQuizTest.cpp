@@ -21,6 +21,9 @@
 #include "UIKit/UIWindow.hpp"
 #include "VectorAnimation/AnimationView.hpp"
 
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/UILabel.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -10,6 +10,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/ChallengeTaskTable.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 #include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
 
 #include "Foundation/Date.hpp"
