@@ -41,10 +41,6 @@ ChallengeCoordinator::ChallengeCoordinator(const std::shared_ptr<UINavigationCon
                                            std::shared_ptr<Dependencies> dependencies)
     : PlaceholderTabFlowCoordinator(navigation, std::move(dependencies), "Challenge") {}
 
-AICoachCoordinator::AICoachCoordinator(const std::shared_ptr<UINavigationController>& navigation,
-                                       std::shared_ptr<Dependencies> dependencies)
-    : PlaceholderTabFlowCoordinator(navigation, std::move(dependencies), "AI Coach") {}
-
 void ViewAllMeasurementsRow::setupViews() {
     setBackgroundColor(UIColor::whiteColor());
     layer()->setCornerRadius(12);

@@ -1,0 +1,75 @@
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+ChatBotItem.hpp"
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+Style.hpp"
+
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIControl+Rx.hpp"
+#include "UIKit/UIGestureRecognizer+Rx.hpp"
+#include "UIKit/UIImage.hpp"
+
+namespace AICoachView {
+
+ChatBotItem::ChatBotItem(const AICoachChatItem& item) {
+    imageView->setImage(UIImage::named(frameName("AICoach/Thinking/", 70)));
+    titleLabel->setNumberOfLines(0);
+    titleLabel->setTextColor(color("primary_medium_black"));
+    setBubbleText(*titleLabel, item.message);
+    titleLabel->setBackgroundColor(UIColor::clearColor());
+    button->setBackgroundColor(UIColor::clearColor());
+    longPress->setMinimumPressDuration(copyPressDuration);
+    longPress->setCancelsTouchesInView(false);
+}
+
+void ChatBotItem::setupViews() {
+    addSubview(imageView);
+    addSubview(titleLabel);
+    addSubview(button);
+    addGestureRecognizer(longPress);
+}
+
+void ChatBotItem::setup() {
+    AppSubView::setup();
+    imageView->makeConstraints([](ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.left().equalToSuperview().offset(16);
+        make.size().equalTo(32);
+    });
+    titleLabel->makeConstraints([this](ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.left().equalTo(imageView->rightAnchor()).offset(8);
+        make.right().equalToSuperview().offset(-16);
+    });
+    makeConstraints(
+        [this](ConstraintMaker& make) { make.bottom().equalTo(titleLabel->bottomAnchor()); });
+    button->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    const auto weak = weakView(this);
+    tap(button)
+        .subscribe([weak](const std::monostate&) {
+            const auto self = weak.lock();
+            if (self && !self->isMenuVisible()) self->tapped.onNext({});
+        })
+        .disposed(disposeBag);
+    gestureEvents(longPress)
+        .subscribe([weak](const std::shared_ptr<UILongPressGestureRecognizer>& press) {
+            const auto self = weak.lock();
+            if (self && press->state() == UIGestureRecognizer::State::began) self->offerCopy();
+        })
+        .disposed(disposeBag);
+}
+
+void ChatBotItem::offerCopy() {
+    copyText_ = titleLabel->text();
+    titleLabel->setBackgroundColor(color("#007AFF").withAlphaComponent(0.2));
+}
+
+void ChatBotItem::copy() {
+    titleLabel->setBackgroundColor(UIColor::clearColor());
+    copyText_.reset();
+}
+
+void ChatBotItem::hideMenu() {
+    titleLabel->setBackgroundColor(UIColor::clearColor());
+    copyText_.reset();
+}
+
+} // namespace AICoachView
