@@ -21,19 +21,13 @@ ChatBotItem::ChatBotItem(const AICoachChatItem& item) {
 }
 
 void ChatBotItem::setupViews() {
-    addSubview(imageView);
-    addSubview(titleLabel);
-    addSubview(button);
+    addCoachLine(imageView, titleLabel, button);
     addGestureRecognizer(longPress);
 }
 
 void ChatBotItem::setup() {
     AppSubView::setup();
-    imageView->makeConstraints([](ConstraintMaker& make) {
-        make.top().equalToSuperview();
-        make.left().equalToSuperview().offset(16);
-        make.size().equalTo(32);
-    });
+    placeCoachLine(*imageView, *button);
     titleLabel->makeConstraints([this](ConstraintMaker& make) {
         make.top().equalToSuperview();
         make.left().equalTo(imageView->rightAnchor()).offset(8);
@@ -41,7 +35,6 @@ void ChatBotItem::setup() {
     });
     makeConstraints(
         [this](ConstraintMaker& make) { make.bottom().equalTo(titleLabel->bottomAnchor()); });
-    button->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     const auto weak = weakView(this);
     tap(button)
         .subscribe([weak](const std::monostate&) {

@@ -23,6 +23,23 @@ void ChatItem::bindTaps(const std::shared_ptr<UIButton>& button) {
         .disposed(disposeBag);
 }
 
+void ChatItem::addCoachLine(const std::shared_ptr<UIImageView>& imageView,
+                            const std::shared_ptr<UILabel>& label,
+                            const std::shared_ptr<UIButton>& button) {
+    addSubview(imageView);
+    addSubview(label);
+    addSubview(button);
+}
+
+void ChatItem::placeCoachLine(UIImageView& imageView, UIButton& button) {
+    imageView.makeConstraints([](ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.left().equalToSuperview().offset(16);
+        make.size().equalTo(32);
+    });
+    button.makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
 ChatUserItem::ChatUserItem(const AICoachChatItem& item) {
     contentView->setClipsToBounds(true);
     borderView->setBackgroundColor(color("secondary_light_gray"));
@@ -88,24 +105,15 @@ ChatBotThinkingItem::ChatBotThinkingItem() {
     button->setBackgroundColor(UIColor::clearColor());
 }
 
-void ChatBotThinkingItem::setupViews() {
-    addSubview(imageView);
-    addSubview(titleLabel);
-    addSubview(button);
-}
+void ChatBotThinkingItem::setupViews() { addCoachLine(imageView, titleLabel, button); }
 
 void ChatBotThinkingItem::setup() {
     AppSubView::setup();
-    imageView->makeConstraints([](ConstraintMaker& make) {
-        make.top().equalToSuperview();
-        make.left().equalToSuperview().offset(16);
-        make.size().equalTo(32);
-    });
+    placeCoachLine(*imageView, *button);
     titleLabel->makeConstraints([this](ConstraintMaker& make) {
         make.centerY().equalTo(imageView);
         make.left().equalTo(imageView->rightAnchor()).offset(8);
     });
-    button->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     bindTaps(button);
     Rx::notification(Foundation::NotificationCenter::defaultCenter(),
                      UIApplicationLifecycle::didBecomeActiveNotification)

@@ -31,6 +31,12 @@ public:
 protected:
     // Sends a tap on `button` to `tapped`.
     void bindTaps(const std::shared_ptr<UIButton>& button);
+    // Adds the coach's avatar, the label beside it and the tap button over everything (the
+    // coach's lines): the avatar 32 x 32 at the top, 16 points from the left.
+    void addCoachLine(const std::shared_ptr<UIImageView>& imageView,
+                      const std::shared_ptr<UILabel>& label, const std::shared_ptr<UIButton>& button);
+    // The avatar's and the button's constraints.
+    static void placeCoachLine(UIImageView& imageView, UIButton& button);
 };
 
 class ChatUserItem : public ChatItem {
