@@ -61,11 +61,7 @@ std::map<std::string, std::int64_t> asCountMap(const nlohmann::json& json,
 }
 
 std::vector<Course::Lesson> asLessons(const nlohmann::json& json, const std::string& path) {
-    if (!json.is_array()) throw RemoteConfigDecodingError(path, "expected a list");
-    std::vector<Course::Lesson> lessons;
-    for (std::size_t i = 0; i < json.size(); ++i)
-        lessons.push_back(Course::Lesson::decode(json[i], path + "[" + std::to_string(i) + "]"));
-    return lessons;
+    return RemoteConfigJSON::asList(json, path, &Course::Lesson::decode);
 }
 
 } // namespace

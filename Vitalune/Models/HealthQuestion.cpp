@@ -32,11 +32,7 @@ LocalizedString asLocalizedString(const nlohmann::json& json, const std::string&
 
 std::vector<LocalizedString> asLocalizedStrings(const nlohmann::json& json,
                                                 const std::string& path) {
-    if (!json.is_array()) throw RemoteConfigDecodingError(path, "expected a list");
-    std::vector<LocalizedString> list;
-    for (std::size_t i = 0; i < json.size(); ++i)
-        list.push_back(asLocalizedString(json[i], path + "[" + std::to_string(i) + "]"));
-    return list;
+    return RemoteConfigJSON::asList(json, path, asLocalizedString);
 }
 
 } // namespace

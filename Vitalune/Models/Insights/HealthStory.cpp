@@ -8,11 +8,7 @@ using namespace RemoteConfigJSON;
 
 std::vector<HealthStory::Slide> healthStorySlides(const nlohmann::json& json,
                                                   const std::string& path) {
-    if (!json.is_array()) throw RemoteConfigDecodingError(path, "expected a list of slides");
-    std::vector<HealthStory::Slide> slides;
-    for (std::size_t i = 0; i < json.size(); ++i)
-        slides.push_back(HealthStory::Slide::decode(json[i], path + "[" + std::to_string(i) + "]"));
-    return slides;
+    return RemoteConfigJSON::asList(json, path, &HealthStory::Slide::decode, "a list of slides");
 }
 
 } // namespace

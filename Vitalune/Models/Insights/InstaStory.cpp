@@ -41,11 +41,7 @@ InstaStory::Item::Slide decodeSlide(const nlohmann::json& json, const std::strin
 
 std::vector<InstaStory::Item::Slide> itemSlides(const nlohmann::json& json,
                                                 const std::string& path) {
-    if (!json.is_array()) throw RemoteConfigDecodingError(path, "expected a list of slides");
-    std::vector<InstaStory::Item::Slide> slides;
-    for (std::size_t i = 0; i < json.size(); ++i)
-        slides.push_back(decodeSlide(json[i], path + "[" + std::to_string(i) + "]"));
-    return slides;
+    return RemoteConfigJSON::asList(json, path, decodeSlide, "a list of slides");
 }
 
 struct NamedColor {

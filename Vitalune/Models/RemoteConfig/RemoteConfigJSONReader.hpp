@@ -65,13 +65,21 @@ inline std::int64_t asInt64(const nlohmann::json& json, const std::string& path)
     throw RemoteConfigDecodingError(path, "expected a whole number");
 }
 
-inline std::vector<std::string> asStringList(const nlohmann::json& json, const std::string& path) {
-    if (!json.is_array()) throw RemoteConfigDecodingError(path, "expected a list of texts");
-    std::vector<std::string> list;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        list.push_back(asString(json[i], path + "[" + std::to_string(i) + "]"));
-    }
+// A list read element by element through `read(json, path)`; an element's path is "path[i]". Any
+// other value fails with "expected " + `what`.
+template <class Read>
+auto asList(const nlohmann::json& json, const std::string& path, Read read,
+            const char* what = "a list") -> std::vector<decltype(read(json, path))> {
+    if (!json.is_array()) throw RemoteConfigDecodingError(path, std::string("expected ") + what);
+    std::vector<decltype(read(json, path))> list;
+    list.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i)
+        list.push_back(read(json[i], path + "[" + std::to_string(i) + "]"));
     return list;
+}
+
+inline std::vector<std::string> asStringList(const nlohmann::json& json, const std::string& path) {
+    return asList(json, path, asString, "a list of texts");
 }
 
 // The member under `key`, or nullptr when it is absent or null.

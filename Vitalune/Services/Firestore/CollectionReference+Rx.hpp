@@ -1,5 +1,8 @@
 #pragma once
-// The reactive form of a collection reference's writes: rx(collection).addDocument(data).
+// The reactive form of a collection reference: its reads as a query's (Query+Rx.hpp) and
+// rx(collection).addDocument(data).
+
+#include "Vitalune/Services/Firestore/Query+Rx.hpp"
 
 #include "Backend/Firestore.hpp"
 #include "Rx/Observable.hpp"
@@ -8,10 +11,10 @@
 
 #include <memory>
 
-class ReactiveCollectionReference {
+class ReactiveCollectionReference : public ReactiveQuery {
 public:
     explicit ReactiveCollectionReference(Backend::CollectionReference base)
-        : base_(std::move(base)) {}
+        : ReactiveQuery(base), base_(std::move(base)) {}
 
     // A cold stream: each subscription adds one document with a generated id and `data` (a
     // JSON object), then delivers the new document's reference and completes once the database

@@ -1,5 +1,7 @@
 #include "Vitalune/Services/Firestore/DocumentReference+Rx.hpp"
 
+#include "Vitalune/Services/Firestore/Firestore+RxStreams.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -13,18 +15,9 @@ namespace {
 using Write = std::function<void(const DocumentReference&, Backend::WriteCompletion)>;
 
 Rx::Observable<std::monostate> writeStream(DocumentReference base, Write write) {
-    return Rx::Observable<std::monostate>::create(
-        [base = std::move(base), write = std::move(write)](
-            const Rx::AnyObserver<std::monostate>& observer) {
-            write(base, [observer](std::exception_ptr error) {
-                if (error) {
-                    observer.onError(error);
-                    return;
-                }
-                observer.onNext(std::monostate{});
-                observer.onCompleted();
-            });
-            return Rx::Disposable();
+    return FirestoreRx::completionStream(
+        [base = std::move(base), write = std::move(write)](Backend::WriteCompletion completion) {
+            write(base, std::move(completion));
         });
 }
 
@@ -90,18 +83,8 @@ Rx::Observable<DocumentSnapshot> ReactiveDocumentReference::listen() const { ret
 
 Rx::Observable<DocumentSnapshot>
 ReactiveDocumentReference::listen(bool includeMetadataChanges) const {
-    return Rx::Observable<DocumentSnapshot>::create(
-        [base = base_, includeMetadataChanges](const Rx::AnyObserver<DocumentSnapshot>& observer) {
-            auto registration = std::make_shared<Backend::ListenerRegistration>(
-                base.addSnapshotListener(includeMetadataChanges,
-                                         [observer](std::optional<DocumentSnapshot> snapshot,
-                                                    std::exception_ptr error) {
-                                             if (error) {
-                                                 observer.onError(error);
-                                                 return;
-                                             }
-                                             if (snapshot) observer.onNext(*snapshot);
-                                         }));
-            return Rx::Disposable([registration] { registration->remove(); });
+    return FirestoreRx::listenerStream<DocumentSnapshot>(
+        [base = base_, includeMetadataChanges](FirestoreRx::SnapshotListener<DocumentSnapshot> listener) {
+            return base.addSnapshotListener(includeMetadataChanges, std::move(listener));
         });
 }

@@ -1,14 +1,20 @@
 #include "Vitalune/Services/Firestore/Query+Rx.hpp"
 
+#include "Vitalune/Services/Firestore/Firestore+RxStreams.hpp"
+
 #include <algorithm>
 
 using Backend::DocumentSnapshot;
 using Backend::QuerySnapshot;
 
 Rx::Observable<QuerySnapshot> ReactiveQuery::getDocuments() const {
+    return getDocuments(Backend::FirestoreSource::defaultSource);
+}
+
+Rx::Observable<QuerySnapshot> ReactiveQuery::getDocuments(Backend::FirestoreSource source) const {
     return Rx::Observable<QuerySnapshot>::create(
-        [base = base_](const Rx::AnyObserver<QuerySnapshot>& observer) {
-            base.getDocuments(
+        [base = base_, source](const Rx::AnyObserver<QuerySnapshot>& observer) {
+            base.getDocuments(source,
                 [observer](std::optional<QuerySnapshot> snapshot, std::exception_ptr error) {
                     if (error) {
                         observer.onError(error);
@@ -31,4 +37,13 @@ Rx::Observable<DocumentSnapshot> ReactiveQuery::getFirstDocument() const {
                 Backend::FirestoreError(Backend::FirestoreError::Code::notFound, "")));
         return Rx::Observable<DocumentSnapshot>::just(*first);
     });
+}
+
+Rx::Observable<QuerySnapshot> ReactiveQuery::listen() const { return listen(false); }
+
+Rx::Observable<QuerySnapshot> ReactiveQuery::listen(bool includeMetadataChanges) const {
+    return FirestoreRx::listenerStream<QuerySnapshot>(
+        [base = base_, includeMetadataChanges](FirestoreRx::SnapshotListener<QuerySnapshot> listener) {
+            return base.addSnapshotListener(includeMetadataChanges, std::move(listener));
+        });
 }

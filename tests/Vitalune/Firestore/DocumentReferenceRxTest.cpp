@@ -4,6 +4,8 @@
 
 #include "Vitalune/Services/Firestore/DocumentReference+Rx.hpp"
 
+#include "FirestoreTestSupport.hpp"
+
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 
@@ -54,16 +56,6 @@ protected:
     }
 };
 
-int codeOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const FirestoreError& e) {
-        return static_cast<int>(e.code());
-    } catch (...) {
-        return -1;
-    }
-}
-
 TEST_F(DocumentReferenceRxTest, WritesAreLazyAndGiveOneElementThenComplete) {
     const auto document = Firestore::firestore()->document("users/u1");
     const auto set = rx(document).setData(Json{{"name", "Ada"}, {"age", 36}});
@@ -97,7 +89,7 @@ TEST_F(DocumentReferenceRxTest, FailedWritesEmitTheErrorAndChangeNothing) {
     const auto db = Firestore::firestore();
     const auto document = db->document("users/u2");
     auto events = record(rx(document).updateData(Json{{"age", 1}}));
-    EXPECT_EQ(codeOf(events.error), 5) << "no document to update";
+    EXPECT_EQ(firestoreCode(events.error), 5) << "no document to update";
     EXPECT_EQ(events.elements, 0);
     EXPECT_FALSE(stored(document));
 
@@ -120,7 +112,7 @@ TEST_F(DocumentReferenceRxTest, ReadingAMissingDocumentFailsWithCodeFive) {
                                                          [&](std::exception_ptr e) { error = e; });
         run();
         EXPECT_EQ(elements, 0);
-        EXPECT_EQ(codeOf(error), 5);
+        EXPECT_EQ(firestoreCode(error), 5);
     }
     ASSERT_EQ(record(rx(document).setData(Json{{"age", 4}})).elements, 1);
     std::vector<Json> read;
@@ -177,7 +169,7 @@ TEST_F(DocumentReferenceRxTest, ListenerPassesMetadataOnlyWhenAskedAndEndsOnErro
     db->simulateListenerError("users/u5", std::make_exception_ptr(FirestoreError(
                                               FirestoreError::Code::unavailable, "gone")));
     run();
-    EXPECT_EQ(codeOf(error), 14);
+    EXPECT_EQ(firestoreCode(error), 14);
     EXPECT_FALSE(completed);
     EXPECT_EQ(db->activeListenerCount(), 0u) << "both registrations end with the error";
     a.dispose();

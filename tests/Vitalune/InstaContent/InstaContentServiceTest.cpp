@@ -21,6 +21,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -224,6 +225,38 @@ TEST_F(InstaContentServiceTest, VideoReportsGrowOneListThatReplaysItsLatest) {
         .subscribe([&](const std::vector<Foundation::URL>& list) { lists.push_back(list); })
         .disposed(bag);
     EXPECT_EQ(lists, (std::vector<std::vector<Foundation::URL>>{{u1, u2, u1}}));
+}
+
+TEST_F(InstaContentServiceTest, VideoReportsFromTwoQueuesAreTakenOneAtATimeInTheirOrder) {
+    make({});
+    constexpr int perThread = 200;
+    const auto url = [](char thread, int i) {
+        return *Foundation::URL::make("https://cdn.test/" + std::string(1, thread) +
+                                      std::to_string(i) + ".mp4");
+    };
+    const auto report = [&](char thread) {
+        for (int i = 0; i < perThread; ++i) content->downloadService->completionHandler(url(thread, i));
+    };
+    std::thread cache(report, 'c');
+    std::thread download(report, 'd');
+    cache.join();
+    download.join();
+    Foundation::RunLoop::main().runUntilIdle();
+
+    std::vector<Foundation::URL> latest;
+    Rx::DisposeBag bag;
+    content->videoPrefetchedSubject.asObservable()
+        .subscribe([&](const std::vector<Foundation::URL>& list) { latest = list; })
+        .disposed(bag);
+    ASSERT_EQ(latest.size(), 2u * perThread) << "no report is lost";
+    for (const char thread : {'c', 'd'}) {
+        std::vector<Foundation::URL> own;
+        for (const auto& u : latest)
+            if (u.absoluteString().find(std::string("cdn.test/") + thread) != std::string::npos)
+                own.push_back(u);
+        ASSERT_EQ(own.size(), static_cast<std::size_t>(perThread));
+        for (int i = 0; i < perThread; ++i) EXPECT_EQ(own[i], url(thread, i)) << thread << i;
+    }
 }
 
 TEST_F(InstaContentServiceTest, CoursesKeepTheShownOnesInOrderAndArriveOnTheMainQueue) {

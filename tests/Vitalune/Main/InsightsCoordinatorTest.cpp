@@ -11,6 +11,10 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsCoordinator.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
+#include "Foundation/NotificationCenter.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UIScreen.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -121,6 +125,56 @@ TEST(InsightsCoordinatorTest, EachTestsClosingResumesTheExplorerOnceAndNoSwitchM
     insights->viewModel->storyClosed.onNext({});
     MainApp::settle();
     EXPECT_EQ(MainApp::events("Review_shown"), reviews);
+}
+
+TEST(InsightsCoordinatorTest, GoingToTheBackgroundPutsTheTabBarBackAtTheBottom) {
+    const MainApp app(withoutStartupMeasurement());
+    app.tap(MainTabBarType::insights);
+    MainApp::settle();
+    const auto bar = app.main()->tabBarViewController->tabBar();
+    ASSERT_TRUE(bar);
+    const auto resting = bar->frame();
+    const auto screenHeight = UIScreen::mainScreen()->bounds().size.height;
+    ASSERT_DOUBLE_EQ(resting.maxY(), screenHeight);
+    // A screen that slid the bar away (the community feed does) left it off the screen.
+    auto moved = resting;
+    moved.origin.y = screenHeight + 20;
+    bar->setFrame(moved);
+    Foundation::NotificationCenter::defaultCenter()->post(
+        UIApplicationLifecycle::didEnterBackgroundNotification, nullptr);
+    Launch::advance(0.3);
+    MainApp::settle();
+    EXPECT_DOUBLE_EQ(bar->frame().origin.y, screenHeight - resting.size.height);
+    EXPECT_DOUBLE_EQ(bar->frame().origin.x, resting.origin.x);
+    EXPECT_DOUBLE_EQ(bar->frame().size.width, resting.size.width);
+}
+
+TEST(InsightsCoordinatorTest, ComingBackWithTheSavedChipOnShowsTheFavouritesAtOnce) {
+    const MainApp app(withoutStartupMeasurement());
+    app.tap(MainTabBarType::insights);
+    const auto insights = insightsOf(app);
+    ASSERT_TRUE(insights);
+    InstaTag saved;
+    saved.id = InstaTag::favoritesId;
+    insights->viewModel->selectTag(saved);
+    Launch::advance(0.3);
+    MainApp::settle();
+    ASSERT_TRUE(insights->viewModel->isFavoritesTabActive());
+
+    using State = InsightsViewModel::ContentState;
+    std::vector<State> states;
+    Rx::DisposeBag bag;
+    insights->viewModel->contentSubject.asObservable()
+        .subscribe([&](const State& state) { states.push_back(state); })
+        .disposed(bag);
+    states.clear();
+    app.tap(MainTabBarType::feed);
+    MainApp::settle();
+    app.tap(MainTabBarType::insights);
+    MainApp::settle();
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.front(), State::tag(insights->viewModel->instaContentService->favoriteStories()))
+        << "the favourites at once, with no loading placeholder before them";
 }
 
 } // namespace

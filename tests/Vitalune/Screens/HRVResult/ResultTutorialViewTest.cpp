@@ -52,18 +52,10 @@ const Phone devices[] = {{"notch", UIDeviceProfile::iPhone13Pro(), 60, 30},
 
 class ResultTutorialViewTest : public ToolkitViewTest {
 protected:
-    // A new process on a phone of `profile` with its screen-sized window (the views read the
-    // device when they are built).
+    // A new process on a phone of `profile` with its screen-sized window, black as the tutorial's.
     void use(const UIDeviceProfile& profile) {
-        window.reset();
-        Foundation::ProcessOptions options;
-        options.machineIdentifier = profile.machineIdentifier;
-        Foundation::Process::launch(options);
-        Foundation::Console::shared().setEcho(false);
-        UIDevice::current()->setProfile(profile);
-        window = std::make_shared<UIWindow>(CGRect{{0, 0}, profile.screenSize});
+        relaunchOn(profile);
         window->setBackgroundColor(UIColor::blackColor());
-        window->makeKeyAndVisible();
     }
     // Fills the window with `view`, lays it out and draws it.
     template <class V> std::shared_ptr<V> fill(const std::shared_ptr<V>& view) {

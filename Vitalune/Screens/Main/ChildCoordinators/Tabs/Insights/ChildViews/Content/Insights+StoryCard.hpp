@@ -5,11 +5,13 @@
 
 #include "Vitalune/Models/Insights/InstaStory.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
+#include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 
 #include "Rx/DisposeBag.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UICollectionView.hpp"
+#include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIScrollView.hpp"
@@ -88,6 +90,12 @@ std::shared_ptr<UICollectionViewCell> storyCard(UICollectionView& view, const In
                                                 const std::vector<InstaStory>* stories);
 // A card leaving the screen lowers its running image download to low.
 void lowerImagePriority(UICollectionViewCell& cell);
+// A list of story cards of type Cell on `layout`, fed and told by `source`: clear, without
+// scroll indicators or inset adjustment, locked to one direction at a time.
+template <class Cell, class Source>
+std::shared_ptr<OneTouchCollectionView>
+storyCardList(std::shared_ptr<UICollectionViewFlowLayout> layout, bool alwaysBounceVertical,
+              const std::shared_ptr<Source>& source);
 
 } // namespace InsightsView
 
@@ -102,4 +110,22 @@ InsightsView::storyCard(UICollectionView& view, const IndexPath& indexPath,
     const auto i = static_cast<std::size_t>(indexPath.item);
     if (i < stories->size()) cell->configure((*stories)[i]);
     return cell;
+}
+
+template <class Cell, class Source>
+std::shared_ptr<OneTouchCollectionView>
+InsightsView::storyCardList(std::shared_ptr<UICollectionViewFlowLayout> layout,
+                            bool alwaysBounceVertical, const std::shared_ptr<Source>& source) {
+    auto list = std::make_shared<OneTouchCollectionView>(CGRect::zero(), std::move(layout));
+    list->setContentInset({0, 0, 0, 0});
+    list->setAlwaysBounceVertical(alwaysBounceVertical);
+    list->setBackgroundColor(UIColor::clearColor());
+    list->setShowsHorizontalScrollIndicator(false);
+    list->setShowsVerticalScrollIndicator(false);
+    list->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    list->setDirectionalLockEnabled(true);
+    registerCell<Cell>(*list);
+    list->setDataSource(source);
+    list->setDelegate(source);
+    return list;
 }

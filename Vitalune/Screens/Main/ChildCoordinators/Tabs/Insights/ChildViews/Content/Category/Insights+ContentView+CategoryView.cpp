@@ -65,18 +65,7 @@ const std::shared_ptr<OneTouchCollectionView>& CategoryView::ItemView::collectio
     layout->setItemSize({160, 200});
     layout->setMinimumLineSpacing(8);
     layout->setSectionInset({0, 16, 0, 16});
-    collectionView_ = std::make_shared<OneTouchCollectionView>(CGRect::zero(), layout);
-    collectionView_->setContentInset({0, 0, 0, 0});
-    collectionView_->setAlwaysBounceVertical(false);
-    collectionView_->setBackgroundColor(UIColor::clearColor());
-    collectionView_->setShowsHorizontalScrollIndicator(false);
-    collectionView_->setShowsVerticalScrollIndicator(false);
-    collectionView_->setContentInsetAdjustmentBehavior(
-        UIScrollViewContentInsetAdjustmentBehavior::never);
-    collectionView_->setDirectionalLockEnabled(true);
-    registerCell<Cell>(*collectionView_);
-    collectionView_->setDataSource(source_);
-    collectionView_->setDelegate(source_);
+    collectionView_ = storyCardList<Cell>(std::move(layout), false, source_);
     return collectionView_;
 }
 

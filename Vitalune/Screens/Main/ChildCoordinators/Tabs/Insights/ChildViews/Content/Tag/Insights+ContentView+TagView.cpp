@@ -108,18 +108,7 @@ const std::shared_ptr<OneTouchCollectionView>& TagView::collectionView() {
     layout->setScrollDirection(UICollectionViewScrollDirection::vertical);
     layout->setSectionInset({16, 16, Device::hasNotch() ? 95.0 : 75.0, 15});
     layout->setMinimumLineSpacing(9);
-    collectionView_ = std::make_shared<OneTouchCollectionView>(CGRect::zero(), layout);
-    collectionView_->setContentInset({0, 0, 0, 0});
-    collectionView_->setAlwaysBounceVertical(true);
-    collectionView_->setBackgroundColor(UIColor::clearColor());
-    collectionView_->setShowsHorizontalScrollIndicator(false);
-    collectionView_->setShowsVerticalScrollIndicator(false);
-    collectionView_->setContentInsetAdjustmentBehavior(
-        UIScrollViewContentInsetAdjustmentBehavior::never);
-    collectionView_->setDirectionalLockEnabled(true);
-    registerCell<Cell>(*collectionView_);
-    collectionView_->setDataSource(source_);
-    collectionView_->setDelegate(source_);
+    collectionView_ = storyCardList<Cell>(std::move(layout), true, source_);
     return collectionView_;
 }
 
