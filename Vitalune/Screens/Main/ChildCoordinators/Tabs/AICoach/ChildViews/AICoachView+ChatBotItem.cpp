@@ -6,6 +6,8 @@
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIImage.hpp"
+#include "UIKit/UIMenuController.hpp"
+#include "UIKit/UIPasteboard.hpp"
 
 namespace AICoachView {
 
@@ -39,7 +41,7 @@ void ChatBotItem::setup() {
     tap(button)
         .subscribe([weak](const std::monostate&) {
             const auto self = weak.lock();
-            if (self && !self->isMenuVisible()) self->tapped.onNext({});
+            if (self && !UIMenuController::shared()->isMenuVisible()) self->tapped.onNext({});
         })
         .disposed(disposeBag);
     gestureEvents(longPress)
@@ -51,16 +53,29 @@ void ChatBotItem::setup() {
 }
 
 void ChatBotItem::offerCopy() {
+    (void)becomeFirstResponder();
     copyText_ = titleLabel->text();
+    UIMenuController::shared()->showMenu(std::static_pointer_cast<UIView>(shared_from_this()),
+                                         titleLabel->frame());
+}
+
+bool ChatBotItem::canPerformAction(UIEditAction action) {
     titleLabel->setBackgroundColor(color("#007AFF").withAlphaComponent(0.2));
+    return action == UIEditAction::copy;
+}
+
+void ChatBotItem::performEditAction(UIEditAction action) {
+    if (action == UIEditAction::copy) copy();
 }
 
 void ChatBotItem::copy() {
+    UIPasteboard::general()->setString(copyText_);
     titleLabel->setBackgroundColor(UIColor::clearColor());
     copyText_.reset();
 }
 
 void ChatBotItem::hideMenu() {
+    UIMenuController::shared()->hideMenu();
     titleLabel->setBackgroundColor(UIColor::clearColor());
     copyText_.reset();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The coach's answer in the chat: the avatar (frame 70 of the thinking animation) and the answer
-// beside it, without a bubble. A 0.75-s press selects the whole answer for copying. Made with
-// make<ChatBotItem>(item); main queue only.
+// beside it, without a bubble. A 0.75-s press makes the bubble first responder and shows the
+// shared edit menu over the answer with Copy alone; Copy puts the whole answer on the general
+// pasteboard. Taps are not passed on while the menu shows. Made with make<ChatBotItem>(item);
+// main queue only.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+ChatItem.hpp"
 
@@ -26,12 +28,17 @@ public:
     // The answer offered for copying; none while nothing is offered.
     [[nodiscard]] const std::optional<std::string>& copyText() const { return copyText_; }
 
-    // Offers the answer: tints it as selected and keeps it for copying.
+    // Becomes first responder, keeps the answer for copying and shows the edit menu over it.
     void offerCopy();
-    // Puts the offered answer on the general pasteboard and ends the offer.
+    // Puts the kept answer on the general pasteboard (none: clears its string) and ends the
+    // offer.
     void copy();
     void hideMenu() override;
-    [[nodiscard]] bool isMenuVisible() const { return copyText_.has_value(); }
+
+    [[nodiscard]] bool canBecomeFirstResponder() const override { return true; }
+    // Each call tints the answer as selected; only Copy is answered true.
+    [[nodiscard]] bool canPerformAction(UIEditAction action) override;
+    void performEditAction(UIEditAction action) override;
 
 protected:
     void setupViews() override;

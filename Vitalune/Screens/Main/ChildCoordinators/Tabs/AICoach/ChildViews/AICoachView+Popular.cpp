@@ -40,6 +40,8 @@ void PopularView::setup() {
         make.top().equalTo(titleLabel->bottomAnchor()).offset(10);
         make.left().right().equalToSuperview();
         make.width().equalTo(widthAnchor());
+        // Without chips the column holds nothing to size it by.
+        make.height().equalTo(0).priority(250);
     });
     makeConstraints([this](ConstraintMaker& make) {
         make.bottom().equalTo(stackView->bottomAnchor()).offset(16);
