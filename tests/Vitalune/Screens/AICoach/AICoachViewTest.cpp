@@ -17,6 +17,7 @@
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UIMenuController.hpp"
 #include "UIKit/UIPasteboard.hpp"
 #include "UIKit/UITextInput.hpp"
@@ -185,6 +186,33 @@ TEST_F(AICoachViewTest, ReloadRebuildsTheBubblesAndPlacesTheHeaderAndTheColumn) 
     EXPECT_FALSE(root->headerView->isHidden());
     scroll->setContentOffset({0, 40});
     EXPECT_TRUE(root->headerView->isHidden());
+}
+
+TEST_F(AICoachViewTest, TheKeyboardLiftsTheBarAndTheContentFromTheOffsetSavedFirst) {
+    std::vector<AICoachChatItem> lines;
+    for (int i = 0; i < 30; ++i)
+        lines.push_back({{1.0 + i}, i % 2 ? Sender::bot : Sender::user, "line " + std::to_string(i)});
+    root->reload(lines);
+    settle();
+    root->scrollView->setContentOffset({0, 200});
+    const auto bar = root->sendMessageView;
+    const auto barBottom = [&] { return bar->convert(bar->bounds(), window.get()).maxY(); };
+    EXPECT_DOUBLE_EQ(barBottom(), 844 - 85);
+    UIInput::type(field(), "a");
+    settle();
+    ASSERT_TRUE(AICoachView::RootView::savedContentOffset());
+    EXPECT_DOUBLE_EQ(AICoachView::RootView::savedContentOffset()->y, 200);
+    EXPECT_DOUBLE_EQ(barBottom(), 844 - UIKeyboard::height);
+    EXPECT_DOUBLE_EQ(root->scrollView->contentOffset().y, 200 + UIKeyboard::height - 85);
+    EXPECT_DOUBLE_EQ(bar->frame().size.height, root->sendMessageView->textInputBar()->frame().size.height + 16);
+
+    (void)endEditing(*root, true);
+    Foundation::RunLoop::main().advance(0.005);
+    EXPECT_DOUBLE_EQ(root->scrollView->contentOffset().y, 200 + UIKeyboard::height - 85);
+    settle();
+    EXPECT_DOUBLE_EQ(root->scrollView->contentOffset().y, 200);
+    EXPECT_DOUBLE_EQ(barBottom(), 844 - 85);
+    EXPECT_FALSE(AICoachView::RootView::savedContentOffset());
 }
 
 TEST_F(AICoachViewTest, ALongPressOffersCopyAloneAndCopiesTheWholeAnswer) {
