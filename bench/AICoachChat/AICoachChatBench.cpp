@@ -1,7 +1,7 @@
 // The coach chat's two heavy paths. One answer arriving into a 500-line chat: the view rebuilds
-// every bubble, lays the screen out and draws it (the chat view alone, on the default phone, at
-// scale 1). And the history loaded at the service's creation from a store of 5,000 lines: read,
-// sorted by date and published.
+// every bubble and lays the screen out (the chat view alone, on the default phone). And the
+// history loaded at the service's creation from a store of 5,000 lines: read, sorted by date and
+// published.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachView+RootView.hpp"
 #include "Vitalune/Services/AICoach/AICoachService.hpp"
@@ -17,7 +17,6 @@
 #include "ObjectStore/Database.hpp"
 #include "ObjectStore/Transaction.hpp"
 #include "UIKit/ConstraintMaker.hpp"
-#include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <benchmark/benchmark.h>
@@ -66,9 +65,12 @@ void BM_AnswerIntoFiveHundredLines(benchmark::State& state) {
         before.push_back({{2000}, Sender::thinking, ""});
         auto after = conversation(501);
         view->reload(before);
+        // TODO: draw the frame too once the layer renderer no longer needs a bitmap as tall as
+        // the whole column (41,800 points here, past the bitmap limit).
         for (auto _ : state) {
             view->reload(after);
-            benchmark::DoNotOptimize(UIViewRendering::image(*window, 1));
+            window->layoutIfNeeded();
+            benchmark::DoNotOptimize(view->scrollView->contentOffset());
             state.PauseTiming();
             view->reload(before);
             state.ResumeTiming();
