@@ -1,7 +1,7 @@
 // The coach chat's two heavy paths. One answer arriving into a 500-line chat: the view rebuilds
-// every bubble and lays the screen out (the chat view alone, on the default phone). And the
-// history loaded at the service's creation from a store of 5,000 lines: read, sorted by date and
-// published.
+// every bubble, lays the screen out and draws the window's next frame (the chat view alone, on
+// the default phone, at 3x). And the history loaded at the service's creation from a store of
+// 5,000 lines: read, sorted by date and published.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachView+RootView.hpp"
 #include "Vitalune/Services/AICoach/AICoachService.hpp"
@@ -16,7 +16,9 @@
 #include "Foundation/RunLoop.hpp"
 #include "ObjectStore/Database.hpp"
 #include "ObjectStore/Transaction.hpp"
+#include "QuartzCore/CAFrameRenderer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <benchmark/benchmark.h>
@@ -65,12 +67,13 @@ void BM_AnswerIntoFiveHundredLines(benchmark::State& state) {
         before.push_back({{2000}, Sender::thinking, ""});
         auto after = conversation(501);
         view->reload(before);
-        // TODO: draw the frame too once the layer renderer no longer needs a bitmap as tall as
-        // the whole column (41,800 points here, past the bitmap limit).
+        // The window's frames as the screen shows them (at the phone's 3x), the first one out of
+        // the count.
+        CAFrameRenderer frames(3);
+        UIViewRendering::renderFrame(*window, frames);
         for (auto _ : state) {
             view->reload(after);
-            window->layoutIfNeeded();
-            benchmark::DoNotOptimize(view->scrollView->contentOffset());
+            benchmark::DoNotOptimize(UIViewRendering::renderFrame(*window, frames));
             state.PauseTiming();
             view->reload(before);
             state.ResumeTiming();
