@@ -23,6 +23,22 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
+std::string prefixCharacters(std::string_view text, std::size_t count) {
+    const auto units = detail::unicode(text);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || units.isEmpty()) return std::string(text);
+    breaks->setText(units);
+    std::int32_t end = breaks->first();
+    for (std::size_t taken = 0; taken < count; ++taken) {
+        const auto next = breaks->next();
+        if (next == icu::BreakIterator::DONE) return std::string(text);
+        end = next;
+    }
+    return detail::utf8(units.tempSubString(0, end));
+}
+
 std::string lowercased(std::string_view text) {
     auto units = detail::unicode(text);
     return detail::utf8(units.toLower(icu::Locale::getRoot()));

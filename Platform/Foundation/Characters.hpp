@@ -11,6 +11,8 @@
 namespace Foundation {
 
 [[nodiscard]] std::size_t characterCount(std::string_view text);
+// The first `count` characters of the text (all of it when it has no more).
+[[nodiscard]] std::string prefixCharacters(std::string_view text, std::size_t count);
 [[nodiscard]] std::string lowercased(std::string_view text);
 [[nodiscard]] std::string uppercased(std::string_view text);
 // Each word's first letter upper-cased and its other letters lower-cased; words are separated by

@@ -9,6 +9,10 @@
 // measured by the transport on the wall clock, also in simulated mode. In simulated mode the
 // background queue runs on the driving thread, so a transfer blocks that thread (runUntilIdle()
 // and friends) for as long as it takes; fine for a server on 127.0.0.1.
+//
+// A client made with `waitsForConnectivity` does not fail a request made while the network
+// monitor reports no path: it waits on the clock for a satisfied path and then sends it. The wait
+// counts toward the request's time-out; a wait that uses it up ends in TimedOutError, unsent.
 
 #include "Foundation/DispatchQueue.hpp"
 #include "Network/Request.hpp"
@@ -25,10 +29,16 @@ namespace Network {
 
 class HTTPClient {
 public:
+    struct Configuration {
+        // Wait while NetworkMonitor::shared() reports no path, instead of trying at once.
+        bool waitsForConnectivity = false;
+    };
+
     // A client with a background queue of its own.
     HTTPClient();
     // A client whose transfers run on `queue`.
     explicit HTTPClient(Foundation::DispatchQueue queue);
+    HTTPClient(Foundation::DispatchQueue queue, Configuration configuration);
     HTTPClient(const HTTPClient&) = delete;
     HTTPClient& operator=(const HTTPClient&) = delete;
 
@@ -66,6 +76,7 @@ public:
 
 private:
     Foundation::DispatchQueue queue_;
+    Configuration configuration_;
 };
 
 } // namespace Network

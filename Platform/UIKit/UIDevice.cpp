@@ -24,6 +24,35 @@ UIDeviceProfile UIDeviceProfile::iPhoneSE2() {
     return profile;
 }
 
+UIDeviceProfile UIDeviceProfile::iPhone13() {
+    UIDeviceProfile profile;
+    profile.machineIdentifier = "iPhone14,5";
+    return profile;
+}
+
+UIDeviceProfile UIDeviceProfile::iPhoneSE1() {
+    UIDeviceProfile profile;
+    profile.machineIdentifier = "iPhone8,4";
+    profile.screenSize = {320, 568};
+    profile.scale = 2;
+    profile.safeAreaInsets = {20, 0, 0, 0};
+    return profile;
+}
+
+UIDeviceProfile UIDeviceProfile::iPhone8() {
+    auto profile = iPhoneSE2();
+    profile.machineIdentifier = "iPhone10,1";
+    return profile;
+}
+
+UIDeviceProfile UIDeviceProfile::iPhone15() {
+    UIDeviceProfile profile;
+    profile.machineIdentifier = "iPhone15,4";
+    profile.screenSize = {393, 852};
+    profile.safeAreaInsets = {59, 0, 34, 0};
+    return profile;
+}
+
 UIDeviceProfile UIDeviceProfile::iPad9() {
     UIDeviceProfile profile;
     profile.model = "iPad";

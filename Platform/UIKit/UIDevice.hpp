@@ -55,6 +55,14 @@ struct UIDeviceProfile {
     [[nodiscard]] static UIDeviceProfile iPhoneSE2();
     // A 10.2-inch tablet: 810 × 1080 at 2×.
     [[nodiscard]] static UIDeviceProfile iPad9();
+    // A 6.1-inch phone with a notch: 390 × 844 at 3×.
+    [[nodiscard]] static UIDeviceProfile iPhone13();
+    // A 4-inch phone with a home button: 320 × 568 at 2×.
+    [[nodiscard]] static UIDeviceProfile iPhoneSE1();
+    // A 4.7-inch phone with a home button: 375 × 667 at 2×.
+    [[nodiscard]] static UIDeviceProfile iPhone8();
+    // A 6.1-inch phone with an island: 393 × 852 at 3×.
+    [[nodiscard]] static UIDeviceProfile iPhone15();
 
     bool operator==(const UIDeviceProfile&) const = default;
 };

@@ -14,6 +14,9 @@ class UIEvent;
 // The touches of one phase of an event, in the order they were delivered.
 using UITouchSet = std::vector<std::shared_ptr<UITouch>>;
 
+// The commands of the system's edit menu.
+enum class UIEditAction { cut, copy, paste, select, selectAll, delete_ };
+
 class UIResponder : public std::enable_shared_from_this<UIResponder> {
 public:
     UIResponder() = default;
@@ -34,6 +37,15 @@ public:
     [[nodiscard]] bool isFirstResponder() const;
     // The current first responder of the process, if any.
     [[nodiscard]] static std::shared_ptr<UIResponder> currentFirstResponder();
+
+    // Whether the edit menu offers `action` for this responder (asked once per command each time
+    // the menu shows); none here.
+    [[nodiscard]] virtual bool canPerformAction(UIEditAction action) {
+        (void)action;
+        return false;
+    }
+    // Carries out a command chosen in the edit menu; nothing here.
+    virtual void performEditAction(UIEditAction action) { (void)action; }
 
     // Touch phases. The defaults pass the touches to the next responder.
     virtual void touchesBegan(const UITouchSet& touches, const UIEvent* event);

@@ -5,6 +5,7 @@
 
 #include "UIKit/UILayoutGuide.hpp"
 #include "UIKit/UIScreen.hpp"
+#include "UIKit/UIStackView.hpp"
 #include "UIKit/UIWindow.hpp"
 #include "UIKit/detail/LayoutEngine.hpp"
 #include "UIKit/detail/ViewAnimation.hpp"
@@ -447,8 +448,10 @@ void UIView::draw(const CGRect& rect) {
 void UIView::displayIfNeeded() {
     if (isHidden()) return;
     const CGSize size = bounds().size;
-    // Plain views and windows draw nothing of their own: no need to find out.
-    const bool plain = typeid(*this) == typeid(UIView) || typeid(*this) == typeid(UIWindow);
+    // Plain views, windows and stack views draw nothing of their own: no need to find out (a
+    // long column of a stack view would need a bitmap past the largest one there is).
+    const bool plain = typeid(*this) == typeid(UIView) || typeid(*this) == typeid(UIWindow) ||
+                       typeid(*this) == typeid(UIStackView);
     if (!displayedOnce_ && plain) displayedOnce_ = true;
     if (!displayedOnce_ && size.width > 0 && size.height > 0) {
         // The first display tells whether the view draws anything of its own.

@@ -43,6 +43,10 @@ const std::map<std::string, UIDeviceProfile (*)()>& deviceProfiles() {
         {"iPhone13Pro", &UIDeviceProfile::iPhone13Pro},
         {"iPhoneSE2", &UIDeviceProfile::iPhoneSE2},
         {"iPad9", &UIDeviceProfile::iPad9},
+        {"iPhone13", &UIDeviceProfile::iPhone13},
+        {"iPhoneSE1", &UIDeviceProfile::iPhoneSE1},
+        {"iPhone8", &UIDeviceProfile::iPhone8},
+        {"iPhone15", &UIDeviceProfile::iPhone15},
     };
     return profiles;
 }

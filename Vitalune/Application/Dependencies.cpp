@@ -36,8 +36,11 @@
 #include "SocialKits/SocialKits.hpp"
 #include "UIKit/UIDevice.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -108,6 +111,25 @@ std::optional<std::string> serverAddress() {
     const auto file = std::filesystem::path(Foundation::NSHomeDirectory()) / "server.json";
     if (!std::filesystem::exists(file)) return std::nullopt;
     return ServerSettings::loadAddress(file);
+}
+
+// The coach function's full address, a setting of this installation: $VITALUNE_COACH_URL, else
+// the "coachFunctionURL" of the server settings resource; none without either. The service
+// checks its form.
+std::optional<std::string> coachFunctionAddress() {
+    const auto environment = Foundation::ProcessInfo::processInfo().environment();
+    if (const auto found = environment.find("VITALUNE_COACH_URL"); found != environment.end())
+        return found->second;
+    try {
+        std::ifstream in(settingsResource("Server.json"));
+        const auto document = nlohmann::json::parse(in);
+        if (const auto found = document.find("coachFunctionURL");
+            found != document.end() && found->is_string())
+            return found->get<std::string>();
+    } catch (const std::exception& error) {
+        Console::shared().print(std::string("Settings Server.json not usable: ") + error.what());
+    }
+    return std::nullopt;
 }
 
 ServerSettings loadServerSettings() {
@@ -192,7 +214,7 @@ bool Dependencies::isNewOnboardingFlow() {
 void Dependencies::setupServices() {
     healthMonitorService = HealthMonitor::Service::make(userService, networkService, sessionService,
                                                         remoteConfigService);
-    aiCoachService = std::make_shared<AICoachService>(userService, remoteConfigService);
+    aiCoachService = AICoachService::make(userService, remoteConfigService, coachFunctionAddress());
 }
 
 void Dependencies::identifyUser() {

@@ -37,9 +37,6 @@ Rx::Observable<BaseCoordinator::Event> PlaceholderTabFlowCoordinator::start() {
     return Rx::Observable<Event>::just(Event{});
 }
 
-AICoachCoordinator::AICoachCoordinator(const std::shared_ptr<UINavigationController>& navigation,
-                                       std::shared_ptr<Dependencies> dependencies)
-    : PlaceholderTabFlowCoordinator(navigation, std::move(dependencies), "AI Coach") {}
 
 void ViewAllMeasurementsRow::setupViews() {
     setBackgroundColor(UIColor::whiteColor());

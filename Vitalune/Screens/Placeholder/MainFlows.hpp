@@ -1,6 +1,6 @@
 #pragma once
 // The main screen's flows by their own names, each for now a placeholder screen with the flow's
-// name: the AI coach tab (the root of its tab's navigation controller), the
+// name: the tab flows' base (each the root of its tab's navigation controller), the
 // camera-permission screen and the dashboard row the HealthKit tutorial copies. Their owners
 // replace them with the real flows; the names, the construction signatures and the subjects stay.
 // Main queue only.
@@ -41,12 +41,6 @@ protected:
 
 private:
     std::weak_ptr<UINavigationController> navigation_;
-};
-
-class AICoachCoordinator : public PlaceholderTabFlowCoordinator {
-public:
-    AICoachCoordinator(const std::shared_ptr<UINavigationController>& navigation,
-                       std::shared_ptr<Dependencies> dependencies);
 };
 
 // The dashboard's view-all-measurements row as the second HealthKit tutorial page copies it: the
