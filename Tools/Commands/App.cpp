@@ -240,7 +240,9 @@ const bool registered = registerCommand(
                         "pick \"TEXT\" [in SELECTOR] (drags a wheel to its row showing TEXT), "
                         "wait SECONDS (at most 86400), answer camera|notifications|tracking allow|deny, "
                         "provider apple|google token TEXT|no-token|bytes HEX...|cancel, "
-                        "screenshot FILE.png, print, rotate portrait|left|right (turns the device); "
+                        "screenshot FILE.png, film SECONDS DIR (the next step's first SECONDS as "
+                        "one PNG a display frame, 000.png first), print, "
+                        "rotate portrait|left|right (turns the device); "
                         "a SELECTOR is \"text\" or #id")
              ->type_name("FILE|-");
          app.add_option("--step", options->steps, "one step to run (after the script's; repeatable)")
