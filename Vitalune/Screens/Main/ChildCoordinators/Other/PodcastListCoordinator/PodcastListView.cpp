@@ -181,6 +181,7 @@ void PodcastListView::PodcastItemCell::configure() {
     titleLabel->setText(model.podcast.podcast_title.value_or(""));
     descriptionLabel->setText(model.podcast.podcast_description.value_or(""));
     minutesLabel->setText(model.podcast.podcast_duration_min.value_or("0") + " min");
+    infoButton->setAccessibilityIdentifier("podcast.info." + std::to_string(model.podcast.podcast_id));
 }
 
 void PodcastListView::PodcastItemCell::prepareForReuse() {
@@ -234,6 +235,7 @@ void PodcastListView::setupViews() {
     navBarView->setBackgroundColor(UIColor::clearColor());
     backgroundBarView->setBackgroundColor(UIColor::clearColor());
     backButton->setImage(UIImage::named("HRVResult/Detail/ico_close"));
+    backButton->setAccessibilityIdentifier("podcast.back");
     backButton->setTintColor(PanelText::namedColor("primary_black"));
     style(*navBarTitle, "primary_black", "SFProDisplay-Semibold", 15, 2);
     navBarTitle->setTextAlignment(NSTextAlignment::center);

@@ -111,6 +111,7 @@ void PodcastSourceView::setupViews() {
     containerView->layer()->setMaskedCorners(CACornerMask::layerMinXMinYCorner |
                                              CACornerMask::layerMaxXMinYCorner);
     closeButton->setImage(UIImage::named("NavigationItem/ico_close"));
+    closeButton->setAccessibilityIdentifier("sources.close");
     closeButton->setTintColor(UIColor::blackColor());
     divider->layer()->setCornerRadius(2.5);
     divider->setBackgroundColor(UIColor::make("#7F7F7F", 0.4).value_or(UIColor::grayColor()));
