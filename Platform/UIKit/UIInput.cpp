@@ -167,20 +167,30 @@ void UIInput::pan(const std::shared_ptr<UIView>& view, CGPoint from, CGPoint to,
     finger.lift();
 }
 
-void UIInput::swipe(const std::shared_ptr<UIView>& view, unsigned direction) {
+namespace {
+
+// The finger's way for a swipe in one direction of UISwipeGestureRecognizer::Direction.
+CGPoint swipeDelta(unsigned direction) {
     constexpr CGFloat distance = 120;
-    CGPoint delta;
-    if (direction & UISwipeGestureRecognizer::Direction::right)
-        delta.x = distance;
-    else if (direction & UISwipeGestureRecognizer::Direction::left)
-        delta.x = -distance;
-    else if (direction & UISwipeGestureRecognizer::Direction::up)
-        delta.y = -distance;
-    else if (direction & UISwipeGestureRecognizer::Direction::down)
-        delta.y = distance;
-    else
-        throw UIInputError("no swipe direction");
+    if (direction & UISwipeGestureRecognizer::Direction::right) return {distance, 0};
+    if (direction & UISwipeGestureRecognizer::Direction::left) return {-distance, 0};
+    if (direction & UISwipeGestureRecognizer::Direction::up) return {0, -distance};
+    if (direction & UISwipeGestureRecognizer::Direction::down) return {0, distance};
+    throw UIInputError("no swipe direction");
+}
+
+} // namespace
+
+void UIInput::swipe(const std::shared_ptr<UIView>& view, unsigned direction) {
+    const auto delta = swipeDelta(direction);
     auto finger = touchDown(view);
+    finger.drag(delta, 0.1, 4);
+    finger.lift();
+}
+
+void UIInput::swipe(const std::shared_ptr<UIWindow>& window, CGPoint point, unsigned direction) {
+    const auto delta = swipeDelta(direction);
+    auto finger = touchDown(window, point);
     finger.drag(delta, 0.1, 4);
     finger.lift();
 }

@@ -89,6 +89,8 @@ public:
     // A quick 120-point flick from the view's centre in one direction of
     // UISwipeGestureRecognizer::Direction (right, left, up or down).
     static void swipe(const std::shared_ptr<UIView>& view, unsigned direction);
+    // The same flick from a point of the window (in its coordinates), whatever lies there.
+    static void swipe(const std::shared_ptr<UIWindow>& window, CGPoint point, unsigned direction);
 
     using ScrollOptions = UIInputScrollOptions;
     // Drags the content of `scrollView` by `delta` (positive y moves the content offset down, as

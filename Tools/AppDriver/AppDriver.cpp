@@ -705,7 +705,15 @@ void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelec
                           : direction == AppStep::Direction::up    ? D::up
                                                                    : D::down;
     try {
-        UIInput::swipe(view, code);
+        // A text takes no touches itself: the finger lands on it and moves what lies under it.
+        const auto window = view->window();
+        if (!view->isUserInteractionEnabled() && window) {
+            const auto bounds = view->bounds();
+            UIInput::swipe(window, view->convert(CGPoint{bounds.midX(), bounds.midY()}, nullptr),
+                           code);
+        } else {
+            UIInput::swipe(view, code);
+        }
     } catch (const UIInputError& e) {
         throw AppStepError(e.what());
     }

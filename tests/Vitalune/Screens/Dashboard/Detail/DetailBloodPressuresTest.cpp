@@ -94,8 +94,13 @@ protected:
     std::shared_ptr<UIAlertController> alert() const {
         return std::dynamic_pointer_cast<UIAlertController>(controller->presentedViewController());
     }
+    // A 120-point flick from three quarters of the row's width, where it stays clear of the
+    // leftmost fifth that would expand the action.
     void swipe(unsigned direction) {
-        UIInput::swipe(cell(0)->containerView, direction);
+        const auto row = cell(0);
+        const CGPoint from{row->bounds().width() * 0.75, row->bounds().height() / 2};
+        const CGFloat dx = direction == UISwipeGestureRecognizer::Direction::left ? -120 : 120;
+        UIInput::pan(row, from, {from.x + dx, from.y}, 0.1, 4);
         advance(1);
         show();
     }
@@ -147,9 +152,9 @@ TEST_F(DetailBloodPressuresTest, ASwipeRightShowsNothingAndALeftSwipeShowsTheTra
     swipe(UISwipeGestureRecognizer::Direction::left);
     ASSERT_EQ(cell(0)->actionButtons().size(), 1u);
     const auto& button = cell(0)->actionButtons().front();
-    EXPECT_EQ(button->accessibilityIdentifier(), "history.delete");
+    EXPECT_EQ(button->accessibilityIdentifier(), "swipe.delete");
     EXPECT_TRUE(button->image(UIControlState::normal)) << "the trash icon";
-    EXPECT_EQ(button->backgroundColor(), UIColor::make("#F25568"));
+    EXPECT_EQ(button->superview()->backgroundColor(), UIColor::make("#F25568")) << "its wrapper";
     EXPECT_LT(cell(0)->swipeOffset(), 0);
     EXPECT_FALSE(UIInput::unreachableReason(*button)) << *UIInput::unreachableReason(*button);
     const auto picture = UIViewRendering::image(*window);
@@ -202,7 +207,11 @@ TEST_F(DetailBloodPressuresTest, AFullSwipePastFourFifthsOfTheRowAsksAtOnceAndTh
         EXPECT_EQ(static_cast<bool>(alert()), c.asks);
         ASSERT_EQ(row->actionButtons().size(), 1u);
         if (c.asks) {
-            EXPECT_EQ(row->swipeOffset(), -width) << "the action fills the row";
+            // The fill goes three tenths of the way to the content's centre past the button.
+            const CGFloat mid = width / 2;
+            const CGFloat button = row->actionButtons().front()->bounds().size.width;
+            EXPECT_NEAR(row->swipeOffset(), 0.3 * (mid - width - button) - mid, 1e-9)
+                << "the action fills the row";
             EXPECT_EQ(alert()->title(), localized("measurement_delete_title"));
             choose(localized("common_words_cancel"));
             EXPECT_EQ(row->swipeOffset(), 0) << "cancel closes the swipe";
@@ -235,10 +244,11 @@ TEST_F(DetailBloodPressuresTest, TheForegroundDismissesTheAlertAndAReplacedListS
     advance(1);
     EXPECT_FALSE(alert());
     EXPECT_TRUE(deleted.empty());
+    EXPECT_TRUE(cell(0)->actionsView->expanded()) << "the tap filled the row; no cancel closed it";
 
+    // The filled row, swiped again, performs its action on release and asks once more.
     swipe(UISwipeGestureRecognizer::Direction::left);
-    UIInput::tap(cell(0)->actionButtons().front());
-    advance(1);
+    ASSERT_TRUE(alert());
     page->items.accept({reading("newer", march15(1)), reading("high", march15(), 150, 82)});
     show();
     choose(localized("common_words_delete"));

@@ -252,12 +252,18 @@ TEST_F(DetailHistoryListsTest, TheSheetDeletesOnceCancelClosesTheSwipeAndTheFore
         ->deleteSubject.asObservable()
         .subscribe([&](const HealthVariability& m) { deleted.push_back(m.id); })
         .disposed(bag);
+    // A flick from three quarters of the row, clear of the leftmost fifth that would expand it.
+    const auto swipeLeft = [&] {
+        const auto row = cell(0, 0);
+        const CGPoint from{row->bounds().width() * 0.75, row->bounds().height() / 2};
+        UIInput::pan(row, from, {from.x - 120, from.y}, 0.1, 4);
+    };
     const auto swipeOpen = [&] {
-        UIInput::swipe(cell(0, 0)->measurementView, UISwipeGestureRecognizer::Direction::left);
+        swipeLeft();
         advance(1);
         show();
         ASSERT_EQ(cell(0, 0)->actionButtons().size(), 1u);
-        EXPECT_EQ(cell(0, 0)->actionButtons().front()->accessibilityIdentifier(), "history.delete");
+        EXPECT_EQ(cell(0, 0)->actionButtons().front()->accessibilityIdentifier(), "swipe.delete");
         UIInput::tap(cell(0, 0)->actionButtons().front());
         advance(1);
         ASSERT_TRUE(sheet());
@@ -274,7 +280,7 @@ TEST_F(DetailHistoryListsTest, TheSheetDeletesOnceCancelClosesTheSwipeAndTheFore
     advance(1);
     EXPECT_EQ(cell(0, 0)->swipeOffset(), 0);
 
-    UIInput::swipe(cell(0, 0)->measurementView, UISwipeGestureRecognizer::Direction::left);
+    swipeLeft();
     advance(1);
     show();
     {

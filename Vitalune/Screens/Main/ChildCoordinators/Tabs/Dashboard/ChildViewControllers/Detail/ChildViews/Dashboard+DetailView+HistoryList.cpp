@@ -142,10 +142,10 @@ void HistoryListView::layoutSubviews() {
     collectionView()->layoutIfNeeded();
 }
 
-std::vector<std::shared_ptr<SwipeAction>>
-HistoryListView::editActionsForItemAt(SwipeCollectionViewCell&,
+std::optional<std::vector<std::shared_ptr<SwipeAction>>>
+HistoryListView::editActionsForItemAt(UICollectionView&, const IndexPath&,
                                       SwipeActionsOrientation orientation) {
-    if (orientation != SwipeActionsOrientation::right) return {};
+    if (orientation != SwipeActionsOrientation::right) return std::nullopt;
     auto remove =
         std::make_shared<SwipeAction>(SwipeActionStyle::destructive, std::nullopt,
                                       [weak = weakSelf(this)](SwipeAction&, const IndexPath& at) {
@@ -154,21 +154,17 @@ HistoryListView::editActionsForItemAt(SwipeCollectionViewCell&,
                                       });
     remove->image = UIImage::named("Dashboard/Measurements/ico_trash");
     remove->backgroundColor = UIColor::make("#F25568");
-    remove->identifier = "history.delete";
-    return {remove};
+    remove->identifier = "swipe.delete";
+    remove->accessibilityLabel = localized("common_words_delete");
+    return std::vector{remove};
 }
 
-SwipeOptions HistoryListView::editActionsOptionsForItemAt(SwipeCollectionViewCell&,
+SwipeOptions HistoryListView::editActionsOptionsForItemAt(UICollectionView&, const IndexPath&,
                                                           SwipeActionsOrientation) {
     SwipeOptions options;
-    SwipeExpansionStyle expansion;
-    expansion.edgeInset = 30;
-    expansion.touchThreshold = 0.8;
-    expansion.elasticOverscroll = false;
-    expansion.minimumTargetOverscroll = 20;
-    expansion.targetOverscrollElasticity = 0.2;
-    expansion.minimumExpansionTranslation = 8;
-    options.expansionStyle = expansion;
+    options.transitionStyle = SwipeTransitionStyle::border;
+    options.expansionStyle = SwipeExpansionStyle::destructive(
+        false, SwipeExpansionStyle::FillOptions::HandlerInvocationTiming::with);
     return options;
 }
 

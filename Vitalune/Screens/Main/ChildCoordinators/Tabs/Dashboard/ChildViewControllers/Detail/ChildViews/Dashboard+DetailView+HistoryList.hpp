@@ -18,7 +18,7 @@
 #include "UIKit/UIRefreshControl.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionReusableView+ReuseIdentifier.hpp"
-#include "Vitalune/Reusable/SwipeCollectionViewCell.hpp"
+#include "Vitalune/Components/SwipeCells/SwipeCollectionViewCell.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -154,11 +154,14 @@ public:
     // a record. What is deleted is taken now, so a list replaced meanwhile still deletes it.
     void confirmDeletion(const IndexPath& indexPath);
 
-    // Right side only: one trash action without title on "#F25568" ("history.delete").
-    std::vector<std::shared_ptr<SwipeAction>>
-    editActionsForItemAt(SwipeCollectionViewCell& cell,
+    // Right side only: one destructive trash action without title on "#F25568" ("swipe.delete",
+    // also its button's identifier) that asks for confirmation.
+    std::optional<std::vector<std::shared_ptr<SwipeAction>>>
+    editActionsForItemAt(UICollectionView& collectionView, const IndexPath& indexPath,
                          SwipeActionsOrientation orientation) override;
-    SwipeOptions editActionsOptionsForItemAt(SwipeCollectionViewCell& cell,
+    // Border layout; a long swipe fills the row but deletes nothing by itself.
+    SwipeOptions editActionsOptionsForItemAt(UICollectionView& collectionView,
+                                             const IndexPath& indexPath,
                                              SwipeActionsOrientation orientation) override;
 
 protected:

@@ -5,7 +5,7 @@
 // collection view; main queue only.
 
 #include "Vitalune/Models/Storage/BloodPressureMeasurement.hpp"
-#include "Vitalune/Reusable/SwipeCollectionViewCell.hpp"
+#include "Vitalune/Components/SwipeCells/SwipeCollectionViewCell.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
 
 #include "Rx/DisposeBag.hpp"

@@ -1,0 +1,276 @@
+#include "Vitalune/Components/SwipeCells/SwipeCollectionViewCell.hpp"
+
+#include "Vitalune/Components/SwipeCells/SwipeActionsView.hpp"
+
+#include "UIKit/UIAccessibility.hpp"
+#include "UIKit/UICollectionView.hpp"
+#include "UIKit/UIPanGestureRecognizer.hpp"
+
+#include <algorithm>
+
+std::optional<SwipeAccessibilityCustomAction>
+SwipeAccessibilityCustomAction::make(std::shared_ptr<SwipeAction> action, IndexPath indexPath,
+                                     SwipeActionsOrientation orientation) {
+    const auto name = action->accessibilityLabel ? action->accessibilityLabel : action->title;
+    if (!name) return std::nullopt;
+    return SwipeAccessibilityCustomAction{*name, std::move(action), indexPath, orientation};
+}
+
+SwipeCollectionViewCell::SwipeCollectionViewCell() : SwipeCollectionViewCell(CGRect::zero()) {}
+
+SwipeCollectionViewCell::SwipeCollectionViewCell(const CGRect& frame)
+    : UICollectionViewCell(frame) {}
+
+SwipeCollectionViewCell::~SwipeCollectionViewCell() {
+    const auto list = collectionView_.lock();
+    if (list && listPanTarget_) list->panGestureRecognizer()->removeTarget(*listPanTarget_);
+}
+
+std::shared_ptr<SwipeController> SwipeCollectionViewCell::swipeController() const {
+    if (controller_) return controller_;
+    auto* self = const_cast<SwipeCollectionViewCell*>(this);
+    const auto cell = std::static_pointer_cast<SwipeCollectionViewCell>(self->shared_from_this());
+    self->contentView()->setClipsToBounds(false);
+    controller_ = SwipeController::make(cell, self->contentView());
+    controller_->delegate = std::static_pointer_cast<SwipeControllerDelegate>(cell);
+    controller_->scrollView = collectionView_;
+    return controller_;
+}
+
+std::optional<IndexPath> SwipeCollectionViewCell::indexPath() const {
+    const auto list = collectionView_.lock();
+    return list ? list->indexPath(*this) : std::nullopt;
+}
+
+// ---- Swipe operations --------------------------------------------------------------------------
+
+CGFloat SwipeCollectionViewCell::swipeOffset() {
+    return contentView()->frame().midX() - bounds().midX();
+}
+
+void SwipeCollectionViewCell::setSwipeOffset(CGFloat offset, bool animated,
+                                             std::function<void(bool)> completion) {
+    swipeController()->setSwipeOffset(offset, animated, std::move(completion));
+}
+
+void SwipeCollectionViewCell::showSwipe(SwipeActionsOrientation orientation, bool animated,
+                                        std::function<void(bool)> completion) {
+    setSwipeOffset(orientation == SwipeActionsOrientation::left ? greatestFiniteMagnitude
+                                                                : -greatestFiniteMagnitude,
+                   animated, std::move(completion));
+}
+
+void SwipeCollectionViewCell::hideSwipe(bool animated, std::function<void(bool)> completion) {
+    swipeController()->hideSwipe(animated, std::move(completion));
+}
+
+const std::vector<std::shared_ptr<SwipeActionButton>>& SwipeCollectionViewCell::actionButtons() const {
+    static const std::vector<std::shared_ptr<SwipeActionButton>> none;
+    return actionsView ? actionsView->buttons() : none;
+}
+
+// ---- The controller's questions ----------------------------------------------------------------
+
+std::optional<std::vector<std::shared_ptr<SwipeAction>>>
+SwipeCollectionViewCell::actionsForSwipe(SwipeController&, SwipeActionsOrientation orientation) {
+    const auto list = collectionView_.lock();
+    const auto at = indexPath();
+    const auto owner = delegate.lock();
+    if (!list || !at || !owner) return std::nullopt;
+    return owner->editActionsForItemAt(*list, *at, orientation);
+}
+
+SwipeOptions SwipeCollectionViewCell::optionsForSwipe(SwipeController&,
+                                                      SwipeActionsOrientation orientation) {
+    const auto list = collectionView_.lock();
+    const auto at = indexPath();
+    const auto owner = delegate.lock();
+    if (!list || !at || !owner) return {};
+    return owner->editActionsOptionsForItemAt(*list, *at, orientation);
+}
+
+void SwipeCollectionViewCell::swipeWillBegin(SwipeController&,
+                                             SwipeActionsOrientation orientation) {
+    const auto list = collectionView_.lock();
+    const auto at = indexPath();
+    if (!list || !at) return;
+    // Through the base class: an open cell refuses highlight changes of its own.
+    UICollectionViewCell::setHighlighted(false);
+    isPreviouslySelected = isSelected();
+    list->deselectItem(*at, false);
+    if (const auto owner = delegate.lock()) owner->willBeginEditingItemAt(*list, *at, orientation);
+}
+
+void SwipeCollectionViewCell::swipeDidEnd(SwipeController&, SwipeActionsOrientation) {
+    const auto list = collectionView_.lock();
+    const auto at = indexPath();
+    if (!list || !at || !actionsView) return;
+    const auto orientation = actionsView->orientation();
+    restoreSelection();
+    if (const auto owner = delegate.lock()) owner->didEndEditingItemAt(*list, at, orientation);
+}
+
+void SwipeCollectionViewCell::swipeDidDelete(SwipeController&, const IndexPath& at) {
+    if (const auto list = collectionView_.lock()) list->deleteItems({at});
+}
+
+std::optional<CGRect> SwipeCollectionViewCell::visibleArea(SwipeController&, UIScrollView&) {
+    const auto list = collectionView_.lock();
+    const auto owner = delegate.lock();
+    if (!list || !owner) return std::nullopt;
+    return owner->visibleRect(*list);
+}
+
+void SwipeCollectionViewCell::restoreSelection() {
+    const auto list = collectionView_.lock();
+    if (isPreviouslySelected && list)
+        if (const auto at = indexPath()) list->selectItem(*at, false, 0);
+    isPreviouslySelected = false;
+}
+
+// ---- Accessibility -----------------------------------------------------------------------------
+
+int SwipeCollectionViewCell::accessibilityElementCount() {
+    return isActive(state) ? 1 : static_cast<int>(subviews().size());
+}
+
+std::vector<SwipeAccessibilityCustomAction> SwipeCollectionViewCell::accessibilityCustomActions() {
+    const auto list = collectionView_.lock();
+    const auto at = indexPath();
+    if (!list || !at) return {};
+    const auto owner = delegate.lock();
+    const auto side = [&](SwipeActionsOrientation orientation) {
+        if (!owner) return std::vector<std::shared_ptr<SwipeAction>>{};
+        return owner->editActionsForItemAt(*list, *at, orientation).value_or(
+            std::vector<std::shared_ptr<SwipeAction>>{});
+    };
+    const auto left = side(SwipeActionsOrientation::left);
+    const auto right = side(SwipeActionsOrientation::right);
+    std::vector<std::pair<std::shared_ptr<SwipeAction>, SwipeActionsOrientation>> ordered;
+    if (!right.empty()) ordered.emplace_back(right.front(), SwipeActionsOrientation::right);
+    if (!left.empty()) ordered.emplace_back(left.front(), SwipeActionsOrientation::left);
+    for (std::size_t i = 1; i < right.size(); ++i)
+        ordered.emplace_back(right[i], SwipeActionsOrientation::right);
+    for (std::size_t i = 1; i < left.size(); ++i)
+        ordered.emplace_back(left[i], SwipeActionsOrientation::left);
+    std::vector<SwipeAccessibilityCustomAction> customs;
+    for (const auto& [action, orientation] : ordered)
+        if (auto custom = SwipeAccessibilityCustomAction::make(action, *at, orientation))
+            customs.push_back(std::move(*custom));
+    return customs;
+}
+
+bool SwipeCollectionViewCell::performAccessibilityCustomAction(
+    const SwipeAccessibilityCustomAction& custom) {
+    const auto list = collectionView_.lock();
+    if (!list) return false;
+    const auto& action = custom.action;
+    if (action->handler) action->handler(*action, custom.indexPath);
+    if (action->style != SwipeActionStyle::destructive) return true;
+    // The item goes here only when its side deletes by itself; otherwise the handler's screen
+    // decides (a confirmation first, say).
+    const auto owner = delegate.lock();
+    const auto options = owner ? owner->editActionsOptionsForItemAt(*list, custom.indexPath,
+                                                                    custom.orientation)
+                               : SwipeOptions{};
+    const auto& style = options.expansionStyle;
+    const bool deletesItself = style && style->completionAnimation.fill &&
+                               style->completionAnimation.fill->autoFulFillmentStyle ==
+                                   ExpansionFulfillmentStyle::deletion;
+    if (deletesItself) list->deleteItems({custom.indexPath});
+    return true;
+}
+
+// ---- Platform behaviour ------------------------------------------------------------------------
+
+void SwipeCollectionViewCell::setHighlighted(bool highlighted) {
+    if (state != SwipeState::center) return;
+    UICollectionViewCell::setHighlighted(highlighted);
+}
+
+void SwipeCollectionViewCell::enableListRecognizers() {
+    const auto list = collectionView_.lock();
+    if (!list) return;
+    for (const auto& recognizer : list->gestureRecognizers())
+        if (recognizer != list->panGestureRecognizer()) recognizer->setEnabled(true);
+}
+
+void SwipeCollectionViewCell::prepareForReuse() {
+    UICollectionViewCell::prepareForReuse();
+    contentView()->setClipsToBounds(false);
+    swipeController()->reset();
+    contentView()->setFrame(bounds());
+    enableListRecognizers();
+    restoreSelection();
+}
+
+void SwipeCollectionViewCell::layoutSubviews() {
+    const auto controller = swipeController();
+    const auto offset = contentView()->frame().minX();
+    UICollectionViewCell::layoutSubviews();
+    // The list's layout never moves an open or moving cell's content sideways.
+    if (state != SwipeState::center) {
+        auto frame = contentView()->frame();
+        frame.origin.x = offset;
+        contentView()->setFrame(frame);
+    }
+    controller->pinActionsView();
+}
+
+void SwipeCollectionViewCell::didMoveToSuperview() {
+    UICollectionViewCell::didMoveToSuperview();
+    attachToList();
+}
+
+void SwipeCollectionViewCell::attachToList() {
+    std::shared_ptr<UICollectionView> list;
+    for (auto view = superview(); view && !list; view = view->superview())
+        list = std::dynamic_pointer_cast<UICollectionView>(view);
+    if (!list) return;
+    if (const auto old = collectionView_.lock(); old && listPanTarget_)
+        old->panGestureRecognizer()->removeTarget(*listPanTarget_);
+    collectionView_ = list;
+    const auto controller = swipeController();
+    controller->scrollView = list;
+    listPanTarget_ = list->panGestureRecognizer()->addTarget(
+        [weak = std::weak_ptr(controller)](UIGestureRecognizer& gesture) {
+            if (const auto self = weak.lock()) self->handleTablePan(gesture);
+        });
+}
+
+void SwipeCollectionViewCell::willMoveToWindow(UIWindow* newWindow) {
+    UICollectionViewCell::willMoveToWindow(newWindow);
+    if (newWindow) return;
+    contentView()->setClipsToBounds(false);
+    if (controller_) controller_->reset();
+    enableListRecognizers();
+}
+
+bool SwipeCollectionViewCell::pointInside(const CGPoint& point, const UIEvent*) const {
+    const auto parent = superview();
+    if (!parent) return false;
+    const auto inParent = convert(point, parent.get());
+    const auto list = collectionView_.lock();
+    if (!UIAccessibility::isVoiceOverRunning() && list) {
+        std::vector<std::shared_ptr<SwipeCollectionViewCell>> cells;
+        for (const auto& cell : list->visibleCells())
+            if (auto swipe = std::dynamic_pointer_cast<SwipeCollectionViewCell>(cell))
+                cells.push_back(std::move(swipe));
+        for (const auto& cell : cells) {
+            const bool open = cell->state == SwipeState::left || cell->state == SwipeState::right;
+            if (!open || cell->frame().contains(inParent)) continue;
+            for (const auto& each : cells) each->swipeController()->hideSwipe(true);
+            return false;
+        }
+    }
+    return frame().contains(inParent);
+}
+
+std::shared_ptr<UIView> SwipeCollectionViewCell::hitTest(const CGPoint& point,
+                                                         const UIEvent* event) {
+    if (actionsView && !isHidden()) {
+        const auto inActions = convert(point, actionsView.get());
+        if (auto hit = actionsView->hitTest(inActions, event)) return hit;
+    }
+    return UICollectionViewCell::hitTest(point, event);
+}

@@ -1,0 +1,232 @@
+// A list of swipe cells on the simulated clock with the app's configuration (one destructive
+// right-hand action on a colour, border layout, a long swipe that fills but deletes nothing by
+// itself): opening and closing by the finger, the expansion with its haptic and fill, the
+// confirmation reached by the button and by accessibility, touches and scrolls that close, and
+// the controller's thresholds.
+
+#include "Vitalune/Components/SwipeCells/SwipeActionsView.hpp"
+#include "Vitalune/Components/SwipeCells/SwipeCollectionViewCell.hpp"
+
+#include "../Reusable/ToolkitTestSupport.hpp"
+
+#include "UIKit/UIAccessibility.hpp"
+#include "UIKit/UICollectionView.hpp"
+#include "UIKit/UICollectionViewFlowLayout.hpp"
+#include "UIKit/UIImpactFeedbackGenerator.hpp"
+#include "UIKit/UIInput.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/UIPanGestureRecognizer.hpp"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace swipe_cell_test {
+
+class Rows : public UICollectionViewDataSource, public SwipeCollectionViewCellDelegate {
+public:
+    std::vector<std::string> items{"a", "b", "c"};
+    // Index paths whose action ran, in order.
+    std::vector<IndexPath> asked;
+    bool automaticDelete = false;
+
+    int numberOfItemsInSection(UICollectionView&, int) override {
+        return static_cast<int>(items.size());
+    }
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view,
+                                                        const IndexPath& at) override {
+        auto cell = std::static_pointer_cast<SwipeCollectionViewCell>(
+            view.dequeueReusableCell("Cell", at));
+        cell->delegate = self;
+        return cell;
+    }
+    std::optional<std::vector<std::shared_ptr<SwipeAction>>>
+    editActionsForItemAt(UICollectionView&, const IndexPath&,
+                         SwipeActionsOrientation orientation) override {
+        if (orientation != SwipeActionsOrientation::right) return std::nullopt;
+        auto action = std::make_shared<SwipeAction>(
+            SwipeActionStyle::destructive, std::nullopt,
+            [this](SwipeAction&, const IndexPath& at) { asked.push_back(at); });
+        action->backgroundColor = UIColor::make("#F25568");
+        action->identifier = "swipe.delete";
+        action->accessibilityLabel = "Delete";
+        return std::vector{action};
+    }
+    SwipeOptions editActionsOptionsForItemAt(UICollectionView&, const IndexPath&,
+                                             SwipeActionsOrientation) override {
+        SwipeOptions options;
+        options.expansionStyle = SwipeExpansionStyle::destructive(
+            automaticDelete, SwipeExpansionStyle::FillOptions::HandlerInvocationTiming::with);
+        return options;
+    }
+    std::weak_ptr<Rows> self;
+};
+
+class SwipeCollectionViewCellTest : public ToolkitViewTest {
+protected:
+    void SetUp() override {
+        ToolkitViewTest::SetUp();
+        window->setFrame({0, 0, 375, 667});
+        rows = std::make_shared<Rows>();
+        rows->self = rows;
+        auto layout = std::make_shared<UICollectionViewFlowLayout>();
+        layout->setItemSize({375, 64});
+        layout->setMinimumLineSpacing(0);
+        list = std::make_shared<UICollectionView>(CGRect{0, 0, 375, 667}, layout);
+        list->registerClass<SwipeCollectionViewCell>("Cell");
+        list->setDataSource(rows);
+        place(list, {0, 0, 375, 667});
+        UIImpactFeedbackGenerator::clearLog();
+    }
+    std::shared_ptr<SwipeCollectionViewCell> cell(int item) {
+        return std::dynamic_pointer_cast<SwipeCollectionViewCell>(list->cellForItem({0, item}));
+    }
+    // A finger from `fromX` to `toX` across row `item`, over `seconds` in ten moves.
+    void drag(int item, CGFloat fromX, CGFloat toX, double seconds = 0.3) {
+        const auto row = cell(item);
+        UIInput::pan(row, {fromX, 32}, {toX, 32}, seconds);
+    }
+    static int impacts() { return static_cast<int>(UIImpactFeedbackGenerator::log().size()); }
+
+    std::shared_ptr<Rows> rows;
+    std::shared_ptr<UICollectionView> list;
+};
+
+TEST_F(SwipeCollectionViewCellTest, AShortLeftSwipeOpensTheActionAndItsButtonAsksOnce) {
+    drag(0, 300, 200);
+    advance(1);
+    show();
+    const auto row = cell(0);
+    EXPECT_EQ(row->state, SwipeState::right);
+    EXPECT_DOUBLE_EQ(row->swipeOffset(), -74) << "open to the button's width";
+    ASSERT_EQ(row->actionButtons().size(), 1u);
+    const auto& button = row->actionButtons().front();
+    EXPECT_EQ(button->accessibilityIdentifier(), "swipe.delete");
+    EXPECT_EQ(button->convert(button->bounds(), nullptr), (CGRect{301, 0, 74, 64}));
+    const auto picture = UIViewRendering::image(*window);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(pixelIs(*picture, {338, 10}, *UIColor::make("#F25568")));
+    UIViewRendering::writePNG(*window, "swipe-open.png", 2);
+    EXPECT_EQ(impacts(), 0) << "nothing expanded";
+
+    UIInput::tap(button);
+    EXPECT_EQ(rows->asked, std::vector<IndexPath>{IndexPath(0, 0)});
+    row->setSwipeOffset(0, true);
+    const auto shown = [&] { return row->contentView()->layer()->presentationOrSelf()->position().x; };
+    advance(0.3);
+    EXPECT_LT(shown(), 187.5) << "still sliding back";
+    advance(0.06);
+    EXPECT_EQ(shown(), 187.5);
+    EXPECT_EQ(row->swipeOffset(), 0);
+    EXPECT_EQ(row->state, SwipeState::center);
+    EXPECT_FALSE(row->actionsView);
+    EXPECT_EQ(rows->items.size(), 3u);
+}
+
+TEST_F(SwipeCollectionViewCellTest, ASwipePastTheTriggerExpandsOnceFillsAndAsks) {
+    // From the middle to within the leftmost fifth: the touch threshold fires.
+    drag(0, 300, 40);
+    const auto row = cell(0);
+    EXPECT_EQ(impacts(), 1) << "one light haptic";
+    EXPECT_EQ(UIImpactFeedbackGenerator::log().front().style,
+              UIImpactFeedbackGenerator::FeedbackStyle::light);
+    ASSERT_EQ(rows->asked.size(), 1u) << "the handler runs as the fill starts";
+    EXPECT_TRUE(row->actionsView->expanded());
+    advance(0.3);
+    show();
+    // The centre goes to 0.3 × (187.5 − 375 − 74).
+    EXPECT_NEAR(row->contentView()->center().x, 0.3 * -261.5, 1e-9);
+    EXPECT_EQ(rows->items.size(), 3u) << "no automatic deletion";
+    EXPECT_EQ(list->numberOfItems(0), 3);
+}
+
+TEST_F(SwipeCollectionViewCellTest, VoiceOverAsksThroughTheCustomActionAndDeletesNothingItself) {
+    UIAccessibility::setVoiceOverRunning(true);
+    const auto customs = cell(1)->accessibilityCustomActions();
+    ASSERT_EQ(customs.size(), 1u);
+    EXPECT_EQ(customs.front().name, "Delete");
+    EXPECT_TRUE(cell(1)->performAccessibilityCustomAction(customs.front()));
+    EXPECT_EQ(rows->asked, std::vector<IndexPath>{IndexPath(0, 1)});
+    EXPECT_EQ(list->numberOfItems(0), 3) << "the screen deletes after its confirmation";
+    EXPECT_EQ(rows->items.size(), 3u);
+
+    rows->automaticDelete = true;
+    rows->items.erase(rows->items.begin() + 1);
+    EXPECT_TRUE(cell(1)->performAccessibilityCustomAction(cell(1)->accessibilityCustomActions().front()));
+    run();
+    EXPECT_EQ(list->numberOfItems(0), 2) << "a side that deletes by itself removes the item";
+}
+
+TEST_F(SwipeCollectionViewCellTest, ATouchOnAnotherRowClosesTheOpenOneAndIsRefused) {
+    drag(0, 300, 200);
+    advance(1);
+    ASSERT_EQ(cell(0)->state, SwipeState::right);
+    const auto finger = cell(1)->convert(CGPoint{100, 32}, nullptr);
+    EXPECT_FALSE(cell(1)->pointInside({100, 32}, nullptr));
+    advance(1);
+    EXPECT_EQ(cell(0)->state, SwipeState::center);
+    EXPECT_EQ(cell(0)->swipeOffset(), 0);
+    EXPECT_TRUE(cell(1)->pointInside({100, 32}, nullptr)) << "the next touch is taken";
+    (void)finger;
+
+    drag(0, 300, 200);
+    advance(1);
+    ASSERT_EQ(cell(0)->state, SwipeState::right);
+    EXPECT_TRUE(cell(0)->pointInside({330, 32}, nullptr)) << "its own button's place";
+    UIInput::scroll(list, 100);
+    advance(1);
+    EXPECT_EQ(cell(0)->state, SwipeState::center) << "a scroll closes every row";
+}
+
+TEST_F(SwipeCollectionViewCellTest, ExpansionThresholdsAndReleaseRules) {
+    drag(0, 300, 200);
+    advance(1);
+    const auto row = cell(0);
+    const auto& style = *row->actionsView->options().expansionStyle;
+    EXPECT_EQ(row->actionsView->minimumButtonWidth(), 74);
+    EXPECT_EQ(style.expansionTargetOffset(*row), 345) << "max(375 − 30, 74 + 20)";
+    const auto controller = row->swipeController();
+    EXPECT_EQ(controller->settleState(0), SwipeState::right) << "velocity 0 keeps it open";
+    EXPECT_EQ(controller->settleState(-50), SwipeState::right);
+    EXPECT_EQ(controller->settleState(50), SwipeState::center) << "a flick back closes";
+    EXPECT_EQ(controller->settleCenter(true), 187.5 - 74);
+
+    // A release exactly at the open place animates without a non-finite velocity.
+    const auto release = [&] {
+        auto finger = UIInput::touchDown(window, cell(0)->convert(CGPoint{250, 32}, nullptr));
+        finger.drag({-20, 0}, 0.1, 2);
+        finger.drag({20, 0}, 0.1, 2);
+        finger.hold(0.2);
+        finger.lift();
+    };
+    release();
+    advance(0.36);
+    EXPECT_TRUE(std::isfinite(row->contentView()->center().x));
+    EXPECT_DOUBLE_EQ(row->swipeOffset(), -74);
+}
+
+TEST(SwipeExpansionStyleTest, PresetsAndValues) {
+    const SwipeOptions options;
+    EXPECT_EQ(options.transitionStyle, SwipeTransitionStyle::border);
+    EXPECT_FALSE(options.expansionStyle);
+    EXPECT_FALSE(options.minimumButtonWidth);
+    EXPECT_EQ(options.buttonVerticalAlignment, SwipeVerticalAlignment::centerFirstBaseline);
+    using Timing = SwipeExpansionStyle::FillOptions::HandlerInvocationTiming;
+    EXPECT_EQ(SwipeExpansionStyle::destructive().completionAnimation,
+              SwipeExpansionStyle::fillStyle().completionAnimation);
+    EXPECT_FALSE(SwipeExpansionStyle::selection().completionAnimation ==
+                 SwipeExpansionStyle::destructive(false, Timing::after).completionAnimation);
+    EXPECT_EQ(swipeActionsOrientation(-1), SwipeActionsOrientation::left);
+    EXPECT_FALSE(swipeActionsOrientation(0));
+    EXPECT_FALSE(swipeState(5));
+    SwipeAction clear(SwipeActionStyle::defaultStyle, std::nullopt, {});
+    EXPECT_TRUE(clear.usesBackgroundColor()) << "no colour at all counts";
+    clear.backgroundColor = UIColor::clearColor();
+    EXPECT_FALSE(clear.usesBackgroundColor());
+    const auto scaleAlpha = ScaleAndAlphaExpansion::defaultExpansion();
+    EXPECT_EQ(scaleAlpha.animationTimingParameters({}, true).delay, 0.1);
+    EXPECT_EQ(scaleAlpha.animationTimingParameters({}, false).delay, 0);
+    EXPECT_EQ(scaleAlpha.animationTimingParameters({}, false).duration, 0.6);
+}
+
+} // namespace swipe_cell_test
