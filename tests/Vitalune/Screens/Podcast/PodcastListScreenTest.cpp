@@ -8,6 +8,10 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastListController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
 
+#include "Vitalune/Reusable/PodcasrPlaceholderView/OfflinePlaceholderView.hpp"
+
+#include "UIKit/UIApplication.hpp"
+#include "UIKit/UIDevice.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
 
@@ -197,6 +201,42 @@ TEST_F(PodcastListScreenTest, TapsOnTheHeaderDoNothingAndInfoButtonsHandOnTheSou
     advance(1);
     EXPECT_TRUE(std::dynamic_pointer_cast<PodcastSourceViewController>(navigation->presentedViewController()));
     EXPECT_EQ(navigation->topViewController(), list) << "the list stays beneath";
+}
+
+TEST_F(PodcastListScreenTest, ATapOfflineMakesTheOfflinePanelWhichTurnsWithTheDeviceWhileTheListIsUp) {
+    auto silent = episode("pl1", 2, "No address");
+    auto withAddress = episode("pl1", 1, "Evening");
+    withAddress.podcast_url = "https://media.test/1.mp3";
+    const auto list = open(catalogue({withAddress, silent}));
+    const auto view = list->rootView();
+    view->didSelectRow({0, 2});
+    ASSERT_TRUE(std::dynamic_pointer_cast<OfflinePlaceholderView>(list->placeholder()))
+        << "no known connection: the offline panel";
+    EXPECT_FALSE(UIApplication::shared()->isIdleTimerDisabled())
+        << "an episode without an address opens no player";
+
+    const auto panel = list->placeholder();
+    panel->setFrame({0, 0, 390, 844});
+    panel->layoutIfNeeded();
+    const auto upright = panel->collectionTitleLabel->frame().midY();
+    const struct {
+        UIDeviceOrientation orientation;
+        CGFloat shift;
+    } turns[] = {{UIDeviceOrientation::landscapeLeft, -30},
+                 {UIDeviceOrientation::faceUp, 0},
+                 {UIDeviceOrientation::landscapeRight, -30},
+                 {UIDeviceOrientation::portrait, 0}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(static_cast<int>(turn.orientation));
+        UIDevice::current()->setOrientation(turn.orientation);
+        panel->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(panel->collectionTitleLabel->frame().midY(), upright + turn.shift);
+    }
+    navigation->popViewController(false);
+    run();
+    UIDevice::current()->setOrientation(UIDeviceOrientation::landscapeLeft);
+    panel->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(panel->collectionTitleLabel->frame().midY(), upright) << "gone: nothing turns";
 }
 
 } // namespace
