@@ -10,6 +10,8 @@
 
 #include "Vitalune/Reusable/PodcasrPlaceholderView/OfflinePlaceholderView.hpp"
 
+#include "AVFoundation/AVAudioSession.hpp"
+#include "Foundation/Console.hpp"
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIInput.hpp"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -209,6 +212,14 @@ TEST_F(PodcastListScreenTest, ATapOfflineMakesTheOfflinePanelWhichTurnsWithTheDe
     withAddress.podcast_url = "https://media.test/1.mp3";
     const auto list = open(catalogue({withAddress, silent}));
     const auto view = list->rootView();
+    AVAudioSession::sharedInstance()->setCategoryFailure("busy");
+    view->didSelectRow({0, 1});
+    EXPECT_FALSE(list->placeholder()) << "the audio category failed: nothing more happens";
+    const auto lines = Foundation::Console::shared().lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Setting category to AVAudioSessionCategoryPlayback failed."), 1);
+    AVAudioSession::sharedInstance()->setCategoryFailure(std::nullopt);
+
     view->didSelectRow({0, 2});
     ASSERT_TRUE(std::dynamic_pointer_cast<OfflinePlaceholderView>(list->placeholder()))
         << "no known connection: the offline panel";
