@@ -4,6 +4,7 @@
 // switch.
 
 #include "MainHarness.hpp"
+#include "Support/InsightsRecords.hpp"
 
 #include "Vitalune/Models/Gender.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
@@ -175,6 +176,37 @@ TEST(InsightsCoordinatorTest, ComingBackWithTheSavedChipOnShowsTheFavouritesAtOn
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.front(), State::tag(insights->viewModel->instaContentService->favoriteStories()))
         << "the favourites at once, with no loading placeholder before them";
+}
+
+TEST(InsightsCoordinatorTest, AStoryInARowOfMixedCardsOpensAtItsPlaceAmongTheStoriesAlone) {
+    const MainApp app(withoutStartupMeasurement());
+    app.tap(MainTabBarType::insights);
+    const auto insights = insightsOf(app);
+    ASSERT_TRUE(insights);
+    const auto story = [](const std::string& id) {
+        InstaStory made;
+        made.item.id = id;
+        made.item._slides = std::vector{insightsSlide(std::nullopt, "https://cdn.test/" + id + ".jpg")};
+        return made;
+    };
+    InstaStory test;
+    test.item.id = "risk";
+    test.item._action = "open_heart_risk_test";
+    const std::vector<InstaStory> row{story("a"), test, story("b")};
+
+    int riskRequests = 0;
+    Rx::DisposeBag bag;
+    insights->viewModel->highRiskTestScreenRequest.asObservable()
+        .subscribe([&](const auto&) { ++riskRequests; })
+        .disposed(bag);
+    insights->viewController->openStory(2, row);
+    MainApp::settle();
+    const auto explorer =
+        std::dynamic_pointer_cast<InstaStoryExplorerViewController>(insights->viewController->presentedViewController());
+    ASSERT_TRUE(explorer) << "the third card, a story, opens the explorer";
+    ASSERT_EQ(explorer->stories.size(), 2u) << "the explorer pages through the stories only";
+    EXPECT_EQ(explorer->index, std::optional<std::size_t>{1});
+    EXPECT_EQ(riskRequests, 0);
 }
 
 } // namespace
