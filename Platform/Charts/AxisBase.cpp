@@ -57,7 +57,10 @@ void AxisBase::computeEntries() {
             if (entries_.size() > 1000) break;
         }
     }
-    decimals_ = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    // A step that is not a positive finite number (a range too wide for doubles) shows whole
+    // numbers.
+    const double digits = std::ceil(-std::log10(step) - 1e-9);
+    decimals_ = step >= 1 || !std::isfinite(digits) ? 0 : static_cast<int>(digits);
 }
 
 std::pair<double, double> YAxis::padded(double minimum, double maximum) const {

@@ -1,5 +1,7 @@
 #include "UIKit/UIViewController.hpp"
 
+#include "Foundation/Process.hpp"
+
 #include "Foundation/Console.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "UIKit/UIEventDispatcher.hpp"
@@ -17,6 +19,8 @@
 #include <cassert>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <memory>
+#include <set>
 #include <typeinfo>
 
 using Foundation::DispatchQueue;
@@ -62,6 +66,13 @@ CGRect presentedFrame(const UIView& container, Style style) {
             std::max<CGFloat>(0, bounds.size.height - top)};
 }
 
+class TransitionContext;
+
+// The transitions whose animators have not completed them yet.
+struct PendingTransitions {
+    std::set<std::shared_ptr<TransitionContext>> contexts;
+};
+
 class TransitionContext final : public UIViewControllerContextTransitioning {
 public:
     using Finish = std::function<void(bool didComplete)>;
@@ -88,7 +99,7 @@ public:
         cancelled_ = !didComplete;
         auto finish = std::move(finish_);
         finish_ = nullptr;
-        const auto keptAlive = std::move(self_);
+        const auto keptAlive = release();
         finish(didComplete);
         if (const auto animator = std::exchange(animator_, nullptr))
             animator->animationEnded(didComplete);
@@ -109,8 +120,11 @@ public:
     void setAnimator(std::shared_ptr<UIViewControllerAnimatedTransitioning> animator) {
         animator_ = std::move(animator);
     }
-    // An animator may hold the context weakly: it stays until it is completed.
-    void keepUntilCompleted(std::shared_ptr<TransitionContext> self) { self_ = std::move(self); }
+    // An animator may hold the context weakly: it stays until it is completed, or until the
+    // process ends (the process holds the pending ones, so none outlives it).
+    void keepUntilCompleted(const std::shared_ptr<TransitionContext>& self) {
+        Foundation::Process::current().shared<PendingTransitions>()->contexts.insert(self);
+    }
     [[nodiscard]] double percentComplete() const { return percentComplete_; }
 
 private:
@@ -130,7 +144,18 @@ private:
     double percentComplete_ = 0;
     // Told of the end; dropped then, so the animator and the context do not keep each other.
     std::shared_ptr<UIViewControllerAnimatedTransitioning> animator_;
-    std::shared_ptr<TransitionContext> self_;
+
+    // This context, no longer held by the process.
+    std::shared_ptr<TransitionContext> release() {
+        auto& pending = Foundation::Process::current().shared<PendingTransitions>()->contexts;
+        for (auto it = pending.begin(); it != pending.end(); ++it)
+            if (it->get() == this) {
+                auto kept = *it;
+                pending.erase(it);
+                return kept;
+            }
+        return nullptr;
+    }
 };
 
 // Runs the transition through `animator`, the default timing, or (not animated) now.
