@@ -117,7 +117,8 @@ TEST(ChallengeTabTest, TheLastTickBringsTheGreatJobCardAndUncompleteTakesItAway)
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->okButton->isHidden());
     EXPECT_EQ(info->textContentView->titleLabel->text(), "Great Job");
-    for (const auto& task : storedDays()[1]) EXPECT_TRUE(task.isChecked);
+    const auto days = storedDays();
+    for (const auto& task : days[1]) EXPECT_TRUE(task.isChecked);
 
     // A ticked task asks first; "Cancel" keeps it, "Uncomplete" takes the tick and the card back.
     const auto ticked = cellAt<ChallengeView::ChallengeTaskCollectionCell>(*view, 1);
