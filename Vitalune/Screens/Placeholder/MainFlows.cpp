@@ -12,32 +12,6 @@
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UINavigationController.hpp"
 
-PlaceholderTabFlowCoordinator::PlaceholderTabFlowCoordinator(
-    const std::shared_ptr<UINavigationController>& navigation,
-    std::shared_ptr<Dependencies> dependencies, std::string title)
-    : BaseCoordinator(std::move(dependencies)), viewModel(placeholderModel(std::move(title))),
-      navigation_(navigation) {}
-
-std::shared_ptr<PlaceholderViewController> PlaceholderTabFlowCoordinator::makeScreen() {
-    return make<PlaceholderViewController>();
-}
-
-std::shared_ptr<UIViewController> PlaceholderTabFlowCoordinator::createViewController() {
-    const auto screen = makeScreen();
-    screen->setViewModel(viewModel);
-    screen->bind();
-    screen->rootView()->continueButton->setHidden(true);
-    screen->setCoordinator(shared_from_this());
-    return screen;
-}
-
-Rx::Observable<BaseCoordinator::Event> PlaceholderTabFlowCoordinator::start() {
-    if (const auto navigation = navigation_.lock())
-        navigation->setViewControllers({controller()}, false);
-    return Rx::Observable<Event>::just(Event{});
-}
-
-
 void ViewAllMeasurementsRow::setupViews() {
     setBackgroundColor(UIColor::whiteColor());
     layer()->setCornerRadius(12);

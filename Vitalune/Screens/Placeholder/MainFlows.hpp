@@ -1,8 +1,7 @@
 #pragma once
-// The main screen's flows by their own names, each for now a placeholder screen with the flow's
-// name: the tab flows' base (each the root of its tab's navigation controller), the
-// camera-permission screen and the dashboard row the HealthKit tutorial copies. Their owners
-// replace them with the real flows; the names, the construction signatures and the subjects stay.
+// The main screen's pieces still in a least form: the camera-permission screen and the dashboard
+// row the HealthKit tutorial copies. Their owners replace them; the names, the construction
+// signatures and the subjects stay.
 // Main queue only.
 
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -22,26 +21,6 @@
 #include <variant>
 
 class UINavigationController;
-
-// A tab's flow: its screen is the root of the tab's navigation controller. It appears once and
-// stays for the life of the main screen.
-class PlaceholderTabFlowCoordinator : public BaseCoordinator {
-public:
-    PlaceholderTabFlowCoordinator(const std::shared_ptr<UINavigationController>& navigation,
-                                  std::shared_ptr<Dependencies> dependencies, std::string title);
-
-    const std::shared_ptr<PlaceholderViewModel> viewModel;
-
-    Rx::Observable<Event> start() override;
-
-protected:
-    std::shared_ptr<UIViewController> createViewController() override;
-    // The tab's screen; a placeholder screen here.
-    [[nodiscard]] virtual std::shared_ptr<PlaceholderViewController> makeScreen();
-
-private:
-    std::weak_ptr<UINavigationController> navigation_;
-};
 
 // The dashboard's view-all-measurements row as the second HealthKit tutorial page copies it: the
 // HealthKit mark, the "dashboard_view_all_measurements" text and an arrow, in a 44-point row.
