@@ -68,8 +68,14 @@ CGRect presentedFrame(const UIView& container, Style style) {
 
 class TransitionContext;
 
-// The transitions whose animators have not completed them yet.
+// The transitions whose animators have not completed them yet. When the process ends with one
+// still running, its context lets go of its animator and its finish: an animation on a view the
+// animator holds keeps the context in its completion, and the two would otherwise keep each other.
 struct PendingTransitions {
+    PendingTransitions() = default;
+    PendingTransitions(const PendingTransitions&) = delete;
+    PendingTransitions& operator=(const PendingTransitions&) = delete;
+    ~PendingTransitions();
     std::set<std::shared_ptr<TransitionContext>> contexts;
 };
 
@@ -115,6 +121,11 @@ public:
         percentComplete_ = percentComplete;
     }
     void cancelInteractiveTransition() override { cancelled_ = true; }
+    // Never completed: the finish and the animator go without being called.
+    void abandon() {
+        finish_ = nullptr;
+        animator_.reset();
+    }
 
     void setFinalToFrame(CGRect frame) { finalToFrame_ = frame; }
     void setAnimator(std::shared_ptr<UIViewControllerAnimatedTransitioning> animator) {
@@ -157,6 +168,11 @@ private:
         return nullptr;
     }
 };
+
+PendingTransitions::~PendingTransitions() {
+    for (const auto& context : contexts)
+        context->abandon();
+}
 
 // Runs the transition through `animator`, the default timing, or (not animated) now.
 void runTransition(const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,

@@ -383,6 +383,46 @@ TEST_F(PresentationTest, AViewStillFadingInWhenTheProcessEndsIsReleased) {
     EXPECT_TRUE(weakView.expired()) << "the fade's completion kept the view through the context";
 }
 
+// Fades in a backdrop of its own, as the app's zoom animator does: the animator holds the view
+// whose animation's completion holds the context, which holds the animator.
+class BackdropAnimator : public UIViewControllerAnimatedTransitioning {
+public:
+    Foundation::TimeInterval
+    transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>&) override {
+        return 0.6;
+    }
+    void animateTransition(
+        const std::shared_ptr<UIViewControllerContextTransitioning>& context) override {
+        backdrop->setAlpha(0);
+        context->containerView()->addSubview(backdrop);
+        UIView::animate(
+            0.6, [view = backdrop] { view->setAlpha(1); },
+            [context](bool) { context->completeTransition(!context->transitionWasCancelled()); });
+    }
+    const std::shared_ptr<UIView> backdrop = std::make_shared<UIView>();
+};
+
+TEST_F(PresentationTest, AnAnimatorWhoseOwnViewStillAnimatesWhenTheProcessEndsIsReleased) {
+    std::weak_ptr<UIViewControllerAnimatedTransitioning> weakAnimator;
+    std::weak_ptr<UIView> weakBackdrop;
+    {
+        auto delegate = std::make_shared<AnimatorDelegateOf<BackdropAnimator>>();
+        const auto sheet = screen("sheet");
+        sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+        sheet->setTransitioningDelegate(delegate);
+        root->present(sheet, true);
+        RunLoop::main().advance(0.3);
+        ASSERT_TRUE(sheet->isBeingPresented()) << "the backdrop still fades in";
+        weakAnimator = delegate->animator;
+        weakBackdrop = delegate->animator->backdrop;
+    }
+    root.reset();
+    window.reset();
+    Process::terminate();
+    EXPECT_TRUE(weakAnimator.expired()) << "the animator and the running context kept each other";
+    EXPECT_TRUE(weakBackdrop.expired());
+}
+
 class SheetDelegate : public UIAdaptivePresentationControllerDelegate {
 public:
     bool presentationControllerShouldDismiss(UIPresentationController&) override { return allow; }
