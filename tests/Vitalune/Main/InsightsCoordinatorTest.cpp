@@ -13,11 +13,14 @@
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RandomSource.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIScreen.hpp"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -207,6 +210,53 @@ TEST(InsightsCoordinatorTest, AStoryInARowOfMixedCardsOpensAtItsPlaceAmongTheSto
     ASSERT_EQ(explorer->stories.size(), 2u) << "the explorer pages through the stories only";
     EXPECT_EQ(explorer->index, std::optional<std::size_t>{1});
     EXPECT_EQ(riskRequests, 0);
+}
+
+// Seconds from the tab's first tap to its first categories, with the app's random source seeded.
+double firstCategoriesAfterTap(std::uint64_t seed) {
+    auto options = withoutStartupMeasurement();
+    options.remote["insta_categories"] =
+        R"([{"id":"basics","index":1,"title":{"en":"Basics"},"stories_filename":["s1"]}])";
+    options.remote["insta_tags"] = R"([{"id":"app_all","title":{"en":"All"}}])";
+    options.remote["s1"] =
+        R"({"id":"s1","title":{"en":"One"},"thumbnail":"https://cdn.test/s1.png",)"
+        R"("slides":[{"id":"s1a","url":"https://cdn.test/s1.jpg"}]})";
+    const MainApp app(options);
+    Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(seed));
+    const auto& clock = Foundation::Process::current().clock();
+    const double tapped = clock.mediaTime();
+    app.tap(MainTabBarType::insights);
+    const auto insights = insightsOf(app);
+    if (!insights) return -1;
+    using Case = InsightsViewModel::ContentState::Case;
+    std::vector<double> loaded;
+    Rx::DisposeBag bag;
+    insights->viewModel->contentSubject.asObservable()
+        .subscribe([&](const InsightsViewModel::ContentState& state) {
+            if (state.kind() == Case::categories) loaded.push_back(clock.mediaTime() - tapped);
+        })
+        .disposed(bag);
+    for (int step = 0; step < 200; ++step)
+        Launch::advance(0.01);
+    EXPECT_EQ(loaded.size(), 1U) << "one first load";
+    return loaded.empty() ? -1 : loaded.front();
+}
+
+TEST(InsightsCoordinatorTest, TheFirstLoadComesAsTheSeedDecidesWithin800To1200MillisecondsAndItsFade) {
+    std::map<std::uint64_t, double> times;
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        const double at = firstCategoriesAfterTap(seed);
+        // 800 ... 1,200 ms before the load, then the 250-ms content delay; steps of 10 ms.
+        EXPECT_GE(at, 1.05 - 1e-6);
+        EXPECT_LE(at, 1.45 + 0.01 + 1e-6);
+        EXPECT_NEAR(firstCategoriesAfterTap(seed), at, 1e-6) << "the same seed, the same wait";
+        times[seed] = at;
+    }
+    std::set<long> distinct;
+    for (const auto& [seed, at] : times)
+        distinct.insert(std::lround(at * 100));
+    EXPECT_GT(distinct.size(), 1U) << "the wait follows the source, not a constant";
 }
 
 } // namespace

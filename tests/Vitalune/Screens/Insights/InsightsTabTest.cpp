@@ -14,6 +14,7 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -209,6 +210,42 @@ TEST_F(InsightsTabTest, TheRootViewShowsPlaceholdersByStateAndTheGridAtItsSize) 
     advance(0.4);
     EXPECT_FALSE(root->headerPlaceholderView->superview()) << "removed after its fade";
     EXPECT_EQ(root->contentView->categoryView->stackView->arrangedSubviews().size(), 1u);
+}
+
+TEST_F(InsightsTabTest, NotchedPhonesLeaveMoreRoomBelowTheListsAndRaiseTheEmptyTitle) {
+    const struct {
+        const char* name;
+        UIDeviceProfile profile;
+        double listBottom;
+        double placeholderBottom;
+        double emptyTitleOffset;
+    } cases[] = {
+        {"4.7-inch", UIDeviceProfile::iPhoneSE2(), 75, 25, -70},
+        {"notched", UIDeviceProfile::iPhone13Pro(), 95, 40, -80},
+    };
+    const auto bottomOf = [](const std::shared_ptr<UICollectionView>& grid) {
+        const auto flow = std::dynamic_pointer_cast<UICollectionViewFlowLayout>(
+            grid->collectionViewLayout());
+        return flow ? flow->sectionInset().bottom : -1.0;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        launch(c.profile, true);
+        const auto root = showRoot();
+        root->configure(State::tag({}));
+        window->layoutIfNeeded();
+        auto& contentView = *root->contentView;
+        EXPECT_DOUBLE_EQ(contentView.categoryView->scrollView->contentInset().bottom, c.listBottom);
+        EXPECT_DOUBLE_EQ(bottomOf(contentView.tagView->collectionView()), c.listBottom);
+        EXPECT_DOUBLE_EQ(root->categoryPlaceholderView->scrollView->contentInset().bottom,
+                         c.placeholderBottom);
+        EXPECT_DOUBLE_EQ(bottomOf(root->tagPlaceholderView->collectionView()),
+                         c.placeholderBottom);
+        const auto& empty = *contentView.tagView->emptyView;
+        EXPECT_NEAR(empty.titleLabel->center().y - empty.bounds().midY(), c.emptyTitleOffset,
+                    1e-6);
+    }
 }
 
 TEST_F(InsightsTabTest, TheSelectedChipIsDrawnDarkAndTheOthersLight) {
