@@ -235,15 +235,13 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
     // Asked outside the lock: the provider may take locks of its own.
     const auto userID = user ? user().value_or("") : std::string();
     std::vector<std::string> changed;
-    // The app's writes go to the write log as applied or not, whatever ends the call.
-    const auto logWrites = [&](bool applied) {
-        if (!checkRules) return;
-        for (const auto& write : writes)
-            writeLog.push_back({userID, write.kind, write.path, write.fields, applied});
-    };
     {
         std::lock_guard lock(mutex);
-        try {
+        // The app's writes join the write log as not applied, and become applied at the end.
+        const auto logged = writeLog.size();
+        if (checkRules)
+            for (const auto& write : writes)
+                writeLog.push_back({userID, write.kind, write.path, write.fields, false});
         if (failsWrites)
             throw FirestoreError(FirestoreError::Code::unavailable, "The database is unavailable");
         const auto checkedRules = checkRules ? rules : nullptr;
@@ -340,11 +338,9 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
         } catch (const ObjectStore::Error& error) {
             storeFailed(file, error);
         }
-        } catch (...) {
-            logWrites(false);
-            throw;
-        }
-        logWrites(true);
+        for (auto entry = writeLog.begin() + static_cast<std::ptrdiff_t>(logged);
+             entry != writeLog.end(); ++entry)
+            entry->applied = true;
     }
     notifyChanged(changed);
 }
