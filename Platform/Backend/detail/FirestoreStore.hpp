@@ -62,6 +62,7 @@ struct FirestoreStore : std::enable_shared_from_this<FirestoreStore> {
     std::function<std::optional<std::string>()> userProvider;
     std::map<FirestoreOperation, std::deque<Injection>> injections;
     std::vector<FirestoreLoggedWrite> writeLog;
+    std::vector<std::string> queryLog; // the collection of each one-shot query
 
     // Takes the arranged answer of the next `operation`, if any; with mutex held.
     [[nodiscard]] std::optional<Injection> takeInjection(FirestoreOperation operation);
