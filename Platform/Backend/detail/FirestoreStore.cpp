@@ -185,14 +185,9 @@ FirestoreStore::readCollection(const std::string& collectionPath) const {
     try {
         auto query = ObjectStore::Query(documentSchema())
                          .where("collection", ObjectStore::Comparison::equal, collectionPath);
-        query.sorted("path");
         std::vector<StoredDocument> documents;
         for (const auto& record : database().objects(query))
             documents.emplace_back(record["path"].asText(), fieldsOf(record));
-        // By id, which differs from the order of whole paths only where an id holds bytes below
-        // "/"; sorting keeps one rule.
-        std::sort(documents.begin(), documents.end(),
-                  [](const auto& a, const auto& b) { return idOf(a.first) < idOf(b.first); });
         return documents;
     } catch (const ObjectStore::Error& error) {
         storeFailed(file, error);
@@ -206,16 +201,24 @@ QuerySnapshot FirestoreStore::runQuery(const QuerySpec& spec, SnapshotMetadata m
             return !row.second->contains(ordering.first);
         });
     });
-    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-        return comesBefore(spec, *a.second, idOf(a.first), *b.second, idOf(b.first));
-    });
     if (spec.startAfter) {
         const auto& [cursor, cursorID] = *spec.startAfter;
         std::erase_if(rows, [&](const StoredDocument& row) {
             return !comesBefore(spec, cursor, cursorID, *row.second, idOf(row.first));
         });
     }
-    if (spec.limit && rows.size() > *spec.limit) rows.resize(*spec.limit);
+    // The order is total (ties end on the document id, unique in a collection), so only the
+    // first `limit` documents need sorting.
+    const auto before = [&](const StoredDocument& a, const StoredDocument& b) {
+        return comesBefore(spec, *a.second, idOf(a.first), *b.second, idOf(b.first));
+    };
+    if (spec.limit && rows.size() > *spec.limit) {
+        const auto end = rows.begin() + static_cast<std::ptrdiff_t>(*spec.limit);
+        std::partial_sort(rows.begin(), end, rows.end(), before);
+        rows.erase(end, rows.end());
+    } else {
+        std::sort(rows.begin(), rows.end(), before);
+    }
     QuerySnapshot snapshot;
     snapshot.metadata = metadata;
     const auto self = std::const_pointer_cast<FirestoreStore>(shared_from_this());
