@@ -168,6 +168,22 @@ TEST_F(CommunityServiceTest, APageLeavesOutOnlyTheDocumentsThatDoNotDecode) {
     EXPECT_EQ(idsOf(postsPage(cut.cursor, 3, newest).records), (std::vector<std::string>{"p4"}));
 }
 
+TEST_F(CommunityServiceTest, APollWithoutEnglishOrResultsSkipsOnlyItself) {
+    auto noEnglish = poll("v2");
+    noEnglish["answers"][1]["title"] = {{"de", "Zwei"}};
+    auto noResults = poll("v3");
+    noResults.erase("results_array");
+    db->seed(json{{"votes/a", poll("v1")},
+                  {"votes/b", noEnglish},
+                  {"votes/c", noResults},
+                  {"votes/d", poll("v4")}});
+    const auto page =
+        only(fetcher->fetchPage<Vote>(std::nullopt, 10, {}, DocumentCollectionPath::votes));
+    EXPECT_EQ(idsOf(page.records), (std::vector<std::string>{"v1", "v4"}));
+    EXPECT_EQ(page.records[1].documentID, "d");
+    EXPECT_EQ(page.cursor->documentID(), "d");
+}
+
 TEST_F(CommunityServiceTest, AFailedReadGivesAnEmptyPageWithoutACursor) {
     db->seed(json{{"community/a", post("p1", 1)}});
     db->answerNextWithNeither();
