@@ -6,6 +6,7 @@
 #include "Backend/detail/FirestoreStore.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/RandomSource.hpp"
 #include "Foundation/UUID.hpp"
 
 #include <nlohmann/json.hpp>
@@ -236,6 +237,7 @@ void Query::getDocuments(FirestoreSource source, QuerySnapshotCompletion complet
     std::exception_ptr error;
     {
         std::lock_guard lock(store_->mutex);
+        store_->queryLog.push_back(collectionPath_);
         const auto outcome = beforeRead(*store_, source);
         if (!outcome.answers) return;
         error = outcome.error;
@@ -281,8 +283,9 @@ DocumentReference CollectionReference::document(const std::string& documentID) c
 }
 
 DocumentReference CollectionReference::document() const {
-    // Twenty characters of a random UUID's hexadecimal digits, as generated ids look.
-    auto text = Foundation::UUID().uuidString();
+    // Twenty characters of a random UUID's hexadecimal digits, as generated ids look; drawn from
+    // the process's random source, so a seeded test gets the same ids every run.
+    auto text = Foundation::RandomSource::shared()->nextUUID().uuidString();
     std::erase(text, '-');
     return DocumentReference(store_, collectionPath_ + "/" + text.substr(0, 20));
 }
@@ -479,6 +482,22 @@ void Firestore::enableNetwork(WriteCompletion completion) {
 bool Firestore::isNetworkEnabled() const {
     std::lock_guard lock(store_->mutex);
     return store_->networkEnabled;
+}
+
+std::vector<FirestoreLoggedWrite> Firestore::writeLog() const {
+    std::lock_guard lock(store_->mutex);
+    return store_->writeLog;
+}
+
+void Firestore::clearWriteLog() {
+    std::lock_guard lock(store_->mutex);
+    store_->writeLog.clear();
+    store_->queryLog.clear();
+}
+
+std::vector<std::string> Firestore::queryLog() const {
+    std::lock_guard lock(store_->mutex);
+    return store_->queryLog;
 }
 
 void Firestore::setRules(std::shared_ptr<const FirestoreRules> rules) {

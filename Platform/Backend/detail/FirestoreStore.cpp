@@ -60,7 +60,8 @@ const char* kindName(FirestoreWriteRequest::Kind kind) {
     return "write";
 }
 
-// `into` with `from` merged in: maps merge recursively, every other value replaces.
+// `into` with `from` merged in: maps merge recursively (keys are literal), increments add to
+// what they find, every other value replaces.
 void mergeFields(FieldMap& into, const FieldMap& from) {
     for (const auto& [key, value] : from) {
         const auto found = into.find(key);
@@ -71,8 +72,22 @@ void mergeFields(FieldMap& into, const FieldMap& from) {
             found->second = FieldValue(std::move(merged));
             continue;
         }
-        into.insert_or_assign(key, value);
+        std::optional<FieldValue> current;
+        if (found != into.end()) current = found->second;
+        into.insert_or_assign(key, applyIncrements(current, value));
     }
+}
+
+// `fields` with every increment resolved against `base` (none: against nothing).
+FieldMap resolved(const FieldMap& fields, const FieldMap* base) {
+    FieldMap result;
+    for (const auto& [key, value] : fields) {
+        std::optional<FieldValue> current;
+        if (base)
+            if (const auto found = base->find(key); found != base->end()) current = found->second;
+        result.emplace(key, applyIncrements(current, value));
+    }
+    return result;
 }
 
 // The text that tells two listener results apart.
@@ -170,14 +185,9 @@ FirestoreStore::readCollection(const std::string& collectionPath) const {
     try {
         auto query = ObjectStore::Query(documentSchema())
                          .where("collection", ObjectStore::Comparison::equal, collectionPath);
-        query.sorted("path");
         std::vector<StoredDocument> documents;
         for (const auto& record : database().objects(query))
             documents.emplace_back(record["path"].asText(), fieldsOf(record));
-        // By id, which differs from the order of whole paths only where an id holds bytes below
-        // "/"; sorting keeps one rule.
-        std::sort(documents.begin(), documents.end(),
-                  [](const auto& a, const auto& b) { return idOf(a.first) < idOf(b.first); });
         return documents;
     } catch (const ObjectStore::Error& error) {
         storeFailed(file, error);
@@ -191,16 +201,24 @@ QuerySnapshot FirestoreStore::runQuery(const QuerySpec& spec, SnapshotMetadata m
             return !row.second->contains(ordering.first);
         });
     });
-    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-        return comesBefore(spec, *a.second, idOf(a.first), *b.second, idOf(b.first));
-    });
     if (spec.startAfter) {
         const auto& [cursor, cursorID] = *spec.startAfter;
         std::erase_if(rows, [&](const StoredDocument& row) {
             return !comesBefore(spec, cursor, cursorID, *row.second, idOf(row.first));
         });
     }
-    if (spec.limit && rows.size() > *spec.limit) rows.resize(*spec.limit);
+    // The order is total (ties end on the document id, unique in a collection), so only the
+    // first `limit` documents need sorting.
+    const auto before = [&](const StoredDocument& a, const StoredDocument& b) {
+        return comesBefore(spec, *a.second, idOf(a.first), *b.second, idOf(b.first));
+    };
+    if (spec.limit && rows.size() > *spec.limit) {
+        const auto end = rows.begin() + static_cast<std::ptrdiff_t>(*spec.limit);
+        std::partial_sort(rows.begin(), end, rows.end(), before);
+        rows.erase(end, rows.end());
+    } else {
+        std::sort(rows.begin(), rows.end(), before);
+    }
     QuerySnapshot snapshot;
     snapshot.metadata = metadata;
     const auto self = std::const_pointer_cast<FirestoreStore>(shared_from_this());
@@ -222,6 +240,11 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
     std::vector<std::string> changed;
     {
         std::lock_guard lock(mutex);
+        // The app's writes join the write log as not applied, and become applied at the end.
+        const auto logged = writeLog.size();
+        if (checkRules)
+            for (const auto& write : writes)
+                writeLog.push_back({userID, write.kind, write.path, write.fields, false});
         if (failsWrites)
             throw FirestoreError(FirestoreError::Code::unavailable, "The database is unavailable");
         const auto checkedRules = checkRules ? rules : nullptr;
@@ -270,7 +293,7 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
                     std::optional<FieldMap> after;
                     switch (write.kind) {
                     case Kind::set:
-                        after = write.fields;
+                        after = resolved(write.fields, nullptr);
                         break;
                     case Kind::merge:
                         after = before.value_or(FieldMap{});
@@ -281,8 +304,8 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
                             throw FirestoreError(FirestoreError::Code::notFound,
                                                  "No document to update: \"" + write.path + "\"");
                         after = before;
-                        for (const auto& [key, value] : write.fields)
-                            after->insert_or_assign(key, value);
+                        for (auto& [key, value] : resolved(write.fields, &*before))
+                            after->insert_or_assign(key, std::move(value));
                         break;
                     case Kind::remove:
                         break;
@@ -318,6 +341,9 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
         } catch (const ObjectStore::Error& error) {
             storeFailed(file, error);
         }
+        for (auto entry = writeLog.begin() + static_cast<std::ptrdiff_t>(logged);
+             entry != writeLog.end(); ++entry)
+            entry->applied = true;
     }
     notifyChanged(changed);
 }
