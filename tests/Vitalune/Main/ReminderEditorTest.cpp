@@ -238,6 +238,24 @@ TEST(ReminderEditorTest, AnEditedTimeMovesItsIdToTheEndAndShowsLastWhenReopened)
     EXPECT_EQ(reopened.rowTexts(), (std::vector<std::string>{"2:00 PM", "9:30 AM"}));
 }
 
+TEST(ReminderEditorTest, TwoRowsOfOneTimeAreDeletedTogetherFromTheStoredList) {
+    const MainApp app(main_harness::withoutStartupMeasurement());
+    {
+        Editor editor(app);
+        editor.tapRow(0);
+        editor.pick(14, 0); // an edit makes no duplicate check
+        EXPECT_EQ(editor.rowTexts(), (std::vector<std::string>{"2:00 PM", "2:00 PM"}));
+        EXPECT_EQ(stored(), (ReminderInfo{true, {r1400, r1400}}));
+        editor.tapRow(1);
+        editor.tapLeftButton();
+        EXPECT_EQ(stored(), (ReminderInfo{true, {}})) << "both ids of that time go";
+        EXPECT_EQ(editor.rowTexts(), std::vector<std::string>{"2:00 PM"})
+            << "the other row stays while the page is open";
+    }
+    Editor reopened(app);
+    EXPECT_TRUE(reopened.rowTexts().empty());
+}
+
 TEST(ReminderEditorTest, TheTitleShowsOnAWhiteBarOnceScrolledPastFiftyPoints) {
     const MainApp app(main_harness::withoutStartupMeasurement());
     Editor editor(app);
