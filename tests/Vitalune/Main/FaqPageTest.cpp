@@ -121,6 +121,8 @@ TEST(FaqPageTest, ShowsThePageAndClosesBackBackThenPops) {
         ASSERT_EQ(MainApp::top(), faq.coordinator->viewController);
         EXPECT_EQ(faq.coordinator->viewController->titleLabel->text(), localized("settings_faq"));
         EXPECT_NE(localized("settings_faq"), "settings_faq");
+        EXPECT_NE(localized("Cannot load url"), "");
+        EXPECT_TRUE(UIImage::named("HRVResult/Detail/ico_close"));
         const auto& webView = faq.view().webView();
         ASSERT_EQ(webView->requests().size(), 1u);
         EXPECT_EQ(webView->requests()[0].timeoutInterval, 60);

@@ -105,6 +105,7 @@ TEST(SurveyPageTest, TheCardOpensThePageFullScreenTrackedOncePerOpening) {
         const auto& view = *survey->rootView();
         EXPECT_EQ(view.titleLabel->text(), localized("dashboard_survey_name"));
         EXPECT_EQ(view.titleLabel->text(), "Survey");
+        EXPECT_TRUE(view.closeButton->currentImage()) << "FeatureTimer/ico_close";
         EXPECT_FALSE(view.webView->navigationDelegate()) << "the survey has no delegate";
         ASSERT_EQ(view.webView->requests().size(), 1u);
         EXPECT_EQ(view.webView->requests()[0].url.absoluteString(),
