@@ -219,6 +219,7 @@ TEST(ReminderEditorTest, DeletingTheLastRowTurnsOffFirstAndRemovesItsIdAfterTheF
 
 TEST(ReminderEditorTest, AnEditedTimeMovesItsIdToTheEndAndShowsLastWhenReopened) {
     const MainApp app(main_harness::withoutStartupMeasurement());
+    std::weak_ptr<ReminderViewController> popped;
     {
         Editor editor(app);
         editor.tapRow(0);
@@ -233,7 +234,10 @@ TEST(ReminderEditorTest, AnEditedTimeMovesItsIdToTheEndAndShowsLastWhenReopened)
         UIInput::tap(editor.controller->backNavButton->button);
         Editor::wait(1);
         EXPECT_NE(MainApp::top(), editor.controller) << "the back arrow pops the page";
+        popped = editor.controller;
     }
+    MainApp::settle();
+    EXPECT_TRUE(popped.expired()) << "the popped page is released";
     Editor reopened(app);
     EXPECT_EQ(reopened.rowTexts(), (std::vector<std::string>{"2:00 PM", "9:30 AM"}));
 }

@@ -96,6 +96,7 @@ TEST(SurveyPageTest, TheCardOpensThePageFullScreenTrackedOncePerOpening) {
     const MainApp app(options);
     WKWebView::Outcomes::shared()->set(
         "https://survey.test/", {WKWebView::Outcome::Kind::finish, "<title>Tell us</title>"});
+    std::weak_ptr<SurveyViewController> lastClosed;
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);
         openFromTheCard(app);
@@ -132,10 +133,13 @@ TEST(SurveyPageTest, TheCardOpensThePageFullScreenTrackedOncePerOpening) {
         }
 
         const int tracked = MainApp::events("[TRACK EVENT]");
+        lastClosed = survey;
         closeSurvey();
         EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(MainApp::top()));
         EXPECT_EQ(MainApp::events("[TRACK EVENT]"), tracked) << "closing sends nothing";
     }
+    MainApp::settle();
+    EXPECT_TRUE(lastClosed.expired()) << "a closed survey page is released";
 }
 
 TEST(SurveyPageTest, ASurveyURLThatIsNoAddressLoadsNothingAndStillCloses) {
