@@ -36,3 +36,15 @@ NavigationCoordinator::removedFromParent(const std::shared_ptr<UIViewController>
         })
         .map([](const std::weak_ptr<UIViewController>&) { return Event{}; });
 }
+
+void NavigationCoordinator::popOnEach(const Rx::Observable<std::monostate>& requests) {
+    const auto weak = weakSelf<NavigationCoordinator>();
+    requests
+        .subscribe([weak](const std::monostate&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            if (const auto navigation = self->navigationController())
+                navigation->popViewController(self->properties().animated);
+        })
+        .disposed(disposeBag);
+}

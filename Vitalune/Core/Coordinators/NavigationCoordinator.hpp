@@ -5,6 +5,8 @@
 
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 
+#include <variant>
+
 class UINavigationController;
 
 struct NavigationProperties {
@@ -31,6 +33,11 @@ public:
     // One event for each didMove(toParent:) of `screen` after which it is gone or has no parent.
     [[nodiscard]] static Rx::Observable<Event>
     removedFromParent(const std::shared_ptr<UIViewController>& screen);
+
+protected:
+    // Pops the screen (animated per the properties) at each event of `requests`, for as long as
+    // the flow lives; nothing once the navigation controller has gone.
+    void popOnEach(const Rx::Observable<std::monostate>& requests);
 
 private:
     std::weak_ptr<UINavigationController> navigationController_;

@@ -11,7 +11,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+SummaryView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+TilePages.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialViewController.hpp"
-#include "Vitalune/Services/RateUs/RateUsService.hpp"
+#include "StoreKit/SKStoreReviewController.hpp"
 
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIApplication.hpp"
@@ -56,11 +56,10 @@ void closeResult() {
 
 TEST(HRVResultTutorialEndToEndTest, TheFirstResultDissolvesItInAndNextWalksEveryPage) {
     ResultApp app(nlohmann::json{{"result_tutor", true}, {"rate_us_config", reviewAfterTutorial}});
-    const auto& rateUs = app.dependencies().rateUsService;
     const auto& defaults = app.dependencies().sessionService->hrvResultConfig->userDefaults;
     EXPECT_EQ(defaults->optionalBool("passedTutorial"), false);
     Foundation::Console::shared().clear();
-    const int reviewsBefore = rateUs->reviewRequestCount();
+    const auto reviewsBefore = SKStoreReviewController::recordedRequests().size();
 
     const auto opacities = openWatchingTheTutorial(app, measurement("first"));
     std::weak_ptr<HRVResult::TutorialViewController> tutorial = tutorialOnTop();
@@ -89,7 +88,7 @@ TEST(HRVResultTutorialEndToEndTest, TheFirstResultDissolvesItInAndNextWalksEvery
                        "step pulse", "action continue", "step stress", "action continue",
                        "step avrr", "action skip"}));
     EXPECT_EQ(main_harness::MainApp::top(), ResultApp::screen()) << "closed over the result";
-    EXPECT_EQ(rateUs->reviewRequestCount(), reviewsBefore + 1) << "one review request follows";
+    EXPECT_EQ(SKStoreReviewController::recordedRequests().size(), reviewsBefore + 1) << "one review request follows";
     EXPECT_TRUE(tutorial.expired());
 
     closeResult();
@@ -98,7 +97,7 @@ TEST(HRVResultTutorialEndToEndTest, TheFirstResultDissolvesItInAndNextWalksEvery
     EXPECT_TRUE(second.empty()) << "a second result screen shows none";
     ASSERT_TRUE(ResultApp::screen());
     EXPECT_TRUE(tutorialEvents().empty());
-    EXPECT_EQ(rateUs->reviewRequestCount(), reviewsBefore + 1);
+    EXPECT_EQ(SKStoreReviewController::recordedRequests().size(), reviewsBefore + 1);
 }
 
 TEST(HRVResultTutorialEndToEndTest, TheDarkStyleSkipsTheSummaryUnderALightStatusBar) {

@@ -25,15 +25,7 @@ ComparisonCoordinator::ComparisonCoordinator(
 
 void ComparisonCoordinator::interactions() {
     NavigationCoordinator::interactions();
-    const auto weak = weakSelf<ComparisonCoordinator>();
-    viewModel->closeSubject.asObservable()
-        .subscribe([weak](const std::monostate&) {
-            const auto self = weak.lock();
-            if (!self) return;
-            if (const auto navigation = self->navigationController())
-                navigation->popViewController(self->properties().animated);
-        })
-        .disposed(disposeBag);
+    popOnEach(viewModel->closeSubject.asObservable());
 }
 
 std::shared_ptr<UIViewController> ComparisonCoordinator::createViewController() {

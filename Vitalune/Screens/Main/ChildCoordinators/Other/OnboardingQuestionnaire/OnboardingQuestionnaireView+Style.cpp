@@ -3,8 +3,11 @@
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
+#include "Vitalune/Reusable/ImageLabelView.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
 
+#include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIButton.hpp"
@@ -14,6 +17,10 @@
 #include "UIKit/UILayoutGuide.hpp"
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIStackView.hpp"
+#include "UIKit/UISwitch.hpp"
+#include "UIKit/UIImageView.hpp"
+
+#include <cmath>
 
 namespace OnboardingQuestionnaireView {
 
@@ -110,6 +117,49 @@ void layoutPagedContent(UIView& host, const NSLayoutYAxisAnchor& top, UIScrollVi
         make.height().equalTo(56);
         make.top().left().right().equalToSuperview().inset(32);
         make.bottom().equalTo(host.safeAreaLayoutGuide()->bottomAnchor()).offset(-20);
+    });
+}
+
+void setReminderRowEnabled(ImageLabelView& row, bool isEnabled) {
+    row.setUserInteractionEnabled(isEnabled);
+    row.titleLabel->setTextColor(color(isEnabled ? "primary_medium_black" : "primary_medium_gray"));
+    setStyledText(*row.titleLabel, row.titleLabel->text(), TextStyle::semibold20);
+    row.imageView->setTintColor(color(isEnabled ? "primary_gray" : "primary_medium_gray"));
+    auto fade = std::make_shared<CATransition>();
+    fade->setType(CATransition::fade);
+    fade->setDuration(0.25);
+    fade->setTimingFunction(CAMediaTimingFunction(CAMediaTimingFunctionName::easeInEaseOut));
+    row.layer()->add(fade, "fadeTransition");
+}
+
+void styleReminderRow(ImageLabelView& row, const UIEdgeInsets& insets) {
+    row.setContentInsets(insets);
+    row.setContentAlignment(ImageLabelView::ContentAlignment::edges);
+    row.setImageLocation(ImageLabelView::ImageLocation::right);
+    row.setImageSize(24);
+    row.titleLabel->setTextColor(color("primary_medium_black"));
+    row.imageView->setImage(templateImage("OnboardingQuestionnaire/ico_back"));
+    row.imageView->setTintColor(color("primary_gray"));
+    row.imageView->setTransform(CGAffineTransform::rotation(M_PI));
+}
+
+void styleRemindersSwitch(UISwitch& control) {
+    control.setOnTintColor(color("primary_medium_black"));
+    control.setThumbTintColor(UIColor::whiteColor());
+}
+
+void layoutRemindersSwitchRow(UIView& above, UILabel& label,
+                              const std::shared_ptr<UISwitch>& control, CGFloat gap) {
+    label.makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(above.bottomAnchor()).offset(gap);
+        make.left().equalToSuperview();
+        make.right().equalTo(control->leftAnchor()).offset(-8);
+    });
+    control->makeConstraints([&](ConstraintMaker& make) {
+        // The label takes the width the switch does not need.
+        make.size().equalTo(control->intrinsicContentSize());
+        make.centerY().equalTo(label.centerYAnchor());
+        make.right().equalToSuperview();
     });
 }
 

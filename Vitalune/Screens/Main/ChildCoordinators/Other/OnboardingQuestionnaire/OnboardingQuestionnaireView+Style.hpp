@@ -16,12 +16,14 @@
 
 class BounceBottomButton;
 class GradientView;
+class ImageLabelView;
 class TitleDescriptionView;
 class UIImage;
 class UIScrollView;
 class UIButton;
 class UIStackView;
 class UILabel;
+class UISwitch;
 class UIView;
 
 namespace OnboardingQuestionnaireView {
@@ -34,6 +36,21 @@ namespace OnboardingQuestionnaireView {
 void setStyledText(UILabel& label, const std::optional<std::string>& text, TextStyle style);
 // Adds a tap recogniser to `view`; one event each time it recognises a tap.
 [[nodiscard]] Rx::Observable<std::monostate> recognizedTaps(const std::shared_ptr<UIView>& view);
+
+// A reminder time's row on or off: it takes touches only while on; its text turns
+// "primary_medium_black" (off: "primary_medium_gray") in semibold 20 and its arrow "primary_gray"
+// (off: "primary_medium_gray"), cross-fading over 0.25 s under the key "fadeTransition".
+void setReminderRowEnabled(ImageLabelView& row, bool isEnabled);
+
+// A reminder time's row: the time text in "primary_medium_black" on the left inside `insets`, and
+// the back arrow turned to point right, 24 points square, in "primary_gray" on the right.
+void styleReminderRow(ImageLabelView& row, const UIEdgeInsets& insets);
+// The switch that allows reminders: "primary_medium_black" when on, with a white thumb.
+void styleRemindersSwitch(UISwitch& control);
+// The switch's label `gap` points below `above`, from the left edge to 8 points before the
+// switch, which sits at its natural size on the right edge, centred on the label.
+void layoutRemindersSwitchRow(UIView& above, UILabel& label,
+                              const std::shared_ptr<UISwitch>& control, CGFloat gap);
 
 // A question's title and subtitle: left-aligned, 16 apart, the title "primary_medium_black" in
 // bold 28 and the subtitle "primary_gray" in regular 17, both on as many lines as they need.

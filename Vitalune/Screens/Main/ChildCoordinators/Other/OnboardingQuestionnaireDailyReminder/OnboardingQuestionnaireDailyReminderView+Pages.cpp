@@ -112,8 +112,7 @@ void SetRemindersPageView::setupViews() {
     setStyledText(*allowRemindersLabel, localized("onboarding_questionnaire_allow_reminders"),
                   TextStyle::semibold20);
     allowRemindersSwitch = std::make_shared<UISwitch>();
-    allowRemindersSwitch->setOnTintColor(color("primary_medium_black"));
-    allowRemindersSwitch->setThumbTintColor(UIColor::whiteColor());
+    OnboardingQuestionnaireView::styleRemindersSwitch(*allowRemindersSwitch);
     allowRemindersSwitch->setOn(true);
     allowRemindersSwitch->setAccessibilityIdentifier("reminder.allow");
     separatorView = std::make_shared<UIView>();
@@ -130,17 +129,8 @@ void SetRemindersPageView::setup() {
         make.top().equalToSuperview().offset(16);
         make.left().right().equalToSuperview();
     });
-    allowRemindersLabel->makeConstraints([this](ConstraintMaker& make) {
-        make.top().equalTo(questionView->bottomAnchor()).offset(38);
-        make.left().equalToSuperview();
-        make.right().equalTo(allowRemindersSwitch->leftAnchor()).offset(-8);
-    });
-    allowRemindersSwitch->makeConstraints([this](ConstraintMaker& make) {
-        // The label takes the width the switch does not need.
-        make.size().equalTo(allowRemindersSwitch->intrinsicContentSize());
-        make.centerY().equalTo(allowRemindersLabel->centerYAnchor());
-        make.right().equalToSuperview();
-    });
+    OnboardingQuestionnaireView::layoutRemindersSwitchRow(*questionView, *allowRemindersLabel,
+                                                          allowRemindersSwitch, 38);
     separatorView->makeConstraints([this](ConstraintMaker& make) {
         make.height().equalTo(1);
         make.top().equalTo(allowRemindersLabel->bottomAnchor()).offset(18);
@@ -223,28 +213,13 @@ std::shared_ptr<ImageLabelView> SetRemindersPageView::makeReminderView(const std
     row->layer()->setCornerRadius(6);
     row->setClipsToBounds(true);
     row->setBackgroundColor(color("secondary_bg_gray"));
-    row->setContentInsets({16, 16, 16, 16});
-    row->setContentAlignment(ImageLabelView::ContentAlignment::edges);
-    row->setImageLocation(ImageLabelView::ImageLocation::right);
-    row->setImageSize(24);
-    row->titleLabel->setTextColor(color("primary_medium_black"));
+    OnboardingQuestionnaireView::styleReminderRow(*row, {16, 16, 16, 16});
     setStyledText(*row->titleLabel, title, TextStyle::semibold20);
-    row->imageView->setImage(OnboardingQuestionnaireView::templateImage("OnboardingQuestionnaire/ico_back"));
-    row->imageView->setTintColor(color("primary_gray"));
-    row->imageView->setTransform(CGAffineTransform::rotation(M_PI));
     return row;
 }
 
 void SetRemindersPageView::setReminderView(ImageLabelView& row, bool isEnabled) {
-    row.setUserInteractionEnabled(isEnabled);
-    row.titleLabel->setTextColor(color(isEnabled ? "primary_medium_black" : "primary_medium_gray"));
-    setStyledText(*row.titleLabel, row.titleLabel->text(), TextStyle::semibold20);
-    row.imageView->setTintColor(color(isEnabled ? "primary_gray" : "primary_medium_gray"));
-    auto fade = std::make_shared<CATransition>();
-    fade->setType(CATransition::fade);
-    fade->setDuration(0.25);
-    fade->setTimingFunction(CAMediaTimingFunction(CAMediaTimingFunctionName::easeInEaseOut));
-    row.layer()->add(fade, "fadeTransition");
+    OnboardingQuestionnaireView::setReminderRowEnabled(row, isEnabled);
 }
 
 std::optional<ReminderTime> SetRemindersPageView::time(const ImageLabelView& row) const {

@@ -83,7 +83,10 @@ void TimePickerView::setup() {
         .disposed(disposeBag);
     OnboardingQuestionnaireView::recognizedTaps(tapView)
         .subscribe([weak](const std::monostate&) {
-            if (const auto self = weak.lock()) self->hide(true);
+            const auto self = weak.lock();
+            if (!self) return;
+            self->hide(true);
+            self->tapViewTappedSubject.onNext({});
         })
         .disposed(disposeBag);
 }

@@ -11,6 +11,7 @@
 #include "Rx/PublishSubject.hpp"
 
 #include <memory>
+#include <variant>
 
 class UIButton;
 class UIDatePicker;
@@ -24,6 +25,8 @@ public:
     [[nodiscard]] std::string className() const override { return "TimePickerView"; }
 
     Rx::PublishSubject<Foundation::Date> selectedTimeDateSubject;
+    // Each recognised tap on the dimmed backdrop, once the picker has begun to hide.
+    Rx::PublishSubject<std::monostate> tapViewTappedSubject;
     // The last date done reported; the moment of creation until then.
     Foundation::Date selectedTimeDate = Foundation::Date::now();
     std::shared_ptr<UIView> tapView;

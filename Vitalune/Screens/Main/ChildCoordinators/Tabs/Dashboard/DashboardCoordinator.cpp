@@ -11,7 +11,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestRoute.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/SettingsCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/Survey/SurveyCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Survey/SurveyCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorStart/FakedoorStartCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"

@@ -1,0 +1,37 @@
+#pragma once
+// The FAQ page's root view: a faint line under the bar, the web view below it and, in place of
+// the web view, "Cannot load url" once a navigation has failed; a later finished navigation
+// shows the web view again. The view is its web view's navigation delegate. Owned by its
+// controller; main queue only.
+
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "WebKit/WKWebView.hpp"
+
+#include <memory>
+
+class UILabel;
+
+class FaqView : public AppView, public WKNavigationDelegate {
+public:
+    FaqView();
+    explicit FaqView(const CGRect& frame);
+
+    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
+    // Made on first use.
+    [[nodiscard]] const std::shared_ptr<WKWebView>& webView();
+    const std::shared_ptr<UILabel> emptyTitleLabel;
+
+    void webViewDidFinish(WKWebView& webView, const WKNavigation& navigation) override;
+    void webViewDidFail(WKWebView& webView, const WKNavigation& navigation,
+                        const std::exception_ptr& error) override;
+    void webViewDidFailProvisionalNavigation(WKWebView& webView, const WKNavigation& navigation,
+                                             const std::exception_ptr& error) override;
+
+protected:
+    void setup() override;
+
+private:
+    void showFailure(bool failed);
+
+    std::shared_ptr<WKWebView> webView_;
+};
