@@ -1,6 +1,7 @@
 #include "QuartzCore/CALayer.hpp"
 
 #include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CAAnimationCapture.hpp"
 #include "QuartzCore/CATransaction.hpp"
 #include "QuartzCore/detail/AffineParts.hpp"
 #include "QuartzCore/detail/LayerRenderer.hpp"
@@ -510,6 +511,8 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, const std::stri
         basic->setFromValue(presentationOrSelf()->value(basic->keyPath()));
     if (auto* transition = dynamic_cast<CATransition*>(entry->animation.get()))
         transition->setSnapshot(detail::renderSnapshot(*this));
+    // A capture records the animation as it will run, start value included.
+    CAAnimationCapture::record(*this, key, *entry->animation);
     entry->privateKey = key.empty();
     entry->key = key.empty() ? "\x1f" + std::to_string(entry->id) : key;
     if (!key.empty()) {
