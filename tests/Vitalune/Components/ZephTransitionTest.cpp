@@ -106,10 +106,13 @@ protected:
 };
 
 TEST_F(ZephTransitionTest, APushSlidesTheScreenInOverTheDarkeningPresenterAndEndsOnTheTwentyFirstFrame) {
+    std::vector<bool> began;
+    Zeph::shared()->setBeginCallback([&](bool didBegin) { began.push_back(didBegin); });
     presented = presentThroughEngine(Type::selectBy(Type::push(Type::Direction::left), Type::zoomOut()));
     RunLoop::main().runUntilIdle();
     const auto transition = Zeph::shared();
     ASSERT_EQ(transition->state(), ZephTransitionState::animating);
+    EXPECT_EQ(began, std::vector<bool>{true});
     EXPECT_DOUBLE_EQ(transition->totalDuration(), 0.35);
     const auto context = transition->context();
     const auto toSnapshot = context->existingSnapshot(*presented->view());
@@ -352,12 +355,16 @@ TEST_F(ZephTransitionTest, APushCancelledBeforeItAnimatesLeavesNoPictureOverTheW
     RunLoop::main().runUntilIdle();
     zeph(std::static_pointer_cast<UIViewController>(navigation)).setEnabled(true);
     const auto windowViews = window->subviews().size();
-    navigation->pushViewController(make<UIViewController>(), true);
     const auto transition = Zeph::shared();
+    std::vector<bool> began;
+    transition->setBeginCallback([&](bool didBegin) { began.push_back(didBegin); });
+    navigation->pushViewController(make<UIViewController>(), true);
     ASSERT_EQ(transition->state(), ZephTransitionState::starting) << "animates on the next turn";
     ASSERT_TRUE(transition->fullScreenSnapshot());
+    EXPECT_TRUE(began.empty());
     transition->cancel(false);
     RunLoop::main().advance(1);
+    EXPECT_EQ(began, std::vector<bool>{false}) << "ended before it animated, told once";
     EXPECT_FALSE(transition->isTransitioning());
     EXPECT_EQ(window->subviews().size(), windowViews) << "the window's picture is gone";
     EXPECT_EQ(navigation->topViewController(), first) << "the push was rolled back";
