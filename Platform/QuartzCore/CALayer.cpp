@@ -190,6 +190,10 @@ void CALayer::setTransform(const CATransform3D& transform) {
     changeValue("transform", state_.transform, transform);
 }
 
+void CALayer::setSublayerTransform(const CATransform3D& transform) {
+    changeValue("sublayerTransform", state_.sublayerTransform, transform);
+}
+
 CGAffineTransform CALayer::affineTransform() const {
     return state_.transform.affineTransform();
 }
@@ -749,6 +753,7 @@ std::optional<CAValue> CALayer::ownValue(std::string_view k) const {
     if (k == "anchorPoint") return s.anchorPoint;
     if (k == "zPosition") return s.zPosition;
     if (k == "transform") return s.transform;
+    if (k == "sublayerTransform") return s.sublayerTransform;
     if (k.starts_with("transform.")) return transformPart(s.transform, k.substr(10));
     if (k == "opacity") return s.opacity;
     if (k == "hidden") return s.hidden;
@@ -782,6 +787,7 @@ bool CALayer::applyValue(std::string_view k, const CAValue& v) {
     if (k == "anchorPoint") return assignIfHolds(s.anchorPoint, v);
     if (k == "zPosition") return assignIfHolds(s.zPosition, v);
     if (k == "transform") return assignIfHolds(s.transform, v);
+    if (k == "sublayerTransform") return assignIfHolds(s.sublayerTransform, v);
     if (k.starts_with("transform.")) return setTransformPart(s.transform, k.substr(10), v);
     if (k == "opacity") return assignIfHolds(s.opacity, v);
     if (k == "hidden") return assignIfHolds(s.hidden, v);
@@ -833,7 +839,8 @@ namespace {
 // The values that place or composite a layer without changing what it draws itself.
 bool placesOrComposites(const char* key) {
     static constexpr std::string_view keys[] = {
-        "position",     "anchorPoint",   "zPosition",    "transform",    "opacity",
+        "position",     "anchorPoint",   "zPosition",    "transform",    "sublayerTransform",
+        "opacity",
         "hidden",       "backgroundColor", "borderWidth", "borderColor", "shadowColor",
         "shadowOpacity", "shadowOffset", "shadowRadius", "shadowPath",   "masksToBounds"};
     return std::find(std::begin(keys), std::end(keys), std::string_view(key)) != std::end(keys);

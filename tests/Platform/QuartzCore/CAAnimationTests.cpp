@@ -2,6 +2,7 @@
 
 #include "LayerTestSupport.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CAAnimationCapture.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
@@ -655,6 +656,24 @@ TEST(CAAnimationCaptureTest, RecordsKeyedAddsWhileItLivesAsTheyWillRun) {
     EXPECT_NE(layer->animation("fade"), nullptr);
     // A new capture may start once the last one has ended.
     { CAAnimationCapture again; EXPECT_TRUE(again.take().empty()); }
+    Foundation::Process::terminate();
+}
+
+} // namespace
+
+namespace {
+
+TEST(CALayerSublayerTransformTest, IsStoredReadAndAnimatedByKeyPath) {
+    Foundation::Process::launch();
+    const auto layer = std::make_shared<CALayer>();
+    const auto turned = CATransform3DTranslate(CATransform3DIdentity, 100, 0, 0);
+    layer->add(basic("sublayerTransform", CATransform3DIdentity, turned, 1), "turn");
+    layer->setSublayerTransform(turned);
+    EXPECT_EQ(layer->value("sublayerTransform"), CAValue(turned));
+    Foundation::RunLoop::main().advance(0.5);
+    const auto shown = std::get<CATransform3D>(*layer->presentation()->value("sublayerTransform"));
+    EXPECT_GT(shown.m41, 0);
+    EXPECT_LT(shown.m41, 100);
     Foundation::Process::terminate();
 }
 
