@@ -1,6 +1,8 @@
 // Unwinding and replacing controllers through the engine's controller settings, over a window
 // whose root presents a stack of screens.
 
+#include "ZephWindowTest.hpp"
+
 #include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
 #include "Vitalune/Components/Transitions/ZephTransition.hpp"
 #include "Foundation/Console.hpp"
@@ -22,22 +24,8 @@ using Foundation::RunLoop;
 
 class Marked : public UIViewController {};
 
-class ZephControllerNavigationTest : public ::testing::Test {
+class ZephControllerNavigationTest : public ZephWindowTest {
 protected:
-    void SetUp() override {
-        Foundation::Process::launch();
-        Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
-        root = make<UIViewController>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
-        RunLoop::main().runUntilIdle();
-    }
-    void TearDown() override {
-        root.reset();
-        window.reset();
-        Foundation::Process::terminate();
-    }
     std::shared_ptr<UIViewController> presentOn(const std::shared_ptr<UIViewController>& presenter,
                                                 std::shared_ptr<UIViewController> screen = nullptr) {
         if (!screen) screen = make<UIViewController>();
@@ -45,9 +33,6 @@ protected:
         RunLoop::main().runUntilIdle();
         return screen;
     }
-
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<UIViewController> root;
 };
 
 TEST_F(ZephControllerNavigationTest, UnwindingToTheRootCoversTheScreensBetweenAndDismissesFromThere) {

@@ -2,6 +2,8 @@
 // the panel, scrubbing, Done either way, the 3D view and the arcs; and the panel's own viewpoint
 // gestures.
 
+#include "ZephWindowTest.hpp"
+
 #include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
 #include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
 #include "Vitalune/Components/Transitions/ZephDebugPlugin.hpp"
@@ -33,23 +35,12 @@ using Foundation::RunLoop;
 using Type = ZephDefaultAnimationType;
 constexpr double pi = std::numbers::pi;
 
-class ZephDebugPluginTest : public ::testing::Test {
+class ZephDebugPluginTest : public ZephWindowTest {
 protected:
-    void SetUp() override {
-        Foundation::Process::launch();
-        Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
-        root = make<UIViewController>();
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
-        RunLoop::main().runUntilIdle();
-    }
     void TearDown() override {
         ZephPlugin::disable<ZephDebugPlugin>();
         screen.reset();
-        root.reset();
-        window.reset();
-        Foundation::Process::terminate();
+        ZephWindowTest::TearDown();
     }
     void present() {
         screen = make<UIViewController>();
@@ -71,8 +62,6 @@ protected:
         button->sendActions(UIControlEvents::touchUpInside);
     }
 
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<UIViewController> root;
     std::shared_ptr<UIViewController> screen;
 };
 

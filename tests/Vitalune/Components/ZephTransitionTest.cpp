@@ -2,6 +2,8 @@
 // screen through the shared transition: the slide in and the zoom out, frame by frame on the
 // display link, what each leaves in the window, the runner's timing and the refusals.
 
+#include "ZephWindowTest.hpp"
+
 #include "Vitalune/Components/Transitions/DefaultAnimationPreprocessor.hpp"
 #include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
 #include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
@@ -51,25 +53,17 @@ bool anyZephAnimation(const CALayer& layer) {
     return false;
 }
 
-class ZephTransitionTest : public ::testing::Test {
+class ZephTransitionTest : public ZephWindowTest {
 protected:
     void SetUp() override {
-        Foundation::Process::launch();
-        Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
-        root = make<UIViewController>();
+        ZephWindowTest::SetUp();
         root->view()->setBackgroundColor(UIColor(0.2, 0.4, 0.8, 1));
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
-        RunLoop::main().runUntilIdle();
         recorder = std::make_shared<Recorder>();
         Zeph::shared()->setDelegate(recorder);
     }
     void TearDown() override {
         presented.reset();
-        root.reset();
-        window.reset();
-        Foundation::Process::terminate();
+        ZephWindowTest::TearDown();
     }
 
     std::shared_ptr<UIViewController> presentThroughEngine(const Type& animation) {
@@ -99,8 +93,6 @@ protected:
         return view.layer()->presentationOrSelf()->transform().m41;
     }
 
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<UIViewController> root;
     std::shared_ptr<UIViewController> presented;
     std::shared_ptr<Recorder> recorder;
 };
