@@ -1,6 +1,6 @@
-// The Core Animation view context on a snapshot with one subview: a size change carried by the
-// animations UIKit makes for the subviews, taken under the context's keys and scrubbed with the
-// rest.
+// The Core Animation view context on a snapshot with one subview: which states it takes, the
+// animations it makes (arcs, springs, curves), seeking and resuming, and a size change carried by
+// the animations UIKit makes for the subviews, taken under the context's keys.
 
 #include "Vitalune/Components/Transitions/ZephCoreAnimationViewContext.hpp"
 #include "Vitalune/Components/Transitions/ZephModifier.hpp"
@@ -9,11 +9,13 @@
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIView.hpp"
+#include "UIKit/UIVisualEffectView.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -49,6 +51,10 @@ protected:
             std::weak_ptr<ZephAnimator>(), snapshot, ZephTargetState(modifiers), false);
         made->setDuration(1);
         return made;
+    }
+
+    ZephCoreAnimationViewContext made(bool appearing) const {
+        return ZephCoreAnimationViewContext({}, snapshot, ZephTargetState(), appearing);
     }
 
     std::shared_ptr<UIView> snapshot;
@@ -111,6 +117,95 @@ TEST_F(ZephCoreAnimationViewContextTest, ALiveViewIsResizedAndLaidOutInsteadOfSc
     made->resizeSubviews(snapshot, {200, 100});
     EXPECT_EQ(snapshot->bounds().size, (CGSize{200, 100}));
     EXPECT_EQ(child->frame(), (CGRect{10, 0, 50, 50}));
+}
+
+TEST_F(ZephCoreAnimationViewContextTest, ArcsBendTowardsTheCornerByTheirIntensity) {
+    struct Case {
+        const char* name;
+        CGFloat intensity;
+        CGPoint from, to;
+        std::optional<CGPoint> control;
+    };
+    const Case cases[] = {
+        {"level move", 1, {0, 0}, {100, 0}, std::nullopt},
+        {"upwards", 1, {0, 100}, {100, 0}, CGPoint{100, 100}},
+        {"downwards", 1, {0, 0}, {100, 100}, CGPoint{0, 100}},
+        {"no intensity", 0, {0, 0}, {100, 100}, CGPoint{50, 50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto made = context({ZephModifier::arc(c.intensity)});
+        const auto animation =
+            made->makeAnimation("position", 0, 1, CAValue(c.from), CAValue(c.to));
+        const auto* keyframes = dynamic_cast<const CAKeyframeAnimation*>(animation.get());
+        if (!c.control) {
+            EXPECT_EQ(keyframes, nullptr);
+            continue;
+        }
+        ASSERT_NE(keyframes, nullptr);
+        const auto& values = keyframes->values();
+        ASSERT_EQ(values.size() % 2, 1u);
+        // Half-way along a quadratic curve: a quarter of each end and half the control point.
+        const auto middle = std::get<CGPoint>(values[values.size() / 2]);
+        EXPECT_NEAR(2 * middle.x - (c.from.x + c.to.x) / 2, c.control->x, 1e-9);
+        EXPECT_NEAR(2 * middle.y - (c.from.y + c.to.y) / 2, c.control->y, 1e-9);
+        EXPECT_EQ(std::get<CGPoint>(values.front()), c.from);
+        EXPECT_EQ(std::get<CGPoint>(values.back()), c.to);
+    }
+}
+
+TEST_F(ZephCoreAnimationViewContextTest, SpringsRunTheirSettlingTimeButCornersNeverSpring) {
+    const auto made = context({ZephModifier::spring(250, 30)});
+    const auto corner = made->makeAnimation("cornerRadius", 0, 1, CAValue(CGFloat(0)),
+                                            CAValue(CGFloat(8)));
+    EXPECT_EQ(dynamic_cast<const CASpringAnimation*>(corner.get()), nullptr);
+    EXPECT_DOUBLE_EQ(corner->duration(), 1);
+    const double answered =
+        made->addKeyAnimation("position", 0, 1, CAValue(CGPoint{0, 0}), CAValue(CGPoint{50, 0}));
+    const auto* spring =
+        dynamic_cast<const CASpringAnimation*>(made->animations().back().animation.get());
+    ASSERT_NE(spring, nullptr);
+    EXPECT_DOUBLE_EQ(answered, spring->settlingDuration());
+    EXPECT_NE(answered, 1);
+}
+
+TEST_F(ZephCoreAnimationViewContextTest, SeekingHoldsWithinTheAnimationsAndResumingOutsideStartsNothing) {
+    const auto made = context({ZephModifier::position({80, 25}), ZephModifier::delay(0.2)});
+    EXPECT_DOUBLE_EQ(made->beginAnimations(), 1.2);
+    made->seekTo(0.1);
+    for (const auto& installed : made->animations()) {
+        EXPECT_EQ(installed.animation->speed(), 0);
+        EXPECT_EQ(installed.animation->timeOffset(), 0) << "before the delay: the start";
+    }
+    made->seekTo(5);
+    for (const auto& installed : made->animations())
+        EXPECT_DOUBLE_EQ(installed.animation->timeOffset(), 1 - 0.001) << "past the end: just before it";
+    EXPECT_EQ(made->resume(1.3, false), 0);
+    EXPECT_EQ(made->resume(0.1, true), 0);
+    EXPECT_DOUBLE_EQ(made->resume(0.7, false), 0.5);
+}
+
+TEST_F(ZephCoreAnimationViewContextTest, TakesOnlyStatesItCanAnimateAndLeavesBlurOpacityAlone) {
+    const UIView view;
+    EXPECT_FALSE(ZephCoreAnimationViewContext::canAnimate(
+        view, ZephTargetState({ZephModifier::zPosition(3)}), true));
+    EXPECT_TRUE(ZephCoreAnimationViewContext::canAnimate(
+        view, ZephTargetState({ZephModifier::zPosition(3), ZephModifier::forceAnimate()}), true));
+
+    const auto blur = std::make_shared<UIVisualEffectView>(UIBlurEffect{});
+    blur->setFrame({0, 0, 100, 50});
+    const ZephCoreAnimationViewContext onBlur({}, blur, ZephTargetState(), false);
+    EXPECT_FALSE(onBlur.layerValues(ZephTargetState({ZephModifier::opacity(0)})).count("opacity"));
+    EXPECT_TRUE(made(false).layerValues(ZephTargetState({ZephModifier::opacity(0)})).count("opacity"));
+}
+
+TEST_F(ZephCoreAnimationViewContextTest, AScaleBasedSizeChangeScalesInsteadOfResizing) {
+    const auto made = context({ZephModifier::useScaleBasedSizeChange()});
+    const auto values = made->layerValues(ZephTargetState({ZephModifier::size({200, 50})}));
+    EXPECT_FALSE(values.count("bounds.size"));
+    const auto transform = std::get<CATransform3D>(*values.at("transform"));
+    EXPECT_DOUBLE_EQ(transform.m11, 2);
+    EXPECT_DOUBLE_EQ(transform.m22, 1);
 }
 
 } // namespace
