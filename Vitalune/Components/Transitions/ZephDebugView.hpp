@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <numbers>
+#include <string>
 
 class UIButton;
 class UIPanGestureRecognizer;
