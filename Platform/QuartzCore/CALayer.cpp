@@ -1,6 +1,7 @@
 #include "QuartzCore/CALayer.hpp"
 
 #include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CAAnimationCapture.hpp"
 #include "QuartzCore/CATransaction.hpp"
 #include "QuartzCore/detail/AffineParts.hpp"
 #include "QuartzCore/detail/LayerRenderer.hpp"
@@ -187,6 +188,10 @@ void CALayer::setZPosition(CGFloat zPosition) {
 
 void CALayer::setTransform(const CATransform3D& transform) {
     changeValue("transform", state_.transform, transform);
+}
+
+void CALayer::setSublayerTransform(const CATransform3D& transform) {
+    changeValue("sublayerTransform", state_.sublayerTransform, transform);
 }
 
 CGAffineTransform CALayer::affineTransform() const {
@@ -510,6 +515,8 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, const std::stri
         basic->setFromValue(presentationOrSelf()->value(basic->keyPath()));
     if (auto* transition = dynamic_cast<CATransition*>(entry->animation.get()))
         transition->setSnapshot(detail::renderSnapshot(*this));
+    // A capture records the animation as it will run, start value included.
+    CAAnimationCapture::record(*this, key, *entry->animation);
     entry->privateKey = key.empty();
     entry->key = key.empty() ? "\x1f" + std::to_string(entry->id) : key;
     if (!key.empty()) {
@@ -746,6 +753,7 @@ std::optional<CAValue> CALayer::ownValue(std::string_view k) const {
     if (k == "anchorPoint") return s.anchorPoint;
     if (k == "zPosition") return s.zPosition;
     if (k == "transform") return s.transform;
+    if (k == "sublayerTransform") return s.sublayerTransform;
     if (k.starts_with("transform.")) return transformPart(s.transform, k.substr(10));
     if (k == "opacity") return s.opacity;
     if (k == "hidden") return s.hidden;
@@ -779,6 +787,7 @@ bool CALayer::applyValue(std::string_view k, const CAValue& v) {
     if (k == "anchorPoint") return assignIfHolds(s.anchorPoint, v);
     if (k == "zPosition") return assignIfHolds(s.zPosition, v);
     if (k == "transform") return assignIfHolds(s.transform, v);
+    if (k == "sublayerTransform") return assignIfHolds(s.sublayerTransform, v);
     if (k.starts_with("transform.")) return setTransformPart(s.transform, k.substr(10), v);
     if (k == "opacity") return assignIfHolds(s.opacity, v);
     if (k == "hidden") return assignIfHolds(s.hidden, v);
@@ -830,7 +839,8 @@ namespace {
 // The values that place or composite a layer without changing what it draws itself.
 bool placesOrComposites(const char* key) {
     static constexpr std::string_view keys[] = {
-        "position",     "anchorPoint",   "zPosition",    "transform",    "opacity",
+        "position",     "anchorPoint",   "zPosition",    "transform",    "sublayerTransform",
+        "opacity",
         "hidden",       "backgroundColor", "borderWidth", "borderColor", "shadowColor",
         "shadowOpacity", "shadowOffset", "shadowRadius", "shadowPath",   "masksToBounds"};
     return std::find(std::begin(keys), std::end(keys), std::string_view(key)) != std::end(keys);

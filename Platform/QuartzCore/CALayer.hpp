@@ -90,6 +90,10 @@ public:
     // About the anchor point.
     [[nodiscard]] const CATransform3D& transform() const { return state_.transform; }
     void setTransform(const CATransform3D& transform);
+    // Applied to the sublayers about the anchor point; stored, read and animated under
+    // "sublayerTransform", not drawn (sublayers render as if it were the identity).
+    [[nodiscard]] const CATransform3D& sublayerTransform() const { return state_.sublayerTransform; }
+    void setSublayerTransform(const CATransform3D& transform);
     [[nodiscard]] CGAffineTransform affineTransform() const;
     void setAffineTransform(const CGAffineTransform& transform);
 
@@ -251,7 +255,8 @@ public:
     // Key-path access to animatable values: "bounds", "bounds.size", "bounds.size.width",
     // "bounds.origin", "position", "position.x", "position.y", "anchorPoint", "zPosition",
     // "transform", "transform.scale", "transform.scale.x|y|z", "transform.rotation",
-    // "transform.rotation.z", "transform.translation", "transform.translation.x|y|z", "opacity",
+    // "transform.rotation.z", "transform.translation", "transform.translation.x|y|z",
+    // "sublayerTransform", "opacity",
     // "hidden", "backgroundColor", "cornerRadius", "borderWidth", "borderColor", "shadowColor",
     // "shadowOpacity", "shadowOffset", "shadowRadius", "shadowPath", "masksToBounds",
     // "contentsRect", "contentsScale", plus each layer kind's own. Nothing for an unknown path.
@@ -307,6 +312,7 @@ protected:
         CGPoint anchorPoint{0.5, 0.5};
         CGFloat zPosition = 0;
         CATransform3D transform;
+        CATransform3D sublayerTransform;
         CGFloat opacity = 1;
         bool hidden = false;
         std::optional<CGColor> backgroundColor;

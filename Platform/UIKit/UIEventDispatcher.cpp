@@ -74,7 +74,27 @@ void UIEventDispatcher::touchBegan(const std::shared_ptr<UITouch>& touch,
     if (sequence_ && sequence_->touch == touch) deliverToView(UITouch::Phase::began);
 }
 
+bool UIEventDispatcher::deliverJoined(const std::shared_ptr<UITouch>& touch, bool lifted) {
+    if (!sequence_) return false;
+    auto& joined = sequence_->joined;
+    const auto found = std::find(joined.begin(), joined.end(), touch);
+    if (found == joined.end()) return false;
+    if (lifted) joined.erase(found);
+    const UIEvent event({touch}, touch->timestamp());
+    const auto recognizers = sequence_->recognizers;
+    for (const auto& recognizer : recognizers) {
+        const auto state = recognizer->state();
+        if (state == State::failed || state == State::ended || state == State::cancelled) continue;
+        if (lifted)
+            recognizer->touchesEnded({touch}, event);
+        else
+            recognizer->touchesMoved({touch}, event);
+    }
+    return true;
+}
+
 void UIEventDispatcher::touchMoved(const std::shared_ptr<UITouch>& touch) {
+    if (deliverJoined(touch, false)) return;
     if (!sequence_ || sequence_->touch != touch) return;
     const UIEvent event({touch}, touch->timestamp());
     const auto recognizers = sequence_->recognizers;
@@ -87,6 +107,7 @@ void UIEventDispatcher::touchMoved(const std::shared_ptr<UITouch>& touch) {
 }
 
 void UIEventDispatcher::touchEnded(const std::shared_ptr<UITouch>& touch) {
+    if (deliverJoined(touch, true)) return;
     if (!sequence_ || sequence_->touch != touch) return;
     sequence_->ended = true;
     const UIEvent event({touch}, touch->timestamp());
@@ -102,6 +123,7 @@ void UIEventDispatcher::touchEnded(const std::shared_ptr<UITouch>& touch) {
 }
 
 void UIEventDispatcher::touchCancelled(const std::shared_ptr<UITouch>& touch) {
+    if (deliverJoined(touch, true)) return;
     if (!sequence_ || sequence_->touch != touch) return;
     sequence_->ended = true;
     const UIEvent event({touch}, touch->timestamp());
@@ -153,6 +175,7 @@ bool UIEventDispatcher::startsSecondTouch(const std::shared_ptr<UITouch>& touch,
                     continue;
                 r->touchesBegan({touch}, event);
             }
+            if (sequence_) sequence_->joined.push_back(touch);
             return true;
         }
     }

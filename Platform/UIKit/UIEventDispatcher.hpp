@@ -2,7 +2,8 @@
 // Routes a touch sequence to the gesture recognisers of the touched view and its ancestors and to
 // the touched view itself, and arbitrates between the recognisers. A shared instance of the
 // Process; main queue only. One sequence runs at a time; a second finger that lands inside a
-// view whose recognisers follow it joins those recognisers (not the touched view), a second
+// view whose recognisers follow it joins those recognisers (not the touched view: its moves and
+// lifts go to the recognisers alone, and the sequence ends with the first finger), a second
 // finger is ignored while either finger's view or an ancestor is exclusive-touch, and any other
 // second finger cancels the running sequence and starts its own.
 //
@@ -58,6 +59,8 @@ private:
         std::shared_ptr<UITouch> touch;
         std::shared_ptr<UIView> view;
         std::vector<std::shared_ptr<UIGestureRecognizer>> recognizers;
+        // Further fingers that joined the recognisers; their moves and lifts go to them alone.
+        std::vector<std::shared_ptr<UITouch>> joined;
         Delivery delivery = Delivery::delivering;
         bool viewGotBegan = false;
         bool viewGotEnd = false;
@@ -68,6 +71,8 @@ private:
     [[nodiscard]] bool startsSecondTouch(const std::shared_ptr<UITouch>& touch,
                                          const std::shared_ptr<UIView>& hitView);
     [[nodiscard]] bool contains(const UIGestureRecognizer& recognizer) const;
+    // Gives a joined finger's move or lift to the recognisers; false for any other touch.
+    bool deliverJoined(const std::shared_ptr<UITouch>& touch, bool lifted);
     [[nodiscard]] bool mayBegin(UIGestureRecognizer& recognizer) const;
     [[nodiscard]] bool controlBetween(const UIGestureRecognizer& recognizer) const;
     void cancelViewTouches();

@@ -52,6 +52,14 @@ void UIGestureRecognizer::removeTarget(ActionID id) {
     std::erase_if(targets_, [id](const Target& target) { return target.id == id; });
 }
 
+std::size_t UIGestureRecognizer::numberOfTouches() const {
+    return static_cast<std::size_t>(
+        std::count_if(touches_.begin(), touches_.end(), [](const auto& touch) {
+            return touch->phase() != UITouch::Phase::ended &&
+                   touch->phase() != UITouch::Phase::cancelled;
+        }));
+}
+
 CGPoint UIGestureRecognizer::location(const UIView* view) const {
     CGPoint sum;
     for (const auto& touch : touches_) {

@@ -75,8 +75,8 @@ public:
     ActionID addTarget(Action action);
     void removeTarget(ActionID id);
 
-    // Touches of the current sequence that this recogniser follows.
-    [[nodiscard]] std::size_t numberOfTouches() const { return touches_.size(); }
+    // Touches of the current sequence that this recogniser follows and that are still down.
+    [[nodiscard]] std::size_t numberOfTouches() const;
     // The centroid of the current (or, after the sequence, the last) touches in `view`'s
     // coordinates; nullptr means the window's.
     [[nodiscard]] CGPoint location(const UIView* view) const;

@@ -165,6 +165,22 @@ void UINavigationController::whenIdle(std::function<void()> work) {
     queued_.push_back(std::move(work));
 }
 
+std::shared_ptr<UIViewControllerTransitionCoordinator>
+UINavigationController::transitionCoordinator() const {
+    if (!transitioning_) return UIViewController::transitionCoordinator();
+    std::weak_ptr<UINavigationController> weak = std::const_pointer_cast<UINavigationController>(
+        std::static_pointer_cast<const UINavigationController>(shared_from_this()));
+    return std::make_shared<UIViewControllerTransitionCoordinator>(
+        [weak](UIViewControllerTransitionCoordinator::Work work) {
+            const auto navigation = weak.lock();
+            if (!navigation) return;
+            if (navigation->transitioning_)
+                navigation->whenIdle(std::move(work));
+            else
+                Foundation::DispatchQueue::main().async(std::move(work));
+        });
+}
+
 void UINavigationController::changeStack(std::vector<std::shared_ptr<UIViewController>> next,
                                          bool animated) {
     const auto self = std::static_pointer_cast<UINavigationController>(shared_from_this());

@@ -98,6 +98,9 @@ public:
     // Whether a controller in the stack asks for the bottom bar to be hidden.
     [[nodiscard]] bool hidesBottomBar() const;
     [[nodiscard]] bool isTransitioning() const { return transitioning_; }
+    // While a push or pop runs: completions wait for its end (done or cancelled).
+    [[nodiscard]] std::shared_ptr<UIViewControllerTransitionCoordinator>
+    transitionCoordinator() const override;
     // Held weakly.
     [[nodiscard]] std::shared_ptr<UINavigationControllerDelegate> delegate() const {
         return delegate_.lock();

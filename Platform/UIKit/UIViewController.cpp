@@ -691,6 +691,23 @@ void UIViewController::finishDismissal(const std::shared_ptr<UIViewController>& 
     runAll(std::exchange(afterTransition_, {}));
 }
 
+bool UIViewControllerTransitionCoordinator::animateAlongsideTransition(const Work& animation,
+                                                                       Work completion) {
+    if (animation) animation();
+    if (!completion) return true;
+    if (whenEnded_)
+        whenEnded_(std::move(completion));
+    else
+        Foundation::DispatchQueue::main().async(std::move(completion));
+    return true;
+}
+
+std::shared_ptr<UIViewControllerTransitionCoordinator>
+UIViewController::transitionCoordinator() const {
+    const auto container = parent();
+    return container ? container->transitionCoordinator() : nullptr;
+}
+
 void UIViewController::viewWillTransition(
     CGSize size, const std::shared_ptr<UIViewControllerTransitionCoordinator>& coordinator) {
     const auto children = children_;

@@ -42,11 +42,23 @@ class UITabBarItem;
 class UIViewControllerAnimatedTransitioning;
 class UIViewControllerTransitioningDelegate;
 
-// What a controller hears of a size transition (a turn of the device). The stand-in's turns are
-// immediate, so it offers nothing to animate alongside.
+// A transition under way, for what should happen alongside it or after it: a size transition (a
+// turn of the device, immediate in the stand-in) or a navigation controller's push or pop.
 class UIViewControllerTransitionCoordinator {
 public:
+    using Work = std::function<void()>;
+    // An immediate transition: completions run on the next turn of the main queue.
+    UIViewControllerTransitionCoordinator() = default;
+    // A running one: `whenEnded` keeps each completion until the transition has ended.
+    explicit UIViewControllerTransitionCoordinator(std::function<void(Work)> whenEnded)
+        : whenEnded_(std::move(whenEnded)) {}
+
     [[nodiscard]] Foundation::TimeInterval transitionDuration() const { return 0; }
+    // Runs `animation` now and `completion` once the transition has ended; always taken.
+    bool animateAlongsideTransition(const Work& animation, Work completion);
+
+private:
+    std::function<void(Work)> whenEnded_;
 };
 
 enum class UIModalPresentationStyle {
@@ -156,6 +168,9 @@ public:
 
     // The nearest ancestor that is a navigation (tab-bar) controller.
     [[nodiscard]] std::shared_ptr<UINavigationController> navigationController() const;
+    // The transition this controller (or the container it is in) is going through, if any.
+    [[nodiscard]] virtual std::shared_ptr<UIViewControllerTransitionCoordinator>
+    transitionCoordinator() const;
     [[nodiscard]] std::shared_ptr<UITabBarController> tabBarController() const;
     [[nodiscard]] const std::shared_ptr<UINavigationItem>& navigationItem();
     [[nodiscard]] const std::shared_ptr<UITabBarItem>& tabBarItem();

@@ -1,13 +1,39 @@
 #include "UIKit/UIVisualEffectView.hpp"
 
-#include "UIKit/UIBezierPath.hpp"
+#include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/detail/ViewAnimation.hpp"
 
 UIVisualEffectView::UIVisualEffectView(std::optional<UIBlurEffect> effect)
-    : effect_(std::move(effect)), contentView_(std::make_shared<UIView>()) {}
+    : effect_(std::move(effect)), contentView_(std::make_shared<UIView>()),
+      veil_(std::make_shared<CALayer>()), tint_(std::make_shared<CALayer>()) {
+    veil_->addSublayer(tint_);
+    veil_->setBackgroundColor(UIColor(1, 1, 1, 0.3).cgColor());
+    veil_->setOpacity(effect_ ? 1 : 0);
+    if (effect_) paintVeil(*effect_);
+    layer()->insertSublayer(veil_, std::size_t{0});
+}
+
+void UIVisualEffectView::paintVeil(const UIBlurEffect& effect) {
+    tint_->setBackgroundColor(effect.effectiveTint().cgColor());
+}
 
 void UIVisualEffectView::setEffect(std::optional<UIBlurEffect> effect) {
     effect_ = std::move(effect);
-    setNeedsDisplay();
+    // Fading out keeps the colours of the effect that goes.
+    if (effect_) paintVeil(*effect_);
+    const CGFloat target = effect_ ? 1 : 0;
+    if (veil_->opacity() == target) return;
+    // The veil is no view's layer, so the open block's animation is asked for here.
+    const auto animation = detail::actionForKey(*veil_, "opacity");
+    if (auto* basic = dynamic_cast<CABasicAnimation*>(animation.get()))
+        basic->setFromValue(CAValue(shownEffectAmount()));
+    veil_->setOpacity(target);
+    if (animation) veil_->add(animation, "opacity");
+}
+
+CGFloat UIVisualEffectView::shownEffectAmount() const {
+    return veil_->presentationOrSelf()->opacity();
 }
 
 const std::shared_ptr<UIView>& UIVisualEffectView::contentView() {
@@ -31,14 +57,7 @@ void UIVisualEffectView::layoutSubviews() {
     UIView::layoutSubviews();
     installContent();
     contentView_->setFrame(bounds());
-}
-
-void UIVisualEffectView::draw(const CGRect&) {
-    if (!effect_) return;
-    const auto b = bounds();
-    const auto area = UIBezierPath::make(CGRect{0, 0, b.width(), b.height()});
-    UIColor(1, 1, 1, 0.3).setFill();
-    area->fill();
-    effect_->effectiveTint().setFill();
-    area->fill();
+    const CGRect area{0, 0, bounds().width(), bounds().height()};
+    veil_->setFrame(area);
+    tint_->setFrame(area);
 }

@@ -3,7 +3,8 @@
 #include "Vitalune/Components/Transitions/ZephStringParsing.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UICollectionView.hpp"
-#include "UIKit/UIGraphicsImageRenderer.hpp"
+#include "UIKit/UIGraphics.hpp"
+#include "UIKit/UIImageContext.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "UIKit/UITableViewCell.hpp"
@@ -72,18 +73,17 @@ std::vector<std::shared_ptr<UIView>> ZephExtension<UIView>::transitionViews() co
 
 std::shared_ptr<UIView> ZephExtension<UIView>::renderedSnapshotView() const {
     const auto bounds = base_->bounds();
-    if (!(bounds.size.width > 0) || !(bounds.size.height > 0)) return std::make_shared<UIView>();
-    UIGraphicsImageRendererFormat format;
-    std::shared_ptr<UIImage> image;
-    try {
-        const UIGraphicsImageRenderer renderer(bounds.size, format);
-        const auto layer = base_->layer();
-        image = renderer.image([&](UIGraphicsImageRendererContext& context) {
-            layer->render(*context.cgContext());
-        });
-    } catch (const std::exception&) {
+    // An image context that could not be made leaves the current context as it was.
+    const auto outer = UIGraphicsGetCurrentContext();
+    UIGraphicsBeginImageContextWithOptions(bounds.size, base_->isOpaque(), 0);
+    const auto context = UIGraphicsGetCurrentContext();
+    if (!context || context == outer) {
+        UIGraphicsEndImageContext();
         return std::make_shared<UIView>();
     }
+    base_->layer()->render(*context);
+    const auto image = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
     const auto imageView = std::make_shared<UIImageView>(image);
     imageView->setFrame(bounds);
     return SnapshotWrapperView::make(imageView);

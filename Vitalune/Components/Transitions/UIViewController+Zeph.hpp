@@ -69,6 +69,27 @@ public:
     // navigation controller and not its first; otherwise dismisses it, animated, with `completion`.
     void dismissViewController(std::function<void()> completion = {}) const;
 
+    // Unwinding: goes back, animated, to the nearest controller that matches, looking first
+    // through the navigation stack (from its top down, this controller left out), then at each
+    // presenting controller in turn. A target that presents something dismisses what it
+    // presents, the shared transition starting from this controller (whose picture is laid over
+    // the screens in between); one that presents nothing is popped to. Nothing matching: nothing
+    // moves.
+    using Predicate = std::function<bool(const std::shared_ptr<UIViewController>&)>;
+    void unwindToRootViewController() const;
+    void unwindToViewController(const std::shared_ptr<UIViewController>& target) const;
+    template <class T> void unwindToViewControllerOfClass() const {
+        unwindToViewControllerMatching(
+            [](const std::shared_ptr<UIViewController>& c) { return dynamic_cast<T*>(c.get()); });
+    }
+    void unwindToViewControllerMatching(const Predicate& matches) const;
+    // Puts `next` in this controller's place: as the top of its navigation stack (animated), or,
+    // outside one, through a transition in its superview after which `next` is presented, without
+    // animation, by whoever presented this one. Refused, with a console line, while the
+    // transition that would run it is busy.
+    void replaceViewController(std::shared_ptr<UIViewController> next,
+                               std::function<void()> completion = {}) const;
+
 private:
     std::shared_ptr<UIViewController> base_;
 };

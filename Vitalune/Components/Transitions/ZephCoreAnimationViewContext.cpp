@@ -2,8 +2,10 @@
 
 #include "Vitalune/Components/Transitions/CAMediaTimingFunction+Zeph.hpp"
 #include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CAAnimationCapture.hpp"
 #include "QuartzCore/CABase.hpp"
 #include "QuartzCore/CALayer.hpp"
+#include "QuartzCore/CATransaction.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIVisualEffectView.hpp"
 
@@ -26,6 +28,16 @@ CGPoint quadPoint(CGPoint p1, CGPoint control, CGPoint p2, double t) {
     const double u = 1 - t;
     return {u * u * p1.x + 2 * u * t * control.x + t * t * p2.x,
             u * u * p1.y + 2 * u * t * control.y + t * t * p2.y};
+}
+
+std::optional<std::pair<CGSize, CGSize>> bothSizes(const std::string& key,
+                                                   const std::optional<CAValue>& from,
+                                                   const std::optional<CAValue>& to) {
+    if (key != "bounds.size" || !from || !to) return std::nullopt;
+    const auto* s1 = std::get_if<CGSize>(&*from);
+    const auto* s2 = std::get_if<CGSize>(&*to);
+    if (!s1 || !s2) return std::nullopt;
+    return std::pair(*s1, *s2);
 }
 
 } // namespace
@@ -187,6 +199,13 @@ double ZephCoreAnimationViewContext::addKeyAnimation(const std::string& key, dou
     const auto animation = makeAnimation(key, beginTime, duration, from, to);
     if (hasOverlayPrefix(key)) {
         install(animation, withoutOverlayPrefix(key), ensureOverlayLayer());
+    } else if (const auto sizes = bothSizes(key, from, to)) {
+        // The subviews follow the size, through the animations UIKit makes for them.
+        resizeSubviews(snapshot(), sizes->first);
+        captureViewAnimations(animation->duration(), beginTime - layerTime(),
+                              [this, target = sizes->second] {
+                                  resizeSubviews(snapshot(), target);
+                              });
     } else if (key == "cornerRadius" || key == "contentsRect" || key == "contentsScale") {
         install(animation, key, snapshot()->layer());
         if (const auto sublayer = matchingSublayer()) install(animation->copy(), key, sublayer);
@@ -195,6 +214,65 @@ double ZephCoreAnimationViewContext::addKeyAnimation(const std::string& key, dou
         install(animation, key, snapshot()->layer());
     }
     return animation->duration() + (animation->beginTime() - beginTime);
+}
+
+void ZephCoreAnimationViewContext::resizeSubviews(const std::shared_ptr<UIView>& view,
+                                                  CGSize size) const {
+    const auto resize = [](UIView& v, CGSize n) {
+        auto bounds = v.bounds();
+        bounds.size = n;
+        v.setBounds(bounds);
+    };
+    if (targetState().snapshotType == ZephSnapshotType::noSnapshot) {
+        resize(*view, size);
+        view->layoutSubviews();
+        return;
+    }
+    const auto old = view->bounds().size;
+    const bool degenerate = old.width == 0 || old.height == 0 || size.width == 0 || size.height == 0;
+    for (const auto& subview : view->subviews()) {
+        if (degenerate) {
+            subview->setCenter({size.width / 2, size.height / 2});
+            resize(*subview, size);
+            resizeSubviews(subview, size);
+            continue;
+        }
+        const double fx = old.width / size.width;
+        const double fy = old.height / size.height;
+        const auto center = subview->center();
+        subview->setCenter({center.x / fx, center.y / fy});
+        const auto own = subview->bounds().size;
+        const CGSize resized{own.width / fx, own.height / fy};
+        resize(*subview, resized);
+        resizeSubviews(subview, resized);
+    }
+    resize(*view, size);
+}
+
+void ZephCoreAnimationViewContext::captureViewAnimations(double duration, double delay,
+                                                         const std::function<void()>& changes) {
+    std::vector<CAAnimationCapture::Captured> captured;
+    const auto& spring = targetState().spring;
+    if (!spring) CATransaction::begin();
+    {
+        CAAnimationCapture capture;
+        if (spring) {
+            UIView::animate(duration, delay, 1, 0, UIViewAnimationOptions(), changes);
+        } else {
+            CATransaction::setAnimationTimingFunction(timingFunction_);
+            UIView::animate(duration, delay, UIViewAnimationOptions(), changes);
+        }
+        captured = capture.take();
+    }
+    for (const auto& [layer, key, animation] : captured) {
+        layer->removeAnimation(key);
+        if (auto* springAnimation = dynamic_cast<CASpringAnimation*>(animation.get()); spring && springAnimation) {
+            springAnimation->setStiffness(spring->stiffness);
+            springAnimation->setDamping(spring->damping);
+        }
+        install(animation, key, layer);
+    }
+    if (!spring) CATransaction::commit();
 }
 
 double ZephCoreAnimationViewContext::runAnimations(double delay, double duration) {

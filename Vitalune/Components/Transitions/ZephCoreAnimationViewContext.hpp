@@ -6,6 +6,7 @@
 // animator for one view; main queue only.
 
 #include "Vitalune/Components/Transitions/ZephAnimator.hpp"
+#include "CoreGraphics/CGGeometry.hpp"
 #include "QuartzCore/CAMediaTimingFunction.hpp"
 #include "QuartzCore/CAValue.hpp"
 
@@ -52,6 +53,12 @@ public:
                  const std::shared_ptr<CALayer>& layer);
     // Seconds until the end, delay included.
     double runAnimations(double delay, double duration);
+    // Resizes `view` to `size`, its subviews (and theirs) in proportion; a live view (no
+    // snapshot) is resized and laid out instead.
+    void resizeSubviews(const std::shared_ptr<UIView>& view, CGSize size) const;
+    // Runs `changes` in a view animation of `duration` after `delay` and takes the layer
+    // animations it makes under this context's control (under "zeph." keys).
+    void captureViewAnimations(double duration, double delay, const std::function<void()>& changes);
     [[nodiscard]] std::shared_ptr<CALayer> ensureOverlayLayer();
     [[nodiscard]] std::shared_ptr<CALayer> matchingSublayer() const;
 

@@ -140,6 +140,11 @@ public:
     [[nodiscard]] const std::shared_ptr<UIView>& fullScreenSnapshot() const { return fullScreenSnapshot_; }
     [[nodiscard]] bool forceNotInteractive() const { return forceNotInteractive_; }
     void setForceNotInteractive(bool force) { forceNotInteractive_ = force; }
+    // Told once, then dropped: true when the next transition starts animating, false when it
+    // ends (or goes idle) before it does.
+    void setBeginCallback(std::function<void(bool began)> callback) {
+        beginCallback_ = std::move(callback);
+    }
     // Held strongly until the transition completes.
     void observeForProgressUpdate(std::shared_ptr<ZephProgressUpdateObserver> observer);
 

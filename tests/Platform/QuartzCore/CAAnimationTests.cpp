@@ -2,6 +2,8 @@
 
 #include "LayerTestSupport.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "QuartzCore/CAAnimationCapture.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
@@ -616,6 +618,63 @@ TEST_F(CAAnimationTest, GroupRunsChildrenInItsTimeAndCutsThemOff) {
     EXPECT_NEAR(number(*layer, "strokeEnd"), 0.25, 1e-9);
     advance(0.75); // 0.25 s into the second cycle
     EXPECT_NEAR(number(*layer, "opacity"), 0.25, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CAAnimationCaptureTest, RecordsKeyedAddsWhileItLivesAsTheyWillRun) {
+    Foundation::Process::launch();
+    const auto layer = std::make_shared<CALayer>();
+    layer->setOpacity(0.25);
+    layer->add(basic("zPosition", CGFloat(0), CGFloat(1), 1), "before");
+    std::vector<CAAnimationCapture::Captured> captured;
+    {
+        CAAnimationCapture capture;
+        auto open = std::make_shared<CABasicAnimation>("opacity");
+        open->setToValue(CGFloat(1));
+        open->setDuration(0.5);
+        bool completed = false;
+        open->setCompletion([&](bool) { completed = true; });
+        layer->add(open, "fade");
+        layer->add(basic("position", CGPoint{0, 0}, CGPoint{10, 0}, 1), "");
+        captured = capture.take();
+        EXPECT_TRUE(capture.take().empty());
+        EXPECT_FALSE(completed);
+    }
+    layer->add(basic("opacity", CGFloat(0), CGFloat(1), 1), "after");
+    ASSERT_EQ(captured.size(), 1u);
+    EXPECT_EQ(captured[0].layer, layer);
+    EXPECT_EQ(captured[0].key, "fade");
+    const auto* recorded = dynamic_cast<const CABasicAnimation*>(captured[0].animation.get());
+    ASSERT_NE(recorded, nullptr);
+    // The start value is the one the layer showed when the animation was added.
+    EXPECT_EQ(recorded->fromValue(), CAValue(CGFloat(0.25)));
+    EXPECT_FALSE(recorded->completion());
+    // The animation itself was added as usual.
+    EXPECT_NE(layer->animation("fade"), nullptr);
+    // A new capture may start once the last one has ended.
+    { CAAnimationCapture again; EXPECT_TRUE(again.take().empty()); }
+    Foundation::Process::terminate();
+}
+
+} // namespace
+
+namespace {
+
+TEST(CALayerSublayerTransformTest, IsStoredReadAndAnimatedByKeyPath) {
+    Foundation::Process::launch();
+    const auto layer = std::make_shared<CALayer>();
+    const auto turned = CATransform3DTranslate(CATransform3DIdentity, 100, 0, 0);
+    layer->add(basic("sublayerTransform", CATransform3DIdentity, turned, 1), "turn");
+    layer->setSublayerTransform(turned);
+    EXPECT_EQ(layer->value("sublayerTransform"), CAValue(turned));
+    Foundation::RunLoop::main().advance(0.5);
+    const auto shown = std::get<CATransform3D>(*layer->presentation()->value("sublayerTransform"));
+    EXPECT_GT(shown.m41, 0);
+    EXPECT_LT(shown.m41, 100);
+    Foundation::Process::terminate();
 }
 
 } // namespace

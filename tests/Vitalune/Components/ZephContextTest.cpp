@@ -7,6 +7,9 @@
 #include "Vitalune/Components/Transitions/ZephModifier.hpp"
 #include "Foundation/Process.hpp"
 #include "QuartzCore/CALayer.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UIScreen.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIVisualEffectView.hpp"
 
@@ -126,6 +129,23 @@ TEST_F(ZephContextTest, TransitionViewsLeaveOutDisabledViewsAndTheirSubtrees) {
     wrapper->layoutSubviews();
     EXPECT_EQ(wrapper->contentView()->center(), (CGPoint{100, 50}));
     EXPECT_EQ(wrapper->contentView()->bounds().size, (CGSize{200, 100}));
+}
+
+TEST_F(ZephContextTest, ARenderedSnapshotIsAPictureAtTheScreensScaleOrAnEmptyView) {
+    parent->setBackgroundColor(UIColor(1, 0, 0, 1));
+    const auto wrapper = std::dynamic_pointer_cast<SnapshotWrapperView>(zeph(parent).renderedSnapshotView());
+    ASSERT_TRUE(wrapper);
+    EXPECT_EQ(wrapper->bounds().size, (CGSize{200, 200}));
+    const auto picture = std::dynamic_pointer_cast<UIImageView>(wrapper->contentView());
+    ASSERT_TRUE(picture && picture->image());
+    const auto scale = UIScreen::mainScreen()->scale();
+    EXPECT_EQ(picture->image()->scale(), scale);
+    EXPECT_EQ(picture->image()->cgImage()->colorAt(5, 5)->red, 1);
+
+    const auto empty = std::make_shared<UIView>(CGRect{0, 0, 0, 40});
+    const auto plain = zeph(empty).renderedSnapshotView();
+    EXPECT_FALSE(std::dynamic_pointer_cast<SnapshotWrapperView>(plain));
+    EXPECT_TRUE(plain->subviews().empty());
 }
 
 } // namespace

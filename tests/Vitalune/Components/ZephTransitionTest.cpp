@@ -2,6 +2,8 @@
 // screen through the shared transition: the slide in and the zoom out, frame by frame on the
 // display link, what each leaves in the window, the runner's timing and the refusals.
 
+#include "ZephWindowTest.hpp"
+
 #include "Vitalune/Components/Transitions/DefaultAnimationPreprocessor.hpp"
 #include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
 #include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
@@ -51,25 +53,17 @@ bool anyZephAnimation(const CALayer& layer) {
     return false;
 }
 
-class ZephTransitionTest : public ::testing::Test {
+class ZephTransitionTest : public ZephWindowTest {
 protected:
     void SetUp() override {
-        Foundation::Process::launch();
-        Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
-        root = make<UIViewController>();
+        ZephWindowTest::SetUp();
         root->view()->setBackgroundColor(UIColor(0.2, 0.4, 0.8, 1));
-        window->setRootViewController(root);
-        window->makeKeyAndVisible();
-        RunLoop::main().runUntilIdle();
         recorder = std::make_shared<Recorder>();
         Zeph::shared()->setDelegate(recorder);
     }
     void TearDown() override {
         presented.reset();
-        root.reset();
-        window.reset();
-        Foundation::Process::terminate();
+        ZephWindowTest::TearDown();
     }
 
     std::shared_ptr<UIViewController> presentThroughEngine(const Type& animation) {
@@ -99,17 +93,18 @@ protected:
         return view.layer()->presentationOrSelf()->transform().m41;
     }
 
-    std::shared_ptr<UIWindow> window;
-    std::shared_ptr<UIViewController> root;
     std::shared_ptr<UIViewController> presented;
     std::shared_ptr<Recorder> recorder;
 };
 
 TEST_F(ZephTransitionTest, APushSlidesTheScreenInOverTheDarkeningPresenterAndEndsOnTheTwentyFirstFrame) {
+    std::vector<bool> began;
+    Zeph::shared()->setBeginCallback([&](bool didBegin) { began.push_back(didBegin); });
     presented = presentThroughEngine(Type::selectBy(Type::push(Type::Direction::left), Type::zoomOut()));
     RunLoop::main().runUntilIdle();
     const auto transition = Zeph::shared();
     ASSERT_EQ(transition->state(), ZephTransitionState::animating);
+    EXPECT_EQ(began, std::vector<bool>{true});
     EXPECT_DOUBLE_EQ(transition->totalDuration(), 0.35);
     const auto context = transition->context();
     const auto toSnapshot = context->existingSnapshot(*presented->view());
@@ -352,12 +347,16 @@ TEST_F(ZephTransitionTest, APushCancelledBeforeItAnimatesLeavesNoPictureOverTheW
     RunLoop::main().runUntilIdle();
     zeph(std::static_pointer_cast<UIViewController>(navigation)).setEnabled(true);
     const auto windowViews = window->subviews().size();
-    navigation->pushViewController(make<UIViewController>(), true);
     const auto transition = Zeph::shared();
+    std::vector<bool> began;
+    transition->setBeginCallback([&](bool didBegin) { began.push_back(didBegin); });
+    navigation->pushViewController(make<UIViewController>(), true);
     ASSERT_EQ(transition->state(), ZephTransitionState::starting) << "animates on the next turn";
     ASSERT_TRUE(transition->fullScreenSnapshot());
+    EXPECT_TRUE(began.empty());
     transition->cancel(false);
     RunLoop::main().advance(1);
+    EXPECT_EQ(began, std::vector<bool>{false}) << "ended before it animated, told once";
     EXPECT_FALSE(transition->isTransitioning());
     EXPECT_EQ(window->subviews().size(), windowViews) << "the window's picture is gone";
     EXPECT_EQ(navigation->topViewController(), first) << "the push was rolled back";

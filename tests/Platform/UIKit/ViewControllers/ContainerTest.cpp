@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <tuple>
 
 using Foundation::Console;
@@ -229,6 +230,28 @@ TEST_F(ContainerTest, StackChangesDuringATransitionWaitForIt) {
     navigation->pushViewController(second, false);
     EXPECT_TRUE(Console::shared().contains("Push refused"));
     EXPECT_EQ(navigation->viewControllers().size(), 3u);
+}
+
+TEST_F(ContainerTest, APushHasATransitionCoordinatorWhoseCompletionsWaitForItsEnd) {
+    const auto first = screen("first");
+    const auto navigation = make<UINavigationController>(first);
+    show(navigation);
+    EXPECT_EQ(navigation->transitionCoordinator(), nullptr);
+    const auto second = screen("second");
+    navigation->pushViewController(second, true);
+    // The child asks through its container.
+    const auto coordinator = second->transitionCoordinator();
+    ASSERT_NE(coordinator, nullptr);
+    bool alongside = false;
+    std::optional<UIViewController::AppearanceState> seen;
+    coordinator->animateAlongsideTransition([&] { alongside = true; },
+                                            [&] { seen = second->appearanceState(); });
+    EXPECT_TRUE(alongside);
+    RunLoop::main().advance(0.1);
+    EXPECT_FALSE(seen);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(seen, UIViewController::AppearanceState::appeared);
+    EXPECT_EQ(navigation->transitionCoordinator(), nullptr);
 }
 
 TEST_F(ContainerTest, TabsAppearWhenSelectedAndTheBarHidesForAPushThatAsksForIt) {
