@@ -88,6 +88,13 @@ public:
         Launch::advance(1.2);
         MainApp::settle();
     }
+    // The questionnaire opened and answered with row `row`, then its result once it is in.
+    std::shared_ptr<OnboardingQuestionnaireResultViewController> answeredResult(std::size_t row = 0) {
+        open();
+        answerAll(row);
+        Launch::advance(3);
+        return std::dynamic_pointer_cast<OnboardingQuestionnaireResultViewController>(top());
+    }
     // Row `row` on every question page (none on the goal page) and next, to the finish.
     void answerAll(std::size_t row = 0) {
         const auto view = questionnaire()->rootView();
@@ -271,10 +278,7 @@ TEST(QuestionnaireFlowTest, ContinueOffersTheChallengeOnlyWhenBothSwitchesAreOnA
             defaults->set(Foundation::Data{'n', 'o', 't', ' ', 'j', 's', 'o', 'n'}, "challengeDaysStates");
         if (c.days == Days::started)
             ChallengeConfig(defaults).saveDaysStates(ChallengeConfig::defaultPlan());
-        flow.open();
-        flow.answerAll();
-        Launch::advance(3);
-        const auto result = std::dynamic_pointer_cast<OnboardingQuestionnaireResultViewController>(flow.top());
+        const auto result = flow.answeredResult();
         ASSERT_NE(result, nullptr);
         QuestionnaireApp::tap(result->rootView()->continueButton);
         EXPECT_EQ(events("challenge_welcome_opened"), c.opensChallenge ? 1 : 0);
@@ -293,10 +297,7 @@ TEST(QuestionnaireFlowTest, TheStartPagesJoinTheQuestionnaireAndLeaveWithItAsAWh
         SCOPED_TRACE(slide ? "slid to start" : "closed");
         QuestionnaireApp flow(nlohmann::json{{"is_challenge_enabled", true},
                                              {"is_questionnaire_challenge_enabled", true}});
-        flow.open();
-        flow.answerAll();
-        Launch::advance(3);
-        const auto result = std::dynamic_pointer_cast<OnboardingQuestionnaireResultViewController>(flow.top());
+        const auto result = flow.answeredResult();
         ASSERT_NE(result, nullptr);
         QuestionnaireApp::tap(result->rootView()->continueButton);
         std::weak_ptr<StartChallengeViewController> start =
@@ -341,10 +342,7 @@ TEST(QuestionnaireFlowTest, TheStartPagesJoinTheQuestionnaireAndLeaveWithItAsAWh
 
 TEST(QuestionnaireFlowTest, BackFromTheResultKeepsTheAnswersAndEachFinishStartsAnotherResult) {
     QuestionnaireApp flow;
-    flow.open();
-    flow.answerAll(1);
-    Launch::advance(3);
-    auto result = std::dynamic_pointer_cast<OnboardingQuestionnaireResultViewController>(flow.top());
+    auto result = flow.answeredResult(1);
     ASSERT_NE(result, nullptr);
     QuestionnaireApp::tap(result->rootView()->backButton);
     const auto questionnaire = flow.questionnaire();
