@@ -9,6 +9,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
+#include "Vitalune/Core/UI/AppWindows.hpp"
 #include "Vitalune/Models/Gender.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
@@ -26,6 +27,9 @@
 
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
 
+#include "AVFoundation/AVPlayer.hpp"
+#include "AVKit/AVPlayerViewController.hpp"
+#include "CoreMedia/CMTime.hpp"
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
@@ -509,6 +513,47 @@ TEST(ChallengeTabTest, TheSodiumTaskOpensItsStoryOrNothingWhenTheStoryIsMissing)
         ASSERT_TRUE(explorer);
         ASSERT_EQ(explorer->stories.size(), 1U);
         EXPECT_EQ(explorer->stories.front().id, "heart_workout");
+    }
+}
+
+// The video task plays the explainer; closed at 79 % of its length it counts as closed, from 80 %
+// as seen.
+TEST(ChallengeTabTest, TheVideoTaskCountsTheExplainerSeenFromEightyPercent) {
+    const struct {
+        const char* name;
+        double share;
+        const char* event;
+    } cases[] = {{"79 %", 0.79, "Dashboard_explainer_closed"},
+                 {"80 %", 0.80, "Dashboard_explainer_seen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app(main_harness::withoutStartupMeasurement());
+        const auto screen = openTab(app, 0, true);
+        ASSERT_TRUE(screen);
+        ChallengeConfig::ChallengeTaskData task;
+        task.title = "Watch video about how HRV health tracking works";
+        task.mediaActionType = ChallengeConfig::ChallengeTaskMediaActionType::howHrvWorks;
+        screen->rootView()->mediaActionSubject.onNext(task);
+        Launch::advance(1);
+        const auto window = AppWindows::ofApplication()->mediaPlayerWindow();
+        ASSERT_TRUE(window && window->rootViewController());
+        const auto system =
+            std::dynamic_pointer_cast<AVPlayerViewController>(window->rootViewController()->presentedViewController());
+        ASSERT_TRUE(system);
+        const auto item = system->player()->currentItem();
+        ASSERT_TRUE(item);
+        const double length = CMTimeGetSeconds(item->duration());
+        ASSERT_GT(length, 1);
+        // On to the first moment at or past the share, a twentieth of a second at a time.
+        while (CMTimeGetSeconds(system->player()->currentTime()) < c.share * length)
+            Launch::advance(0.05);
+        EXPECT_LT(CMTimeGetSeconds(system->player()->currentTime()), (c.share + 0.005) * length);
+        const int closed = count("Dashboard_explainer_closed");
+        const int seen = count("Dashboard_explainer_seen");
+        system->doneButton()->sendActions(UIControlEvents::touchUpInside);
+        Launch::advance(1);
+        EXPECT_EQ(count("Dashboard_explainer_closed") - closed + count("Dashboard_explainer_seen") - seen, 1);
+        EXPECT_EQ(count(c.event), (std::string(c.event) == "Dashboard_explainer_seen" ? seen : closed) + 1);
     }
 }
 
