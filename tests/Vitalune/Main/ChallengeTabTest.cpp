@@ -2,7 +2,8 @@
 // welcome and great-job cards, ticks by hand and by a measurement, the un-check question), the
 // progress card's share, day indexes outside the stored days, the last day's finish, the
 // progress screen's ways out, the heart-risk test after a profile finished from the tab, the risk
-// task's road into the test from both screens, and the sodium task's story.
+// task's road into the test from both screens, the sodium task's story, the explainer's share
+// watched, and a reminder leading to the tab.
 
 #include "MainHarness.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
@@ -34,6 +35,7 @@
 #include "Foundation/UserDefaults.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UserNotifications/UNNotificationRequest.hpp"
+#include "Vitalune/Application/AppCoordinator.hpp"
 #include "UserNotifications/UNUserNotificationCenter.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -555,6 +557,24 @@ TEST(ChallengeTabTest, TheVideoTaskCountsTheExplainerSeenFromEightyPercent) {
         EXPECT_EQ(count("Dashboard_explainer_closed") - closed + count("Dashboard_explainer_seen") - seen, 1);
         EXPECT_EQ(count(c.event), (std::string(c.event) == "Dashboard_explainer_seen" ? seen : closed) + 1);
     }
+}
+
+// A reminder to go on with a running challenge leads to the challenge tab, which the tab bar
+// always has while a challenge runs; the progress screen is not opened over it.
+TEST(ChallengeTabTest, AReminderToContinueSelectsTheChallengeTab) {
+    const MainApp app(main_harness::withoutStartupMeasurement());
+    challenge(app)->setChallengeStartDate(Foundation::Date::now().addingTimeInterval(-86400.0));
+    defaults().set(true, "isWelcomeMessageSeen");
+    MainApp::settle();
+    app.tap(MainTabBarType::feed);
+    UNNotificationRequest reminder;
+    reminder.identifier = "continueChallengeVersion12";
+    reminder.content.title = "Day 2";
+    app.app->coordinator()->handle(reminder);
+    Launch::advance(1);
+    MainApp::settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<ChallengeViewController>(MainApp::top()));
+    EXPECT_NE(MainApp::topTitle(), "Challenge progress");
 }
 
 } // namespace challenge_tab_test
