@@ -7,6 +7,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/Slides/Insights+InstaStoryExplorer+Content+Card+Slides.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 
+#include "AVFoundation/AVAudioSession.hpp"
 #include "AVFoundation/AVMediaRegistry.hpp"
 #include "AVFoundation/AVPlayer.hpp"
 #include "AVFoundation/AVPlayerItem.hpp"
@@ -437,20 +438,27 @@ TEST_F(StoryExplorerTest, VideoBytesThatAreNoVideoFailTheItemWhileTheSlideRuns) 
 
 // The app's own source: a 30-s clip the downloads stored in "DiskCache" under its link plays,
 // muted, from memory once the prefetch lists it; the slide's 10 s grow to the clip's length.
-TEST_F(StoryExplorerTest, AVideoTheDownloadsStoredPlaysMutedFromTheStore) {
+// Writes a clip of `seconds` into the app's video store under `link`, as the downloads do; its
+// bytes.
+Foundation::Data storeClip(const std::string& link, double seconds) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("story-video-test-" + std::to_string(::getpid()));
-    const auto clip = writeTestClip(folder, "v.mp4", 64, 36, 30, 5);
+    const auto clip = writeTestClip(folder, "v.mp4", 64, 36, seconds, 5);
     std::ifstream in(clip, std::ios::binary);
     Foundation::Data bytes((std::istreambuf_iterator<char>(in)), {});
     std::filesystem::remove_all(folder);
-    const std::string link = "https://cdn.test/v.mp4";
     bool stored = false;
     KeyValueCache::Storage::make(InstaContentService::DownloadService::videoStoreDiskConfig,
                                  InstaContentService::DownloadService::videoStoreMemoryConfig)
         ->setObject(bytes, link, [&](bool written) { stored = written; });
     Foundation::RunLoop::main().runUntilIdle();
-    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored);
+    return bytes;
+}
+
+TEST_F(StoryExplorerTest, AVideoTheDownloadsStoredPlaysMutedFromTheStore) {
+    const std::string link = "https://cdn.test/v.mp4";
+    const auto bytes = storeClip(link, 30);
 
     const auto explorer = open({story("s1", json::array({slide("v", link, 10)}))}, 0);
     const auto cell = std::dynamic_pointer_cast<VideoSlideCell>(card(explorer, 0)->currentCell());
@@ -598,6 +606,41 @@ TEST_F(StoryExplorerTest, TheHeartRiskAndStressTestsPauseTheStoryUntilTheirScree
         explorer->dismiss(false);
         advance(1);
     }
+}
+
+// A volume press on a slide with sound (one with a learn-more action) lets its video be heard, and the story's next slide plays
+// with sound too; once the pager moves, a new story's video stays silent.
+TEST_F(StoryExplorerTest, AVolumePressUnmutesTheStoryAndPagingEndsIt) {
+    const std::string link = "https://cdn.test/v.mp4";
+    storeClip(link, 30);
+    const auto sound = [&](const std::string& id) {
+        json made = slide(id, link, 4);
+        made["has_audio"] = true;
+        made["swipe_action"] = {{"type", "open_course"}, {"id", "c1"}};
+        return made;
+    };
+    const auto explorer = open({story("s1", json::array({sound("a"), sound("b")})),
+                                story("s2", json::array({sound("c")}))},
+                               0);
+    prefetched.onNext({*Foundation::URL::make(link)});
+    advance(1);
+    const auto volume = [&](std::size_t at) {
+        const auto cell = std::dynamic_pointer_cast<VideoSlideCell>(card(explorer, at)->currentCell());
+        const auto layer = cell ? cell->playerLayer() : nullptr;
+        return layer ? layer->player()->volume() : -1.0f;
+    };
+    ASSERT_EQ(volume(0), 0) << "silent at first";
+    AVAudioSession::sharedInstance()->pressVolumeButton(AVAudioSessionVolumeButton::up);
+    advance(0.1);
+    EXPECT_EQ(volume(0), 1);
+    UIInput::tap(window, {300, 400});
+    advance(1);
+    ASSERT_EQ(card(explorer, 0)->currentIndex(), 1);
+    EXPECT_EQ(volume(0), 1) << "the story's next slide plays with sound";
+    explorer->contentView()->cubeView->scrollToNextPage();
+    advance(1.5);
+    ASSERT_EQ(card(explorer, 1)->state(), CardState::resume);
+    EXPECT_EQ(volume(1), 0) << "the next story's video stays silent";
 }
 
 } // namespace storyExplorer
