@@ -1,7 +1,9 @@
 // The story explorer on the simulated clock: the pager publishing and starting only the opened
-// card, the card's 16-ms progress with pause and resume, the cube's turn (transforms, shading and
-// a PNG mid-turn), sharing, the source link, learn-more routing, favourites at closing, the video
-// slide with bytes that are not a video, and the explorer's release.
+// card, the card's 16-ms progress with pause, a held finger and resume, a left card's reset, the
+// cube's turn (transforms, shading and a PNG mid-turn) and its spacer, sharing, the source link,
+// learn-more routing by button and by swipe, favourites at each closing, the video slide playing
+// what the store holds (muted, sound by a volume press) or failing on bytes that are not a video,
+// and the explorer's release.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/PageControl/Insights+InstaStoryExplorer+Content+Card+Control.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/Slides/Insights+InstaStoryExplorer+Content+Card+Slides.hpp"
@@ -641,6 +643,44 @@ TEST_F(StoryExplorerTest, AVolumePressUnmutesTheStoryAndPagingEndsIt) {
     advance(1.5);
     ASSERT_EQ(card(explorer, 1)->state(), CardState::resume);
     EXPECT_EQ(volume(1), 0) << "the next story's video stays silent";
+}
+
+// With one story a step back from its first slide reaches the leading spacer, and half a second
+// later the explorer closes; nothing closes it before.
+TEST_F(StoryExplorerTest, OneStorySteppedBackReachesTheSpacerAndClosesHalfASecondLater) {
+    const auto explorer =
+        open({story("s1", json::array({slide("a", "https://cdn.test/a.jpg", 5)}))}, 0);
+    UIInput::tap(window, {100, 400});
+    advance(0.4);
+    EXPECT_TRUE(recorder->closed.empty()) << "not yet";
+    advance(0.3);
+    EXPECT_EQ(recorder->closed.size(), 1u);
+}
+
+// A card left on its third slide keeps it for half a second, then goes back to its first slide
+// with empty bars; coming back to it starts the story from the beginning.
+TEST_F(StoryExplorerTest, ACardLeftOnItsThirdSlideResetsHalfASecondLater) {
+    const auto explorer =
+        open({story("s1", json::array({slide("a", "https://cdn.test/a.jpg", 1),
+                                       slide("b", "https://cdn.test/b.jpg", 1),
+                                       slide("c", "https://cdn.test/c.jpg", 5)})),
+              story("s2", json::array({slide("d", "https://cdn.test/d.jpg", 5)}))},
+             0);
+    advance(2);
+    const auto left = card(explorer, 0);
+    ASSERT_EQ(left->currentIndex(), 2);
+    explorer->contentView()->cubeView->scrollToNextPage();
+    advance(0.3);
+    EXPECT_EQ(left->state(), CardState::prepare);
+    EXPECT_EQ(left->currentIndex(), 2) << "kept for half a second";
+    advance(0.4);
+    EXPECT_EQ(left->currentIndex(), 0);
+    for (const auto& bar : left->controlView->bars()) EXPECT_EQ(bar->progress(), 0);
+    explorer->contentView()->cubeView->scrollToPreviousPage();
+    advance(0.5);
+    EXPECT_EQ(left->state(), CardState::resume);
+    EXPECT_EQ(left->currentIndex(), 0) << "the story starts again";
+    EXPECT_EQ(recorder->opened, (std::vector<std::string>{"s1", "s2", "s1"}));
 }
 
 } // namespace storyExplorer
