@@ -683,4 +683,23 @@ TEST_F(StoryExplorerTest, ACardLeftOnItsThirdSlideResetsHalfASecondLater) {
     EXPECT_EQ(recorder->opened, (std::vector<std::string>{"s1", "s2", "s1"}));
 }
 
+// A video whose download was refused never reaches the store: the slide keeps its spinner and
+// its bar stays empty, however long, until a tap moves on.
+TEST_F(StoryExplorerTest, AVideoNeverStoredKeepsItsSpinnerUntilATap) {
+    const auto explorer = open({story("s1", json::array({slide("v", "https://cdn.test/gone.mp4", 2),
+                                                         slide("w", "https://cdn.test/w.jpg", 5)}))},
+                               0);
+    prefetched.onNext({*Foundation::URL::make("https://cdn.test/other.mp4")});
+    advance(15);
+    const auto running = card(explorer, 0);
+    const auto cell = std::dynamic_pointer_cast<VideoSlideCell>(running->currentCell());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->spinner->isHidden());
+    EXPECT_EQ(running->currentIndex(), 0);
+    EXPECT_EQ(running->controlView->bars().front()->progress(), 0);
+    UIInput::tap(window, {300, 400});
+    advance(0.5);
+    EXPECT_EQ(running->currentIndex(), 1);
+}
+
 } // namespace storyExplorer
