@@ -702,4 +702,33 @@ TEST_F(StoryExplorerTest, AVideoNeverStoredKeepsItsSpinnerUntilATap) {
     EXPECT_EQ(running->currentIndex(), 1);
 }
 
+// A finger that drags the pager part of the way and lifts: the story pauses while it is down and
+// resumes once the pager settles back on the same page; dragged past half, the next story runs
+// instead and the first stays reset.
+TEST_F(StoryExplorerTest, AReleaseBetweenPagesResumesOnlyOnTheSamePage) {
+    for (const bool pastHalf : {false, true}) {
+        SCOPED_TRACE(pastHalf ? "past half" : "a quarter");
+        recorder = std::make_shared<Recorder>();
+        const auto explorer =
+            open({story("s1", json::array({slide("a", "https://cdn.test/a.jpg", 10)})),
+                  story("s2", json::array({slide("b", "https://cdn.test/b.jpg", 10)}))},
+                 0);
+        advance(0.2);
+        auto finger = UIInput::touchDown(window, {300, 400});
+        finger.hold(0.4);
+        EXPECT_EQ(card(explorer, 0)->state(), CardState::pause);
+        finger.drag({pastHalf ? -260.0 : -100.0, 0}, 0.6, 12);
+        finger.hold(0.2);
+        finger.lift();
+        EXPECT_EQ(card(explorer, 0)->state(), CardState::pause) << "not while the pager moves";
+        advance(1.5);
+        EXPECT_EQ(card(explorer, 0)->state(), pastHalf ? CardState::prepare : CardState::resume);
+        EXPECT_EQ(card(explorer, 1)->state(), pastHalf ? CardState::resume : CardState::prepare);
+        EXPECT_EQ(recorder->opened, pastHalf ? (std::vector<std::string>{"s1", "s2"})
+                                             : std::vector<std::string>{"s1"});
+        explorer->dismiss(false);
+        advance(1);
+    }
+}
+
 } // namespace storyExplorer
