@@ -24,18 +24,27 @@ AVPlayerLayer::observeReadyForDisplay(std::function<void(bool)> observer) {
     const int id = nextObserverId_++;
     observer(readyForDisplay_);
     readyObservers_.emplace(id, std::move(observer));
-    if (!readyForDisplay_ && !readyCheckPending_) {
-        readyCheckPending_ = true;
-        const std::weak_ptr<AVPlayerLayer> weak =
-            std::static_pointer_cast<AVPlayerLayer>(shared_from_this());
-        Foundation::DispatchQueue::main().async([weak] {
-            if (const auto self = weak.lock()) self->checkReadyForDisplay();
-        });
-    }
+    if (!readyForDisplay_) scheduleReadyCheck();
     const std::weak_ptr<AVPlayerLayer> weak =
         std::static_pointer_cast<AVPlayerLayer>(shared_from_this());
     return Foundation::ObservationToken([weak, id] {
         if (const auto self = weak.lock()) self->readyObservers_.erase(id);
+    });
+}
+
+bool AVPlayerLayer::isReadyForDisplay() const {
+    if (!readyForDisplay_ && player_) scheduleReadyCheck();
+    return readyForDisplay_;
+}
+
+void AVPlayerLayer::scheduleReadyCheck() const {
+    const auto owner = weak_from_this().lock();
+    if (readyCheckPending_ || !owner) return;
+    readyCheckPending_ = true;
+    const std::weak_ptr<AVPlayerLayer> weak =
+        std::const_pointer_cast<AVPlayerLayer>(std::static_pointer_cast<const AVPlayerLayer>(owner));
+    Foundation::DispatchQueue::main().async([weak] {
+        if (const auto self = weak.lock()) self->checkReadyForDisplay();
     });
 }
 

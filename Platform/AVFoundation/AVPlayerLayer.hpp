@@ -25,9 +25,10 @@ public:
     [[nodiscard]] AVLayerVideoGravity videoGravity() const { return videoGravity_; }
     void setVideoGravity(AVLayerVideoGravity gravity);
 
-    // Whether a frame can be shown: true from the main-queue turn after an observation finds the
-    // player's current item with a readable video, and false again when the player goes.
-    [[nodiscard]] bool isReadyForDisplay() const { return readyForDisplay_; }
+    // Whether a frame can be shown: true from the main-queue turn after an observation or a
+    // reading finds the player's current item with a readable video, and false again when the
+    // player goes. A reading while not ready looks again at the next turn.
+    [[nodiscard]] bool isReadyForDisplay() const;
     // Calls `observer` at once with the current value, then with each change, on the main queue,
     // for as long as the token lives. While not ready, each observation looks again at the next
     // turn.
@@ -43,11 +44,13 @@ private:
     // The frame shown now; null without a player, an item or a readable video.
     [[nodiscard]] std::shared_ptr<CGImage> shownFrame() const;
     void checkReadyForDisplay();
+    // Looks at the player's item in the next main-queue turn, unless a look is already due.
+    void scheduleReadyCheck() const;
     void setReadyForDisplay(bool ready);
 
     std::shared_ptr<AVPlayer> player_;
     bool readyForDisplay_ = false;
-    bool readyCheckPending_ = false;
+    mutable bool readyCheckPending_ = false;
     int nextObserverId_ = 0;
     std::map<int, std::function<void(bool)>> readyObservers_;
     AVLayerVideoGravity videoGravity_ = AVLayerVideoGravity::resizeAspect;

@@ -9,6 +9,7 @@
 #include "Vitalune/Services/Network/NetworkService.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Reusable/SliderButtonView.hpp"
+#include "AVFoundation/AVAudioSession.hpp"
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "AVFoundation/AVCaptureRecordingSource.hpp"
 #include "AppTrackingTransparency/ATTrackingManager.hpp"
@@ -18,6 +19,7 @@
 #include "Backend/RemoteConfigDocumentSource.hpp"
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Console.hpp"
+#include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CABase.hpp"
@@ -1002,6 +1004,14 @@ void AppDriver::rotate(AppStep::Orientation orientation) {
     settle();
 }
 
+void AppDriver::pressVolume(AppStep::Direction button) {
+    const auto pressed = button == AppStep::Direction::down ? AVAudioSessionVolumeButton::down
+                                                            : AVAudioSessionVolumeButton::up;
+    Foundation::DispatchQueue::global().async(
+        [pressed] { AVAudioSession::sharedInstance()->pressVolumeButton(pressed); });
+    settle();
+}
+
 void AppDriver::waitOutTransitions() {
     auto& loop = Foundation::RunLoop::main();
     // A present or dismiss asked for starts its transition in the next turn.
@@ -1053,6 +1063,7 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     case AppStep::Kind::screenshot: screenshot(step.text); break;
     case AppStep::Kind::print: out << report(); break;
     case AppStep::Kind::rotate: rotate(step.orientation); break;
+    case AppStep::Kind::press: pressVolume(step.direction); break;
     case AppStep::Kind::scrollTo: scrollTo(*step.selector); break;
     }
     if (camera) camera->invalidate();

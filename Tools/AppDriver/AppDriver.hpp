@@ -126,6 +126,9 @@ public:
     void lift();
     // Turns the device, telling the screens on show.
     void rotate(AppStep::Orientation orientation);
+    // Presses a side volume button once (`up` or `down`; one step of the output volume), as the
+    // hardware reports it: from a background thread.
+    void pressVolume(AppStep::Direction button);
     // Drags the scroll views that hold the view `selector` names, innermost first, as a finger
     // would (no fling), until the view is wholly on screen and clear of the bars (its centre when
     // it is larger than what shows), and checks that nothing else covers it. Throws AppStepError

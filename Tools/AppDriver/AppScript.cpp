@@ -275,11 +275,19 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         else if (orientation == "right") step.orientation = Orientation::right;
         else fail(step, "expected portrait, left or right");
         requireEnd(step, rest);
+    } else if (verb == "press") {
+        step.kind = Kind::press;
+        if (firstWord(rest, rest) != "volume") fail(step, "expected volume up or volume down");
+        const auto button = firstWord(rest, rest);
+        if (button == "up") step.direction = Direction::up;
+        else if (button == "down") step.direction = Direction::down;
+        else fail(step, "expected volume up or volume down");
+        requireEnd(step, rest);
     } else {
         fail(step,
              "unknown step \"" + std::string(verb) +
                  "\" (tap, type, paste, swipe, drag, scroll to, pick, wait, answer, provider, "
-                 "screenshot, film, print, rotate)");
+                 "screenshot, film, print, rotate, press)");
     }
     return step;
 }

@@ -20,6 +20,8 @@
 //   film SECONDS DIR                 the next step's first SECONDS as one PNG per display frame
 //                                    (DIR/000.png at its start, then 1/60 s apart)
 //   print
+//   rotate portrait|left|right       turns the device
+//   press volume up|down             a press of a side volume button
 //
 // Blank lines and lines starting with "#" are skipped. A line that is none of these is an
 // AppScriptError naming its line.
@@ -60,7 +62,8 @@ struct AppStep {
         scrollTo,
         rotate,
         drag,
-        film
+        film,
+        press
     };
     enum class Direction { left, right, up, down };
     enum class Prompt { camera, notifications, tracking };
@@ -75,7 +78,7 @@ struct AppStep {
 
     std::optional<AppSelector> selector; // tap and scroll to (always); type, paste, swipe, pick (optional)
     std::string text; // type, paste: the text; screenshot: the file; film: the folder; pick: the date; pickRow: the row
-    Direction direction = Direction::left; // swipe, drag
+    Direction direction = Direction::left; // swipe, drag; press: up or down
     double points = 0;                     // drag: how far
     double seconds = 0;
     Prompt prompt = Prompt::camera;

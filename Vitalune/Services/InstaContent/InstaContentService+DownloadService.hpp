@@ -33,10 +33,14 @@ public:
     std::function<void(const Foundation::URL&)> completionHandler;
     // The app's reverse-domain prefix, a setting; the queue is named by it and ".downloadqueue".
     std::string queueNamePrefix;
-    const KeyValueCache::DiskConfig diskConfig{"DiskCache", KeyValueCache::Expiry::never, 0,
-                                               std::nullopt,
-                                               KeyValueCache::FileProtectionType::none};
-    const KeyValueCache::MemoryConfig memoryConfig{KeyValueCache::Expiry::never, 1, 1};
+    // The settings of the story-video store; whoever reads the videos opens it with these.
+    static inline const KeyValueCache::DiskConfig videoStoreDiskConfig{
+        "DiskCache", KeyValueCache::Expiry::never, 0, std::nullopt,
+        KeyValueCache::FileProtectionType::none};
+    static inline const KeyValueCache::MemoryConfig videoStoreMemoryConfig{
+        KeyValueCache::Expiry::never, 1, 1};
+    const KeyValueCache::DiskConfig diskConfig = videoStoreDiskConfig;
+    const KeyValueCache::MemoryConfig memoryConfig = videoStoreMemoryConfig;
 
     // The cache, built on the first read; none when it cannot be built (not tried again).
     [[nodiscard]] std::shared_ptr<KeyValueCache::Storage> storage();

@@ -163,6 +163,12 @@ TEST(AppScriptTest, ARotateNamesTheOrientation) {
     }
 }
 
+TEST(AppScriptTest, APressNamesTheVolumeButton) {
+    EXPECT_EQ(AppStep::parse("press volume up")->kind, AppStep::Kind::press);
+    EXPECT_EQ(AppStep::parse("press volume up")->direction, AppStep::Direction::up);
+    EXPECT_EQ(AppStep::parse("press volume down")->direction, AppStep::Direction::down);
+}
+
 TEST(AppScriptTest, ADragNamesItsDirectionItsDistanceAndMayNameWhere) {
     const struct {
         const char* line;
@@ -229,6 +235,9 @@ TEST(AppScriptTest, ABadLineIsNamedWithItsNumberAndWhy) {
         {"provider apple token", "expected the token text"},
         {"rotate sideways", "expected portrait, left or right"},
         {"rotate left now", "unexpected \"now\""},
+        {"press power", "expected volume up or volume down"},
+        {"press volume loud", "expected volume up or volume down"},
+        {"press volume up twice", "unexpected \"twice\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -15,20 +15,19 @@
 #include "Vitalune/Services/Storage/StoredObjects.hpp"
 
 #include "Support/MediaFiles.hpp"
+#include "Support/MediaHTTPServer.hpp"
 #include "Support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <thread>
+#include <memory>
 
 namespace course_end_to_end {
 
@@ -69,28 +68,15 @@ protected:
         const auto clip = writeTestClip(folder, "lesson.mp4", 64, 36, 120, 5);
         std::ifstream in(clip, std::ios::binary);
         clipBytes.assign(std::istreambuf_iterator<char>(in), {});
-        server = std::make_unique<httplib::Server>();
-        server->Get("/s1b.mp4", [](const httplib::Request&, httplib::Response& response) {
-            ++slideFetches;
-            response.set_content(clipBytes, "video/mp4");
-        });
-        server->Get("/lesson.mp4", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(clipBytes, "video/mp4");
-        });
-        port = server->bind_to_any_port("127.0.0.1");
-        serving = std::thread([] { server->listen_after_bind(); });
-        while (!server->is_running())
-            std::this_thread::yield();
+        server = std::make_unique<MediaHTTPServer>();
+        for (const char* path : {"/s1b.mp4", "/lesson.mp4"})
+            server->serve(path, clipBytes, "video/mp4");
     }
-    static void TearDownTestSuite() {
-        server->stop();
-        serving.join();
-        server.reset();
-    }
+    static void TearDownTestSuite() { server.reset(); }
 
     // The course "c1": three 120-s lessons and 5,600 students.
     [[nodiscard]] static std::filesystem::path writeDocuments() {
-        const auto video = "http://127.0.0.1:" + std::to_string(port) + "/lesson.mp4";
+        const auto video = server->url("/lesson.mp4");
         nlohmann::json lessons = nlohmann::json::array();
         const char* titles[] = {"Slow breath", "Box breath", "Long exhale"};
         for (int i = 0; i < 3; ++i)
@@ -136,10 +122,6 @@ protected:
             driver.run(step, out);
         }
     }
-    static void run(AppDriver& driver, const std::string& steps, std::ostream& out) {
-        std::istringstream in(steps);
-        runAll(driver, in, out);
-    }
     [[nodiscard]] static std::size_t storedReports() {
         const auto store = StorageService().open(StorageService::Kind::lessonReport);
         return store->objects(LessonReportDB::objectType().schema()).size();
@@ -147,10 +129,7 @@ protected:
 
     static inline std::filesystem::path folder;
     static inline std::string clipBytes;
-    static inline std::unique_ptr<httplib::Server> server;
-    static inline std::thread serving;
-    static inline int port = 0;
-    static inline std::atomic<int> slideFetches = 0;
+    static inline std::unique_ptr<MediaHTTPServer> server;
 };
 
 TEST_F(CourseEndToEnd, TheCardOpensTheCourseWhoseLessonLeftAtHalfAMinuteResumesAfterARelaunch) {
@@ -192,7 +171,7 @@ TEST_F(CourseEndToEnd, TheCardOpensTheCourseWhoseLessonLeftAtHalfAMinuteResumesA
 
     AppDriver again(made);
     std::ostringstream printed;
-    run(again,
+    runSteps(again,
         "tap #tab.insights\nwait 2\ntap \"Course\"\nwait 1\nprint\ntap \"Box breath\"\nwait 125\n"
         "wait 1\nscreenshot course-viewed.png\nprint\n",
         printed);
@@ -224,7 +203,7 @@ TEST_F(CourseEndToEnd, AStoryCardsVideoIsFetchedOnceIntoTheCacheAndFoundAfterARe
     std::ifstream in(TestPaths::fromBuildFolder(VITALUNE_TEST_FIXTURES) / "insights" /
                      "remote-config.json");
     auto catalogue = nlohmann::json::parse(in);
-    const auto slide = "http://127.0.0.1:" + std::to_string(port) + "/s1b.mp4";
+    const auto slide = server->url("/s1b.mp4");
     auto story = nlohmann::json::parse(catalogue["story_sleep_1"].get<std::string>());
     story["slides"][1]["url"] = slide;
     catalogue["story_sleep_1"] = story.dump();
@@ -235,16 +214,16 @@ TEST_F(CourseEndToEnd, AStoryCardsVideoIsFetchedOnceIntoTheCacheAndFoundAfterARe
             if (line.rfind("Slide video ", 0) == 0) found.push_back(line);
         return found;
     };
-    slideFetches = 0;
+    const auto fetchesBefore = server->requests("/s1b.mp4");
     {
         AppDriver driver(made);
         std::ostringstream printed;
-        run(driver,
+        runSteps(driver,
             "answer tracking allow\ntap \"Continue\"\ntap \"Continue\"\ntap \"Continue\"\n"
             "tap \"Accept all\"\ntap \"Continue\"\ntap #tab.insights\nwait 2\n",
             printed);
         tapSleepCard(driver, printed);
-        EXPECT_EQ(slideFetches, 1);
+        EXPECT_EQ(server->requests("/s1b.mp4") - fetchesBefore, 1);
         EXPECT_EQ(lines(), (std::vector<std::string>{
                                "Slide video " + slide + " started downloading.",
                                "Slide video " + slide + " has been downloaded successfully."}));
@@ -255,9 +234,9 @@ TEST_F(CourseEndToEnd, AStoryCardsVideoIsFetchedOnceIntoTheCacheAndFoundAfterARe
     }
     AppDriver again(made);
     std::ostringstream printed;
-    run(again, "tap #tab.insights\nwait 2\n", printed);
+    runSteps(again, "tap #tab.insights\nwait 2\n", printed);
     tapSleepCard(again, printed);
-    EXPECT_EQ(slideFetches, 1) << "nothing fetched again";
+    EXPECT_EQ(server->requests("/s1b.mp4") - fetchesBefore, 1) << "nothing fetched again";
     EXPECT_EQ(lines(), (std::vector<std::string>{"Slide video " + slide + " alrerady downloaded"}));
 }
 

@@ -1,14 +1,16 @@
 #pragma once
-// Support for the tests that drive the whole app: the remote settings document it fetches, and
-// the window's picture as an image.
+// Support for the tests that drive the whole app: the remote settings document it fetches, steps
+// run from a text, and the window's picture as an image.
 
 #include "AppDriver/AppDriver.hpp"
+#include "AppDriver/AppScript.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Console.hpp"
 #include "HealthKit/HKHealthDatabase.hpp"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -16,6 +18,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 // Writes `folder`/remote.json: the built-in settings with `organic` laid over their "organic"
@@ -31,6 +35,15 @@ inline std::filesystem::path writeRemoteDocument(const std::filesystem::path& fo
     const auto path = folder / "remote.json";
     std::ofstream(path) << document.dump();
     return path;
+}
+
+// Runs the steps of `steps`, one a line, in order; `print` writes to `out`.
+inline void runSteps(AppDriver& driver, const std::string& steps, std::ostream& out) {
+    std::istringstream in(steps);
+    for (const auto& step : parseAppScript(in)) {
+        SCOPED_TRACE(step.line);
+        driver.run(step, out);
+    }
 }
 
 // Writes the window's picture to `png` and reads it back: none when it does not decode.

@@ -15,17 +15,17 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
 
 #include "Support/MediaFiles.hpp"
+#include "Support/MediaHTTPServer.hpp"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 
 namespace podcast_end_to_end {
 
@@ -47,23 +47,14 @@ protected:
         std::filesystem::remove_all(folder);
         const auto clip = writeTestClip(folder, "episode.mp4", 64, 36, 60, 5);
         std::ifstream in(clip, std::ios::binary);
-        clipBytes.assign(std::istreambuf_iterator<char>(in), {});
-        server = std::make_unique<httplib::Server>();
-        server->Get(R"(/episode\d\.mp4)", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(clipBytes, "video/mp4");
-        });
-        port = server->bind_to_any_port("127.0.0.1");
-        serving = std::thread([] { server->listen_after_bind(); });
-        while (!server->is_running())
-            std::this_thread::yield();
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        server = std::make_unique<MediaHTTPServer>();
+        for (const char* path : {"/episode1.mp4", "/episode2.mp4"})
+            server->serve(path, bytes, "video/mp4");
     }
-    static void TearDownTestSuite() {
-        server->stop();
-        serving.join();
-        server.reset();
-    }
+    static void TearDownTestSuite() { server.reset(); }
     [[nodiscard]] static AppDriverOptions options() {
-        const auto media = "http://127.0.0.1:" + std::to_string(port) + "/episode";
+        const auto media = server->url("/episode");
         const nlohmann::json catalogue = {
             {"is_podcast_available", true},
             {"is_podcast_collections", true},
@@ -84,26 +75,16 @@ protected:
         made.promptsWaitForAnswer = true;
         return made;
     }
-    static void run(AppDriver& driver, const std::string& steps, std::ostream& out) {
-        std::istringstream in(steps);
-        for (const auto& step : parseAppScript(in)) {
-            SCOPED_TRACE(step.line);
-            driver.run(step, out);
-        }
-    }
 
     static inline std::filesystem::path folder;
-    static inline std::string clipBytes;
-    static inline std::unique_ptr<httplib::Server> server;
-    static inline std::thread serving;
-    static inline int port = 0;
+    static inline std::unique_ptr<MediaHTTPServer> server;
 };
 
 TEST_F(PodcastEndToEnd, TheCardOpensTheEpisodesWhichPlayAndShowTheirSources) {
     const auto made = options();
     AppDriver driver(made);
     std::ostringstream out;
-    run(driver,
+    runSteps(driver,
         "answer tracking allow\ntap \"Continue\"\ntap \"Continue\"\ntap \"Continue\"\n"
         "tap \"Accept all\"\ntap \"Continue\"\nscroll to \"Calm minds\"\ntap \"Calm minds\"\n"
         "wait 1\nprint\n",
@@ -128,16 +109,16 @@ TEST_F(PodcastEndToEnd, TheCardOpensTheEpisodesWhichPlayAndShowTheirSources) {
     EXPECT_NEAR(bar->blue * 255, 0x3C, 3);
 
     std::ostringstream played;
-    run(driver, "tap \"First talk\"\nwait 2\n", played);
+    runSteps(driver, "tap \"First talk\"\nwait 2\n", played);
     EXPECT_EQ(eventCount(made.sandbox, "podcast_episode_tap", "\"spot\":\"playlist\""), 1);
     EXPECT_EQ(eventCount(made.sandbox, "podcast_player_open", "\"spot\":\"playlist\""), 1);
     EXPECT_TRUE(UIApplication::shared()->isIdleTimerDisabled());
-    run(driver, "tap \"Done\"\nwait 1\n", played);
+    runSteps(driver, "tap \"Done\"\nwait 1\n", played);
     EXPECT_EQ(eventCount(made.sandbox, "podcast_player_closed"), 1);
     EXPECT_FALSE(UIApplication::shared()->isIdleTimerDisabled());
 
     std::ostringstream sheet;
-    run(driver, "tap #podcast.info.2\nwait 1\nprint\n", sheet);
+    runSteps(driver, "tap #podcast.info.2\nwait 1\nprint\n", sheet);
     EXPECT_NE(sheet.str().find("\"Sources\""), std::string::npos) << sheet.str();
     const auto top = [] {
         auto controller = UIWindow::keyWindow()->rootViewController();
@@ -151,9 +132,9 @@ TEST_F(PodcastEndToEnd, TheCardOpensTheEpisodesWhichPlayAndShowTheirSources) {
     EXPECT_DOUBLE_EQ(view->containerView->convert(view->containerView->bounds(), nullptr).minY(),
                      UIScreen::mainScreen()->bounds().height() -
                          (view->tableView()->contentSize().height + 96));
-    run(driver, "tap \"javascript:alert(1)\"\nwait 1\n", sheet);
+    runSteps(driver, "tap \"javascript:alert(1)\"\nwait 1\n", sheet);
     EXPECT_EQ(top(), sources) << "a script address opens nothing";
-    run(driver, "tap \"https://studies.test/breathing\"\nwait 1\n", sheet);
+    runSteps(driver, "tap \"https://studies.test/breathing\"\nwait 1\n", sheet);
     EXPECT_TRUE(std::dynamic_pointer_cast<SFSafariViewController>(top()));
     EXPECT_EQ(eventCount(made.sandbox, "podcast_playlist_screen_shown"), 1)
         << "the player and the sheet cover the list without hiding it";

@@ -3,7 +3,8 @@
 # on and no measurement at launch. Started on Monday 3 March 2025 at 21:30: the start screen's
 # texts, one "challenge_started", five stored days of 5, 5, 6, 5 and 5 unchecked tasks, the four
 # reminders at 09:00 Tuesday to Friday and the results on Saturday at 09:00; ten minutes later
-# the challenge tab shows day 0 with the welcome card and the measurement task. Relaunched on
+# the challenge tab shows day 0 with the welcome card and the measurement task, a measurement
+# from it ticks that task, and a hand tick is undone through "Uncomplete". Relaunched on
 # Saturday at 10:00: the challenge tab opens the finish screen, whose "Finish" clears the start.
 program="$1"
 scripts="$2"
@@ -43,7 +44,20 @@ head -1 tab.txt | grep -qx 'top: ChallengeViewController' || fail "tab top: $(he
 grep -q '^UILabel "5 days left"' tab.txt || fail "no days left"
 grep -q '^BouncingButton "Okay, I See"' tab.txt || fail "no welcome card"
 grep -q '^BouncingButton "Measure"' tab.txt || fail "no measurement task"
-test -s day0.png || fail "day 0 screenshot"
+test -s day0.png && test -s day0-measured.png || fail "day 0 screenshots"
+# The reports in order: day 0, after the measurement, after the hand tick, the question, after
+# "Uncomplete".
+report() { awk -v n="$1" '/^top: /{k++} k==n' tab.txt; }
+report 1 | grep -q '^UILabel "0%"' || fail "day 0 progress: $(report 1 | grep '%"')"
+report 2 | head -1 | grep -qx 'top: ChallengeViewController' || fail "after the result: $(report 2 | head -1)"
+report 2 | grep -q '^UILabel "20%"' || fail "the measurement ticked nothing: $(report 2 | grep '%"')"
+report 2 | grep -q '^UILabel "Watch video about how HRV health tracking works"' || fail "no next task"
+report 3 | grep -q '^UILabel "40%"' || fail "the hand tick: $(report 3 | grep '%"')"
+report 4 | grep -q '^alert: "Didn’t do this task?" .*\[Uncomplete\] \[Cancel\]' || fail "no question: $(report 4 | head -2)"
+report 5 | head -1 | grep -qx 'top: ChallengeViewController' || fail "after Uncomplete: $(report 5 | head -1)"
+report 5 | grep -q '^UILabel "20%"' || fail "Uncomplete: $(report 5 | grep '%"')"
+grep -q '"name":"challenge_tab_entered"' box/Library/Backend/analytics.jsonl || fail "no tab event"
+! grep -qE '^UI(Label|Button) "[a-z]+(_[a-z0-9]+)+"' tab.txt || fail "a key shows"
 "$program" app --sandbox box --remote-config remote.json --time-zone Europe/Berlin \
     --date 2025-03-08T10:00:00+01:00 --script "$scripts/challenge-finish.steps" > finish.txt 2> err.txt ||
     fail "relaunch: $(cat err.txt)"
@@ -51,7 +65,8 @@ head -1 finish.txt | grep -qx 'top: FinishChallengeViewController' || fail "fini
 grep -Eq '^UILabel "(You Did It!|You Can Do Better)"' finish.txt || fail "no verdict"
 grep -q '^UILabel "0 of 6 learning tasks completed"' finish.txt || fail "no learning row"
 grep -q '"challengeStartDate"' box/Library/Preferences/Vitalune.json && fail "the start date is still stored"
-grep -q '"name":"challenge_completed","parameters":{"cards_completed":0}' box/Library/Backend/analytics.jsonl ||
+# The one task still ticked: day 0's measurement.
+grep -q '"name":"challenge_completed","parameters":{"cards_completed":1}' box/Library/Backend/analytics.jsonl ||
     fail "completed event"
 test -s finish.png || fail "finish screenshot"
 exit 0

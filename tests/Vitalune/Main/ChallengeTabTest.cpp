@@ -1,11 +1,19 @@
 // The challenge tab and the challenge progress screen over the main screen: today's table (the
 // welcome and great-job cards, ticks by hand and by a measurement, the un-check question), the
 // progress card's share, day indexes outside the stored days, the last day's finish, the
-// progress screen's ways out and the heart-risk test after a profile finished from the tab.
+// progress screen's ways out, the heart-risk test after a profile finished from the tab, the risk
+// task's road into the test from both screens, the sodium task's story, the explainer's share
+// watched, and a reminder leading to the tab.
 
 #include "MainHarness.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
+#include "Vitalune/Core/UI/AppWindows.hpp"
+#include "Vitalune/Models/Gender.hpp"
+#include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Cells/ChallengeView+ChallengeInfoCollectionCell.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Cells/ChallengeView+ChallengeProgressCollectionCell.hpp"
@@ -20,10 +28,14 @@
 
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
 
+#include "AVFoundation/AVPlayer.hpp"
+#include "AVKit/AVPlayerViewController.hpp"
+#include "CoreMedia/CMTime.hpp"
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UserNotifications/UNNotificationRequest.hpp"
+#include "Vitalune/Application/AppCoordinator.hpp"
 #include "UserNotifications/UNUserNotificationCenter.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -394,6 +406,175 @@ TEST(ChallengeTabTest, TheMarksTheBarAndTheHeaderAsDrawn) {
     picture = UIViewRendering::image(*window);
     EXPECT_TRUE(near(picture->pixelColor({20, 20}), "#FFFFFF")) << "the header turns white once scrolled";
     EXPECT_FALSE(view->headerView->titleLabel->isHidden());
+}
+
+// The screen on top after a risk task's request: the health-data offer, the profile questions,
+// the test, or another.
+std::string riskRouteShown() {
+    if (std::dynamic_pointer_cast<HealthKitOneScreenViewController>(MainApp::top())) return "health data";
+    if (MainApp::profileOnTop()) return "profile";
+    if (std::dynamic_pointer_cast<HeartRiskTestViewController>(MainApp::top())) return "test";
+    return "other";
+}
+
+// Asks for the risk test from `model` and checks that one start was tracked from "challenge".
+std::string askForRiskTest(ChallengeViewModel& model) {
+    const int started = count("Risk_test_start");
+    model.openRiskTestScreen.onNext({});
+    MainApp::settle();
+    Launch::advance(1);
+    EXPECT_EQ(count("Risk_test_start"), started + 1);
+    std::string start;
+    for (const auto& line : Launch::lines())
+        if (line.find("Risk_test_start") != std::string::npos) start = line;
+    EXPECT_NE(start.find("challenge"), std::string::npos) << start;
+    return riskRouteShown();
+}
+
+void saveProfile(const MainApp& app, std::optional<Gender> gender) {
+    VitaluneUser user;
+    user.age = 52;
+    user.gender = gender;
+    ASSERT_TRUE(app.app->dependencies().userService->save(user));
+}
+
+// The tab's risk task takes the road into the test with the source "challenge": an incomplete
+// profile never asked about health data gets the health-data offer, one that was asked the
+// profile questions, a complete one the test itself.
+TEST(ChallengeTabTest, TheRiskTaskAsksForAMissingProfileFirst) {
+    const struct {
+        const char* name;
+        std::optional<Gender> gender;
+        std::optional<bool> acceptedPermission;
+        const char* screen;
+    } cases[] = {
+        {"no gender, never asked", std::nullopt, std::nullopt, "health data"},
+        {"no gender, asked", std::nullopt, false, "profile"},
+        {"complete", Gender::female, std::nullopt, "test"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app(main_harness::withoutStartupMeasurement());
+        saveProfile(app, c.gender);
+        main_harness::storeAcceptedPermission(app, c.acceptedPermission);
+        const auto screen = openTab(app, 0, true);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(askForRiskTest(*screen->viewModel()), c.screen);
+    }
+}
+
+// The progress screen's risk task takes the same road over itself.
+TEST(ChallengeTabTest, TheProgressScreensRiskTaskOffersHealthDataForAnIncompleteProfile) {
+    const MainApp app(main_harness::withoutStartupMeasurement());
+    saveProfile(app, std::nullopt);
+    main_harness::storeAcceptedPermission(app, std::nullopt);
+    challenge(app)->setChallengeStartDate(Foundation::Date::now());
+    defaults().set(true, "isWelcomeMessageSeen");
+    MainApp::settle();
+    app.tap(MainTabBarType::feed);
+    app.dashboard()->viewModel->openChallengeProgressSubject.onNext({});
+    Launch::advance(1);
+    const auto screen = std::dynamic_pointer_cast<ChallengeProgressViewController>(MainApp::top());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(askForRiskTest(*screen->viewModel()), "health data");
+    EXPECT_TRUE(screen->presentedViewController()) << "presented over the progress screen";
+}
+
+// The sodium task opens the story "heart_workout" of the "diet" category; without that story in
+// the catalogue it opens nothing, though the tap is tracked.
+TEST(ChallengeTabTest, TheSodiumTaskOpensItsStoryOrNothingWhenTheStoryIsMissing) {
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "missing");
+        auto options = main_harness::withoutStartupMeasurement();
+        const std::string story =
+            R"({"id":"heart_workout","title":{"en":"Salt and heart"},"thumbnail":"https://cdn.test/hw.png","slides":[{"id":"a","url":"https://cdn.test/a.jpg"}]})";
+        options.remote = {
+            {"insta_tags", R"([{"id":"app_all","title":{"en":"All"}}])"},
+            {"insta_categories",
+             listed ? R"([{"id":"diet","index":1,"title":{"en":"Diet"},"stories_filename":["story_hw"]}])"
+                    : R"([{"id":"diet","index":1,"title":{"en":"Diet"},"stories_filename":[]}])"},
+            {"story_hw", story}};
+        const MainApp app(options);
+        const auto screen = openTab(app, 1, true);
+        ASSERT_TRUE(screen);
+        Launch::advance(2);
+        ChallengeConfig::ChallengeTaskData task;
+        task.title = "Cut the salt";
+        task.mediaActionType = ChallengeConfig::ChallengeTaskMediaActionType::sodiumIntake;
+        const int tapped = count("challenge_card_action_tapped");
+        screen->rootView()->mediaActionSubject.onNext(task);
+        Launch::advance(1);
+        EXPECT_EQ(count("challenge_card_action_tapped"), tapped + 1);
+        const auto explorer =
+            std::dynamic_pointer_cast<InsightsViewController::InstaStoryExplorerViewController>(
+                screen->presentedViewController());
+        if (!listed) {
+            EXPECT_EQ(screen->presentedViewController(), nullptr);
+            continue;
+        }
+        ASSERT_TRUE(explorer);
+        ASSERT_EQ(explorer->stories.size(), 1U);
+        EXPECT_EQ(explorer->stories.front().id, "heart_workout");
+    }
+}
+
+// The video task plays the explainer; closed at 79 % of its length it counts as closed, from 80 %
+// as seen.
+TEST(ChallengeTabTest, TheVideoTaskCountsTheExplainerSeenFromEightyPercent) {
+    const struct {
+        const char* name;
+        double share;
+        const char* event;
+    } cases[] = {{"79 %", 0.79, "Dashboard_explainer_closed"},
+                 {"80 %", 0.80, "Dashboard_explainer_seen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app(main_harness::withoutStartupMeasurement());
+        const auto screen = openTab(app, 0, true);
+        ASSERT_TRUE(screen);
+        ChallengeConfig::ChallengeTaskData task;
+        task.title = "Watch video about how HRV health tracking works";
+        task.mediaActionType = ChallengeConfig::ChallengeTaskMediaActionType::howHrvWorks;
+        screen->rootView()->mediaActionSubject.onNext(task);
+        Launch::advance(1);
+        const auto window = AppWindows::ofApplication()->mediaPlayerWindow();
+        ASSERT_TRUE(window && window->rootViewController());
+        const auto system =
+            std::dynamic_pointer_cast<AVPlayerViewController>(window->rootViewController()->presentedViewController());
+        ASSERT_TRUE(system);
+        const auto item = system->player()->currentItem();
+        ASSERT_TRUE(item);
+        const double length = CMTimeGetSeconds(item->duration());
+        ASSERT_GT(length, 1);
+        // On to the first moment at or past the share, a twentieth of a second at a time.
+        while (CMTimeGetSeconds(system->player()->currentTime()) < c.share * length)
+            Launch::advance(0.05);
+        EXPECT_LT(CMTimeGetSeconds(system->player()->currentTime()), (c.share + 0.005) * length);
+        const int closed = count("Dashboard_explainer_closed");
+        const int seen = count("Dashboard_explainer_seen");
+        system->doneButton()->sendActions(UIControlEvents::touchUpInside);
+        Launch::advance(1);
+        EXPECT_EQ(count("Dashboard_explainer_closed") - closed + count("Dashboard_explainer_seen") - seen, 1);
+        EXPECT_EQ(count(c.event), (std::string(c.event) == "Dashboard_explainer_seen" ? seen : closed) + 1);
+    }
+}
+
+// A reminder to go on with a running challenge leads to the challenge tab, which the tab bar
+// always has while a challenge runs; the progress screen is not opened over it.
+TEST(ChallengeTabTest, AReminderToContinueSelectsTheChallengeTab) {
+    const MainApp app(main_harness::withoutStartupMeasurement());
+    challenge(app)->setChallengeStartDate(Foundation::Date::now().addingTimeInterval(-86400.0));
+    defaults().set(true, "isWelcomeMessageSeen");
+    MainApp::settle();
+    app.tap(MainTabBarType::feed);
+    UNNotificationRequest reminder;
+    reminder.identifier = "continueChallengeVersion12";
+    reminder.content.title = "Day 2";
+    app.app->coordinator()->handle(reminder);
+    Launch::advance(1);
+    MainApp::settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<ChallengeViewController>(MainApp::top()));
+    EXPECT_NE(MainApp::topTitle(), "Challenge progress");
 }
 
 } // namespace challenge_tab_test

@@ -1,7 +1,8 @@
 // The questionnaire as a person meets it after a first result: answering, the calculating
 // interstitial, the result and what continue leads to (the challenge's start pages or the daily
-// reminders), closing part-way, and all of it under a German interface. Each test launches the
-// whole app, so they run in a program of their own labelled slow.
+// reminders, and the start pages leaving with the questionnaire), closing part-way, and all of it
+// under a German interface. Each test launches the whole app, so they run in a program of their
+// own labelled slow.
 
 #include "../Main/HRVResultHarness.hpp"
 
@@ -86,6 +87,13 @@ public:
         UIInput::tap(view);
         Launch::advance(1.2);
         MainApp::settle();
+    }
+    // The questionnaire opened and answered with row `row`, then its result once it is in.
+    std::shared_ptr<OnboardingQuestionnaireResultViewController> answeredResult(std::size_t row = 0) {
+        open();
+        answerAll(row);
+        Launch::advance(3);
+        return std::dynamic_pointer_cast<OnboardingQuestionnaireResultViewController>(top());
     }
     // Row `row` on every question page (none on the goal page) and next, to the finish.
     void answerAll(std::size_t row = 0) {
@@ -270,10 +278,7 @@ TEST(QuestionnaireFlowTest, ContinueOffersTheChallengeOnlyWhenBothSwitchesAreOnA
             defaults->set(Foundation::Data{'n', 'o', 't', ' ', 'j', 's', 'o', 'n'}, "challengeDaysStates");
         if (c.days == Days::started)
             ChallengeConfig(defaults).saveDaysStates(ChallengeConfig::defaultPlan());
-        flow.open();
-        flow.answerAll();
-        Launch::advance(3);
-        const auto result = std::dynamic_pointer_cast<OnboardingQuestionnaireResultViewController>(flow.top());
+        const auto result = flow.answeredResult();
         ASSERT_NE(result, nullptr);
         QuestionnaireApp::tap(result->rootView()->continueButton);
         EXPECT_EQ(events("challenge_welcome_opened"), c.opensChallenge ? 1 : 0);
@@ -284,12 +289,60 @@ TEST(QuestionnaireFlowTest, ContinueOffersTheChallengeOnlyWhenBothSwitchesAreOnA
     }
 }
 
+// The start pages after the questionnaire join its navigation controller; closing them or
+// sliding to start dismisses that controller as a whole (questionnaire, result and start pages),
+// and only then the result's closing is signalled, once. Only the slide starts the challenge.
+TEST(QuestionnaireFlowTest, TheStartPagesJoinTheQuestionnaireAndLeaveWithItAsAWhole) {
+    for (const bool slide : {false, true}) {
+        SCOPED_TRACE(slide ? "slid to start" : "closed");
+        QuestionnaireApp flow(nlohmann::json{{"is_challenge_enabled", true},
+                                             {"is_questionnaire_challenge_enabled", true}});
+        const auto result = flow.answeredResult();
+        ASSERT_NE(result, nullptr);
+        QuestionnaireApp::tap(result->rootView()->continueButton);
+        std::weak_ptr<StartChallengeViewController> start =
+            std::dynamic_pointer_cast<StartChallengeViewController>(flow.top());
+        ASSERT_FALSE(start.expired()) << "pushed on the questionnaire's navigation controller";
+        auto navigation = flow.navigation;
+        EXPECT_EQ(navigation->viewControllers().size(), 4u)
+            << "the measurement's result, the questionnaire, its result, the start pages";
+        ASSERT_NE(navigation->presentingViewController(), nullptr);
+        std::vector<bool> presentedAtSignal;
+        Rx::DisposeBag bag;
+        flow.app.router().observers.result.disappearedSubject.asObservable()
+            .subscribe([&](const BaseCoordinator::Event&) {
+                presentedAtSignal.push_back(navigation->presentingViewController() != nullptr);
+            })
+            .disposed(bag);
+        const int before = flow.resultDisappeared;
+        if (slide) {
+            const auto view = start.lock()->rootView();
+            QuestionnaireApp::tap(view->startPageView->continueButton);
+            Launch::advance(5);
+            view->chartPageView->sliderButtonView->startButtonIsSlidedSubject.onNext({});
+        } else {
+            QuestionnaireApp::tap(start.lock()->rootView()->closeButton);
+        }
+        Launch::advance(2);
+        MainApp::settle();
+        EXPECT_EQ(presentedAtSignal, std::vector<bool>{false}) << "one signal, after the dismissal";
+        EXPECT_EQ(flow.resultDisappeared - before, 1);
+        EXPECT_EQ(navigation->presentingViewController(), nullptr) << "dismissed as a whole";
+        EXPECT_FALSE(std::dynamic_pointer_cast<StartChallengeViewController>(MainApp::top()));
+        EXPECT_FALSE(std::dynamic_pointer_cast<OnboardingQuestionnaireViewController>(MainApp::top()));
+        EXPECT_EQ(events("challenge_started"), slide ? 1 : 0);
+        EXPECT_EQ(Foundation::UserDefaults::standard()->optionalDate("challengeStartDate").has_value(), slide);
+        bag = Rx::DisposeBag();
+        flow.navigation.reset();
+        navigation.reset();
+        Launch::advance(1);
+        EXPECT_TRUE(start.expired()) << "the start pages are let go";
+    }
+}
+
 TEST(QuestionnaireFlowTest, BackFromTheResultKeepsTheAnswersAndEachFinishStartsAnotherResult) {
     QuestionnaireApp flow;
-    flow.open();
-    flow.answerAll(1);
-    Launch::advance(3);
-    auto result = std::dynamic_pointer_cast<OnboardingQuestionnaireResultViewController>(flow.top());
+    auto result = flow.answeredResult(1);
     ASSERT_NE(result, nullptr);
     QuestionnaireApp::tap(result->rootView()->backButton);
     const auto questionnaire = flow.questionnaire();

@@ -1,14 +1,20 @@
 // The story explorer on the simulated clock: the pager publishing and starting only the opened
-// card, the card's 16-ms progress with pause and resume, the cube's turn (transforms, shading and
-// a PNG mid-turn), sharing, the source link, learn-more routing, favourites at closing, the video
-// slide with bytes that are not a video, and the explorer's release.
+// card, the card's 16-ms progress with pause, a held finger and resume, a left card's reset, the
+// cube's turn (transforms, shading and a PNG mid-turn) and its spacer, sharing, the source link,
+// learn-more routing by button and by swipe, favourites at each closing, the video slide playing
+// what the store holds (muted, sound by a volume press) or failing on bytes that are not a video,
+// and the explorer's release.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/PageControl/Insights+InstaStoryExplorer+Content+Card+Control.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/Slides/Insights+InstaStoryExplorer+Content+Card+Slides.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 
+#include "AVFoundation/AVAudioSession.hpp"
 #include "AVFoundation/AVMediaRegistry.hpp"
+#include "AVFoundation/AVPlayer.hpp"
 #include "AVFoundation/AVPlayerItem.hpp"
+#include "AVFoundation/AVPlayerLayer.hpp"
+#include "CoreMedia/CMTime.hpp"
 #include "CoreGraphics/CGContext.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
@@ -16,25 +22,33 @@
 #include "ImageLoader/DataLoader.hpp"
 #include "ImageLoader/ImageLoaderError.hpp"
 #include "ImageLoader/ImagePipeline.hpp"
+#include "KeyValueCache/Storage.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "SocialKits/SocialKits.hpp"
 #include "UIKit/UIActivityViewController.hpp"
 #include "UIKit/UIAlertAction.hpp"
 #include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIPasteboard.hpp"
+#include "UIKit/UIScrollView.hpp"
+#include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService+DownloadService.hpp"
 
+#include "Support/MediaFiles.hpp"
 #include "Support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -96,13 +110,20 @@ struct Recorder : InstaStoryExplorerViewControllerDelegate {
         opened.push_back(story.id);
     }
     void storyExplorerOpenCourse(const std::string& id) override { courses.push_back(id); }
-    void storyExplorerOpenHeartRiskTest(const std::shared_ptr<UIViewController>&) override {
+    void storyExplorerOpenHeartRiskTest(const std::shared_ptr<UIViewController>& from) override {
         ++heartRisk;
+        testFrom = from;
+    }
+    void storyExplorerOpenStressTest(const std::shared_ptr<UIViewController>& from) override {
+        ++stress;
+        testFrom = from;
     }
     std::vector<std::vector<std::string>> closed;
     std::vector<std::string> opened;
     std::vector<std::string> courses;
     int heartRisk = 0;
+    int stress = 0;
+    std::weak_ptr<UIViewController> testFrom;
 };
 
 json slide(const std::string& id, const std::string& url, std::optional<double> duration = {}) {
@@ -415,6 +436,299 @@ TEST_F(StoryExplorerTest, VideoBytesThatAreNoVideoFailTheItemWhileTheSlideRuns) 
     EXPECT_GT(card(explorer, 0)->controlView->bars().front()->progress(), 0.3);
     advance(1.5);
     EXPECT_EQ(card(explorer, 0)->currentIndex(), 1) << "the slide's time ran out all the same";
+}
+
+// The app's own source: a 30-s clip the downloads stored in "DiskCache" under its link plays,
+// muted, from memory once the prefetch lists it; the slide's 10 s grow to the clip's length.
+// Writes a clip of `seconds` into the app's video store under `link`, as the downloads do; its
+// bytes.
+Foundation::Data storeClip(const std::string& link, double seconds) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("story-video-test-" + std::to_string(::getpid()));
+    const auto clip = writeTestClip(folder, "v.mp4", 64, 36, seconds, 5);
+    std::ifstream in(clip, std::ios::binary);
+    Foundation::Data bytes((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove_all(folder);
+    bool stored = false;
+    KeyValueCache::Storage::make(InstaContentService::DownloadService::videoStoreDiskConfig,
+                                 InstaContentService::DownloadService::videoStoreMemoryConfig)
+        ->setObject(bytes, link, [&](bool written) { stored = written; });
+    Foundation::RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(stored);
+    return bytes;
+}
+
+TEST_F(StoryExplorerTest, AVideoTheDownloadsStoredPlaysMutedFromTheStore) {
+    const std::string link = "https://cdn.test/v.mp4";
+    const auto bytes = storeClip(link, 30);
+
+    const auto explorer = open({story("s1", json::array({slide("v", link, 10)}))}, 0);
+    const auto cell = std::dynamic_pointer_cast<VideoSlideCell>(card(explorer, 0)->currentCell());
+    ASSERT_NE(cell, nullptr);
+    advance(1);
+    EXPECT_FALSE(cell->data()) << "not listed as stored yet";
+    prefetched.onNext({*Foundation::URL::make("https://cdn.test/other.mp4"),
+                       *Foundation::URL::make(link)});
+    advance(1);
+    ASSERT_TRUE(cell->data());
+    EXPECT_EQ(cell->data()->size(), bytes.size());
+    EXPECT_TRUE(cell->spinner->isHidden());
+    EXPECT_TRUE(cell->isPlaying());
+    ASSERT_NE(cell->playerLayer(), nullptr);
+    const auto player = cell->playerLayer()->player();
+    EXPECT_EQ(player->volume(), 0) << "every video starts silent";
+    EXPECT_NEAR(cell->duration(), 30, 0.3);
+    advance(3);
+    EXPECT_GT(CMTimeGetSeconds(player->currentTime()), 2.5);
+    advance(8);
+    EXPECT_TRUE(recorder->closed.empty()) << "the slide lasts the clip's 30 s, not its own 10";
+    EXPECT_TRUE(cell->isPlaying());
+}
+
+// A finger held for 3 s: the card pauses a quarter of a second in and keeps its place until
+// the finger lifts; then it runs on.
+TEST_F(StoryExplorerTest, AThreeSecondPressHoldsTheSlideWhereItIsUntilTheFingerLifts) {
+    const auto explorer = open(threeStories(), 1);
+    const auto running = card(explorer, 1);
+    const auto bar = running->controlView->bars().front();
+    auto finger = UIInput::touchDown(window, {300, 400});
+    advance(0.4);
+    EXPECT_EQ(running->state(), CardState::pause);
+    const auto held = bar->progress();
+    EXPECT_NEAR(held, (0.6 + 0.25) / 2, 0.03) << "paused once the press is recognised";
+    finger.hold(2.6);
+    EXPECT_EQ(bar->progress(), held) << "3 s held count nothing";
+    EXPECT_EQ(running->currentIndex(), 0);
+    finger.lift();
+    advance(0.4);
+    EXPECT_EQ(running->state(), CardState::resume);
+    EXPECT_NEAR(bar->progress(), held + 0.2, 0.03);
+    EXPECT_EQ(running->currentIndex(), 0) << "a long press is no tap";
+}
+
+// A swipe up on a slide with a lesson opens the lesson's course, paused under a dark status bar,
+// though the pager's pan moves with the same finger; the course's close resumes. On a slide
+// without an action a swipe up does nothing.
+TEST_F(StoryExplorerTest, ASwipeUpOnALessonOpensItsCourseAndItsCloseResumes) {
+    json lesson = slide("l", "https://cdn.test/l.jpg", 3);
+    lesson["swipe_action"] = {{"type", "open_lesson"}, {"id", "l2"}, {"course_id", "c1"}};
+    const auto explorer = open({story("s1", json::array({slide("p", "https://cdn.test/p.jpg", 3),
+                                                         lesson}))},
+                               0);
+    UIInput::swipe(window, {195, 500}, UISwipeGestureRecognizer::Direction::up);
+    advance(0.5);
+    EXPECT_TRUE(recorder->courses.empty()) << "the picture slide has no action";
+    EXPECT_EQ(card(explorer, 0)->state(), CardState::resume);
+    advance(2.6);
+    ASSERT_EQ(card(explorer, 0)->currentIndex(), 1);
+    UIInput::swipe(window, {195, 500}, UISwipeGestureRecognizer::Direction::up);
+    advance(0.3);
+    EXPECT_EQ(recorder->courses, std::vector<std::string>{"c1"});
+    EXPECT_EQ(UIApplication::shared()->statusBarStyle(), UIStatusBarStyle::darkContent);
+    EXPECT_EQ(card(explorer, 0)->state(), CardState::pause);
+    const auto bar = card(explorer, 0)->controlView->bars().back()->progress();
+    advance(5);
+    EXPECT_EQ(card(explorer, 0)->controlView->bars().back()->progress(), bar)
+        << "the lifted finger does not resume a story swiped away from";
+    disappeared.onNext({});
+    advance(0.1);
+    EXPECT_EQ(card(explorer, 0)->state(), CardState::resume);
+    EXPECT_EQ(UIApplication::shared()->statusBarStyle(), UIStatusBarStyle::lightContent);
+}
+
+// A drag down onto the empty page above the stories closes the explorer: the sorted favourites
+// are reported once and nothing of it stays alive.
+TEST_F(StoryExplorerTest, ADragDownClosesWithTheSortedFavouritesOnce) {
+    std::weak_ptr<InstaStoryExplorerViewController> weak;
+    {
+        const auto explorer = open(threeStories(), 1, {"s3", "a0"});
+        weak = explorer;
+        UIInput::tap(explorer->contentView()->toolbarView->favoritesButton);
+        advance(0.5);
+        const auto pager = explorer->rootView()->scrollView;
+        ASSERT_GT(pager->contentOffset().y, 0);
+        // In the pager's coordinates the stories' page starts one screen down.
+        const CGFloat top = pager->contentOffset().y;
+        UIInput::pan(pager, {195, top + 200}, {195, top + 750}, 0.3);
+        advance(1.5);
+        EXPECT_EQ(pager->contentOffset().y, 0);
+    }
+    ASSERT_EQ(recorder->closed.size(), 1u);
+    EXPECT_EQ(recorder->closed.front(), (std::vector<std::string>{"a0", "s2", "s3"}));
+    advance(1);
+    EXPECT_EQ(recorder->closed.size(), 1u);
+    EXPECT_EQ(presenter->presentedViewController(), nullptr);
+    EXPECT_TRUE(weak.expired()) << "nothing of the explorer stays alive";
+}
+
+// The share sheet left open when the app goes to the background is gone when it comes back.
+TEST_F(StoryExplorerTest, ComingBackToTheForegroundClosesTheShareSheet) {
+    const auto explorer = open(threeStories(), 1);
+    UIInput::tap(explorer->contentView()->toolbarView->shareButton);
+    advance(0.5);
+    ASSERT_NE(std::dynamic_pointer_cast<UIAlertController>(explorer->presentedViewController()),
+              nullptr);
+    UIApplicationLifecycle::enterBackground();
+    advance(1);
+    EXPECT_NE(explorer->presentedViewController(), nullptr) << "in the background it stays";
+    UIApplicationLifecycle::enterForeground();
+    advance(1);
+    EXPECT_EQ(explorer->presentedViewController(), nullptr);
+    EXPECT_TRUE(window->rootViewController()->presentedViewController() == explorer)
+        << "the explorer stays";
+}
+
+// The heart-risk and the stress test's learn-more ask the presenter for the test from the
+// explorer, which stays paused until the test's screen has gone.
+TEST_F(StoryExplorerTest, TheHeartRiskAndStressTestsPauseTheStoryUntilTheirScreenGoes) {
+    const struct {
+        const char* name;
+        const char* action;
+        int heartRisk;
+        int stress;
+    } cases[] = {{"heart risk", "open_ascvd", 1, 0}, {"stress", "open_stress_test", 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder = std::make_shared<Recorder>();
+        json test = slide("t", "https://cdn.test/t.jpg", 3);
+        test["swipe_action"] = {{"type", c.action}};
+        const auto explorer = open({story("s1", json::array({test}))}, 0);
+        advance(0.2);
+        UIInput::tap(explorer->contentView()->toolbarView->learnMoreButton);
+        advance(0.1);
+        EXPECT_EQ(recorder->heartRisk, c.heartRisk);
+        EXPECT_EQ(recorder->stress, c.stress);
+        EXPECT_TRUE(recorder->testFrom.lock() == explorer) << "presented from the explorer";
+        EXPECT_EQ(card(explorer, 0)->state(), CardState::pause);
+        advance(10);
+        EXPECT_TRUE(recorder->closed.empty()) << "the paused slide does not run out";
+        disappeared.onNext({});
+        advance(0.1);
+        EXPECT_EQ(card(explorer, 0)->state(), CardState::resume);
+        explorer->dismiss(false);
+        advance(1);
+    }
+}
+
+// A volume press on a slide with sound (one with a learn-more action) lets its video be heard, and the story's next slide plays
+// with sound too; once the pager moves, a new story's video stays silent.
+TEST_F(StoryExplorerTest, AVolumePressUnmutesTheStoryAndPagingEndsIt) {
+    const std::string link = "https://cdn.test/v.mp4";
+    storeClip(link, 30);
+    const auto sound = [&](const std::string& id) {
+        json made = slide(id, link, 4);
+        made["has_audio"] = true;
+        made["swipe_action"] = {{"type", "open_course"}, {"id", "c1"}};
+        return made;
+    };
+    const auto explorer = open({story("s1", json::array({sound("a"), sound("b")})),
+                                story("s2", json::array({sound("c")}))},
+                               0);
+    prefetched.onNext({*Foundation::URL::make(link)});
+    advance(1);
+    const auto volume = [&](std::size_t at) {
+        const auto cell = std::dynamic_pointer_cast<VideoSlideCell>(card(explorer, at)->currentCell());
+        const auto layer = cell ? cell->playerLayer() : nullptr;
+        return layer ? layer->player()->volume() : -1.0f;
+    };
+    ASSERT_EQ(volume(0), 0) << "silent at first";
+    AVAudioSession::sharedInstance()->pressVolumeButton(AVAudioSessionVolumeButton::up);
+    advance(0.1);
+    EXPECT_EQ(volume(0), 1);
+    UIInput::tap(window, {300, 400});
+    advance(1);
+    ASSERT_EQ(card(explorer, 0)->currentIndex(), 1);
+    EXPECT_EQ(volume(0), 1) << "the story's next slide plays with sound";
+    explorer->contentView()->cubeView->scrollToNextPage();
+    advance(1.5);
+    ASSERT_EQ(card(explorer, 1)->state(), CardState::resume);
+    EXPECT_EQ(volume(1), 0) << "the next story's video stays silent";
+}
+
+// With one story a step back from its first slide reaches the leading spacer, and half a second
+// later the explorer closes; nothing closes it before.
+TEST_F(StoryExplorerTest, OneStorySteppedBackReachesTheSpacerAndClosesHalfASecondLater) {
+    const auto explorer =
+        open({story("s1", json::array({slide("a", "https://cdn.test/a.jpg", 5)}))}, 0);
+    UIInput::tap(window, {100, 400});
+    advance(0.4);
+    EXPECT_TRUE(recorder->closed.empty()) << "not yet";
+    advance(0.3);
+    EXPECT_EQ(recorder->closed.size(), 1u);
+}
+
+// A card left on its third slide keeps it for half a second, then goes back to its first slide
+// with empty bars; coming back to it starts the story from the beginning.
+TEST_F(StoryExplorerTest, ACardLeftOnItsThirdSlideResetsHalfASecondLater) {
+    const auto explorer =
+        open({story("s1", json::array({slide("a", "https://cdn.test/a.jpg", 1),
+                                       slide("b", "https://cdn.test/b.jpg", 1),
+                                       slide("c", "https://cdn.test/c.jpg", 5)})),
+              story("s2", json::array({slide("d", "https://cdn.test/d.jpg", 5)}))},
+             0);
+    advance(2);
+    const auto left = card(explorer, 0);
+    ASSERT_EQ(left->currentIndex(), 2);
+    explorer->contentView()->cubeView->scrollToNextPage();
+    advance(0.3);
+    EXPECT_EQ(left->state(), CardState::prepare);
+    EXPECT_EQ(left->currentIndex(), 2) << "kept for half a second";
+    advance(0.4);
+    EXPECT_EQ(left->currentIndex(), 0);
+    for (const auto& bar : left->controlView->bars()) EXPECT_EQ(bar->progress(), 0);
+    explorer->contentView()->cubeView->scrollToPreviousPage();
+    advance(0.5);
+    EXPECT_EQ(left->state(), CardState::resume);
+    EXPECT_EQ(left->currentIndex(), 0) << "the story starts again";
+    EXPECT_EQ(recorder->opened, (std::vector<std::string>{"s1", "s2", "s1"}));
+}
+
+// A video whose download was refused never reaches the store: the slide keeps its spinner and
+// its bar stays empty, however long, until a tap moves on.
+TEST_F(StoryExplorerTest, AVideoNeverStoredKeepsItsSpinnerUntilATap) {
+    const auto explorer = open({story("s1", json::array({slide("v", "https://cdn.test/gone.mp4", 2),
+                                                         slide("w", "https://cdn.test/w.jpg", 5)}))},
+                               0);
+    prefetched.onNext({*Foundation::URL::make("https://cdn.test/other.mp4")});
+    advance(15);
+    const auto running = card(explorer, 0);
+    const auto cell = std::dynamic_pointer_cast<VideoSlideCell>(running->currentCell());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->spinner->isHidden());
+    EXPECT_EQ(running->currentIndex(), 0);
+    EXPECT_EQ(running->controlView->bars().front()->progress(), 0);
+    UIInput::tap(window, {300, 400});
+    advance(0.5);
+    EXPECT_EQ(running->currentIndex(), 1);
+}
+
+// A finger that drags the pager part of the way and lifts: the story pauses while it is down and
+// resumes once the pager settles back on the same page; dragged past half, the next story runs
+// instead and the first stays reset.
+TEST_F(StoryExplorerTest, AReleaseBetweenPagesResumesOnlyOnTheSamePage) {
+    for (const bool pastHalf : {false, true}) {
+        SCOPED_TRACE(pastHalf ? "past half" : "a quarter");
+        recorder = std::make_shared<Recorder>();
+        const auto explorer =
+            open({story("s1", json::array({slide("a", "https://cdn.test/a.jpg", 10)})),
+                  story("s2", json::array({slide("b", "https://cdn.test/b.jpg", 10)}))},
+                 0);
+        advance(0.2);
+        auto finger = UIInput::touchDown(window, {300, 400});
+        finger.hold(0.4);
+        EXPECT_EQ(card(explorer, 0)->state(), CardState::pause);
+        finger.drag({pastHalf ? -260.0 : -100.0, 0}, 0.6, 12);
+        finger.hold(0.2);
+        finger.lift();
+        EXPECT_EQ(card(explorer, 0)->state(), CardState::pause) << "not while the pager moves";
+        advance(1.5);
+        EXPECT_EQ(card(explorer, 0)->state(), pastHalf ? CardState::prepare : CardState::resume);
+        EXPECT_EQ(card(explorer, 1)->state(), pastHalf ? CardState::resume : CardState::prepare);
+        EXPECT_EQ(recorder->opened, pastHalf ? (std::vector<std::string>{"s1", "s2"})
+                                             : std::vector<std::string>{"s1"});
+        explorer->dismiss(false);
+        advance(1);
+    }
 }
 
 } // namespace storyExplorer

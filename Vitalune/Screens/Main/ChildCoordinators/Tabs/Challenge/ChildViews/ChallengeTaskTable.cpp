@@ -22,6 +22,7 @@
 #include "UIKit/UIViewController.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -144,6 +145,7 @@ std::shared_ptr<UITableViewCell> ChallengeTaskTable::makeTaskCell(const IndexPat
     const int index = at.row() - (hasPendingTasksToday() ? 0 : 1);
     const auto cell = dequeueCell<TaskCell>(*tableView, at);
     if (const auto task = todayTask(index)) cell->configure(*task);
+    cell->markButton->setAccessibilityIdentifier("challenge.mark." + std::to_string(index + 1));
     const auto weak = weakTable();
     const std::weak_ptr<UITableViewCell> weakCell = cell;
     tap(cell->markButton)

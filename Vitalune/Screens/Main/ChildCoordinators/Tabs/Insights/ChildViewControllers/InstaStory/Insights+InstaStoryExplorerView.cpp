@@ -144,6 +144,9 @@ void InstaStoryExplorerView::setup() {
     auto swipe = std::make_shared<UISwipeGestureRecognizer>();
     swipe->setDirection({UISwipeGestureRecognizer::Direction::up});
     swipe->addTarget(action(&InstaStoryExplorerView::swipePressed));
+    // The pager's own pan takes every vertical drag first; without leave to recognise beside it
+    // the swipe up would never end.
+    swipe->setDelegate(delegate);
     addGestureRecognizer(swipe);
 }
 

@@ -2,7 +2,9 @@
 
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Extensions/UIKit/UIImage+PixelColor.hpp"
+#include "Vitalune/Reusable/MediaPlayer/AVLocalPlayerItem.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService+DownloadService.hpp"
 
 #include "AVFoundation/AVPlayer.hpp"
 #include "AVFoundation/AVPlayerItem.hpp"
@@ -10,6 +12,7 @@
 #include "CoreMedia/CMTime.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "KeyValueCache/Storage.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIActivityIndicatorView.hpp"
@@ -49,16 +52,56 @@ void layOut(UIView& content, const std::shared_ptr<UIView>& media,
 
 struct SharedVideoSource {
     std::shared_ptr<StoryVideoSource> source;
+    bool chosen = false;
 };
 
 } // namespace
 
 std::shared_ptr<StoryVideoSource> StoryVideoSource::shared() {
-    return Foundation::Process::current().shared<SharedVideoSource>()->source;
+    const auto shared = Foundation::Process::current().shared<SharedVideoSource>();
+    if (!shared->chosen) {
+        shared->chosen = true;
+        shared->source = std::make_shared<DiskCacheVideoSource>();
+    }
+    return shared->source;
 }
 
 void StoryVideoSource::setShared(std::shared_ptr<StoryVideoSource> source) {
-    Foundation::Process::current().shared<SharedVideoSource>()->source = std::move(source);
+    const auto shared = Foundation::Process::current().shared<SharedVideoSource>();
+    shared->chosen = true;
+    shared->source = std::move(source);
+}
+
+// ---- DiskCacheVideoSource
+
+std::shared_ptr<KeyValueCache::Storage> DiskCacheVideoSource::storage() {
+    if (storageTried_) return storage_;
+    storageTried_ = true;
+    try {
+        storage_ = KeyValueCache::Storage::make(
+            InstaContentService::DownloadService::videoStoreDiskConfig,
+            InstaContentService::DownloadService::videoStoreMemoryConfig);
+    } catch (const KeyValueCache::StorageError&) {
+        storage_.reset();
+    }
+    return storage_;
+}
+
+void DiskCacheVideoSource::entry(const std::string& key,
+                                 std::function<void(std::optional<Foundation::Data>)> completion) {
+    const auto store = storage();
+    if (!store) {
+        completion(std::nullopt);
+        return;
+    }
+    store->entry(key, [completion = std::move(completion)](
+                          const std::optional<Foundation::Data>& bytes) { completion(bytes); });
+}
+
+std::shared_ptr<AVPlayerItem> DiskCacheVideoSource::playerItem(const Foundation::Data& bytes,
+                                                               const std::string& mimeType,
+                                                               const std::string& fileExtension) {
+    return AVLocalPlayerItem::make(bytes, mimeType, fileExtension);
 }
 
 // ---- SlideCell

@@ -29,12 +29,16 @@ class NukeImageView;
 class UIActivityIndicatorView;
 class UIImage;
 
+namespace KeyValueCache {
+class Storage;
+}
+
 namespace InsightsView::InstaStoryExplorerParts {
 
 // Where the video slide finds a story video: the on-device store that the story download service
 // fills (named "DiskCache", keyed by the video link's absolute text), and the player item that
-// plays bytes from memory. The Process's shared instance; none means the store cannot be opened,
-// and video slides then never become ready.
+// plays bytes from memory. The Process's shared instance, a DiskCacheVideoSource unless another
+// is set; none means the store cannot be opened, and video slides then never become ready.
 class StoryVideoSource {
 public:
     virtual ~StoryVideoSource() = default;
@@ -49,6 +53,25 @@ public:
 
     [[nodiscard]] static std::shared_ptr<StoryVideoSource> shared();
     static void setShared(std::shared_ptr<StoryVideoSource> source);
+};
+
+// The app's video source: the store the download service writes, opened with its settings on the
+// first read (none when it cannot be opened, and then no read finds anything), and items that
+// play the bytes from memory. Reads start on the main queue and answer on the store's queue.
+class DiskCacheVideoSource : public StoryVideoSource {
+public:
+    void entry(const std::string& key,
+               std::function<void(std::optional<Foundation::Data>)> completion) override;
+    [[nodiscard]] std::shared_ptr<AVPlayerItem>
+    playerItem(const Foundation::Data& bytes, const std::string& mimeType,
+               const std::string& fileExtension) override;
+
+    // The store, built on the first call; none when it cannot be built (not tried again).
+    [[nodiscard]] std::shared_ptr<KeyValueCache::Storage> storage();
+
+private:
+    std::shared_ptr<KeyValueCache::Storage> storage_;
+    bool storageTried_ = false;
 };
 
 class SlideCell : public UICollectionViewCell {
