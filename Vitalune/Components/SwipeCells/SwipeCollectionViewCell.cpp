@@ -246,12 +246,14 @@ void SwipeCollectionViewCell::willMoveToWindow(UIWindow* newWindow) {
     enableListRecognizers();
 }
 
-bool SwipeCollectionViewCell::pointInside(const CGPoint& point, const UIEvent*) const {
+bool SwipeCollectionViewCell::pointInside(const CGPoint& point, const UIEvent* event) const {
     const auto parent = superview();
     if (!parent) return false;
     const auto inParent = convert(point, parent.get());
     const auto list = collectionView_.lock();
-    if (!UIAccessibility::isVoiceOverRunning() && list) {
+    // Only a touch closes the open rows: a hit test without an event is a question about the
+    // screen (what lies under this point?) and changes nothing.
+    if (event && !UIAccessibility::isVoiceOverRunning() && list) {
         std::vector<std::shared_ptr<SwipeCollectionViewCell>> cells;
         for (const auto& cell : list->visibleCells())
             if (auto swipe = std::dynamic_pointer_cast<SwipeCollectionViewCell>(cell))

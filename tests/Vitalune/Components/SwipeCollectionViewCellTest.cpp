@@ -13,6 +13,7 @@
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "UIKit/UIImpactFeedbackGenerator.hpp"
+#include "UIKit/UIEvent.hpp"
 #include "UIKit/UIInput.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
@@ -161,18 +162,25 @@ TEST_F(SwipeCollectionViewCellTest, ATouchOnAnotherRowClosesTheOpenOneAndIsRefus
     drag(0, 300, 200);
     advance(1);
     ASSERT_EQ(cell(0)->state, SwipeState::right);
-    const auto finger = cell(1)->convert(CGPoint{100, 32}, nullptr);
-    EXPECT_FALSE(cell(1)->pointInside({100, 32}, nullptr));
+    // A hit test without an event only asks what lies there (the driver's reachability check,
+    // say): the open row stays open.
+    const auto probed = window->hitTest(cell(1)->convert(CGPoint{100, 32}, nullptr), nullptr);
+    EXPECT_TRUE(probed && probed->isDescendant(*cell(1)));
+    advance(1);
+    EXPECT_EQ(cell(0)->state, SwipeState::right);
+    EXPECT_DOUBLE_EQ(cell(0)->swipeOffset(), -74);
+
+    const UIEvent touch({}, 0);
+    EXPECT_FALSE(cell(1)->pointInside({100, 32}, &touch));
     advance(1);
     EXPECT_EQ(cell(0)->state, SwipeState::center);
     EXPECT_EQ(cell(0)->swipeOffset(), 0);
-    EXPECT_TRUE(cell(1)->pointInside({100, 32}, nullptr)) << "the next touch is taken";
-    (void)finger;
+    EXPECT_TRUE(cell(1)->pointInside({100, 32}, &touch)) << "the next touch is taken";
 
     drag(0, 300, 200);
     advance(1);
     ASSERT_EQ(cell(0)->state, SwipeState::right);
-    EXPECT_TRUE(cell(0)->pointInside({330, 32}, nullptr)) << "its own button's place";
+    EXPECT_TRUE(cell(0)->pointInside({330, 32}, &touch)) << "its own button's place";
     UIInput::scroll(list, 100);
     advance(1);
     EXPECT_EQ(cell(0)->state, SwipeState::center) << "a scroll closes every row";
