@@ -124,7 +124,8 @@ public:
     [[nodiscard]] CGRect frame() const;
     // Sets bounds size and center; with a non-identity transform the result follows the
     // transformed frame as well as it can (like the platform, the frame is then undefined).
-    void setFrame(const CGRect& frame);
+    // Overridable: a subclass may keep part of the frame while it moves itself.
+    virtual void setFrame(const CGRect& frame);
     [[nodiscard]] CGRect bounds() const;
     void setBounds(const CGRect& bounds);
     [[nodiscard]] CGPoint center() const;
@@ -237,8 +238,8 @@ public:
     virtual void safeAreaInsetsDidChange() {}
     // A guide over the bounds less the safe-area insets.
     [[nodiscard]] const std::shared_ptr<UILayoutGuide>& safeAreaLayoutGuide();
-    // 8 points on each side by default.
-    [[nodiscard]] UIEdgeInsets layoutMargins() const { return layoutMargins_; }
+    // 8 points on each side by default; overridable.
+    [[nodiscard]] virtual UIEdgeInsets layoutMargins() const { return layoutMargins_; }
     void setLayoutMargins(const UIEdgeInsets& margins);
     virtual void layoutMarginsDidChange() {}
     // A guide over the bounds less the layout margins.
@@ -375,6 +376,11 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<UIGestureRecognizer>>&
     gestureRecognizers() const {
         return gestureRecognizers_;
+    }
+    // Asked, before the recogniser's delegate, whether a recogniser on this view may begin.
+    [[nodiscard]] virtual bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) {
+        (void)recognizer;
+        return true;
     }
     // Called with the view a recogniser was added to, and with null when it is removed. The
     // gesture kit installs it (any time before the first recogniser is added); without it

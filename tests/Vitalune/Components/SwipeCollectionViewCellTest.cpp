@@ -30,6 +30,10 @@ public:
     // Index paths whose action ran, in order.
     std::vector<IndexPath> asked;
     bool automaticDelete = false;
+    // Without an expansion style the side only opens (and rubber-bands past its width).
+    bool expands = true;
+    // Titles of extra actions on each side, after the app's one on the right.
+    std::vector<std::string> left, moreRight;
 
     int numberOfItemsInSection(UICollectionView&, int) override {
         return static_cast<int>(items.size());
@@ -44,18 +48,31 @@ public:
     std::optional<std::vector<std::shared_ptr<SwipeAction>>>
     editActionsForItemAt(UICollectionView&, const IndexPath&,
                          SwipeActionsOrientation orientation) override {
-        if (orientation != SwipeActionsOrientation::right) return std::nullopt;
+        const auto titled = [this](const std::string& title) {
+            return std::make_shared<SwipeAction>(SwipeActionStyle::defaultStyle, title,
+                                                 [this](SwipeAction&, const IndexPath& at) {
+                                                     asked.push_back(at);
+                                                 });
+        };
+        if (orientation == SwipeActionsOrientation::left) {
+            std::vector<std::shared_ptr<SwipeAction>> actions;
+            for (const auto& title : left) actions.push_back(titled(title));
+            return actions;
+        }
         auto action = std::make_shared<SwipeAction>(
             SwipeActionStyle::destructive, std::nullopt,
             [this](SwipeAction&, const IndexPath& at) { asked.push_back(at); });
         action->backgroundColor = UIColor::make("#F25568");
         action->identifier = "swipe.delete";
         action->accessibilityLabel = "Delete";
-        return std::vector{action};
+        std::vector actions{action};
+        for (const auto& title : moreRight) actions.push_back(titled(title));
+        return actions;
     }
     SwipeOptions editActionsOptionsForItemAt(UICollectionView&, const IndexPath&,
                                              SwipeActionsOrientation) override {
         SwipeOptions options;
+        if (!expands) return options;
         options.expansionStyle = SwipeExpansionStyle::destructive(
             automaticDelete, SwipeExpansionStyle::FillOptions::HandlerInvocationTiming::with);
         return options;
@@ -211,6 +228,86 @@ TEST_F(SwipeCollectionViewCellTest, ExpansionThresholdsAndReleaseRules) {
     advance(0.36);
     EXPECT_TRUE(std::isfinite(row->contentView()->center().x));
     EXPECT_DOUBLE_EQ(row->swipeOffset(), -74);
+}
+
+TEST_F(SwipeCollectionViewCellTest, ATranslationOfExactlyEightNeverExpands) {
+    drag(0, 300, 200);
+    advance(1);
+    const auto row = cell(0);
+    ASSERT_EQ(row->state, SwipeState::right);
+    // On the open row, within the leftmost fifth and more than the button's width open: only
+    // the pan's own distance decides.
+    struct Case { const char* name; CGFloat translation; bool expands; };
+    const Case cases[] = {{"exactly 8", -8, false}, {"just past 8", -9, true}};
+    auto finger = UIInput::touchDown(window, row->convert(CGPoint{80, 32}, nullptr));
+    finger.moveTo(row->convert(CGPoint{68, 32}, nullptr));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        finger.moveTo(row->convert(CGPoint{80 + c.translation, 32}, nullptr));
+        EXPECT_EQ(row->actionsView->expanded(), c.expands);
+    }
+    EXPECT_EQ(impacts(), 1) << "one haptic for the one change";
+    finger.cancel();
+}
+
+TEST_F(SwipeCollectionViewCellTest, OverdragRubberBandAndReleaseWithoutVelocity) {
+    rows->expands = false;
+    const auto row = cell(0);
+    // Open 74, then 100 further: beyond the button's width the content follows at 0.4.
+    auto finger = UIInput::touchDown(window, row->convert(CGPoint{300, 32}, nullptr));
+    finger.drag({-174, 0}, 0.5, 10);
+    EXPECT_NEAR(row->swipeOffset(), -(74 + 0.4 * 100), 1e-9);
+    // Back past rest towards the other side: 50 beyond rest follows at 0.2.
+    finger.drag({224, 0}, 0.5, 10);
+    EXPECT_NEAR(row->swipeOffset(), 0.2 * 50, 1e-9);
+    finger.drag({-60, 0}, 0.2, 4);
+    finger.hold(0.2);
+    finger.lift();
+    advance(0.36);
+    EXPECT_EQ(row->state, SwipeState::right) << "a release without velocity keeps it open";
+    EXPECT_DOUBLE_EQ(row->swipeOffset(), -74);
+}
+
+TEST_F(SwipeCollectionViewCellTest, ButtonWidthsOffsetsAndCustomActionOrder) {
+    rows->moreRight = {"B2", "B3"};
+    rows->left = {"A1", "A2"};
+    const auto row = cell(0);
+    row->showSwipe(SwipeActionsOrientation::right, false);
+    ASSERT_TRUE(row->actionsView);
+    // Three right actions in a 375-point cell: at most (375 − 30) / 3 = 115, at least 74.
+    EXPECT_EQ(row->actionsView->minimumButtonWidth(), 74);
+    EXPECT_DOUBLE_EQ(row->swipeOffset(), -3 * 74) << "the greatest offset opens to the width";
+    row->setSwipeOffset(0, false);
+    EXPECT_EQ(row->swipeOffset(), 0);
+    EXPECT_EQ(row->state, SwipeState::center) << "offset 0 closes at once";
+    row->setSwipeOffset(500, false);
+    EXPECT_DOUBLE_EQ(row->swipeOffset(), 375) << "clamped to the cell's width";
+
+    rows->moreRight = {"A title far too long to fit in a button of any width here"};
+    row->setSwipeOffset(0, false);
+    row->showSwipe(SwipeActionsOrientation::right, false);
+    EXPECT_EQ(row->actionsView->minimumButtonWidth(), 172.5) << "(375 − 30) / 2 caps a title";
+
+    std::vector<std::string> names;
+    rows->moreRight = {"B2", "B3"};
+    for (const auto& custom : row->accessibilityCustomActions()) names.push_back(custom.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Delete", "A1", "B2", "B3", "A2"}));
+}
+
+TEST_F(SwipeCollectionViewCellTest, AccessibilityElementsAndLeavingTheWindow) {
+    const auto row = cell(0);
+    EXPECT_EQ(row->accessibilityElementCount(), static_cast<int>(row->subviews().size()));
+    EXPECT_EQ(row->accessibilityElement(0), row->subviews().front());
+    drag(0, 300, 200);
+    advance(1);
+    EXPECT_EQ(row->accessibilityElementCount(), 1);
+    EXPECT_EQ(row->accessibilityElement(3), row->actionsView);
+    EXPECT_EQ(row->indexOfAccessibilityElement(*row->actionsView), 0);
+    EXPECT_EQ(row->indexOfAccessibilityElement(*row->contentView()), -1);
+
+    list->removeFromSuperview();
+    EXPECT_EQ(row->state, SwipeState::center) << "reset without animation";
+    EXPECT_FALSE(row->actionsView);
 }
 
 TEST(SwipeExpansionStyleTest, PresetsAndValues) {
