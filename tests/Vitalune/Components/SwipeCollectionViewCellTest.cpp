@@ -32,6 +32,7 @@ public:
     bool automaticDelete = false;
     // Without an expansion style the side only opens (and rubber-bands past its width).
     bool expands = true;
+    std::shared_ptr<SwipeActionTransitioning> transition;
     // Titles of extra actions on each side, after the app's one on the right.
     std::vector<std::string> left, moreRight;
 
@@ -65,6 +66,7 @@ public:
         action->backgroundColor = UIColor::make("#F25568");
         action->identifier = "swipe.delete";
         action->accessibilityLabel = "Delete";
+        action->transitionDelegate = transition;
         std::vector actions{action};
         for (const auto& title : moreRight) actions.push_back(titled(title));
         return actions;
@@ -308,6 +310,46 @@ TEST_F(SwipeCollectionViewCellTest, AccessibilityElementsAndLeavingTheWindow) {
     list->removeFromSuperview();
     EXPECT_EQ(row->state, SwipeState::center) << "reset without animation";
     EXPECT_FALSE(row->actionsView);
+}
+
+// Records each report, then scales as the default transition does.
+class RecordingTransition : public ScaleTransition {
+public:
+    RecordingTransition() : ScaleTransition(0.15, 0.8, 0.5) {}
+    void didTransition(const SwipeActionTransitioningContext& context) override {
+        shares.emplace_back(context.oldPercentVisible, context.newPercentVisible);
+        ScaleTransition::didTransition(context);
+    }
+    std::vector<std::pair<CGFloat, CGFloat>> shares;
+};
+
+TEST_F(SwipeCollectionViewCellTest, TheScaleTransitionGrowsTheButtonPastHalfShown) {
+    const auto transition = std::make_shared<RecordingTransition>();
+    rows->transition = transition;
+    const auto row = cell(0);
+    auto finger = UIInput::touchDown(window, row->convert(CGPoint{300, 32}, nullptr));
+    // The pan begins 10 points out; the next move uncovers 18 of the button's 74.
+    finger.moveTo(row->convert(CGPoint{290, 32}, nullptr));
+    finger.moveTo(row->convert(CGPoint{282, 32}, nullptr));
+    EXPECT_TRUE(transition->shares.empty()) << "reported in a later turn";
+    run();
+    ASSERT_FALSE(row->actionButtons().empty());
+    const auto button = row->actionButtons().front();
+    ASSERT_EQ(transition->shares.size(), 1u);
+    EXPECT_EQ(transition->shares[0].first, 0);
+    EXPECT_NEAR(transition->shares[0].second, 18.0 / 74, 1e-9);
+    EXPECT_EQ(button->transform(), CGAffineTransform::scale(0.8, 0.8)) << "below half";
+    finger.moveTo(row->convert(CGPoint{250, 32}, nullptr));
+    run();
+    ASSERT_EQ(transition->shares.size(), 2u);
+    EXPECT_NEAR(transition->shares[1].first, 18.0 / 74, 1e-9);
+    EXPECT_NEAR(transition->shares[1].second, 50.0 / 74, 1e-9);
+    advance(0.2);
+    EXPECT_EQ(button->transform(), CGAffineTransform::identity()) << "grown back past half";
+    finger.moveTo(row->convert(CGPoint{280, 32}, nullptr));
+    advance(0.2);
+    EXPECT_EQ(button->transform(), CGAffineTransform::scale(0.8, 0.8)) << "shrunk below half";
+    finger.cancel();
 }
 
 TEST(SwipeExpansionStyleTest, PresetsAndValues) {
