@@ -13,6 +13,7 @@
 #include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/TimeInterval.hpp"
 #include "UIKit/NSLayoutAnchor.hpp"
+#include "UIKit/UIAccessibility.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIGeometry.hpp"
 #include "UIKit/UIResponder.hpp"
@@ -178,6 +179,11 @@ public:
     void setAccessibilityIdentifier(std::string identifier) {
         accessibilityIdentifier_ = std::move(identifier);
     }
+    // The actions the view offers the screen reader (its own list unless a subclass works them
+    // out).
+    [[nodiscard]] virtual std::vector<UIAccessibilityCustomAction> accessibilityCustomActions();
+    void setAccessibilityCustomActions(std::vector<UIAccessibilityCustomAction> actions);
+
     // ---- Appearance. The toolkit draws one look; the styles are kept for the views that read
     // them. The appearance asked for this view and the views inside it; unspecified follows the
     // superview.
@@ -493,6 +499,7 @@ private:
     UILayoutPriority compressionV_ = UILayoutPriorityLevel::defaultHigh;
     std::int64_t tag_ = 0;
     std::string accessibilityIdentifier_;
+    std::vector<UIAccessibilityCustomAction> accessibilityCustomActions_;
     bool opaque_ = true;
     bool userInteractionEnabled_ = true;
     // The layer keys whose running block animation takes touches away (see

@@ -32,6 +32,19 @@ orderedCustomActions(const std::vector<std::shared_ptr<SwipeAction>>& left,
     return customs;
 }
 
+std::vector<UIAccessibilityCustomAction> screenReaderActions(
+    std::vector<SwipeAccessibilityCustomAction> customs,
+    const std::function<bool(const SwipeAccessibilityCustomAction&)>& perform) {
+    std::vector<UIAccessibilityCustomAction> actions;
+    for (auto& custom : customs) {
+        auto name = custom.name;
+        actions.push_back({std::move(name), [perform, custom = std::move(custom)] {
+                               return perform(custom);
+                           }});
+    }
+    return actions;
+}
+
 bool closeOpenCellsOnTouchOutside(const std::vector<Swipeable*>& cells,
                                   const std::function<bool(const Swipeable&)>& contains) {
     for (const auto* cell : cells) {

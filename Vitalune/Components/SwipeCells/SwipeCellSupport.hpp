@@ -6,6 +6,7 @@
 #include "Vitalune/Components/SwipeCells/SwipeAction.hpp"
 
 #include "UIKit/IndexPath.hpp"
+#include "UIKit/UIAccessibility.hpp"
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,11 @@ struct SwipeAccessibilityCustomAction {
 orderedCustomActions(const std::vector<std::shared_ptr<SwipeAction>>& left,
                      const std::vector<std::shared_ptr<SwipeAction>>& right,
                      const IndexPath& indexPath);
+
+// The screen reader's form of `customs`: each named as it is, performed by `perform`.
+[[nodiscard]] std::vector<UIAccessibilityCustomAction> screenReaderActions(
+    std::vector<SwipeAccessibilityCustomAction> customs,
+    const std::function<bool(const SwipeAccessibilityCustomAction&)>& perform);
 
 // When an open cell of `cells` does not contain the touch, every cell closes (animated) and the
 // answer is true: the touch is refused.

@@ -141,7 +141,7 @@ int SwipeCollectionViewCell::indexOfAccessibilityElement(const UIView& element) 
     return -1;
 }
 
-std::vector<SwipeAccessibilityCustomAction> SwipeCollectionViewCell::accessibilityCustomActions() {
+std::vector<SwipeAccessibilityCustomAction> SwipeCollectionViewCell::swipeCustomActions() {
     const auto list = collectionView_.lock();
     const auto at = indexPath();
     if (!list || !at) return {};
@@ -153,6 +153,16 @@ std::vector<SwipeAccessibilityCustomAction> SwipeCollectionViewCell::accessibili
     };
     return orderedCustomActions(side(SwipeActionsOrientation::left),
                                 side(SwipeActionsOrientation::right), *at);
+}
+
+std::vector<UIAccessibilityCustomAction> SwipeCollectionViewCell::accessibilityCustomActions() {
+    auto customs = swipeCustomActions();
+    if (customs.empty()) return UIView::accessibilityCustomActions();
+    const auto weak = std::weak_ptr(std::static_pointer_cast<SwipeCollectionViewCell>(shared_from_this()));
+    return screenReaderActions(std::move(customs), [weak](const SwipeAccessibilityCustomAction& custom) {
+        const auto self = weak.lock();
+        return self && self->performAccessibilityCustomAction(custom);
+    });
 }
 
 bool SwipeCollectionViewCell::performAccessibilityCustomAction(

@@ -97,7 +97,11 @@ public:
     // 0 for an actions view while open, else the subview's index; -1 (not found) otherwise.
     [[nodiscard]] int indexOfAccessibilityElement(const UIView& element);
     // The first right action, the first left one, then the other right and left ones.
-    [[nodiscard]] std::vector<SwipeAccessibilityCustomAction> accessibilityCustomActions();
+    // The first right action, the first left one, then the other right and left ones.
+    [[nodiscard]] std::vector<SwipeAccessibilityCustomAction> swipeCustomActions();
+    // The same as the screen reader's actions, each performing its action here; the view's own
+    // list when there are none.
+    [[nodiscard]] std::vector<UIAccessibilityCustomAction> accessibilityCustomActions() override;
     // Runs the action's handler; a destructive action whose side fills with automatic deletion
     // also deletes the item. False without a list.
     bool performAccessibilityCustomAction(const SwipeAccessibilityCustomAction& custom);

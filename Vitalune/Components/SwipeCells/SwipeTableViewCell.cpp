@@ -112,7 +112,7 @@ int SwipeTableViewCell::accessibilityElementCount() {
     return isActive(state) ? 1 : static_cast<int>(subviews().size());
 }
 
-std::vector<SwipeAccessibilityCustomAction> SwipeTableViewCell::accessibilityCustomActions() {
+std::vector<SwipeAccessibilityCustomAction> SwipeTableViewCell::swipeCustomActions() {
     const auto table = tableView_.lock();
     const auto at = indexPath();
     if (!table || !at) return {};
@@ -124,6 +124,16 @@ std::vector<SwipeAccessibilityCustomAction> SwipeTableViewCell::accessibilityCus
     };
     return orderedCustomActions(side(SwipeActionsOrientation::left),
                                 side(SwipeActionsOrientation::right), *at);
+}
+
+std::vector<UIAccessibilityCustomAction> SwipeTableViewCell::accessibilityCustomActions() {
+    auto customs = swipeCustomActions();
+    if (customs.empty()) return UIView::accessibilityCustomActions();
+    const auto weak = std::weak_ptr(std::static_pointer_cast<SwipeTableViewCell>(shared_from_this()));
+    return screenReaderActions(std::move(customs), [weak](const SwipeAccessibilityCustomAction& custom) {
+        const auto self = weak.lock();
+        return self && self->performAccessibilityCustomAction(custom);
+    });
 }
 
 bool SwipeTableViewCell::performAccessibilityCustomAction(

@@ -82,7 +82,11 @@ public:
 
     // ---- Accessibility: while open or moving, the actions view is the one element.
     [[nodiscard]] int accessibilityElementCount();
-    [[nodiscard]] std::vector<SwipeAccessibilityCustomAction> accessibilityCustomActions();
+    // The first right action, the first left one, then the other right and left ones.
+    [[nodiscard]] std::vector<SwipeAccessibilityCustomAction> swipeCustomActions();
+    // The same as the screen reader's actions, each performing its action here; the view's own
+    // list when there are none.
+    [[nodiscard]] std::vector<UIAccessibilityCustomAction> accessibilityCustomActions() override;
     // Runs the action's handler; a destructive action whose side fills with automatic deletion
     // also deletes the row, fading. False without a table.
     bool performAccessibilityCustomAction(const SwipeAccessibilityCustomAction& custom);

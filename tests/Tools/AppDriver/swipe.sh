@@ -2,7 +2,8 @@
 # The swipe app script over a fresh sandbox with two measurements, on remote settings that start
 # no measurement. A short flick on a row's text leaves the row open with its action (the button
 # where the content was, the content 74 points to the left); the button asks; "Cancel" brings the
-# row back and keeps both measurements and both rows; the second time "Delete" leaves one row and one stored measurement, with one
+# row back and keeps both measurements and both rows; the screen reader's "Delete" asks the same
+# and deletes nothing before the answer; the second time "Delete" leaves one row and one stored measurement, with one
 # "Measurement_deleted".
 program="$1"
 scripts="$2"
@@ -16,7 +17,7 @@ grep -q '"startup_measurement": "none"' remote.json || fail "remote settings"
 "$program" app --sandbox box --remote-config remote.json --script "$scripts/swipe.steps" > out.txt 2> err.txt ||
     fail "app: $(cat err.txt)"
 awk '/^top: /{n++} {print > ("dump" n ".txt")}' out.txt
-test -f dump4.txt || fail "four dumps expected: $(grep -c '^top: ' out.txt)"
+test -f dump6.txt || fail "six dumps expected: $(grep -c '^top: ' out.txt)"
 stored() { sqlite3 box/Documents/HRVHealthVariability.sqlite 'select count(*) from HealthVariabilityDB'; }
 # The left edges of the rows' contents.
 rows_x() { grep '#history.row' "$1" | sed 's/^[^(]*(//; s/,.*//' | sort -n | tr '\n' ' '; }
@@ -26,7 +27,10 @@ test "$(rows_x dump1.txt)" = "-44 30 " || fail "the rows' contents at $(rows_x d
 grep -q '^alert: "Delete this reading?"' dump2.txt || fail "the sheet: $(grep '^alert' dump2.txt)"
 test "$(rows_x dump3.txt)" = "30 30 " || fail "the rows at $(rows_x dump3.txt) after cancel"
 if grep -q '#swipe.delete' dump3.txt; then fail "cancel left the row open"; fi
-test "$(grep -c '#history.row' dump4.txt)" -eq 1 || fail "one row expected after the deletion"
+grep -q '^alert: "Delete this reading?"' dump4.txt || fail "the screen reader's delete: $(grep '^alert' dump4.txt)"
+test "$(grep -c '#history.row' dump4.txt)" -eq 2 || fail "the screen reader's delete removed a row before the answer"
+test "$(rows_x dump5.txt)" = "30 30 " || fail "the rows at $(rows_x dump5.txt) after the screen reader's cancel"
+test "$(grep -c '#history.row' dump6.txt)" -eq 1 || fail "one row expected after the deletion"
 test "$(stored)" -eq 1 || fail "one stored measurement expected after the deletion, not $(stored)"
 test "$(grep -c '"Measurement_deleted","parameters":{"type":"measurement"}' box/Library/Backend/analytics.jsonl)" -eq 1 ||
     fail "deleted events: $(grep Measurement_deleted box/Library/Backend/analytics.jsonl)"

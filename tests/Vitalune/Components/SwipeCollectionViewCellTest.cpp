@@ -162,7 +162,7 @@ TEST_F(SwipeCollectionViewCellTest, ASwipePastTheTriggerExpandsOnceFillsAndAsks)
 
 TEST_F(SwipeCollectionViewCellTest, VoiceOverAsksThroughTheCustomActionAndDeletesNothingItself) {
     UIAccessibility::setVoiceOverRunning(true);
-    const auto customs = cell(1)->accessibilityCustomActions();
+    const auto customs = cell(1)->swipeCustomActions();
     ASSERT_EQ(customs.size(), 1u);
     EXPECT_EQ(customs.front().name, "Delete");
     EXPECT_TRUE(cell(1)->performAccessibilityCustomAction(customs.front()));
@@ -172,7 +172,7 @@ TEST_F(SwipeCollectionViewCellTest, VoiceOverAsksThroughTheCustomActionAndDelete
 
     rows->automaticDelete = true;
     rows->items.erase(rows->items.begin() + 1);
-    EXPECT_TRUE(cell(1)->performAccessibilityCustomAction(cell(1)->accessibilityCustomActions().front()));
+    EXPECT_TRUE(cell(1)->performAccessibilityCustomAction(cell(1)->swipeCustomActions().front()));
     run();
     EXPECT_EQ(list->numberOfItems(0), 2) << "a side that deletes by itself removes the item";
 }
@@ -292,7 +292,7 @@ TEST_F(SwipeCollectionViewCellTest, ButtonWidthsOffsetsAndCustomActionOrder) {
 
     std::vector<std::string> names;
     rows->moreRight = {"B2", "B3"};
-    for (const auto& custom : row->accessibilityCustomActions()) names.push_back(custom.name);
+    for (const auto& custom : row->swipeCustomActions()) names.push_back(custom.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Delete", "A1", "B2", "B3", "A2"}));
 }
 

@@ -132,7 +132,7 @@ TEST_F(SwipeTableViewCellTest, SelectionComesBackAndOnlyASidewaysPanBegins) {
 }
 
 TEST_F(SwipeTableViewCellTest, AccessibilityDeletesOnlyWhereTheSideDeletesByItself) {
-    const auto customs = row(1)->accessibilityCustomActions();
+    const auto customs = row(1)->swipeCustomActions();
     ASSERT_EQ(customs.size(), 1u);
     EXPECT_TRUE(row(1)->performAccessibilityCustomAction(customs.front()));
     EXPECT_EQ(rows->asked, std::vector<IndexPath>{IndexPath(0, 1)});
@@ -140,7 +140,7 @@ TEST_F(SwipeTableViewCellTest, AccessibilityDeletesOnlyWhereTheSideDeletesByItse
 
     rows->automaticDelete = true;
     rows->items.erase(rows->items.begin() + 1);
-    EXPECT_TRUE(row(1)->performAccessibilityCustomAction(row(1)->accessibilityCustomActions().front()));
+    EXPECT_TRUE(row(1)->performAccessibilityCustomAction(row(1)->swipeCustomActions().front()));
     run();
     EXPECT_EQ(table->numberOfRows(0), 2);
 }
