@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Entry/Consent/ConsentView+CheckBoxItemView.hpp"
 
 #include "Vitalune/Extensions/Localized.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
 #include "Rx/BehaviorSubject.hpp"
