@@ -113,8 +113,8 @@ void ConsentCheckBoxItemView::setupLinks() {
     const auto weak = std::weak_ptr<ConsentCheckBoxItemView>(
         std::static_pointer_cast<ConsentCheckBoxItemView>(shared_from_this()));
     for (const auto& link : style_.links) {
-        infoLabel()->setLinkForSubstring(localized(link.key), [weak, page = link.page](KXHyperLabel&,
-                                                                                       NSRange) {
+        infoLabel()->setLinkForSubstring(localized(link.key), [weak, page = link.page](
+                                                                  KXHyperLabel&, const std::string&) {
             const auto self = weak.lock();
             if (self && self->openURLSubject) self->openURLSubject->onNext(page);
         });
