@@ -13,6 +13,8 @@
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "UIKit/UIImpactFeedbackGenerator.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
 #include "UIKit/UIEvent.hpp"
 #include "UIKit/UIInput.hpp"
 #include "QuartzCore/CALayer.hpp"
@@ -350,6 +352,64 @@ TEST_F(SwipeCollectionViewCellTest, TheScaleTransitionGrowsTheButtonPastHalfShow
     advance(0.2);
     EXPECT_EQ(button->transform(), CGAffineTransform::scale(0.8, 0.8)) << "shrunk below half";
     finger.cancel();
+}
+
+TEST_F(SwipeCollectionViewCellTest, ASwipeOnAnEmptyListDoesNothing) {
+    rows->items.clear();
+    list->reloadData();
+    show();
+    EXPECT_TRUE(list->visibleCells().empty());
+    UIInput::pan(list, {300, 32}, {40, 32}, 0.3);
+    advance(1);
+    EXPECT_TRUE(rows->asked.empty());
+    EXPECT_EQ(impacts(), 0);
+}
+
+TEST(SwipeActionsViewTest, LayoutsWidthsAndColours) {
+    Foundation::Process::launch();
+    Foundation::Console::shared().setEcho(false);
+    {
+        const auto plain = [](SwipeActionStyle style, std::optional<UIColor> colour) {
+            auto action = std::make_shared<SwipeAction>(style, std::nullopt, SwipeAction::Handler{});
+            action->backgroundColor = colour;
+            return action;
+        };
+        const std::vector actions{plain(SwipeActionStyle::destructive, std::nullopt),
+                                  plain(SwipeActionStyle::defaultStyle, UIColor::clearColor()),
+                                  plain(SwipeActionStyle::defaultStyle, std::nullopt)};
+        const auto list = std::make_shared<UIView>(CGRect{0, 0, 375, 667});
+        struct Case { const char* name; SwipeTransitionStyle style; CGFloat boundsX; std::vector<CGFloat> xs; };
+        // s = +1 (right side), three 74-point buttons, 100 points showing (so the content width
+        // is 100 too: the drag strip's bounds stay at 0, the reveal strip's move to 3 × 74 − 100).
+        const Case cases[] = {
+            {"reveal", SwipeTransitionStyle::reveal, 3 * 74 - 100, {0, 74, 148}},
+            {"drag", SwipeTransitionStyle::drag, 0, {0, 74, 148}},
+            {"border", SwipeTransitionStyle::border, 0, {0, 100.0 / 3, 200.0 / 3}}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SwipeOptions options;
+            options.transitionStyle = c.style;
+            const auto strip = SwipeActionsView::make({}, {375, 64}, list, options,
+                                                      SwipeActionsOrientation::right, actions);
+            strip->setFrame({375, 0, 750, 64});
+            EXPECT_EQ(strip->minimumButtonWidth(), 74) << "(375 − 30) / 3 = 115 at most, 74 at least";
+            strip->setVisibleWidth(100);
+            const auto& wrappers = strip->subviews();
+            ASSERT_EQ(wrappers.size(), 3u);
+            EXPECT_NEAR(strip->bounds().minX(), c.boundsX, 1e-9);
+            for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(wrappers[i]->frame().minX(), c.xs[i], 1e-9);
+        }
+        SwipeOptions options;
+        const auto strip = SwipeActionsView::make({}, {375, 64}, list, options,
+                                                  SwipeActionsOrientation::right, actions);
+        // In reverse: the last action given is the first wrapper.
+        const auto& wrappers = strip->subviews();
+        EXPECT_EQ(wrappers[2]->backgroundColor(), UIColor::systemRedColor()) << "destructive";
+        EXPECT_FALSE(wrappers[1]->isOpaque()) << "a clear colour paints nothing";
+        EXPECT_NE(wrappers[1]->backgroundColor(), UIColor::systemRedColor());
+        EXPECT_EQ(wrappers[0]->backgroundColor(), UIColor::systemGray3Color()) << "default";
+    }
+    Foundation::Process::terminate();
 }
 
 TEST(SwipeExpansionStyleTest, PresetsAndValues) {
