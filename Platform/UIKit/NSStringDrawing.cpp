@@ -676,6 +676,12 @@ CGFloat NSTextLayout::actualScaleFactor() const {
 }
 
 std::optional<std::size_t> NSTextLayout::characterIndex(CGPoint at) const {
+    const auto hit = characterHit(at);
+    if (!hit) return std::nullopt;
+    return hit->index;
+}
+
+std::optional<NSTextLayout::CharacterHit> NSTextLayout::characterHit(CGPoint at) const {
     if (impl_->lines.empty()) return std::nullopt;
     std::size_t index = impl_->lines.size() - 1;
     for (std::size_t i = 0; i < impl_->lines.size(); ++i) {
@@ -686,13 +692,30 @@ std::optional<std::size_t> NSTextLayout::characterIndex(CGPoint at) const {
     }
     const auto& drawn = impl_->drawn[index];
     PangoLayoutLine* line = pango_layout_get_line_readonly(drawn.layout, drawn.lineIndex);
+    if (!line) return std::nullopt;
+    const int x = pangoUnits(at.x - impl_->lines[index].frame.minX());
     int byte = 0;
     int trailing = 0;
-    pango_layout_line_x_to_index(line, pangoUnits(at.x - impl_->lines[index].frame.minX()), &byte,
-                                 &trailing);
-    const std::size_t position =
-        impl_->string->utf16Offset(drawn.byteBase + static_cast<std::size_t>(byte));
-    return std::min(position, impl_->string->length() - 1);
+    const bool inside = pango_layout_line_x_to_index(line, x, &byte, &trailing);
+    const auto last = impl_->string->length() - 1;
+    CharacterHit hit;
+    hit.index = std::min(impl_->string->utf16Offset(drawn.byteBase + static_cast<std::size_t>(byte)), last);
+    if (!inside) {
+        // Outside the line: before its first glyph, or past its last one.
+        hit.fraction = x <= 0 ? 0 : 1;
+        return hit;
+    }
+    int leading = 0;
+    int trailingX = 0;
+    pango_layout_line_index_to_x(line, byte, FALSE, &leading);
+    pango_layout_line_index_to_x(line, byte, TRUE, &trailingX);
+    const auto width = static_cast<CGFloat>(trailingX - leading);
+    CGFloat fraction = width != 0 ? static_cast<CGFloat>(x - leading) / width : 0.5;
+    // Over a glyph the share is never exactly an end, which is kept for points outside the line.
+    fraction = std::clamp<CGFloat>(fraction, std::nextafter(CGFloat{0}, CGFloat{1}),
+                                   std::nextafter(CGFloat{1}, CGFloat{0}));
+    hit.fraction = fraction;
+    return hit;
 }
 
 const std::vector<char32_t>& NSTextLayout::missingCharacters() const {

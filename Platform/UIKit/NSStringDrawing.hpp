@@ -85,6 +85,14 @@ public:
     // The character under a point relative to the layout's top-left (the nearest line, the
     // nearest character in it); nothing for an empty layout.
     [[nodiscard]] std::optional<std::size_t> characterIndex(CGPoint at) const;
+    // The same with the point's place across that character, from 0 at its leading edge towards
+    // 1 at its trailing one: exactly 0 left of the line's first glyph and exactly 1 right of its
+    // last, and strictly between for a point over a glyph.
+    struct CharacterHit {
+        std::size_t index = 0; // UTF-16 units
+        CGFloat fraction = 0;
+    };
+    [[nodiscard]] std::optional<CharacterHit> characterHit(CGPoint at) const;
     // The characters of the text that no installed font draws, in the order they first appear.
     [[nodiscard]] const std::vector<char32_t>& missingCharacters() const;
 

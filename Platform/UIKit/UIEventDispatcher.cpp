@@ -201,6 +201,8 @@ bool UIEventDispatcher::controlBetween(const UIGestureRecognizer& recognizer) co
 
 bool UIEventDispatcher::mayBegin(UIGestureRecognizer& recognizer) const {
     if (!recognizer.isEnabled()) return false;
+    if (const auto view = recognizer.view(); view && !view->gestureRecognizerShouldBegin(recognizer))
+        return false;
     if (const auto delegate = recognizer.delegate();
         delegate && !delegate->gestureRecognizerShouldBegin(recognizer))
         return false;

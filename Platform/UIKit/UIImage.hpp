@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,8 +74,17 @@ public:
     // Draws at its own size with its top-left corner at the point.
     void draw(CGPoint at) const;
 
+    // A name accessibility may read for the image; empty by default.
+    [[nodiscard]] const std::string& accessibilityIdentifier() const {
+        return accessibilityIdentifier_;
+    }
+    void setAccessibilityIdentifier(std::string identifier) {
+        accessibilityIdentifier_ = std::move(identifier);
+    }
+
 private:
     const std::shared_ptr<CGImage> cgImage_;
     const CGFloat scale_ = 1;
     const RenderingMode renderingMode_ = RenderingMode::automatic;
+    std::string accessibilityIdentifier_;
 };

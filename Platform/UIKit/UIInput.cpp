@@ -4,6 +4,7 @@
 #include "Foundation/RunLoop.hpp"
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIButton.hpp"
+#include "UIKit/UIEvent.hpp"
 #include "UIKit/UIEventDispatcher.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIScrollView.hpp"
@@ -73,7 +74,10 @@ UIInput::Finger::Finger(std::shared_ptr<UIWindow> window, CGPoint point)
     : window_(std::move(window)), location_(point) {
     if (!window_) throw UIInputError("no window to touch");
     window_->layoutIfNeeded();
-    const auto hit = window_->hitTest(point, nullptr);
+    // A finger's hit test carries an event; probes that only ask what lies under a point pass
+    // none, so a view may act on a real touch alone (an open swipe row closes, say).
+    const UIEvent event({}, Foundation::currentMediaTime());
+    const auto hit = window_->hitTest(point, &event);
     touch_ = std::make_shared<UITouch>(window_, hit, point, Foundation::currentMediaTime());
     UIEventDispatcher::shared()->touchBegan(touch_, hit);
 }

@@ -114,6 +114,14 @@ CGPoint UIView::center() const {
     return layer_->position();
 }
 
+std::vector<UIAccessibilityCustomAction> UIView::accessibilityCustomActions() {
+    return accessibilityCustomActions_;
+}
+
+void UIView::setAccessibilityCustomActions(std::vector<UIAccessibilityCustomAction> actions) {
+    accessibilityCustomActions_ = std::move(actions);
+}
+
 void UIView::setCenter(const CGPoint& center) {
     if (center == layer_->position()) return;
     changeLayer(*layer_, "position", [&] { layer_->setPosition(center); });

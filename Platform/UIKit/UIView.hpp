@@ -13,6 +13,7 @@
 #include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/TimeInterval.hpp"
 #include "UIKit/NSLayoutAnchor.hpp"
+#include "UIKit/UIAccessibility.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIGeometry.hpp"
 #include "UIKit/UIResponder.hpp"
@@ -124,7 +125,8 @@ public:
     [[nodiscard]] CGRect frame() const;
     // Sets bounds size and center; with a non-identity transform the result follows the
     // transformed frame as well as it can (like the platform, the frame is then undefined).
-    void setFrame(const CGRect& frame);
+    // Overridable: a subclass may keep part of the frame while it moves itself.
+    virtual void setFrame(const CGRect& frame);
     [[nodiscard]] CGRect bounds() const;
     void setBounds(const CGRect& bounds);
     [[nodiscard]] CGPoint center() const;
@@ -177,6 +179,11 @@ public:
     void setAccessibilityIdentifier(std::string identifier) {
         accessibilityIdentifier_ = std::move(identifier);
     }
+    // The actions the view offers the screen reader (its own list unless a subclass works them
+    // out).
+    [[nodiscard]] virtual std::vector<UIAccessibilityCustomAction> accessibilityCustomActions();
+    void setAccessibilityCustomActions(std::vector<UIAccessibilityCustomAction> actions);
+
     // ---- Appearance. The toolkit draws one look; the styles are kept for the views that read
     // them. The appearance asked for this view and the views inside it; unspecified follows the
     // superview.
@@ -237,8 +244,8 @@ public:
     virtual void safeAreaInsetsDidChange() {}
     // A guide over the bounds less the safe-area insets.
     [[nodiscard]] const std::shared_ptr<UILayoutGuide>& safeAreaLayoutGuide();
-    // 8 points on each side by default.
-    [[nodiscard]] UIEdgeInsets layoutMargins() const { return layoutMargins_; }
+    // 8 points on each side by default; overridable.
+    [[nodiscard]] virtual UIEdgeInsets layoutMargins() const { return layoutMargins_; }
     void setLayoutMargins(const UIEdgeInsets& margins);
     virtual void layoutMarginsDidChange() {}
     // A guide over the bounds less the layout margins.
@@ -376,6 +383,11 @@ public:
     gestureRecognizers() const {
         return gestureRecognizers_;
     }
+    // Asked, before the recogniser's delegate, whether a recogniser on this view may begin.
+    [[nodiscard]] virtual bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) {
+        (void)recognizer;
+        return true;
+    }
     // Called with the view a recogniser was added to, and with null when it is removed. The
     // gesture kit installs it (any time before the first recogniser is added); without it
     // recognisers are only listed.
@@ -487,6 +499,7 @@ private:
     UILayoutPriority compressionV_ = UILayoutPriorityLevel::defaultHigh;
     std::int64_t tag_ = 0;
     std::string accessibilityIdentifier_;
+    std::vector<UIAccessibilityCustomAction> accessibilityCustomActions_;
     bool opaque_ = true;
     bool userInteractionEnabled_ = true;
     // The layer keys whose running block animation takes touches away (see

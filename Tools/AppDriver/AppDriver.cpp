@@ -722,6 +722,26 @@ void AppDriver::swipe(AppStep::Direction direction, const std::optional<AppSelec
     settle();
 }
 
+void AppDriver::perform(const std::string& name, const AppSelector& on) {
+    waitOutTransitions();
+    const auto view = gestureTarget(on, "perform \"" + name + "\" on");
+    std::string offered;
+    for (auto v = view; v; v = v->superview()) {
+        for (const auto& action : v->accessibilityCustomActions()) {
+            if (action.name == name) {
+                if (!action.handler || !action.handler())
+                    throw AppStepError("the action \"" + name + "\" of " + on.description() +
+                                       " did nothing");
+                settle();
+                return;
+            }
+            offered += (offered.empty() ? "" : ", ") + ('"' + action.name + '"');
+        }
+    }
+    throw AppStepError("no action \"" + name + "\" on " + on.description() +
+                       (offered.empty() ? " (it offers none)" : " (offered: " + offered + ")"));
+}
+
 void AppDriver::scrollTo(const AppSelector& selector) {
     waitOutTransitions();
     if (const auto prompt = promptOnScreen())
@@ -1055,6 +1075,7 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     case AppStep::Kind::type: type(step.text, step.selector); break;
     case AppStep::Kind::paste: paste(step.text, step.selector); break;
     case AppStep::Kind::swipe: swipe(step.direction, step.selector); break;
+    case AppStep::Kind::perform: perform(step.text, *step.selector); break;
     case AppStep::Kind::pick: pick(step.text, step.selector); break;
     case AppStep::Kind::pickRow: pickRow(step.text, step.selector); break;
     case AppStep::Kind::wait: wait(step.seconds); break;

@@ -135,6 +135,8 @@ public:
     // naming why when it cannot: no such view, hidden, covered, or no scroll view that holds it
     // can bring it any nearer.
     void scrollTo(const AppSelector& selector);
+    // Performs the screen reader's action `name` of the view or the nearest view above it.
+    void perform(const std::string& name, const AppSelector& on);
     // Turns a date picker (the one named, else the front-most one a person can reach) to the day
     // of `date` ("YYYY-MM-DD" in the app's calendar), keeping its time of day, as a person's turn
     // of its wheels does.

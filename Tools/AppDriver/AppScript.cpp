@@ -157,6 +157,15 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
             step.selector = requireSelector(step, rest, rest);
             requireEnd(step, rest);
         }
+    } else if (verb == "perform") {
+        step.kind = Kind::perform;
+        auto name = parseQuoted(rest, &rest);
+        if (!name) fail(step, "expected the action's \"NAME\"");
+        step.text = std::move(*name);
+        rest = trim(rest);
+        if (firstWord(rest, rest) != "on") fail(step, "expected \"on SELECTOR\" after the name");
+        step.selector = requireSelector(step, rest, rest);
+        requireEnd(step, rest);
     } else if (verb == "scroll") {
         step.kind = Kind::scrollTo;
         if (firstWord(rest, rest) != "to") fail(step, "expected \"to SELECTOR\"");
@@ -287,7 +296,7 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         fail(step,
              "unknown step \"" + std::string(verb) +
                  "\" (tap, type, paste, swipe, drag, scroll to, pick, wait, answer, provider, "
-                 "screenshot, film, print, rotate, press)");
+                 "screenshot, film, print, rotate, press, perform)");
     }
     return step;
 }

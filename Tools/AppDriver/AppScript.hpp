@@ -8,6 +8,8 @@
 //   drag left|right|up|down POINTS [SELECTOR]   a finger that moves and stays down (see
 //                                               AppDriver::drag)
 //   scroll to SELECTOR               drags the scroll views that hold the view until it shows
+//   perform "NAME" on SELECTOR       the screen reader's action NAME of the view or of the
+//                                    nearest view above it that offers one
 //   pick YYYY-MM-DD [SELECTOR]       the date a person turns a date picker's wheels to
 //   pick "TEXT" [in SELECTOR]        drags a wheel to its row showing TEXT
 //   pick "HH:MM" [SELECTOR]          the time of day a person turns a time picker's wheels to
@@ -63,7 +65,8 @@ struct AppStep {
         rotate,
         drag,
         film,
-        press
+        press,
+        perform
     };
     enum class Direction { left, right, up, down };
     enum class Prompt { camera, notifications, tracking };
@@ -77,7 +80,7 @@ struct AppStep {
     int lineNumber = 0;
 
     std::optional<AppSelector> selector; // tap and scroll to (always); type, paste, swipe, pick (optional)
-    std::string text; // type, paste: the text; screenshot: the file; film: the folder; pick: the date; pickRow: the row
+    std::string text; // type, paste: the text; screenshot: the file; film: the folder; pick: the date; pickRow: the row; perform: the action
     Direction direction = Direction::left; // swipe, drag; press: up or down
     double points = 0;                     // drag: how far
     double seconds = 0;

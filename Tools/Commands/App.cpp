@@ -244,6 +244,7 @@ const bool registered = registerCommand(
                         "one PNG a display frame, 000.png first), print, "
                         "rotate portrait|left|right (turns the device), "
                         "press volume up|down (a side button); "
+                        "perform \"NAME\" on SELECTOR (the screen reader's action NAME); "
                         "a SELECTOR is \"text\" or #id")
              ->type_name("FILE|-");
          app.add_option("--step", options->steps, "one step to run (after the script's; repeatable)")

@@ -7,7 +7,7 @@
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 
 #include <memory>
 

@@ -58,10 +58,10 @@ public:
     // Rounds the control, its selector and its segment row.
     void setCornerRadius(CGFloat radius);
 
-    // The segment the control counts as chosen. Setting it only records it; the selector moves
-    // with setCurrentSegmentIndex.
+    // The segment the control counts as chosen. Setting it moves the selector there at once,
+    // without telling the delegate.
     [[nodiscard]] int currentSegment() const { return currentSegment_; }
-    void setCurrentSegment(int index) { currentSegment_ = index; }
+    void setCurrentSegment(int index) { setCurrentSegmentIndex(index, false); }
     // Chooses `index` and moves the selector under it (over 0.3 s when `animated`); the delegate
     // is not told. An index outside the segments is ignored.
     void setCurrentSegmentIndex(int index, bool animated);

@@ -52,6 +52,8 @@ enum class SwipeState { center = 0, left = 1, right = 2, dragging = 3, animating
 // The greatest finite CGFloat: an offset or target that is never reached.
 inline constexpr CGFloat greatestFiniteMagnitude = std::numeric_limits<CGFloat>::max();
 
+class SwipeActionTransitioning;
+
 class SwipeAction {
 public:
     using Handler = std::function<void(SwipeAction& action, const IndexPath& indexPath)>;
@@ -75,6 +77,8 @@ public:
     // Choosing the action closes the swipe before the handler runs.
     bool hidesWhenSelected = false;
     std::optional<std::string> accessibilityLabel;
+    // Told, a main-queue turn after each move of the strip, how much of the button shows.
+    std::shared_ptr<SwipeActionTransitioning> transitionDelegate;
 
     // Installed by the controller while the action fills the cell; fulfill() runs and clears it.
     std::function<void(ExpansionFulfillmentStyle)> completionHandler;

@@ -1,5 +1,6 @@
 #include "Vitalune/Components/SwipeCells/SwipeActionsView.hpp"
 
+#include "Foundation/DispatchQueue.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIImage.hpp"
@@ -269,10 +270,57 @@ ActionsViewLayoutContext SwipeActionsView::freshContext() const {
 
 void SwipeActionsView::setVisibleWidth(CGFloat width) {
     visibleWidth_ = std::max<CGFloat>(0, width - safeAreaMargin());
+    auto old = transitionLayout_->visibleWidths(layoutContext_);
     layoutContext_ = freshContext();
     transitionLayout_->containerDidChangeVisibleWidth(*this, layoutContext_);
     setNeedsLayout();
     layoutIfNeeded();
+    auto now = transitionLayout_->visibleWidths(layoutContext_);
+    // The callbacks see the layout already applied.
+    Foundation::DispatchQueue::main().async(
+        [weak = std::weak_ptr(std::static_pointer_cast<SwipeActionsView>(shared_from_this())),
+         old = std::move(old), now = std::move(now)] {
+            if (const auto self = weak.lock()) self->reportWidthChange(old, now);
+        });
+}
+
+void SwipeActionsView::reportWidthChange(const std::vector<CGFloat>& old,
+                                         const std::vector<CGFloat>& now) {
+    const auto& views = subviews();
+    for (std::size_t i = 0; i < old.size() && i < now.size() && i < actions_.size(); ++i) {
+        if (old[i] == now[i]) continue;
+        const auto& delegate = actions_[i]->transitionDelegate;
+        if (!delegate) continue;
+        SwipeActionTransitioningContext context;
+        context.actionIdentifier = actions_[i]->identifier;
+        context.button = i < buttons_.size() ? buttons_[i] : nullptr;
+        // A zero button width gives a non-finite share, which no integer conversion meets.
+        context.newPercentVisible = now[i] / minimumButtonWidth_;
+        context.oldPercentVisible = old[i] / minimumButtonWidth_;
+        context.wrapperView = i < views.size() ? views[i] : nullptr;
+        delegate->didTransition(context);
+    }
+}
+
+void SwipeActionTransitioningContext::setBackgroundColor(std::optional<UIColor> color) const {
+    if (wrapperView) wrapperView->setBackgroundColor(std::move(color));
+}
+
+std::shared_ptr<ScaleTransition> ScaleTransition::defaultTransition() {
+    return std::make_shared<ScaleTransition>(0.15, CGFloat{0.8}, CGFloat{0.5});
+}
+
+void ScaleTransition::didTransition(const SwipeActionTransitioningContext& context) {
+    const auto button = context.button;
+    if (!button) return;
+    const auto scale = initialScale;
+    if (context.oldPercentVisible == 0) button->setTransform(CGAffineTransform::scale(scale, scale));
+    if (context.oldPercentVisible < threshold && context.newPercentVisible >= threshold) {
+        UIView::animate(duration, [button] { button->setTransform(CGAffineTransform::identity()); });
+    } else if (context.newPercentVisible < threshold && context.oldPercentVisible >= threshold) {
+        UIView::animate(duration,
+                        [button, scale] { button->setTransform(CGAffineTransform::scale(scale, scale)); });
+    }
 }
 
 void SwipeActionsView::layoutSubviews() {

@@ -12,9 +12,46 @@
 #include "UIKit/UIView.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class UIViewPropertyAnimator;
+
+// What a per-action transition callback learns after the strip moved: the share of the button
+// that shows now and before (visible width over the button width), with the button and the
+// wrapper that paints its colour.
+struct SwipeActionTransitioningContext {
+    std::optional<std::string> actionIdentifier;
+    std::shared_ptr<UIButton> button;
+    CGFloat newPercentVisible = 0;
+    CGFloat oldPercentVisible = 0;
+    std::shared_ptr<UIView> wrapperView;
+
+    void setBackgroundColor(std::optional<UIColor> color) const;
+};
+
+class SwipeActionTransitioning {
+public:
+    virtual ~SwipeActionTransitioning() = default;
+    virtual void didTransition(const SwipeActionTransitioningContext& context) = 0;
+};
+
+// Grows the button from `initialScale` to full size as it passes `threshold` shown, and shrinks it
+// back when it falls below.
+class ScaleTransition : public SwipeActionTransitioning {
+public:
+    ScaleTransition(double duration, CGFloat initialScale, CGFloat threshold)
+        : duration(duration), initialScale(initialScale), threshold(threshold) {}
+    // 0.15 s, from 0.8, at half shown.
+    [[nodiscard]] static std::shared_ptr<ScaleTransition> defaultTransition();
+
+    double duration; // s
+    CGFloat initialScale;
+    CGFloat threshold;
+
+    void didTransition(const SwipeActionTransitioningContext& context) override;
+};
 
 struct ActionsViewLayoutContext {
     int numberOfActions = 0;
@@ -146,6 +183,8 @@ private:
     [[nodiscard]] CGFloat safeAreaMargin() const;
     [[nodiscard]] ActionsViewLayoutContext freshContext() const;
     [[nodiscard]] std::vector<std::shared_ptr<UIButton>> reversedButtons() const;
+    // Tells each action's transition delegate whose visible width changed.
+    void reportWidthChange(const std::vector<CGFloat>& old, const std::vector<CGFloat>& now);
 
     std::unique_ptr<SwipeTransitionLayout> transitionLayout_;
     ActionsViewLayoutContext layoutContext_;

@@ -8,14 +8,6 @@
 
 #include <algorithm>
 
-std::optional<SwipeAccessibilityCustomAction>
-SwipeAccessibilityCustomAction::make(std::shared_ptr<SwipeAction> action, IndexPath indexPath,
-                                     SwipeActionsOrientation orientation) {
-    const auto name = action->accessibilityLabel ? action->accessibilityLabel : action->title;
-    if (!name) return std::nullopt;
-    return SwipeAccessibilityCustomAction{*name, std::move(action), indexPath, orientation};
-}
-
 SwipeCollectionViewCell::SwipeCollectionViewCell() : SwipeCollectionViewCell(CGRect::zero()) {}
 
 SwipeCollectionViewCell::SwipeCollectionViewCell(const CGRect& frame)
@@ -134,7 +126,22 @@ int SwipeCollectionViewCell::accessibilityElementCount() {
     return isActive(state) ? 1 : static_cast<int>(subviews().size());
 }
 
-std::vector<SwipeAccessibilityCustomAction> SwipeCollectionViewCell::accessibilityCustomActions() {
+std::shared_ptr<UIView> SwipeCollectionViewCell::accessibilityElement(int index) {
+    if (isActive(state)) return actionsView;
+    const auto& views = subviews();
+    if (index < 0 || index >= static_cast<int>(views.size())) return nullptr;
+    return views[static_cast<std::size_t>(index)];
+}
+
+int SwipeCollectionViewCell::indexOfAccessibilityElement(const UIView& element) {
+    if (isActive(state)) return dynamic_cast<const SwipeActionsView*>(&element) ? 0 : -1;
+    const auto& views = subviews();
+    for (std::size_t i = 0; i < views.size(); ++i)
+        if (views[i].get() == &element) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<SwipeAccessibilityCustomAction> SwipeCollectionViewCell::swipeCustomActions() {
     const auto list = collectionView_.lock();
     const auto at = indexPath();
     if (!list || !at) return {};
@@ -144,20 +151,18 @@ std::vector<SwipeAccessibilityCustomAction> SwipeCollectionViewCell::accessibili
         return owner->editActionsForItemAt(*list, *at, orientation).value_or(
             std::vector<std::shared_ptr<SwipeAction>>{});
     };
-    const auto left = side(SwipeActionsOrientation::left);
-    const auto right = side(SwipeActionsOrientation::right);
-    std::vector<std::pair<std::shared_ptr<SwipeAction>, SwipeActionsOrientation>> ordered;
-    if (!right.empty()) ordered.emplace_back(right.front(), SwipeActionsOrientation::right);
-    if (!left.empty()) ordered.emplace_back(left.front(), SwipeActionsOrientation::left);
-    for (std::size_t i = 1; i < right.size(); ++i)
-        ordered.emplace_back(right[i], SwipeActionsOrientation::right);
-    for (std::size_t i = 1; i < left.size(); ++i)
-        ordered.emplace_back(left[i], SwipeActionsOrientation::left);
-    std::vector<SwipeAccessibilityCustomAction> customs;
-    for (const auto& [action, orientation] : ordered)
-        if (auto custom = SwipeAccessibilityCustomAction::make(action, *at, orientation))
-            customs.push_back(std::move(*custom));
-    return customs;
+    return orderedCustomActions(side(SwipeActionsOrientation::left),
+                                side(SwipeActionsOrientation::right), *at);
+}
+
+std::vector<UIAccessibilityCustomAction> SwipeCollectionViewCell::accessibilityCustomActions() {
+    auto customs = swipeCustomActions();
+    if (customs.empty()) return UIView::accessibilityCustomActions();
+    const auto weak = std::weak_ptr(std::static_pointer_cast<SwipeCollectionViewCell>(shared_from_this()));
+    return screenReaderActions(std::move(customs), [weak](const SwipeAccessibilityCustomAction& custom) {
+        const auto self = weak.lock();
+        return self && self->performAccessibilityCustomAction(custom);
+    });
 }
 
 bool SwipeCollectionViewCell::performAccessibilityCustomAction(
@@ -173,15 +178,20 @@ bool SwipeCollectionViewCell::performAccessibilityCustomAction(
     const auto options = owner ? owner->editActionsOptionsForItemAt(*list, custom.indexPath,
                                                                     custom.orientation)
                                : SwipeOptions{};
-    const auto& style = options.expansionStyle;
-    const bool deletesItself = style && style->completionAnimation.fill &&
-                               style->completionAnimation.fill->autoFulFillmentStyle ==
-                                   ExpansionFulfillmentStyle::deletion;
-    if (deletesItself) list->deleteItems({custom.indexPath});
+    if (deletesByItself(options)) list->deleteItems({custom.indexPath});
     return true;
 }
 
 // ---- Platform behaviour ------------------------------------------------------------------------
+
+void SwipeCollectionViewCell::setFrame(const CGRect& frame) {
+    // An open or moving cell keeps its place across the list's layout.
+    if (state == SwipeState::center) {
+        UICollectionViewCell::setFrame(frame);
+        return;
+    }
+    UICollectionViewCell::setFrame({{this->frame().minX(), frame.minY()}, frame.size});
+}
 
 void SwipeCollectionViewCell::setHighlighted(bool highlighted) {
     if (state != SwipeState::center) return;
@@ -246,22 +256,21 @@ void SwipeCollectionViewCell::willMoveToWindow(UIWindow* newWindow) {
     enableListRecognizers();
 }
 
-bool SwipeCollectionViewCell::pointInside(const CGPoint& point, const UIEvent*) const {
+bool SwipeCollectionViewCell::pointInside(const CGPoint& point, const UIEvent* event) const {
     const auto parent = superview();
     if (!parent) return false;
     const auto inParent = convert(point, parent.get());
     const auto list = collectionView_.lock();
-    if (!UIAccessibility::isVoiceOverRunning() && list) {
-        std::vector<std::shared_ptr<SwipeCollectionViewCell>> cells;
-        for (const auto& cell : list->visibleCells())
-            if (auto swipe = std::dynamic_pointer_cast<SwipeCollectionViewCell>(cell))
-                cells.push_back(std::move(swipe));
-        for (const auto& cell : cells) {
-            const bool open = cell->state == SwipeState::left || cell->state == SwipeState::right;
-            if (!open || cell->frame().contains(inParent)) continue;
-            for (const auto& each : cells) each->swipeController()->hideSwipe(true);
-            return false;
-        }
+    // Only a touch closes the open rows: a hit test without an event is a question about the
+    // screen (what lies under this point?) and changes nothing.
+    if (event && !UIAccessibility::isVoiceOverRunning() && list) {
+        const auto swipeCells = visibleSwipeCells(*list);
+        std::vector<Swipeable*> cells;
+        for (const auto& cell : swipeCells) cells.push_back(cell.get());
+        const auto contains = [&](const Swipeable& cell) {
+            return cell.swipeableView().frame().contains(inParent);
+        };
+        if (closeOpenCellsOnTouchOutside(cells, contains)) return false;
     }
     return frame().contains(inParent);
 }
@@ -273,4 +282,12 @@ std::shared_ptr<UIView> SwipeCollectionViewCell::hitTest(const CGPoint& point,
         if (auto hit = actionsView->hitTest(inActions, event)) return hit;
     }
     return UICollectionViewCell::hitTest(point, event);
+}
+
+bool SwipeCollectionViewCell::gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) {
+    return swipeController()->gestureRecognizerShouldBegin(recognizer);
+}
+
+std::vector<std::shared_ptr<SwipeCollectionViewCell>> visibleSwipeCells(const UICollectionView& list) {
+    return visibleCellsOfType<SwipeCollectionViewCell>(list);
 }

@@ -7,6 +7,7 @@
 
 #include "Vitalune/Components/SwipeCells/SwipeAction.hpp"
 #include "Vitalune/Components/SwipeCells/SwipeActionsView.hpp"
+#include "Vitalune/Components/SwipeCells/SwipeCellSupport.hpp"
 #include "Vitalune/Components/SwipeCells/SwipeController.hpp"
 
 #include "UIKit/UICollectionReusableView.hpp"
@@ -40,20 +41,6 @@ public:
     [[nodiscard]] virtual std::optional<CGRect> visibleRect(UICollectionView&) {
         return std::nullopt;
     }
-};
-
-// An action offered to accessibility: its name, and what it belongs to.
-struct SwipeAccessibilityCustomAction {
-    // None when the action has no accessibility label, no title and no image name.
-    [[nodiscard]] static std::optional<SwipeAccessibilityCustomAction>
-    make(std::shared_ptr<SwipeAction> action, IndexPath indexPath,
-         SwipeActionsOrientation orientation);
-
-    std::string name;
-    std::shared_ptr<SwipeAction> action;
-    IndexPath indexPath;
-    // The side the action belongs to.
-    SwipeActionsOrientation orientation;
 };
 
 class SwipeCollectionViewCell : public UICollectionViewCell,
@@ -103,14 +90,24 @@ public:
     std::optional<CGRect> visibleArea(SwipeController& controller,
                                       UIScrollView& scrollView) override;
 
-    // ---- Accessibility: while open, the actions view is the one element.
+    // ---- Accessibility: while open or moving, the actions view is the one element.
     [[nodiscard]] int accessibilityElementCount();
+    // The actions view while open (none without one), else the subview at the index.
+    [[nodiscard]] std::shared_ptr<UIView> accessibilityElement(int index);
+    // 0 for an actions view while open, else the subview's index; -1 (not found) otherwise.
+    [[nodiscard]] int indexOfAccessibilityElement(const UIView& element);
     // The first right action, the first left one, then the other right and left ones.
-    [[nodiscard]] std::vector<SwipeAccessibilityCustomAction> accessibilityCustomActions();
+    // The first right action, the first left one, then the other right and left ones.
+    [[nodiscard]] std::vector<SwipeAccessibilityCustomAction> swipeCustomActions();
+    // The same as the screen reader's actions, each performing its action here; the view's own
+    // list when there are none.
+    [[nodiscard]] std::vector<UIAccessibilityCustomAction> accessibilityCustomActions() override;
     // Runs the action's handler; a destructive action whose side fills with automatic deletion
     // also deletes the item. False without a list.
     bool performAccessibilityCustomAction(const SwipeAccessibilityCustomAction& custom);
 
+    // While not closed the frame keeps its x.
+    void setFrame(const CGRect& frame) override;
     void setHighlighted(bool highlighted) override;
     void prepareForReuse() override;
     void layoutSubviews() override;
@@ -119,6 +116,7 @@ public:
     [[nodiscard]] bool pointInside(const CGPoint& point, const UIEvent* event) const override;
     [[nodiscard]] std::shared_ptr<UIView> hitTest(const CGPoint& point,
                                                   const UIEvent* event) override;
+    [[nodiscard]] bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) override;
 
 private:
     void attachToList();
@@ -129,3 +127,7 @@ private:
     std::weak_ptr<UICollectionView> collectionView_;
     std::optional<UIGestureRecognizer::ActionID> listPanTarget_;
 };
+
+// The list's visible cells that are swipe collection cells, in the list's order.
+[[nodiscard]] std::vector<std::shared_ptr<SwipeCollectionViewCell>>
+visibleSwipeCells(const UICollectionView& list);

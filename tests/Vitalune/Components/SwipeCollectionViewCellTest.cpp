@@ -13,6 +13,9 @@
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "UIKit/UIImpactFeedbackGenerator.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "UIKit/UIEvent.hpp"
 #include "UIKit/UIInput.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
@@ -29,6 +32,11 @@ public:
     // Index paths whose action ran, in order.
     std::vector<IndexPath> asked;
     bool automaticDelete = false;
+    // Without an expansion style the side only opens (and rubber-bands past its width).
+    bool expands = true;
+    std::shared_ptr<SwipeActionTransitioning> transition;
+    // Titles of extra actions on each side, after the app's one on the right.
+    std::vector<std::string> left, moreRight;
 
     int numberOfItemsInSection(UICollectionView&, int) override {
         return static_cast<int>(items.size());
@@ -43,18 +51,32 @@ public:
     std::optional<std::vector<std::shared_ptr<SwipeAction>>>
     editActionsForItemAt(UICollectionView&, const IndexPath&,
                          SwipeActionsOrientation orientation) override {
-        if (orientation != SwipeActionsOrientation::right) return std::nullopt;
+        const auto titled = [this](const std::string& title) {
+            return std::make_shared<SwipeAction>(SwipeActionStyle::defaultStyle, title,
+                                                 [this](SwipeAction&, const IndexPath& at) {
+                                                     asked.push_back(at);
+                                                 });
+        };
+        if (orientation == SwipeActionsOrientation::left) {
+            std::vector<std::shared_ptr<SwipeAction>> actions;
+            for (const auto& title : left) actions.push_back(titled(title));
+            return actions;
+        }
         auto action = std::make_shared<SwipeAction>(
             SwipeActionStyle::destructive, std::nullopt,
             [this](SwipeAction&, const IndexPath& at) { asked.push_back(at); });
         action->backgroundColor = UIColor::make("#F25568");
         action->identifier = "swipe.delete";
         action->accessibilityLabel = "Delete";
-        return std::vector{action};
+        action->transitionDelegate = transition;
+        std::vector actions{action};
+        for (const auto& title : moreRight) actions.push_back(titled(title));
+        return actions;
     }
     SwipeOptions editActionsOptionsForItemAt(UICollectionView&, const IndexPath&,
                                              SwipeActionsOrientation) override {
         SwipeOptions options;
+        if (!expands) return options;
         options.expansionStyle = SwipeExpansionStyle::destructive(
             automaticDelete, SwipeExpansionStyle::FillOptions::HandlerInvocationTiming::with);
         return options;
@@ -142,7 +164,7 @@ TEST_F(SwipeCollectionViewCellTest, ASwipePastTheTriggerExpandsOnceFillsAndAsks)
 
 TEST_F(SwipeCollectionViewCellTest, VoiceOverAsksThroughTheCustomActionAndDeletesNothingItself) {
     UIAccessibility::setVoiceOverRunning(true);
-    const auto customs = cell(1)->accessibilityCustomActions();
+    const auto customs = cell(1)->swipeCustomActions();
     ASSERT_EQ(customs.size(), 1u);
     EXPECT_EQ(customs.front().name, "Delete");
     EXPECT_TRUE(cell(1)->performAccessibilityCustomAction(customs.front()));
@@ -152,7 +174,7 @@ TEST_F(SwipeCollectionViewCellTest, VoiceOverAsksThroughTheCustomActionAndDelete
 
     rows->automaticDelete = true;
     rows->items.erase(rows->items.begin() + 1);
-    EXPECT_TRUE(cell(1)->performAccessibilityCustomAction(cell(1)->accessibilityCustomActions().front()));
+    EXPECT_TRUE(cell(1)->performAccessibilityCustomAction(cell(1)->swipeCustomActions().front()));
     run();
     EXPECT_EQ(list->numberOfItems(0), 2) << "a side that deletes by itself removes the item";
 }
@@ -161,18 +183,25 @@ TEST_F(SwipeCollectionViewCellTest, ATouchOnAnotherRowClosesTheOpenOneAndIsRefus
     drag(0, 300, 200);
     advance(1);
     ASSERT_EQ(cell(0)->state, SwipeState::right);
-    const auto finger = cell(1)->convert(CGPoint{100, 32}, nullptr);
-    EXPECT_FALSE(cell(1)->pointInside({100, 32}, nullptr));
+    // A hit test without an event only asks what lies there (the driver's reachability check,
+    // say): the open row stays open.
+    const auto probed = window->hitTest(cell(1)->convert(CGPoint{100, 32}, nullptr), nullptr);
+    EXPECT_TRUE(probed && probed->isDescendant(*cell(1)));
+    advance(1);
+    EXPECT_EQ(cell(0)->state, SwipeState::right);
+    EXPECT_DOUBLE_EQ(cell(0)->swipeOffset(), -74);
+
+    const UIEvent touch({}, 0);
+    EXPECT_FALSE(cell(1)->pointInside({100, 32}, &touch));
     advance(1);
     EXPECT_EQ(cell(0)->state, SwipeState::center);
     EXPECT_EQ(cell(0)->swipeOffset(), 0);
-    EXPECT_TRUE(cell(1)->pointInside({100, 32}, nullptr)) << "the next touch is taken";
-    (void)finger;
+    EXPECT_TRUE(cell(1)->pointInside({100, 32}, &touch)) << "the next touch is taken";
 
     drag(0, 300, 200);
     advance(1);
     ASSERT_EQ(cell(0)->state, SwipeState::right);
-    EXPECT_TRUE(cell(0)->pointInside({330, 32}, nullptr)) << "its own button's place";
+    EXPECT_TRUE(cell(0)->pointInside({330, 32}, &touch)) << "its own button's place";
     UIInput::scroll(list, 100);
     advance(1);
     EXPECT_EQ(cell(0)->state, SwipeState::center) << "a scroll closes every row";
@@ -203,6 +232,184 @@ TEST_F(SwipeCollectionViewCellTest, ExpansionThresholdsAndReleaseRules) {
     advance(0.36);
     EXPECT_TRUE(std::isfinite(row->contentView()->center().x));
     EXPECT_DOUBLE_EQ(row->swipeOffset(), -74);
+}
+
+TEST_F(SwipeCollectionViewCellTest, ATranslationOfExactlyEightNeverExpands) {
+    drag(0, 300, 200);
+    advance(1);
+    const auto row = cell(0);
+    ASSERT_EQ(row->state, SwipeState::right);
+    // On the open row, within the leftmost fifth and more than the button's width open: only
+    // the pan's own distance decides.
+    struct Case { const char* name; CGFloat translation; bool expands; };
+    const Case cases[] = {{"exactly 8", -8, false}, {"just past 8", -9, true}};
+    auto finger = UIInput::touchDown(window, row->convert(CGPoint{80, 32}, nullptr));
+    finger.moveTo(row->convert(CGPoint{68, 32}, nullptr));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        finger.moveTo(row->convert(CGPoint{80 + c.translation, 32}, nullptr));
+        EXPECT_EQ(row->actionsView->expanded(), c.expands);
+    }
+    EXPECT_EQ(impacts(), 1) << "one haptic for the one change";
+    finger.cancel();
+}
+
+TEST_F(SwipeCollectionViewCellTest, OverdragRubberBandAndReleaseWithoutVelocity) {
+    rows->expands = false;
+    const auto row = cell(0);
+    // Open 74, then 100 further: beyond the button's width the content follows at 0.4.
+    auto finger = UIInput::touchDown(window, row->convert(CGPoint{300, 32}, nullptr));
+    finger.drag({-174, 0}, 0.5, 10);
+    EXPECT_NEAR(row->swipeOffset(), -(74 + 0.4 * 100), 1e-9);
+    // Back past rest towards the other side: 50 beyond rest follows at 0.2.
+    finger.drag({224, 0}, 0.5, 10);
+    EXPECT_NEAR(row->swipeOffset(), 0.2 * 50, 1e-9);
+    finger.drag({-60, 0}, 0.2, 4);
+    finger.hold(0.2);
+    finger.lift();
+    advance(0.36);
+    EXPECT_EQ(row->state, SwipeState::right) << "a release without velocity keeps it open";
+    EXPECT_DOUBLE_EQ(row->swipeOffset(), -74);
+}
+
+TEST_F(SwipeCollectionViewCellTest, ButtonWidthsOffsetsAndCustomActionOrder) {
+    rows->moreRight = {"B2", "B3"};
+    rows->left = {"A1", "A2"};
+    const auto row = cell(0);
+    row->showSwipe(SwipeActionsOrientation::right, false);
+    ASSERT_TRUE(row->actionsView);
+    // Three right actions in a 375-point cell: at most (375 − 30) / 3 = 115, at least 74.
+    EXPECT_EQ(row->actionsView->minimumButtonWidth(), 74);
+    EXPECT_DOUBLE_EQ(row->swipeOffset(), -3 * 74) << "the greatest offset opens to the width";
+    row->setSwipeOffset(0, false);
+    EXPECT_EQ(row->swipeOffset(), 0);
+    EXPECT_EQ(row->state, SwipeState::center) << "offset 0 closes at once";
+    row->setSwipeOffset(500, false);
+    EXPECT_DOUBLE_EQ(row->swipeOffset(), 375) << "clamped to the cell's width";
+
+    rows->moreRight = {"A title far too long to fit in a button of any width here"};
+    row->setSwipeOffset(0, false);
+    row->showSwipe(SwipeActionsOrientation::right, false);
+    EXPECT_EQ(row->actionsView->minimumButtonWidth(), 172.5) << "(375 − 30) / 2 caps a title";
+
+    std::vector<std::string> names;
+    rows->moreRight = {"B2", "B3"};
+    for (const auto& custom : row->swipeCustomActions()) names.push_back(custom.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Delete", "A1", "B2", "B3", "A2"}));
+}
+
+TEST_F(SwipeCollectionViewCellTest, AccessibilityElementsAndLeavingTheWindow) {
+    const auto row = cell(0);
+    EXPECT_EQ(row->accessibilityElementCount(), static_cast<int>(row->subviews().size()));
+    EXPECT_EQ(row->accessibilityElement(0), row->subviews().front());
+    drag(0, 300, 200);
+    advance(1);
+    EXPECT_EQ(row->accessibilityElementCount(), 1);
+    EXPECT_EQ(row->accessibilityElement(3), row->actionsView);
+    EXPECT_EQ(row->indexOfAccessibilityElement(*row->actionsView), 0);
+    EXPECT_EQ(row->indexOfAccessibilityElement(*row->contentView()), -1);
+
+    list->removeFromSuperview();
+    EXPECT_EQ(row->state, SwipeState::center) << "reset without animation";
+    EXPECT_FALSE(row->actionsView);
+}
+
+// Records each report, then scales as the default transition does.
+class RecordingTransition : public ScaleTransition {
+public:
+    RecordingTransition() : ScaleTransition(0.15, 0.8, 0.5) {}
+    void didTransition(const SwipeActionTransitioningContext& context) override {
+        shares.emplace_back(context.oldPercentVisible, context.newPercentVisible);
+        ScaleTransition::didTransition(context);
+    }
+    std::vector<std::pair<CGFloat, CGFloat>> shares;
+};
+
+TEST_F(SwipeCollectionViewCellTest, TheScaleTransitionGrowsTheButtonPastHalfShown) {
+    const auto transition = std::make_shared<RecordingTransition>();
+    rows->transition = transition;
+    const auto row = cell(0);
+    auto finger = UIInput::touchDown(window, row->convert(CGPoint{300, 32}, nullptr));
+    // The pan begins 10 points out; the next move uncovers 18 of the button's 74.
+    finger.moveTo(row->convert(CGPoint{290, 32}, nullptr));
+    finger.moveTo(row->convert(CGPoint{282, 32}, nullptr));
+    EXPECT_TRUE(transition->shares.empty()) << "reported in a later turn";
+    run();
+    ASSERT_FALSE(row->actionButtons().empty());
+    const auto button = row->actionButtons().front();
+    ASSERT_EQ(transition->shares.size(), 1u);
+    EXPECT_EQ(transition->shares[0].first, 0);
+    EXPECT_NEAR(transition->shares[0].second, 18.0 / 74, 1e-9);
+    EXPECT_EQ(button->transform(), CGAffineTransform::scale(0.8, 0.8)) << "below half";
+    finger.moveTo(row->convert(CGPoint{250, 32}, nullptr));
+    run();
+    ASSERT_EQ(transition->shares.size(), 2u);
+    EXPECT_NEAR(transition->shares[1].first, 18.0 / 74, 1e-9);
+    EXPECT_NEAR(transition->shares[1].second, 50.0 / 74, 1e-9);
+    advance(0.2);
+    EXPECT_EQ(button->transform(), CGAffineTransform::identity()) << "grown back past half";
+    finger.moveTo(row->convert(CGPoint{280, 32}, nullptr));
+    advance(0.2);
+    EXPECT_EQ(button->transform(), CGAffineTransform::scale(0.8, 0.8)) << "shrunk below half";
+    finger.cancel();
+}
+
+TEST_F(SwipeCollectionViewCellTest, ASwipeOnAnEmptyListDoesNothing) {
+    rows->items.clear();
+    list->reloadData();
+    show();
+    EXPECT_TRUE(list->visibleCells().empty());
+    UIInput::pan(list, {300, 32}, {40, 32}, 0.3);
+    advance(1);
+    EXPECT_TRUE(rows->asked.empty());
+    EXPECT_EQ(impacts(), 0);
+}
+
+TEST(SwipeActionsViewTest, LayoutsWidthsAndColours) {
+    Foundation::Process::launch();
+    Foundation::Console::shared().setEcho(false);
+    {
+        const auto plain = [](SwipeActionStyle style, std::optional<UIColor> colour) {
+            auto action = std::make_shared<SwipeAction>(style, std::nullopt, SwipeAction::Handler{});
+            action->backgroundColor = colour;
+            return action;
+        };
+        const std::vector actions{plain(SwipeActionStyle::destructive, std::nullopt),
+                                  plain(SwipeActionStyle::defaultStyle, UIColor::clearColor()),
+                                  plain(SwipeActionStyle::defaultStyle, std::nullopt)};
+        const auto list = std::make_shared<UIView>(CGRect{0, 0, 375, 667});
+        struct Case { const char* name; SwipeTransitionStyle style; CGFloat boundsX; std::vector<CGFloat> xs; };
+        // s = +1 (right side), three 74-point buttons, 100 points showing (so the content width
+        // is 100 too: the drag strip's bounds stay at 0, the reveal strip's move to 3 × 74 − 100).
+        const Case cases[] = {
+            {"reveal", SwipeTransitionStyle::reveal, 3 * 74 - 100, {0, 74, 148}},
+            {"drag", SwipeTransitionStyle::drag, 0, {0, 74, 148}},
+            {"border", SwipeTransitionStyle::border, 0, {0, 100.0 / 3, 200.0 / 3}}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SwipeOptions options;
+            options.transitionStyle = c.style;
+            const auto strip = SwipeActionsView::make({}, {375, 64}, list, options,
+                                                      SwipeActionsOrientation::right, actions);
+            strip->setFrame({375, 0, 750, 64});
+            EXPECT_EQ(strip->minimumButtonWidth(), 74) << "(375 − 30) / 3 = 115 at most, 74 at least";
+            strip->setVisibleWidth(100);
+            const auto& wrappers = strip->subviews();
+            ASSERT_EQ(wrappers.size(), 3u);
+            EXPECT_NEAR(strip->bounds().minX(), c.boundsX, 1e-9);
+            for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(wrappers[i]->frame().minX(), c.xs[i], 1e-9);
+        }
+        SwipeOptions options;
+        const auto strip = SwipeActionsView::make({}, {375, 64}, list, options,
+                                                  SwipeActionsOrientation::right, actions);
+        // In reverse: the last action given is the first wrapper.
+        const auto& wrappers = strip->subviews();
+        EXPECT_EQ(wrappers[2]->backgroundColor(), UIColor::systemRedColor()) << "destructive";
+        EXPECT_FALSE(wrappers[1]->isOpaque()) << "a clear colour paints nothing";
+        EXPECT_NE(wrappers[1]->backgroundColor(), UIColor::systemRedColor());
+        EXPECT_EQ(wrappers[0]->backgroundColor(), UIColor::systemGray3Color()) << "default";
+    }
+    Foundation::Process::terminate();
 }
 
 TEST(SwipeExpansionStyleTest, PresetsAndValues) {

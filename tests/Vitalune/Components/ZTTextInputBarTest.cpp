@@ -121,4 +121,36 @@ TEST_F(ZTTextInputBarTest, TheLineLimitFollowsTheDevice) {
     }
 }
 
+TEST_F(ZTTextInputBarTest, OnASmallPhoneItGrowsToFourLinesAndWithoutALimitNeverScrolls) {
+    auto small = UIDeviceProfile::iPhone13Pro();
+    small.screenSize = {320, 480};
+    UIDevice::current()->setProfile(small);
+    const auto phone = ZTTextInputBar::make("Type a message...");
+    window->addSubview(phone);
+    phone->makeConstraints([](ConstraintMaker& make) {
+        make.left().right().top().equalToSuperview();
+        make.height().equalTo(44);
+    });
+    window->layoutIfNeeded();
+    const auto& text = phone->textView();
+    ASSERT_EQ(text->maxNumberOfLines, 4);
+    const auto step = std::ceil(text->font().lineHeight());
+    struct Case { const char* name; const char* text; CGFloat height; bool scrolls; };
+    const Case cases[] = {{"two lines", "1\n2", 44 + step, false},
+                          {"four lines: at the cap", "1\n2\n3\n4", 44 + 3 * step, true},
+                          {"five lines: capped", "1\n2\n3\n4\n5", 44 + 3 * step, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        phone->setText(c.text);
+        // The bar is 44 − (one line + 12) + the text view's height.
+        EXPECT_DOUBLE_EQ(text->expectedHeight, c.height - 44 + step + 12);
+        EXPECT_DOUBLE_EQ(phone->frame().height(), c.height);
+        EXPECT_EQ(text->isScrollEnabled(), c.scrolls);
+    }
+    text->maxNumberOfLines = 0;
+    phone->setText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
+    EXPECT_FALSE(text->isScrollEnabled()) << "no limit, no scrolling";
+    EXPECT_DOUBLE_EQ(phone->frame().height(), 44 + 9 * step);
+}
+
 } // namespace

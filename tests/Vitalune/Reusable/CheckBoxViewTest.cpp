@@ -8,7 +8,7 @@
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UIInput.hpp"
 #include "Vitalune/Reusable/CheckBoxView.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "ToolkitTestSupport.hpp"
 
 namespace {
@@ -38,10 +38,12 @@ TEST_F(CheckBoxViewTest, HyperLabelLinksAnswerTapsOnTheirText) {
                                                 UIColor::redColor(), true);
     label->setText("Read the terms now");
     std::vector<std::string> opened;
-    label->setLinkForSubstring("terms", [&](KXHyperLabel&, NSRange range) {
-        opened.push_back(std::to_string(range.location) + "+" + std::to_string(range.length));
+    label->setLinkForSubstring("terms", [&](KXHyperLabel&, const std::string& text) {
+        opened.push_back(text);
     });
-    label->setLinkForSubstring("absent", [&](KXHyperLabel&, NSRange) { opened.push_back("absent"); });
+    label->setLinkForSubstring("absent", [&](KXHyperLabel&, const std::string&) {
+        opened.push_back("absent");
+    });
     place(label, {0, 100, 300, 40});
     const auto text = label->attributedText();
     ASSERT_TRUE(text);
@@ -55,10 +57,10 @@ TEST_F(CheckBoxViewTest, HyperLabelLinksAnswerTapsOnTheirText) {
     UIInput::tap(window, {left + 2, y});
     EXPECT_TRUE(opened.empty()) << "\"Read\" is no link";
     // "terms" is in the middle of the line.
-    const auto link = label->linkAt({line.frame.midX(), 20});
+    const auto link = label->attributedTextRangeForPoint({line.frame.midX(), 20});
     ASSERT_TRUE(link);
     UIInput::tap(window, {line.frame.midX(), y});
-    EXPECT_EQ(opened, (std::vector<std::string>{"9+5"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"terms"}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The segmented control: segments and selector colour from the data source, the delegate told of
-// a person's tap on another segment only, and moves made in code kept silent.
+// a person's tap on another segment only (the one under it), moves made in code kept silent, and a
+// single segment.
 
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
 #include "ToolkitTestSupport.hpp"
@@ -9,6 +10,8 @@
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIWindow.hpp"
+
+#include <cmath>
 
 namespace {
 
@@ -91,7 +94,35 @@ TEST_F(QWFluidSegmentedControlTest, OnlyAPersonsTapOnAnotherSegmentReachesTheDel
     EXPECT_EQ(segments->changes.size(), 1u) << "moves made in code are silent";
 
     control->setCurrentSegment(2);
-    EXPECT_EQ(control->selectorIndex(), 0) << "recording the segment moves nothing";
+    EXPECT_EQ(control->selectorIndex(), 2);
+    EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(2)) << "moved at once";
+    EXPECT_EQ(segments->changes.size(), 1u) << "and silently";
+}
+
+TEST_F(QWFluidSegmentedControlTest, ATapSelectsTheSegmentUnderItAndOneSegmentBuilds) {
+    // floor(t / w) with w = 100: 199.5 is still segment 1, 200 is segment 2.
+    struct Case { const char* name; CGFloat x; int segment; };
+    const Case cases[] = {{"just inside the second", 199.5, 1}, {"the third's edge", 200, 2},
+                          {"the first's edge", 0.5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIInput::tap(window, control->convert(CGPoint{c.x, 18}, window.get()));
+        Foundation::RunLoop::main().advance(0.5);
+        EXPECT_EQ(control->currentSegment(), c.segment);
+    }
+
+    segments->count = 1;
+    control->setDataSource(segments);
+    window->layoutIfNeeded();
+    ASSERT_EQ(control->numberOfSegments(), 1);
+    EXPECT_EQ(control->selectorView()->frame(), (CGRect{0, 0, 300, 36})) << "the whole width";
+    const auto before = segments->changes.size();
+    UIInput::tap(window, control->convert(CGPoint{250, 18}, window.get()));
+    Foundation::RunLoop::main().advance(0.5);
+    EXPECT_EQ(control->currentSegment(), 0);
+    EXPECT_EQ(segments->changes.size(), before);
+    const auto frame = control->selectorView()->frame();
+    EXPECT_TRUE(std::isfinite(frame.minX()) && std::isfinite(frame.width()));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Entry/Consent/ConsentView+CheckBoxItemView.hpp"
 
 #include "Vitalune/Extensions/Localized.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
 #include "Rx/BehaviorSubject.hpp"
@@ -113,8 +113,8 @@ void ConsentCheckBoxItemView::setupLinks() {
     const auto weak = std::weak_ptr<ConsentCheckBoxItemView>(
         std::static_pointer_cast<ConsentCheckBoxItemView>(shared_from_this()));
     for (const auto& link : style_.links) {
-        infoLabel()->setLinkForSubstring(localized(link.key), [weak, page = link.page](KXHyperLabel&,
-                                                                                       NSRange) {
+        infoLabel()->setLinkForSubstring(localized(link.key), [weak, page = link.page](
+                                                                  KXHyperLabel&, const std::string&) {
             const auto self = weak.lock();
             if (self && self->openURLSubject) self->openURLSubject->onNext(page);
         });

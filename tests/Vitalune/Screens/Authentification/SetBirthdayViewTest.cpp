@@ -14,7 +14,7 @@
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UIWindow.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,7 @@ TEST_F(SetBirthdayViewTest, TheAgreementsLinkWordsOpenTheTermsAndThePrivacyPage)
     const auto b = label->bounds();
     for (CGFloat y = 1; y < b.height(); y += 3)
         for (CGFloat x = 1; x < b.width(); x += 3)
-            if (const auto range = label->linkAt({x, y}); range && !links.count(range->location))
+            if (const auto range = label->attributedTextRangeForPoint({x, y}); range && !links.count(range->location))
                 links[range->location] = {x, y};
     ASSERT_EQ(links.size(), 2u) << label->text();
     for (const auto& [location, point] : links)

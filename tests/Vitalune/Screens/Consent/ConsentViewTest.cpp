@@ -7,7 +7,7 @@
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentView.hpp"
 #include "Vitalune/Screens/Entry/Consent/OldUser/NewConsentView.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "../ScreenResourcesTestSupport.hpp"
 #include "../StressTest/StressTestWindowTest.hpp"
 
@@ -99,7 +99,7 @@ TEST_F(ConsentViewTest, ALinkWordEmitsItsPageWithoutTickingTheBox) {
     std::optional<CGPoint> onLink;
     for (CGFloat x = 1; x < bounds.size.width && !onLink; x += 2)
         for (CGFloat y = 1; y < bounds.size.height && !onLink; y += 2)
-            if (label->linkAt({x, y})) onLink = CGPoint{x, y};
+            if (label->attributedTextRangeForPoint({x, y})) onLink = CGPoint{x, y};
     ASSERT_TRUE(onLink);
     UIInput::tap(window, label->convert(*onLink, window.get()));
     Foundation::RunLoop::main().runUntilIdle();

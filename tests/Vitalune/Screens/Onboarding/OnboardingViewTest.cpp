@@ -7,7 +7,7 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingView.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "../ScreenResourcesTestSupport.hpp"
 #include "../StressTest/StressTestWindowTest.hpp"

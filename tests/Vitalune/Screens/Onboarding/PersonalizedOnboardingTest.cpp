@@ -8,7 +8,7 @@
 #include "../../Reusable/ToolkitTestSupport.hpp"
 #include "../StressTest/StressTestWindowTest.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/OnboardingPersonalized+PersonalizationView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViews/Cell/OnboardingPersonalized+WelcomeCell+Achivement.hpp"

@@ -4,7 +4,7 @@
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentView.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
@@ -93,7 +93,7 @@ void NewConsentView::setup() {
                  {"consent_terms", ConsentURLType::terms}};
     for (const auto& link : links) {
         descriptionLabel->setLinkForSubstring(localized(link.key),
-                                              [weak, page = link.page](KXHyperLabel&, NSRange) {
+                                              [weak, page = link.page](KXHyperLabel&, const std::string&) {
                                                   if (const auto self = weak.lock())
                                                       self->openURLSubject.onNext(page);
                                               });

@@ -4,7 +4,7 @@
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingContinueButton.hpp"

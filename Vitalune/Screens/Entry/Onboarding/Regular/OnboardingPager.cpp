@@ -1,7 +1,7 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingPager.hpp"
 
 #include "Vitalune/Core/Async.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 
 #include "AppTrackingTransparency/ATTrackingManager.hpp"
@@ -53,10 +53,10 @@ std::optional<OnboardingBehavior> next(UICollectionView& collection, CGFloat wid
 
 void linkConsentLine(KXHyperLabel& label, const std::string& privacy, const std::string& terms,
                      const Rx::PublishSubject<ConsentURLType>& subject) {
-    label.setLinkForSubstring(privacy, [subject](KXHyperLabel&, NSRange) mutable {
+    label.setLinkForSubstring(privacy, [subject](KXHyperLabel&, const std::string&) mutable {
         subject.onNext(ConsentURLType::privacy);
     });
-    label.setLinkForSubstring(terms, [subject](KXHyperLabel&, NSRange) mutable {
+    label.setLinkForSubstring(terms, [subject](KXHyperLabel&, const std::string&) mutable {
         subject.onNext(ConsentURLType::terms);
     });
 }

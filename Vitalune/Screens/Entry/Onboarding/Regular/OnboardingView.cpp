@@ -6,7 +6,7 @@
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingPager.hpp"

@@ -46,7 +46,7 @@ protected:
         bool found = false;
         for (CGFloat y = 1; y < label->bounds().size.height && !found; y += 2)
             for (CGFloat x = 1; x < label->bounds().size.width && !found; x += 2)
-                if (label->linkAt({x, y})) at = {x, y}, found = true;
+                if (label->attributedTextRangeForPoint({x, y})) at = {x, y}, found = true;
         ASSERT_TRUE(found) << "no link drawn";
         UIInput::tap(window, label->convert(at, nullptr));
         run();

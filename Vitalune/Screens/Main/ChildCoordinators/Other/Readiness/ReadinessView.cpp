@@ -252,7 +252,7 @@ void ReadinessView::bindParts() {
             if (const auto self = weak.lock()) self->backgroundVideoLayer->player()->play();
         });
     disclaimerLabel->setLinkForSubstring(localized("readiness_link_here"),
-                                         [weak](KXHyperLabel&, NSRange) {
+                                         [weak](KXHyperLabel&, const std::string&) {
                                              if (const auto self = weak.lock())
                                                  self->openLinkSubject.onNext({});
                                          });

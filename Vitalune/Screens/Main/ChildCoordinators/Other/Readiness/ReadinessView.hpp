@@ -18,7 +18,7 @@
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Reusable/ImageLabelView.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ChildViews/Readiness+PropertyLevelView.hpp"

@@ -165,7 +165,7 @@ void AuthMethodView::setup() {
     const auto weak = std::weak_ptr<AuthMethodView>(
         std::static_pointer_cast<AuthMethodView>(shared_from_this()));
     const auto link = [weak](ConsentURLType type) {
-        return [weak, type](KXHyperLabel&, NSRange) {
+        return [weak, type](KXHyperLabel&, const std::string&) {
             if (const auto self = weak.lock()) self->openURLSubject.onNext(type);
         };
     };

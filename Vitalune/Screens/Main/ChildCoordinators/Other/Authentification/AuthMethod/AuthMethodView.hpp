@@ -13,7 +13,7 @@
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Reusable/ConsentURLType.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 
 #include <memory>
 #include <string>

@@ -71,7 +71,7 @@ void SetBirthdayView::setup() {
     const auto weak = std::weak_ptr<SetBirthdayView>(
         std::static_pointer_cast<SetBirthdayView>(shared_from_this()));
     const auto link = [weak](ConsentURLType type) {
-        return [weak, type](KXHyperLabel&, NSRange) {
+        return [weak, type](KXHyperLabel&, const std::string&) {
             if (const auto self = weak.lock()) self->openURLSubject.onNext(type);
         };
     };

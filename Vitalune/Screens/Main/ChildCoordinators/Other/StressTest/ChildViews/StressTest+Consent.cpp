@@ -2,7 +2,7 @@
 
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UIVisualEffectView+LightBlur.hpp"
 
@@ -100,7 +100,7 @@ void StressTestConsentView::setup() {
         std::static_pointer_cast<StressTestConsentView>(shared_from_this()));
     // The warning has no "Terms of Use" in it, so this link never appears; the call stays for
     // a text that names them.
-    infoLabel->setLinkForSubstring("Terms of Use", [weak](KXHyperLabel&, NSRange) {
+    infoLabel->setLinkForSubstring("Terms of Use", [weak](KXHyperLabel&, const std::string&) {
         if (const auto self = weak.lock()) self->openURLSubject.onNext(ConsentURLType::terms);
     });
     tap(acceptButton)

@@ -6,7 +6,7 @@
 // opens the terms page on its taps. Made with make<WelcomeView>(); main queue only.
 
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"

@@ -49,7 +49,7 @@ void DisclamerView::setup() {
 
 void DisclamerView::setupLinks() {
     const auto weak = std::weak_ptr(std::static_pointer_cast<DisclamerView>(shared_from_this()));
-    textLabel()->setLinkForSubstring(localized("heart_score_source"), [weak](KXHyperLabel&, NSRange) {
+    textLabel()->setLinkForSubstring(localized("heart_score_source"), [weak](KXHyperLabel&, const std::string&) {
         if (const auto self = weak.lock()) self->openLinkSubject.onNext({});
     });
 }

@@ -3,7 +3,7 @@
 // source, whose first occurrence is a link; a tap on it emits on `openLinkSubject`. Made with
 // make<DisclamerView>(); main queue only.
 
-#include "Vitalune/Reusable/KXHyperLabel.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge.hpp"
 
 namespace DashboardView::DetailView {
