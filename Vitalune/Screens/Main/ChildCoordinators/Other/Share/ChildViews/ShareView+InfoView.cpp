@@ -68,7 +68,8 @@ std::vector<Info::CardCollectionCellType> Info::cardOrder(bool hasHeartScores,
 
 int Info::currentPage(CGFloat x, CGFloat w, CGFloat W) {
     if (!(W > 0)) return 0;
-    const double page = std::round(std::min(w, std::max<CGFloat>(x, 0)) / W);
+    // An offset that is not a number counts as the left end.
+    const double page = std::round(std::min(w, x > 0 ? x : 0) / W);
     return std::isfinite(page) ? static_cast<int>(page) : 0;
 }
 
