@@ -2,7 +2,7 @@
 # The share app script over a fresh install: the sheet over the first result shows its title, the
 # three targets and the tag-us line with the app's handle; "... more" is tracked with the
 # measurement card's name, and the share sheet's "Save" leaves the card's picture, 326 x 311 pt at
-# the default phone's scale of 3.
+# the default phone's scale of 3; the close button brings back the result.
 program="$1"
 scripts="$2"
 test_name=share
@@ -10,7 +10,9 @@ test_name=share
 "$program" app --date 2025-01-01T00:00:00Z --sandbox sb --script "$scripts/share.steps" > app.txt 2> err.txt ||
     fail "app: $(cat err.txt)"
 test -s share.png && test -s share-sheet.png || fail "screenshots"
-grep -q '^top: ShareViewController' app.txt || fail "no share screen: $(grep '^top:' app.txt)"
+grep '^top: ' app.txt > tops.txt
+sed -n 1p tops.txt | grep -qx 'top: ShareViewController' || fail "no share screen: $(cat tops.txt)"
+sed -n 2p tops.txt | grep -qx 'top: HRVResultViewController' || fail "not closed: $(cat tops.txt)"
 for text in 'SHARE' 'Share to stories' 'Share as a post' '... more' \
     'Tag us @vitalune.app in your stories and we will share them with everyone.'; do
     grep -qF "\"$text\"" app.txt || fail "no \"$text\" on the sheet"

@@ -18,6 +18,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/Cells/ShareView+InfoView+Cells.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView+CardView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView+ShareButton.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareViewModel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,24 @@ TEST(ShareCardTablesTest, CardOrderPagesAndTheCentredIndexNeverDivideByAZeroWidt
     EXPECT_EQ(Info::currentPage(100, 1000, 0), 0);
     EXPECT_EQ(Info::centredIndex(100, 0), 0);
     EXPECT_EQ(Info::currentPage(std::numeric_limits<double>::quiet_NaN(), 1000, 390), 0);
+}
+
+TEST(ShareViewModelTest, KeepsTheLastTwoHeartScoresOldestFirstAndTheMeasurementHandedIn) {
+    const auto history = [](std::vector<std::int64_t> scores) {
+        std::vector<HMHealthMonitor::HeartScore> entries;
+        for (std::size_t i = 0; i < scores.size(); ++i)
+            entries.push_back({marchFifth().addingTimeInterval(86400.0 * i), scores[i]});
+        return entries;
+    };
+    EXPECT_TRUE(ShareViewModel::lastTwoScores({}).empty());
+    EXPECT_EQ(ShareViewModel::lastTwoScores(history({64})), (std::vector<std::int64_t>{64}));
+    EXPECT_EQ(ShareViewModel::lastTwoScores(history({50, 55, 60, 62, 71})),
+              (std::vector<std::int64_t>{62, 71}));
+    const ShareViewModel model(nullptr, true, shared(40));
+    ASSERT_TRUE(model.healthVariability);
+    EXPECT_EQ(model.healthVariability->id, "shared");
+    EXPECT_TRUE(model.isFromResultCard);
+    EXPECT_TRUE(model.heartScores.empty());
 }
 
 class ShareSheetTest : public ShareScreenTest {};

@@ -23,10 +23,15 @@ ShareView::Interpretation boundInterpretation(
     };
 }
 
-// The scores of the last two entries of the history, in history order.
-std::vector<std::int64_t> lastTwoScores(const std::shared_ptr<HealthMonitor::Service>& service) {
-    if (!service) return {};
-    const auto history = service->heartScores();
+std::vector<std::int64_t> historyScores(const std::shared_ptr<HealthMonitor::Service>& service) {
+    return service ? ShareViewModel::lastTwoScores(service->heartScores())
+                   : std::vector<std::int64_t>{};
+}
+
+} // namespace
+
+std::vector<std::int64_t>
+ShareViewModel::lastTwoScores(const std::vector<HMHealthMonitor::HeartScore>& history) {
     const auto first = history.size() > 2 ? history.end() - 2 : history.begin();
     std::vector<std::int64_t> scores;
     std::transform(first, history.end(), std::back_inserter(scores),
@@ -34,10 +39,8 @@ std::vector<std::int64_t> lastTwoScores(const std::shared_ptr<HealthMonitor::Ser
     return scores;
 }
 
-} // namespace
-
 ShareViewModel::ShareViewModel(std::shared_ptr<HealthMonitor::Service> service,
                                bool fromResultCard, std::optional<HealthVariability> measurement)
     : healthVariability(shownMeasurement(service, std::move(measurement))),
       interpretation(boundInterpretation(service)), isFromResultCard(fromResultCard),
-      healthMonitorService(std::move(service)), heartScores(lastTwoScores(healthMonitorService)) {}
+      healthMonitorService(std::move(service)), heartScores(historyScores(healthMonitorService)) {}

@@ -26,6 +26,10 @@ public:
     ShareViewModel(std::shared_ptr<HealthMonitor::Service> healthMonitorService,
                    bool isFromResultCard, std::optional<HealthVariability> healthVariability);
 
+    // The scores of the last two entries of a heart-score history, in history order.
+    [[nodiscard]] static std::vector<std::int64_t>
+    lastTwoScores(const std::vector<HMHealthMonitor::HeartScore>& history);
+
     Rx::PublishSubject<std::monostate> closeButtonTapped;
     Rx::PublishSubject<std::monostate> instagramButtonTapped;
     Rx::PublishSubject<std::monostate> facebookButtonTapped;
