@@ -17,6 +17,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
 #include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareViewModel.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"

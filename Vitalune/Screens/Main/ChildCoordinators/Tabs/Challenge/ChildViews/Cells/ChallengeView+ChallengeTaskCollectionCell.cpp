@@ -4,7 +4,7 @@
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
-#include "Vitalune/Extensions/UIKit/UITapGestureRecognizer+AttributedText.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/ChildViews/Dashboard+InsightsInfoView+Header.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/ChallengeTaskMedia.hpp"
