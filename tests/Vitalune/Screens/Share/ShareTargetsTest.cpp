@@ -13,7 +13,10 @@
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UIPageControl.hpp"
 #include "UIKit/UIPasteboard.hpp"
+#include "UIKit/UISwipeGestureRecognizer.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareViewModel.hpp"
 
@@ -183,6 +186,44 @@ TEST_F(ShareTargetsTest, TheHandleOpensTheAppWhenItCanAndThePageOtherwiseTheRest
     tapAt(handleAt - 2);
     tapAt(handleEnd + 1);
     EXPECT_EQ(openedURLs(), (std::vector<std::string>{"instagram://user?username=vitalune.app", page}));
+}
+
+TEST_F(ShareTargetsTest, ASwipeToTheStressCardMakesTheNextShareACirclesShare) {
+    const auto controller = open();
+    auto& sheet = *controller->rootView()->infoView;
+    UIInput::swipe(sheet.cardsCollectionView(), UISwipeGestureRecognizer::Direction::left);
+    advance(2);
+    EXPECT_EQ(sheet.cardsPageControl->currentPage(), 1);
+    controller->shareWithActivitySheet();
+    EXPECT_EQ(shareEvents(), (std::vector<std::string>{"Share_more_tapped circles"}));
+}
+
+TEST_F(ShareTargetsTest, TheFlowShowsOverItsCallerAndEndsOnceTheSheetHasSlidAway) {
+    const auto caller = std::make_shared<UIViewController>();
+    window->setRootViewController(caller);
+    show();
+    auto flow = make<ShareCoordinator>(caller, nullptr, ModalTransition::none(), false, shared(60));
+    const std::weak_ptr<ShareCoordinator> weakFlow = flow;
+    const std::weak_ptr<ShareViewController> screen = flow->viewController;
+    int events = 0;
+    flow->start().subscribe([&](const auto&) { ++events; }).disposed(bag);
+    advance(1);
+    ASSERT_EQ(caller->presentedViewController(), screen.lock());
+    EXPECT_EQ(screen.lock()->modalPresentationStyle(), UIModalPresentationStyle::overFullScreen);
+    EXPECT_EQ(flow->viewModel->healthVariability->id, "shared");
+    EXPECT_EQ(events, 1) << "the first appearance";
+    UIInput::tap(screen.lock()->rootView()->infoView->closeButton);
+    advance(0.2);
+    EXPECT_EQ(caller->presentedViewController(), screen.lock()) << "still sliding away";
+    advance(0.1);
+    run();
+    EXPECT_FALSE(caller->presentedViewController()) << "dismissed without animation";
+    EXPECT_EQ(events, 2) << "the dismissal ends the flow";
+    flow.reset();
+    bag = Rx::DisposeBag();
+    run();
+    EXPECT_TRUE(weakFlow.expired());
+    EXPECT_TRUE(screen.expired());
 }
 
 } // namespace share_targets_test
