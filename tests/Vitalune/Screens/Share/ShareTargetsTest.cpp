@@ -16,6 +16,8 @@
 #include "UIKit/UIPageControl.hpp"
 #include "UIKit/UIPasteboard.hpp"
 #include "UIKit/UISwipeGestureRecognizer.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/Cells/ShareView+InfoView+Cells.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView+CardView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareViewModel.hpp"
@@ -107,6 +109,28 @@ TEST_F(ShareTargetsTest, WithTheStickerAppOneItemOfThreeKeysLivesFiveMinutesThen
     const auto sticker = UIImage::make(*png, 3);
     ASSERT_TRUE(sticker);
     EXPECT_EQ(sticker->size(), (CGSize{326, 311})) << "the whole card at the screen's scale";
+    // Frame 0 of the band's banner fills the card (aspect fill of 240 x 240), darkened by a fifth
+    // under the logo bar; the health score is drawn in white.
+    const auto banner = UIImage::named("HRVResult/Banner/BelowNormal/img_belowNormal_0");
+    ASSERT_TRUE(banner);
+    const CGFloat fill = 326.0 / 240;
+    const auto bannerAt = [&](CGPoint p) { return *banner->pixelColor({p.x / fill, (p.y + 7.5) / fill}); };
+    for (const CGPoint p : {CGPoint{5, 100}, CGPoint{320, 200}, CGPoint{160, 245}})
+        EXPECT_TRUE(pixelIs(*sticker, p, bannerAt(p)));
+    const auto bar = bannerAt({20, 300});
+    EXPECT_TRUE(pixelIs(*sticker, {20, 300},
+                        UIColor(bar.red() * 0.8, bar.green() * 0.8, bar.blue() * 0.8, 1)));
+    const auto cell = std::dynamic_pointer_cast<ShareView::InfoView::ScoreCollectionViewCell>(
+        controller->rootView()->infoView->cardsCollectionView()->cellForItem({0, 0}));
+    ASSERT_TRUE(cell);
+    const auto& value = *cell->cardView->scoreView->valueLabel;
+    EXPECT_EQ(value.text(), "40%");
+    const auto box = value.convert(value.bounds(), cell.get());
+    int white = 0;
+    for (CGFloat y = box.minY(); y < box.maxY(); y += 1)
+        for (CGFloat x = box.minX(); x < box.maxX(); x += 1)
+            white += colorNear(*sticker->pixelColor({x, y}), UIColor::whiteColor(), 0.02);
+    EXPECT_GT(white, 200) << "the value's glyphs";
     EXPECT_EQ(UIPasteboard::general()->options().expirationDate, tapped.addingTimeInterval(300));
     EXPECT_EQ(openedURLs(),
               (std::vector<std::string>{
