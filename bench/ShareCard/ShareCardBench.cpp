@@ -41,33 +41,33 @@ HMHealthMonitor::Interpretation interpretation(HealthMonitor::InterpretationType
     return result;
 }
 
-void launch() {
+// Runs `body` on a launched process whose views are all gone before it ends.
+template <class Body> void inProcess(benchmark::State& state, const Body& body) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
     Foundation::TimeZone::setCurrent(Foundation::TimeZone::utc());
-}
-
-void perPicture(benchmark::State& state) {
+    body();
     state.counters["ms per picture"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Foundation::Process::terminate();
 }
 
 void centredCardToPNG(benchmark::State& state, int page) {
-    launch();
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-    window->makeKeyAndVisible();
-    const auto view = make<ShareView>(window->bounds());
-    view->configure(measurement(40), {}, interpretation, true, "vitalune.app", "https://example.com");
-    window->addSubview(view);
-    view->infoView->cardsCollectionView()->setContentOffset({page * (390.0 - 48), 0});
-    window->layoutAndDisplayIfNeeded();
-    for (auto _ : state) {
-        const auto png = view->infoView->currentCardImage().first->pngData();
-        benchmark::DoNotOptimize(png);
-    }
-    perPicture(state);
-    Foundation::Process::terminate();
+    inProcess(state, [&] {
+        const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window->makeKeyAndVisible();
+        const auto view = make<ShareView>(window->bounds());
+        view->configure(measurement(40), {}, interpretation, true, "vitalune.app",
+                        "https://example.com");
+        window->addSubview(view);
+        view->infoView->cardsCollectionView()->setContentOffset({page * (390.0 - 48), 0});
+        window->layoutAndDisplayIfNeeded();
+        for (auto _ : state) {
+            const auto png = view->infoView->currentCardImage().first->pngData();
+            benchmark::DoNotOptimize(png);
+        }
+    });
 }
 
 void BM_MeasurementCardToPNG(benchmark::State& state) {
@@ -81,21 +81,20 @@ void BM_StressCardToPNG(benchmark::State& state) {
 BENCHMARK(BM_StressCardToPNG)->Unit(benchmark::kMillisecond);
 
 void BM_MeasurementCardConfiguredDrawnAndEncoded(benchmark::State& state) {
-    launch();
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-    window->makeKeyAndVisible();
-    const auto card = make<ShareView::InfoView::CardView>(CGRect{0, 0, 326, 311});
-    window->addSubview(card);
-    const double bands[] = {10, 40, 60, 90};
-    int next = 0;
-    for (auto _ : state) {
-        card->configure(measurement(bands[next++ % 4]));
-        window->layoutIfNeeded();
-        const auto png = asImage(*card)->pngData();
-        benchmark::DoNotOptimize(png);
-    }
-    perPicture(state);
-    Foundation::Process::terminate();
+    inProcess(state, [&] {
+        const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window->makeKeyAndVisible();
+        const auto card = make<ShareView::InfoView::CardView>(CGRect{0, 0, 326, 311});
+        window->addSubview(card);
+        const double bands[] = {10, 40, 60, 90};
+        int next = 0;
+        for (auto _ : state) {
+            card->configure(measurement(bands[next++ % 4]));
+            window->layoutIfNeeded();
+            const auto png = asImage(*card)->pngData();
+            benchmark::DoNotOptimize(png);
+        }
+    });
 }
 BENCHMARK(BM_MeasurementCardConfiguredDrawnAndEncoded)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,5 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView.hpp"
 
-#include "Foundation/Characters.hpp"
 #include "Foundation/URL.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
