@@ -24,9 +24,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView+ShareButton.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/ChildViews/Dashboard+InsightsInfoView+Header.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 using HRVResult::font;
 using HRVResult::hexColor;
 using HRVResult::namedColor;
@@ -47,36 +44,6 @@ std::string replacingAll(std::string text, const std::string& of, const std::str
 }
 
 } // namespace
-
-std::string Info::cardName(CardCollectionCellType type) {
-    switch (type) {
-    case CardCollectionCellType::heartScore: return "heart_age";
-    case CardCollectionCellType::healthScore: return "summary";
-    case CardCollectionCellType::stress: return "circles";
-    }
-    return "heart_age";
-}
-
-std::vector<Info::CardCollectionCellType> Info::cardOrder(bool hasHeartScores,
-                                                          bool isFromResultCard) {
-    using Type = CardCollectionCellType;
-    if (!hasHeartScores) return {Type::healthScore, Type::stress};
-    if (isFromResultCard) return {Type::healthScore, Type::stress, Type::heartScore};
-    return {Type::heartScore, Type::healthScore, Type::stress};
-}
-
-int Info::currentPage(CGFloat x, CGFloat w, CGFloat W) {
-    if (!(W > 0)) return 0;
-    // An offset that is not a number counts as the left end.
-    const double page = std::round(std::min(w, x > 0 ? x : 0) / W);
-    return std::isfinite(page) ? static_cast<int>(page) : 0;
-}
-
-int Info::centredIndex(CGFloat x, CGFloat W) {
-    if (!(W > 0)) return 0;
-    const double index = std::trunc((x + W * 0.5) / W);
-    return std::isfinite(index) ? static_cast<int>(index) : 0;
-}
 
 Info::InfoView(std::optional<HealthVariability> measurement, std::vector<std::int64_t> scores,
                Interpretation interpret, bool isFromResultCard, std::string instagramAccount,
