@@ -98,14 +98,7 @@ void Info::setupViews() {
     titleLabel->setTextAlignment(NSTextAlignment::center);
     titleLabel->setAdjustsFontSizeToFitWidth(true);
     titleLabel->setMinimumScaleFactor(0.5);
-    scrollView->setLayoutMargins({});
-    scrollView->setContentInset({});
-    scrollView->setShowsVerticalScrollIndicator(false);
-    scrollView->setShowsHorizontalScrollIndicator(false);
-    scrollView->setAlwaysBounceHorizontal(false);
-    scrollView->setAlwaysBounceVertical(true);
-    scrollView->setContentInsetAdjustmentBehavior(
-        UIScrollViewContentInsetAdjustmentBehavior::never);
+    scrollView->setUpAsVerticalBody();
     cardsPageControl->setUserInteractionEnabled(false);
     cardsPageControl->setPageIndicatorTintColor(hexColor("#CDD1D7"));
     cardsPageControl->setCurrentPageIndicatorTintColor(namedColor("primary_gray"));
