@@ -43,6 +43,27 @@ void checkForm(const std::filesystem::path& path, const std::string& key, const 
     }
 }
 
+// Every character of a non-empty `value` is one `allowed` accepts, and there are `length` of them
+// at most (exactly, when `exact`).
+void checkCharacters(const std::filesystem::path& path, const std::string& key,
+                     const std::string& value, std::size_t length, bool exact,
+                     int (*allowed)(int), const std::string& form) {
+    if (value.empty()) return;
+    const bool sized = exact ? value.size() == length : value.size() <= length;
+    const bool valid = std::all_of(value.begin(), value.end(), [allowed](unsigned char c) {
+        return allowed(c) != 0;
+    });
+    if (!sized || !valid) throw AppSettingsError(path, key, "not " + form);
+}
+
+int isDecimalDigit(int c) {
+    return std::isdigit(c);
+}
+
+int isAccountCharacter(int c) {
+    return std::isalnum(c) != 0 || c == '.' || c == '_';
+}
+
 } // namespace
 
 AppSettingsError::AppSettingsError(std::filesystem::path path, std::string key,
@@ -62,6 +83,8 @@ AppSettings AppSettings::load(const std::filesystem::path& settingsResource,
         readText(*object, settingsResource, "appStoreID", settings.appStoreID);
         readText(*object, settingsResource, "facebookPage", settings.facebookPage);
         readText(*object, settingsResource, "instagramPage", settings.instagramPage);
+        readText(*object, settingsResource, "instagramAppID", settings.instagramAppID);
+        readText(*object, settingsResource, "instagramAccount", settings.instagramAccount);
         readText(*object, settingsResource, "twitterPage", settings.twitterPage);
         readText(*object, settingsResource, "websiteHost", settings.websiteHost);
         readText(*object, settingsResource, "journalHost", settings.journalHost);
@@ -73,6 +96,10 @@ AppSettings AppSettings::load(const std::filesystem::path& settingsResource,
         readText(*object, settingsResource, "studyCardiovascularCondition",
                  settings.studyCardiovascularCondition);
         checkForm(settingsResource, "adsNetworkAppID", settings.adsNetworkAppID, 24);
+        checkCharacters(settingsResource, "instagramAppID", settings.instagramAppID, 15, true,
+                        isDecimalDigit, "15 decimal digits");
+        checkCharacters(settingsResource, "instagramAccount", settings.instagramAccount, 30, false,
+                        isAccountCharacter, "an account name (letters, digits, '.' and '_')");
     }
     if (secretsFile) {
         if (const auto object = readObject(*secretsFile)) {
@@ -105,6 +132,8 @@ std::ostream& operator<<(std::ostream& out, const AppSettings& settings) {
                << ", appStoreID: " << shown(settings.appStoreID)
                << ", facebookPage: " << shown(settings.facebookPage)
                << ", instagramPage: " << shown(settings.instagramPage)
+               << ", instagramAppID: " << shown(settings.instagramAppID)
+               << ", instagramAccount: " << shown(settings.instagramAccount)
                << ", twitterPage: " << shown(settings.twitterPage)
                << ", websiteHost: " << shown(settings.websiteHost)
                << ", journalHost: " << shown(settings.journalHost)

@@ -10,6 +10,7 @@
 //   {"adsNetworkAppID": "<24 hex digits>", "adUnitID": "...", "attributionLinkHost": "host",
 //    "appStorePage": "https://...", "appStoreID": "<digits>",
 //    "facebookPage": "https://...", "instagramPage": "https://...", "twitterPage": "https://...",
+//    "instagramAppID": "<15 decimal digits>", "instagramAccount": "<letters, digits, . and _>",
 //    "websiteHost": "https://...", "journalHost": "https://...",
 //    "studyMaintainHealth": "https://...", "studyManageHeartDisease": "https://...",
 //    "studyLowerBP": "https://...", "studyCardiovascularCondition": "https://..."}
@@ -44,6 +45,11 @@ struct AppSettings {
     std::string facebookPage;
     std::string instagramPage;
     std::string twitterPage;
+    // The app's id at the social network, named to Instagram Stories as the sharing app, and its
+    // Instagram account (at most 30 letters, digits, '.' and '_'), shown and opened by the share
+    // screen's tag-us line.
+    std::string instagramAppID;
+    std::string instagramAccount;
     // The maker's web site and the journal of the heart-score guideline ("https://host"), the
     // start of the readiness article's and the guideline's addresses.
     std::string websiteHost;

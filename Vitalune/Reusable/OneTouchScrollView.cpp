@@ -14,6 +14,16 @@ OneTouchScrollView::OneTouchScrollView(const CGRect& frame) : UIScrollView(frame
     applyOneTouchSettings(*this);
 }
 
+void OneTouchScrollView::setUpAsVerticalBody() {
+    setLayoutMargins({});
+    setContentInset({});
+    setShowsVerticalScrollIndicator(false);
+    setShowsHorizontalScrollIndicator(false);
+    setAlwaysBounceHorizontal(false);
+    setAlwaysBounceVertical(true);
+    setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+}
+
 OneTouchCollectionView::OneTouchCollectionView(const CGRect& frame,
                                                std::shared_ptr<UICollectionViewLayout> layout)
     : UICollectionView(frame, std::move(layout)) {

@@ -11,4 +11,8 @@ public:
     explicit OneTouchScrollView(const CGRect& frame);
 
     [[nodiscard]] std::string className() const override { return "OneTouchScrollView"; }
+
+    // The set-up of a screen's vertical body: no margins or content inset, no indicators, never
+    // bouncing sideways, always bouncing up and down, insets never adjusted to the safe area.
+    void setUpAsVerticalBody();
 };

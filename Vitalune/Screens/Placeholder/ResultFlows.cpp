@@ -43,10 +43,3 @@ void ClosingPlaceholderViewController::bind() {
         .disposed(disposeBag);
 }
 
-ShareCoordinator::ShareCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                                   const std::shared_ptr<Dependencies>& dependencies,
-                                   ModalTransition transition, bool fromResultCard,
-                                   std::optional<HealthVariability> measurement)
-    : PlaceholderModalFlowCoordinator(parentViewController, dependencies, transition, "Share",
-                                      std::nullopt),
-      isFromResultCard(fromResultCard), healthVariability(std::move(measurement)) {}

@@ -1,8 +1,7 @@
 #pragma once
 // The screens and flows the result screen opens, by their own names, each for now the placeholder
-// screen with its name and "Continue", which closes it: the share flow, the story explorer and the
-// media player. Their owners replace them; the
-// names, the construction signatures, the subjects and the delegate calls stay. Main queue only.
+// screen with its name and "Continue", which closes it. Their owners replace them; the names, the
+// construction signatures, the subjects and the delegate calls stay. Main queue only.
 
 #include "Vitalune/Models/Insights/InstaStory.hpp"
 #include "Vitalune/Models/Storage/HealthVariability+Profile.hpp"
@@ -37,15 +36,4 @@ public:
     // Runs once the screen has been dismissed or popped by "Continue".
     std::function<void()> onClose;
 };
-
-// The share flow of a measurement, presented over the result screen.
-class ShareCoordinator : public PlaceholderModalFlowCoordinator {
-public:
-    ShareCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                     const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition,
-                     bool isFromResultCard, std::optional<HealthVariability> healthVariability);
-    const bool isFromResultCard;
-    const std::optional<HealthVariability> healthVariability;
-};
-
 

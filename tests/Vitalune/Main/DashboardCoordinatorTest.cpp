@@ -16,7 +16,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
 #include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
-#include "Vitalune/Screens/Placeholder/ResultFlows.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareViewModel.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -198,9 +199,9 @@ TEST(DashboardCoordinatorTest, RoutesPassWhatWasTappedToTheFlowTheyOpen) {
     const auto share = std::dynamic_pointer_cast<ShareCoordinator>(
         openOne(*coordinator, [&] { vm.openShareSubject.onNext({measurement, true}); }));
     ASSERT_TRUE(share);
-    EXPECT_TRUE(share->isFromResultCard);
-    ASSERT_TRUE(share->healthVariability);
-    EXPECT_EQ(share->healthVariability->id, "tapped");
+    EXPECT_TRUE(share->viewModel->isFromResultCard);
+    ASSERT_TRUE(share->viewModel->healthVariability);
+    EXPECT_EQ(share->viewModel->healthVariability->id, "tapped");
     closeAll(*coordinator);
     const auto tapTime = Foundation::Date::now();
     const auto entry = std::dynamic_pointer_cast<AddBloodPressureCoordinator>(openOne(

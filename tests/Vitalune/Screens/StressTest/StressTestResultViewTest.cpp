@@ -10,6 +10,7 @@
 #include "StressTestWindowTest.hpp"
 
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
+#include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph+Gauge+AnimatedCircularProgress.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph+Gauge+Marks.hpp"
@@ -27,6 +28,7 @@
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "UIKit/UIView+Rendering.hpp"
+#include "UIKit/UIVisualEffectView.hpp"
 
 #include <algorithm>
 #include <array>

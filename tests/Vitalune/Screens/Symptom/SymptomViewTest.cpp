@@ -15,6 +15,7 @@
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UILabel.hpp"
+#include "UIKit/UIStackView.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
 #include "../ScreenResourcesTestSupport.hpp"

@@ -49,14 +49,7 @@ void HeartHealthReportView::setup() {
     configure();
     gradientView->setColors({UIColor::whiteColor(), UIColor::make("#F3FAFD")});
     stackView->setAxis(UILayoutConstraintAxis::vertical);
-    scrollView->setLayoutMargins({});
-    scrollView->setContentInset({});
-    scrollView->setShowsVerticalScrollIndicator(false);
-    scrollView->setShowsHorizontalScrollIndicator(false);
-    scrollView->setAlwaysBounceHorizontal(false);
-    scrollView->setAlwaysBounceVertical(true);
-    scrollView->setContentInsetAdjustmentBehavior(
-        UIScrollViewContentInsetAdjustmentBehavior::never);
+    scrollView->setUpAsVerticalBody();
     closeButton->setBackgroundImage(UIImage::named("Community/Post/ico_close"));
     closeButton->setAccessibilityIdentifier("report.close");
     datePickerView->setBackgroundColor(UIColor::whiteColor());

@@ -2,12 +2,66 @@
 
 #include "Rx/Rx.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/NSLayoutManager.hpp"
+#include "UIKit/NSParagraphStyle.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UITapGestureRecognizer.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsContentEvents.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
 #include <algorithm>
+
+namespace {
+
+// The label's attributed text as the label shows it: its font, text colour and alignment where
+// the text names none.
+std::shared_ptr<NSAttributedString> shownText(const UILabel& label) {
+    const auto text = label.attributedText()->mutableCopy();
+    const auto whole = NSRange{0, text->length()};
+    text->enumerateAttributes(whole, [&](const NSAttributedString::Attributes& attributes,
+                                         NSRange range) {
+        using Key = NSAttributedString::Key;
+        if (!attributes.contains(Key::font)) text->addAttribute(Key::font, label.font(), range);
+        if (!attributes.contains(Key::foregroundColor))
+            text->addAttribute(Key::foregroundColor, label.textColor(), range);
+        if (!attributes.contains(Key::paragraphStyle)) {
+            const auto style = NSMutableParagraphStyle::make();
+            style->setAlignment(label.textAlignment());
+            text->addAttribute(Key::paragraphStyle,
+                               std::shared_ptr<NSParagraphStyle>(style), range);
+        }
+    });
+    return text;
+}
+
+} // namespace
+
+bool didTapAttributedText(const UITapGestureRecognizer& gesture, const UILabel& in,
+                          NSRange range) {
+    if (!in.attributedText() || in.attributedText()->length() == 0 || range.length == 0)
+        return false;
+    const auto layoutManager = std::make_shared<NSLayoutManager>();
+    const auto textContainer = std::make_shared<NSTextContainer>(CGSize{});
+    NSTextStorage textStorage(shownText(in));
+    layoutManager->addTextContainer(textContainer);
+    textStorage.addLayoutManager(layoutManager);
+
+    const CGSize labelSize = in.bounds().size;
+    textContainer->lineFragmentPadding = 0;
+    textContainer->lineBreakMode = in.lineBreakMode();
+    textContainer->maximumNumberOfLines = in.numberOfLines();
+    textContainer->size = labelSize;
+
+    const CGPoint location = gesture.location(&in);
+    const CGRect textBox = layoutManager->usedRect(*textContainer);
+    const CGPoint textOffset{(labelSize.width - textBox.width()) * 0.5 - textBox.minX(),
+                             (labelSize.height - textBox.height()) * 0.5 - textBox.minY()};
+    const CGPoint inContainer{location.x - textOffset.x, location.y - textOffset.y};
+    const auto index = layoutManager->characterIndex(inContainer, *textContainer);
+    return range.location <= index && index < range.location + range.length;
+}
 
 namespace DashboardView::InsightsInfoViewParts {
 
