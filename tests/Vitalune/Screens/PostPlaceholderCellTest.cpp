@@ -1,7 +1,7 @@
 // The post explorer's loading cell: eleven shimmers, each made once, in order, with its looks.
 
 #include "QuartzCore/CALayer.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Community/CommunityView+PostExplorerView+PlaceholderView+Cell.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/ChildViews/Placeholder/CommunityView+PostExplorerView+PlaceholderView+Cell.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
 
 #include "Support/TestPaths.hpp"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using CommunityView::PostExplorerView::PlaceholderView::Cell;
+using Cell = CommunityView::PostExplorerView::PlaceholderView::Cell;
 
 class PostPlaceholderCellTest : public ToolkitViewTest {};
 

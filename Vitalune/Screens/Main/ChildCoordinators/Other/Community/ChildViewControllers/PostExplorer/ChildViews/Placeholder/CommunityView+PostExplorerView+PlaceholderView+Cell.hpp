@@ -1,8 +1,9 @@
 #pragma once
-// The loading-placeholder cell of the community post explorer: a shimmering background with ten
-// shimmering blocks where a post's avatar, names, text, picture and actions will be. Each shimmer
-// is made on first use. The shimmers go into the cell, and get their constraints, when the cell
-// first moves into a superview (a view takes subviews only once it is built). Main queue only.
+// One page of the post explorer's loading skeleton: the picture block across the top, the title
+// bar under it, a short block and eight comment-sized blocks below, eleven shimmers in all,
+// each made on first use. The blocks of one page reach 921 points from its top. Main queue only.
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/ChildViews/Placeholder/CommunityView+PostExplorerView+PlaceholderView.hpp"
 
 #include "UIKit/UICollectionReusableView.hpp"
 #include "Vitalune/Reusable/PlaceholderShimmerView.hpp"
@@ -10,29 +11,26 @@
 #include <array>
 #include <memory>
 
-namespace CommunityView::PostExplorerView::PlaceholderView {
+namespace CommunityView::PostExplorerView {
 
-class Cell : public UICollectionViewCell {
+class PlaceholderView::Cell : public UICollectionViewCell {
 public:
     static constexpr std::size_t subItemCount = 10;
 
     Cell();
     explicit Cell(const CGRect& frame);
 
-    void willMoveToSuperview(UIView* newSuperview) override;
-
     [[nodiscard]] std::string className() const override { return "Cell"; }
 
     [[nodiscard]] const std::shared_ptr<PlaceholderShimmerView>& backgroundImageView();
-    // Sub-item 1 to 10.
+    // Sub-item 1 to 10; throws std::out_of_range for another number.
     [[nodiscard]] const std::shared_ptr<PlaceholderShimmerView>& subItemImageView(std::size_t number);
 
 private:
     void addShimmers();
 
-    bool built_ = false;
     std::shared_ptr<PlaceholderShimmerView> backgroundImageView_;
     std::array<std::shared_ptr<PlaceholderShimmerView>, subItemCount> subItems_;
 };
 
-} // namespace CommunityView::PostExplorerView::PlaceholderView
+} // namespace CommunityView::PostExplorerView
