@@ -6,6 +6,7 @@
 #include "Backend/detail/FirestoreStore.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/RandomSource.hpp"
 #include "Foundation/UUID.hpp"
 
 #include <nlohmann/json.hpp>
@@ -281,8 +282,9 @@ DocumentReference CollectionReference::document(const std::string& documentID) c
 }
 
 DocumentReference CollectionReference::document() const {
-    // Twenty characters of a random UUID's hexadecimal digits, as generated ids look.
-    auto text = Foundation::UUID().uuidString();
+    // Twenty characters of a random UUID's hexadecimal digits, as generated ids look; drawn from
+    // the process's random source, so a seeded test gets the same ids every run.
+    auto text = Foundation::RandomSource::shared()->nextUUID().uuidString();
     std::erase(text, '-');
     return DocumentReference(store_, collectionPath_ + "/" + text.substr(0, 20));
 }
@@ -479,6 +481,16 @@ void Firestore::enableNetwork(WriteCompletion completion) {
 bool Firestore::isNetworkEnabled() const {
     std::lock_guard lock(store_->mutex);
     return store_->networkEnabled;
+}
+
+std::vector<FirestoreLoggedWrite> Firestore::writeLog() const {
+    std::lock_guard lock(store_->mutex);
+    return store_->writeLog;
+}
+
+void Firestore::clearWriteLog() {
+    std::lock_guard lock(store_->mutex);
+    store_->writeLog.clear();
 }
 
 void Firestore::setRules(std::shared_ptr<const FirestoreRules> rules) {

@@ -72,6 +72,19 @@ struct SnapshotMetadata {
 };
 
 // A snapshot listener's registration; remove() ends the listening (idempotent, any thread).
+// One write of the client (alone, in a batch or in a transaction) as the database applied or
+// refused it, in the order the database took them; seeding writes nothing here.
+struct FirestoreLoggedWrite {
+    // The signed-in user when the write was made; empty: nobody.
+    std::string userID;
+    FirestoreWriteRequest::Kind kind = FirestoreWriteRequest::Kind::set;
+    std::string path;
+    // The fields as sent, increments included (empty for a delete).
+    FieldMap fields;
+    // False when the write was refused or failed, or its batch or transaction was.
+    bool applied = false;
+};
+
 class ListenerRegistration {
 public:
     ListenerRegistration() = default;
@@ -317,6 +330,10 @@ public:
     // The document stored at `documentPath` now, read at once for inspection; nothing when there
     // is none. Throws FirestoreError.
     [[nodiscard]] std::optional<FieldMap> storedDocument(const std::string& documentPath) const;
+
+    // Every write of the client so far, oldest first, and its clearing.
+    [[nodiscard]] std::vector<FirestoreLoggedWrite> writeLog() const;
+    void clearWriteLog();
 
     // While set, every write fails with FirestoreError (unavailable) and changes nothing.
     void setFailsWrites(bool fails);

@@ -63,6 +63,11 @@ const FieldMap& FieldValue::asMap() const {
     return *std::get<std::shared_ptr<const FieldMap>>(storage_);
 }
 
+const FieldIncrement& FieldValue::asIncrement() const {
+    assert(kind() == Kind::increment && "not an increment");
+    return std::get<FieldIncrement>(storage_);
+}
+
 namespace {
 
 // 2^63, the first double beyond the signed 64-bit range.
@@ -112,8 +117,10 @@ int orderRank(FieldValue::Kind kind) {
         return 7;
     case Kind::map:
         return 8;
+    case Kind::increment:
+        return 9;
     }
-    return 9;
+    return 10;
 }
 
 std::strong_ordering compareNumbers(const FieldValue& a, const FieldValue& b) {
@@ -177,8 +184,46 @@ std::strong_ordering compareForOrder(const FieldValue& a, const FieldValue& b) {
             if (const auto order = x.first.compare(y.first) <=> 0; order != 0) return order;
             return compareForOrder(x.second, y.second);
         });
+    case Kind::increment:
+        return std::strong_ordering::equal;
     }
     return std::strong_ordering::equal;
+}
+
+// --- Increments ------------------------------------------------------------------------------
+
+FieldValue applyIncrements(const std::optional<FieldValue>& current, const FieldValue& written) {
+    using Kind = FieldValue::Kind;
+    if (written.kind() == Kind::map) {
+        const FieldMap* base =
+            current && current->kind() == Kind::map ? &current->asMap() : nullptr;
+        FieldMap resolved;
+        for (const auto& [key, value] : written.asMap()) {
+            std::optional<FieldValue> was;
+            if (base)
+                if (const auto found = base->find(key); found != base->end()) was = found->second;
+            resolved.emplace(key, applyIncrements(was, value));
+        }
+        return resolved;
+    }
+    if (written.kind() == Kind::array) {
+        FieldArray resolved;
+        for (const auto& element : written.asArray())
+            resolved.push_back(applyIncrements(std::nullopt, element));
+        return resolved;
+    }
+    if (written.kind() != Kind::increment) return written;
+    const auto& operand = written.asIncrement().operand;
+    const auto* integerOperand = std::get_if<std::int64_t>(&operand);
+    if (!current || !current->isNumber())
+        return integerOperand ? FieldValue(*integerOperand) : FieldValue(std::get<double>(operand));
+    std::int64_t sum = 0;
+    if (integerOperand && current->kind() == Kind::integer &&
+        !__builtin_add_overflow(current->asInteger(), *integerOperand, &sum))
+        return sum;
+    const double addend = integerOperand ? static_cast<double>(*integerOperand)
+                                         : std::get<double>(operand);
+    return current->asDouble() + addend;
 }
 
 // --- JSON ------------------------------------------------------------------------------------
@@ -260,6 +305,8 @@ Json valueToJSON(const FieldValue& value, const std::string& field) {
             object[key] = valueToJSON(element, field + "." + key);
         return object;
     }
+    case Kind::increment:
+        noJSONForm(field, "an increment");
     }
     return nullptr;
 }
@@ -317,6 +364,10 @@ std::ostream& operator<<(std::ostream& out, const FieldValue& value) {
             out << std::exchange(separator, ", ") << '"' << key << "\": " << element;
         return out << '}';
     }
+    case Kind::increment:
+        return std::visit([&](auto operand) -> std::ostream& {
+            return out << "increment(" << operand << ")";
+        }, value.asIncrement().operand);
     }
     return out;
 }
@@ -369,6 +420,9 @@ Json storedValue(const FieldValue& value) {
             object[key] = storedValue(element);
         return {{"m", object}};
     }
+    case Kind::increment:
+        assert(false && "an increment is resolved before its document is stored");
+        break;
     }
     return nullptr;
 }

@@ -21,6 +21,16 @@
 
 namespace Backend {
 
+// The atomic increment a write may put in place of a value: the field becomes the number it holds
+// plus `operand` (integer + integer stays an integer unless it overflows, anything with a double
+// is a double); a missing field, or one holding no number, becomes the operand. It exists only in
+// writes: the database resolves it before it stores the document.
+struct FieldIncrement {
+    std::variant<std::int64_t, double> operand;
+
+    bool operator==(const FieldIncrement&) const = default;
+};
+
 // A moment: whole seconds since 1970-01-01 00:00 UTC and the nanoseconds after them
 // (0…999,999,999).
 struct Timestamp {
@@ -47,7 +57,9 @@ class FieldValue {
 public:
     // Cases in the order values of different kinds sort in (integers and doubles are one kind
     // there: numbers).
-    enum class Kind { null, boolean, integer, real, timestamp, text, bytes, reference, array, map };
+    // `increment` appears only in writes.
+    enum class Kind { null, boolean, integer, real, timestamp, text, bytes, reference, array, map,
+                      increment };
 
     FieldValue() = default; // null
     FieldValue(std::nullptr_t) {}
@@ -62,6 +74,13 @@ public:
     FieldValue(DocumentPathValue value) : storage_(std::move(value)) {}
     FieldValue(FieldArray value) : storage_(std::move(value)) {}
     FieldValue(FieldMap value);
+    FieldValue(FieldIncrement value) : storage_(value) {}
+
+    // The atomic increment by `operand` (FieldIncrement).
+    [[nodiscard]] static FieldValue increment(double operand) { return FieldIncrement{operand}; }
+    [[nodiscard]] static FieldValue increment(std::int64_t operand) {
+        return FieldIncrement{operand};
+    }
 
     [[nodiscard]] Kind kind() const { return static_cast<Kind>(storage_.index()); }
     [[nodiscard]] bool isNull() const { return kind() == Kind::null; }
@@ -77,6 +96,7 @@ public:
     [[nodiscard]] const DocumentPathValue& asReference() const;
     [[nodiscard]] const FieldArray& asArray() const;
     [[nodiscard]] const FieldMap& asMap() const;
+    [[nodiscard]] const FieldIncrement& asIncrement() const;
 
     // The whole number an integer, or a double without a fraction inside the 64-bit range,
     // holds (6.0 gives 6); nothing for a fractional or non-finite double or another kind.
@@ -88,7 +108,7 @@ public:
 
 private:
     std::variant<std::monostate, bool, std::int64_t, double, Timestamp, std::string, Bytes,
-                 DocumentPathValue, FieldArray, std::shared_ptr<const FieldMap>>
+                 DocumentPathValue, FieldArray, std::shared_ptr<const FieldMap>, FieldIncrement>
         storage_;
 };
 
@@ -96,6 +116,12 @@ private:
 // before every other number), texts by their UTF-8 bytes, false before true, arrays and maps
 // element by element. A total order in which NaN equals NaN.
 [[nodiscard]] std::strong_ordering compareForOrder(const FieldValue& a, const FieldValue& b);
+
+// `current` with the increments of `written` applied: an increment adds to the number `current`
+// holds (none: no field), maps inside `written` resolve against the same key of `current`, and
+// every other value stands as written. The result holds no increment.
+[[nodiscard]] FieldValue applyIncrements(const std::optional<FieldValue>& current,
+                                         const FieldValue& written);
 
 // The field map of a JSON object: integers stay integers (an unsigned one beyond the signed
 // range becomes a double), other numbers are doubles, JSON binary values are bytes. Throws

@@ -1,7 +1,9 @@
 #pragma once
-// The source of the app's random choices (shuffles, a random element). The process keeps one
+// The source of the app's random choices (shuffles, a random element, identifiers). The process keeps one
 // shared source, seeded by the system; a test replaces it with a seeded one so that every run
 // draws the same. Thread-safe (one mutex around the engine).
+
+#include "Foundation/UUID.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +31,9 @@ public:
 
     // Uniform in [0, upperBound); `upperBound` must not be 0.
     [[nodiscard]] std::size_t nextIndex(std::size_t upperBound);
+
+    // A random (version 4) identifier drawn from this source.
+    [[nodiscard]] UUID nextUUID();
 
     // A uniform permutation: every order is possible.
     template <class T> void shuffle(std::vector<T>& values) {

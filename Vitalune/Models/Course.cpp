@@ -51,15 +51,6 @@ LocalizedString asLocalizedString(const nlohmann::json& json, const std::string&
     return LocalizedString::decode(json, path);
 }
 
-std::map<std::string, std::int64_t> asCountMap(const nlohmann::json& json,
-                                               const std::string& path) {
-    requireObject(json, path);
-    std::map<std::string, std::int64_t> counts;
-    for (const auto& [name, value] : json.items())
-        counts[name] = asInt64(value, memberPath(path, name));
-    return counts;
-}
-
 std::vector<Course::Lesson> asLessons(const nlohmann::json& json, const std::string& path) {
     return RemoteConfigJSON::asList(json, path, &Course::Lesson::decode);
 }

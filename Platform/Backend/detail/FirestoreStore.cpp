@@ -60,7 +60,8 @@ const char* kindName(FirestoreWriteRequest::Kind kind) {
     return "write";
 }
 
-// `into` with `from` merged in: maps merge recursively, every other value replaces.
+// `into` with `from` merged in: maps merge recursively (keys are literal), increments add to
+// what they find, every other value replaces.
 void mergeFields(FieldMap& into, const FieldMap& from) {
     for (const auto& [key, value] : from) {
         const auto found = into.find(key);
@@ -71,8 +72,22 @@ void mergeFields(FieldMap& into, const FieldMap& from) {
             found->second = FieldValue(std::move(merged));
             continue;
         }
-        into.insert_or_assign(key, value);
+        std::optional<FieldValue> current;
+        if (found != into.end()) current = found->second;
+        into.insert_or_assign(key, applyIncrements(current, value));
     }
+}
+
+// `fields` with every increment resolved against `base` (none: against nothing).
+FieldMap resolved(const FieldMap& fields, const FieldMap* base) {
+    FieldMap result;
+    for (const auto& [key, value] : fields) {
+        std::optional<FieldValue> current;
+        if (base)
+            if (const auto found = base->find(key); found != base->end()) current = found->second;
+        result.emplace(key, applyIncrements(current, value));
+    }
+    return result;
 }
 
 // The text that tells two listener results apart.
@@ -220,8 +235,15 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
     // Asked outside the lock: the provider may take locks of its own.
     const auto userID = user ? user().value_or("") : std::string();
     std::vector<std::string> changed;
+    // The app's writes go to the write log as applied or not, whatever ends the call.
+    const auto logWrites = [&](bool applied) {
+        if (!checkRules) return;
+        for (const auto& write : writes)
+            writeLog.push_back({userID, write.kind, write.path, write.fields, applied});
+    };
     {
         std::lock_guard lock(mutex);
+        try {
         if (failsWrites)
             throw FirestoreError(FirestoreError::Code::unavailable, "The database is unavailable");
         const auto checkedRules = checkRules ? rules : nullptr;
@@ -270,7 +292,7 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
                     std::optional<FieldMap> after;
                     switch (write.kind) {
                     case Kind::set:
-                        after = write.fields;
+                        after = resolved(write.fields, nullptr);
                         break;
                     case Kind::merge:
                         after = before.value_or(FieldMap{});
@@ -281,8 +303,8 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
                             throw FirestoreError(FirestoreError::Code::notFound,
                                                  "No document to update: \"" + write.path + "\"");
                         after = before;
-                        for (const auto& [key, value] : write.fields)
-                            after->insert_or_assign(key, value);
+                        for (auto& [key, value] : resolved(write.fields, &*before))
+                            after->insert_or_assign(key, std::move(value));
                         break;
                     case Kind::remove:
                         break;
@@ -318,6 +340,11 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
         } catch (const ObjectStore::Error& error) {
             storeFailed(file, error);
         }
+        } catch (...) {
+            logWrites(false);
+            throw;
+        }
+        logWrites(true);
     }
     notifyChanged(changed);
 }

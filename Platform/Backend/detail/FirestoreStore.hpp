@@ -61,6 +61,7 @@ struct FirestoreStore : std::enable_shared_from_this<FirestoreStore> {
     std::shared_ptr<const FirestoreRules> rules;
     std::function<std::optional<std::string>()> userProvider;
     std::map<FirestoreOperation, std::deque<Injection>> injections;
+    std::vector<FirestoreLoggedWrite> writeLog;
 
     // Takes the arranged answer of the next `operation`, if any; with mutex held.
     [[nodiscard]] std::optional<Injection> takeInjection(FirestoreOperation operation);

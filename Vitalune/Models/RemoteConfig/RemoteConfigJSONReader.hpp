@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,16 @@ inline std::int64_t asInt64(const nlohmann::json& json, const std::string& path)
         throw RemoteConfigDecodingError(path, "expected a whole number");
     }
     throw RemoteConfigDecodingError(path, "expected a whole number");
+}
+
+// An object of whole numbers by key (keys taken literally).
+inline std::map<std::string, std::int64_t> asCountMap(const nlohmann::json& json,
+                                                      const std::string& path) {
+    requireObject(json, path);
+    std::map<std::string, std::int64_t> counts;
+    for (const auto& [name, value] : json.items())
+        counts[name] = asInt64(value, memberPath(path, name));
+    return counts;
 }
 
 // A list read element by element through `read(json, path)`; an element's path is "path[i]". Any

@@ -1,6 +1,8 @@
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 
+#include "Vitalune/Services/InstaContent/InstaContentService+CommunityService.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService+DownloadService.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService+VoteService.hpp"
 
 #include "Vitalune/Models/RemoteConfig/RemoteConfigDecodingError.hpp"
 #include "Vitalune/Services/Firestore/DocumentCollectionPath.hpp"

@@ -94,24 +94,10 @@ public:
     // (InstaContentService+DownloadService.hpp).
     class DownloadService;
 
-    // Community posts, likes and comments; their screens are not built yet.
-    class CommunityService {
-    public:
-        CommunityService(std::shared_ptr<FirestoreFetcherService> fetcherService,
-                         std::shared_ptr<FirestoreUpdateDateService> updateDateService,
-                         std::shared_ptr<UserService> userService)
-            : fetcherService(std::move(fetcherService)),
-              updateDateService(std::move(updateDateService)), userService(std::move(userService)) {}
-        const std::shared_ptr<FirestoreFetcherService> fetcherService;
-        const std::shared_ptr<FirestoreUpdateDateService> updateDateService;
-        const std::shared_ptr<UserService> userService;
-    };
-
-    // Community votes, over the same three.
-    class VoteService : public CommunityService {
-    public:
-        using CommunityService::CommunityService;
-    };
+    // The community's posts, comments and likes (InstaContentService+CommunityService.hpp) and
+    // its polls (InstaContentService+VoteService.hpp).
+    class CommunityService;
+    class VoteService;
 
     // Builds the service (its document database is the process's default one) and binds the
     // video streams; favourites an earlier version kept in the user defaults move into the
