@@ -126,6 +126,10 @@ public:
     void lift();
     // Turns the device, telling the screens on show.
     void rotate(AppStep::Orientation orientation);
+    // Takes a route of the app that no screen leads to: "community" selects the insights tab and
+    // opens the community feed on it, as the insights flow does. Throws AppStepError when the app
+    // has no insights tab yet.
+    void route(const std::string& name);
     // Drags the scroll views that hold the view `selector` names, innermost first, as a finger
     // would (no fling), until the view is wholly on screen and clear of the bars (its centre when
     // it is larger than what shows), and checks that nothing else covers it. Throws AppStepError

@@ -60,7 +60,8 @@ struct AppStep {
         scrollTo,
         rotate,
         drag,
-        film
+        film,
+        route
     };
     enum class Direction { left, right, up, down };
     enum class Prompt { camera, notifications, tracking };
@@ -74,7 +75,7 @@ struct AppStep {
     int lineNumber = 0;
 
     std::optional<AppSelector> selector; // tap and scroll to (always); type, paste, swipe, pick (optional)
-    std::string text; // type, paste: the text; screenshot: the file; film: the folder; pick: the date; pickRow: the row
+    std::string text; // type, paste: the text; screenshot: the file; film: the folder; pick: the date; pickRow: the row; route: the route
     Direction direction = Direction::left; // swipe, drag
     double points = 0;                     // drag: how far
     double seconds = 0;

@@ -242,7 +242,9 @@ const bool registered = registerCommand(
                         "provider apple|google token TEXT|no-token|bytes HEX...|cancel, "
                         "screenshot FILE.png, film SECONDS DIR (the next step's first SECONDS as "
                         "one PNG a display frame, 000.png first), print, "
-                        "rotate portrait|left|right (turns the device); "
+                        "rotate portrait|left|right (turns the device), "
+                        "route community (opens the community feed on the insights tab, which "
+                        "no screen leads to); "
                         "a SELECTOR is \"text\" or #id")
              ->type_name("FILE|-");
          app.add_option("--step", options->steps, "one step to run (after the script's; repeatable)")

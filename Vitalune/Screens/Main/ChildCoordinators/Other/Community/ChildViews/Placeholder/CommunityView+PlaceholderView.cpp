@@ -30,7 +30,7 @@ const std::shared_ptr<PlaceholderShimmerView>& rounded(std::shared_ptr<Placehold
 
 PlaceholderView::Cell::Cell() : Cell(CGRect::zero()) {}
 
-PlaceholderView::Cell::Cell(const CGRect& frame) : UICollectionViewCell(frame) { build(); }
+PlaceholderView::Cell::Cell(const CGRect& frame) : UICollectionViewCell(frame) {}
 
 void PlaceholderView::Cell::build() {
     const auto& content = contentView();

@@ -6,6 +6,7 @@
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/PlaceholderShimmerView.hpp"
 
+#include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UICollectionView.hpp"
 
@@ -22,6 +23,7 @@ public:
 
     class Cell : public UICollectionViewCell {
     public:
+        using TwoPhaseRoot = Cell;
         Cell();
         explicit Cell(const CGRect& frame);
         [[nodiscard]] std::string className() const override { return "Cell"; }
@@ -33,6 +35,8 @@ public:
         [[nodiscard]] const std::shared_ptr<PlaceholderShimmerView>& anotherSubBackgroundImageView();
 
     private:
+        friend struct ::TwoPhaseConstruction;
+        void didConstruct() { build(); }
         void build();
         std::shared_ptr<PlaceholderShimmerView> backgroundImageView_;
         std::shared_ptr<PlaceholderShimmerView> subBackgroundImageView_;

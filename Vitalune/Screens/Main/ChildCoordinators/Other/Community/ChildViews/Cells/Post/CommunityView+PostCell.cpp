@@ -105,9 +105,7 @@ PostCell::PostCell() : PostCell(CGRect::zero()) {}
 PostCell::PostCell(const CGRect& frame)
     : UICollectionViewCell(frame), likeInfoView(make<ActionView>()),
       commentInfoView(make<ActionView>()), commentView(make<CommentView>()),
-      viewAllCommentsView(make<ViewAllCommentsView>()), leaveACommentView(make<LeaveACommentView>()) {
-    build();
-}
+      viewAllCommentsView(make<ViewAllCommentsView>()), leaveACommentView(make<LeaveACommentView>()) {}
 
 void PostCell::build() {
     const auto& content = contentView();
@@ -130,10 +128,6 @@ void PostCell::build() {
     content->addSubview(commentView);
     content->addSubview(viewAllCommentsView);
     content->addSubview(leaveACommentView);
-    content->makeConstraints([](ConstraintMaker& make) {
-        make.top().bottom().equalToSuperview();
-        make.left().right().equalToSuperview().inset(20);
-    });
     backgroundImageView->makeConstraints([](ConstraintMaker& make) {
         make.top().left().right().equalToSuperview();
         make.height().equalTo(208);
@@ -165,8 +159,6 @@ void PostCell::build() {
 }
 
 void PostCell::configure(const PostResponse& postResponse) {
-    const auto self = std::static_pointer_cast<UICollectionViewCell>(shared_from_this());
-    addHighlightScaleAnimation(self).subscribe().disposed(disposeBag);
     const auto& post = postResponse._post;
     titleLabel->setText(post.title);
     likeInfoView->configure(UIImage::named(postResponse.isPostLiked ? "Community/Post/ico_like_active"
@@ -187,6 +179,17 @@ void PostCell::configure(const PostResponse& postResponse) {
     }
     const auto url = post._image_url ? Foundation::URL::make(*post._image_url) : std::nullopt;
     backgroundImageView->setImage(url);
+}
+
+void PostCell::layoutSubviews() {
+    UICollectionViewCell::layoutSubviews();
+    const auto size = bounds().size;
+    contentView()->setFrame({20, 0, std::max<CGFloat>(size.width - 40, 0), size.height});
+}
+
+void PostCell::setHighlighted(bool highlighted) {
+    UICollectionViewCell::setHighlighted(highlighted);
+    animatePressScale(*contentView(), isHighlighted());
 }
 
 void PostCell::prepareForReuse() {

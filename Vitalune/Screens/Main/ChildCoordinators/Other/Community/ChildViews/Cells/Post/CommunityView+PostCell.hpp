@@ -12,6 +12,7 @@
 
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "Rx/DisposeBag.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -27,6 +28,7 @@ namespace CommunityView {
 
 class PostCell : public UICollectionViewCell {
 public:
+    using TwoPhaseRoot = PostCell;
     // The top comment's preview; its height is the text's plus 68.
     class CommentView : public AppSubView {
     public:
@@ -86,8 +88,14 @@ public:
 
     void configure(const PostResponse& postResponse);
     void prepareForReuse() override;
+    // Shrinks the card to 95 % while it is highlighted and brings it back after.
+    void setHighlighted(bool highlighted) override;
+    // The content view keeps 20 points from the cell's left and right edges.
+    void layoutSubviews() override;
 
 private:
+    friend struct ::TwoPhaseConstruction;
+    void didConstruct() { build(); }
     void build();
 };
 

@@ -202,17 +202,21 @@ CGFloat VoteCell::ContainerView::height(const VoteResponse& voteResponse) {
 VoteCell::VoteCell() : VoteCell(CGRect::zero()) {}
 
 VoteCell::VoteCell(const CGRect& frame)
-    : UICollectionViewCell(frame), containerView(make<ContainerView>()) {
+    : UICollectionViewCell(frame), containerView(make<ContainerView>()) {}
+
+void VoteCell::build() {
     const auto& content = contentView();
     content->layer()->setCornerRadius(8);
     content->setBackgroundColor(UIColor::whiteColor());
     content->setClipsToBounds(true);
     content->addSubview(containerView);
-    content->makeConstraints([](ConstraintMaker& make) {
-        make.top().bottom().equalToSuperview();
-        make.left().right().equalToSuperview().inset(20);
-    });
     containerView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+}
+
+void VoteCell::layoutSubviews() {
+    UICollectionViewCell::layoutSubviews();
+    const auto size = bounds().size;
+    contentView()->setFrame({20, 0, std::max<CGFloat>(size.width - 40, 0), size.height});
 }
 
 void VoteCell::prepareForReuse() {

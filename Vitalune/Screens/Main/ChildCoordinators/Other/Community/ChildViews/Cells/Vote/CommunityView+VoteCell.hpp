@@ -11,6 +11,7 @@
 
 #include "Rx/DisposeBag.hpp"
 #include "Rx/PublishSubject.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -38,6 +39,7 @@ struct VoteShares {
 
 class VoteCell : public UICollectionViewCell {
 public:
+    using TwoPhaseRoot = VoteCell;
     class ContainerView : public AppSubView {
     public:
         using Tap = std::pair<std::string, std::string>;
@@ -101,9 +103,16 @@ public:
     explicit VoteCell(const CGRect& frame);
     [[nodiscard]] std::string className() const override { return "VoteCell"; }
     void prepareForReuse() override;
+    // The content view keeps 20 points from the cell's left and right edges.
+    void layoutSubviews() override;
 
     const std::shared_ptr<ContainerView> containerView;
     Rx::DisposeBag disposeBag;
+
+private:
+    friend struct ::TwoPhaseConstruction;
+    void didConstruct() { build(); }
+    void build();
 };
 
 } // namespace CommunityView

@@ -12,7 +12,7 @@ namespace CommunityView::PostExplorerView {
 
 PlaceholderView::Cell::Cell() : Cell(CGRect::zero()) {}
 
-PlaceholderView::Cell::Cell(const CGRect& frame) : UICollectionViewCell(frame) { addShimmers(); }
+PlaceholderView::Cell::Cell(const CGRect& frame) : UICollectionViewCell(frame) {}
 
 void PlaceholderView::Cell::addShimmers() {
     const auto& content = contentView();

@@ -5,6 +5,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/ChildViews/Placeholder/CommunityView+PostExplorerView+PlaceholderView.hpp"
 
+#include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "Vitalune/Reusable/PlaceholderShimmerView.hpp"
 
@@ -15,6 +16,7 @@ namespace CommunityView::PostExplorerView {
 
 class PlaceholderView::Cell : public UICollectionViewCell {
 public:
+    using TwoPhaseRoot = Cell;
     static constexpr std::size_t subItemCount = 10;
 
     Cell();
@@ -27,6 +29,8 @@ public:
     [[nodiscard]] const std::shared_ptr<PlaceholderShimmerView>& subItemImageView(std::size_t number);
 
 private:
+    friend struct ::TwoPhaseConstruction;
+    void didConstruct() { addShimmers(); }
     void addShimmers();
 
     std::shared_ptr<PlaceholderShimmerView> backgroundImageView_;

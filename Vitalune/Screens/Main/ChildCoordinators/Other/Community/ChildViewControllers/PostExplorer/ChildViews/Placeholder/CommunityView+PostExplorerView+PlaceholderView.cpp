@@ -31,7 +31,9 @@ void PlaceholderView::setup() {
 
 PlaceholderCell::PlaceholderCell() : PlaceholderCell(CGRect::zero()) {}
 
-PlaceholderCell::PlaceholderCell(const CGRect& frame) : UITableViewCell(frame) {
+PlaceholderCell::PlaceholderCell(const CGRect& frame) : UITableViewCell(frame) {}
+
+void PlaceholderCell::build() {
     setBackgroundColor(UIColor::whiteColor());
     setSelectionStyle(SelectionStyle::none);
     backgroundImageView->setBackgroundColor(CommunityStyle::hex("#EEF2F5"));

@@ -7,6 +7,7 @@
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "Rx/DisposeBag.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UITableViewCell.hpp"
@@ -44,6 +45,7 @@ private:
 // 15 above the row's bottom.
 class PlaceholderCell : public UITableViewCell {
 public:
+    using TwoPhaseRoot = PlaceholderCell;
     PlaceholderCell();
     explicit PlaceholderCell(const CGRect& frame);
     [[nodiscard]] std::string className() const override { return "PlaceholderCell"; }
@@ -51,6 +53,11 @@ public:
 
     const std::shared_ptr<UIImageView> backgroundImageView = std::make_shared<UIImageView>();
     Rx::DisposeBag disposeBag;
+
+private:
+    friend struct ::TwoPhaseConstruction;
+    void didConstruct() { build(); }
+    void build();
 };
 
 } // namespace CommunityView::PostExplorerView

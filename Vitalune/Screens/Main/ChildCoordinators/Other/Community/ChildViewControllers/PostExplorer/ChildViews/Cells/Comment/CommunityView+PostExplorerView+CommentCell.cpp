@@ -132,7 +132,9 @@ void CommentCell::ContainerView::configure(const CommentResponse& commentRespons
 CommentCell::CommentCell() : CommentCell(CGRect::zero()) {}
 
 CommentCell::CommentCell(const CGRect& frame)
-    : UITableViewCell(frame), containerView(make<ContainerView>()) {
+    : UITableViewCell(frame), containerView(make<ContainerView>()) {}
+
+void CommentCell::build() {
     setBackgroundColor(UIColor::whiteColor());
     setSelectionStyle(SelectionStyle::none);
     containerView->layer()->setCornerRadius(8);

@@ -10,6 +10,7 @@
 #include "Vitalune/Models/Community/CommunityResponse.hpp"
 
 #include "Rx/DisposeBag.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -28,6 +29,7 @@ namespace CommunityView::PostExplorerView {
 
 class CommentCell : public UITableViewCell {
 public:
+    using TwoPhaseRoot = CommentCell;
     class ContainerView : public AppSubView {
     public:
         class LikeView : public AppSubView {
@@ -64,6 +66,11 @@ public:
 
     const std::shared_ptr<ContainerView> containerView;
     Rx::DisposeBag disposeBag;
+
+private:
+    friend struct ::TwoPhaseConstruction;
+    void didConstruct() { build(); }
+    void build();
 };
 
 } // namespace CommunityView::PostExplorerView

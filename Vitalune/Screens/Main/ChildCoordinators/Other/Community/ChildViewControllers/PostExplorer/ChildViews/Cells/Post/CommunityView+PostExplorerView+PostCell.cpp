@@ -28,7 +28,9 @@ void configurePills(ActionView& likeInfoView, ActionView& commentInfoView,
 PostCell::PostCell() : PostCell(CGRect::zero()) {}
 
 PostCell::PostCell(const CGRect& frame)
-    : UITableViewCell(frame), likeInfoView(make<ActionView>()), commentInfoView(make<ActionView>()) {
+    : UITableViewCell(frame), likeInfoView(make<ActionView>()), commentInfoView(make<ActionView>()) {}
+
+void PostCell::build() {
     setBackgroundColor(UIColor::whiteColor());
     setSelectionStyle(SelectionStyle::none);
     layer()->setZPosition(20);

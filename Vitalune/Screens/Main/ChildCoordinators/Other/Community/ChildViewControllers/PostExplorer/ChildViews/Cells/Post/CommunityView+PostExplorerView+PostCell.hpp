@@ -9,6 +9,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ReusableViews/Action/CommunityView+ActionView.hpp"
 
 #include "Rx/DisposeBag.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UITableViewCell.hpp"
@@ -24,6 +25,7 @@ void configurePills(ActionView& likeInfoView, ActionView& commentInfoView,
 
 class PostCell : public UITableViewCell {
 public:
+    using TwoPhaseRoot = PostCell;
     PostCell();
     explicit PostCell(const CGRect& frame);
     [[nodiscard]] std::string className() const override { return "PostCell"; }
@@ -37,6 +39,11 @@ public:
 
     void configure(const PostResponse& postResponse);
     void prepareForReuse() override;
+
+private:
+    friend struct ::TwoPhaseConstruction;
+    void didConstruct() { build(); }
+    void build();
 };
 
 } // namespace CommunityView::PostExplorerView
