@@ -237,6 +237,7 @@ void Query::getDocuments(FirestoreSource source, QuerySnapshotCompletion complet
     std::exception_ptr error;
     {
         std::lock_guard lock(store_->mutex);
+        store_->queryLog.push_back(collectionPath_);
         const auto outcome = beforeRead(*store_, source);
         if (!outcome.answers) return;
         error = outcome.error;
@@ -491,6 +492,12 @@ std::vector<FirestoreLoggedWrite> Firestore::writeLog() const {
 void Firestore::clearWriteLog() {
     std::lock_guard lock(store_->mutex);
     store_->writeLog.clear();
+    store_->queryLog.clear();
+}
+
+std::vector<std::string> Firestore::queryLog() const {
+    std::lock_guard lock(store_->mutex);
+    return store_->queryLog;
 }
 
 void Firestore::setRules(std::shared_ptr<const FirestoreRules> rules) {

@@ -331,8 +331,10 @@ public:
     // is none. Throws FirestoreError.
     [[nodiscard]] std::optional<FieldMap> storedDocument(const std::string& documentPath) const;
 
-    // Every write of the client so far, oldest first, and its clearing.
+    // Every write of the client so far, oldest first; the collection of every one-shot query
+    // (getDocuments) so far, oldest first; and the clearing of both.
     [[nodiscard]] std::vector<FirestoreLoggedWrite> writeLog() const;
+    [[nodiscard]] std::vector<std::string> queryLog() const;
     void clearWriteLog();
 
     // While set, every write fails with FirestoreError (unavailable) and changes nothing.

@@ -51,7 +51,14 @@ class FirestoreRules {
 public:
     using Rule = std::function<bool(const FirestoreWriteRequest& request)>;
 
-    // The rules of the app's configuration: "courses" is read-only, and nothing else is written.
+    // The rules of the app's configuration. "courses" is read-only. In "community" and its
+    // "comments", a user may like an existing post or comment once ("likes_count" +1) and take
+    // that like back (-1); write a new comment of exactly the app's shape (the eight fields, an
+    // empty reply list and map, no likes, a non-empty body, the document named by its "id")
+    // under an existing post; and raise the post's "comments_count" by 1 for each comment of its
+    // own not yet counted. In "votes", a user may answer an existing poll once
+    // ("results_array" {<one of its answers' ids>: +1}). Every write is a merge; nothing else is
+    // written. What each user did is recorded beside the documents.
     [[nodiscard]] static std::shared_ptr<const FirestoreRules> standard();
 
     // Allows the writes `rule` says yes to, in the collections `collectionPattern` names.

@@ -221,8 +221,8 @@ FieldValue applyIncrements(const std::optional<FieldValue>& current, const Field
     if (integerOperand && current->kind() == Kind::integer &&
         !__builtin_add_overflow(current->asInteger(), *integerOperand, &sum))
         return sum;
-    const double addend = integerOperand ? static_cast<double>(*integerOperand)
-                                         : std::get<double>(operand);
+    const double addend =
+        integerOperand ? static_cast<double>(*integerOperand) : std::get<double>(operand);
     return current->asDouble() + addend;
 }
 
@@ -365,9 +365,9 @@ std::ostream& operator<<(std::ostream& out, const FieldValue& value) {
         return out << '}';
     }
     case Kind::increment:
-        return std::visit([&](auto operand) -> std::ostream& {
-            return out << "increment(" << operand << ")";
-        }, value.asIncrement().operand);
+        return std::visit(
+            [&](auto operand) -> std::ostream& { return out << "increment(" << operand << ")"; },
+            value.asIncrement().operand);
     }
     return out;
 }

@@ -58,8 +58,19 @@ public:
     // Cases in the order values of different kinds sort in (integers and doubles are one kind
     // there: numbers).
     // `increment` appears only in writes.
-    enum class Kind { null, boolean, integer, real, timestamp, text, bytes, reference, array, map,
-                      increment };
+    enum class Kind {
+        null,
+        boolean,
+        integer,
+        real,
+        timestamp,
+        text,
+        bytes,
+        reference,
+        array,
+        map,
+        increment
+    };
 
     FieldValue() = default; // null
     FieldValue(std::nullptr_t) {}

@@ -1,7 +1,7 @@
 #pragma once
-// The source of the app's random choices (shuffles, a random element, identifiers). The process keeps one
-// shared source, seeded by the system; a test replaces it with a seeded one so that every run
-// draws the same. Thread-safe (one mutex around the engine).
+// The source of the app's random choices (shuffles, a random element, identifiers). The process
+// keeps one shared source, seeded by the system; a test replaces it with a seeded one so that every
+// run draws the same. Thread-safe (one mutex around the engine).
 
 #include "Foundation/UUID.hpp"
 

@@ -185,14 +185,9 @@ FirestoreStore::readCollection(const std::string& collectionPath) const {
     try {
         auto query = ObjectStore::Query(documentSchema())
                          .where("collection", ObjectStore::Comparison::equal, collectionPath);
-        query.sorted("path");
         std::vector<StoredDocument> documents;
         for (const auto& record : database().objects(query))
             documents.emplace_back(record["path"].asText(), fieldsOf(record));
-        // By id, which differs from the order of whole paths only where an id holds bytes below
-        // "/"; sorting keeps one rule.
-        std::sort(documents.begin(), documents.end(),
-                  [](const auto& a, const auto& b) { return idOf(a.first) < idOf(b.first); });
         return documents;
     } catch (const ObjectStore::Error& error) {
         storeFailed(file, error);
@@ -206,16 +201,24 @@ QuerySnapshot FirestoreStore::runQuery(const QuerySpec& spec, SnapshotMetadata m
             return !row.second->contains(ordering.first);
         });
     });
-    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-        return comesBefore(spec, *a.second, idOf(a.first), *b.second, idOf(b.first));
-    });
     if (spec.startAfter) {
         const auto& [cursor, cursorID] = *spec.startAfter;
         std::erase_if(rows, [&](const StoredDocument& row) {
             return !comesBefore(spec, cursor, cursorID, *row.second, idOf(row.first));
         });
     }
-    if (spec.limit && rows.size() > *spec.limit) rows.resize(*spec.limit);
+    // The order is total (ties end on the document id, unique in a collection), so only the
+    // first `limit` documents need sorting.
+    const auto before = [&](const StoredDocument& a, const StoredDocument& b) {
+        return comesBefore(spec, *a.second, idOf(a.first), *b.second, idOf(b.first));
+    };
+    if (spec.limit && rows.size() > *spec.limit) {
+        const auto end = rows.begin() + static_cast<std::ptrdiff_t>(*spec.limit);
+        std::partial_sort(rows.begin(), end, rows.end(), before);
+        rows.erase(end, rows.end());
+    } else {
+        std::sort(rows.begin(), rows.end(), before);
+    }
     QuerySnapshot snapshot;
     snapshot.metadata = metadata;
     const auto self = std::const_pointer_cast<FirestoreStore>(shared_from_this());
@@ -235,15 +238,13 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
     // Asked outside the lock: the provider may take locks of its own.
     const auto userID = user ? user().value_or("") : std::string();
     std::vector<std::string> changed;
-    // The app's writes go to the write log as applied or not, whatever ends the call.
-    const auto logWrites = [&](bool applied) {
-        if (!checkRules) return;
-        for (const auto& write : writes)
-            writeLog.push_back({userID, write.kind, write.path, write.fields, applied});
-    };
     {
         std::lock_guard lock(mutex);
-        try {
+        // The app's writes join the write log as not applied, and become applied at the end.
+        const auto logged = writeLog.size();
+        if (checkRules)
+            for (const auto& write : writes)
+                writeLog.push_back({userID, write.kind, write.path, write.fields, false});
         if (failsWrites)
             throw FirestoreError(FirestoreError::Code::unavailable, "The database is unavailable");
         const auto checkedRules = checkRules ? rules : nullptr;
@@ -340,11 +341,9 @@ void FirestoreStore::apply(const std::vector<PendingWrite>& writes, bool checkRu
         } catch (const ObjectStore::Error& error) {
             storeFailed(file, error);
         }
-        } catch (...) {
-            logWrites(false);
-            throw;
-        }
-        logWrites(true);
+        for (auto entry = writeLog.begin() + static_cast<std::ptrdiff_t>(logged);
+             entry != writeLog.end(); ++entry)
+            entry->applied = true;
     }
     notifyChanged(changed);
 }

@@ -62,6 +62,7 @@ struct FirestoreStore : std::enable_shared_from_this<FirestoreStore> {
     std::function<std::optional<std::string>()> userProvider;
     std::map<FirestoreOperation, std::deque<Injection>> injections;
     std::vector<FirestoreLoggedWrite> writeLog;
+    std::vector<std::string> queryLog; // the collection of each one-shot query
 
     // Takes the arranged answer of the next `operation`, if any; with mutex held.
     [[nodiscard]] std::optional<Injection> takeInjection(FirestoreOperation operation);
@@ -69,7 +70,7 @@ struct FirestoreStore : std::enable_shared_from_this<FirestoreStore> {
 
     // Reads, with mutex held. Throw FirestoreError (unavailable) when the store cannot be read.
     [[nodiscard]] std::shared_ptr<const FieldMap> read(const std::string& path) const;
-    // The documents directly in `collectionPath`, by id.
+    // The documents directly in `collectionPath`, in no particular order (runQuery orders them).
     [[nodiscard]] std::vector<StoredDocument>
     readCollection(const std::string& collectionPath) const;
     [[nodiscard]] QuerySnapshot runQuery(const QuerySpec& spec, SnapshotMetadata metadata) const;

@@ -32,14 +32,18 @@ constexpr CodingKeyTable<Post::Comment::CodingKeys, 5> commentKeys{{
     {Post::Comment::CodingKeys::_avatarIndex, "avatar_index"},
 }};
 
-std::string key(Post::CodingKeys which) { return std::string(keyText(postKeys, which)); }
+std::string key(Post::CodingKeys which) {
+    return std::string(keyText(postKeys, which));
+}
 std::string key(Post::Comment::CodingKeys which) {
     return std::string(keyText(commentKeys, which));
 }
 
 } // namespace
 
-std::string_view Post::stringValue(CodingKeys which) { return keyText(postKeys, which); }
+std::string_view Post::stringValue(CodingKeys which) {
+    return keyText(postKeys, which);
+}
 std::string_view Post::Comment::stringValue(CodingKeys which) {
     return keyText(commentKeys, which);
 }
@@ -107,7 +111,7 @@ std::ostream& operator<<(std::ostream& out, const Post& post) {
 
 std::ostream& operator<<(std::ostream& out, const Post::Comment& comment) {
     return out << "Comment{documentID=\"" << comment.documentID << "\" id=\"" << comment.id
-               << "\" body=\"" << comment.body << "\" created="
-               << comment.creationTimeIntervalSince1970 << " avatar=" << comment._avatarIndex
-               << " likes=" << comment._likesCount << '}';
+               << "\" body=\"" << comment.body
+               << "\" created=" << comment.creationTimeIntervalSince1970
+               << " avatar=" << comment._avatarIndex << " likes=" << comment._likesCount << '}';
 }

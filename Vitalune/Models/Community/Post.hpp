@@ -21,7 +21,13 @@ class UIImage;
 
 struct Post {
     struct Comment {
-        enum class CodingKeys { id, body, creationTimeIntervalSince1970, _likesCount, _avatarIndex };
+        enum class CodingKeys {
+            id,
+            body,
+            creationTimeIntervalSince1970,
+            _likesCount,
+            _avatarIndex
+        };
 
         std::string documentID;
         std::string id;
@@ -57,8 +63,15 @@ struct Post {
         bool operator==(const Comment&) const = default;
     };
 
-    enum class CodingKeys { id, title, body, creationTimeIntervalSince1970, _likesCount,
-                            _commentsCount, _image_url };
+    enum class CodingKeys {
+        id,
+        title,
+        body,
+        creationTimeIntervalSince1970,
+        _likesCount,
+        _commentsCount,
+        _image_url
+    };
 
     std::string documentID;
     std::string id;

@@ -21,8 +21,12 @@ constexpr CodingKeyTable<Vote::Answer::CodingKeys, 2> answerKeys{{
     {Vote::Answer::CodingKeys::title, "title"},
 }};
 
-std::string key(Vote::CodingKeys which) { return std::string(keyText(voteKeys, which)); }
-std::string key(Vote::Answer::CodingKeys which) { return std::string(keyText(answerKeys, which)); }
+std::string key(Vote::CodingKeys which) {
+    return std::string(keyText(voteKeys, which));
+}
+std::string key(Vote::Answer::CodingKeys which) {
+    return std::string(keyText(answerKeys, which));
+}
 
 LocalizedString asLocalizedString(const nlohmann::json& json, const std::string& path) {
     return LocalizedString::decode(json, path);
@@ -34,7 +38,9 @@ std::vector<Vote::Answer> asAnswers(const nlohmann::json& json, const std::strin
 
 } // namespace
 
-std::string_view Vote::stringValue(CodingKeys which) { return keyText(voteKeys, which); }
+std::string_view Vote::stringValue(CodingKeys which) {
+    return keyText(voteKeys, which);
+}
 
 Vote::Answer Vote::Answer::decode(const nlohmann::json& json, const std::string& path) {
     using K = CodingKeys;

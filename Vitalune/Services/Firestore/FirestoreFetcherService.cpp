@@ -14,27 +14,27 @@ FirestoreFetcherService::fetchPage(std::optional<Backend::DocumentSnapshot> star
                                    std::vector<FetchPageFilter> filters,
                                    const DocumentCollectionPath& collection) const {
     using Result = Page<Record>;
-    return Rx::Observable<Result>::create(
-        [db = db, startAfter = std::move(startAfter), limit, filters = std::move(filters),
-         collection](const Rx::AnyObserver<Result>& observer) {
-            const auto answer = [observer](Result page) {
-                observer.onNext(std::move(page));
-                observer.onCompleted();
-            };
-            std::optional<Backend::Query> query;
-            try {
-                query = collection.collection(*db);
-            } catch (const std::exception&) {
-                // A collection no path can name has no documents.
-                answer({});
-                return Rx::Disposable();
-            }
-            for (const auto& filter : filters)
-                query = query->order(filter.key, filter.descending);
-            if (startAfter) query = query->start(*startAfter);
-            query = query->limit(static_cast<std::size_t>(std::max(limit, 0)));
-            query->getDocuments([answer](std::optional<Backend::QuerySnapshot> snapshot,
-                                         std::exception_ptr error) {
+    return Rx::Observable<Result>::create([db = db, startAfter = std::move(startAfter), limit,
+                                           filters = std::move(filters),
+                                           collection](const Rx::AnyObserver<Result>& observer) {
+        const auto answer = [observer](Result page) {
+            observer.onNext(std::move(page));
+            observer.onCompleted();
+        };
+        std::optional<Backend::Query> query;
+        try {
+            query = collection.collection(*db);
+        } catch (const std::exception&) {
+            // A collection no path can name has no documents.
+            answer({});
+            return Rx::Disposable();
+        }
+        for (const auto& filter : filters)
+            query = query->order(filter.key, filter.descending);
+        if (startAfter) query = query->start(*startAfter);
+        query = query->limit(static_cast<std::size_t>(std::max(limit, 0)));
+        query->getDocuments(
+            [answer](std::optional<Backend::QuerySnapshot> snapshot, std::exception_ptr error) {
                 Result page;
                 if (!snapshot || error) return answer(std::move(page));
                 if (!snapshot->documents.empty()) page.cursor = snapshot->documents.back();
@@ -49,8 +49,8 @@ FirestoreFetcherService::fetchPage(std::optional<Backend::DocumentSnapshot> star
                 }
                 answer(std::move(page));
             });
-            return Rx::Disposable();
-        });
+        return Rx::Disposable();
+    });
 }
 
 template Rx::Observable<FirestoreFetcherService::Page<Post>>

@@ -180,8 +180,9 @@ void InstaContentService::CommunityService::changePostLikes(const std::string& p
                            {{"likes_count", Backend::FieldValue::increment(delta)}});
 }
 
-void InstaContentService::CommunityService::changeCommentLikes(
-    const std::string& postDocumentID, const std::string& commentDocumentID, double delta) const {
+void InstaContentService::CommunityService::changeCommentLikes(const std::string& postDocumentID,
+                                                               const std::string& commentDocumentID,
+                                                               double delta) const {
     CommunityWrites::merge(*updateDateService->db, DocumentCollectionPath::comments(postDocumentID),
                            commentDocumentID,
                            {{"likes_count", Backend::FieldValue::increment(delta)}});

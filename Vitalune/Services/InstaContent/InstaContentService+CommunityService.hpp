@@ -69,8 +69,8 @@ public:
 
     // One merge write of "likes_count" set to the atomic increment by `delta` (sent as a double).
     void changePostLikes(const std::string& postDocumentID, double delta) const;
-    void changeCommentLikes(const std::string& postDocumentID,
-                            const std::string& commentDocumentID, double delta) const;
+    void changeCommentLikes(const std::string& postDocumentID, const std::string& commentDocumentID,
+                            double delta) const;
 
     const std::shared_ptr<FirestoreFetcherService> fetcherService;
     const std::shared_ptr<FirestoreUpdateDateService> updateDateService;

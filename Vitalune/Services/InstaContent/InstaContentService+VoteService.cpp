@@ -27,8 +27,8 @@ InstaContentService::VoteService::voteResponses(
         VotesPage result;
         result.cursor = page.cursor;
         for (const auto& vote : page.records)
-            result.records.push_back(std::make_shared<VoteResponse>(
-                CommunityWrites::contains(answered, vote.id), vote));
+            result.records.push_back(
+                std::make_shared<VoteResponse>(CommunityWrites::contains(answered, vote.id), vote));
         Foundation::RandomSource::shared()->shuffle(result.records);
         return Rx::Observable<VotesPage>::just(std::move(result));
     });
@@ -38,6 +38,5 @@ void InstaContentService::VoteService::answer(const std::string& voteDocumentID,
                                               const std::string& answerID) const {
     CommunityWrites::merge(
         *updateDateService->db, DocumentCollectionPath::votes, voteDocumentID,
-        {{"results_array",
-          Backend::FieldMap{{answerID, Backend::FieldValue::increment(1.0)}}}});
+        {{"results_array", Backend::FieldMap{{answerID, Backend::FieldValue::increment(1.0)}}}});
 }
