@@ -1015,7 +1015,9 @@ void AppDriver::route(const std::string& name) {
     const auto insights = app ? findInsights(app->baseCoordinator()) : nullptr;
     const auto navigation = insights ? insights->navigationController() : nullptr;
     if (!navigation) throw AppStepError("route community: the app shows no insights tab yet");
-    if (const auto tabs = navigation->tabBarController()) tabs->setSelectedViewController(navigation);
+    // The tab is chosen as a person chooses it, so that the bar shows it chosen.
+    if (const auto tabs = navigation->tabBarController(); tabs && tabs->selectedViewController() != navigation)
+        tap(*AppSelector::parse("#tab.insights"));
     insights->openCommunity().subscribe();
     settle();
 }

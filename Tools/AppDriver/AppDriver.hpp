@@ -126,8 +126,8 @@ public:
     void lift();
     // Turns the device, telling the screens on show.
     void rotate(AppStep::Orientation orientation);
-    // Takes a route of the app that no screen leads to: "community" selects the insights tab and
-    // opens the community feed on it, as the insights flow does. Throws AppStepError when the app
+    // Takes a route of the app that no screen leads to: "community" taps the insights tab (unless
+    // it is chosen) and opens the community feed on it, as the insights flow does. Throws AppStepError when the app
     // has no insights tab yet.
     void route(const std::string& name);
     // Drags the scroll views that hold the view `selector` names, innermost first, as a finger
