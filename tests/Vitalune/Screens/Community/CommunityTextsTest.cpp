@@ -66,7 +66,7 @@ TEST(CommunityTextsTest, PreviewCutsAfter185Characters) {
     EXPECT_EQ(CommunityView::commentPreviewText(accents).substr(185 * 3), "...");
 }
 
-Vote poll(std::map<std::string, std::int64_t> results, std::vector<std::string> answers) {
+Vote answeredPoll(std::map<std::string, std::int64_t> results, std::vector<std::string> answers) {
     Vote vote;
     vote.id = "v";
     for (const auto& id : answers) {
@@ -100,7 +100,7 @@ TEST(CommunityTextsTest, PollSharesGiveTheLeaderTheRemainder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = CommunityView::voteShares(poll(c.results, c.answers));
+        const auto result = CommunityView::voteShares(answeredPoll(c.results, c.answers));
         EXPECT_EQ(result.shares, c.shares);
         EXPECT_EQ(result.leading, c.leading);
     }
