@@ -91,7 +91,7 @@ TEST(CommunityTextsTest, PollSharesGiveTheLeaderTheRemainder) {
         {"two of four lead", {{"a", 2}, {"b", 1}, {"c", 1}}, {"a", "b", "c"}, {50, 25, 25}, 0},
         {"b leads with 67", {{"a", 1}, {"b", 2}}, {"a", "b"}, {33, 67}, 1},
         {"a tie goes to the first answer", {{"a", 1}, {"b", 1}, {"c", 1}}, {"a", "b", "c"}, {34, 33, 33}, 0},
-        {"the third answer of {1, 1, 0}", {{"a", 1}, {"b", 1}, {"c", 1}}, {"c", "b", "a"}, {34, 33, 33}, 0},
+        {"{1, 1, 0} after the third answer", {{"a", 1}, {"b", 1}, {"c", 1}}, {"c", "b", "a"}, {34, 33, 33}, 0},
         {"a key of no answer leads", {{"x", 3}, {"a", 1}}, {"a", "b"}, {25, 0}, std::nullopt},
         {"no votes", {}, {"a", "b"}, {0, 0}, 0},
         {"an answer without votes", {{"b", 4}}, {"a", "b"}, {0, 100}, 1},
