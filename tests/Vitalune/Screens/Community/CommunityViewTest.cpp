@@ -1,7 +1,8 @@
 // The feed's and the explorer's views as a person sees them: the skeleton until the first list and
 // its fade, card heights, a liked post's icon and an answered poll's leading bar (looked at in
 // CommunityFeed.png), the explorer screen's close (once) and hide, the order header's styles and
-// the write-comment bar's send button.
+// the write-comment bar's send button; the feed screen opening a tapped post, hiding it, keeping its
+// skeleton when both first pages fail, and asking for more near the end.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityViewController+PostExplorerViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityView+RootView.hpp"
@@ -10,6 +11,8 @@
 #include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include "Support/TestPaths.hpp"
+#include "UIKit/UIAlertAction.hpp"
+#include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
@@ -170,6 +173,85 @@ TEST_F(CommunityViewTest, TheSendButtonFollowsTheText) {
     EXPECT_EQ(bar->textInputBar()->text().value_or(""), "");
     EXPECT_FALSE(bar->sendButton->isEnabled());
     subscription.dispose();
+}
+
+} // namespace
+
+namespace {
+
+class CommunityScreenTest : public CommunityViewTest {
+protected:
+    // The feed screen over `seed`, on top of a navigation controller in the window.
+    std::shared_ptr<CommunityViewController> openFeed(const json& seed) {
+        db->seed(seed);
+        feedModel = CommunityViewModel::make(content, userService, nullptr);
+        auto feed = make<CommunityViewController>();
+        feed->setViewModel(feedModel);
+        feed->bind();
+        window->setRootViewController(make<UINavigationController>(feed));
+        run();
+        window->layoutAndDisplayIfNeeded();
+        advance(1);
+        return feed;
+    }
+    std::shared_ptr<CommunityViewModel> feedModel;
+};
+
+TEST_F(CommunityScreenTest, ATapOnAPostCardOpensTheExplorerOverTheFeed) {
+    const auto feed = openFeed(json{{"community/d1", post(1)}});
+    const auto cell = std::dynamic_pointer_cast<CommunityView::PostCell>(
+        feed->rootView()->collectionView()->cellForItem({0, 0}));
+    ASSERT_TRUE(cell);
+    UIInput::tap(window, cell->backgroundImageView->convert(CGPoint{100, 50}, window.get()));
+    advance(1);
+    const auto presented = std::dynamic_pointer_cast<UINavigationController>(feed->presentedViewController());
+    ASSERT_TRUE(presented) << "the card's picture selects the post";
+    EXPECT_TRUE(std::dynamic_pointer_cast<CommunityViewController::PostExplorerViewController>(
+        presented->viewControllers().front()));
+}
+
+TEST_F(CommunityScreenTest, HidingThePostDropsItAndSendsNothing) {
+    const auto feed = openFeed(json{{"community/d1", post(1)}, {"community/d2", post(2)}});
+    const auto item = std::static_pointer_cast<PostResponse>(feedModel->contentSubject.value().front());
+    feed->openPostExplorer(item);
+    advance(1);
+    const auto presented = std::dynamic_pointer_cast<UINavigationController>(feed->presentedViewController());
+    ASSERT_TRUE(presented);
+    const auto explorer = std::dynamic_pointer_cast<CommunityViewController::PostExplorerViewController>(
+        presented->viewControllers().front());
+    explorer->viewModel()->addComment("never sent");
+    explorer->showHidePostSheet();
+    advance(1);
+    const auto sheet = std::dynamic_pointer_cast<UIAlertController>(explorer->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->title(), "Hide post");
+    ASSERT_EQ(sheet->actions().size(), 2u);
+    sheet->actions()[0]->handler()(*sheet->actions()[0]);
+    advance(1);
+    run();
+    EXPECT_EQ(feedModel->contentSubject.value().size(), 1u);
+    EXPECT_EQ(profile().reportedListPostIDs, (VitaluneUser::TextList{item->_post.id}));
+    EXPECT_TRUE(writes().empty());
+}
+
+TEST_F(CommunityScreenTest, WithBothFirstPagesFailingTheSkeletonStays) {
+    db->failNext(Backend::FirestoreOperation::read, Backend::FirestoreError::Code::unavailable);
+    db->answerNextWithNeither();
+    const auto feed = openFeed(json{{"community/d1", post(1)}});
+    EXPECT_TRUE(feedModel->contentSubject.value().empty());
+    EXPECT_TRUE(feed->rootView()->placeholderView->superview());
+    EXPECT_TRUE(db->storedDocument("community/d1").has_value()) << "nothing stored is lost";
+}
+
+TEST_F(CommunityScreenTest, ScrollingNearTheEndAsksForTheNextPair) {
+    json seed;
+    for (int n = 1; n <= 14; ++n) seed["community/d" + std::to_string(n)] = post(n);
+    const auto feed = openFeed(seed);
+    EXPECT_EQ(feedModel->contentSubject.value().size(), 10u);
+    UIInput::scroll(feed->rootView()->collectionView(), 4000);
+    advance(2);
+    run();
+    EXPECT_EQ(feedModel->contentSubject.value().size(), 14u);
 }
 
 } // namespace
