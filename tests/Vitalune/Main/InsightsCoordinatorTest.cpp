@@ -1,20 +1,24 @@
 // The insights tab's flow: the heart-risk route by the stored profile (tracked with the source
 // "insights"), the reopening 850 ms after the profile closes only while this tab is selected, the
-// explorer's resume signal after the stress and heart-risk tests, and no review prompt without its
-// switch.
+// explorer's resume signal after the stress and heart-risk tests, no review prompt without its
+// switch, and the community pushed on the tab's stack with the tab bar brought back on leaving it.
 
 #include "MainHarness.hpp"
 #include "Support/InsightsRecords.hpp"
 
 #include "Vitalune/Models/Gender.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsCoordinator.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIScreen.hpp"
+#include "UIKit/UITabBar.hpp"
+#include "UIKit/UITabBarController.hpp"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +211,34 @@ TEST(InsightsCoordinatorTest, AStoryInARowOfMixedCardsOpensAtItsPlaceAmongTheSto
     ASSERT_EQ(explorer->stories.size(), 2u) << "the explorer pages through the stories only";
     EXPECT_EQ(explorer->index, std::optional<std::size_t>{1});
     EXPECT_EQ(riskRequests, 0);
+}
+
+TEST(InsightsCoordinatorTest, TheCommunityRoutePushesTheFeedOnTheTabsStack) {
+    const MainApp app(withoutStartupMeasurement());
+    app.tap(MainTabBarType::insights);
+    const auto insights = insightsOf(app);
+    ASSERT_TRUE(insights);
+    const auto navigation = insights->navigationController();
+    ASSERT_TRUE(navigation);
+    insights->openCommunity().subscribe();
+    MainApp::settle();
+    const auto feed = std::dynamic_pointer_cast<CommunityViewController>(navigation->topViewController());
+    ASSERT_TRUE(feed);
+    EXPECT_FALSE(feed->hidesBottomBarWhenPushed());
+    std::weak_ptr<BaseCoordinator> community;
+    for (const auto& [id, child] : insights->childCoordinators())
+        if (std::dynamic_pointer_cast<CommunityCoordinator>(child)) community = child;
+    EXPECT_FALSE(community.expired());
+    // Leaving the feed puts a displaced tab bar back on the bottom edge.
+    const auto bar = navigation->tabBarController()->tabBar();
+    auto frame = bar->frame();
+    const auto resting = frame.origin.y;
+    frame.origin.y += 60;
+    bar->setFrame(frame);
+    navigation->popViewController(true);
+    Launch::advance(0.3);
+    MainApp::settle();
+    EXPECT_DOUBLE_EQ(bar->frame().origin.y, resting);
 }
 
 } // namespace
