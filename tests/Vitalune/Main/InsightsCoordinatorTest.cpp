@@ -8,6 +8,7 @@
 
 #include "Vitalune/Models/Gender.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsCoordinator.hpp"
@@ -15,6 +16,7 @@
 
 #include "Foundation/NotificationCenter.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UITabBar.hpp"
@@ -229,6 +231,13 @@ TEST(InsightsCoordinatorTest, TheCommunityRoutePushesTheFeedOnTheTabsStack) {
     for (const auto& [id, child] : insights->childCoordinators())
         if (std::dynamic_pointer_cast<CommunityCoordinator>(child)) community = child;
     EXPECT_FALSE(community.expired());
+    // The settings open over the feed.
+    UIInput::tap(feed->settingsNavButton->button);
+    Launch::advance(1);
+    MainApp::settle();
+    ASSERT_TRUE(feed->presentedViewController());
+    feed->dismiss(false);
+    MainApp::settle();
     // Leaving the feed puts a displaced tab bar back on the bottom edge.
     const auto bar = navigation->tabBarController()->tabBar();
     auto frame = bar->frame();
@@ -239,6 +248,7 @@ TEST(InsightsCoordinatorTest, TheCommunityRoutePushesTheFeedOnTheTabsStack) {
     Launch::advance(0.3);
     MainApp::settle();
     EXPECT_DOUBLE_EQ(bar->frame().origin.y, resting);
+    EXPECT_TRUE(community.expired()) << "the flow ends with its screen";
 }
 
 } // namespace
