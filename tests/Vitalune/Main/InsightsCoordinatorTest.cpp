@@ -1,7 +1,8 @@
 // The insights tab's flow: the heart-risk route by the stored profile (tracked with the source
 // "insights"), the reopening 850 ms after the profile closes only while this tab is selected, the
 // explorer's resume signal after the stress and heart-risk tests, no review prompt without its
-// switch, and the community pushed on the tab's stack with the tab bar brought back on leaving it.
+// switch, the community pushed on the tab's stack with the tab bar brought back on leaving it, and
+// the review asked for when a closed post's screen goes.
 
 #include "MainHarness.hpp"
 #include "Support/InsightsRecords.hpp"
@@ -9,7 +10,10 @@
 #include "Vitalune/Models/Gender.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityViewController+PostExplorerViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityCoordinator.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+#include "Vitalune/Services/RateUs/RateUsService.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsCoordinator.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
@@ -249,6 +253,47 @@ TEST(InsightsCoordinatorTest, TheCommunityRoutePushesTheFeedOnTheTabsStack) {
     MainApp::settle();
     EXPECT_DOUBLE_EQ(bar->frame().origin.y, resting);
     EXPECT_TRUE(community.expired()) << "the flow ends with its screen";
+}
+
+TEST(InsightsCoordinatorTest, AClosedPostAsksForTheReviewWhenItsScreenGoes) {
+    auto options = withoutStartupMeasurement();
+    options.organic["rate_us_config"] = {{"after_community_post_closed", true}};
+    const MainApp app(options);
+    app.tap(MainTabBarType::insights);
+    const auto& dependencies = app.app->dependencies();
+    dependencies.instaContentService->db->seed(nlohmann::json{
+        {"community/d1", {{"id", "p1"}, {"title", "A post"}, {"body", "Body"},
+                          {"creationTimeIntervalSince1970", 1'700'000'000}, {"likes_count", 0},
+                          {"comments_count", 0}}}});
+    const auto insights = insightsOf(app);
+    ASSERT_TRUE(insights);
+    insights->openCommunity().subscribe();
+    Launch::advance(1);
+    MainApp::settle();
+    const auto feed =
+        std::dynamic_pointer_cast<CommunityViewController>(insights->navigationController()->topViewController());
+    ASSERT_TRUE(feed);
+    const auto item = std::dynamic_pointer_cast<PostResponse>(feed->viewModel()->contentSubject.value().front());
+    ASSERT_TRUE(item);
+    const int before = dependencies.rateUsService->reviewRequestCount();
+    feed->openPostExplorer(item);
+    Launch::advance(1);
+    MainApp::settle();
+    EXPECT_EQ(dependencies.rateUsService->reviewRequestCount(), before) << "not while it shows";
+    std::weak_ptr<UIViewController> gone;
+    {
+        const auto explorer = std::dynamic_pointer_cast<CommunityViewController::PostExplorerViewController>(
+            std::dynamic_pointer_cast<UINavigationController>(feed->presentedViewController())
+                ->viewControllers()
+                .front());
+        ASSERT_TRUE(explorer);
+        gone = explorer;
+        explorer->close();
+    }
+    Launch::advance(1);
+    MainApp::settle();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(dependencies.rateUsService->reviewRequestCount(), before + 1);
 }
 
 } // namespace
