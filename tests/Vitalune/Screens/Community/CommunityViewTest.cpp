@@ -255,3 +255,40 @@ TEST_F(CommunityScreenTest, ScrollingNearTheEndAsksForTheNextPair) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CommunityScreenTest, TheExplorerShowsItsCommentsAndItsTitleOnceScrolled) {
+    json seed{{"community/d1", post(1, 4, 12)}};
+    for (int n = 1; n <= 12; ++n)
+        seed["community/d1/comments/c" + std::to_string(n)] =
+            comment("c" + std::to_string(n), 13 - n, 1'700'000'000 + n);
+    const auto feed = openFeed(seed);
+    const auto item = std::static_pointer_cast<PostResponse>(feedModel->contentSubject.value().front());
+    feed->openPostExplorer(item);
+    advance(1);
+    const auto explorer = std::dynamic_pointer_cast<CommunityViewController::PostExplorerViewController>(
+        std::dynamic_pointer_cast<UINavigationController>(feed->presentedViewController())
+            ->viewControllers()
+            .front());
+    ASSERT_TRUE(explorer);
+    const auto root = explorer->rootView();
+    EXPECT_EQ(root->items.value().size(), 13u);
+    EXPECT_TRUE(root->noCommentsLabel->isHidden());
+    EXPECT_EQ(root->writeCommentView->alpha(), 1);
+    EXPECT_TRUE(explorer->titleLabel->isHidden());
+    window->layoutAndDisplayIfNeeded();
+    UIViewRendering::writePNG(*window, TestPaths::picture("CommunityPostExplorerComments.png"), 1);
+    root->tableView()->setContentOffset({0, 169});
+    run();
+    EXPECT_TRUE(explorer->titleLabel->isHidden());
+    root->tableView()->setContentOffset({0, 170});
+    run();
+    EXPECT_FALSE(explorer->titleLabel->isHidden());
+    EXPECT_EQ(explorer->titleLabel->text(), "Seeded post 01");
+    const auto header = root->filterHeaderView.lock();
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(header->separateLineImageView->isHidden());
+}
+
+} // namespace
