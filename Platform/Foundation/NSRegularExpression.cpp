@@ -60,6 +60,20 @@ bool NSRegularExpression::matchesWhole(const std::string& text) const {
     return U_SUCCESS(status) && whole;
 }
 
+std::string NSRegularExpression::replacingMatches(const std::string& text,
+                                                  const std::string& with) const {
+    const auto units = detail::unicode(text);
+    std::string result;
+    int32_t at = 0;
+    for (const auto& match : matches(text)) {
+        const auto range = match.range();
+        const auto start = static_cast<int32_t>(range.location);
+        result += detail::utf8(units.tempSubString(at, start - at)) + with;
+        at = start + static_cast<int32_t>(range.length);
+    }
+    return result + detail::utf8(units.tempSubString(at));
+}
+
 std::string substring(const std::string& text, NSTextCheckingResult::Range range) {
     const auto units = detail::unicode(text);
     if (range.location == NSTextCheckingResult::notFound ||

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] std::size_t numberOfMatches(const std::string& text) const;
     // Whether the whole text is one match.
     [[nodiscard]] bool matchesWhole(const std::string& text) const;
+    // `text` with every match replaced by `with` (taken literally).
+    [[nodiscard]] std::string replacingMatches(const std::string& text, const std::string& with) const;
 
 private:
     struct Compiled;

@@ -8,6 +8,7 @@
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Services/Network/NetworkService.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsCoordinator.hpp"
 #include "Vitalune/Reusable/SliderButtonView.hpp"
 #include "AVFoundation/AVAudioSession.hpp"
 #include "AVFoundation/AVCaptureDevice.hpp"
@@ -32,6 +33,8 @@
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIControl.hpp"
 #include "UIKit/UIDatePicker.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "UIKit/UITabBarController.hpp"
 #include "UIKit/UIEventDispatcher.hpp"
 #include "UIKit/UIPickerView.hpp"
 #include "UIKit/UIEventDispatcher.hpp"
@@ -1015,6 +1018,32 @@ void AppDriver::film(double seconds, const std::filesystem::path& folder) {
     pendingFilm_ = Film{seconds, folder};
 }
 
+namespace {
+
+std::shared_ptr<InsightsCoordinator> findInsights(const std::shared_ptr<BaseCoordinator>& coordinator) {
+    if (!coordinator) return nullptr;
+    if (auto insights = std::dynamic_pointer_cast<InsightsCoordinator>(coordinator)) return insights;
+    for (const auto& [id, child] : coordinator->childCoordinators())
+        if (auto insights = findInsights(child)) return insights;
+    return nullptr;
+}
+
+} // namespace
+
+void AppDriver::route(const std::string& name) {
+    lift();
+    if (name != "community") throw AppStepError("no route \"" + name + "\"");
+    const auto& app = delegate_->appCoordinator();
+    const auto insights = app ? findInsights(app->baseCoordinator()) : nullptr;
+    const auto navigation = insights ? insights->navigationController() : nullptr;
+    if (!navigation) throw AppStepError("route community: the app shows no insights tab yet");
+    // The tab is chosen as a person chooses it, so that the bar shows it chosen.
+    if (const auto tabs = navigation->tabBarController(); tabs && tabs->selectedViewController() != navigation)
+        tap(*AppSelector::parse("#tab.insights"));
+    insights->openCommunity().subscribe();
+    settle();
+}
+
 void AppDriver::rotate(AppStep::Orientation orientation) {
     using O = AppStep::Orientation;
     const auto device = orientation == O::left    ? UIDeviceOrientation::landscapeLeft
@@ -1085,6 +1114,7 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
     case AppStep::Kind::print: out << report(); break;
     case AppStep::Kind::rotate: rotate(step.orientation); break;
     case AppStep::Kind::press: pressVolume(step.direction); break;
+    case AppStep::Kind::route: route(step.text); break;
     case AppStep::Kind::scrollTo: scrollTo(*step.selector); break;
     }
     if (camera) camera->invalidate();

@@ -129,6 +129,10 @@ public:
     // Presses a side volume button once (`up` or `down`; one step of the output volume), as the
     // hardware reports it: from a background thread.
     void pressVolume(AppStep::Direction button);
+    // Takes a route of the app that no screen leads to: "community" taps the insights tab (unless
+    // it is chosen) and opens the community feed on it, as the insights flow does. Throws AppStepError when the app
+    // has no insights tab yet.
+    void route(const std::string& name);
     // Drags the scroll views that hold the view `selector` names, innermost first, as a finger
     // would (no fling), until the view is wholly on screen and clear of the bars (its centre when
     // it is larger than what shows), and checks that nothing else covers it. Throws AppStepError

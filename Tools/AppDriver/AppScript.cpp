@@ -276,6 +276,11 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
     } else if (verb == "print") {
         step.kind = Kind::print;
         requireEnd(step, rest);
+    } else if (verb == "route") {
+        step.kind = Kind::route;
+        step.text = std::string(firstWord(rest, rest));
+        if (step.text != "community") fail(step, "expected community");
+        requireEnd(step, rest);
     } else if (verb == "rotate") {
         step.kind = Kind::rotate;
         const auto orientation = firstWord(rest, rest);
@@ -296,7 +301,7 @@ std::optional<AppStep> AppStep::parse(const std::string& line, int lineNumber) {
         fail(step,
              "unknown step \"" + std::string(verb) +
                  "\" (tap, type, paste, swipe, drag, scroll to, pick, wait, answer, provider, "
-                 "screenshot, film, print, rotate, press, perform)");
+                 "screenshot, film, print, rotate, press, perform, route)");
     }
     return step;
 }

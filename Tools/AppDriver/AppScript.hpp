@@ -66,7 +66,8 @@ struct AppStep {
         drag,
         film,
         press,
-        perform
+        perform,
+        route
     };
     enum class Direction { left, right, up, down };
     enum class Prompt { camera, notifications, tracking };
@@ -80,7 +81,7 @@ struct AppStep {
     int lineNumber = 0;
 
     std::optional<AppSelector> selector; // tap and scroll to (always); type, paste, swipe, pick (optional)
-    std::string text; // type, paste: the text; screenshot: the file; film: the folder; pick: the date; pickRow: the row; perform: the action
+    std::string text; // type, paste: the text; screenshot: the file; film: the folder; pick: the date; pickRow: the row; perform: the action; route: the route
     Direction direction = Direction::left; // swipe, drag; press: up or down
     double points = 0;                     // drag: how far
     double seconds = 0;

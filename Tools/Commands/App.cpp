@@ -245,6 +245,8 @@ const bool registered = registerCommand(
                         "rotate portrait|left|right (turns the device), "
                         "press volume up|down (a side button); "
                         "perform \"NAME\" on SELECTOR (the screen reader's action NAME); "
+                        "route community (opens the community feed on the insights tab, which "
+                        "no screen leads to); "
                         "a SELECTOR is \"text\" or #id")
              ->type_name("FILE|-");
          app.add_option("--step", options->steps, "one step to run (after the script's; repeatable)")

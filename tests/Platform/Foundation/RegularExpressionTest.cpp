@@ -61,6 +61,18 @@ TEST(NSRegularExpressionTest, FindsEveryMatchInUTF16Units) {
     EXPECT_EQ(second[0].range(2), (Foundation::NSTextCheckingResult::Range{0, 1}));
 }
 
+TEST(NSRegularExpressionTest, ReplacesEveryMatchLiterally) {
+    struct Case { const char* pattern; const char* text; const char* with; const char* result; };
+    const Case cases[] = {{"\\s+$", "  word \n\t", "", "  word"},
+                          {"[\\s\\n]+", "one\n\n two", " ", "one two"},
+                          {"\\d", "a1\xC3\xA9" "2\xF0\x9F\x98\x80" "3", "$0", "a$0\xC3\xA9$0\xF0\x9F\x98\x80$0"},
+                          {"x", "none", "y", "none"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(Foundation::NSRegularExpression(c.pattern).replacingMatches(c.text, c.with), c.result);
+    }
+}
+
 TEST(NSRegularExpressionTest, APatternThatDoesNotCompileThrowsWithADescription) {
     try {
         NSRegularExpression broken("[a-");

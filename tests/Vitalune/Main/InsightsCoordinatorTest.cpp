@@ -1,13 +1,19 @@
 // The insights tab's flow: the heart-risk route by the stored profile (tracked with the source
 // "insights"), the reopening 850 ms after the profile closes only while this tab is selected, the
-// explorer's resume signal after the stress and heart-risk tests, and no review prompt without its
-// switch.
+// explorer's resume signal after the stress and heart-risk tests, no review prompt without its
+// switch, the community pushed on the tab's stack with the tab bar brought back on leaving it, and
+// the review asked for when a closed post's screen goes.
 
 #include "MainHarness.hpp"
 #include "Support/InsightsRecords.hpp"
 
 #include "Vitalune/Models/Gender.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityViewController+PostExplorerViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityCoordinator.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService.hpp"
+#include "Vitalune/Services/RateUs/RateUsService.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsCoordinator.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
@@ -16,7 +22,11 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/RandomSource.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIScreen.hpp"
+#include "UIKit/UITabBar.hpp"
+#include "UIKit/UITabBarController.hpp"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +221,82 @@ TEST(InsightsCoordinatorTest, AStoryInARowOfMixedCardsOpensAtItsPlaceAmongTheSto
     EXPECT_EQ(explorer->index, std::optional<std::size_t>{1});
     EXPECT_EQ(riskRequests, 0);
 }
+
+TEST(InsightsCoordinatorTest, TheCommunityRoutePushesTheFeedOnTheTabsStack) {
+    const MainApp app(withoutStartupMeasurement());
+    app.tap(MainTabBarType::insights);
+    const auto insights = insightsOf(app);
+    ASSERT_TRUE(insights);
+    const auto navigation = insights->navigationController();
+    ASSERT_TRUE(navigation);
+    insights->openCommunity().subscribe();
+    MainApp::settle();
+    const auto feed = std::dynamic_pointer_cast<CommunityViewController>(navigation->topViewController());
+    ASSERT_TRUE(feed);
+    EXPECT_FALSE(feed->hidesBottomBarWhenPushed());
+    std::weak_ptr<BaseCoordinator> community;
+    for (const auto& [id, child] : insights->childCoordinators())
+        if (std::dynamic_pointer_cast<CommunityCoordinator>(child)) community = child;
+    EXPECT_FALSE(community.expired());
+    // The settings open over the feed.
+    UIInput::tap(feed->settingsNavButton->button);
+    Launch::advance(1);
+    MainApp::settle();
+    ASSERT_TRUE(feed->presentedViewController());
+    feed->dismiss(false);
+    MainApp::settle();
+    // Leaving the feed puts a displaced tab bar back on the bottom edge.
+    const auto bar = navigation->tabBarController()->tabBar();
+    auto frame = bar->frame();
+    const auto resting = frame.origin.y;
+    frame.origin.y += 60;
+    bar->setFrame(frame);
+    navigation->popViewController(true);
+    Launch::advance(0.3);
+    MainApp::settle();
+    EXPECT_DOUBLE_EQ(bar->frame().origin.y, resting);
+    EXPECT_TRUE(community.expired()) << "the flow ends with its screen";
+}
+
+TEST(InsightsCoordinatorTest, AClosedPostAsksForTheReviewWhenItsScreenGoes) {
+    auto options = withoutStartupMeasurement();
+    options.organic["rate_us_config"] = {{"after_community_post_closed", true}};
+    const MainApp app(options);
+    app.tap(MainTabBarType::insights);
+    const auto& dependencies = app.app->dependencies();
+    dependencies.instaContentService->db->seed(nlohmann::json{
+        {"community/d1", {{"id", "p1"}, {"title", "A post"}, {"body", "Body"},
+                          {"creationTimeIntervalSince1970", 1'700'000'000}, {"likes_count", 0},
+                          {"comments_count", 0}}}});
+    const auto insights = insightsOf(app);
+    ASSERT_TRUE(insights);
+    insights->openCommunity().subscribe();
+    Launch::advance(1);
+    MainApp::settle();
+    const auto feed =
+        std::dynamic_pointer_cast<CommunityViewController>(insights->navigationController()->topViewController());
+    ASSERT_TRUE(feed);
+    const auto item = std::dynamic_pointer_cast<PostResponse>(feed->viewModel()->contentSubject.value().front());
+    ASSERT_TRUE(item);
+    const int before = dependencies.rateUsService->reviewRequestCount();
+    feed->openPostExplorer(item);
+    Launch::advance(1);
+    MainApp::settle();
+    EXPECT_EQ(dependencies.rateUsService->reviewRequestCount(), before) << "not while it shows";
+    std::weak_ptr<UIViewController> gone;
+    {
+        const auto explorer = std::dynamic_pointer_cast<CommunityViewController::PostExplorerViewController>(
+            std::dynamic_pointer_cast<UINavigationController>(feed->presentedViewController())
+                ->viewControllers()
+                .front());
+        ASSERT_TRUE(explorer);
+        gone = explorer;
+        explorer->close();
+    }
+    Launch::advance(1);
+    MainApp::settle();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(dependencies.rateUsService->reviewRequestCount(), before + 1);
 
 // Seconds from the tab's first tap to its first categories, with the app's random source seeded.
 double firstCategoriesAfterTap(std::uint64_t seed) {

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonView.hpp"
 
+#include "QuartzCore/CALayer.hpp"
 #include "Rx/Observable.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"

@@ -2,6 +2,7 @@
 
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestRoute.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestCoordinator.hpp"
@@ -30,6 +31,12 @@ std::shared_ptr<UIViewController> InsightsCoordinator::createViewController() {
     viewController->bind();
     viewController->setCoordinator(shared_from_this());
     return viewController;
+}
+
+Rx::Observable<BaseCoordinator::Event> InsightsCoordinator::openCommunity() {
+    const auto navigation = navigationController();
+    if (!navigation) return Rx::Observable<Event>::empty();
+    return coordinate(make<CommunityCoordinator>(navigation, dependencies));
 }
 
 template <class T, class F>

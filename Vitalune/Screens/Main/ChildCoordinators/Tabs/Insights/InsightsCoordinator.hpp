@@ -3,8 +3,8 @@
 // requests into other flows (the heart-risk test with the profile steps it needs first, the
 // stress test, store-review prompts after stories and courses). It relays the stress test's
 // closing to the story explorer, and reopens the heart-risk test 850 ms after the profile screen
-// opened for it closes while this tab is selected. Every subscription is made while the
-// coordinator is built and ends with it. Made with make<InsightsCoordinator>(navigation,
+// opened for it closes while this tab is selected; it opens the community on the tab's stack.
+// Every subscription is made while the coordinator is built and ends with it. Made with make<InsightsCoordinator>(navigation,
 // dependencies) by the main coordinator; main queue only.
 
 #include "Vitalune/Core/Coordinators/NavigationCoordinator.hpp"
@@ -31,6 +31,9 @@ public:
     // A screen opened from the tab (the stress test or the heart-risk test) has gone away.
     Rx::PublishSubject<std::monostate> childScreenDisappearedSubject;
     const std::shared_ptr<InsightsViewModel> viewModel;
+
+    // Pushes the community feed on this tab's navigation controller; empty once that is gone.
+    [[nodiscard]] Rx::Observable<Event> openCommunity();
 
 protected:
     std::shared_ptr<UIViewController> createViewController() override;

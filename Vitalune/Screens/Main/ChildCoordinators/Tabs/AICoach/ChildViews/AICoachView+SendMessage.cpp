@@ -17,25 +17,6 @@
 
 namespace AICoachView {
 
-namespace {
-
-// Every match of `pattern` in `text` replaced by `with`.
-std::string replacing(const std::string& text, const char* pattern, const std::string& with) {
-    const Foundation::NSRegularExpression expression(pattern);
-    std::string result;
-    std::size_t at = 0;
-    for (const auto& match : expression.matches(text)) {
-        const auto range = match.range();
-        const auto start = NSString::byteOffset(text, range.location);
-        const auto end = NSString::byteOffset(text, range.location + range.length);
-        result += text.substr(at, start - at) + with;
-        at = end;
-    }
-    return result + text.substr(at);
-}
-
-} // namespace
-
 SendMessageView::SendMessageView() {
     if (const auto image = UIImage::named("AICoach/ico_send"))
         sendButton->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
@@ -104,11 +85,11 @@ void SendMessageView::setup() {
 }
 
 std::string SendMessageView::normalizedText(const std::string& text) {
-    return trimmedText(replacing(text, "[\\s\\n]+", " "));
+    return trimmedText(Foundation::NSRegularExpression("[\\s\\n]+").replacingMatches(text, " "));
 }
 
 std::string SendMessageView::trimmedText(const std::string& text) {
-    return replacing(text, "\\s+$", "");
+    return Foundation::NSRegularExpression("\\s+$").replacingMatches(text, "");
 }
 
 void SendMessageView::setSendEnabled(bool enabled) {

@@ -1,0 +1,49 @@
+#pragma once
+// The post row of the post explorer: the picture with the title and the "more" button over it,
+// and the like and comment pills under it. The explorer binds the "more" button and the like
+// pill in the cell's dispose bag, which each reuse renews (and the picture is cleared). Made by
+// the explorer's table; main queue only.
+
+#include "Vitalune/Models/Community/CommunityResponse.hpp"
+#include "Vitalune/Reusable/NukeImageView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ReusableViews/Action/CommunityView+ActionView.hpp"
+
+#include "Rx/DisposeBag.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UITableViewCell.hpp"
+
+#include <memory>
+
+namespace CommunityView::PostExplorerView {
+
+// The post's like and comment pills: the liked or plain heart with the likes (never below 0), the
+// comment icon with the comments less those the user hid (never below 0).
+void configurePills(ActionView& likeInfoView, ActionView& commentInfoView,
+                    const PostResponse& postResponse);
+
+class PostCell : public UITableViewCell {
+public:
+    using TwoPhaseRoot = PostCell;
+    PostCell();
+    explicit PostCell(const CGRect& frame);
+    [[nodiscard]] std::string className() const override { return "PostCell"; }
+
+    const std::shared_ptr<NukeImageView> backgroundImageView = std::make_shared<NukeImageView>();
+    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIButton> moreButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    const std::shared_ptr<ActionView> likeInfoView;
+    const std::shared_ptr<ActionView> commentInfoView;
+    Rx::DisposeBag disposeBag;
+
+    void configure(const PostResponse& postResponse);
+    void prepareForReuse() override;
+
+private:
+    friend struct ::TwoPhaseConstruction;
+    void didConstruct() { build(); }
+    void build();
+};
+
+} // namespace CommunityView::PostExplorerView

@@ -1,0 +1,294 @@
+// The feed's and the explorer's views as a person sees them: the skeleton until the first list and
+// its fade, card heights, a liked post's icon and an answered poll's leading bar (looked at in
+// CommunityFeed.png), the explorer screen's close (once) and hide, the order header's styles and
+// the write-comment bar's send button; the feed screen opening a tapped post, hiding it, keeping its
+// skeleton when both first pages fail, and asking for more near the end.
+
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityViewController+PostExplorerViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityView+RootView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityViewController.hpp"
+#include "CommunityTestSupport.hpp"
+#include "../../Reusable/ToolkitTestSupport.hpp"
+
+#include "Support/TestPaths.hpp"
+#include "UIKit/UIAlertAction.hpp"
+#include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "UIKit/UIView+Rendering.hpp"
+#include "UIKit/UIWindow.hpp"
+
+namespace {
+
+using namespace CommunityTest;
+using nlohmann::json;
+
+std::shared_ptr<PostResponse> likedPost(std::optional<std::string> topComment) {
+    auto record = Post::decode(post(3, 41, 5));
+    record.documentID = "d3";
+    std::optional<Post::Comment> comment;
+    if (topComment) {
+        comment = Post::Comment::decode(CommunityTest::comment("c1", 2, 100));
+        comment->body = *topComment;
+    }
+    return std::make_shared<PostResponse>(comment, 2, true, record);
+}
+
+std::shared_ptr<VoteResponse> answeredPoll() {
+    auto vote = Vote::decode(json{{"id", "v1"},
+                                  {"title", {{"en", "How do you sleep?"}}},
+                                  {"answers", json::array({{{"id", "a"}, {"title", {{"en", "Well"}}}},
+                                                           {{"id", "b"}, {"title", {{"en", "So-so"}}}},
+                                                           {{"id", "c"}, {"title", {{"en", "Badly"}}}}})},
+                                  {"results_array", {{"a", 1}, {"b", 1}, {"c", 1}}}});
+    return std::make_shared<VoteResponse>(true, vote);
+}
+
+class CommunityViewTest : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window->setBackgroundColor(UIColor::whiteColor());
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        window.reset();
+        Fixture::TearDown();
+    }
+    template <class V> std::shared_ptr<V> place(std::shared_ptr<V> view) {
+        view->setFrame(window->bounds());
+        window->addSubview(view);
+        window->layoutAndDisplayIfNeeded();
+        return view;
+    }
+    static void advance(double seconds) { Foundation::RunLoop::main().advance(seconds); }
+    std::shared_ptr<UIWindow> window;
+};
+
+TEST_F(CommunityViewTest, TheSkeletonGivesWayToTheCards) {
+    const auto view = place(make<CommunityView::RootView>(CGRect{0, 0, 390, 844}));
+    ASSERT_TRUE(view->placeholderView->superview());
+    EXPECT_EQ(view->placeholderView->collectionView()->numberOfItems(0), 3);
+    view->setItems({likedPost(std::nullopt), answeredPoll(), likedPost("A top comment.")});
+    advance(0.2);
+    EXPECT_TRUE(view->placeholderView->superview()) << "still fading";
+    advance(0.2);
+    EXPECT_FALSE(view->placeholderView->superview());
+    EXPECT_EQ(view->itemSize({0, 0}).height, 310);
+    EXPECT_GT(view->itemSize({0, 2}).height, 300 + 68);
+    EXPECT_EQ(view->postResponse({0, 0})->_post.id, "p03");
+    EXPECT_EQ(view->postResponse({0, 1}), nullptr) << "a poll";
+    EXPECT_EQ(view->postResponse({0, 7}), nullptr) << "outside the list";
+    window->layoutAndDisplayIfNeeded();
+    UIViewRendering::writePNG(*window, TestPaths::picture("CommunityFeed.png"), 1);
+    const auto picture = UIViewRendering::image(*window, 1);
+    // The liked heart (left of the count "41") and the leader's dark bar of the answered poll.
+    const auto cell = std::dynamic_pointer_cast<CommunityView::PostCell>(
+        view->collectionView()->cellForItem({0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->likeInfoView->titleLabel->text(), "41");
+    EXPECT_EQ(cell->commentInfoView->titleLabel->text(), "3") << "five comments less two hidden";
+    const auto heart = cell->likeInfoView->imageImageView->convert(CGPoint{12, 12}, window.get());
+    EXPECT_TRUE(pixelIs(*picture, heart, *UIColor::make("#E2524F")));
+    const auto vote = std::dynamic_pointer_cast<CommunityView::VoteCell>(
+        view->collectionView()->cellForItem({0, 1}));
+    ASSERT_TRUE(vote);
+    const auto rows = vote->containerView->stackView->arrangedSubviews();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto leader = std::dynamic_pointer_cast<CommunityView::VoteCell::ContainerView::AnsweredItem>(rows[0]);
+    ASSERT_TRUE(leader);
+    EXPECT_EQ(leader->valueLabel->text(), "34%");
+    EXPECT_TRUE(pixelIs(*picture, leader->convert(CGPoint{5, 18}, window.get()), *UIColor::make("#214852")));
+}
+
+TEST_F(CommunityViewTest, TheExplorerClosesOnceAndSendsItsCommentsInOrder) {
+    db->seed(json{{"community/d3", post(3, 0, 0)}});
+    const auto feedModel = CommunityViewModel::make(content, userService, nullptr);
+    run();
+    auto feed = make<CommunityViewController>();
+    feed->setViewModel(feedModel);
+    feed->bind();
+    const auto navigation = make<UINavigationController>(feed);
+    window->setRootViewController(navigation);
+    window->layoutAndDisplayIfNeeded();
+    run();
+    const auto item = std::static_pointer_cast<PostResponse>(feedModel->contentSubject.value().front());
+    feed->openPostExplorer(item);
+    advance(1);
+    const auto presented = std::dynamic_pointer_cast<UINavigationController>(feed->presentedViewController());
+    ASSERT_TRUE(presented);
+    EXPECT_EQ(presented->modalPresentationStyle(), UIModalPresentationStyle::overFullScreen);
+    const auto explorer =
+        std::dynamic_pointer_cast<CommunityViewController::PostExplorerViewController>(presented->viewControllers().front());
+    ASSERT_TRUE(explorer);
+    EXPECT_FALSE(explorer->rootView()->placeholderView->superview()) << "the empty first page was shown";
+    EXPECT_FALSE(explorer->rootView()->noCommentsLabel->isHidden());
+    explorer->viewModel()->addComment("Hi");
+    explorer->viewModel()->addComment("again");
+    window->layoutAndDisplayIfNeeded();
+    UIViewRendering::writePNG(*window, TestPaths::picture("CommunityPostExplorer.png"), 1);
+    std::weak_ptr<UIViewController> weakExplorer = explorer;
+    explorer->close();
+    explorer->close();
+    advance(1);
+    run();
+    const auto writes = this->writes();
+    ASSERT_EQ(writes.size(), 4u) << "2 comments, 2 counts, once";
+    EXPECT_EQ(writes[1], "community/d3");
+    EXPECT_EQ(writes[3], "community/d3");
+    const auto shown = std::static_pointer_cast<PostResponse>(feedModel->contentSubject.value().front());
+    EXPECT_EQ(shown->_post._commentsCount, 2);
+    EXPECT_FALSE(feed->presentedViewController());
+}
+
+TEST_F(CommunityViewTest, TheOrderHeaderFillsTheChosenButton) {
+    const auto header = place(make<CommunityView::PostExplorerView::FilterHeaderView>(CGRect{0, 0, 390, 50}));
+    EXPECT_EQ(header->selectedIndex, 0);
+    EXPECT_EQ(header->topButton->backgroundColor(), UIColor::make("#2B4855"));
+    EXPECT_FALSE(header->topButton->isUserInteractionEnabled());
+    UIInput::tap(header->newestButton);
+    run();
+    EXPECT_EQ(header->selectedIndex, 1);
+    EXPECT_EQ(header->newestButton->backgroundColor(), UIColor::make("#2B4855"));
+    EXPECT_EQ(header->topButton->backgroundColor(), UIColor::make("#F2F2F2"));
+    EXPECT_TRUE(header->topButton->isUserInteractionEnabled());
+    EXPECT_EQ(header->topButton->frame(), (CGRect{44, 0, 136, 32}));
+}
+
+TEST_F(CommunityViewTest, TheSendButtonFollowsTheText) {
+    const auto bar = place(make<CommunityView::PostExplorerView::WriteCommentView>());
+    std::vector<std::string> sent;
+    auto subscription = bar->commentSubmitted().subscribe([&](const std::string& text) { sent.push_back(text); });
+    EXPECT_FALSE(bar->sendButton->isEnabled());
+    bar->textInputBar()->setText("  \n ");
+    EXPECT_FALSE(bar->sendButton->isEnabled());
+    bar->textInputBar()->setText("Hi  ");
+    EXPECT_TRUE(bar->sendButton->isEnabled());
+    advance(1);
+    UIInput::tap(bar->sendButton);
+    run();
+    EXPECT_EQ(sent, (std::vector<std::string>{"Hi"}));
+    EXPECT_EQ(bar->textInputBar()->text().value_or(""), "");
+    EXPECT_FALSE(bar->sendButton->isEnabled());
+    subscription.dispose();
+}
+
+} // namespace
+
+namespace {
+
+class CommunityScreenTest : public CommunityViewTest {
+protected:
+    // The feed screen over `seed`, on top of a navigation controller in the window.
+    std::shared_ptr<CommunityViewController> openFeed(const json& seed) {
+        db->seed(seed);
+        feedModel = CommunityViewModel::make(content, userService, nullptr);
+        auto feed = make<CommunityViewController>();
+        feed->setViewModel(feedModel);
+        feed->bind();
+        window->setRootViewController(make<UINavigationController>(feed));
+        run();
+        window->layoutAndDisplayIfNeeded();
+        advance(1);
+        return feed;
+    }
+    std::shared_ptr<CommunityViewModel> feedModel;
+};
+
+TEST_F(CommunityScreenTest, ATapOnAPostCardOpensTheExplorerOverTheFeed) {
+    const auto feed = openFeed(json{{"community/d1", post(1)}});
+    const auto cell = std::dynamic_pointer_cast<CommunityView::PostCell>(
+        feed->rootView()->collectionView()->cellForItem({0, 0}));
+    ASSERT_TRUE(cell);
+    UIInput::tap(window, cell->backgroundImageView->convert(CGPoint{100, 50}, window.get()));
+    advance(1);
+    const auto presented = std::dynamic_pointer_cast<UINavigationController>(feed->presentedViewController());
+    ASSERT_TRUE(presented) << "the card's picture selects the post";
+    EXPECT_TRUE(std::dynamic_pointer_cast<CommunityViewController::PostExplorerViewController>(
+        presented->viewControllers().front()));
+}
+
+TEST_F(CommunityScreenTest, HidingThePostDropsItAndSendsNothing) {
+    const auto feed = openFeed(json{{"community/d1", post(1)}, {"community/d2", post(2)}});
+    const auto item = std::static_pointer_cast<PostResponse>(feedModel->contentSubject.value().front());
+    feed->openPostExplorer(item);
+    advance(1);
+    const auto presented = std::dynamic_pointer_cast<UINavigationController>(feed->presentedViewController());
+    ASSERT_TRUE(presented);
+    const auto explorer = std::dynamic_pointer_cast<CommunityViewController::PostExplorerViewController>(
+        presented->viewControllers().front());
+    explorer->viewModel()->addComment("never sent");
+    explorer->showHidePostSheet();
+    advance(1);
+    const auto sheet = std::dynamic_pointer_cast<UIAlertController>(explorer->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->title(), "Hide post");
+    ASSERT_EQ(sheet->actions().size(), 2u);
+    sheet->actions()[0]->handler()(*sheet->actions()[0]);
+    advance(1);
+    run();
+    EXPECT_EQ(feedModel->contentSubject.value().size(), 1u);
+    EXPECT_EQ(profile().reportedListPostIDs, (VitaluneUser::TextList{item->_post.id}));
+    EXPECT_TRUE(writes().empty());
+}
+
+TEST_F(CommunityScreenTest, WithBothFirstPagesFailingTheSkeletonStays) {
+    db->failNext(Backend::FirestoreOperation::read, Backend::FirestoreError::Code::unavailable);
+    db->answerNextWithNeither();
+    const auto feed = openFeed(json{{"community/d1", post(1)}});
+    EXPECT_TRUE(feedModel->contentSubject.value().empty());
+    EXPECT_TRUE(feed->rootView()->placeholderView->superview());
+    EXPECT_TRUE(db->storedDocument("community/d1").has_value()) << "nothing stored is lost";
+}
+
+TEST_F(CommunityScreenTest, ScrollingNearTheEndAsksForTheNextPair) {
+    json seed;
+    for (int n = 1; n <= 14; ++n) seed["community/d" + std::to_string(n)] = post(n);
+    const auto feed = openFeed(seed);
+    EXPECT_EQ(feedModel->contentSubject.value().size(), 10u);
+    UIInput::scroll(feed->rootView()->collectionView(), 4000);
+    advance(2);
+    run();
+    EXPECT_EQ(feedModel->contentSubject.value().size(), 14u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CommunityScreenTest, TheExplorerShowsItsCommentsAndItsTitleOnceScrolled) {
+    json seed{{"community/d1", post(1, 4, 12)}};
+    for (int n = 1; n <= 12; ++n)
+        seed["community/d1/comments/c" + std::to_string(n)] =
+            comment("c" + std::to_string(n), 13 - n, 1'700'000'000 + n);
+    const auto feed = openFeed(seed);
+    const auto item = std::static_pointer_cast<PostResponse>(feedModel->contentSubject.value().front());
+    feed->openPostExplorer(item);
+    advance(1);
+    const auto explorer = std::dynamic_pointer_cast<CommunityViewController::PostExplorerViewController>(
+        std::dynamic_pointer_cast<UINavigationController>(feed->presentedViewController())
+            ->viewControllers()
+            .front());
+    ASSERT_TRUE(explorer);
+    const auto root = explorer->rootView();
+    EXPECT_EQ(root->items.value().size(), 13u);
+    EXPECT_TRUE(root->noCommentsLabel->isHidden());
+    EXPECT_EQ(root->writeCommentView->alpha(), 1);
+    EXPECT_TRUE(explorer->titleLabel->isHidden());
+    window->layoutAndDisplayIfNeeded();
+    UIViewRendering::writePNG(*window, TestPaths::picture("CommunityPostExplorerComments.png"), 1);
+    root->tableView()->setContentOffset({0, 169});
+    run();
+    EXPECT_TRUE(explorer->titleLabel->isHidden());
+    root->tableView()->setContentOffset({0, 170});
+    run();
+    EXPECT_FALSE(explorer->titleLabel->isHidden());
+    EXPECT_EQ(explorer->titleLabel->text(), "Seeded post 01");
+    const auto header = root->filterHeaderView.lock();
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(header->separateLineImageView->isHidden());
+}
+
+} // namespace
