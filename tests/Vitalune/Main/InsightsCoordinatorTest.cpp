@@ -19,6 +19,7 @@
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
+#include "StoreKit/SKStoreReviewController.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RandomSource.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
@@ -278,11 +279,11 @@ TEST(InsightsCoordinatorTest, AClosedPostAsksForTheReviewWhenItsScreenGoes) {
     ASSERT_TRUE(feed);
     const auto item = std::dynamic_pointer_cast<PostResponse>(feed->viewModel()->contentSubject.value().front());
     ASSERT_TRUE(item);
-    const int before = dependencies.rateUsService->reviewRequestCount();
+    const auto before = SKStoreReviewController::recordedRequests().size();
     feed->openPostExplorer(item);
     Launch::advance(1);
     MainApp::settle();
-    EXPECT_EQ(dependencies.rateUsService->reviewRequestCount(), before) << "not while it shows";
+    EXPECT_EQ(SKStoreReviewController::recordedRequests().size(), before) << "not while it shows";
     std::weak_ptr<UIViewController> gone;
     {
         const auto explorer = std::dynamic_pointer_cast<CommunityViewController::PostExplorerViewController>(
@@ -296,7 +297,8 @@ TEST(InsightsCoordinatorTest, AClosedPostAsksForTheReviewWhenItsScreenGoes) {
     Launch::advance(1);
     MainApp::settle();
     EXPECT_TRUE(gone.expired());
-    EXPECT_EQ(dependencies.rateUsService->reviewRequestCount(), before + 1);
+    EXPECT_EQ(SKStoreReviewController::recordedRequests().size(), before + 1);
+}
 
 // Seconds from the tab's first tap to its first categories, with the app's random source seeded.
 double firstCategoriesAfterTap(std::uint64_t seed) {
