@@ -17,6 +17,7 @@
 #include "Vitalune/Extensions/Localized.hpp"
 
 #include "Backend/Analytics.hpp"
+#include "Foundation/UserDefaults.hpp"
 #include "MessageUI/MFMailComposeViewController.hpp"
 #include "SafariServices/SFSafariViewController.hpp"
 #include "UIKit/UIAlertController.hpp"
@@ -24,10 +25,12 @@
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UINavigationController.hpp"
+#include "UIKit/UISwitch.hpp"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace settings_screen_test {
 
@@ -493,6 +496,40 @@ TEST_F(ProfileRowsTest, TheUnitSwitchMovesOnlyTheWeightAndHeightRows) {
     EXPECT_EQ(page->heightView->currentValue, "5.5");
     EXPECT_EQ(page->ageView->valueLabel->text(), "41");
     EXPECT_EQ(page->genderView->valueLabel->text(), "Female");
+}
+
+TEST_F(ProfileRowsTest, AFlingAcrossThePoundWheelReusesItsRowViews) {
+    const auto row = page->weightView;
+    row->set(std::string("150"), UnitSystem::imperial);
+    tapHeader(*row);
+    window->layoutIfNeeded();
+    const auto& wheel = row->pickerView->pickerView;
+    ASSERT_EQ(wheel->numberOfRows(0), 451);
+    std::set<const UIView*> seen;
+    for (int passed = 0; passed < 451; ++passed) {
+        wheel->selectRow(passed, 0, false);
+        wheel->layoutIfNeeded();
+        const auto shown = wheel->viewForRow(passed, 0);
+        ASSERT_TRUE(shown);
+        seen.insert(shown.get());
+    }
+    EXPECT_LT(seen.size(), 20u) << "rows leaving the wheel hand their views back";
+}
+
+TEST_F(SettingsScreenTest, TheHapticsSwitchStoresEachChangeAndTheNextPageShowsIt) {
+    const auto section = controller->rootView()->accountView;
+    std::shared_ptr<SettingsView::SectionView::HapticView> haptic;
+    for (const auto& view : section->stackView()->arrangedSubviews())
+        if (auto found = std::dynamic_pointer_cast<SettingsView::SectionView::HapticView>(view)) haptic = found;
+    ASSERT_TRUE(haptic);
+    EXPECT_TRUE(haptic->switchView->isOn()) << "on while nothing is stored";
+    EXPECT_EQ(events("haptic_feedback_toggle_tap"), 0) << "the initial value is not a change";
+    haptic->switchView->setOn(false);
+    haptic->switchView->sendActions(UIControlEvents::valueChanged);
+    EXPECT_FALSE(Foundation::UserDefaults::standard()->boolForKey("isHapticEffectEnabled"));
+    EXPECT_EQ(events("haptic_feedback_toggle_tap"), 1);
+    const auto next = make<SettingsView::SectionView::HapticView>();
+    EXPECT_FALSE(next->switchView->isOn());
 }
 
 } // namespace settings_screen_test
