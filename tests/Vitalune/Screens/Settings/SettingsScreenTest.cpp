@@ -17,10 +17,12 @@
 #include "Vitalune/Extensions/Localized.hpp"
 
 #include "Backend/Analytics.hpp"
+#include "Foundation/NotificationCenter.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "MessageUI/MFMailComposeViewController.hpp"
 #include "SafariServices/SFSafariViewController.hpp"
 #include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UILabel.hpp"
@@ -530,6 +532,45 @@ TEST_F(SettingsScreenTest, TheHapticsSwitchStoresEachChangeAndTheNextPageShowsIt
     EXPECT_EQ(events("haptic_feedback_toggle_tap"), 1);
     const auto next = make<SettingsView::SectionView::HapticView>();
     EXPECT_FALSE(next->switchView->isOn());
+}
+
+TEST_F(SettingsScreenTest, TheEditorHandsItsProfileOverOnEveryDisappearanceAndRefillsEmptyRows) {
+    auto user = stored();
+    user.weight = "150";
+    user.height = "5.5";
+    ASSERT_TRUE(users->save(user));
+    // As the profile row pushes it, with the coordinator's user service.
+    auto editor = make<SettingsViewControllerProfileViewController>(users);
+    editor->delegate = std::static_pointer_cast<ProfileViewControllerDelegate>(controller);
+    navigation->pushViewController(editor, true);
+    advance(1);
+    const auto page = editor->rootView();
+    EXPECT_EQ(page->weightView->valueLabel->text(), "150 lb");
+    EXPECT_EQ(page->ageView->valueLabel->text(), "--");
+
+    // The age arrives while the editor is open; two seconds after the app is active again the
+    // empty age row shows it, and the filled weight row keeps its value.
+    user.age = 52;
+    user.weight = "160";
+    ASSERT_TRUE(users->save(user));
+    Foundation::NotificationCenter::defaultCenter()->post(
+        UIApplicationLifecycle::didBecomeActiveNotification);
+    advance(1.9);
+    EXPECT_EQ(page->ageView->valueLabel->text(), "--");
+    advance(0.2);
+    EXPECT_EQ(page->ageView->valueLabel->text(), "52");
+    EXPECT_EQ(page->weightView->valueLabel->text(), "150 lb");
+
+    std::weak_ptr<SettingsViewControllerProfileViewController> gone = editor;
+    editor.reset();
+    page->backButton->sendActions(UIControlEvents::touchUpInside);
+    advance(1);
+    EXPECT_EQ(navigation->topViewController(), controller);
+    EXPECT_EQ(stored().weight, "150") << "the page's weight is stored on leaving";
+    EXPECT_EQ(stored().age, 52);
+    EXPECT_EQ(events("Settings_profile_account_details_saved"), 1);
+    EXPECT_TRUE(gone.expired()) << "the editor is released once popped";
+    EXPECT_EQ(events("Settings_profile_dismissed"), 1);
 }
 
 } // namespace settings_screen_test
