@@ -307,6 +307,41 @@ TEST_F(SettingsScreenTest, ARefusedDeletionOrNoUserIdChangesNothing) {
     EXPECT_EQ(server.received().size(), before) << "no request without a user id";
 }
 
+TEST_F(SettingsScreenTest, OnATabletBothAccountSheetsPointAtTheEmailRow) {
+    signIn();
+    controller->rootView()->configure(stored());
+    controller->handleTap(Item::email);
+    advance(1);
+    auto sheet = std::dynamic_pointer_cast<UIAlertController>(top());
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->popoverPresentationController()) << "a phone shows a plain sheet";
+    sheet->tapAction("Cancel");
+    advance(1);
+
+    controller.reset();
+    navigation.reset();
+    relaunchOn(UIDeviceProfile::iPad9());
+    start();
+    signIn();
+    controller->rootView()->configure(stored());
+    controller->handleTap(Item::email);
+    advance(1);
+    sheet = std::dynamic_pointer_cast<UIAlertController>(top());
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->popoverPresentationController());
+    EXPECT_EQ(sheet->popoverPresentationController()->sourceView(), controller->rootView()->emailView);
+    EXPECT_EQ(sheet->popoverPresentationController()->sourceRect(),
+              controller->rootView()->emailView->bounds());
+    ASSERT_TRUE(sheet->tapAction("Deactivate account"));
+    advance(1);
+    sheet = std::dynamic_pointer_cast<UIAlertController>(top());
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->popoverPresentationController());
+    EXPECT_EQ(sheet->popoverPresentationController()->sourceView(), controller->rootView()->emailView);
+    const auto alert = std::make_shared<UIAlertController>("a", "b", UIAlertControllerStyle::alert);
+    EXPECT_FALSE(alert->popoverPresentationController()) << "an alert is never a popover";
+}
+
 TEST_F(SettingsScreenTest, LogOutKeepsTheBodyDataAndShowsTheBanner) {
     signIn();
     controller->rootView()->configure(stored());

@@ -62,6 +62,15 @@ std::shared_ptr<AppBarButtonItem> makeCloseButton() {
     return item;
 }
 
+// On a tablet the sheet points at the row that opened it.
+void anchorSheetToRow(UIAlertController& sheet, const std::shared_ptr<UIView>& row) {
+    if (const auto popover = sheet.popoverPresentationController()) {
+        row->layoutIfNeeded();
+        popover->setSourceView(row);
+        popover->setSourceRect(row->bounds());
+    }
+}
+
 } // namespace
 
 SettingsViewController::SettingsViewController()
@@ -236,6 +245,7 @@ void SettingsViewController::presentAccountSheet() {
         }));
     sheet->addAction(
         std::make_shared<UIAlertAction>(localized("common_words_cancel"), UIAlertActionStyle::cancel));
+    anchorSheetToRow(*sheet, rootView()->emailView);
     present(sheet, true);
 }
 
@@ -258,6 +268,7 @@ void SettingsViewController::presentDeactivationSheet() {
         }));
     sheet->addAction(
         std::make_shared<UIAlertAction>(localized("common_words_cancel"), UIAlertActionStyle::cancel));
+    anchorSheetToRow(*sheet, rootView()->emailView);
     present(sheet, true);
 }
 

@@ -265,13 +265,8 @@ void SectionView::HapticView::setup() {
     switchView->makeConstraints([](ConstraintMaker& make) { make.size().equalTo(CGSize{51, 31}); });
     layOutRow(*this, *contentView, *iconImageView, *titleLabel, *switchView);
     switchView->setOn(isHapticEffectEnabled(*Foundation::UserDefaults::standard()));
-    // valueChanged comes only from a person's change, so the initial value is skipped.
-    const std::weak_ptr<UISwitch> weakSwitch = switchView;
-    controlEvent(switchView, UIControlEvents::valueChanged)
-        .subscribe([weakSwitch](const std::monostate&) {
-            const auto control = weakSwitch.lock();
-            if (!control) return;
-            const bool isOn = control->isOn();
+    isOnChanges(switchView)
+        .subscribe([](const bool& isOn) {
             Foundation::UserDefaults::standard()->set(isOn, "isHapticEffectEnabled");
             AnalyticsService::shared()->track(
                 AnalyticsEvent::settings(AnalyticsSettingsEvent::hapticFeedbackToggleTap(isOn)));
