@@ -76,6 +76,14 @@ protected:
         ASSERT_TRUE(users->save(user));
     }
     [[nodiscard]] VitaluneUser stored() const { return VitaluneUser(*users->storedUserObject()); }
+    // Signed in as "U1", the page shown so, and its e-mail row tapped: the account sheet.
+    std::shared_ptr<UIAlertController> openAccountSheet() {
+        signIn();
+        controller->rootView()->configure(stored());
+        controller->handleTap(Item::email);
+        advance(1);
+        return std::dynamic_pointer_cast<UIAlertController>(top());
+    }
     [[nodiscard]] std::shared_ptr<UIViewController> top() const {
         auto shown = std::static_pointer_cast<UIViewController>(navigation);
         while (shown->presentedViewController()) shown = shown->presentedViewController();
@@ -252,11 +260,7 @@ TEST_F(SettingsScreenTest, SavingComparesTheSixFieldsAndSendsTheUnitsEventFirst)
 
 TEST_F(SettingsScreenTest, ConfirmedDeactivationDeletesTheAccountAndSignsOut) {
     server.addAccount("U1", "ann@example.com", "secret", "T1");
-    signIn();
-    controller->rootView()->configure(stored());
-    controller->handleTap(Item::email);
-    advance(1);
-    auto sheet = std::dynamic_pointer_cast<UIAlertController>(top());
+    auto sheet = openAccountSheet();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->title(), "Account");
     ASSERT_TRUE(sheet->tapAction("Deactivate account"));
@@ -308,11 +312,7 @@ TEST_F(SettingsScreenTest, ARefusedDeletionOrNoUserIdChangesNothing) {
 }
 
 TEST_F(SettingsScreenTest, OnATabletBothAccountSheetsPointAtTheEmailRow) {
-    signIn();
-    controller->rootView()->configure(stored());
-    controller->handleTap(Item::email);
-    advance(1);
-    auto sheet = std::dynamic_pointer_cast<UIAlertController>(top());
+    auto sheet = openAccountSheet();
     ASSERT_TRUE(sheet);
     EXPECT_FALSE(sheet->popoverPresentationController()) << "a phone shows a plain sheet";
     sheet->tapAction("Cancel");
@@ -322,11 +322,7 @@ TEST_F(SettingsScreenTest, OnATabletBothAccountSheetsPointAtTheEmailRow) {
     navigation.reset();
     relaunchOn(UIDeviceProfile::iPad9());
     start();
-    signIn();
-    controller->rootView()->configure(stored());
-    controller->handleTap(Item::email);
-    advance(1);
-    sheet = std::dynamic_pointer_cast<UIAlertController>(top());
+    sheet = openAccountSheet();
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(sheet->popoverPresentationController());
     EXPECT_EQ(sheet->popoverPresentationController()->sourceView(), controller->rootView()->emailView);
@@ -343,12 +339,8 @@ TEST_F(SettingsScreenTest, OnATabletBothAccountSheetsPointAtTheEmailRow) {
 }
 
 TEST_F(SettingsScreenTest, LogOutKeepsTheBodyDataAndShowsTheBanner) {
-    signIn();
-    controller->rootView()->configure(stored());
+    const auto sheet = openAccountSheet();
     EXPECT_TRUE(controller->rootView()->signInView->isHidden());
-    controller->handleTap(Item::email);
-    advance(1);
-    const auto sheet = std::dynamic_pointer_cast<UIAlertController>(top());
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(sheet->tapAction("Log out"));
     advance(1);
