@@ -3,6 +3,7 @@
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIControl.hpp"
+#include "UIKit/UIDevice.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/UIScreen.hpp"
@@ -173,6 +174,14 @@ UIAlertController::UIAlertController(std::optional<std::string> title,
     : message_(std::move(message)), preferredStyle_(preferredStyle) {
     setTitle(std::move(title));
     setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+}
+
+std::shared_ptr<UIPopoverPresentationController> UIAlertController::popoverPresentationController() {
+    if (preferredStyle_ != UIAlertControllerStyle::actionSheet ||
+        UIDevice::current()->userInterfaceIdiom() != UIUserInterfaceIdiom::pad)
+        return nullptr;
+    if (!popover_) popover_ = std::make_shared<UIPopoverPresentationController>();
+    return popover_;
 }
 
 void UIAlertController::loadView() {

@@ -15,6 +15,20 @@
 
 enum class UIAlertControllerStyle { actionSheet, alert };
 
+// Where a popover points: a view (held weakly) and a rectangle in its bounds. An action sheet on
+// a tablet is shown as a popover pointing there.
+class UIPopoverPresentationController {
+public:
+    [[nodiscard]] std::shared_ptr<UIView> sourceView() const { return sourceView_.lock(); }
+    void setSourceView(const std::shared_ptr<UIView>& view) { sourceView_ = view; }
+    [[nodiscard]] CGRect sourceRect() const { return sourceRect_; }
+    void setSourceRect(const CGRect& rect) { sourceRect_ = rect; }
+
+private:
+    std::weak_ptr<UIView> sourceView_;
+    CGRect sourceRect_;
+};
+
 class UIAlertController : public UIViewController {
 public:
     UIAlertController(std::optional<std::string> title, std::optional<std::string> message,
@@ -31,6 +45,9 @@ public:
         return preferredAction_;
     }
     void setPreferredAction(std::shared_ptr<UIAlertAction> action);
+    // The popover of an action sheet on a tablet (the device's interface idiom is pad); none for
+    // an alert or on a phone.
+    [[nodiscard]] std::shared_ptr<UIPopoverPresentationController> popoverPresentationController();
 
     // The user taps the first enabled button with this title: the alert is dismissed (animated)
     // and the handler runs once it has gone. False when no such button is enabled or the alert
@@ -46,5 +63,6 @@ private:
     std::vector<std::shared_ptr<UIAlertAction>> actions_;
     std::shared_ptr<UIAlertAction> preferredAction_;
     UIAlertControllerStyle preferredStyle_;
+    std::shared_ptr<UIPopoverPresentationController> popover_;
     bool tapped_ = false;
 };

@@ -1,5 +1,7 @@
 #include "UIKit/UIControl+Rx.hpp"
 
+#include "UIKit/UISwitch.hpp"
+
 Rx::Observable<std::monostate> controlEvent(const std::shared_ptr<UIControl>& control,
                                             UIControlEvents events) {
     std::weak_ptr<UIControl> weak = control;
@@ -47,4 +49,13 @@ Rx::Observable<bool> isSelectedValue(const std::shared_ptr<UIControl>& control) 
 
 Rx::Observable<bool> isHighlightedValue(const std::shared_ptr<UIControl>& control) {
     return assignments(control, UIControl::AssignedState::highlighted);
+}
+
+Rx::Observable<bool> isOnChanges(const std::shared_ptr<UISwitch>& control) {
+    const std::weak_ptr<UISwitch> weak = control;
+    return controlEvent(control, UIControlEvents::valueChanged)
+        .map([weak](const std::monostate&) {
+            const auto shown = weak.lock();
+            return shown && shown->isOn();
+        });
 }

@@ -20,3 +20,8 @@
 // the current value at subscription; the caller drops repeats where they do not matter.
 [[nodiscard]] Rx::Observable<bool> isSelectedValue(const std::shared_ptr<UIControl>& control);
 [[nodiscard]] Rx::Observable<bool> isHighlightedValue(const std::shared_ptr<UIControl>& control);
+
+class UISwitch;
+// The switch's value after each change a person makes (valueChanged); the value it has at
+// subscription, and values set in code, are not sent.
+[[nodiscard]] Rx::Observable<bool> isOnChanges(const std::shared_ptr<UISwitch>& control);

@@ -48,6 +48,8 @@ struct UIDeviceProfile {
     bool hasVendorIdentifier = true;
     // The appearance the person chose in the system settings: light or dark.
     UIUserInterfaceStyle userInterfaceStyle = UIUserInterfaceStyle::light;
+    // Whether a mail account is set up, so the mail composer can send.
+    bool canSendMail = true;
 
     // A 6.1-inch phone with a notch: 390 × 844 at 3×. The default.
     [[nodiscard]] static UIDeviceProfile iPhone13Pro() { return {}; }

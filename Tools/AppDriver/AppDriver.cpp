@@ -507,6 +507,15 @@ std::shared_ptr<UIView> AppDriver::controlOver(const UIView& view, CGPoint point
     const auto window = view.window();
     if (!window) return nullptr;
     auto hit = window->hitTest(point, nullptr);
+    // A text inside a plain view that takes no touches (a segmented control's titles) is tapped
+    // through the view that the hit test finds around it; a control that refuses touches on the
+    // way keeps refusing them.
+    if (hit && hit.get() != &view && view.isDescendant(*hit) && !unreachable(*hit, point)) {
+        bool refusingControl = false;
+        for (const UIView* v = &view; v && v != hit.get(); v = v->superviewPointer())
+            refusingControl = refusingControl || dynamic_cast<const UIControl*>(v) != nullptr;
+        if (!refusingControl) return hit;
+    }
     while (hit && !std::dynamic_pointer_cast<UIControl>(hit)) hit = hit->superview();
     if (!hit || hit.get() == &view || view.isDescendant(*hit)) return nullptr;
     const auto text = view.convert(view.bounds(), nullptr);

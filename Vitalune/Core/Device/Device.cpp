@@ -229,6 +229,39 @@ Device::ModelType Device::modelType(const std::optional<std::string>& identifier
     return listedModel(*simulated).value_or(M::unknown);
 }
 
+namespace {
+
+// The cases' names, in declaration order.
+constexpr std::array<std::string_view, Device::modelTypeCount> caseNames{
+    "iPodTouch5", "iPodTouch6", "iPodTouch7", "iPhone4", "iPhone4s", "iPhone5", "iPhone5c",
+    "iPhone5s", "iPhone6", "iPhone6Plus", "iPhone6s", "iPhone6sPlus", "iPhone7", "iPhone7Plus",
+    "iPhoneSE", "iPhone8", "iPhone8Plus", "iPhoneX", "iPhoneXS", "iPhoneXSMax", "iPhoneXR",
+    "iPhone11", "iPhone11Pro", "iPhone11ProMax", "iPhoneSE2", "iPhone12", "iPhone12Mini",
+    "iPhone12Pro", "iPhone12ProMax", "iPhone13", "iPhone13Mini", "iPhone13Pro", "iPhone13ProMax",
+    "iPhone14", "iPhone14Plus", "iPhone14Pro", "iPhone14ProMax", "iPhoneSE3", "iPhone15",
+    "iPhone15Plus", "iPhone15Pro", "iPhone15ProMax", "iPhone16", "iPhone16Plus", "iPhone16Pro",
+    "iPhone16ProMax", "iPhone16e", "iPad2", "iPad3", "iPad4", "iPadAir", "iPadAir2", "iPad5",
+    "iPad6", "iPadAir3", "iPad7", "iPad8", "iPad9", "iPadAir4", "iPadMini", "iPadMini2",
+    "iPadMini3", "iPadMini4", "iPadMini5", "iPadMini6", "iPadPro9Inch", "iPadPro12Inch",
+    "iPadPro12Inch2", "iPadPro10Inch", "iPadPro11Inch", "iPadPro12Inch3", "iPadPro11Inch2",
+    "iPadPro12Inch4", "iPadPro11Inch3", "iPadPro12Inch5", "iPadPro11Inch4", "iPadPro12Inch6",
+    "iPadPro11M4", "iPadPro13M4", "homePod", "watchS0_38mm", "watchS0_42mm", "watchS2_38mm",
+    "watchS2_42mm", "watchS1_38mm", "watchS1_42mm", "watchS3_C_38mm", "watchS3_C_42mm",
+    "watchS3_38mm", "watchS3_42mm", "watchS4_40mm", "watchS4_44mm", "watchS4_C_40mm",
+    "watchS4_C_44mm", "watchS5_40mm", "watchS5_44mm", "watchS5_C_40mm", "watchS5_C_44mm",
+    "watchSE_40mm", "watchSE_44mm", "watchSE_C_40mm", "watchSE_C_44mm", "watchS6_40mm",
+    "watchS6_44mm", "watchS6_C_40mm", "watchS6_C_44mm", "watchS7_41mm", "watchS7_45mm",
+    "watchS7_C_41mm", "watchS7_C_45mm", "watchSE2_40mm", "watchSE2_44mm", "watchSE2_C_40mm",
+    "watchSE2_C_44mm", "watchS8_41mm", "watchS8_45mm", "watchS8_C_41mm", "watchS8_C_45mm",
+    "watchS9_C_41mm", "watchS9_C_45mm", "watchS10_C_42mm", "watchS10_C_46mm", "watchUltra",
+    "watchUltra2", "watchUltra3", "watchSeries11_42mm", "watchSeries11_46mm", "unknown"};
+
+} // namespace
+
+std::string_view Device::caseName(ModelType model) {
+    return caseNames[static_cast<std::size_t>(model)];
+}
+
 std::string_view Device::rawValue(ModelType model) {
     return table()[static_cast<std::size_t>(model)].rawValue;
 }

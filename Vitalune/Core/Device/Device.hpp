@@ -48,6 +48,8 @@ public:
     // The case of a machine identifier: listed identifiers give their case, a simulator's machine
     // name the case of "SIMULATOR_MODEL_IDENTIFIER", anything else (and none) `unknown`.
     [[nodiscard]] static ModelType modelType(const std::optional<std::string>& identifier);
+    // The case's own name, e.g. "iPhone13Pro" or "unknown".
+    [[nodiscard]] static std::string_view caseName(ModelType model);
     // The display text of a case, e.g. "iPhone 13".
     [[nodiscard]] static std::string_view rawValue(ModelType model);
     // The name the model is sold under ("iPhone 14 Pro"): its display text.

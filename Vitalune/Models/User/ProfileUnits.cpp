@@ -1,6 +1,9 @@
 #include "Vitalune/Models/User/ProfileUnits.hpp"
 
 #include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Models/User/VitaluneUser.hpp"
+
+#include "Foundation/Locale.hpp"
 
 #include "Foundation/DoubleText.hpp"
 
@@ -63,8 +66,45 @@ double centimetresFromFeet(double feet) {
 
 } // namespace
 
+std::optional<std::string> title(ProfileItemType type) {
+    switch (type) {
+    case ProfileItemType::gender:
+        return localized("profile_identify_as");
+    case ProfileItemType::age:
+        return localized("profile_age_is");
+    case ProfileItemType::race:
+        return localized("profile_race_is");
+    case ProfileItemType::weight:
+        return localized("profile_weight_is");
+    case ProfileItemType::height:
+        return localized("profile_height_is");
+    case ProfileItemType::header:
+    case ProfileItemType::metrics:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+UnitSystem effectiveUnitSystem(const VitaluneUser& user) {
+    if (user.unitSystem) return *user.unitSystem;
+    const auto language = Foundation::Locale::current().languageCode();
+    return !language || *language == "en" ? UnitSystem::imperial : UnitSystem::metric;
+}
+
 ProfilePickerItems pickerItems(ProfileItemType type, std::optional<UnitSystem> unitSystem) {
     switch (type) {
+    case ProfileItemType::gender: {
+        std::vector<std::string> titles;
+        for (const auto gender : allGenders)
+            titles.push_back(::title(gender));
+        return {titles};
+    }
+    case ProfileItemType::race: {
+        std::vector<std::string> titles;
+        for (const auto race : allRaces)
+            titles.push_back(::title(race));
+        return {titles};
+    }
     case ProfileItemType::age:
         return {numbers(13, 125)};
     case ProfileItemType::weight: {
@@ -82,8 +122,6 @@ ProfilePickerItems pickerItems(ProfileItemType type, std::optional<UnitSystem> u
     }
     case ProfileItemType::header:
     case ProfileItemType::metrics:
-    case ProfileItemType::gender:
-    case ProfileItemType::race:
         return {{}};
     }
     return {{}};

@@ -48,10 +48,19 @@ inline constexpr double kilogramsPerPound = 0.45359237;
 inline constexpr double metresPerFoot = 0.3048;
 inline constexpr double metresPerInch = 0.0254;
 
-// The wheel columns of a row: age 13…125; weight numbers and one unit-title row; height major
-// numbers, its unit title, minor numbers, its unit title; one empty column for the header, the
-// unit switch, and weight or height without a unit system. Gender and race lists belong to the
-// editor's own rows.
+struct VitaluneUser;
+
+// The localised title of a row ("profile_identify_as", "profile_age_is", "profile_race_is",
+// "profile_weight_is", "profile_height_is"); none for the header and the unit switch.
+[[nodiscard]] std::optional<std::string> title(ProfileItemType type);
+// The profile's unit system; without one, imperial where the current language is English or
+// unknown, metric for any other language.
+[[nodiscard]] UnitSystem effectiveUnitSystem(const VitaluneUser& user);
+
+// The wheel columns of a row: the localised gender titles (female, male) and race titles in
+// their case order; age 13…125; weight numbers and one unit-title row; height major numbers, its
+// unit title, minor numbers, its unit title; one empty column for the header, the unit switch,
+// and weight or height without a unit system.
 [[nodiscard]] ProfilePickerItems pickerItems(ProfileItemType type,
                                              std::optional<UnitSystem> unitSystem);
 

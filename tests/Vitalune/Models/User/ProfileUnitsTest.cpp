@@ -5,7 +5,10 @@
 
 #include "Vitalune/Models/User/ProfileUnits.hpp"
 
+#include "Vitalune/Models/User/VitaluneUser.hpp"
+
 #include "Foundation/DoubleText.hpp"
+#include "Foundation/Locale.hpp"
 #include "Foundation/Process.hpp"
 
 #include <gtest/gtest.h>
@@ -178,6 +181,45 @@ TEST_F(ProfileUnitsTest, TheStoredWeightIsPoundsInEitherSystem) {
     EXPECT_FALSE(profileWeightText("600", UnitSystem::imperial));
     EXPECT_FALSE(profileWeightText("abc", UnitSystem::metric));
     EXPECT_FALSE(profileWeightText(std::nullopt, UnitSystem::imperial));
+}
+
+} // namespace profile_units_test
+
+namespace profile_units_test {
+
+TEST_F(ProfileUnitsTest, TheGenderAndRaceRowsListTheLocalisedTitlesInCaseOrder) {
+    EXPECT_EQ(pickerItems(ProfileItemType::gender, std::nullopt),
+              (ProfilePickerItems{{"Female", "Male"}}));
+    const auto races = pickerItems(ProfileItemType::race, UnitSystem::metric);
+    ASSERT_EQ(races.size(), 1u);
+    ASSERT_EQ(races[0].size(), 7u);
+    EXPECT_EQ(races[0].front(), "Black");
+    EXPECT_EQ(races[0].back(), title(Race::other));
+    EXPECT_EQ(title(ProfileItemType::weight), "My weight is");
+    EXPECT_EQ(title(ProfileItemType::gender), "I identify as");
+    EXPECT_FALSE(title(ProfileItemType::header));
+    EXPECT_FALSE(title(ProfileItemType::metrics));
+}
+
+TEST_F(ProfileUnitsTest, WithoutAStoredUnitSystemTheLanguageDecides) {
+    struct Case {
+        const char* locale;
+        std::optional<UnitSystem> stored;
+        UnitSystem expected;
+    };
+    const Case cases[] = {{"en_US", std::nullopt, UnitSystem::imperial},
+                          {"", std::nullopt, UnitSystem::imperial},
+                          {"de_DE", std::nullopt, UnitSystem::metric},
+                          {"fr_FR", std::nullopt, UnitSystem::metric},
+                          {"de_DE", UnitSystem::imperial, UnitSystem::imperial},
+                          {"en_US", UnitSystem::metric, UnitSystem::metric}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        Foundation::Locale::setCurrent(Foundation::Locale(c.locale));
+        VitaluneUser user;
+        user.unitSystem = c.stored;
+        EXPECT_EQ(effectiveUnitSystem(user), c.expected);
+    }
 }
 
 } // namespace profile_units_test

@@ -1,13 +1,26 @@
 #pragma once
-// The settings flow, presented full screen over the controller it is given. For now a plain
-// screen with the flow's name whose "Continue" closes it. Main queue only.
+// The settings flow: the settings page in a navigation controller of its own, presented over the
+// full screen of the controller it is given. It closes on the page's close button, starts the
+// sign-in and health-data flows, and reconfigures the page when the sign-in flow closes. Its
+// release sends "Settings_dismissed". Main queue only.
 
-#include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
+#include "Vitalune/Core/Coordinators/ModalCoordinator.hpp"
 
 #include <memory>
 
-class SettingsCoordinator : public PlaceholderModalFlowCoordinator {
+class SettingsViewController;
+class SettingsViewModel;
+
+class SettingsCoordinator : public ModalCoordinator {
 public:
     SettingsCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
                         std::shared_ptr<Dependencies> dependencies);
+    ~SettingsCoordinator() override;
+
+    const std::shared_ptr<SettingsViewController> viewController;
+    const std::shared_ptr<SettingsViewModel> viewModel;
+
+protected:
+    void interactions() override;
+    std::shared_ptr<UIViewController> createViewController() override;
 };

@@ -3,6 +3,7 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIFont.hpp"
+#include "UIKit/UIButton.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UINavigationBarAppearance.hpp"
 #include "Vitalune/Extensions/UIKit/UINavigationBar+Clear.hpp"
@@ -20,9 +21,11 @@ UIColor headerColor(const char* name) {
 
 std::shared_ptr<AppBarButtonItem> makeSettingsButton() {
     const auto image = UIImage::named("NavigationItem/ico_settings");
-    return std::make_shared<AppBarButtonItem>(
+    auto item = std::make_shared<AppBarButtonItem>(
         image ? image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate) : nullptr,
         headerColor("primary_black"));
+    item->button->setAccessibilityIdentifier("dashboard.settings");
+    return item;
 }
 
 } // namespace
