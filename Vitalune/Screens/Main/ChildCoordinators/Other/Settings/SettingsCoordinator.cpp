@@ -3,6 +3,7 @@
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Faq/FaqCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/SettingsViewController.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -71,6 +72,17 @@ void SettingsCoordinator::interactions() {
                                  navigation, self->dependencies,
                                  HealthKitTwoScreenContent::withConnectedStatus,
                                  HealthKitType::connectAppleHealth, true))
+                .subscribe()
+                .disposed(self->disposeBag);
+        })
+        .disposed(disposeBag);
+    viewModel->faqTappedSubject.asObservable()
+        .subscribe([weak](const Event&) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const auto navigation = self->viewController->navigationController();
+            if (!navigation) return;
+            self->coordinate(make<FaqCoordinator>(navigation, self->dependencies))
                 .subscribe()
                 .disposed(self->disposeBag);
         })

@@ -8,6 +8,7 @@
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Reminder/SettingsViewController+ReminderViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViews/Section/SettingsView+SectionView.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
@@ -143,6 +144,9 @@ void SettingsViewController::handleTap(Item type) {
         vm->healthKitTappedSubject.onNext({});
         return;
     case Item::reminder:
+        if (const auto navigation = navigationController())
+            navigation->pushViewController(makeReminderViewController(), true);
+        return;
     case Item::haptic:
         return;
     case Item::aboutUs:

@@ -24,9 +24,6 @@ class SettingsViewModel : public AppViewModel {
 public:
     using Event = std::monostate;
 
-    // The reminder editor's model.
-    class ReminderViewModel : public AppViewModel {};
-
     // The account is not deleted because the stored profile has no user id.
     class NoUserIdError : public std::runtime_error {
     public:

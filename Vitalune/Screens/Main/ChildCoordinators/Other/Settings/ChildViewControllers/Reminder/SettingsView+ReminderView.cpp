@@ -31,7 +31,6 @@
 #include <algorithm>
 
 using OnboardingQuestionnaireDailyReminderView::SetRemindersPageView;
-using OnboardingQuestionnaireView::color;
 using OnboardingQuestionnaireView::setStyledText;
 
 namespace {
@@ -91,17 +90,17 @@ void ReminderView::setupViews() {
     questionView = make<TitleDescriptionView>();
     questionView->stackView->setAlignment(UIStackView::Alignment::center);
     questionView->stackView->setSpacing(8);
-    questionView->titleLabel->setTextColor(color("primary_medium_black"));
+    questionView->titleLabel->setTextColor(OnboardingQuestionnaireView::color("primary_medium_black"));
     questionView->titleLabel->setNumberOfLines(0);
     setStyledText(*questionView->titleLabel,
                   localized("onboarding_questionnaire_set_reminders_title"), TextStyle::bold28);
-    questionView->descriptionLabel->setTextColor(color("primary_gray"));
+    questionView->descriptionLabel->setTextColor(OnboardingQuestionnaireView::color("primary_gray"));
     questionView->descriptionLabel->setNumberOfLines(0);
     questionView->descriptionLabel->setTextAlignment(NSTextAlignment::center);
     setStyledText(*questionView->descriptionLabel,
                   localized("onboarding_questionnaire_uncover_more_health"), TextStyle::regular17);
     allowRemindersLabel = std::make_shared<UILabel>();
-    allowRemindersLabel->setTextColor(color("primary_medium_black"));
+    allowRemindersLabel->setTextColor(OnboardingQuestionnaireView::color("primary_medium_black"));
     setStyledText(*allowRemindersLabel, localized("onboarding_questionnaire_set_reminders_title"),
                   TextStyle::semibold17);
     allowRemindersSwitch = std::make_shared<UISwitch>();
@@ -119,7 +118,7 @@ void ReminderView::setupViews() {
 
 void ReminderView::setup() {
     AppView::setup();
-    setBackgroundColor(color("secondary_white"));
+    setBackgroundColor(OnboardingQuestionnaireView::color("secondary_white"));
     addSubview(scrollView);
     addSubview(bottomGradientView);
     bottomGradientView->addSubview(addReminderButton);
@@ -212,7 +211,7 @@ std::shared_ptr<ReminderView::ReminderRow> ReminderView::makeReminderRow(int hou
     OnboardingQuestionnaireView::styleReminderRow(*row, {24, 0, 24, 0});
     setTime(*row, hour, minute);
     auto line = std::make_shared<UIView>();
-    line->setBackgroundColor(color("secondary_bg_gray"));
+    line->setBackgroundColor(OnboardingQuestionnaireView::color("secondary_bg_gray"));
     row->addSubview(line);
     line->makeConstraints([](ConstraintMaker& make) {
         make.height().equalTo(1);
@@ -277,7 +276,7 @@ void ReminderView::showTimePicker() {
                                      : Foundation::Date::now();
     if (selectedView) {
         styleLeftButton(*pickerView->cancelButton, "common_words_delete",
-                        color("secondary_rudedov_pink"), "SFProDisplay-Medium");
+                        OnboardingQuestionnaireView::color("secondary_rudedov_pink"), "SFProDisplay-Medium");
     } else {
         styleLeftButton(*pickerView->cancelButton, "common_words_cancel",
                         UIColor::make("#A7B0B8").value_or(UIColor::grayColor()),

@@ -12,7 +12,6 @@
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UINavigationController.hpp"
 
-using OnboardingQuestionnaireView::color;
 
 namespace {
 
@@ -26,7 +25,7 @@ ReminderViewController::ReminderViewController()
                                                        std::nullopt)),
       titleLabel(std::make_shared<UILabel>()) {
     backNavButton->button->setAccessibilityIdentifier("settings.reminder.back");
-    titleLabel->setTextColor(color("primary_medium_black"));
+    titleLabel->setTextColor(OnboardingQuestionnaireView::color("primary_medium_black"));
     titleLabel->setNumberOfLines(0);
     titleLabel->setTextAlignment(NSTextAlignment::center);
     OnboardingQuestionnaireView::setStyledText(
@@ -40,7 +39,7 @@ NavigationBarStyle ReminderViewController::navigationBarStyle() const {
     NavigationBarStyle style;
     style.title = NavigationTitle::view(titleLabel);
     style.backgroundColor = UIColor::clearColor();
-    style.foregroundColor = color("primary_medium_black");
+    style.foregroundColor = OnboardingQuestionnaireView::color("primary_medium_black");
     return style;
 }
 
@@ -74,9 +73,9 @@ void ReminderViewController::scrollViewDidScroll(UIScrollView& scrollView) {
     if (shown) {
         bar->setShadowImage(nullptr);
         appearance.shadowImage = nullptr;
-        bar->setBarTintColor(color("secondary_white"));
+        bar->setBarTintColor(OnboardingQuestionnaireView::color("secondary_white"));
         appearance.shadowColor = std::nullopt;
-        appearance.backgroundColor = color("secondary_white");
+        appearance.backgroundColor = OnboardingQuestionnaireView::color("secondary_white");
     } else {
         const auto empty = std::make_shared<UIImage>(nullptr);
         bar->setShadowImage(empty);
