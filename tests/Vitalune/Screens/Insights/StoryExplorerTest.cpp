@@ -8,6 +8,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/PageControl/Insights+InstaStoryExplorer+Content+Card+Control.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/Slides/Insights+InstaStoryExplorer+Content+Card+Slides.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
+#include "Vitalune/Extensions/UIKit/SocialShare.hpp"
 
 #include "AVFoundation/AVAudioSession.hpp"
 #include "AVFoundation/AVMediaRegistry.hpp"
@@ -343,9 +344,9 @@ TEST_F(StoryExplorerTest, SharingOffersFourChoicesAndTheStickerGoesOnThePasteboa
     const auto items = UIPasteboard::general()->items();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items.front().size(), 4u);
-    EXPECT_EQ(items.front().at(InstaStoryExplorerViewController::stickerLinkKey),
+    EXPECT_EQ(items.front().at(SocialShare::contentURLKey),
               Foundation::PropertyListValue("https://share.test/s2"));
-    EXPECT_EQ(items.front().at(InstaStoryExplorerViewController::stickerTopColorKey),
+    EXPECT_EQ(items.front().at(SocialShare::backgroundTopColorKey),
               Foundation::PropertyListValue("#FFFFFF"));
     advance(300);
     EXPECT_TRUE(UIPasteboard::general()->items().empty());

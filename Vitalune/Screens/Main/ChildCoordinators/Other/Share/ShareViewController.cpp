@@ -1,12 +1,10 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareViewController.hpp"
 
 #include "Foundation/Console.hpp"
-#include "Foundation/Date.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UIActivityViewController.hpp"
-#include "UIKit/UIApplication.hpp"
 #include "UIKit/UIImage.hpp"
-#include "UIKit/UIPasteboard.hpp"
+#include "Vitalune/Extensions/UIKit/SocialShare.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -16,10 +14,6 @@
 #include <utility>
 
 namespace {
-
-// The characters a URL query may hold as they are.
-constexpr const char* queryAllowed =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~!$&'()*+,;=:@/?";
 
 using Card = std::pair<std::shared_ptr<UIImage>, ShareView::InfoView::CardCollectionCellType>;
 using MakeEvent = AnalyticsShareEvent (*)(std::string card);
@@ -62,29 +56,10 @@ void ShareViewController::bind() {
 void ShareViewController::shareToInstagramStories() {
     const auto card = trackedCard(*rootView(), &AnalyticsShareEvent::shareInstagramTapped);
     if (!card) return;
-    const auto app = Foundation::URL::make(Foundation::percentEncoded(instagramAppURL, queryAllowed));
-    if (!app) return;
-    const auto application = UIApplication::shared();
-    if (!application || !application->canOpenURL(*app)) {
+    if (SocialShare::shareSticker({.image = card->first,
+                                   .sourceApplication = settings.instagramAppID}) ==
+        SocialShare::StickerResult::appMissing)
         Foundation::print("Error on sharing to Instagram: can't open URL.");
-        return;
-    }
-    const auto png = card->first ? card->first->pngData() : std::nullopt;
-    if (!png) {
-        Foundation::print("Cannot convert image to data.");
-        return;
-    }
-    const auto stories = Foundation::URL::make(instagramStoriesURL + settings.instagramAppID);
-    if (settings.instagramAppID.empty() || !stories) {
-        Foundation::print("Cannot create the Instagram URL scheme.");
-        return;
-    }
-    UIPasteboard::general()->setItems(
-        {{{stickerImageKey, Foundation::Data(*png)},
-          {backgroundTopColorKey, "#FFFFFF"},
-          {backgroundBottomColorKey, "#FFFFFF"}}},
-        {.expirationDate = Foundation::Date::now().addingTimeInterval(stickerLifetime)});
-    application->open(*stories);
 }
 
 void ShareViewController::shareToFacebook() {
@@ -93,15 +68,7 @@ void ShareViewController::shareToFacebook() {
     SocialKits::PhotoShareContent content;
     content.photos.push_back({card->first, true});
     const auto self = std::static_pointer_cast<ShareViewController>(shared_from_this());
-    const auto dialog = std::make_shared<SocialKits::ShareDialog>(
-        self, std::move(content), std::static_pointer_cast<SocialKits::ShareDialogDelegate>(self));
-    try {
-        dialog->validate();
-    } catch (const SocialKits::ShareError& error) {
-        Foundation::print(std::string("Error validating the Facebook sharing dialog: ") +
-                               error.what());
-    }
-    dialog->show();
+    SocialShare::showShareDialog(self, std::move(content), self);
 }
 
 void ShareViewController::shareWithActivitySheet() {

@@ -16,18 +16,6 @@
 class ShareViewController : public AppViewController<ShareView, ShareViewModel>,
                             public SocialKits::ShareDialogDelegate {
 public:
-    // The addresses and pasteboard keys of the Instagram Stories hand-over.
-    static constexpr const char* instagramAppURL = "instagram://app";
-    static constexpr const char* instagramStoriesURL =
-        "instagram-stories://share?source_application=";
-    static constexpr const char* stickerImageKey = "com.instagram.sharedSticker.stickerImage";
-    static constexpr const char* backgroundTopColorKey =
-        "com.instagram.sharedSticker.backgroundTopColor";
-    static constexpr const char* backgroundBottomColorKey =
-        "com.instagram.sharedSticker.backgroundBottomColor";
-    // Seconds the pasteboard item lives.
-    static constexpr double stickerLifetime = 300;
-
     // The app's settings the screen reads: its application id at the social network and its
     // Instagram account with the account's web page.
     struct Settings {

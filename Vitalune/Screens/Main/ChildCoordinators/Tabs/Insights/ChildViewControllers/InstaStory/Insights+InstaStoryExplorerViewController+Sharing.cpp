@@ -1,30 +1,18 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 
 #include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Extensions/UIKit/SocialShare.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
-#include "Foundation/Console.hpp"
-#include "Foundation/Date.hpp"
-#include "SocialKits/ShareDialog.hpp"
 #include "UIKit/UIActivityViewController.hpp"
 #include "UIKit/UIAlertAction.hpp"
 #include "UIKit/UIAlertController.hpp"
-#include "UIKit/UIApplication.hpp"
 #include "UIKit/UIImage.hpp"
-#include "UIKit/UIPasteboard.hpp"
 
 #include <functional>
 
 namespace InsightsViewController {
-
-namespace {
-
-// The characters a URL query may hold as they are.
-constexpr const char* queryAllowed =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~!$&'()*+,;=:@/?";
-
-} // namespace
 
 void InstaStoryExplorerViewController::trackShare(const std::string& method) {
     const auto id = contentView()->currentItem().second;
@@ -58,36 +46,14 @@ void InstaStoryExplorerViewController::presentShareSheet(const std::optional<Fou
 
 void InstaStoryExplorerViewController::shareToInstagramStories(
     const std::string& link, const std::shared_ptr<UIImage>& image) {
-    const auto application = UIApplication::shared();
-    const auto app = Foundation::URL::make(Foundation::percentEncoded(stickerAppURL, queryAllowed));
-    if (!app || !application || !application->canOpenURL(*app)) {
-        resume();
-        return;
-    }
-    const auto png = image ? image->pngData() : std::nullopt;
-    if (!png) {
-        Foundation::print("Cannot convert image to data.");
-        resume();
-        return;
-    }
-    const auto share = Foundation::URL::make(stickerShareURL);
-    if (!share) {
-        Foundation::print("Cannot create the Instagram URL scheme.");
-        resume();
-        return;
-    }
-    UIPasteboard::general()->setItems(
-        {{{stickerImageKey, Foundation::Data(*png)},
-          {stickerTopColorKey, "#FFFFFF"},
-          {stickerBottomColorKey, "#FFFFFF"},
-          {stickerLinkKey, link}}},
-        {.expirationDate = Foundation::Date::now().addingTimeInterval(stickerLifetime)});
-    application->open(*share, [weak = weakScreen()](bool) {
-        const auto self = weak.lock();
-        if (!self) return;
-        self->trackShare("Instagram");
-        self->resume();
-    });
+    const auto result = SocialShare::shareSticker(
+        {.image = image, .link = link}, [weak = weakScreen()](bool) {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->trackShare("Instagram");
+            self->resume();
+        });
+    if (result != SocialShare::StickerResult::opened) resume();
 }
 
 void InstaStoryExplorerViewController::shareToFacebook(const std::string& link,
@@ -99,15 +65,7 @@ void InstaStoryExplorerViewController::shareToFacebook(const std::string& link,
     content.contentURL = url;
     const auto self =
         std::static_pointer_cast<InstaStoryExplorerViewController>(shared_from_this());
-    const auto dialog = std::make_shared<SocialKits::ShareDialog>(
-        self, std::move(content), std::static_pointer_cast<SocialKits::ShareDialogDelegate>(self));
-    try {
-        dialog->validate();
-    } catch (const SocialKits::ShareError& error) {
-        Foundation::print(std::string("Error validating the Facebook sharing dialog: ") +
-                          error.what());
-    }
-    dialog->show();
+    SocialShare::showShareDialog(self, std::move(content), self);
 }
 
 void InstaStoryExplorerViewController::shareWithActivitySheet(

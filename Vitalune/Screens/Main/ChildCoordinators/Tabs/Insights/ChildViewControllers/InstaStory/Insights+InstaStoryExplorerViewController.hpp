@@ -61,17 +61,6 @@ class InstaStoryExplorerViewController
       public CourseViewControllerDelegate,
       public SocialKits::ShareDialogDelegate {
 public:
-    // The fixed addresses and pasteboard keys of the story-sticker hand-over.
-    static constexpr const char* stickerAppURL = "instagram://app";
-    static constexpr const char* stickerShareURL = "instagram-stories://share";
-    static constexpr const char* stickerImageKey = "com.instagram.sharedSticker.stickerImage";
-    static constexpr const char* stickerTopColorKey =
-        "com.instagram.sharedSticker.backgroundTopColor";
-    static constexpr const char* stickerBottomColorKey =
-        "com.instagram.sharedSticker.backgroundBottomColor";
-    static constexpr const char* stickerLinkKey = "com.instagram.sharedsticker.contentURL";
-    // How long the sticker stays on the pasteboard, in seconds.
-    static constexpr double stickerLifetime = 300;
     static constexpr const char* promotionText =
         "Download Vitalune and learn how to take better care of your heart: ";
     // The app's logo, shared when the story gives no picture.
