@@ -78,11 +78,14 @@ TEST_F(LocalizationTableTest, EveryKeyTheCodeLooksUpHasAnEnglishText) {
     const auto english = table();
     // Literals of those files that are not texts: the colour catalogue's names, a push tag,
     // locales, the questionnaire goals' analytics names, an analytics parameter's value, the
-    // symptoms' stored raw values and the clips' names.
+    // symptoms' stored raw values, the settings rows' analytics actions, a simulator's machine
+    // name and the clips' names.
     std::set<std::string> notKeys{"primary_blue",    "age_range",      "ru_RU",
                                   "en_US_POSIX",     "maintain_health", "heart_disease",
                                   "lower_stress",    "lower_bp",        "blood_pressure",
-                                  "sleep_apnea",     "chronic_stress",  "anxiety_disorders"};
+                                  "sleep_apnea",     "chronic_stress",  "anxiety_disorders",
+                                  "profile_account", "about_us",        "feature_request",
+                                  "x86_64"};
     {
         std::ifstream file(fs::path(Foundation::Bundle::main()->resourcePath()) / "Colors.json");
         const auto colours = nlohmann::json::parse(file);
