@@ -34,6 +34,7 @@
 #include "UIKit/UIControl.hpp"
 #include "UIKit/UIDatePicker.hpp"
 #include "UIKit/UINavigationController.hpp"
+#include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UIEventDispatcher.hpp"
 #include "UIKit/UIPickerView.hpp"
@@ -46,6 +47,7 @@
 #include "UIKit/UISegmentedControl.hpp"
 #include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UITabBar.hpp"
+#include "UIKit/UITableViewCell.hpp"
 #include "UIKit/UITabBarItem.hpp"
 #include "UIKit/UITextField.hpp"
 #include "UIKit/UITextView.hpp"
@@ -471,6 +473,9 @@ std::optional<std::string> AppDriver::unreachable(const UIView& view, CGPoint po
     const auto window = view.window();
     if (!window) return "it is not in a window";
     if (window->isHidden()) return "its window is hidden";
+    // A view above it that takes no touches lets a finger through; that still reaches it when
+    // the touch lands on a list's cell that holds it (a tap on a row's text selects the row).
+    std::optional<std::string> passedThrough;
     for (const UIView* v = &view; v; v = v->superviewPointer()) {
         const auto who = v == &view ? std::string("it") : describe(*v) + " above it";
         if (v->isHidden()) return who + " is hidden";
@@ -481,7 +486,8 @@ std::optional<std::string> AppDriver::unreachable(const UIView& view, CGPoint po
         if (control && !v->isUserInteractionEnabled())
             return who + " does not take touches (userInteractionEnabled is false)";
         if (control && !control->isEnabled()) return who + " is disabled (enabled is false)";
-        if (v != &view && !v->isUserInteractionEnabled()) return who + " does not take touches";
+        if (v != &view && !v->isUserInteractionEnabled() && !passedThrough)
+            passedThrough = who + " does not take touches";
         if (v->isAnimatingWithoutTouches())
             return who + " is being animated (an animation that takes no touches runs on it)";
     }
@@ -497,6 +503,13 @@ std::optional<std::string> AppDriver::unreachable(const UIView& view, CGPoint po
             return "it is covered by " + describe(*hit) + " of a window in front";
     }
     const auto hit = window->hitTest(point, nullptr);
+    if (passedThrough) {
+        if (!hit || !view.isDescendant(*hit)) return passedThrough;
+        bool inCell = false;
+        for (const UIView* v = hit.get(); v && !inCell; v = v->superviewPointer())
+            inCell = dynamic_cast<const UICollectionViewCell*>(v) || dynamic_cast<const UITableViewCell*>(v);
+        if (!inCell) return passedThrough;
+    }
     if (!hit) return "nothing takes a touch at its centre";
     if (hit.get() != &view && !hit->isDescendant(view) && !view.isDescendant(*hit))
         return "it is covered by " + describe(*hit) + ' ' + frameText(hit->convert(hit->bounds(), nullptr));
@@ -789,7 +802,12 @@ void AppDriver::scrollTo(const AppSelector& selector) {
             if (view) break;
         }
         if (!view && unseen) fail(*unseen->first, unseen->second);
-        if (!view) throw AppStepError("no view matches " + selector.description());
+        if (!view) {
+            // A list makes its rows only as they come on screen: page the front-most list down
+            // a screen at a time until the row is made or the list ends.
+            if (pageDownFrontList()) continue;
+            throw AppStepError("no view matches " + selector.description());
+        }
 
         const auto frame = view->convert(view->bounds(), nullptr);
         const auto shift = neededShift(frame, shownArea(window, *view, nullptr));
@@ -825,6 +843,29 @@ void AppDriver::scrollTo(const AppSelector& selector) {
     }
     throw AppStepError("cannot scroll to " + selector.description() +
                        ": it does not come to rest on screen");
+}
+
+bool AppDriver::pageDownFrontList() {
+    for (const auto& window : visibleWindowsFrontFirst()) {
+        std::vector<std::shared_ptr<UIView>> views;
+        collectFrontFirst(window, views);
+        for (const auto& v : views) {
+            const auto scrollView = std::dynamic_pointer_cast<UIScrollView>(v);
+            if (!scrollView || !scrollView->isScrollEnabled() || invisible(*scrollView)) continue;
+            const auto area = shownArea(window, *scrollView, scrollView.get())
+                                  .intersection(scrollView->convert(scrollView->bounds(), nullptr));
+            const auto left = scrollView->maximumContentOffset().y - scrollView->contentOffset().y;
+            if (left < 0.5 || area.height() <= 0) continue;
+            std::string why;
+            const bool moved =
+                dragContent(window, scrollView, {0, std::min(left, area.height() * 0.8)}, area, why);
+            settle();
+            return moved;
+        }
+        // Only the front window's lists: what lies behind it is not what a person scrolls.
+        return false;
+    }
+    return false;
 }
 
 std::shared_ptr<UIDatePicker> AppDriver::turnableDatePicker(const std::optional<AppSelector>& on) const {

@@ -137,7 +137,8 @@ public:
     // would (no fling), until the view is wholly on screen and clear of the bars (its centre when
     // it is larger than what shows), and checks that nothing else covers it. Throws AppStepError
     // naming why when it cannot: no such view, hidden, covered, or no scroll view that holds it
-    // can bring it any nearer.
+    // can bring it any nearer. A view not yet made (a list's row further down) is sought by
+    // paging the front-most list down until it is made or the list ends.
     void scrollTo(const AppSelector& selector);
     // Performs the screen reader's action `name` of the view or the nearest view above it.
     void perform(const std::string& name, const AppSelector& on);
@@ -206,6 +207,9 @@ private:
     // The date picker named, else the front-most one a person can reach; throws AppStepError
     // when there is none, when it is covered by a prompt or when it is disabled.
     [[nodiscard]] std::shared_ptr<UIDatePicker> turnableDatePicker(const std::optional<AppSelector>& on) const;
+    // Drags the front window's front-most list that can still go down by most of what it shows,
+    // as a finger would; returns whether it moved.
+    bool pageDownFrontList();
     // The front-most date picker a person can reach; throws AppStepError when there is none.
     [[nodiscard]] std::shared_ptr<UIDatePicker> reachableDatePicker() const;
     // The reachable wheels, front-most first: the named view if it is one, or those inside it.

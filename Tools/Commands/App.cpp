@@ -11,6 +11,7 @@
 #include "AVFoundation/AVFoundationError.hpp"
 #include "Backend/FirestoreSeed.hpp"
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Console.hpp"
 #include "Foundation/DateFormatter.hpp"
 
 #include <CLI/CLI.hpp>
@@ -193,11 +194,14 @@ int runApp(const AppOptions& options) {
         }
     }
     std::cout << driver->report();
+    // What the app printed to its console, kept apart from the screen's report.
+    for (const auto& line : Foundation::Console::shared().lines()) std::cerr << line << '\n';
     return exitSuccess;
 }
 
 const bool registered = registerCommand(
-    {"app", "Launch the app over the data folder and drive it: headless from a script, or in a window",
+    {"app", "Launch the app over the data folder and drive it: headless from a script, or in a window; "
+            "at the end the app's console lines go to standard error",
      [](CLI::App& app) -> std::function<int()> {
          auto options = std::make_shared<AppOptions>();
          std::map<std::string, std::string> devices;

@@ -20,10 +20,13 @@
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
 #include "UIKit/UIPickerView.hpp"
+#include "UIKit/UIImageView.hpp"
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UITabBarItem.hpp"
+#include "UIKit/UITableView.hpp"
+#include "UIKit/UITableViewCell.hpp"
 #include "UIKit/UITextField.hpp"
 #include "UIKit/UIToolbar.hpp"
 #include "UIKit/UIView+Debug.hpp"
@@ -1027,13 +1030,14 @@ TEST_F(AppDriverTest, AScrollToDragsThePageUntilTheViewShowsClearOfTheBars) {
     const auto cover = std::make_shared<UIView>(farFrame);
     cover->setAccessibilityIdentifier("cover");
     const Case cases[] = {
-        {"absent", "scroll to #nothing", "no view matches #nothing"},
         {"under another view", "scroll to \"Far\"", "it is covered by UIView #cover"},
         {"the page under another view", "scroll to \"Deep\"",
          "UIScrollView (0, 0, 390, 844) is covered by UIView #cover"},
         {"beyond the content", "scroll to \"Past the end\"",
          "no scroll view that holds it can bring it on screen"},
         {"in no scroll view", "scroll to \"Below the screen\"", "no scroll view holds it"},
+        // Last: a view that is not there is sought by paging the page to its end.
+        {"absent", "scroll to #nothing", "no view matches #nothing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1047,6 +1051,81 @@ TEST_F(AppDriverTest, AScrollToDragsThePageUntilTheViewShowsClearOfTheBars) {
     deep->setHidden(true);
     EXPECT_NE(errorOf([&] { driver.scrollTo({AppSelector::Kind::text, "Deep"}); }).find("it is hidden"),
               std::string::npos);
+}
+
+
+// Rows of 80 points whose title lies on a picture that takes no touches, as a feed's cards do.
+class PictureRows : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    std::vector<int> selected;
+    int numberOfRowsInSection(UITableView&, int) override { return 60; }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table,
+                                                  const IndexPath& at) override {
+        auto cell = table.dequeueReusableCell("PictureCell", at);
+        auto& content = cell->contentView();
+        for (const auto& old : std::vector(content->subviews()))
+            old->removeFromSuperview();
+        const auto picture = std::make_shared<UIImageView>(CGRect{10, 5, 370, 70});
+        const auto title = std::make_shared<UILabel>(CGRect{10, 20, 300, 30});
+        title->setText("Row " + std::to_string(at.row()));
+        picture->addSubview(title);
+        content->addSubview(picture);
+        return std::static_pointer_cast<UITableViewCell>(cell);
+    }
+    std::optional<CGFloat> heightForRowAt(UITableView&, const IndexPath&) override { return 80; }
+    void didSelectRowAt(UITableView&, const IndexPath& at) override {
+        selected.push_back(at.row());
+    }
+};
+
+// A row further down a list is not made until it comes on screen: a scroll to its text pages the
+// list down until it is, and a tap on its text, through the picture that takes no touches,
+// selects the row. A text the list never makes is sought to the list's end. The same picture
+// outside a list still keeps a finger from its text.
+TEST_F(AppDriverTest, AScrollToPagesAListDownToARowNotYetMadeAndATapOnItsTextSelectsIt) {
+    AppDriver driver(scriptOptions(freshSandbox()));
+    driver.answer(AppStep::Prompt::tracking, true);
+    auto screen = make<UIViewController>();
+    const auto rows = std::make_shared<PictureRows>();
+    const auto table = std::make_shared<UITableView>(CGRect{0, 0, 390, 844});
+    table->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    table->registerClass<UITableViewCell>("PictureCell");
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    screen->view()->addSubview(table);
+    UIWindow::keyWindow()->setRootViewController(screen);
+    driver.settle();
+    ASSERT_EQ(UIInput::find<UILabel>(UIWindow::keyWindow(), UIInput::withText("Row 40")), nullptr)
+        << "row 40 is not made before the list scrolls";
+
+    std::ostringstream out;
+    driver.run(*AppStep::parse("scroll to \"Row 40\""), out);
+    const auto row = UIInput::find<UILabel>(UIWindow::keyWindow(), UIInput::withText("Row 40"));
+    ASSERT_NE(row, nullptr);
+    const auto shown = row->convert(row->bounds(), nullptr);
+    EXPECT_GE(shown.minY(), 0);
+    EXPECT_LE(shown.maxY(), 844);
+    EXPECT_TRUE(rows->selected.empty()) << "paging selects nothing";
+    driver.run(*AppStep::parse("tap \"Row 40\""), out);
+    EXPECT_EQ(rows->selected, std::vector<int>{40});
+
+    EXPECT_EQ(errorOf([&] { driver.run(*AppStep::parse("scroll to \"Row 60\""), out); }),
+              "no view matches \"Row 60\"");
+    EXPECT_NEAR(table->contentOffset().y, table->maximumContentOffset().y, 0.5)
+        << "sought to the end";
+
+    const auto picture = std::make_shared<UIImageView>(CGRect{20, 300, 300, 80});
+    const auto caption = std::make_shared<UILabel>(CGRect{10, 20, 200, 30});
+    caption->setText("Caption");
+    picture->addSubview(caption);
+    screen->view()->addSubview(picture);
+    const auto refused = errorOf([&] { driver.run(*AppStep::parse("tap \"Caption\""), out); });
+    EXPECT_NE(
+        refused.find(
+            "UILabel \"Caption\" (30, 320, 200, 30): UIImageView above it does not take touches"),
+        std::string::npos)
+        << refused;
+    EXPECT_EQ(rows->selected, std::vector<int>{40}) << "the row under the picture is not tapped";
 }
 
 } // namespace app_driver_test

@@ -611,6 +611,31 @@ TEST_F(StoryExplorerTest, TheHeartRiskAndStressTestsPauseTheStoryUntilTheirScree
     }
 }
 
+// A community post's learn-more opens the explorer's share sheet over the paused story: no
+// course or test is asked for and the status bar stays light; its "Cancel" resumes the story.
+TEST_F(StoryExplorerTest, ACommunityPostsLearnMoreOpensTheShareSheet) {
+    json post = slide("p", "https://cdn.test/p.jpg", 3);
+    post["swipe_action"] = {{"type", "open_community_post"}, {"id", "p01"}};
+    const auto explorer = open({story("s1", json::array({post}))}, 0);
+    advance(0.2);
+    ASSERT_FALSE(explorer->contentView()->toolbarView->learnMoreButton->isHidden());
+    UIInput::tap(explorer->contentView()->toolbarView->learnMoreButton);
+    advance(0.5);
+    const auto sheet =
+        std::dynamic_pointer_cast<UIAlertController>(explorer->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->actions().size(), 4u);
+    EXPECT_EQ(sheet->actions()[3]->title(), std::optional<std::string>("Cancel"));
+    EXPECT_EQ(card(explorer, 0)->state(), CardState::pause);
+    EXPECT_TRUE(recorder->courses.empty());
+    EXPECT_EQ(recorder->heartRisk + recorder->stress, 0);
+    EXPECT_EQ(UIApplication::shared()->statusBarStyle(), UIStatusBarStyle::lightContent);
+    EXPECT_TRUE(sheet->tapAction(sheet->actions()[3]));
+    advance(0.5);
+    EXPECT_EQ(explorer->presentedViewController(), nullptr);
+    EXPECT_EQ(card(explorer, 0)->state(), CardState::resume);
+}
+
 // A volume press on a slide with sound (one with a learn-more action) lets its video be heard, and the story's next slide plays
 // with sound too; once the pager moves, a new story's video stays silent.
 TEST_F(StoryExplorerTest, AVolumePressUnmutesTheStoryAndPagingEndsIt) {
