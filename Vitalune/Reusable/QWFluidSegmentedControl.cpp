@@ -68,18 +68,45 @@ void QWFluidSegmentedControl::reloadData() {
 
 void QWFluidSegmentedControl::setCurrentSegmentIndex(int index, bool animated) {
     if (index < 0 || index >= numberOfSegments()) return;
-    currentSegment_ = index;
-    selectorIndex_ = index;
-    applyColors();
     const auto target = segmentFrame(index);
     if (!animated) {
+        ++move_;
+        if (moving_) {
+            // A move in flight ends here, and with it the pause in touches a tap began.
+            moving_ = false;
+            setUserInteractionEnabled(true);
+        }
+        currentSegment_ = index;
+        selectorIndex_ = index;
+        applyColors();
         selector_->setFrame(target);
         return;
     }
+    if (index == selectorIndex_ && !moving_) return;
+    const unsigned move = ++move_;
+    moving_ = true;
+    selectorIndex_ = index;
+    applyColors();
     const std::weak_ptr<UIView> selector = selector_;
-    UIView::animate(selectorMoveDuration, [selector, target] {
-        if (const auto view = selector.lock()) view->setFrame(target);
-    });
+    const std::weak_ptr<UIResponder> self = shared_from_this();
+    UIView::animate(
+        selectorMoveDuration,
+        [selector, target] {
+            if (const auto view = selector.lock()) view->setFrame(target);
+        },
+        [self, move, index](bool) {
+            if (const auto view = self.lock())
+                static_cast<QWFluidSegmentedControl&>(*view).finishSelection(move, index);
+        });
+}
+
+void QWFluidSegmentedControl::finishSelection(unsigned move, int index) {
+    if (move != move_) return;
+    moving_ = false;
+    const int from = currentSegment_;
+    currentSegment_ = index;
+    setUserInteractionEnabled(true);
+    if (const auto listener = delegate_.lock()) listener->didChangeFromSegmentAtIndex(*this, from, index);
 }
 
 CGRect QWFluidSegmentedControl::segmentFrame(int index) const {
@@ -106,10 +133,9 @@ void QWFluidSegmentedControl::touchesEnded(const UITouchSet& touches, const UIEv
     if (!bounds().contains(point)) return;
     const int index = std::clamp(static_cast<int>(std::floor(point.x / (bounds().width() / count))),
                                  0, count - 1);
-    if (index == currentSegment_) return;
-    const int from = currentSegment_;
+    if (index == selectorIndex_) return;
+    setUserInteractionEnabled(false);
     setCurrentSegmentIndex(index, true);
-    if (const auto listener = delegate_.lock()) listener->didChangeFromSegmentAtIndex(*this, from, index);
 }
 
 void QWFluidSegmentedControl::applyColors() {

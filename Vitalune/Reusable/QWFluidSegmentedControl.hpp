@@ -1,7 +1,8 @@
 #pragma once
 // A row of segments with a selector that slides under the chosen one. The data source gives the
-// number of segments, their titles and the selector's colours; the delegate hears only a
-// person's tap on another segment, never a move made in code. The selector is drawn plain in
+// number of segments, their titles and the selector's colours. The delegate hears of every
+// animated move when the selector comes to rest (a person's tap on another segment, or an
+// animated move made in code), never of a plain one. The selector is drawn plain in
 // the first colour the data source gives for the chosen segment (clear when it gives none). The
 // data source and the delegate are held weakly. Main queue only.
 
@@ -62,8 +63,10 @@ public:
     // without telling the delegate.
     [[nodiscard]] int currentSegment() const { return currentSegment_; }
     void setCurrentSegment(int index) { setCurrentSegmentIndex(index, false); }
-    // Chooses `index` and moves the selector under it (over 0.3 s when `animated`); the delegate
-    // is not told. An index outside the segments is ignored.
+    // Moves the selector under segment `index`. A plain move chooses it at once and tells no
+    // one. An animated one slides there over 0.3 s and only then chooses it and tells the
+    // delegate (once, for the last of overlapping moves); an animated move to where the selector
+    // already rests does nothing. An index outside the segments is ignored.
     void setCurrentSegmentIndex(int index, bool animated);
     // The segment the selector is under.
     [[nodiscard]] int selectorIndex() const { return selectorIndex_; }
@@ -91,6 +94,8 @@ public:
     [[nodiscard]] CGRect segmentFrame(int index) const;
 
     void layoutSubviews() override;
+    // A tap beside the selector slides it to the segment under the finger; the control takes no
+    // touches until it has come to rest.
     void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
 
 private:
@@ -98,6 +103,9 @@ private:
     // where the control is not yet shared).
     void installSubviews();
     void applyColors();
+    // The end of the animated move numbered `move`: chooses `index`, takes touches again and
+    // tells the delegate, unless a later move has taken over.
+    void finishSelection(unsigned move, int index);
 
     std::weak_ptr<QWFluidSegmentedControlDataSource> dataSource_;
     std::weak_ptr<QWFluidSegmentedControlDelegate> delegate_;
@@ -110,4 +118,7 @@ private:
     CGFloat cornerRadius_ = 0;
     int currentSegment_ = 0;
     int selectorIndex_ = 0;
+    // Counts the moves, so that only the last of overlapping ones finishes.
+    unsigned move_ = 0;
+    bool moving_ = false;
 };

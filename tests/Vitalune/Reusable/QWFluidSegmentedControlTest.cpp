@@ -1,6 +1,6 @@
-// The segmented control: segments and selector colour from the data source, the delegate told of
-// a person's tap on another segment only (the one under it), moves made in code kept silent, and a
-// single segment.
+// The segmented control: segments and selector colour from the data source, the delegate told when
+// an animated move (a tap beside the selector, or one made in code) comes to rest, plain moves kept
+// silent, and a single segment.
 
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
 #include "ToolkitTestSupport.hpp"
@@ -72,31 +72,70 @@ TEST_F(QWFluidSegmentedControlTest, TheDataSourceGivesTheSegmentsAndThePlainSele
     EXPECT_EQ(control->numberOfSegments(), 2) << "a new data source reloads";
 }
 
-TEST_F(QWFluidSegmentedControlTest, OnlyAPersonsTapOnAnotherSegmentReachesTheDelegate) {
-    tapSegment(2);
-    EXPECT_EQ(segments->changes, (std::vector<std::pair<int, int>>{{0, 2}}));
+TEST_F(QWFluidSegmentedControlTest, ATapTellsTheDelegateOnlyOnceTheSelectorRestsAndTakesNoTouchesMeanwhile) {
+    using Changes = std::vector<std::pair<int, int>>;
+    const auto frame = control->segmentFrame(2);
+    UIInput::tap(window, control->convert(CGPoint{frame.midX(), frame.midY()}, window.get()));
+    Foundation::RunLoop::main().advance(0.1);
+    EXPECT_TRUE(segments->changes.empty()) << "still sliding";
+    EXPECT_EQ(control->currentSegment(), 0) << "chosen only at rest";
+    EXPECT_FALSE(control->isUserInteractionEnabled());
+    const auto first = control->segmentFrame(1);
+    UIInput::tap(window, control->convert(CGPoint{first.midX(), first.midY()}, window.get()));
+    Foundation::RunLoop::main().advance(0.5);
+    EXPECT_EQ(segments->changes, (Changes{{0, 2}})) << "the tap during the slide was refused";
     EXPECT_EQ(control->currentSegment(), 2);
+    EXPECT_TRUE(control->isUserInteractionEnabled()) << "touches again at rest";
     EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(2)) << "slid there";
     EXPECT_EQ(control->selectorView()->backgroundColor(), UIColor::blueColor());
     tapSegment(2);
-    EXPECT_EQ(segments->changes.size(), 1u) << "the chosen segment again is no change";
+    EXPECT_EQ(segments->changes.size(), 1u) << "a tap on the selector itself is no change";
+}
 
+TEST_F(QWFluidSegmentedControlTest, AnAnimatedMoveInCodeTellsTheDelegateOnceAndAPlainOneNever) {
+    using Changes = std::vector<std::pair<int, int>>;
+    auto& loop = Foundation::RunLoop::main();
     control->setCurrentSegmentIndex(1, true);
-    Foundation::RunLoop::main().advance(0.1);
+    loop.advance(0.1);
     EXPECT_NE(control->selectorView()->layer()->presentationOrSelf()->frame(), control->segmentFrame(1))
         << "still moving";
-    Foundation::RunLoop::main().advance(0.5);
+    EXPECT_TRUE(segments->changes.empty());
+    loop.advance(0.5);
     EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(1));
-    control->setCurrentSegmentIndex(0, false);
-    EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(0)) << "at once";
+    EXPECT_EQ(segments->changes, (Changes{{0, 1}}));
+    EXPECT_TRUE(control->isUserInteractionEnabled()) << "a move in code leaves touches on";
+
+    control->setCurrentSegmentIndex(1, true);
+    loop.advance(0.5);
+    EXPECT_EQ(segments->changes.size(), 1u) << "already resting there: no move, no notice";
+
+    // Overlapping moves: only the last one comes to rest, and it tells once.
+    control->setCurrentSegmentIndex(0, true);
+    loop.advance(0.1);
+    control->setCurrentSegmentIndex(2, true);
+    loop.advance(0.5);
+    EXPECT_EQ(segments->changes, (Changes{{0, 1}, {1, 2}}));
+    EXPECT_EQ(control->currentSegment(), 2);
+
+    // A plain move ends one in flight silently, also a tap's pause in touches.
+    const auto frame = control->segmentFrame(0);
+    UIInput::tap(window, control->convert(CGPoint{frame.midX(), frame.midY()}, window.get()));
+    loop.advance(0.1);
+    ASSERT_FALSE(control->isUserInteractionEnabled());
+    control->setCurrentSegmentIndex(1, false);
+    EXPECT_EQ(control->currentSegment(), 1) << "at once";
+    EXPECT_TRUE(control->isUserInteractionEnabled());
+    loop.advance(0.5);
+    EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(1));
     control->setCurrentSegmentIndex(7, false);
-    EXPECT_EQ(control->currentSegment(), 0) << "outside the segments: ignored";
-    EXPECT_EQ(segments->changes.size(), 1u) << "moves made in code are silent";
+    control->setCurrentSegmentIndex(-1, true);
+    loop.advance(0.5);
+    EXPECT_EQ(control->currentSegment(), 1) << "outside the segments: ignored";
 
     control->setCurrentSegment(2);
     EXPECT_EQ(control->selectorIndex(), 2);
     EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(2)) << "moved at once";
-    EXPECT_EQ(segments->changes.size(), 1u) << "and silently";
+    EXPECT_EQ(segments->changes, (Changes{{0, 1}, {1, 2}})) << "plain moves are silent";
 }
 
 TEST_F(QWFluidSegmentedControlTest, ATapSelectsTheSegmentUnderItAndOneSegmentBuilds) {

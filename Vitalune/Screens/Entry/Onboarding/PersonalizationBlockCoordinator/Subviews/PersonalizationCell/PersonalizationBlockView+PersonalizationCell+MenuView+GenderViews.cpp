@@ -1,6 +1,5 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView+GenderViews.hpp"
 
-#include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
@@ -41,15 +40,12 @@ void Menu::SelectedGenderView::setupViews() {
 
 void Menu::SelectedGenderView::select(std::optional<int> index) {
     const int target = index.value_or(0);
-    if (didOnce) {
-        const bool changed = segmentedControl->currentSegment() != target;
+    if (didOnce && index) {
+        // The control tells this view (its delegate) when the slide ends, which emits.
         segmentedControl->setCurrentSegmentIndex(target, true);
-        if (!changed || !index) return;
-        Async::main(QWFluidSegmentedControl::selectorMoveDuration, [weak = weakView(this), target] {
-            if (const auto self = weak.lock()) self->changedSubject.onNext(target);
-        });
         return;
     }
+    // No gender: a plain, silent move, so that no segment is reported as chosen.
     if (segmentedControl->currentSegment() != target) {
         segmentedControl->setCurrentSegment(target);
         segmentedControl->setCurrentSegmentIndex(target, false);
