@@ -2,9 +2,11 @@
 // A row of segments with a selector that slides under the chosen one. The data source gives the
 // number of segments, their titles and the selector's colours. The delegate hears of every
 // animated move when the selector comes to rest (a person's tap on another segment, or an
-// animated move made in code), never of a plain one. The selector is drawn plain in
-// the first colour the data source gives for the chosen segment (clear when it gives none). The
-// data source and the delegate are held weakly. Main queue only.
+// animated move made in code), never of a plain one. The selector is a rounded rectangle or a
+// liquid capsule filled by a wide gradient strip (each segment's colours, the bounce colours past
+// either end) that slides faster than the selector; a finger can drag it, and it settles on the
+// nearest segment. At rest it casts a shadow in its segment's first colour. The data source and
+// the delegate are held weakly. Main queue only.
 
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIFont.hpp"
@@ -16,7 +18,9 @@
 #include <vector>
 
 class QWFluidSegmentedControl;
+class QWGradientView;
 class UILabel;
+class UIPanGestureRecognizer;
 
 class QWFluidSegmentedControlDataSource {
 public:
@@ -41,10 +45,14 @@ public:
                                              int toIndex) = 0;
 };
 
+enum class QWFluidSegmentedControlShapeStyle { roundedRect = 0, liquid = 1 };
+
 class QWFluidSegmentedControl : public UIView {
 public:
     // Seconds of an animated selector move.
     static constexpr double selectorMoveDuration = 0.3;
+    // The shadow under a resting selector.
+    static constexpr CGFloat shadowOpacityShown = 0.7;
 
     QWFluidSegmentedControl() : QWFluidSegmentedControl(CGRect::zero()) {}
     explicit QWFluidSegmentedControl(const CGRect& frame);
@@ -55,9 +63,16 @@ public:
     void setTextColor(UIColor color);
     [[nodiscard]] const UIColor& selectedSegmentTextColor() const { return selectedTextColor_; }
     void setSelectedSegmentTextColor(UIColor color);
+    [[nodiscard]] const UIFont& textFont() const { return font_; }
+    // Rebuilds the segments' titles in the new font.
+    void setTextFont(UIFont font);
     [[nodiscard]] CGFloat cornerRadius() const { return cornerRadius_; }
     // Rounds the control, its selector and its segment row.
     void setCornerRadius(CGFloat radius);
+    [[nodiscard]] QWFluidSegmentedControlShapeStyle shapeStyle() const { return shapeStyle_; }
+    void setShapeStyle(QWFluidSegmentedControlShapeStyle style);
+    [[nodiscard]] bool shadowsEnabled() const { return shadowsEnabled_; }
+    void setShadowsEnabled(bool enabled) { shadowsEnabled_ = enabled; }
 
     // The segment the control counts as chosen. Setting it moves the selector there at once,
     // without telling the delegate.
@@ -90,6 +105,12 @@ public:
         return labels_;
     }
     [[nodiscard]] const std::shared_ptr<UIView>& selectorView() const { return selector_; }
+    // The gradient strip inside the selector, and the view whose layer casts the shadow.
+    [[nodiscard]] const std::shared_ptr<QWGradientView>& gradientView() const { return gradient_; }
+    [[nodiscard]] const std::shared_ptr<UIView>& shadowView() const { return shadow_; }
+    // The selector's fractional position: k when it rests on segment k, below 0 or above the
+    // last index while dragged past an end.
+    [[nodiscard]] double selectorPosition() const { return position_; }
     // Where segment `index` lies in the control's bounds.
     [[nodiscard]] CGRect segmentFrame(int index) const;
 
@@ -103,6 +124,11 @@ private:
     // where the control is not yet shared).
     void installSubviews();
     void applyColors();
+    void updateGradientColors();
+    // Puts the selector, its strip and its outline at fractional position `position`.
+    void placeSelector(double position);
+    void updateShadow(int index, bool show);
+    void handlePan(UIPanGestureRecognizer& pan);
     // The end of the animated move numbered `move`: chooses `index`, takes touches again and
     // tells the delegate, unless a later move has taken over.
     void finishSelection(unsigned move, int index);
@@ -111,11 +137,17 @@ private:
     std::weak_ptr<QWFluidSegmentedControlDelegate> delegate_;
     std::shared_ptr<UIView> segmentsView_;
     std::shared_ptr<UIView> selector_;
+    std::shared_ptr<QWGradientView> gradient_;
+    std::shared_ptr<UIView> shadow_;
     std::vector<std::shared_ptr<UILabel>> labels_;
     UIColor textColor_ = UIColor::blackColor();
     UIColor selectedTextColor_ = UIColor::whiteColor();
     UIFont font_;
     CGFloat cornerRadius_ = 0;
+    QWFluidSegmentedControlShapeStyle shapeStyle_ = QWFluidSegmentedControlShapeStyle::liquid;
+    bool shadowsEnabled_ = true;
+    double position_ = 0;
+    double panStart_ = 0;
     int currentSegment_ = 0;
     int selectorIndex_ = 0;
     // Counts the moves, so that only the last of overlapping ones finishes.

@@ -16,7 +16,9 @@ void styleGenderControl(QWFluidSegmentedControl& control, const UIColor& selecte
     control.setBackgroundColor(color("secondary_bg_gray"));
     control.setTextColor(color("primary_medium_black"));
     control.setSelectedSegmentTextColor(selectedTextColor);
+    control.setTextFont(UIFont::systemFont(14, UIFont::Weight::semibold));
     control.setCornerRadius(6);
+    control.setShapeStyle(QWFluidSegmentedControlShapeStyle::roundedRect);
 }
 
 template <class View> std::weak_ptr<View> weakView(View* view) {
