@@ -209,10 +209,19 @@ CGSize UIButton::sizeThatFits(const CGSize&) const {
     return intrinsicContentSize();
 }
 
-void UIButton::layoutSubviews() {
-    UIControl::layoutSubviews();
-    installParts();
-    const auto area = UIEdgeInsetsInsetRect(bounds(), contentInsets_);
+CGRect UIButton::contentRect(const CGRect& forBounds) const {
+    return UIEdgeInsetsInsetRect(forBounds, contentInsets_);
+}
+
+CGRect UIButton::titleRect(const CGRect& forContentRect) const {
+    return sideBySide(forContentRect).title;
+}
+
+CGRect UIButton::imageRect(const CGRect& forContentRect) const {
+    return sideBySide(forContentRect).image;
+}
+
+UIButton::PartRects UIButton::sideBySide(const CGRect& area) const {
     const auto image = imageSize();
     auto title = titleSize();
     title.width = std::min(title.width, std::max<CGFloat>(0, area.width() - image.width));
@@ -252,10 +261,16 @@ void UIButton::layoutSubviews() {
     auto shifted = [](CGRect rect, const UIEdgeInsets& insets) {
         return rect.offsetBy((insets.left - insets.right) / 2, (insets.top - insets.bottom) / 2);
     };
-    imageView_->setFrame(
-        shifted(CGRect{x, y(image.height), image.width, image.height}, imageInsets_));
-    if (!isTitleLaidOutByConstraints())
-        titleLabel_->setFrame(shifted(
-            CGRect{x + image.width, y(title.height), title.width, title.height}, titleInsets_));
+    return {shifted(CGRect{x, y(image.height), image.width, image.height}, imageInsets_),
+            shifted(CGRect{x + image.width, y(title.height), title.width, title.height},
+                    titleInsets_)};
+}
+
+void UIButton::layoutSubviews() {
+    UIControl::layoutSubviews();
+    installParts();
+    const auto area = contentRect(bounds());
+    imageView_->setFrame(imageRect(area));
+    if (!isTitleLaidOutByConstraints()) titleLabel_->setFrame(titleRect(area));
     backgroundView_->setFrame(bounds());
 }

@@ -66,6 +66,13 @@ public:
     [[nodiscard]] bool adjustsImageWhenDisabled() const { return adjustsWhenDisabled_; }
     void setAdjustsImageWhenDisabled(bool adjusts) { adjustsWhenDisabled_ = adjusts; }
 
+    // Where layout puts the content (the bounds less the content insets), and the title and the
+    // image inside it (side by side, image first, by the content alignments). A subclass may
+    // place them its own way.
+    [[nodiscard]] virtual CGRect contentRect(const CGRect& forBounds) const;
+    [[nodiscard]] virtual CGRect titleRect(const CGRect& forContentRect) const;
+    [[nodiscard]] virtual CGRect imageRect(const CGRect& forContentRect) const;
+
     [[nodiscard]] CGSize intrinsicContentSize() const override;
     [[nodiscard]] CGSize sizeThatFits(const CGSize& size) const override;
     void layoutSubviews() override;
@@ -88,6 +95,11 @@ private:
     template <class F> [[nodiscard]] auto lookUp(F member) const -> decltype(member(PerState{}));
     [[nodiscard]] CGSize titleSize() const;
     [[nodiscard]] CGSize imageSize() const;
+    struct PartRects {
+        CGRect image;
+        CGRect title;
+    };
+    [[nodiscard]] PartRects sideBySide(const CGRect& area) const;
     // Shows the current state's values and joins the parts to the tree when possible.
     void updateContent();
     void installParts();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // ---- Transition layouts ---------------------------------------------------------------------
 
@@ -92,6 +93,57 @@ void SwipeActionButton::stateDidChange() {
     UIButton::stateDidChange();
     if (!shouldHighlight) return;
     setBackgroundColor(isHighlighted() ? highlightedBackgroundColor : UIColor::clearColor());
+}
+
+CGSize SwipeActionButton::titleBoundingSize(CGSize size) const {
+    const auto title = currentTitle();
+    if (!title || title->empty()) return CGSize::zero();
+    // The label exists from construction on (the constructor sets its font).
+    const auto label = const_cast<SwipeActionButton*>(this)->titleLabel();
+    return NSString::boundingRect(*title, size, NSStringDrawingOptions::usesLineFragmentOrigin,
+                                  {{NSAttributedString::Key::font, label->font()}})
+        .integral()
+        .size;
+}
+
+CGFloat SwipeActionButton::imageBandHeight() const {
+    return currentImage() ? maximumImageHeight : 0;
+}
+
+CGFloat SwipeActionButton::effectiveSpacing() const {
+    const auto title = currentTitle();
+    const bool hasTitle = title && !title->empty();
+    return hasTitle && currentImage() && maximumImageHeight > 0 ? spacing : 0;
+}
+
+CGRect SwipeActionButton::contentAlignmentRect() const {
+    const auto content = contentRect(bounds());
+    const CGFloat unbounded = std::numeric_limits<CGFloat>::max();
+    const auto titleHeight =
+        verticalAlignment == SwipeVerticalAlignment::centerFirstBaseline
+            ? titleBoundingSize({unbounded, unbounded}).height
+            : titleBoundingSize(content.size).height;
+    const CGFloat height = imageBandHeight() + effectiveSpacing() + titleHeight;
+    return {content.minX(), content.minY() + (content.height() - height) / 2, content.width(),
+            height};
+}
+
+CGRect SwipeActionButton::titleRect(const CGRect& forContentRect) const {
+    const auto size = titleBoundingSize(forContentRect.size);
+    const CGFloat top = contentAlignmentRect().minY() + imageBandHeight() + effectiveSpacing();
+    return CGRect{forContentRect.midX() - size.width / 2, top, size.width, size.height}.integral();
+}
+
+CGRect SwipeActionButton::imageRect(const CGRect& forContentRect) const {
+    const auto image = currentImage();
+    const CGSize size = image ? image->size() : CGSize::zero();
+    const CGFloat top = contentAlignmentRect().minY() + (imageBandHeight() - size.height) / 2;
+    return {forContentRect.midX() - size.width / 2, top, size.width, size.height};
+}
+
+CGSize SwipeActionButton::intrinsicContentSize() const {
+    const auto insets = contentEdgeInsets();
+    return {UIViewNoIntrinsicMetric, insets.top + contentAlignmentRect().height() + insets.bottom};
 }
 
 SwipeActionButtonWrapperView::SwipeActionButtonWrapperView(const CGRect& frame,

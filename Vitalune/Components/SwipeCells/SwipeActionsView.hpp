@@ -114,8 +114,23 @@ public:
     CGFloat maximumImageHeight = 0;
     SwipeVerticalAlignment verticalAlignment = SwipeVerticalAlignment::centerFirstBaseline;
 
+    // `spacing` between a non-empty title and an image when images have a height; else 0.
+    [[nodiscard]] CGFloat effectiveSpacing() const;
+    // The image's height band, the spacing and the title's height, stacked and centred
+    // vertically in the content rect.
+    [[nodiscard]] CGRect contentAlignmentRect() const;
+    // The title centred horizontally under the image band; the image centred in its band.
+    [[nodiscard]] CGRect titleRect(const CGRect& forContentRect) const override;
+    [[nodiscard]] CGRect imageRect(const CGRect& forContentRect) const override;
+    [[nodiscard]] CGSize intrinsicContentSize() const override;
+
 protected:
     void stateDidChange() override;
+
+private:
+    // The title's integral size wrapped within `size`; zero without a title.
+    [[nodiscard]] CGSize titleBoundingSize(CGSize size) const;
+    [[nodiscard]] CGFloat imageBandHeight() const;
 };
 
 // Paints one action's colour behind its button; `contentRect` is the button's frame inside it.

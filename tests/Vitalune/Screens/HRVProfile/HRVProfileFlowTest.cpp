@@ -241,12 +241,24 @@ TEST_F(HRVProfileFlowTest, ANeutralTapShowsTheActiveSelectorAndLaterTapsSwitchTh
     EXPECT_EQ(changes, std::vector<Gender>{Gender::male});
     EXPECT_EQ(menu()->gender, Gender::male);
     EXPECT_EQ(control->selectorIndex(), 0);
-    // Once drawn, a move made in code slides silently.
+    // Once drawn, a move made in code slides and the control's notice at its end emits, once.
     ASSERT_TRUE(active->didOnce);
     active->configure(1, false);
+    settle(0.1);
+    EXPECT_EQ(changes, std::vector<Gender>{Gender::male}) << "not before the slide ends";
     settle(0.5);
     EXPECT_EQ(control->selectorIndex(), 1);
-    EXPECT_EQ(changes, std::vector<Gender>{Gender::male}) << "nothing emitted";
+    EXPECT_EQ(changes, (std::vector<Gender>{Gender::male, Gender::female}));
+    EXPECT_EQ(menu()->gender, Gender::female);
+    active->configure(1, false);
+    settle(0.5);
+    EXPECT_EQ(changes.size(), 2u) << "already there: nothing emitted";
+    // No gender moves the selector at once and reports none (a slide would report male).
+    active->configure(0, true);
+    EXPECT_EQ(control->currentSegment(), 0);
+    settle(0.5);
+    EXPECT_EQ(changes.size(), 2u);
+    EXPECT_EQ(menu()->gender, Gender::female) << "untouched by the silent move";
 }
 
 TEST_F(HRVProfileFlowTest, EditingClearsTheFieldButNextKeepsItsStateAndATypedAgePassesUnchecked) {

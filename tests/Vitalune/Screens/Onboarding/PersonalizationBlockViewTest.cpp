@@ -278,8 +278,18 @@ TEST_F(PersonalizationBlockViewTest, TheSelectedGenderViewReportsOnlyAChosenSegm
     advance(0.1);
     EXPECT_EQ(reported, std::vector<int>{1}) << "after drawing, not before the slide ends";
     advance(0.3);
-    EXPECT_EQ(reported, (std::vector<int>{1, 0}));
+    EXPECT_EQ(reported, (std::vector<int>{1, 0})) << "once, by the control's notice";
     EXPECT_EQ(selector->segmentedControl->currentSegment(), 0);
+    selector->select(0);
+    advance(0.5);
+    EXPECT_EQ(reported, (std::vector<int>{1, 0})) << "already there";
+    selector->select(1);
+    advance(0.5);
+    ASSERT_EQ(reported, (std::vector<int>{1, 0, 1}));
+    selector->select(std::nullopt);
+    EXPECT_EQ(selector->segmentedControl->currentSegment(), 0) << "no gender: at once";
+    advance(0.5);
+    EXPECT_EQ(reported, (std::vector<int>{1, 0, 1})) << "and silently";
 }
 
 TEST_F(PersonalizationBlockViewTest, CancelEmptiesTheFieldAndThePageBecomesIncomplete) {

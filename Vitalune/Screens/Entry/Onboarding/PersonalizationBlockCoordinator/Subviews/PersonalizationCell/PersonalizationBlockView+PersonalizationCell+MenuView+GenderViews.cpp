@@ -1,6 +1,5 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView+GenderViews.hpp"
 
-#include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
@@ -17,7 +16,9 @@ void styleGenderControl(QWFluidSegmentedControl& control, const UIColor& selecte
     control.setBackgroundColor(color("secondary_bg_gray"));
     control.setTextColor(color("primary_medium_black"));
     control.setSelectedSegmentTextColor(selectedTextColor);
+    control.setTextFont(UIFont::systemFont(14, UIFont::Weight::semibold));
     control.setCornerRadius(6);
+    control.setShapeStyle(QWFluidSegmentedControlShapeStyle::roundedRect);
 }
 
 template <class View> std::weak_ptr<View> weakView(View* view) {
@@ -41,15 +42,12 @@ void Menu::SelectedGenderView::setupViews() {
 
 void Menu::SelectedGenderView::select(std::optional<int> index) {
     const int target = index.value_or(0);
-    if (didOnce) {
-        const bool changed = segmentedControl->currentSegment() != target;
+    if (didOnce && index) {
+        // The control tells this view (its delegate) when the slide ends, which emits.
         segmentedControl->setCurrentSegmentIndex(target, true);
-        if (!changed || !index) return;
-        Async::main(QWFluidSegmentedControl::selectorMoveDuration, [weak = weakView(this), target] {
-            if (const auto self = weak.lock()) self->changedSubject.onNext(target);
-        });
         return;
     }
+    // No gender: a plain, silent move, so that no segment is reported as chosen.
     if (segmentedControl->currentSegment() != target) {
         segmentedControl->setCurrentSegment(target);
         segmentedControl->setCurrentSegmentIndex(target, false);

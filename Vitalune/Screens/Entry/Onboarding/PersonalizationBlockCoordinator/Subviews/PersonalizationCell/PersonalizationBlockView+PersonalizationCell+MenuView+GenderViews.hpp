@@ -2,7 +2,7 @@
 // The user-info page's two gender selectors, laid over each other with one shown. The
 // unselected one marks no segment (clear selector, the same text colour throughout) and reports
 // a tap on either half through two plain buttons; the selected one marks the chosen segment in
-// "primary_medium_black" and reports a person's change of segment. Both carry the index (0 male,
+// "primary_medium_black" and reports every change of segment the control tells it of. Both carry the index (0 male,
 // 1 female) on a subject that replays the last value. Main queue only.
 
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView.hpp"
@@ -24,8 +24,9 @@ public:
     const std::shared_ptr<QWFluidSegmentedControl> segmentedControl;
 
     // Shows segment `index` (0 for none). Before the first drawing the segment is set at once
-    // and a given index is emitted; after it, the selector slides there and the index is emitted
-    // when the slide ends, if the segment changed.
+    // and a given index is emitted; after it, the selector slides there and the control's change
+    // notice at the end of the slide emits the index (nothing when it already rests there). With
+    // no index the selector moves to 0 at once and nothing is emitted.
     void select(std::optional<int> index);
 
     void didChangeFromSegmentAtIndex(QWFluidSegmentedControl& control, int fromIndex,

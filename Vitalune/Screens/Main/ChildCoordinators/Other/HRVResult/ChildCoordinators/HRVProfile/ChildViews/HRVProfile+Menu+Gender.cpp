@@ -36,10 +36,12 @@ void Menu::ActiveGenderView::setupViews() {
 
 void Menu::ActiveGenderView::configure(int index, bool isEmpty) {
     const int target = isEmpty ? 0 : index;
-    if (didOnce) {
+    if (didOnce && !isEmpty) {
+        // The control tells this view (its delegate) when the slide ends, which emits.
         segmentedControl->setCurrentSegmentIndex(target, true);
         return;
     }
+    // No gender: a plain, silent move, so that no segment is reported as chosen.
     const int previous = segmentedControl->currentSegment();
     segmentedControl->setCurrentSegment(target);
     if (previous != target) segmentedControl->setCurrentSegmentIndex(target, false);

@@ -1,8 +1,8 @@
 #pragma once
 // The two gender selectors of the profile menu, laid over each other with exactly one shown. The
 // neutral one marks no segment (its selector is clear) and reports a tap on either half through
-// two plain buttons; the active one marks the chosen segment and reports a person's tap on the
-// other one. Both carry the chosen index (0 male, 1 female) on a subject that replays the last
+// two plain buttons; the active one marks the chosen segment and reports every change of segment
+// its control tells it of. Both carry the chosen index (0 male, 1 female) on a subject that replays the last
 // value. Main queue only.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
@@ -32,7 +32,9 @@ public:
     const std::shared_ptr<QWFluidSegmentedControl> segmentedControl;
 
     // Shows segment `index` (0 when `isEmpty`). Before the first drawing it is set at once and,
-    // unless `isEmpty`, emitted on changedSubject; after it, the selector slides there silently.
+    // unless `isEmpty`, emitted on changedSubject; after it, the selector slides there and the
+    // control's change notice at the end of the slide emits it (nothing when it already rests
+    // there). When `isEmpty` the selector moves at once and nothing is emitted.
     void configure(int index, bool isEmpty);
 
     void didChangeFromSegmentAtIndex(QWFluidSegmentedControl& control, int fromIndex,
