@@ -13,7 +13,10 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CALayer.hpp"
+#include "CoreGraphics/CGImage.hpp"
 #include "UIKit/UIButton.hpp"
+#include "UIKit/UIColor.hpp"
+#include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UISlider.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -44,6 +47,7 @@ protected:
     }
     void present() {
         screen = make<UIViewController>();
+        screen->view()->setBackgroundColor(UIColor(0, 0, 1, 1));
         screen->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
         zeph(screen).setEnabled(true);
         zeph(screen).setModalAnimationType(Type::selectBy(Type::zoom(), Type::zoomOut()));
@@ -113,6 +117,7 @@ TEST_F(ZephDebugPluginTest, DoneJustPastTheMiddleFinishesAPresentation) {
 
 TEST_F(ZephDebugPluginTest, TheThreeDViewSpreadsTheContainerInDepthAndPutsItBack) {
     ZephPlugin::enable<ZephDebugPlugin>();
+    root->view()->setBackgroundColor(UIColor(1, 1, 1, 1));
     present();
     const auto panel = plugin()->debugView();
     const auto container = Zeph::shared()->container();
@@ -132,6 +137,17 @@ TEST_F(ZephDebugPluginTest, TheThreeDViewSpreadsTheContainerInDepthAndPutsItBack
     EXPECT_EQ(container->layer()->sublayerTransform(), expected);
     EXPECT_NE(container->layer()->animation("debug"), nullptr);
     EXPECT_NE(views[1]->layer()->animation("zPosition"), nullptr);
+    RunLoop::main().advance(0.5);
+    // Shrunk to 0.6 about the middle and turned, the scene leaves the container's grey at the
+    // sides, where the screens covered the window before.
+    const auto turned = UIViewRendering::image(*window)->cgImage();
+    UIViewRendering::writePNG(*window, TestPaths::picture("zeph-debug-3d.png"), 2);
+    for (const CGPoint at : {CGPoint{20, 300}, CGPoint{355, 300}}) {
+        const auto colour = turned->colorAt(std::size_t(at.x), std::size_t(at.y));
+        ASSERT_TRUE(colour);
+        EXPECT_NEAR(colour->red, 0.85, 0.01) << at;
+        EXPECT_NEAR(colour->blue, 0.85, 0.01) << at;
+    }
     tap(panel->perspectiveButton());
     for (std::size_t i = 0; i < flat; ++i) EXPECT_EQ(views[i]->layer()->zPosition(), 0);
     EXPECT_EQ(views.back()->layer()->zPosition(), 5);
