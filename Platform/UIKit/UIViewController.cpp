@@ -175,13 +175,19 @@ PendingTransitions::~PendingTransitions() {
 }
 
 // Runs the transition through `animator`, the default timing, or (not animated) now.
+bool startsInteractively(
+    const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
+    const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction) {
+    return animator && interaction && interaction->wantsInteractiveStart();
+}
+
 void runTransition(const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
                    const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction,
                    const std::shared_ptr<TransitionContext>& context, bool animated) {
     if (animator) {
         context->setAnimator(animator);
         context->keepUntilCompleted(context);
-        if (interaction && interaction->wantsInteractiveStart())
+        if (startsInteractively(animator, interaction))
             interaction->startInteractiveTransition(context);
         else
             animator->animateTransition(context);
@@ -497,8 +503,11 @@ void UIViewController::runPresentation(bool animated, Completion completion) {
     }
     std::weak_ptr<UIViewController> weakSelf = self;
     std::weak_ptr<UIViewController> weakPresenter = presenter;
-    // No touches until the transition has finished (or its context has gone).
-    const auto block = animated ? UIEventDispatcher::shared()->blockTouches() : nullptr;
+    // No touches until the transition has finished (or its context has gone), unless it is
+    // driven interactively.
+    const auto block = animated ? UIEventDispatcher::shared()->holdTransition(
+                                      startsInteractively(animator, interaction))
+                                : nullptr;
     auto context = std::make_shared<TransitionContext>(
         container, presenter, self, covers ? presenter->view_ : nullptr, presentedView, animated,
         [weakSelf, weakPresenter, covers, completion, block](bool didComplete) {
@@ -639,7 +648,9 @@ void UIViewController::runDismissal(bool animated, Completion completion) {
     if (!container) container = view_;
     std::weak_ptr<UIViewController> weakSelf = self;
     std::weak_ptr<UIViewController> weakPresenter = presenter;
-    const auto block = animated ? UIEventDispatcher::shared()->blockTouches() : nullptr;
+    const auto block = animated ? UIEventDispatcher::shared()->holdTransition(
+                                      startsInteractively(animator, interaction))
+                                : nullptr;
     auto context = std::make_shared<TransitionContext>(
         container, self, presenter, view_, covers ? presenter->view_ : nullptr, animated,
         [weakSelf, weakPresenter, covers, completion, block](bool didComplete) {

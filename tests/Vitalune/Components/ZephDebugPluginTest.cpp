@@ -115,6 +115,37 @@ TEST_F(ZephDebugPluginTest, DoneJustPastTheMiddleFinishesAPresentation) {
     EXPECT_EQ(root->presentedViewController(), screen);
 }
 
+TEST_F(ZephDebugPluginTest, AFingerWorksThePanelWhileTheTransitionWaitsAndReachesNothingUnderIt) {
+    int taps = 0;
+    const auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    button->setFrame({20, 100, 200, 44});
+    button->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
+    root->view()->addSubview(button);
+    ZephPlugin::enable<ZephDebugPlugin>();
+    present();
+    RunLoop::main().advance(1);
+    const auto panel = plugin()->debugView();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(Zeph::shared()->isTransitioning());
+    UIInput::tap(window, {120, 122});
+    EXPECT_EQ(taps, 0) << "the screens under the transition take no touches";
+    // A finger drags along the slider to its far end: the presentation follows it.
+    const CGRect track = panel->debugSlider()->convert(panel->debugSlider()->bounds(), nullptr);
+    auto finger = UIInput::touchDown(window, {track.minX() + 2, track.midY()});
+    finger.drag({track.width() / 2, 0}, 0.2, 5);
+    EXPECT_NEAR(Zeph::shared()->progress(), 0.5, 0.05);
+    finger.drag({track.width() / 2, 0}, 0.2, 5);
+    finger.lift();
+    EXPECT_GT(Zeph::shared()->progress(), 0.9);
+    const auto done = panel->doneButton();
+    UIInput::tap(window, done->convert(CGPoint{done->bounds().midX(), done->bounds().midY()},
+                                       nullptr));
+    RunLoop::main().advance(1);
+    EXPECT_FALSE(Zeph::shared()->isTransitioning());
+    EXPECT_EQ(root->presentedViewController(), screen);
+    EXPECT_EQ(panel->superview(), nullptr);
+}
+
 TEST_F(ZephDebugPluginTest, TheThreeDViewSpreadsTheContainerInDepthAndPutsItBack) {
     ZephPlugin::enable<ZephDebugPlugin>();
     root->view()->setBackgroundColor(UIColor(1, 1, 1, 1));

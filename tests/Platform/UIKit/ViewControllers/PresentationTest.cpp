@@ -6,6 +6,9 @@
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/UIApplication.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIEventDispatcher.hpp"
+#include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIPresentationController.hpp"
 #include "UIKit/UIView.hpp"
@@ -342,6 +345,76 @@ TEST_F(PresentationTest, ATransitioningDelegatesAnimatorDecidesWhenTheTransition
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(delegate->animator->runs, 2);
     EXPECT_EQ(root->presentedViewController(), sheet);
+}
+
+// Starts the transition interactively, and when told to, then leaves it to the test.
+class InteractionDelegate : public AnimatorDelegate, public UIViewControllerInteractiveTransitioning {
+public:
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> interactionControllerForPresentation(
+        const std::shared_ptr<UIViewControllerAnimatedTransitioning>&) override {
+        return interactive ? self.lock() : nullptr;
+    }
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> interactionControllerForDismissal(
+        const std::shared_ptr<UIViewControllerAnimatedTransitioning>&) override {
+        return interactive ? self.lock() : nullptr;
+    }
+    void startInteractiveTransition(
+        const std::shared_ptr<UIViewControllerContextTransitioning>& context) override {
+        animator->pending = context;
+    }
+    bool interactive = true;
+    std::weak_ptr<InteractionDelegate> self;
+};
+
+TEST_F(PresentationTest, AFingerReachesTheScreensOnlyWhileTheTransitionIsInteractive) {
+    const auto delegate = std::make_shared<InteractionDelegate>();
+    delegate->self = delegate;
+    const auto sheet = screen("sheet");
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    sheet->setTransitioningDelegate(delegate);
+    int taps = 0;
+    const auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    button->setFrame({20, 100, 200, 44});
+    button->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
+    sheet->view()->addSubview(button);
+    const auto dispatcher = UIEventDispatcher::shared();
+    struct Case {
+        const char* name;
+        bool interactive;
+        bool presenting;
+        int taps;
+    };
+    const Case cases[] = {{"interactive presentation", true, true, 1},
+                          {"interactive dismissal", true, false, 1},
+                          {"presentation by time", false, true, 0},
+                          {"dismissal by time", false, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.presenting) {
+            delegate->interactive = false;
+            root->present(sheet, false);
+            RunLoop::main().runUntilIdle();
+        }
+        delegate->interactive = c.interactive;
+        taps = 0;
+        if (c.presenting)
+            root->present(sheet, true);
+        else
+            sheet->dismiss(true);
+        RunLoop::main().runUntilIdle();
+        ASSERT_TRUE(delegate->animator->pending);
+        EXPECT_TRUE(dispatcher->isTransitioning());
+        EXPECT_EQ(dispatcher->isBlockingTouches(), !c.interactive);
+        UIInput::tap(window, {120, 122});
+        EXPECT_EQ(taps, c.taps);
+        std::exchange(delegate->animator->pending, nullptr)->completeTransition(true);
+        EXPECT_FALSE(dispatcher->isTransitioning());
+        if (c.presenting) {
+            sheet->dismiss(false);
+            RunLoop::main().runUntilIdle();
+        }
+        ASSERT_EQ(root->presentedViewController(), nullptr);
+    }
 }
 
 // Fades the presented view in as the app's animators do: the fade's completion holds the context.
