@@ -481,7 +481,7 @@ void UIViewController::runPresentation(bool animated, Completion completion) {
     const auto presenter = presenting_.lock();
     if (!presenter) {
         beingPresented_ = false;
-        runAll(std::exchange(afterTransition_, {}));
+        endModalTransition(true);
         return;
     }
     const auto style = effectiveStyle(style_);
@@ -543,17 +543,22 @@ void UIViewController::finishPresentation(const std::shared_ptr<UIViewController
             if (presenter->presented_ == self) presenter->presented_.reset();
         }
         presenting_.reset();
-        runAll(std::exchange(afterTransition_, {}));
+        endModalTransition(true);
         return;
     }
     endAppearanceTransition();
     if (covers && presenter) presenter->endAppearanceTransition();
     if (completion) completion();
-    runAll(std::exchange(afterTransition_, {}));
+    endModalTransition(true);
 }
 
 void UIViewController::afterCurrentTransition(std::function<void()> work) {
     afterTransition_.push_back(std::move(work));
+}
+
+void UIViewController::endModalTransition(bool runQueued) {
+    runAll(std::exchange(coordinatedCompletions_, {}));
+    if (runQueued) runAll(std::exchange(afterTransition_, {}));
 }
 
 void UIViewController::dismiss(bool animated, Completion completion) {
@@ -669,6 +674,7 @@ void UIViewController::runDismissal(bool animated, Completion completion) {
                 presenter->endAppearanceTransition();
             }
             dismissed->beingDismissed_ = false;
+            dismissed->endModalTransition(false);
         });
     if (view_ && dissolves(animated, animator)) {
         const auto dissolving = view_;
@@ -699,7 +705,7 @@ void UIViewController::finishDismissal(const std::shared_ptr<UIViewController>& 
     if (presenter && presenter->presented_ == self) released = std::move(presenter->presented_);
     if (presentationController_) presentationController_->presentedViewDidDismiss();
     if (completion) completion();
-    runAll(std::exchange(afterTransition_, {}));
+    endModalTransition(true);
 }
 
 bool UIViewControllerTransitionCoordinator::animateAlongsideTransition(const Work& animation,
@@ -715,8 +721,29 @@ bool UIViewControllerTransitionCoordinator::animateAlongsideTransition(const Wor
 
 std::shared_ptr<UIViewControllerTransitionCoordinator>
 UIViewController::transitionCoordinator() const {
-    const auto container = parent();
-    return container ? container->transitionCoordinator() : nullptr;
+    const auto moves = [](const UIViewController& c) {
+        return c.beingPresented_ || c.beingDismissed_;
+    };
+    std::shared_ptr<UIViewController> moving;
+    if (moves(*this))
+        moving = std::const_pointer_cast<UIViewController>(
+            std::static_pointer_cast<const UIViewController>(shared_from_this()));
+    else if (presented_ && moves(*presented_))
+        moving = presented_;
+    if (!moving) {
+        const auto container = parent();
+        return container ? container->transitionCoordinator() : nullptr;
+    }
+    std::weak_ptr<UIViewController> weak = moving;
+    return std::make_shared<UIViewControllerTransitionCoordinator>(
+        [weak, moves](UIViewControllerTransitionCoordinator::Work work) {
+            const auto controller = weak.lock();
+            if (!controller) return;
+            if (moves(*controller))
+                controller->coordinatedCompletions_.push_back(std::move(work));
+            else
+                DispatchQueue::main().async(std::move(work));
+        });
 }
 
 void UIViewController::viewWillTransition(

@@ -417,6 +417,59 @@ TEST_F(PresentationTest, AFingerReachesTheScreensOnlyWhileTheTransitionIsInterac
     }
 }
 
+TEST_F(PresentationTest, APresentOrDismissGivesBothControllersACoordinatorThatWaitsForItsEnd) {
+    const auto delegate = std::make_shared<AnimatorDelegate>();
+    const auto sheet = screen("sheet");
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    sheet->setTransitioningDelegate(delegate);
+    struct Case {
+        const char* name;
+        bool presenting;
+        bool completes;
+        bool presentedAfter;
+    };
+    const Case cases[] = {{"presentation", true, true, true},
+                          {"presentation cancelled", true, false, false},
+                          {"dismissal", false, true, false},
+                          {"dismissal cancelled", false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.presenting) {
+            root->present(sheet, false);
+            RunLoop::main().runUntilIdle();
+        }
+        EXPECT_EQ(sheet->transitionCoordinator(), nullptr);
+        EXPECT_EQ(root->transitionCoordinator(), nullptr);
+        if (c.presenting)
+            root->present(sheet, true);
+        else
+            sheet->dismiss(true);
+        RunLoop::main().runUntilIdle();
+        ASSERT_TRUE(delegate->animator->pending);
+        Strings ran;
+        for (const auto& [who, controller] :
+             {std::pair<std::string, std::shared_ptr<UIViewController>>{"sheet", sheet},
+              {"root", root}}) {
+            const auto coordinator = controller->transitionCoordinator();
+            ASSERT_NE(coordinator, nullptr) << who;
+            coordinator->animateAlongsideTransition([&ran, who] { ran.push_back(who + " along"); },
+                                                    [&ran, who] { ran.push_back(who + " after"); });
+        }
+        RunLoop::main().runUntilIdle();
+        EXPECT_EQ(ran, (Strings{"sheet along", "root along"})) << "the completions wait";
+        std::exchange(delegate->animator->pending, nullptr)->completeTransition(c.completes);
+        RunLoop::main().runUntilIdle();
+        EXPECT_EQ(ran, (Strings{"sheet along", "root along", "sheet after", "root after"}));
+        EXPECT_EQ(sheet->transitionCoordinator(), nullptr);
+        EXPECT_EQ(root->transitionCoordinator(), nullptr);
+        EXPECT_EQ(root->presentedViewController() == sheet, c.presentedAfter);
+        if (c.presentedAfter) {
+            sheet->dismiss(false);
+            RunLoop::main().runUntilIdle();
+        }
+    }
+}
+
 // Fades the presented view in as the app's animators do: the fade's completion holds the context.
 class FadingAnimator : public UIViewControllerAnimatedTransitioning {
 public:
