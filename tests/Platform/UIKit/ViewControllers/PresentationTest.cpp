@@ -46,6 +46,20 @@ protected:
     std::shared_ptr<RecordingViewController> screen(const std::string& name) {
         return make<RecordingViewController>(name, log);
     }
+    // An animated presentation of `sheet` by the root, or its animated dismissal once it has
+    // been presented without animation.
+    void startModalTransition(const std::shared_ptr<UIViewController>& sheet, bool presenting) {
+        if (!presenting) {
+            root->present(sheet, false);
+            RunLoop::main().runUntilIdle();
+        }
+        EXPECT_EQ(root->transitionCoordinator(), nullptr);
+        if (presenting)
+            root->present(sheet, true);
+        else
+            sheet->dismiss(true);
+        RunLoop::main().runUntilIdle();
+    }
 
     std::shared_ptr<CallLog> log;
     std::shared_ptr<UIWindow> window;
@@ -390,18 +404,9 @@ TEST_F(PresentationTest, AFingerReachesTheScreensOnlyWhileTheTransitionIsInterac
                           {"dismissal by time", false, false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.presenting) {
-            delegate->interactive = false;
-            root->present(sheet, false);
-            RunLoop::main().runUntilIdle();
-        }
         delegate->interactive = c.interactive;
         taps = 0;
-        if (c.presenting)
-            root->present(sheet, true);
-        else
-            sheet->dismiss(true);
-        RunLoop::main().runUntilIdle();
+        startModalTransition(sheet, c.presenting);
         ASSERT_TRUE(delegate->animator->pending);
         EXPECT_TRUE(dispatcher->isTransitioning());
         EXPECT_EQ(dispatcher->isBlockingTouches(), !c.interactive);
@@ -434,17 +439,8 @@ TEST_F(PresentationTest, APresentOrDismissGivesBothControllersACoordinatorThatWa
                           {"dismissal cancelled", false, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.presenting) {
-            root->present(sheet, false);
-            RunLoop::main().runUntilIdle();
-        }
         EXPECT_EQ(sheet->transitionCoordinator(), nullptr);
-        EXPECT_EQ(root->transitionCoordinator(), nullptr);
-        if (c.presenting)
-            root->present(sheet, true);
-        else
-            sheet->dismiss(true);
-        RunLoop::main().runUntilIdle();
+        startModalTransition(sheet, c.presenting);
         ASSERT_TRUE(delegate->animator->pending);
         Strings ran;
         for (const auto& [who, controller] :
