@@ -90,8 +90,8 @@ public:
     // About the anchor point.
     [[nodiscard]] const CATransform3D& transform() const { return state_.transform; }
     void setTransform(const CATransform3D& transform);
-    // Applied to the sublayers about the anchor point; stored, read and animated under
-    // "sublayerTransform", not drawn (sublayers render as if it were the identity).
+    // Applied to the sublayers about the anchor point, with each sublayer's zPosition as its
+    // depth; read and animated under "sublayerTransform". Drawn, but not used by hit-testing.
     [[nodiscard]] const CATransform3D& sublayerTransform() const { return state_.sublayerTransform; }
     void setSublayerTransform(const CATransform3D& transform);
     [[nodiscard]] CGAffineTransform affineTransform() const;

@@ -16,11 +16,16 @@ std::shared_ptr<UIEventDispatcher> UIEventDispatcher::shared() {
     return Foundation::Process::current().shared<UIEventDispatcher>();
 }
 
-std::shared_ptr<void> UIEventDispatcher::blockTouches() {
-    ++blocks_;
+std::shared_ptr<void> UIEventDispatcher::holdTransition(bool interactive) {
+    const int blocks = interactive ? 0 : 1;
+    blocks_ += blocks;
+    ++transitions_;
     std::weak_ptr<UIEventDispatcher> weak = shared();
-    return std::shared_ptr<void>(nullptr, [weak](void*) {
-        if (const auto self = weak.lock()) --self->blocks_;
+    return std::shared_ptr<void>(nullptr, [weak, blocks](void*) {
+        if (const auto self = weak.lock()) {
+            self->blocks_ -= blocks;
+            --self->transitions_;
+        }
     });
 }
 

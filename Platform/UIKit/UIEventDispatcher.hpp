@@ -48,10 +48,16 @@ public:
     // A recogniser's request to change state: applies what the rules allow.
     void requestState(UIGestureRecognizer& recognizer, UIGestureRecognizer::State state);
 
-    // While any token it gives lives, a finger that lands starts nothing (a present or dismiss
-    // transition on screen, as on the phone); a sequence already running goes on.
-    [[nodiscard]] std::shared_ptr<void> blockTouches();
+    // While any token it gives lives, a transition is on screen (a present, dismiss, push or
+    // pop). One that runs by itself blocks touches: a finger that lands starts nothing, while a
+    // sequence already running goes on. One driven interactively lets touches through, as on the
+    // phone, so that a finger can steer it.
+    [[nodiscard]] std::shared_ptr<void> holdTransition(bool interactive);
+    // The same as holdTransition(false).
+    [[nodiscard]] std::shared_ptr<void> blockTouches() { return holdTransition(false); }
     [[nodiscard]] bool isBlockingTouches() const { return blocks_ > 0; }
+    // Whether any transition, interactive or not, is on screen.
+    [[nodiscard]] bool isTransitioning() const { return transitions_ > 0; }
 
 private:
     enum class Delivery { delayed, delivering, cancelled };
@@ -82,6 +88,7 @@ private:
 
     std::optional<Sequence> sequence_;
     int blocks_ = 0;
+    int transitions_ = 0;
 };
 
 // Whether either recogniser's delegate lets the two recognise at the same time.

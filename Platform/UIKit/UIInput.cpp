@@ -38,8 +38,8 @@ std::shared_ptr<UIWindow> reachableWindow(const std::shared_ptr<UIView>& view) {
     if (!view) throw UIInputError("no view to touch");
     // As a person does, the finger waits for a screen coming up or going away.
     const auto dispatcher = UIEventDispatcher::shared();
-    if (dispatcher->isBlockingTouches())
-        Foundation::RunLoop::main().runUntil([&] { return !dispatcher->isBlockingTouches(); },
+    if (dispatcher->isTransitioning())
+        Foundation::RunLoop::main().runUntil([&] { return !dispatcher->isTransitioning(); },
                                              transitionWait);
     if (const auto window = windowOf(view)) window->layoutIfNeeded();
     if (const auto reason = UIInput::unreachableReason(*view))

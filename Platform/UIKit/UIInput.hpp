@@ -8,7 +8,8 @@
 // tap(view) first waits (on the clock, up to 2 s) for a present or dismiss transition to end, as
 // a person waits for a screen, then checks that a person could tap the view (in a window, shown
 // and opaque enough along its chain, taking touches along its chain, its centre on screen and not
-// covered by another view, no transition running) and throws UIInputError naming what is wrong.
+// covered by another view, no transition holding touches back) and throws UIInputError naming
+// what is wrong.
 // tap(window, point) simply touches the point: where nothing takes the touch (or a transition
 // runs), nothing happens.
 

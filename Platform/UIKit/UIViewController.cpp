@@ -175,13 +175,19 @@ PendingTransitions::~PendingTransitions() {
 }
 
 // Runs the transition through `animator`, the default timing, or (not animated) now.
+bool startsInteractively(
+    const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
+    const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction) {
+    return animator && interaction && interaction->wantsInteractiveStart();
+}
+
 void runTransition(const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
                    const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction,
                    const std::shared_ptr<TransitionContext>& context, bool animated) {
     if (animator) {
         context->setAnimator(animator);
         context->keepUntilCompleted(context);
-        if (interaction && interaction->wantsInteractiveStart())
+        if (startsInteractively(animator, interaction))
             interaction->startInteractiveTransition(context);
         else
             animator->animateTransition(context);
@@ -475,7 +481,7 @@ void UIViewController::runPresentation(bool animated, Completion completion) {
     const auto presenter = presenting_.lock();
     if (!presenter) {
         beingPresented_ = false;
-        runAll(std::exchange(afterTransition_, {}));
+        endModalTransition(true);
         return;
     }
     const auto style = effectiveStyle(style_);
@@ -497,8 +503,11 @@ void UIViewController::runPresentation(bool animated, Completion completion) {
     }
     std::weak_ptr<UIViewController> weakSelf = self;
     std::weak_ptr<UIViewController> weakPresenter = presenter;
-    // No touches until the transition has finished (or its context has gone).
-    const auto block = animated ? UIEventDispatcher::shared()->blockTouches() : nullptr;
+    // No touches until the transition has finished (or its context has gone), unless it is
+    // driven interactively.
+    const auto block = animated ? UIEventDispatcher::shared()->holdTransition(
+                                      startsInteractively(animator, interaction))
+                                : nullptr;
     auto context = std::make_shared<TransitionContext>(
         container, presenter, self, covers ? presenter->view_ : nullptr, presentedView, animated,
         [weakSelf, weakPresenter, covers, completion, block](bool didComplete) {
@@ -534,17 +543,22 @@ void UIViewController::finishPresentation(const std::shared_ptr<UIViewController
             if (presenter->presented_ == self) presenter->presented_.reset();
         }
         presenting_.reset();
-        runAll(std::exchange(afterTransition_, {}));
+        endModalTransition(true);
         return;
     }
     endAppearanceTransition();
     if (covers && presenter) presenter->endAppearanceTransition();
     if (completion) completion();
-    runAll(std::exchange(afterTransition_, {}));
+    endModalTransition(true);
 }
 
 void UIViewController::afterCurrentTransition(std::function<void()> work) {
     afterTransition_.push_back(std::move(work));
+}
+
+void UIViewController::endModalTransition(bool runQueued) {
+    runAll(std::exchange(coordinatedCompletions_, {}));
+    if (runQueued) runAll(std::exchange(afterTransition_, {}));
 }
 
 void UIViewController::dismiss(bool animated, Completion completion) {
@@ -639,7 +653,9 @@ void UIViewController::runDismissal(bool animated, Completion completion) {
     if (!container) container = view_;
     std::weak_ptr<UIViewController> weakSelf = self;
     std::weak_ptr<UIViewController> weakPresenter = presenter;
-    const auto block = animated ? UIEventDispatcher::shared()->blockTouches() : nullptr;
+    const auto block = animated ? UIEventDispatcher::shared()->holdTransition(
+                                      startsInteractively(animator, interaction))
+                                : nullptr;
     auto context = std::make_shared<TransitionContext>(
         container, self, presenter, view_, covers ? presenter->view_ : nullptr, animated,
         [weakSelf, weakPresenter, covers, completion, block](bool didComplete) {
@@ -658,6 +674,7 @@ void UIViewController::runDismissal(bool animated, Completion completion) {
                 presenter->endAppearanceTransition();
             }
             dismissed->beingDismissed_ = false;
+            dismissed->endModalTransition(false);
         });
     if (view_ && dissolves(animated, animator)) {
         const auto dissolving = view_;
@@ -688,7 +705,7 @@ void UIViewController::finishDismissal(const std::shared_ptr<UIViewController>& 
     if (presenter && presenter->presented_ == self) released = std::move(presenter->presented_);
     if (presentationController_) presentationController_->presentedViewDidDismiss();
     if (completion) completion();
-    runAll(std::exchange(afterTransition_, {}));
+    endModalTransition(true);
 }
 
 bool UIViewControllerTransitionCoordinator::animateAlongsideTransition(const Work& animation,
@@ -704,8 +721,29 @@ bool UIViewControllerTransitionCoordinator::animateAlongsideTransition(const Wor
 
 std::shared_ptr<UIViewControllerTransitionCoordinator>
 UIViewController::transitionCoordinator() const {
-    const auto container = parent();
-    return container ? container->transitionCoordinator() : nullptr;
+    const auto moves = [](const UIViewController& c) {
+        return c.beingPresented_ || c.beingDismissed_;
+    };
+    std::shared_ptr<UIViewController> moving;
+    if (moves(*this))
+        moving = std::const_pointer_cast<UIViewController>(
+            std::static_pointer_cast<const UIViewController>(shared_from_this()));
+    else if (presented_ && moves(*presented_))
+        moving = presented_;
+    if (!moving) {
+        const auto container = parent();
+        return container ? container->transitionCoordinator() : nullptr;
+    }
+    std::weak_ptr<UIViewController> weak = moving;
+    return std::make_shared<UIViewControllerTransitionCoordinator>(
+        [weak, moves](UIViewControllerTransitionCoordinator::Work work) {
+            const auto controller = weak.lock();
+            if (!controller) return;
+            if (moves(*controller))
+                controller->coordinatedCompletions_.push_back(std::move(work));
+            else
+                DispatchQueue::main().async(std::move(work));
+        });
 }
 
 void UIViewController::viewWillTransition(

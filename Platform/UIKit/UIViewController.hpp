@@ -43,7 +43,8 @@ class UIViewControllerAnimatedTransitioning;
 class UIViewControllerTransitioningDelegate;
 
 // A transition under way, for what should happen alongside it or after it: a size transition (a
-// turn of the device, immediate in the stand-in) or a navigation controller's push or pop.
+// turn of the device, immediate in the stand-in), a navigation controller's push or pop, or a
+// present or dismiss.
 class UIViewControllerTransitionCoordinator {
 public:
     using Work = std::function<void()>;
@@ -168,7 +169,9 @@ public:
 
     // The nearest ancestor that is a navigation (tab-bar) controller.
     [[nodiscard]] std::shared_ptr<UINavigationController> navigationController() const;
-    // The transition this controller (or the container it is in) is going through, if any.
+    // The transition this controller (or the container it is in) is going through, if any: a
+    // present or dismiss of it, or of the controller it presents, included. Completions given to
+    // one of a present or dismiss run when it ends, cancelled or not.
     [[nodiscard]] virtual std::shared_ptr<UIViewControllerTransitionCoordinator>
     transitionCoordinator() const;
     [[nodiscard]] std::shared_ptr<UITabBarController> tabBarController() const;
@@ -273,6 +276,9 @@ private:
     void finishDismissal(const std::shared_ptr<UIViewController>& presenter, bool covers,
                          const Completion& completion);
     void afterCurrentTransition(std::function<void()> work);
+    // Ends a present or dismiss of this controller for those waiting on it: the coordinators'
+    // completions, then (unless it was a dismissal cancelled) what waits for the next step.
+    void endModalTransition(bool runQueued);
     // Whether a transition with this animation flag and animator dissolves the view.
     [[nodiscard]] bool dissolves(
         bool animated,
@@ -291,6 +297,8 @@ private:
     std::shared_ptr<UIPresentationController> presentationController_;
     std::weak_ptr<UIViewControllerTransitioningDelegate> transitioningDelegate_;
     std::vector<std::function<void()>> afterTransition_;
+    // What transition coordinators of its present or dismiss keep until that ends.
+    std::vector<std::function<void()>> coordinatedCompletions_;
     AppearanceState appearance_ = AppearanceState::disappeared;
     bool appearanceAnimated_ = false;
     UIModalPresentationStyle style_ = UIModalPresentationStyle::automatic;

@@ -1116,8 +1116,8 @@ void AppDriver::waitOutTransitions() {
     // A present or dismiss asked for starts its transition in the next turn.
     loop.runUntilIdle();
     const auto dispatcher = UIEventDispatcher::shared();
-    if (!dispatcher->isBlockingTouches()) return;
-    loop.runUntil([&dispatcher] { return !dispatcher->isBlockingTouches(); }, options_.settleTimeout);
+    if (!dispatcher->isTransitioning()) return;
+    loop.runUntil([&dispatcher] { return !dispatcher->isTransitioning(); }, options_.settleTimeout);
 }
 
 void AppDriver::run(const AppStep& step, std::ostream& out) {

@@ -219,8 +219,9 @@ private:
     // The control a finger lands on at `point` when it is laid over `view` (a transparent button
     // across a row of text) and can be reached there; none otherwise.
     [[nodiscard]] std::shared_ptr<UIView> controlOver(const UIView& view, CGPoint point) const;
-    // Runs the app's clock until no present or dismiss transition holds touches back (at most
-    // the settle timeout), as a person waits for a screen to come up before touching it.
+    // Runs the app's clock until no present or dismiss transition is on screen, interactive or
+    // not (at most the settle timeout), as a person waits for a screen to come up before
+    // touching it.
     void waitOutTransitions();
     // The screen on top, or the view `on` names; throws AppStepError for an alert's part, for
     // nothing on screen or under a permission prompt. `verb` names the step in the message.

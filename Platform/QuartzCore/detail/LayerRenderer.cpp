@@ -6,6 +6,7 @@
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
 #include "QuartzCore/CATextLayer.hpp"
+#include "QuartzCore/CATransform3D.hpp"
 #include "QuartzCore/detail/LayerPaths.hpp"
 #include "QuartzCore/detail/Projection.hpp"
 
@@ -51,27 +52,67 @@ cairo_matrix_t toCairo(const CGAffineTransform& t) {
     return m;
 }
 
-// Whether the layer's transform has perspective: the painter then warps it through the whole
-// projective map (Painter::paintProjected).
-bool projects(const CALayer& p) {
-    return !p.transform().isAffine() && !Projection::toSuperlayer(p).isAffine();
+// The transform that places a layer in its superlayer, standing in for the layer's own in the
+// maps below. Under a superlayer's sublayer transform (`around`, taken about the superlayer's
+// anchor point) it is the layer's own, then its zPosition as depth, then `around`, moved so that
+// the layer's position stays the point it is placed about.
+CATransform3D placement(const CALayer& p, const CATransform3D* around) {
+    if (!around) return p.transform();
+    const CGPoint at = p.position();
+    return p.transform()
+        .concatenating(CATransform3D::makeTranslation(at.x, at.y, p.zPosition()))
+        .concatenating(*around)
+        .concatenating(CATransform3D::makeTranslation(-at.x, -at.y, 0));
+}
+
+// A layer's sublayer transform about its anchor point, as its sublayers are placed through it;
+// none for the identity, which leaves them where their own transforms put them.
+std::optional<CATransform3D> sublayerMap(const CALayer& p) {
+    if (p.sublayerTransform().isIdentity()) return std::nullopt;
+    const CGRect b = p.bounds();
+    const CGPoint anchor{b.minX() + p.anchorPoint().x * b.width(),
+                         b.minY() + p.anchorPoint().y * b.height()};
+    return CATransform3D::makeTranslation(-anchor.x, -anchor.y, 0)
+        .concatenating(p.sublayerTransform())
+        .concatenating(CATransform3D::makeTranslation(anchor.x, anchor.y, 0));
+}
+
+const CATransform3D* orNull(const std::optional<CATransform3D>& t) {
+    return t ? &*t : nullptr;
+}
+
+// The flat part of the map from a layer's coordinates to its superlayer's with `t` as its
+// transform: the arithmetic of CALayer::transformToSuperlayer, so a layer's own transform gives
+// exactly its result.
+CGAffineTransform flatToSuperlayer(const CALayer& p, const CATransform3D& t) {
+    const CGRect b = p.bounds();
+    const auto toAnchor =
+        CGAffineTransform::translation(-b.minX() - p.anchorPoint().x * b.width(),
+                                       -b.minY() - p.anchorPoint().y * b.height());
+    return toAnchor.concatenating(t.affineTransform())
+        .concatenating(CGAffineTransform::translation(p.position().x, p.position().y));
+}
+
+// Whether the layer's placement `t` has perspective: the painter then warps it through the
+// whole projective map (Painter::paintProjected).
+bool projects(const CALayer& p, const CATransform3D& t) {
+    return !t.isAffine() && !Projection::toSuperlayer(p, t).isAffine();
 }
 
 // The box in the superlayer's coordinates around a rectangle of the layer's; none when the
 // layer's perspective puts a corner behind the eye.
-std::optional<CGRect> boxInSuperlayer(const CALayer& p, CGRect rect) {
-    if (!projects(p)) return rect.applying(p.transformToSuperlayer());
-    return Projection::toSuperlayer(p).boundingBox(rect);
+std::optional<CGRect> boxInSuperlayer(const CALayer& p, const CATransform3D& t, CGRect rect) {
+    if (!projects(p, t)) return rect.applying(flatToSuperlayer(p, t));
+    return Projection::toSuperlayer(p, t).boundingBox(rect);
 }
 
 // The map from a layer's coordinates to its superlayer's. A perspective transform is
 // approximated by the affine map through three projected corners of the bounds; the painter
 // draws such layers through the full map, and this serves only where an affine map must.
-CGAffineTransform geometry(const CALayer& p) {
-    const CATransform3D& t = p.transform();
-    if (t.isAffine()) return p.transformToSuperlayer();
+CGAffineTransform geometry(const CALayer& p, const CATransform3D& t) {
+    if (t.isAffine()) return flatToSuperlayer(p, t);
     const CGRect b = p.bounds();
-    if (b.isEmpty()) return p.transformToSuperlayer();
+    if (b.isEmpty()) return flatToSuperlayer(p, t);
     const CGPoint anchor{b.minX() + p.anchorPoint().x * b.width(),
                          b.minY() + p.anchorPoint().y * b.height()};
     const auto project = [&](CGPoint q) {
@@ -653,11 +694,13 @@ CGRect extent(const CALayer& model, const CALayer& p, bool withShadow = true,
     }
     if (p.contents()) e = e.unionWith(contentsDestination(p));
     if (withSublayers && !p.masksToBounds()) {
+        const auto around = sublayerMap(p);
         for (const auto& sublayer : model.sublayers()) {
             const auto sp = sublayer->presentationOrSelf();
             if (sp->isHidden()) continue;
-            if (!invertible(geometry(*sp))) continue;
-            if (const auto box = boxInSuperlayer(*sp, extent(*sublayer, *sp)))
+            const CATransform3D t = placement(*sp, orNull(around));
+            if (!invertible(geometry(*sp, t))) continue;
+            if (const auto box = boxInSuperlayer(*sp, t, extent(*sublayer, *sp)))
                 e = e.unionWith(*box);
         }
     }
@@ -695,19 +738,22 @@ public:
 
     enum class Mode { normal, snapshot };
 
-    void paint(const CALayer& model, bool withGeometry, Mode mode = Mode::normal) {
+    // `around` is the superlayer's sublayer transform about its anchor point, when it has one.
+    void paint(const CALayer& model, bool withGeometry, Mode mode = Mode::normal,
+               const CATransform3D* around = nullptr) {
         const auto presented = model.presentationOrSelf();
         const CALayer& p = *presented;
         if (p.isHidden()) return;
         if (mode == Mode::normal && p.opacity() <= 0) return;
         if (culled(model)) return;
-        if (withGeometry && projects(p)) {
-            paintProjected(model, p, mode);
+        const CATransform3D placed = placement(p, around);
+        if (withGeometry && projects(p, placed)) {
+            paintProjected(model, p, placed, mode);
             return;
         }
         save();
         if (withGeometry) {
-            const CGAffineTransform g = geometry(p);
+            const CGAffineTransform g = geometry(p, placed);
             if (!invertible(g)) {
                 restore();
                 return;
@@ -825,11 +871,12 @@ private:
     // A layer with perspective: it and everything under it are drawn flat, at the device's
     // scale, onto pixels of their own, which are then warped onto the picture through the whole
     // projective map from the layer to the device (a face turned past the eye draws nothing).
-    void paintProjected(const CALayer& model, const CALayer& p, Mode mode) {
+    void paintProjected(const CALayer& model, const CALayer& p, const CATransform3D& placed,
+                        Mode mode) {
         cairo_matrix_t ctm;
         cairo_get_matrix(cr_, &ctm);
         const Projection toDevice =
-            Projection::toSuperlayer(p).then(Projection::fromAffine(toTransform(ctm)));
+            Projection::toSuperlayer(p, placed).then(Projection::fromAffine(toTransform(ctm)));
         const auto fromDevice = toDevice.inverted();
         const CGRect reach = extent(model, p);
         const auto projected = toDevice.boundingBox(reach);
@@ -1041,8 +1088,9 @@ private:
         }
         // A plain layer draws nothing itself.
         if (typeid(p) != typeid(CALayer)) drawOwnContent(model, p);
+        const auto around = sublayerMap(p);
         for (const CALayer* sublayer : paintingOrder(model))
-            paint(*sublayer, true);
+            paint(*sublayer, true, Mode::normal, orNull(around));
         restore();
         const CGFloat w = p.borderWidth();
         if (w > 0 && visibleColor(p.borderColor())) {
@@ -1393,13 +1441,15 @@ bool samplesAcrossPixels(const CALayer& model, const CALayer& p, const CGAffineT
 // Visits the layers as the painter does, recording each one's footprint; returns the reach of
 // the layer and everything under it.
 CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bool withGeometry,
-               CGRect clip, std::vector<LayerFootprint>& out) {
+               CGRect clip, std::vector<LayerFootprint>& out,
+               const CATransform3D* around = nullptr) {
     const auto presented = model.presentationOrSelf();
     const CALayer& p = *presented;
     if (p.isHidden() || p.opacity() <= 0) return {};
+    const CATransform3D placed = placement(p, around);
     CGAffineTransform toDevice = parentToDevice;
     if (withGeometry) {
-        const CGAffineTransform g = geometry(p);
+        const CGAffineTransform g = geometry(p, placed);
         if (!invertible(g)) return {};
         toDevice = g.concatenating(parentToDevice);
     }
@@ -1445,8 +1495,8 @@ CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bo
     // under it count as drawn over the box around its warped extent, and nothing of them is
     // taken to cover the pixels below.
     std::optional<CGRect> warpedBox;
-    if (withGeometry && projects(p)) {
-        const auto toParentDevice = Projection::toSuperlayer(p).then(
+    if (withGeometry && projects(p, placed)) {
+        const auto toParentDevice = Projection::toSuperlayer(p, placed).then(
             Projection::fromAffine(parentToDevice));
         const auto box = toParentDevice.boundingBox(extent(model, p));
         if (!box) return {};
@@ -1464,9 +1514,12 @@ CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bo
     const CGRect inner = warpedBox           ? *warpedBox
                          : p.masksToBounds() ? devicePixels(p.bounds(), toDevice, clip)
                                              : clip;
-    if (!inner.isEmpty())
+    if (!inner.isEmpty()) {
+        const auto sublayersAround = sublayerMap(p);
         for (const CALayer* sublayer : paintingOrder(model))
-            reach = reach.unionWith(collect(*sublayer, toDevice, true, inner, out));
+            reach = reach.unionWith(
+                collect(*sublayer, toDevice, true, inner, out, orNull(sublayersAround)));
+    }
     if (warpedBox) {
         reach = *warpedBox;
         for (std::size_t i = index + 1; i < out.size(); ++i) {

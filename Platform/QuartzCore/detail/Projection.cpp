@@ -17,11 +17,15 @@ Projection Projection::fromTransform3D(const CATransform3D& t) {
 }
 
 Projection Projection::toSuperlayer(const CALayer& layer) {
+    return toSuperlayer(layer, layer.transform());
+}
+
+Projection Projection::toSuperlayer(const CALayer& layer, const CATransform3D& transform) {
     const CGRect b = layer.bounds();
     const CGPoint anchor{b.minX() + layer.anchorPoint().x * b.width(),
                          b.minY() + layer.anchorPoint().y * b.height()};
     return fromAffine(CGAffineTransform::translation(-anchor.x, -anchor.y))
-        .then(fromTransform3D(layer.transform()))
+        .then(fromTransform3D(transform))
         .then(fromAffine(CGAffineTransform::translation(layer.position().x, layer.position().y)));
 }
 

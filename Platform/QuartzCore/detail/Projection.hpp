@@ -24,6 +24,9 @@ struct Projection {
     // From a layer's coordinates to its superlayer's: about the anchor point, through the
     // transform, to the position.
     [[nodiscard]] static Projection toSuperlayer(const CALayer& layer);
+    // The same with `transform` in the place of the layer's own.
+    [[nodiscard]] static Projection toSuperlayer(const CALayer& layer,
+                                                 const CATransform3D& transform);
 
     // This map, then `next`.
     [[nodiscard]] Projection then(const Projection& next) const;

@@ -189,9 +189,14 @@ void ZephTransition::start() {
         animators_.push_back(plugin);
     }
 
-    if (transitionContainer_) transitionContainer_->setUserInteractionEnabled(isUserInteractionEnabled_);
+    // Full-screen presentations put their screens straight into the window, which also holds
+    // the plugins' panels: the window keeps taking touches, and the container covering it takes
+    // them in the screens' place when they may not have them.
+    const bool inWindow = std::dynamic_pointer_cast<UIWindow>(transitionContainer_) != nullptr;
+    if (transitionContainer_ && !inWindow)
+        transitionContainer_->setUserInteractionEnabled(isUserInteractionEnabled_);
     container_ = std::make_shared<UIView>(transitionContainer_ ? transitionContainer_->bounds() : CGRect{});
-    container_->setUserInteractionEnabled(false);
+    container_->setUserInteractionEnabled(inWindow && !isUserInteractionEnabled_);
     if (!toOverFullScreen() && !fromOverFullScreen()) container_->setBackgroundColor(containerColor_);
     if (transitionContainer_) transitionContainer_->addSubview(container_);
     context_ = std::make_shared<ZephContext>(container_);

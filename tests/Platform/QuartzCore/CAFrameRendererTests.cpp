@@ -179,6 +179,16 @@ TEST_F(CAFrameRendererTest, EveryFrameEqualsAFullDrawingWhateverChanged) {
         {"the header turns", [](Screen& s) {
              s.header->setAffineTransform(CGAffineTransform::rotation(0.05));
          }, std::nullopt},
+        {"the scroller's cards turn in depth",
+         [](Screen& s) {
+             CATransform3D t = CATransform3DIdentity;
+             t.m34 = -1.0 / 400;
+             s.scroller->setSublayerTransform(CATransform3DRotate(t, 0.5, 0, 1, 0));
+         },
+         std::nullopt},
+        {"the scroller's cards lie flat again",
+         [](Screen& s) { s.scroller->setSublayerTransform(CATransform3DIdentity); },
+         std::nullopt},
     };
     for (const CGFloat scale : {1.0, 3.0}) {
         auto screen = makeScreen();

@@ -555,6 +555,71 @@ TEST_F(CARendererTest, PerspectiveWarpsTheLayerAndItsSublayersThroughTheWholeMap
     }
 }
 
+// A 200-point scene whose sublayers sit at its middle: a red one flat and a blue one 100 points
+// nearer the eye. Turned 30° about the vertical axis with perspective 1 / 500, a point at depth
+// z in front of the middle goes to x = z sin 30° / (1 − z cos 30° / 500): the blue one's middle
+// to 100 + 50 / 0.827 = 160.5 (150.6 to 170.1 across), while the red one stays about the middle
+// (91.4 to 108.8). Scaled 2 about the middle instead, the red one spans 80 to 120.
+TEST_F(CARendererTest, SublayersArePlacedThroughTheSublayerTransformAboutTheAnchorPoint) {
+    CATransform3D perspective = CATransform3DIdentity;
+    perspective.m34 = -1.0 / 500;
+    struct Case {
+        const char* name;
+        CATransform3D sublayerTransform;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"none: the nearer one covers the other",
+         CATransform3DIdentity,
+         {{"middle", {100, 100}, blue}, {"beside", {115, 100}, white}}},
+        {"scaled about the middle",
+         CATransform3DMakeScale(2, 2, 1),
+         {{"middle", {100, 100}, blue},
+          {"inside the doubled size", {82, 118}, blue},
+          {"outside it", {78, 100}, white}}},
+        {"turned in depth",
+         CATransform3DRotate(perspective, std::numbers::pi / 6, 0, 1, 0),
+         {{"the flat one stays in the middle", {100, 100}, red},
+          {"its edge", {93, 100}, red},
+          {"past its edge", {89, 100}, white},
+          {"the nearer one moves out", {160, 100}, blue},
+          {"enlarged by its nearness", {160, 88.5}, blue},
+          {"in front of it", {147, 100}, white},
+          {"behind it", {173, 100}, white}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto root = box({0, 0, 300, 200}, white);
+        const auto scene = box({0, 0, 200, 200}, std::nullopt);
+        root->addSublayer(scene);
+        scene->addSublayer(box({90, 90, 20, 20}, red));
+        const auto nearer = box({90, 90, 20, 20}, blue);
+        nearer->setZPosition(100);
+        scene->addSublayer(nearer);
+        scene->setSublayerTransform(c.sublayerTransform);
+        for (const CGFloat scale : {1.0, 2.0}) {
+            const auto image = CARenderer::makeImage(*root, scale);
+            for (const auto& probe : c.probes)
+                expectColor(*image, scale, probe);
+        }
+    }
+}
+
+TEST_F(CARendererTest, AnAnimatedSublayerTransformDrawsItsPresentValue) {
+    const auto root = box({0, 0, 200, 200}, white);
+    root->addSublayer(box({90, 90, 20, 20}, red));
+    auto grow = std::make_shared<CABasicAnimation>("sublayerTransform");
+    grow->setFromValue(CATransform3DIdentity);
+    grow->setToValue(CATransform3DMakeScale(3, 3, 1));
+    grow->setDuration(1);
+    root->add(grow, "grow");
+    advance(0.5);
+    // Twice the size half way: 80 to 120.
+    const auto image = CARenderer::makeImage(*root, 1);
+    expectColor(*image, 1, {"inside twice the size", {82, 100}, red});
+    expectColor(*image, 1, {"outside it", {77, 100}, white});
+}
+
 TEST_F(CARendererTest, AFaceTurnedPastTheEyeDrawsNothing) {
     const auto root = recedingCard();
     auto t = root->sublayers().front()->transform();

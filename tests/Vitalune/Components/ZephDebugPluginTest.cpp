@@ -13,7 +13,10 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "QuartzCore/CALayer.hpp"
+#include "CoreGraphics/CGImage.hpp"
 #include "UIKit/UIButton.hpp"
+#include "UIKit/UIColor.hpp"
+#include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UISlider.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -44,6 +47,7 @@ protected:
     }
     void present() {
         screen = make<UIViewController>();
+        screen->view()->setBackgroundColor(UIColor(0, 0, 1, 1));
         screen->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
         zeph(screen).setEnabled(true);
         zeph(screen).setModalAnimationType(Type::selectBy(Type::zoom(), Type::zoomOut()));
@@ -111,8 +115,40 @@ TEST_F(ZephDebugPluginTest, DoneJustPastTheMiddleFinishesAPresentation) {
     EXPECT_EQ(root->presentedViewController(), screen);
 }
 
+TEST_F(ZephDebugPluginTest, AFingerWorksThePanelWhileTheTransitionWaitsAndReachesNothingUnderIt) {
+    int taps = 0;
+    const auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    button->setFrame({20, 100, 200, 44});
+    button->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
+    root->view()->addSubview(button);
+    ZephPlugin::enable<ZephDebugPlugin>();
+    present();
+    RunLoop::main().advance(1);
+    const auto panel = plugin()->debugView();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(Zeph::shared()->isTransitioning());
+    UIInput::tap(window, {120, 122});
+    EXPECT_EQ(taps, 0) << "the screens under the transition take no touches";
+    // A finger drags along the slider to its far end: the presentation follows it.
+    const CGRect track = panel->debugSlider()->convert(panel->debugSlider()->bounds(), nullptr);
+    auto finger = UIInput::touchDown(window, {track.minX() + 2, track.midY()});
+    finger.drag({track.width() / 2, 0}, 0.2, 5);
+    EXPECT_NEAR(Zeph::shared()->progress(), 0.5, 0.05);
+    finger.drag({track.width() / 2, 0}, 0.2, 5);
+    finger.lift();
+    EXPECT_GT(Zeph::shared()->progress(), 0.9);
+    const auto done = panel->doneButton();
+    UIInput::tap(window, done->convert(CGPoint{done->bounds().midX(), done->bounds().midY()},
+                                       nullptr));
+    RunLoop::main().advance(1);
+    EXPECT_FALSE(Zeph::shared()->isTransitioning());
+    EXPECT_EQ(root->presentedViewController(), screen);
+    EXPECT_EQ(panel->superview(), nullptr);
+}
+
 TEST_F(ZephDebugPluginTest, TheThreeDViewSpreadsTheContainerInDepthAndPutsItBack) {
     ZephPlugin::enable<ZephDebugPlugin>();
+    root->view()->setBackgroundColor(UIColor(1, 1, 1, 1));
     present();
     const auto panel = plugin()->debugView();
     const auto container = Zeph::shared()->container();
@@ -132,6 +168,17 @@ TEST_F(ZephDebugPluginTest, TheThreeDViewSpreadsTheContainerInDepthAndPutsItBack
     EXPECT_EQ(container->layer()->sublayerTransform(), expected);
     EXPECT_NE(container->layer()->animation("debug"), nullptr);
     EXPECT_NE(views[1]->layer()->animation("zPosition"), nullptr);
+    RunLoop::main().advance(0.5);
+    // Shrunk to 0.6 about the middle and turned, the scene leaves the container's grey at the
+    // sides, where the screens covered the window before.
+    const auto turned = UIViewRendering::image(*window)->cgImage();
+    UIViewRendering::writePNG(*window, TestPaths::picture("zeph-debug-3d.png"), 2);
+    for (const CGPoint at : {CGPoint{20, 300}, CGPoint{355, 300}}) {
+        const auto colour = turned->colorAt(std::size_t(at.x), std::size_t(at.y));
+        ASSERT_TRUE(colour);
+        EXPECT_NEAR(colour->red, 0.85, 0.01) << at;
+        EXPECT_NEAR(colour->blue, 0.85, 0.01) << at;
+    }
     tap(panel->perspectiveButton());
     for (std::size_t i = 0; i < flat; ++i) EXPECT_EQ(views[i]->layer()->zPosition(), 0);
     EXPECT_EQ(views.back()->layer()->zPosition(), 5);

@@ -6,6 +6,9 @@
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/UIApplication.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIEventDispatcher.hpp"
+#include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIPresentationController.hpp"
 #include "UIKit/UIView.hpp"
@@ -42,6 +45,20 @@ protected:
 
     std::shared_ptr<RecordingViewController> screen(const std::string& name) {
         return make<RecordingViewController>(name, log);
+    }
+    // An animated presentation of `sheet` by the root, or its animated dismissal once it has
+    // been presented without animation.
+    void startModalTransition(const std::shared_ptr<UIViewController>& sheet, bool presenting) {
+        if (!presenting) {
+            root->present(sheet, false);
+            RunLoop::main().runUntilIdle();
+        }
+        EXPECT_EQ(root->transitionCoordinator(), nullptr);
+        if (presenting)
+            root->present(sheet, true);
+        else
+            sheet->dismiss(true);
+        RunLoop::main().runUntilIdle();
     }
 
     std::shared_ptr<CallLog> log;
@@ -342,6 +359,111 @@ TEST_F(PresentationTest, ATransitioningDelegatesAnimatorDecidesWhenTheTransition
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(delegate->animator->runs, 2);
     EXPECT_EQ(root->presentedViewController(), sheet);
+}
+
+// Starts the transition interactively, and when told to, then leaves it to the test.
+class InteractionDelegate : public AnimatorDelegate, public UIViewControllerInteractiveTransitioning {
+public:
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> interactionControllerForPresentation(
+        const std::shared_ptr<UIViewControllerAnimatedTransitioning>&) override {
+        return interactive ? self.lock() : nullptr;
+    }
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> interactionControllerForDismissal(
+        const std::shared_ptr<UIViewControllerAnimatedTransitioning>&) override {
+        return interactive ? self.lock() : nullptr;
+    }
+    void startInteractiveTransition(
+        const std::shared_ptr<UIViewControllerContextTransitioning>& context) override {
+        animator->pending = context;
+    }
+    bool interactive = true;
+    std::weak_ptr<InteractionDelegate> self;
+};
+
+TEST_F(PresentationTest, AFingerReachesTheScreensOnlyWhileTheTransitionIsInteractive) {
+    const auto delegate = std::make_shared<InteractionDelegate>();
+    delegate->self = delegate;
+    const auto sheet = screen("sheet");
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    sheet->setTransitioningDelegate(delegate);
+    int taps = 0;
+    const auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    button->setFrame({20, 100, 200, 44});
+    button->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
+    sheet->view()->addSubview(button);
+    const auto dispatcher = UIEventDispatcher::shared();
+    struct Case {
+        const char* name;
+        bool interactive;
+        bool presenting;
+        int taps;
+    };
+    const Case cases[] = {{"interactive presentation", true, true, 1},
+                          {"interactive dismissal", true, false, 1},
+                          {"presentation by time", false, true, 0},
+                          {"dismissal by time", false, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        delegate->interactive = c.interactive;
+        taps = 0;
+        startModalTransition(sheet, c.presenting);
+        ASSERT_TRUE(delegate->animator->pending);
+        EXPECT_TRUE(dispatcher->isTransitioning());
+        EXPECT_EQ(dispatcher->isBlockingTouches(), !c.interactive);
+        UIInput::tap(window, {120, 122});
+        EXPECT_EQ(taps, c.taps);
+        std::exchange(delegate->animator->pending, nullptr)->completeTransition(true);
+        EXPECT_FALSE(dispatcher->isTransitioning());
+        if (c.presenting) {
+            sheet->dismiss(false);
+            RunLoop::main().runUntilIdle();
+        }
+        ASSERT_EQ(root->presentedViewController(), nullptr);
+    }
+}
+
+TEST_F(PresentationTest, APresentOrDismissGivesBothControllersACoordinatorThatWaitsForItsEnd) {
+    const auto delegate = std::make_shared<AnimatorDelegate>();
+    const auto sheet = screen("sheet");
+    sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+    sheet->setTransitioningDelegate(delegate);
+    struct Case {
+        const char* name;
+        bool presenting;
+        bool completes;
+        bool presentedAfter;
+    };
+    const Case cases[] = {{"presentation", true, true, true},
+                          {"presentation cancelled", true, false, false},
+                          {"dismissal", false, true, false},
+                          {"dismissal cancelled", false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sheet->transitionCoordinator(), nullptr);
+        startModalTransition(sheet, c.presenting);
+        ASSERT_TRUE(delegate->animator->pending);
+        Strings ran;
+        for (const auto& [who, controller] :
+             {std::pair<std::string, std::shared_ptr<UIViewController>>{"sheet", sheet},
+              {"root", root}}) {
+            const auto coordinator = controller->transitionCoordinator();
+            ASSERT_NE(coordinator, nullptr) << who;
+            coordinator->animateAlongsideTransition([&ran, who] { ran.push_back(who + " along"); },
+                                                    [&ran, who] { ran.push_back(who + " after"); });
+        }
+        RunLoop::main().runUntilIdle();
+        EXPECT_EQ(ran, (Strings{"sheet along", "root along"})) << "the completions wait";
+        std::exchange(delegate->animator->pending, nullptr)->completeTransition(c.completes);
+        RunLoop::main().runUntilIdle();
+        EXPECT_EQ(ran, (Strings{"sheet along", "root along", "sheet after", "root after"}));
+        EXPECT_EQ(sheet->transitionCoordinator(), nullptr);
+        EXPECT_EQ(root->transitionCoordinator(), nullptr);
+        EXPECT_EQ(root->presentedViewController() == sheet, c.presentedAfter);
+        if (c.presentedAfter) {
+            sheet->dismiss(false);
+            RunLoop::main().runUntilIdle();
+        }
+    }
 }
 
 // Fades the presented view in as the app's animators do: the fade's completion holds the context.
