@@ -11,6 +11,7 @@
 #include "UIKit/UIActivityViewController.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIBarButtonItem.hpp"
+#include "UIKit/UIButton.hpp"
 #include "UIKit/UIControl.hpp"
 #include "UIKit/UIEventDispatcher.hpp"
 #include "UIKit/UIGestureRecognizer.hpp"
@@ -26,6 +27,7 @@
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UITabBarItem.hpp"
 #include "UIKit/UIView.hpp"
+#include "UIKit/UIViewControllerTransitioning.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include "Support/TestPaths.hpp"
@@ -38,6 +40,7 @@
 #include <iterator>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 using Foundation::Console;
 using Foundation::Process;
@@ -122,6 +125,81 @@ TEST_F(ContainerTest, NoTouchLandsWhileAPushOrPopAnimates) {
     EXPECT_FALSE(dispatcher->isBlockingTouches());
     navigation->pushViewController(screen("third"), false);
     EXPECT_FALSE(dispatcher->isBlockingTouches()) << "a push without animation blocks nothing";
+}
+
+// Pushes and pops through an animator that leaves the end to the test, interactively when asked.
+class DrivenPushes : public UINavigationControllerDelegate,
+                     public UIViewControllerAnimatedTransitioning,
+                     public UIViewControllerInteractiveTransitioning {
+public:
+    std::shared_ptr<UIViewControllerAnimatedTransitioning>
+    animationController(UINavigationController&, UINavigationControllerOperation,
+                        const std::shared_ptr<UIViewController>&,
+                        const std::shared_ptr<UIViewController>&) override {
+        return self.lock();
+    }
+    std::shared_ptr<UIViewControllerInteractiveTransitioning>
+    interactionController(UINavigationController&,
+                          const std::shared_ptr<UIViewControllerAnimatedTransitioning>&) override {
+        return interactive ? self.lock() : nullptr;
+    }
+    Foundation::TimeInterval
+    transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>&) override {
+        return 0.3;
+    }
+    void animateTransition(
+        const std::shared_ptr<UIViewControllerContextTransitioning>& context) override {
+        pending = context;
+    }
+    void startInteractiveTransition(
+        const std::shared_ptr<UIViewControllerContextTransitioning>& context) override {
+        pending = context;
+    }
+    bool interactive = true;
+    std::shared_ptr<UIViewControllerContextTransitioning> pending;
+    std::weak_ptr<DrivenPushes> self;
+};
+
+TEST_F(ContainerTest, AFingerReachesTheScreensOnlyWhileAPushOrPopIsInteractive) {
+    const auto first = screen("first");
+    const auto navigation = make<UINavigationController>(first);
+    const auto delegate = std::make_shared<DrivenPushes>();
+    delegate->self = delegate;
+    navigation->setDelegate(delegate);
+    show(navigation);
+    int taps = 0;
+    const auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    button->setFrame({20, 300, 200, 44});
+    button->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
+    window->addSubview(button);
+    const auto dispatcher = UIEventDispatcher::shared();
+    const struct {
+        const char* name;
+        bool interactive;
+        bool push;
+        int taps;
+    } cases[] = {{"interactive push", true, true, 1},
+                 {"interactive pop", true, false, 1},
+                 {"push by time", false, true, 0},
+                 {"pop by time", false, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        delegate->interactive = c.interactive;
+        taps = 0;
+        if (c.push)
+            navigation->pushViewController(screen("second"), true);
+        else
+            navigation->popViewController(true);
+        ASSERT_TRUE(delegate->pending);
+        EXPECT_TRUE(dispatcher->isTransitioning());
+        EXPECT_EQ(dispatcher->isBlockingTouches(), !c.interactive);
+        UIInput::tap(window, {120, 322});
+        EXPECT_EQ(taps, c.taps);
+        std::exchange(delegate->pending, nullptr)->completeTransition(true);
+        RunLoop::main().runUntilIdle();
+        EXPECT_FALSE(dispatcher->isTransitioning());
+        EXPECT_EQ(navigation->viewControllers().size(), c.push ? 2u : 1u);
+    }
 }
 
 TEST_F(ContainerTest, AHiddenBarItemKeepsItsPlaceButShowsAndDoesNothing) {
