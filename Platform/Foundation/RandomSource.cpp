@@ -34,9 +34,7 @@ UUID RandomSource::nextUUID() {
                 bytes[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
         }
     }
-    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
-    return UUID(bytes);
+    return UUID::fromRandomBytes(bytes);
 }
 
 } // namespace Foundation

@@ -22,13 +22,19 @@ bool isHyphenPosition(std::size_t i) {
 UUID::UUID() {
     // random_device reads the system's entropy source; it is not a seeded generator.
     std::random_device device;
-    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+    std::array<std::uint8_t, 16> random{};
+    for (std::size_t i = 0; i < random.size(); i += 4) {
         const auto word = device();
         for (std::size_t j = 0; j < 4; ++j)
-            bytes[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
+            random[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
     }
-    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+    bytes = fromRandomBytes(random).bytes;
+}
+
+UUID UUID::fromRandomBytes(std::array<std::uint8_t, 16> random) {
+    random[6] = static_cast<std::uint8_t>((random[6] & 0x0F) | 0x40);
+    random[8] = static_cast<std::uint8_t>((random[8] & 0x3F) | 0x80);
+    return UUID(random);
 }
 
 std::optional<UUID> UUID::make(std::string_view uuidString) {

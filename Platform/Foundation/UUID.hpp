@@ -19,6 +19,9 @@ struct UUID {
     UUID();
     explicit UUID(const std::array<std::uint8_t, 16>& bytes) : bytes(bytes) {}
 
+    // The random identifier (version 4, variant 1) made of 16 random bytes.
+    [[nodiscard]] static UUID fromRandomBytes(std::array<std::uint8_t, 16> random);
+
     // Reads "E621E1F8-C36C-495A-93FC-0C247A3E6E5F" (either case); nullopt for anything else.
     [[nodiscard]] static std::optional<UUID> make(std::string_view uuidString);
 

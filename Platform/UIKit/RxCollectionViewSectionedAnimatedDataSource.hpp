@@ -128,21 +128,30 @@ private:
     bool shown_ = false;
 };
 
-// Makes `dataSource` the view's data source and shows each list of sections the stream brings.
-template <class Section>
-[[nodiscard]] Rx::Disposable
-bindItems(const Rx::Observable<std::vector<Section>>& sections,
-          const std::shared_ptr<UICollectionView>& view,
-          const std::shared_ptr<RxCollectionViewSectionedAnimatedDataSource<Section>>& dataSource) {
+// Makes `dataSource` the data source of `view` (a collection or table view) and shows each list
+// of sections the stream brings; neither is kept by the subscription.
+template <class Section, class View, class Source>
+[[nodiscard]] Rx::Disposable bindSectionedItems(const Rx::Observable<std::vector<Section>>& sections,
+                                                const std::shared_ptr<View>& view,
+                                                const std::shared_ptr<Source>& dataSource) {
     view->setDataSource(dataSource);
-    return sections.subscribe([weakView = std::weak_ptr<UICollectionView>(view),
-                               weakSource = std::weak_ptr(dataSource)](
+    return sections.subscribe([weakView = std::weak_ptr<View>(view),
+                               weakSource = std::weak_ptr<Source>(dataSource)](
                                   const std::vector<Section>& list) {
         const auto strongView = weakView.lock();
         const auto source = weakSource.lock();
         if (!strongView || !source) return;
         source->setSections(*strongView, list);
     });
+}
+
+// Makes `dataSource` the view's data source and shows each list of sections the stream brings.
+template <class Section>
+[[nodiscard]] Rx::Disposable
+bindItems(const Rx::Observable<std::vector<Section>>& sections,
+          const std::shared_ptr<UICollectionView>& view,
+          const std::shared_ptr<RxCollectionViewSectionedAnimatedDataSource<Section>>& dataSource) {
+    return bindSectionedItems(sections, view, dataSource);
 }
 
 // The model of each item the user selects.

@@ -62,13 +62,5 @@ template <class Section>
 [[nodiscard]] Rx::Disposable
 bindItems(const Rx::Observable<std::vector<Section>>& sections, const std::shared_ptr<UITableView>& view,
           const std::shared_ptr<RxTableViewSectionedAnimatedDataSource<Section>>& dataSource) {
-    view->setDataSource(dataSource);
-    return sections.subscribe([weakView = std::weak_ptr<UITableView>(view),
-                               weakSource = std::weak_ptr(dataSource)](
-                                  const std::vector<Section>& list) {
-        const auto strongView = weakView.lock();
-        const auto source = weakSource.lock();
-        if (!strongView || !source) return;
-        source->setSections(*strongView, list);
-    });
+    return bindSectionedItems(sections, view, dataSource);
 }

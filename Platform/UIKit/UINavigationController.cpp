@@ -240,8 +240,9 @@ void UINavigationController::changeStack(std::vector<std::shared_ptr<UIViewContr
     installTopView();
     std::weak_ptr<UINavigationController> weak = self;
     // No touches while a push or pop animates, unless a finger drives it.
-    const bool interactive = animator && interaction && interaction->wantsInteractiveStart();
-    const auto block = animated ? UIEventDispatcher::shared()->holdTransition(interactive) : nullptr;
+    const auto block = animated ? UIEventDispatcher::shared()->holdTransition(
+                                      detail::startsInteractively(animator, interaction))
+                                : nullptr;
     auto finish = [weak, from, to, removed, added, animated, block] {
         const auto navigation = weak.lock();
         if (!navigation) return;

@@ -14,6 +14,7 @@
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewControllerTransitioning.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "UIKit/detail/ControllerTransition.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -175,19 +176,13 @@ PendingTransitions::~PendingTransitions() {
 }
 
 // Runs the transition through `animator`, the default timing, or (not animated) now.
-bool startsInteractively(
-    const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
-    const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction) {
-    return animator && interaction && interaction->wantsInteractiveStart();
-}
-
 void runTransition(const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
                    const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction,
                    const std::shared_ptr<TransitionContext>& context, bool animated) {
     if (animator) {
         context->setAnimator(animator);
         context->keepUntilCompleted(context);
-        if (startsInteractively(animator, interaction))
+        if (detail::startsInteractively(animator, interaction))
             interaction->startInteractiveTransition(context);
         else
             animator->animateTransition(context);
@@ -506,7 +501,7 @@ void UIViewController::runPresentation(bool animated, Completion completion) {
     // No touches until the transition has finished (or its context has gone), unless it is
     // driven interactively.
     const auto block = animated ? UIEventDispatcher::shared()->holdTransition(
-                                      startsInteractively(animator, interaction))
+                                      detail::startsInteractively(animator, interaction))
                                 : nullptr;
     auto context = std::make_shared<TransitionContext>(
         container, presenter, self, covers ? presenter->view_ : nullptr, presentedView, animated,
@@ -654,7 +649,7 @@ void UIViewController::runDismissal(bool animated, Completion completion) {
     std::weak_ptr<UIViewController> weakSelf = self;
     std::weak_ptr<UIViewController> weakPresenter = presenter;
     const auto block = animated ? UIEventDispatcher::shared()->holdTransition(
-                                      startsInteractively(animator, interaction))
+                                      detail::startsInteractively(animator, interaction))
                                 : nullptr;
     auto context = std::make_shared<TransitionContext>(
         container, self, presenter, view_, covers ? presenter->view_ : nullptr, animated,

@@ -60,6 +60,12 @@ private:
 
 } // namespace
 
+bool detail::startsInteractively(
+    const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
+    const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction) {
+    return animator && interaction && interaction->wantsInteractiveStart();
+}
+
 void detail::runControllerTransition(const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
                              const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction,
                              std::shared_ptr<UIView> container,
@@ -70,7 +76,7 @@ void detail::runControllerTransition(const std::shared_ptr<UIViewControllerAnima
         std::move(container), std::move(from), std::move(to), std::move(finish));
     context->self_ = context;
     context->animator_ = animator;
-    if (interaction && interaction->wantsInteractiveStart())
+    if (startsInteractively(animator, interaction))
         interaction->startInteractiveTransition(context);
     else
         animator->animateTransition(context);

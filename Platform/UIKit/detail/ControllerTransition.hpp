@@ -14,6 +14,12 @@ class UIViewControllerInteractiveTransitioning;
 
 namespace detail {
 
+// Whether a transition through `animator` starts driven by `interaction` (a finger), which then
+// lets touches through while it runs.
+[[nodiscard]] bool startsInteractively(
+    const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
+    const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction);
+
 void runControllerTransition(
     const std::shared_ptr<UIViewControllerAnimatedTransitioning>& animator,
     const std::shared_ptr<UIViewControllerInteractiveTransitioning>& interaction,
