@@ -69,8 +69,10 @@ std::shared_ptr<UIDevice> UIDevice::current() {
 }
 
 void UIDevice::setProfile(UIDeviceProfile profile) {
+    const auto previous = profile_.traitCollection();
     profile_ = std::move(profile);
     Foundation::setMachineIdentifier(profile_.machineIdentifier);
+    if (profile_.traitCollection() != previous) UIWindow::updateTraitsOfWindows();
 }
 
 std::optional<Foundation::UUID> UIDevice::identifierForVendor() const {
@@ -125,7 +127,8 @@ void UIDevice::setOrientation(UIDeviceOrientation orientation) {
     auto size = profile_.screenSize;
     if (isLandscape) size = {size.height, size.width};
     const auto coordinator = std::make_shared<UIViewControllerTransitionCoordinator>();
-    for (const auto& controller : windowControllers()) controller->viewWillTransition(size, coordinator);
+    for (const auto& controller : windowControllers())
+        controller->viewWillTransition(size, coordinator);
 }
 
 void UIDevice::setValue(int value, const std::string& key) {

@@ -7,13 +7,12 @@
 #include "CoreGraphics/CGGeometry.hpp"
 #include "Foundation/UUID.hpp"
 #include "UIKit/UIGeometry.hpp"
+#include "UIKit/UITraitCollection.hpp"
 #include "UIKit/UIUserInterfaceStyle.hpp"
 
 #include <memory>
 #include <optional>
 #include <string>
-
-enum class UIUserInterfaceIdiom { unspecified = -1, phone = 0, pad = 1 };
 
 enum class UIDeviceOrientation {
     unknown = 0,
@@ -34,7 +33,8 @@ struct UIDeviceProfile {
     // The name the device reports for itself.
     std::string name = "iPhone";
     std::string model = "iPhone";
-    // The hardware identifier (ProcessInfo's machine identifier follows it when the profile is set).
+    // The hardware identifier (ProcessInfo's machine identifier follows it when the profile is
+    // set).
     std::string machineIdentifier = "iPhone14,2";
     std::string systemName = "iOS";
     std::string systemVersion = "17.0";
@@ -66,6 +66,11 @@ struct UIDeviceProfile {
     // A 6.1-inch phone with an island: 393 × 852 at 3×.
     [[nodiscard]] static UIDeviceProfile iPhone15();
 
+    // The traits the screen shows under this profile.
+    [[nodiscard]] UITraitCollection traitCollection() const {
+        return {idiom, scale, userInterfaceStyle};
+    }
+
     bool operator==(const UIDeviceProfile&) const = default;
 };
 
@@ -75,7 +80,9 @@ public:
     [[nodiscard]] static std::shared_ptr<UIDevice> current();
 
     [[nodiscard]] const UIDeviceProfile& profile() const { return profile_; }
-    // Also sets the process's machine identifier, so model look-ups agree with the profile.
+    // Also sets the process's machine identifier, so model look-ups agree with the profile. When
+    // the profile's traits differ from the old one's (its appearance, scale or idiom), the views
+    // of every window hear of it (UIView::traitCollectionDidChange).
     void setProfile(UIDeviceProfile profile);
 
     [[nodiscard]] const std::string& name() const { return profile_.name; }

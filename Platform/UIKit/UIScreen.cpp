@@ -1,5 +1,7 @@
 #include "UIKit/UIScreen.hpp"
 
+#include "UIKit/UIDevice.hpp"
+
 #include "Foundation/Process.hpp"
 
 std::shared_ptr<UIScreen> UIScreen::mainScreen() {
@@ -19,6 +21,5 @@ CGRect UIScreen::nativeBounds() const {
 }
 
 UITraitCollection UIScreen::traitCollection() const {
-    const auto& profile = UIDevice::current()->profile();
-    return {profile.idiom, profile.scale, profile.userInterfaceStyle};
+    return UIDevice::current()->profile().traitCollection();
 }

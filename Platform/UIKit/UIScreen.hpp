@@ -3,18 +3,9 @@
 // with the interface idiom and the system's appearance. Touched on the main queue only.
 
 #include "CoreGraphics/CGGeometry.hpp"
-#include "UIKit/UIDevice.hpp"
-#include "UIKit/UIUserInterfaceStyle.hpp"
+#include "UIKit/UITraitCollection.hpp"
 
 #include <memory>
-
-struct UITraitCollection {
-    UIUserInterfaceIdiom userInterfaceIdiom = UIUserInterfaceIdiom::unspecified;
-    CGFloat displayScale = 0;
-    // The system's appearance: light or dark.
-    UIUserInterfaceStyle userInterfaceStyle = UIUserInterfaceStyle::light;
-    bool operator==(const UITraitCollection&) const = default;
-};
 
 class UIScreen {
 public:

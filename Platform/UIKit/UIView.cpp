@@ -16,6 +16,7 @@
 #include <cassert>
 #include <cxxabi.h>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -157,7 +158,8 @@ bool UIView::isHidden() const {
 
 UIUserInterfaceStyle UIView::effectiveUserInterfaceStyle() const {
     for (const UIView* view = this; view; view = view->superviewRaw_) {
-        if (view->interfaceStyle_ != UIUserInterfaceStyle::unspecified) return view->interfaceStyle_;
+        if (view->interfaceStyle_ != UIUserInterfaceStyle::unspecified)
+            return view->interfaceStyle_;
     }
     return UIScreen::mainScreen()->traitCollection().userInterfaceStyle;
 }
@@ -301,7 +303,10 @@ void UIView::insertSubviewAt(const std::shared_ptr<UIView>& view, std::size_t in
     if (!keep->tintColor_) keep->propagateTintColorChange();
     didAddSubview(*keep);
     keep->didMoveToSuperview();
-    if (oldWindow != newWindow) keep->propagateWindow(oldWindow, newWindow);
+    if (oldWindow == newWindow) return;
+    std::optional<UITraitCollection> traits;
+    if (newWindow) traits = UIScreen::mainScreen()->traitCollection();
+    keep->propagateWindow(oldWindow, newWindow, traits);
 }
 
 void UIView::placeSublayer(std::size_t index) {
@@ -334,18 +339,32 @@ void UIView::removeFromSuperview() {
     if (oldWindow) willMoveToWindow(nullptr);
     detachFromSuperview();
     didMoveToSuperview();
-    if (oldWindow) propagateWindow(oldWindow, nullptr);
+    if (oldWindow) propagateWindow(oldWindow, nullptr, std::nullopt);
 }
 
-void UIView::propagateWindow(UIWindow* oldWindow, UIWindow* newWindow) {
+void UIView::propagateWindow(UIWindow* oldWindow, UIWindow* newWindow,
+                             const std::optional<UITraitCollection>& traits) {
     // willMoveToWindow was called on the moved view itself by the caller; descendants hear both
     // hooks here.
     didMoveToWindow();
+    if (traits) noticeTraits(*traits);
     for (const auto& subview : std::vector(subviews_)) {
         subview->willMoveToWindow(newWindow);
-        subview->propagateWindow(oldWindow, newWindow);
+        subview->propagateWindow(oldWindow, newWindow, traits);
     }
     propagateSafeAreaChange();
+}
+
+void UIView::propagateTraits(const UITraitCollection& traits) {
+    noticeTraits(traits);
+    for (const auto& subview : std::vector(subviews_))
+        subview->propagateTraits(traits);
+}
+
+void UIView::noticeTraits(const UITraitCollection& traits) {
+    if (seenTraits_ == traits) return;
+    const auto previous = std::exchange(seenTraits_, traits);
+    traitCollectionDidChange(previous);
 }
 
 bool UIView::isDescendant(const UIView& ancestor) const {

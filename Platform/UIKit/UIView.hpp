@@ -17,6 +17,7 @@
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIGeometry.hpp"
 #include "UIKit/UIResponder.hpp"
+#include "UIKit/UITraitCollection.hpp"
 #include "UIKit/UIUserInterfaceStyle.hpp"
 #include "UIKit/detail/LayoutItem.hpp"
 
@@ -214,8 +215,8 @@ public:
                             const std::shared_ptr<UIView>& sibling);
     void bringSubviewToFront(const std::shared_ptr<UIView>& view);
     void sendSubviewToBack(const std::shared_ptr<UIView>& view);
-    // Overridable: every removal (a stack view's, a container's, a controller's) comes through here;
-    // moving a view into another superview does not.
+    // Overridable: every removal (a stack view's, a container's, a controller's) comes through
+    // here; moving a view into another superview does not.
     virtual void removeFromSuperview();
     // True for this view and every view below it.
     [[nodiscard]] bool isDescendant(const UIView& ancestor) const;
@@ -234,6 +235,15 @@ public:
     virtual void didMoveToWindow() {}
     virtual void didAddSubview(UIView& subview) { (void)subview; }
     virtual void willRemoveSubview(UIView& subview) { (void)subview; }
+
+    // ---- Traits. The traits a view lives under are the main screen's. Called when they changed
+    // since the view last saw them: on every view of every window, parents before children, when
+    // the device's traits change (a switch between light and dark, another scale), and on a view
+    // that joins a window under traits other than those it last saw (`previous` is none on its
+    // first window). Never when the traits are equal. The default does nothing.
+    virtual void traitCollectionDidChange(const std::optional<UITraitCollection>& previous) {
+        (void)previous;
+    }
 
     // ---- Safe area and margins.
     // The part of the window's safe-area insets that overlaps this view, plus the additional
@@ -457,7 +467,13 @@ private:
     void insertSubviewAt(const std::shared_ptr<UIView>& view, std::size_t index);
     void detachFromSuperview();
     void placeSublayer(std::size_t index);
-    void propagateWindow(UIWindow* oldWindow, UIWindow* newWindow);
+    // `traits` are the screen's when the subtree lands in a window, none when it leaves one.
+    void propagateWindow(UIWindow* oldWindow, UIWindow* newWindow,
+                         const std::optional<UITraitCollection>& traits);
+    // Tells this view and then its subviews, each whose last seen traits differ from `traits`.
+    void propagateTraits(const UITraitCollection& traits);
+    // Tells this view alone, if its last seen traits differ from `traits`.
+    void noticeTraits(const UITraitCollection& traits);
     void propagateTintColorChange();
     void propagateSafeAreaChange();
     [[nodiscard]] NSLayoutAnchor anchor(NSLayoutAttribute attribute);
@@ -490,6 +506,8 @@ private:
     std::shared_ptr<UIView> mask_;
 
     std::optional<UIColor> tintColor_;
+    // The traits the view last heard of; none before its first window.
+    std::optional<UITraitCollection> seenTraits_;
     UIEdgeInsets additionalSafeArea_;
     UIEdgeInsets layoutMargins_ = UIEdgeInsets::all(8);
     UIViewContentMode contentMode_ = UIViewContentMode::scaleToFill;

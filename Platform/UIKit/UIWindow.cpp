@@ -139,7 +139,16 @@ void UIWindow::joinWindows() {
     auto& list = windowList().windows;
     const bool joined = std::any_of(list.begin(), list.end(),
                                     [this](const auto& weak) { return weak.lock().get() == this; });
-    if (!joined) list.push_back(std::static_pointer_cast<UIWindow>(shared_from_this()));
+    if (joined) return;
+    list.push_back(std::static_pointer_cast<UIWindow>(shared_from_this()));
+    // The window itself, and views that saw other traits while it was off the list, catch up.
+    propagateTraits(UIScreen::mainScreen()->traitCollection());
+}
+
+void UIWindow::updateTraitsOfWindows() {
+    const auto traits = UIScreen::mainScreen()->traitCollection();
+    for (const auto& window : windows())
+        window->propagateTraits(traits);
 }
 
 std::vector<std::shared_ptr<UIWindow>> UIWindow::windows() {

@@ -53,6 +53,10 @@ public:
     // The windows of the process that were made key and visible or given a root controller,
     // lowest level first (equal levels in the order they joined).
     [[nodiscard]] static std::vector<std::shared_ptr<UIWindow>> windows();
+    // Brings every view of windows() up to the main screen's traits: each view whose last seen
+    // traits differ hears traitCollectionDidChange, parents before children (the device calls it
+    // when its traits change).
+    static void updateTraitsOfWindows();
     // The main screen as the user sees it: every window of windows() that is not hidden, drawn
     // by level at its frame, `scale` pixels per point.
     [[nodiscard]] static std::shared_ptr<CGImage> screenImage(CGFloat scale = 1);

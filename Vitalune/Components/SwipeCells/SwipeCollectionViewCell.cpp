@@ -288,6 +288,12 @@ bool SwipeCollectionViewCell::gestureRecognizerShouldBegin(UIGestureRecognizer& 
     return swipeController()->gestureRecognizerShouldBegin(recognizer);
 }
 
+void SwipeCollectionViewCell::traitCollectionDidChange(
+    const std::optional<UITraitCollection>& previous) {
+    UICollectionViewCell::traitCollectionDidChange(previous);
+    swipeController()->restoreOffsetAfterTraitChange(previous);
+}
+
 std::vector<std::shared_ptr<SwipeCollectionViewCell>> visibleSwipeCells(const UICollectionView& list) {
     return visibleCellsOfType<SwipeCollectionViewCell>(list);
 }

@@ -117,6 +117,8 @@ public:
     [[nodiscard]] std::shared_ptr<UIView> hitTest(const CGPoint& point,
                                                   const UIEvent* event) override;
     [[nodiscard]] bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) override;
+    // An open swipe takes its open offset again under the new traits.
+    void traitCollectionDidChange(const std::optional<UITraitCollection>& previous) override;
 
 private:
     void attachToList();

@@ -471,9 +471,10 @@ void SwipeController::setSwipeOffset(CGFloat offset, bool animated,
     refreshVisibleWidth();
 }
 
-void SwipeController::restoreOffsetAfterTraitChange() {
+void SwipeController::restoreOffsetAfterTraitChange(
+    const std::optional<UITraitCollection>& previous) {
     auto* s = swipeable();
-    if (!s || !actionsContainerView_.lock()) return;
+    if (!s || !actionsContainerView_.lock() || !previous) return;
     if (s->state != SwipeState::left && s->state != SwipeState::right) return;
     setContainerCenterX(settleCenter(true));
     refreshVisibleWidth();

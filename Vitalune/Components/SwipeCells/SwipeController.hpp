@@ -14,6 +14,7 @@
 #include "CoreGraphics/CGGeometry.hpp"
 #include "UIKit/UIGeometry.hpp"
 #include "UIKit/UIGestureRecognizer.hpp"
+#include "UIKit/UITraitCollection.hpp"
 
 #include <functional>
 #include <memory>
@@ -132,7 +133,8 @@ private:
 class SwipeActionsViewDelegate {
 public:
     virtual ~SwipeActionsViewDelegate() = default;
-    virtual void actionsView(SwipeActionsView& view, const std::shared_ptr<SwipeAction>& didTap) = 0;
+    virtual void actionsView(SwipeActionsView& view,
+                             const std::shared_ptr<SwipeAction>& didTap) = 0;
 };
 
 class SwipeController : public UIGestureRecognizerDelegate,
@@ -170,7 +172,8 @@ public:
     // greatest finite value opens the side to its natural width).
     void setSwipeOffset(CGFloat offset, bool animated, std::function<void(bool)> completion = {});
     [[nodiscard]] bool revealActions(SwipeActionsOrientation orientation);
-    void restoreOffsetAfterTraitChange();
+    // After a change of traits (`previous` given): an open swipe goes back to its open offset.
+    void restoreOffsetAfterTraitChange(const std::optional<UITraitCollection>& previous);
     // Back to closed at once: state center, the actions view removed.
     void reset();
     // Places an installed actions view beside the container (after the cell's layout).

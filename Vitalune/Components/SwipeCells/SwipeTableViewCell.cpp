@@ -226,6 +226,12 @@ bool SwipeTableViewCell::gestureRecognizerShouldBegin(UIGestureRecognizer& recog
     return swipeController()->gestureRecognizerShouldBegin(recognizer);
 }
 
+void SwipeTableViewCell::traitCollectionDidChange(
+    const std::optional<UITraitCollection>& previous) {
+    UITableViewCell::traitCollectionDidChange(previous);
+    swipeController()->restoreOffsetAfterTraitChange(previous);
+}
+
 std::vector<std::shared_ptr<SwipeTableViewCell>> visibleSwipeCells(const UITableView& table) {
     return visibleCellsOfType<SwipeTableViewCell>(table);
 }

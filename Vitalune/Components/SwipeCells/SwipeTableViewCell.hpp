@@ -101,6 +101,8 @@ public:
     // Inside: the point's y lies strictly within the row (any x, so the buttons beside it count).
     [[nodiscard]] bool pointInside(const CGPoint& point, const UIEvent* event) const override;
     [[nodiscard]] bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) override;
+    // An open swipe takes its open offset again under the new traits.
+    void traitCollectionDidChange(const std::optional<UITraitCollection>& previous) override;
 
 private:
     void attachToTable();

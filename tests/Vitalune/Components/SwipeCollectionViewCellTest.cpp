@@ -9,18 +9,20 @@
 
 #include "../Reusable/ToolkitTestSupport.hpp"
 
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIAccessibility.hpp"
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UICollectionViewFlowLayout.hpp"
-#include "UIKit/UIImpactFeedbackGenerator.hpp"
-#include "Foundation/Console.hpp"
-#include "Foundation/Process.hpp"
+#include "UIKit/UIDevice.hpp"
 #include "UIKit/UIEvent.hpp"
+#include "UIKit/UIImpactFeedbackGenerator.hpp"
 #include "UIKit/UIInput.hpp"
-#include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,63 @@ TEST_F(SwipeCollectionViewCellTest, AShortLeftSwipeOpensTheActionAndItsButtonAsk
     EXPECT_EQ(row->state, SwipeState::center);
     EXPECT_FALSE(row->actionsView);
     EXPECT_EQ(rows->items.size(), 3u);
+}
+
+TEST_F(SwipeCollectionViewCellTest, AnOpenRowTakesItsOpenOffsetAgainWhenTheTraitsChange) {
+    drag(0, 300, 200);
+    advance(1);
+    show();
+    const auto open = cell(0);
+    const auto closed = cell(1);
+    ASSERT_EQ(open->state, SwipeState::right);
+    ASSERT_TRUE(open->actionsView);
+    const auto style = [](UIUserInterfaceStyle value) {
+        auto profile = UIDevice::current()->profile();
+        profile.userInterfaceStyle = value;
+        UIDevice::current()->setProfile(profile);
+    };
+
+    style(UIUserInterfaceStyle::dark);
+    EXPECT_EQ(open->state, SwipeState::right);
+    EXPECT_DOUBLE_EQ(open->swipeOffset(), -74) << "open by the button's width";
+    EXPECT_DOUBLE_EQ(open->actionsView->visibleWidth(), 74);
+
+    // Content pushed back to rest behind the controller's back, as a relayout under new traits
+    // would: the next change puts it where an open row belongs.
+    open->contentView()->setCenter({187.5, open->contentView()->center().y});
+    open->actionsView->setVisibleWidth(0);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"back to light", [&] { style(UIUserInterfaceStyle::light); }},
+        {"another scale",
+         [] {
+             auto profile = UIDevice::current()->profile();
+             profile.scale = 2;
+             UIDevice::current()->setProfile(profile);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_EQ(open->state, SwipeState::right);
+        EXPECT_DOUBLE_EQ(open->contentView()->center().x, 187.5 - 74);
+        EXPECT_DOUBLE_EQ(open->actionsView->visibleWidth(), 74);
+        EXPECT_EQ(closed->state, SwipeState::center) << "a closed row stays closed";
+        EXPECT_EQ(closed->swipeOffset(), 0);
+        EXPECT_FALSE(closed->actionsView);
+        open->contentView()->setCenter({187.5, open->contentView()->center().y});
+    }
+
+    // Equal traits are no change: a stray move stays.
+    open->contentView()->setCenter({150, open->contentView()->center().y});
+    auto same = UIDevice::current()->profile();
+    same.name = "Another name";
+    UIDevice::current()->setProfile(same);
+    EXPECT_DOUBLE_EQ(open->contentView()->center().x, 150);
+    EXPECT_EQ(rows->asked.size(), 0u) << "no action runs";
 }
 
 TEST_F(SwipeCollectionViewCellTest, ASwipePastTheTriggerExpandsOnceFillsAndAsks) {

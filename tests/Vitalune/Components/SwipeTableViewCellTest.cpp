@@ -8,6 +8,7 @@
 
 #include "../Reusable/ToolkitTestSupport.hpp"
 
+#include "UIKit/UIDevice.hpp"
 #include "UIKit/UIEvent.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UITableView.hpp"
@@ -129,6 +130,25 @@ TEST_F(SwipeTableViewCellTest, SelectionComesBackAndOnlyASidewaysPanBegins) {
     advance(1);
     EXPECT_EQ(row(2)->state, SwipeState::center);
     EXPECT_EQ(row(2)->swipeOffset(), 0);
+}
+
+TEST_F(SwipeTableViewCellTest, ATraitChangePutsAnOpenRowBackAtItsOpenOffset) {
+    open(0);
+    const auto cell = row(0);
+    ASSERT_EQ(cell->state, SwipeState::right);
+    // The row is its own container: moved back to rest behind the controller's back.
+    cell->setCenter({187.5, cell->center().y});
+    cell->actionsView->setVisibleWidth(0);
+    auto profile = UIDevice::current()->profile();
+    profile.userInterfaceStyle = UIUserInterfaceStyle::dark;
+    UIDevice::current()->setProfile(profile);
+    EXPECT_EQ(cell->state, SwipeState::right);
+    EXPECT_DOUBLE_EQ(cell->swipeOffset(), -74);
+    EXPECT_DOUBLE_EQ(cell->frame().minX(), -74);
+    EXPECT_DOUBLE_EQ(cell->actionsView->visibleWidth(), 74);
+    EXPECT_EQ(row(1)->state, SwipeState::center);
+    EXPECT_EQ(row(1)->swipeOffset(), 0);
+    EXPECT_FALSE(row(1)->actionsView);
 }
 
 TEST_F(SwipeTableViewCellTest, AccessibilityDeletesOnlyWhereTheSideDeletesByItself) {

@@ -1,0 +1,211 @@
+// Trait changes reaching views: which views hear of a change of the device's traits, in which
+// order, with which previous traits, and what a view that joins a window later hears.
+
+#include "UIKit/UIDevice.hpp"
+#include "UIKit/UIScreen.hpp"
+#include "UIKit/UITraitCollection.hpp"
+#include "UIKit/UIView.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include "Foundation/Process.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Heard {
+    std::string view;
+    std::optional<UITraitCollection> previous;
+    // The screen's traits when the view heard it.
+    UITraitCollection now;
+    bool operator==(const Heard&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Heard& heard) {
+    out << heard.view << " from ";
+    if (heard.previous)
+        out << *heard.previous;
+    else
+        out << "none";
+    return out << " to " << heard.now;
+}
+
+class TraitLog {
+public:
+    std::vector<Heard> entries;
+    std::vector<Heard> take() { return std::exchange(entries, {}); }
+};
+
+template <class Base> class Listening : public Base {
+public:
+    Listening(std::string name, TraitLog& log) : name_(std::move(name)), log_(log) {}
+    void traitCollectionDidChange(const std::optional<UITraitCollection>& previous) override {
+        Base::traitCollectionDidChange(previous);
+        log_.entries.push_back({name_, previous, UIScreen::mainScreen()->traitCollection()});
+    }
+
+private:
+    std::string name_;
+    TraitLog& log_;
+};
+
+using ListeningView = Listening<UIView>;
+using ListeningWindow = Listening<UIWindow>;
+
+class TraitChangeTest : public ::testing::Test {
+protected:
+    void SetUp() override { Foundation::Process::launch(); }
+    void TearDown() override { Foundation::Process::terminate(); }
+
+    static void changeProfile(const std::function<void(UIDeviceProfile&)>& change) {
+        auto profile = UIDevice::current()->profile();
+        change(profile);
+        UIDevice::current()->setProfile(profile);
+    }
+    static void setStyle(UIUserInterfaceStyle style) {
+        changeProfile([style](UIDeviceProfile& p) { p.userInterfaceStyle = style; });
+    }
+
+    TraitLog log;
+};
+
+const UITraitCollection lightPhone{UIUserInterfaceIdiom::phone, 3, UIUserInterfaceStyle::light};
+const UITraitCollection darkPhone{UIUserInterfaceIdiom::phone, 3, UIUserInterfaceStyle::dark};
+
+TEST_F(TraitChangeTest, EveryViewOfEveryWindowHearsAChangeOnceParentsFirst) {
+    // Two windows: the second at a higher level, so it comes second in windows().
+    const auto window = std::make_shared<ListeningWindow>("window", log);
+    const auto root = std::make_shared<ListeningView>("root", log);
+    const auto a = std::make_shared<ListeningView>("a", log);
+    const auto a1 = std::make_shared<ListeningView>("a1", log);
+    const auto b = std::make_shared<ListeningView>("b", log);
+    window->setRootView(root);
+    root->addSubview(a);
+    a->addSubview(a1);
+    root->addSubview(b);
+    window->makeKeyAndVisible();
+    const auto overlay = std::make_shared<ListeningWindow>("overlay", log);
+    overlay->setWindowLevel(UIWindowLevel::alert);
+    overlay->setRootView(std::make_shared<UIView>());
+    overlay->makeVisible();
+    const auto shown = std::make_shared<ListeningView>("shown", log);
+    overlay->rootView()->addSubview(shown);
+    log.take();
+
+    setStyle(UIUserInterfaceStyle::dark);
+    const std::vector<Heard> expected = {
+        {"window", lightPhone, darkPhone}, {"root", lightPhone, darkPhone},
+        {"a", lightPhone, darkPhone},      {"a1", lightPhone, darkPhone},
+        {"b", lightPhone, darkPhone},      {"overlay", lightPhone, darkPhone},
+        {"shown", lightPhone, darkPhone},
+    };
+    EXPECT_EQ(log.take(), expected);
+
+    setStyle(UIUserInterfaceStyle::dark);
+    EXPECT_TRUE(log.take().empty()) << "the same style again is no change";
+
+    setStyle(UIUserInterfaceStyle::light);
+    const auto back = log.take();
+    ASSERT_EQ(back.size(), expected.size());
+    EXPECT_EQ(back.front(), (Heard{"window", darkPhone, lightPhone}));
+}
+
+TEST_F(TraitChangeTest, OnlyAChangeOfStyleScaleOrIdiomIsATraitChange) {
+    const auto window = std::make_shared<UIWindow>();
+    const auto view = std::make_shared<ListeningView>("view", log);
+    window->makeKeyAndVisible();
+    window->rootView()->addSubview(view);
+    log.take();
+
+    struct Case {
+        const char* name;
+        std::function<void(UIDeviceProfile&)> change;
+        std::optional<UITraitCollection> heardNow;
+    };
+    const Case cases[] = {
+        {"nothing changes", [](UIDeviceProfile&) {}, std::nullopt},
+        {"another model and screen size",
+         [](UIDeviceProfile& p) {
+             p.machineIdentifier = "iPhone15,4";
+             p.screenSize = {393, 852};
+             p.safeAreaInsets = {59, 0, 34, 0};
+         },
+         std::nullopt},
+        {"dark", [](UIDeviceProfile& p) { p.userInterfaceStyle = UIUserInterfaceStyle::dark; },
+         UITraitCollection{UIUserInterfaceIdiom::phone, 3, UIUserInterfaceStyle::dark}},
+        {"scale 2", [](UIDeviceProfile& p) { p.scale = 2; },
+         UITraitCollection{UIUserInterfaceIdiom::phone, 2, UIUserInterfaceStyle::dark}},
+        {"a tablet", [](UIDeviceProfile& p) { p.idiom = UIUserInterfaceIdiom::pad; },
+         UITraitCollection{UIUserInterfaceIdiom::pad, 2, UIUserInterfaceStyle::dark}},
+        {"the whole default profile", [](UIDeviceProfile& p) { p = UIDeviceProfile{}; },
+         lightPhone},
+    };
+    auto before = UIScreen::mainScreen()->traitCollection();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        changeProfile(c.change);
+        const auto heard = log.take();
+        if (!c.heardNow) {
+            EXPECT_TRUE(heard.empty());
+            continue;
+        }
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0], (Heard{"view", before, *c.heardNow}));
+        before = *c.heardNow;
+    }
+}
+
+TEST_F(TraitChangeTest, AViewJoiningAWindowHearsTraitsOtherThanItLastSaw) {
+    const auto window = std::make_shared<UIWindow>();
+    window->makeKeyAndVisible();
+    const auto card = std::make_shared<ListeningView>("card", log);
+    const auto label = std::make_shared<ListeningView>("label", log);
+    card->addSubview(label);
+    EXPECT_TRUE(log.take().empty()) << "no window, no traits";
+
+    window->rootView()->addSubview(card);
+    EXPECT_EQ(log.take(), (std::vector<Heard>{{"card", std::nullopt, lightPhone},
+                                              {"label", std::nullopt, lightPhone}}))
+        << "the first window: nothing seen before";
+
+    card->removeFromSuperview();
+    window->rootView()->addSubview(card);
+    EXPECT_TRUE(log.take().empty()) << "back under the same traits";
+
+    card->removeFromSuperview();
+    setStyle(UIUserInterfaceStyle::dark);
+    EXPECT_TRUE(log.take().empty()) << "off the window it hears nothing";
+    window->rootView()->addSubview(card);
+    EXPECT_EQ(log.take(), (std::vector<Heard>{{"card", lightPhone, darkPhone},
+                                              {"label", lightPhone, darkPhone}}));
+
+    // Into another window under the same traits: nothing new.
+    const auto other = std::make_shared<UIWindow>();
+    other->makeKeyAndVisible();
+    other->rootView()->addSubview(card);
+    EXPECT_TRUE(log.take().empty());
+}
+
+TEST_F(TraitChangeTest, AWindowOffTheScreenCatchesUpWhenItIsShown) {
+    // Built but not shown: its views saw the traits of the moment they joined it.
+    const auto window = std::make_shared<ListeningWindow>("window", log);
+    const auto view = std::make_shared<ListeningView>("view", log);
+    window->addSubview(view);
+    EXPECT_EQ(log.take(), (std::vector<Heard>{{"view", std::nullopt, lightPhone}}));
+
+    setStyle(UIUserInterfaceStyle::dark);
+    EXPECT_TRUE(log.take().empty()) << "not among the windows yet";
+
+    window->makeKeyAndVisible();
+    EXPECT_EQ(log.take(), (std::vector<Heard>{{"window", std::nullopt, darkPhone},
+                                              {"view", lightPhone, darkPhone}}));
+}
+
+} // namespace
