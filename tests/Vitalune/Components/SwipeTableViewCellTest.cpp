@@ -139,6 +139,8 @@ TEST_F(SwipeTableViewCellTest, ATraitChangePutsAnOpenRowBackAtItsOpenOffset) {
     // The row is its own container: moved back to rest behind the controller's back.
     cell->setCenter({187.5, cell->center().y});
     cell->actionsView->setVisibleWidth(0);
+    cell->swipeController()->restoreOffsetAfterTraitChange(std::nullopt);
+    EXPECT_DOUBLE_EQ(cell->frame().minX(), 0) << "no previous traits: nothing to restore";
     auto profile = UIDevice::current()->profile();
     profile.userInterfaceStyle = UIUserInterfaceStyle::dark;
     UIDevice::current()->setProfile(profile);
