@@ -201,7 +201,7 @@ TEST_F(ZephDebugPluginTest, ArcsAreOfferedOnlyForArcMovesAndDrawnUntilToggledOff
     ASSERT_TRUE(panel && panel->arcCurveButton());
     tap(panel->arcCurveButton());
     ASSERT_EQ(plugin()->addedLayers().size(), 1u);
-    const auto& path = plugin()->addedLayers()[0];
+    const auto path = plugin()->addedLayers()[0];
     EXPECT_EQ(path->superlayer(), Zeph::shared()->container()->layer());
     tap(panel->arcCurveButton());
     EXPECT_TRUE(plugin()->addedLayers().empty());
