@@ -1,6 +1,8 @@
 // The segmented control: segments and selector colour from the data source, the delegate told when
-// an animated move (a tap beside the selector, or one made in code) comes to rest, plain moves kept
-// silent, and a single segment.
+// an animated move (a tap beside the selector, or one made in code) or a drag comes to rest, plain
+// moves kept silent, the selector's travel in its scroll view (deceleration, snapping, outline,
+// gradient and shadow following the offset), the segment transitions, the data source's defaults
+// and a single segment.
 
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
 #include "ToolkitTestSupport.hpp"
@@ -15,6 +17,8 @@
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIWindow.hpp"
 #include "Vitalune/Reusable/QWFluidSegmentedControl+Selector.hpp"
+#include "QuartzCore/CAAnimation.hpp"
+#include "UIKit/NSAttributedString.hpp"
 
 #include <cmath>
 
@@ -25,12 +29,14 @@ struct Segments : QWFluidSegmentedControlDataSource, QWFluidSegmentedControlDele
     std::optional<std::string> titleForSegmentAtIndex(QWFluidSegmentedControl&, int index) override {
         return index < 2 ? std::optional<std::string>(index == 0 ? "One" : "Two") : std::nullopt;
     }
-    std::vector<UIColor> gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl&,
-                                                                 int index) override {
-        return {index == 0 ? UIColor::redColor() : UIColor::blueColor(), UIColor::greenColor()};
+    std::optional<std::vector<UIColor>> gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl&,
+                                                                                int index) override {
+        return std::vector<UIColor>{index == 0 ? UIColor::redColor() : UIColor::blueColor(),
+                                    UIColor::greenColor()};
     }
-    std::vector<UIColor> gradientColorsForBounce(QWFluidSegmentedControl&, Bounce) override {
-        return {};
+    std::optional<std::vector<UIColor>> gradientColorsForBounce(QWFluidSegmentedControl&,
+                                                                Bounce) override {
+        return std::vector<UIColor>{};
     }
     void didChangeFromSegmentAtIndex(QWFluidSegmentedControl&, int from, int to) override {
         changes.emplace_back(from, to);
@@ -38,6 +44,18 @@ struct Segments : QWFluidSegmentedControlDataSource, QWFluidSegmentedControlDele
     int count = 3;
     std::vector<std::pair<int, int>> changes;
 };
+
+// The label a segment shows, normal or selected.
+UILabel& label(const QWFluidSegmentedControl& control, int index, bool selected = false) {
+    const auto& views = selected ? control.selectedSegmentViews() : control.segmentViews();
+    return dynamic_cast<UILabel&>(*views.at(static_cast<std::size_t>(index)));
+}
+
+// The selector's frame in the control's coordinates (it lives in the scroll view's content).
+CGRect selectorFrame(const QWFluidSegmentedControl& control) {
+    const auto& selector = control.selectorView();
+    return selector->convert(selector->bounds(), &control);
+}
 
 class QWFluidSegmentedControlTest : public ToolkitViewTest {
 protected:
@@ -62,12 +80,18 @@ protected:
 
 TEST_F(QWFluidSegmentedControlTest, TheDataSourceGivesTheSegmentsAndTheSelectorsGradient) {
     ASSERT_EQ(control->numberOfSegments(), 3);
-    EXPECT_EQ(control->segmentLabels()[0]->text(), "One");
-    EXPECT_EQ(control->segmentLabels()[2]->text(), "") << "no title";
+    EXPECT_EQ(label(*control, 0).text(), "One");
+    EXPECT_EQ(label(*control, 0, true).text(), "One") << "the selected look, same title";
+    EXPECT_EQ(label(*control, 2).text(), "") << "no title";
     EXPECT_EQ(control->segmentFrame(1), (CGRect{100, 0, 100, 36}));
-    EXPECT_EQ(control->selectorView()->frame(), (CGRect{0, 0, 100, 36}));
-    EXPECT_EQ(control->segmentLabels()[0]->textColor(), UIColor::whiteColor());
-    EXPECT_EQ(control->segmentLabels()[1]->textColor(), UIColor::blackColor());
+    EXPECT_EQ(selectorFrame(*control), (CGRect{0, 0, 100, 36}));
+    EXPECT_EQ(label(*control, 0, true).textColor(), UIColor::whiteColor());
+    EXPECT_EQ(label(*control, 0).textColor(), UIColor::blackColor());
+    // Cross-faded: segment 0 shows its selected look, the others their normal one.
+    EXPECT_EQ(control->selectedSegmentViewContainers()[0]->alpha(), 1);
+    EXPECT_EQ(control->segmentViewContainers()[0]->alpha(), 0);
+    EXPECT_EQ(control->selectedSegmentViewContainers()[1]->alpha(), 0);
+    EXPECT_EQ(control->segmentViewContainers()[1]->alpha(), 1);
     // Groups: no bounce colours, then (red, green), (blue, green), (blue, green), no bounce.
     const auto& strip = static_cast<CAGradientLayer&>(*control->gradientView()->layer());
     ASSERT_EQ(strip.colors().size(), 6u);
@@ -81,7 +105,10 @@ TEST_F(QWFluidSegmentedControlTest, TheDataSourceGivesTheSegmentsAndTheSelectors
     control->setDataSource(segments);
     EXPECT_EQ(control->numberOfSegments(), 2) << "a new data source reloads";
     control->setTextFont(UIFont::boldSystemFont(20));
-    EXPECT_EQ(control->segmentLabels()[1]->font(), UIFont::boldSystemFont(20)) << "rebuilt at once";
+    EXPECT_EQ(label(*control, 1).font(), UIFont::boldSystemFont(20)) << "rebuilt at once";
+    EXPECT_EQ(label(*control, 1, true).font(), UIFont::boldSystemFont(20));
+    EXPECT_EQ(control->segmentViewContainers()[1]->alpha(), 1) << "in the states it had";
+    EXPECT_EQ(control->selectedSegmentViewContainers()[1]->alpha(), 0);
 }
 
 TEST_F(QWFluidSegmentedControlTest, ATapTellsTheDelegateOnlyOnceTheSelectorRestsAndTakesNoTouchesMeanwhile) {
@@ -98,7 +125,7 @@ TEST_F(QWFluidSegmentedControlTest, ATapTellsTheDelegateOnlyOnceTheSelectorRests
     EXPECT_EQ(segments->changes, (Changes{{0, 2}})) << "the tap during the slide was refused";
     EXPECT_EQ(control->currentSegment(), 2);
     EXPECT_TRUE(control->isUserInteractionEnabled()) << "touches again at rest";
-    EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(2)) << "slid there";
+    EXPECT_EQ(selectorFrame(*control), control->segmentFrame(2)) << "slid there";
     tapSegment(2);
     EXPECT_EQ(segments->changes.size(), 1u) << "a tap on the selector itself is no change";
 }
@@ -108,11 +135,11 @@ TEST_F(QWFluidSegmentedControlTest, AnAnimatedMoveInCodeTellsTheDelegateOnceAndA
     auto& loop = Foundation::RunLoop::main();
     control->setCurrentSegmentIndex(1, true);
     loop.advance(0.1);
-    EXPECT_NE(control->selectorView()->layer()->presentationOrSelf()->frame(), control->segmentFrame(1))
-        << "still moving";
+    EXPECT_GT(control->selectorPosition(), 0) << "still moving";
+    EXPECT_LT(control->selectorPosition(), 1);
     EXPECT_TRUE(segments->changes.empty());
     loop.advance(0.5);
-    EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(1));
+    EXPECT_EQ(selectorFrame(*control), control->segmentFrame(1));
     EXPECT_EQ(segments->changes, (Changes{{0, 1}}));
     EXPECT_TRUE(control->isUserInteractionEnabled()) << "a move in code leaves touches on";
 
@@ -137,7 +164,7 @@ TEST_F(QWFluidSegmentedControlTest, AnAnimatedMoveInCodeTellsTheDelegateOnceAndA
     EXPECT_EQ(control->currentSegment(), 1) << "at once";
     EXPECT_TRUE(control->isUserInteractionEnabled());
     loop.advance(0.5);
-    EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(1));
+    EXPECT_EQ(selectorFrame(*control), control->segmentFrame(1));
     control->setCurrentSegmentIndex(7, false);
     control->setCurrentSegmentIndex(-1, true);
     loop.advance(0.5);
@@ -145,7 +172,7 @@ TEST_F(QWFluidSegmentedControlTest, AnAnimatedMoveInCodeTellsTheDelegateOnceAndA
 
     control->setCurrentSegment(2);
     EXPECT_EQ(control->selectorIndex(), 2);
-    EXPECT_EQ(control->selectorView()->frame(), control->segmentFrame(2)) << "moved at once";
+    EXPECT_EQ(selectorFrame(*control), control->segmentFrame(2)) << "moved at once";
     EXPECT_EQ(segments->changes, (Changes{{0, 1}, {1, 2}})) << "plain moves are silent";
 }
 
@@ -165,25 +192,29 @@ TEST_F(QWFluidSegmentedControlTest, ATapSelectsTheSegmentUnderItAndOneSegmentBui
     control->setDataSource(segments);
     window->layoutIfNeeded();
     ASSERT_EQ(control->numberOfSegments(), 1);
-    EXPECT_EQ(control->selectorView()->frame(), (CGRect{0, 0, 300, 36})) << "the whole width";
+    EXPECT_EQ(selectorFrame(*control), (CGRect{0, 0, 300, 36})) << "the whole width";
     const auto before = segments->changes.size();
     UIInput::tap(window, control->convert(CGPoint{250, 18}, window.get()));
     Foundation::RunLoop::main().advance(0.5);
     EXPECT_EQ(control->currentSegment(), 0);
     EXPECT_EQ(segments->changes.size(), before);
-    const auto frame = control->selectorView()->frame();
+    const auto frame = selectorFrame(*control);
     EXPECT_TRUE(std::isfinite(frame.minX()) && std::isfinite(frame.width()));
+    EXPECT_TRUE(std::isfinite(control->gradientViewLeftConstant()));
+    EXPECT_EQ(control->selectorPosition(), 0);
 }
 
 // Two segments in one colour each (red, blue), green past the left end and yellow past the right.
 struct Plain : Segments {
     Plain() { count = 2; }
-    std::vector<UIColor> gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl&,
-                                                                 int index) override {
-        return {index == 0 ? UIColor::redColor() : UIColor::blueColor()};
+    std::optional<std::vector<UIColor>> gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl&,
+                                                                                int index) override {
+        return std::vector<UIColor>{index == 0 ? UIColor::redColor() : UIColor::blueColor()};
     }
-    std::vector<UIColor> gradientColorsForBounce(QWFluidSegmentedControl&, Bounce bounce) override {
-        return {bounce == Bounce::left ? UIColor::greenColor() : UIColor::yellowColor()};
+    std::optional<std::vector<UIColor>> gradientColorsForBounce(QWFluidSegmentedControl&,
+                                                                Bounce bounce) override {
+        return std::vector<UIColor>{bounce == Bounce::left ? UIColor::greenColor()
+                                                           : UIColor::yellowColor()};
     }
 };
 
@@ -259,11 +290,17 @@ TEST_F(QWFluidSegmentedControlLookTest, TheSelectorShowsItsSegmentsColourInItsOu
 
     control->setCurrentSegmentIndex(1, false);
     EXPECT_TRUE(colorNear(pixel(180), UIColor::blueColor())) << pixel(180);
-    EXPECT_EQ(control->gradientView()->frame().minX(), -600) << "(1 + p)(1 + v) w = 4 w to the left";
+    EXPECT_EQ(control->gradientView()->frame().minX(), -450) << "w p - (1 + p)(1 + v) w = -3 w";
+    EXPECT_EQ(control->gradientViewLeftConstant(), -450);
+    const auto& stripMask = static_cast<const CAShapeLayer&>(*control->gradientView()->layer()->mask());
+    EXPECT_NEAR(stripMask.path()->boundingBoxOfPath().minX(), 600, 1e-9) << "the mask 4 w in";
     EXPECT_EQ(control->shadowView()->layer()->shadowColor(), UIColor::blueColor().cgColor());
     EXPECT_NEAR(control->shadowView()->layer()->shadowPath()->boundingBoxOfPath().minX(), 150, 0.5);
 
+    // The next outline built (here by the next move) takes the new shape.
     control->setShapeStyle(QWFluidSegmentedControlShapeStyle::roundedRect);
+    control->setCurrentSegmentIndex(0, false);
+    control->setCurrentSegmentIndex(1, false);
     EXPECT_TRUE(pixelIs(*UIViewRendering::image(*window), {151, 101}, UIColor::blueColor()))
         << "square corners without a radius";
     control->setCurrentSegmentIndex(0, true);
@@ -275,9 +312,19 @@ TEST_F(QWFluidSegmentedControlLookTest, TheSelectorShowsItsSegmentsColourInItsOu
 
 TEST_F(QWFluidSegmentedControlLookTest, ADragMovesTheSelectorBouncesPastTheEndsAndSettlesOnASegment) {
     using Changes = std::vector<std::pair<int, int>>;
+    // No shadow, which would tint the strip's colours under the selector.
+    // (Between segments it hides whatever the switch says; at rest it shows only when on.)
+    control->setShadowsEnabled(false);
+    control->setCurrentSegmentIndex(1, true);
+    advance(1);
+    EXPECT_EQ(control->shadowView()->layer()->shadowOpacity(), 0);
+    control->setCurrentSegmentIndex(0, true);
+    advance(1);
+    segments->changes.clear();
     {
+        // Past the end the selector follows the finger at half speed: 120 points are 0.4 w.
         auto finger = UIInput::touchDown(window, {75, 120});
-        finger.drag({-60, 0}, 0.2, 6);
+        finger.drag({-120, 0}, 0.2, 6);
         EXPECT_LT(control->selectorPosition(), -0.3) << "past the left end";
         // At p = -0.4 the strip's gap from the left bounce (green) into segment 0 (red) lies
         // from -90 to 60: x = 10 is a third of the way back to green.
