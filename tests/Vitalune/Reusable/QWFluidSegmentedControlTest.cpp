@@ -5,6 +5,7 @@
 // and a single segment.
 
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
+#include "Support/TestPaths.hpp"
 #include "ToolkitTestSupport.hpp"
 
 #include "Foundation/RunLoop.hpp"
@@ -371,6 +372,37 @@ TEST_F(QWFluidSegmentedControlLookTest,
         EXPECT_EQ(control->selectorPosition(), c.segment);
     }
     EXPECT_EQ(segments->changes, (Changes{{0, 0}, {0, 1}, {1, 0}}));
+}
+
+TEST_F(QWFluidSegmentedControlLookTest,
+       HalfWayTheDropPinchesInTheMiddleAndShowsTheBlendOfBothColours) {
+    control->setShadowsEnabled(false);
+    control->setCurrentSegmentIndex(1, true);
+    advance(1);
+    control->setCurrentSegmentIndex(0, true);
+    advance(1);
+    auto finger = UIInput::touchDown(window, {75, 120});
+    finger.drag({75, 0}, 0.3, 5);
+    ASSERT_EQ(control->selectorPosition(), 0.5);
+    UIViewRendering::writePNG(*window, TestPaths::picture("QWFluidSegmentedControl-drag.png"), 2);
+    // The selector spans 75 … 225. Its middle (x = 150) sinks by e ≈ 11.3 at top and bottom,
+    // its ends only by A ≈ 7.3 beyond their caps; its colour there is half-way from red to blue.
+    EXPECT_TRUE(colorNear(pixel(150), UIColor(0.5, 0, 0.5, 1))) << pixel(150);
+    const auto image = UIViewRendering::image(*window);
+    EXPECT_TRUE(pixelIs(*image, {150, 100 + 9}, UIColor::whiteColor())) << "pinched at the top";
+    EXPECT_TRUE(pixelIs(*image, {150, 140 - 9}, UIColor::whiteColor())) << "and at the bottom";
+    EXPECT_FALSE(pixelIs(*image, {150, 100 + 14}, UIColor::whiteColor()))
+        << "inside below the pinch";
+    finger.hold(0.2);
+    finger.lift();
+    advance(1);
+    control->setShadowsEnabled(true);
+    control->setCurrentSegmentIndex(1, true);
+    advance(1);
+    UIViewRendering::writePNG(*window, TestPaths::picture("QWFluidSegmentedControl-rest.png"), 2);
+    EXPECT_TRUE(colorNear(pixel(180), UIColor::blueColor())) << pixel(180);
+    EXPECT_TRUE(pixelIs(*UIViewRendering::image(*window), {151, 101}, UIColor::whiteColor()))
+        << "a capsule at rest";
 }
 
 // Segments titled S0, S1 … in no colours of their own; records what the delegate hears.
