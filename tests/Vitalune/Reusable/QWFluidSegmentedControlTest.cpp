@@ -396,6 +396,14 @@ TEST_F(QWFluidSegmentedControlLookTest,
     finger.hold(0.2);
     finger.lift();
     advance(1);
+    // Sliding: the white titles show through a mask that travels with the selector.
+    control->setTransitionStyle(QWFluidSegmentedControlTransitionStyle::slide);
+    auto slider = UIInput::touchDown(window, {75, 120});
+    slider.drag({37.5, 0}, 0.3, 3);
+    UIViewRendering::writePNG(*window, TestPaths::picture("QWFluidSegmentedControl-slide.png"), 2);
+    slider.hold(0.2);
+    slider.lift();
+    advance(1);
     control->setShadowsEnabled(true);
     control->setCurrentSegmentIndex(1, true);
     advance(1);
@@ -496,11 +504,25 @@ TEST_F(QWFluidSegmentedControlTravelTest,
     EXPECT_EQ(control->scrollView()->contentOffset().x, 0);
     EXPECT_EQ(recorder->offsets.back(), 200);
     EXPECT_EQ(std::count(recorder->log.begin(), recorder->log.end(), "will change from 0"), 2);
+    // Back exactly where it started and still: nothing to decelerate, yet the selection ends,
+    // with the notice and the shadow's return.
+    {
+        auto finger = UIInput::touchDown(window, {250, 120});
+        finger.drag({-40, 0}, 0.2, 2);
+        finger.drag({40, 0}, 0.2, 2);
+        finger.hold(0.2);
+        EXPECT_EQ(control->shadowView()->layer()->shadowOpacity(), 0) << "hidden while away";
+        finger.lift();
+    }
+    EXPECT_EQ(recorder->changes.back(), (std::pair<int, int>{2, 2}));
+    advance(1);
+    EXPECT_EQ(control->shadowView()->layer()->presentationOrSelf()->shadowOpacity(), 0.7);
     // A tap moves without a drag's notice at its start.
     UIInput::tap(window, {50, 120});
     advance(1);
     EXPECT_EQ(recorder->changes.back(), (std::pair<int, int>{2, 0}));
-    EXPECT_EQ(std::count(recorder->log.begin(), recorder->log.end(), "will change from 2"), 0);
+    EXPECT_EQ(std::count(recorder->log.begin(), recorder->log.end(), "will change from 2"), 1)
+        << "only the drag's";
 }
 
 TEST_F(QWFluidSegmentedControlTravelTest,
