@@ -856,7 +856,7 @@ TEST_F(QWFluidSegmentedControlTravelTest,
 }
 
 TEST_F(QWFluidSegmentedControlTravelTest, LoadingCornersAndTheOrderOfTheViews) {
-    const auto fresh = std::make_shared<QWFluidSegmentedControl>(CGRect{0, 200, 300, 40});
+    auto fresh = std::make_shared<QWFluidSegmentedControl>(CGRect{0, 200, 300, 40});
     window->addSubview(fresh);
     Foundation::Console::shared().clear();
     fresh->reloadData();
@@ -890,6 +890,17 @@ TEST_F(QWFluidSegmentedControlTravelTest, LoadingCornersAndTheOrderOfTheViews) {
                                                         fresh->selectedSegmentViewContainers()[1]};
     EXPECT_EQ(fresh->subviews(), expected);
     EXPECT_FALSE(fresh->shadowView()->isUserInteractionEnabled());
+
+    // The control is its scroll view's delegate and its tap areas' target, all held weakly: once
+    // let go (after a tap and a drag) it is gone.
+    UIInput::tap(window, {225, 220});
+    advance(1);
+    EXPECT_EQ(fresh->currentSegment(), 1);
+    const std::weak_ptr<QWFluidSegmentedControl> weak = fresh;
+    fresh->removeFromSuperview();
+    fresh.reset();
+    run();
+    EXPECT_TRUE(weak.expired());
 
     EXPECT_FALSE(makeQWFluidSegmentedControlTransitionStyle(3));
     EXPECT_EQ(makeQWFluidSegmentedControlTransitionStyle(1),
