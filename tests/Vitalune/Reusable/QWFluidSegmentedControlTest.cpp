@@ -729,6 +729,43 @@ TEST_F(QWFluidSegmentedControlTravelTest, PastEitherEndOnlyTheEndSegmentIsUpdate
     }
 }
 
+TEST_F(QWFluidSegmentedControlTravelTest,
+       TheFirstLayoutPlacesTheChosenSegmentAndLaterOnesMoveNothing) {
+    // Chosen before the control has a size: the first layout puts the selector there, by way of
+    // segment 0, with every state set up.
+    auto later = std::make_shared<QWFluidSegmentedControl>();
+    const auto source = std::make_shared<Recorder>();
+    later->setDataSource(source);
+    later->setDelegate(source);
+    later->setCurrentSegment(2);
+    EXPECT_EQ(later->selectorIndex(), 2) << "before any layout";
+    EXPECT_TRUE(source->offsets.empty());
+    later->setFrame({0, 300, 300, 40});
+    window->addSubview(later);
+    window->layoutIfNeeded();
+    EXPECT_EQ(later->scrollView()->contentOffset().x, 0) << "the last segment at offset 0";
+    EXPECT_EQ(source->offsets.front(), 0) << "the detour over segment 0";
+    EXPECT_EQ(source->offsets.back(), 200);
+    EXPECT_EQ(later->selectedSegmentViewContainers()[2]->alpha(), 1);
+    EXPECT_EQ(later->selectedSegmentViewContainers()[0]->alpha(), 0);
+    EXPECT_EQ(later->gradientViewLeftConstant(), 100 * 2 - 3 * 2 * 100) << "w p - (1 + p)(1 + v) w";
+    EXPECT_TRUE(source->changes.empty()) << "placing tells no change";
+    source->offsets.clear();
+    later->setNeedsLayout();
+    window->layoutIfNeeded();
+    EXPECT_TRUE(source->offsets.empty()) << "a later layout moves nothing";
+    // A reload keeps the chosen segment and puts the selector back on it at once.
+    later->reloadData();
+    EXPECT_EQ(later->currentSegment(), 2);
+    EXPECT_EQ(later->scrollView()->contentOffset().x, 0);
+    EXPECT_EQ(later->selectedSegmentViewContainers()[2]->alpha(), 1);
+    // A new width keeps the selector on its segment.
+    later->setFrame({0, 300, 360, 40});
+    window->layoutIfNeeded();
+    EXPECT_EQ(selectorFrame(*later), (CGRect{240, 0, 120, 40}));
+    EXPECT_EQ(later->currentSegment(), 2);
+}
+
 // Only the count: every other answer left to the control's defaults.
 struct CountOnly : QWFluidSegmentedControlDataSource {
     int numberOfSegmentsInSegmentedControl(QWFluidSegmentedControl&) override { return 2; }
