@@ -9,6 +9,7 @@
 #include "Vitalune/Services/Network/NetworkService.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsCoordinator.hpp"
+#include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
 #include "Vitalune/Reusable/SliderButtonView.hpp"
 #include "AVFoundation/AVAudioSession.hpp"
 #include "AVFoundation/AVCaptureDevice.hpp"
@@ -572,6 +573,19 @@ AppDriver::Target AppDriver::find(const AppSelector& selector) const {
                 for (int i = 0; i < control->numberOfSegments(); ++i) {
                     if (control->titleForSegment(i) != selector.value) continue;
                     const auto frame = control->segmentFrame(i);
+                    candidates.push_back(
+                        {window, control, std::nullopt, nullptr, "",
+                         control->convert(CGPoint{frame.midX(), frame.midY()}, nullptr)});
+                }
+            }
+            // The same for the fluid segmented control, whose titles pass touches to the tap
+            // areas beside its selector.
+            if (const auto control = std::dynamic_pointer_cast<QWFluidSegmentedControl>(view);
+                control && selector.kind == AppSelector::Kind::text) {
+                const auto& titles = control->segmentViews();
+                for (std::size_t i = 0; i < titles.size(); ++i) {
+                    if (shownText(*titles[i]) != selector.value) continue;
+                    const auto frame = control->segmentFrame(static_cast<int>(i));
                     candidates.push_back(
                         {window, control, std::nullopt, nullptr, "",
                          control->convert(CGPoint{frame.midX(), frame.midY()}, nullptr)});

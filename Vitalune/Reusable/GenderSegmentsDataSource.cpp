@@ -7,21 +7,21 @@ int GenderSegmentsDataSource::numberOfSegmentsInSegmentedControl(QWFluidSegmente
     return 2;
 }
 
-std::optional<std::string> GenderSegmentsDataSource::titleForSegmentAtIndex(QWFluidSegmentedControl&,
-                                                                            int index) {
+std::optional<std::string>
+GenderSegmentsDataSource::titleForSegmentAtIndex(QWFluidSegmentedControl&, int index) {
     if (index == 0) return localized("common_words_male");
     if (index == 1) return localized("common_words_female");
     return std::nullopt;
 }
 
-std::vector<UIColor>
+std::optional<std::vector<UIColor>>
 GenderSegmentsDataSource::gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl&, int) {
-    return {selectedColor_};
+    return std::vector<UIColor>{selectedColor_};
 }
 
-std::vector<UIColor> GenderSegmentsDataSource::gradientColorsForBounce(QWFluidSegmentedControl&,
-                                                                       Bounce bounce) {
+std::optional<std::vector<UIColor>>
+GenderSegmentsDataSource::gradientColorsForBounce(QWFluidSegmentedControl&, Bounce bounce) {
     if (bounce != Bounce::left && bounce != Bounce::right)
         fatalProgrammingError("a segmented control bounces only left or right");
-    return {selectedColor_};
+    return std::vector<UIColor>{selectedColor_};
 }

@@ -12,11 +12,11 @@ public:
     int numberOfSegmentsInSegmentedControl(QWFluidSegmentedControl& control) override;
     std::optional<std::string> titleForSegmentAtIndex(QWFluidSegmentedControl& control,
                                                       int index) override;
-    std::vector<UIColor> gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl& control,
-                                                                 int index) override;
+    std::optional<std::vector<UIColor>>
+    gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl& control, int index) override;
     // Stops the program for a direction that is neither of the control's two.
-    std::vector<UIColor> gradientColorsForBounce(QWFluidSegmentedControl& control,
-                                                 Bounce bounce) override;
+    std::optional<std::vector<UIColor>> gradientColorsForBounce(QWFluidSegmentedControl& control,
+                                                                Bounce bounce) override;
 
 private:
     UIColor selectedColor_;

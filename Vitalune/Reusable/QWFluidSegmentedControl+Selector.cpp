@@ -13,8 +13,8 @@ namespace QWFluidSelector {
 double liquidEdgeCurve(double s) {
     // Horner form of 192.862 s^8 - 786.037 s^7 + 1325.23 s^6 - 1182.26 s^5 + 587.962 s^4
     // - 157.531 s^3 + 20.5313 s^2 - 0.760045 s.
-    const double coefficients[] = {192.862, -786.037, 1325.23, -1182.26, 587.962,
-                                   -157.531, 20.5313, -0.760045, 0};
+    const double coefficients[] = {192.862,  -786.037, 1325.23,   -1182.26, 587.962,
+                                   -157.531, 20.5313,  -0.760045, 0};
     double value = 0;
     for (const double c : coefficients)
         value = value * s + c;
@@ -49,7 +49,8 @@ CGPath liquidSelectorPath(double t, CGFloat width, CGFloat height) {
     path.addCurve({w, r}, {w - r + bx, B + by}, {w, r - d});
     path.addCurve({w - r, H - B}, {w, r + d}, {w - r + bx, H - B - by});
     path.addLine({o, H - e2});
-    path.addCurve({c, H - e1}, {o - bx / 1.2, H - e2 + by / 1.2}, {c + ax / 1.2, H - e1 - ay / 1.2});
+    path.addCurve({c, H - e1}, {o - bx / 1.2, H - e2 + by / 1.2},
+                  {c + ax / 1.2, H - e1 - ay / 1.2});
     path.addLine({r, H - A});
     path.addCurve({0, r}, {r - ax, H - A + ay}, {0, r + d});
     return path;
@@ -78,6 +79,44 @@ double stripWidth(int segments) {
 
 double stripOffset(double position, CGFloat width) {
     return width * position - (1 + position) * (1 + gradientBackVelocity) * width;
+}
+
+namespace {
+// (x / L) · (n - 1) in 32-bit float, rounded half away from zero.
+float roundedSegmentsFromLast(double offset, int segments, double range) {
+    return std::round(static_cast<float>(offset / range * (segments - 1)));
+}
+} // namespace
+
+double offsetForSegment(int segment, int segments, double range) {
+    return range * (segments - 1 - segment) / (segments - 1);
+}
+
+double positionForOffset(double offset, int segments, double range) {
+    return (segments - 1) - (offset / range) * (segments - 1);
+}
+
+int segmentForOffset(double offset, int segments, double range) {
+    const float fromLast = roundedSegmentsFromLast(offset, segments, range);
+    const float clamped = std::clamp(fromLast, 0.0f, static_cast<float>(segments - 1));
+    return segments - 1 - static_cast<int>(clamped);
+}
+
+double snappedOffset(double offset, int segments, double range) {
+    // (R / (n - 1)) · L, written as the offset of segment n - 1 - R so that a snapped offset
+    // equals that segment's offset to the last bit.
+    const auto fromLast = static_cast<int>(roundedSegmentsFromLast(offset, segments, range));
+    return offsetForSegment(segments - 1 - fromLast, segments, range);
+}
+
+int segmentForTap(double x, double selectorWidth, int segments) {
+    const float index = std::floor(static_cast<float>(x / selectorWidth));
+    return static_cast<int>(std::clamp(index, 0.0f, static_cast<float>(segments - 1)));
+}
+
+double progress(double position) {
+    const float p = static_cast<float>(position);
+    return static_cast<double>(p - std::floor(p));
 }
 
 int nearestSegment(double position, int segments) {

@@ -45,6 +45,23 @@ struct Gradient {
 // `width` at fractional position `position`: w · p - (1 + p) · (1 + v) · w.
 [[nodiscard]] double stripOffset(double position, CGFloat width);
 
+// The offset arithmetic of the selector's scroll view, for `segments` (n >= 2) segments and a
+// scroll range L = (n - 1) selector widths (L > 0). Offsets run mirrored: segment k lies at
+// L · (n - 1 - k) / (n - 1), the last segment at 0.
+[[nodiscard]] double offsetForSegment(int segment, int segments, double range);
+// The fractional position (n - 1) - (x / L) · (n - 1) of offset x.
+[[nodiscard]] double positionForOffset(double offset, int segments, double range);
+// The segment nearest to offset x: n - 1 - R, R being (x / L) · (n - 1) in 32-bit float rounded
+// half away from zero; kept inside 0 … n - 1.
+[[nodiscard]] int segmentForOffset(double offset, int segments, double range);
+// Offset x moved to the segment nearest to it: (R / (n - 1)) · L.
+[[nodiscard]] double snappedOffset(double offset, int segments, double range);
+// The segment under a tap at `x` in the control: x / w in 32-bit float, rounded down, kept
+// inside 0 … n - 1.
+[[nodiscard]] int segmentForTap(double x, double selectorWidth, int segments);
+// The progress of the outline at position p: the fractional part of p in 32-bit float.
+[[nodiscard]] double progress(double position);
+
 // The segment a fractional position rounds to, kept inside 0 … segments - 1. The rounding (in
 // 32-bit float, halves away from zero) is of the distance from the last segment, so a selector
 // half-way between two segments goes to the lower index. Fewer than two segments give 0.

@@ -18,6 +18,7 @@ void styleGenderControl(QWFluidSegmentedControl& control, const UIColor& selecte
     control.setSelectedSegmentTextColor(selectedTextColor);
     control.setTextFont(UIFont::systemFont(14, UIFont::Weight::semibold));
     control.setCornerRadius(6);
+    control.setApplyCornerRadiusToSelectorView(true);
     control.setShapeStyle(QWFluidSegmentedControlShapeStyle::roundedRect);
 }
 

@@ -15,7 +15,8 @@ void MetricsView::setupViews() {
     HRVProfileGenderSegments::style(*segmentedControl, EntryStyle::color("secondary_white"));
     addSubview(segmentedControl);
     const auto self = std::static_pointer_cast<MetricsView>(shared_from_this());
-    segmentedControl->setDataSource(std::static_pointer_cast<QWFluidSegmentedControlDataSource>(self));
+    segmentedControl->setDataSource(
+        std::static_pointer_cast<QWFluidSegmentedControlDataSource>(self));
     segmentedControl->setDelegate(std::static_pointer_cast<QWFluidSegmentedControlDelegate>(self));
 }
 
@@ -55,13 +56,14 @@ std::optional<std::string> MetricsView::titleForSegmentAtIndex(QWFluidSegmentedC
     return segmentTitle(index);
 }
 
-std::vector<UIColor> MetricsView::gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl&,
-                                                                          int) {
-    return {EntryStyle::color("primary_medium_black")};
+std::optional<std::vector<UIColor>>
+MetricsView::gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl&, int) {
+    return std::vector<UIColor>{EntryStyle::color("primary_medium_black")};
 }
 
-std::vector<UIColor> MetricsView::gradientColorsForBounce(QWFluidSegmentedControl&, Bounce) {
-    return {EntryStyle::color("primary_medium_black")};
+std::optional<std::vector<UIColor>> MetricsView::gradientColorsForBounce(QWFluidSegmentedControl&,
+                                                                         Bounce) {
+    return std::vector<UIColor>{EntryStyle::color("primary_medium_black")};
 }
 
 void MetricsView::didChangeFromSegmentAtIndex(QWFluidSegmentedControl&, int, int toIndex) {

@@ -26,10 +26,10 @@ public:
     int numberOfSegmentsInSegmentedControl(QWFluidSegmentedControl& control) override;
     std::optional<std::string> titleForSegmentAtIndex(QWFluidSegmentedControl& control,
                                                       int index) override;
-    std::vector<UIColor> gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl& control,
-                                                                 int index) override;
-    std::vector<UIColor> gradientColorsForBounce(QWFluidSegmentedControl& control,
-                                                 Bounce bounce) override;
+    std::optional<std::vector<UIColor>>
+    gradientColorsForSelectedSegmentAtIndex(QWFluidSegmentedControl& control, int index) override;
+    std::optional<std::vector<UIColor>> gradientColorsForBounce(QWFluidSegmentedControl& control,
+                                                                Bounce bounce) override;
     void didChangeFromSegmentAtIndex(QWFluidSegmentedControl& control, int fromIndex,
                                      int toIndex) override;
 
