@@ -52,35 +52,6 @@ cairo_matrix_t toCairo(const CGAffineTransform& t) {
     return m;
 }
 
-// The transform that places a layer in its superlayer, standing in for the layer's own in the
-// maps below. Under a superlayer's sublayer transform (`around`, taken about the superlayer's
-// anchor point) it is the layer's own, then its zPosition as depth, then `around`, moved so that
-// the layer's position stays the point it is placed about.
-CATransform3D placement(const CALayer& p, const CATransform3D* around) {
-    if (!around) return p.transform();
-    const CGPoint at = p.position();
-    return p.transform()
-        .concatenating(CATransform3D::makeTranslation(at.x, at.y, p.zPosition()))
-        .concatenating(*around)
-        .concatenating(CATransform3D::makeTranslation(-at.x, -at.y, 0));
-}
-
-// A layer's sublayer transform about its anchor point, as its sublayers are placed through it;
-// none for the identity, which leaves them where their own transforms put them.
-std::optional<CATransform3D> sublayerMap(const CALayer& p) {
-    if (p.sublayerTransform().isIdentity()) return std::nullopt;
-    const CGRect b = p.bounds();
-    const CGPoint anchor{b.minX() + p.anchorPoint().x * b.width(),
-                         b.minY() + p.anchorPoint().y * b.height()};
-    return CATransform3D::makeTranslation(-anchor.x, -anchor.y, 0)
-        .concatenating(p.sublayerTransform())
-        .concatenating(CATransform3D::makeTranslation(anchor.x, anchor.y, 0));
-}
-
-const CATransform3D* orNull(const std::optional<CATransform3D>& t) {
-    return t ? &*t : nullptr;
-}
-
 // The flat part of the map from a layer's coordinates to its superlayer's with `t` as its
 // transform: the arithmetic of CALayer::transformToSuperlayer, so a layer's own transform gives
 // exactly its result.

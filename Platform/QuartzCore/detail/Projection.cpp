@@ -29,6 +29,31 @@ Projection Projection::toSuperlayer(const CALayer& layer, const CATransform3D& t
         .then(fromAffine(CGAffineTransform::translation(layer.position().x, layer.position().y)));
 }
 
+Projection Projection::placedIn(const CALayer& layer, const CALayer& superlayer) {
+    const auto around = sublayerMap(superlayer);
+    if (!around) return toSuperlayer(layer);
+    return toSuperlayer(layer, placement(layer, &*around));
+}
+
+std::optional<CATransform3D> sublayerMap(const CALayer& layer) {
+    if (layer.sublayerTransform().isIdentity()) return std::nullopt;
+    const CGRect b = layer.bounds();
+    const CGPoint anchor{b.minX() + layer.anchorPoint().x * b.width(),
+                         b.minY() + layer.anchorPoint().y * b.height()};
+    return CATransform3D::makeTranslation(-anchor.x, -anchor.y, 0)
+        .concatenating(layer.sublayerTransform())
+        .concatenating(CATransform3D::makeTranslation(anchor.x, anchor.y, 0));
+}
+
+CATransform3D placement(const CALayer& layer, const CATransform3D* around) {
+    if (!around) return layer.transform();
+    const CGPoint at = layer.position();
+    return layer.transform()
+        .concatenating(CATransform3D::makeTranslation(at.x, at.y, layer.zPosition()))
+        .concatenating(*around)
+        .concatenating(CATransform3D::makeTranslation(-at.x, -at.y, 0));
+}
+
 Projection Projection::then(const Projection& next) const {
     Projection result;
     for (int r = 0; r < 3; ++r) {

@@ -5,12 +5,12 @@
 
 #include "CoreGraphics/CGAffineTransform.hpp"
 #include "CoreGraphics/CGGeometry.hpp"
+#include "QuartzCore/CATransform3D.hpp"
 
 #include <array>
 #include <optional>
 
 class CALayer;
-struct CATransform3D;
 
 namespace detail {
 
@@ -27,6 +27,9 @@ struct Projection {
     // The same with `transform` in the place of the layer's own.
     [[nodiscard]] static Projection toSuperlayer(const CALayer& layer,
                                                  const CATransform3D& transform);
+    // From a layer's coordinates to those of `superlayer`, its superlayer, through the layer's
+    // placement under the superlayer's sublayer transform (see `placement`).
+    [[nodiscard]] static Projection placedIn(const CALayer& layer, const CALayer& superlayer);
 
     // This map, then `next`.
     [[nodiscard]] Projection then(const Projection& next) const;
@@ -40,5 +43,19 @@ struct Projection {
 
     bool operator==(const Projection&) const = default;
 };
+
+// A layer's sublayer transform about its anchor point, as its sublayers are placed through it;
+// none for the identity, which leaves them where their own transforms put them.
+[[nodiscard]] std::optional<CATransform3D> sublayerMap(const CALayer& layer);
+
+// The transform that places a layer in its superlayer, standing in for the layer's own in the
+// maps from it to its superlayer. Under a superlayer's sublayer transform (`around`, as
+// `sublayerMap` gives it) it is the layer's own, then its zPosition as depth, then `around`,
+// moved so that the layer's position stays the point it is placed about.
+[[nodiscard]] CATransform3D placement(const CALayer& layer, const CATransform3D* around);
+
+[[nodiscard]] inline const CATransform3D* orNull(const std::optional<CATransform3D>& t) {
+    return t ? &*t : nullptr;
+}
 
 } // namespace detail

@@ -8,8 +8,8 @@ namespace detail {
 
 Projection transformToRoot(const UIView& view) {
     Projection result;
-    for (const UIView* v = &view; v->superviewPointer(); v = v->superviewPointer())
-        result = result.then(Projection::toSuperlayer(*v->layer()));
+    for (const UIView* v = &view; const UIView* parent = v->superviewPointer(); v = parent)
+        result = result.then(Projection::placedIn(*v->layer(), *parent->layer()));
     return result;
 }
 

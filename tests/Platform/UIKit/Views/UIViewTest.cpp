@@ -215,6 +215,45 @@ TEST_F(UIViewTest, TouchesReachAViewInPerspectiveThroughItsInverse) {
     EXPECT_EQ(root->hitTest({135, 100}, nullptr), root) << "past the far edge";
 }
 
+TEST_F(UIViewTest, TouchesAndPointsFollowASuperviewsSublayerTransform) {
+    // The superview's sublayer transform is taken about its anchor point (100, 100). Halved,
+    // the quarter (100…200)² of its subview lands on (100…150)². In perspective (m34 = −0.002)
+    // a subview at depth 100 has w = 0.8 and is drawn 1.25 times larger about that anchor:
+    // (100…140)² lands on (100…150)².
+    struct Case {
+        const char* name;
+        CATransform3D sublayerTransform;
+        CGRect frame;
+        CGFloat zPosition;
+    };
+    CATransform3D perspective = CATransform3DIdentity;
+    perspective.m34 = -0.002;
+    const Case cases[] = {
+        {"halved", CATransform3D::makeScale(0.5, 0.5, 1), {100, 100, 100, 100}, 0},
+        {"perspective at depth 100", perspective, {100, 100, 40, 40}, 100},
+    };
+    for (const auto& c : cases) {
+        auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
+        auto container = std::make_shared<UIView>(CGRect(0, 0, 200, 200));
+        auto inner = std::make_shared<UIView>(c.frame);
+        root->addSubview(container);
+        container->addSubview(inner);
+        inner->layer()->setZPosition(c.zPosition);
+        container->layer()->setSublayerTransform(c.sublayerTransform);
+
+        EXPECT_EQ(root->hitTest({145, 145}, nullptr), inner) << c.name;
+        EXPECT_EQ(root->hitTest({160, 160}, nullptr), container) << c.name << ": past its edge";
+        EXPECT_EQ(root->hitTest({95, 95}, nullptr), container) << c.name << ": before it";
+        const CGPoint farCorner = inner->convert(CGPoint{c.frame.width(), c.frame.height()},
+                                                 root.get());
+        EXPECT_NEAR(farCorner.x, 150, 1e-9) << c.name;
+        EXPECT_NEAR(farCorner.y, 150, 1e-9) << c.name;
+        const CGPoint back = inner->convertFrom(CGPoint{125, 125}, root.get());
+        EXPECT_NEAR(back.x, c.frame.width() / 2, 1e-9) << c.name;
+        EXPECT_NEAR(back.y, c.frame.height() / 2, 1e-9) << c.name;
+    }
+}
+
 TEST_F(UIViewTest, SafeAreaComesFromTheWindowWhereAViewOverlapsIt) {
     auto window = std::make_shared<UIWindow>(CGRect(0, 0, 390, 844));
     window->setWindowSafeAreaInsets({47, 0, 34, 0});
