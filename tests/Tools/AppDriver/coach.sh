@@ -20,7 +20,14 @@ serve() {
     rm -f url.txt
     "$standin" "$@" > url.txt 2> requests.txt &
     standin_pid=$!
-    while ! test -s url.txt; do sleep 0.05; done
+    # The stand-in prints its address once it listens; give up when it ends first or after 30 s.
+    waited=0
+    while ! test -s url.txt; do
+        kill -0 "$standin_pid" 2> /dev/null || fail "the coach stand-in ended: $(cat requests.txt)"
+        waited=$((waited + 1))
+        test "$waited" -le 600 || { kill "$standin_pid"; fail "the coach stand-in gave no address"; }
+        sleep 0.05
+    done
     VITALUNE_COACH_URL=$(cat url.txt)
     export VITALUNE_COACH_URL
 }
