@@ -357,7 +357,7 @@ void UIDatePicker::drawWheel(Wheel wheel, bool dark) const {
     const auto style = NSMutableParagraphStyle::make();
     style->setAlignment(NSTextAlignment::center);
     const auto font = UIFont::systemFont(21);
-    const auto base = colours(dark).text;
+    const auto palette = colours(dark);
     const CGFloat half = column.height() / 2;
     for (int row = -drawnRowsPerSide - shift; row <= drawnRowsPerSide - shift; ++row) {
         const CGFloat centreY = column.midY() + row * rowHeight + offset;
@@ -365,6 +365,10 @@ void UIDatePicker::drawWheel(Wheel wheel, bool dark) const {
         if (distance > half + rowHeight) continue;
         const auto title = rowTitle(wheel, row);
         if (title.empty()) continue;
+        // The calendar's months outside the bounds are dimmed: the wheel will not stay on them.
+        const bool outside = monthWheelsShown_ && wheel == Wheel::month &&
+                             !monthMeetsBounds(turned(shownMonth_, wheel, row));
+        const auto& base = outside ? palette.dimmed : palette.text;
         // Rows fade towards the top and bottom edges, as on a turning drum.
         const CGFloat alpha = std::clamp<CGFloat>(1 - 0.75 * distance / half, 0.2, 1);
         const UIColor text = base.withAlphaComponent(base.alpha() * alpha);

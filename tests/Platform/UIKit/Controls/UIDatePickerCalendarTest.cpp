@@ -451,6 +451,18 @@ TEST_F(UIDatePickerCalendarTest, TheMonthWheelsReachOnlyMonthsWithinTheBounds) {
     EXPECT_EQ(picker->rowTitle(W::year, -2), "2024");
     EXPECT_EQ(picker->rowTitle(W::year, -3), "") << "2023 lies before the minimum's year";
     EXPECT_EQ(picker->rowTitle(W::year, 1), "") << "2027 lies after the maximum's year";
+    // Two rows from July: May is drawn in the text colour, September (after August) dimmed.
+    window->setBackgroundColor(UIColor(1, 1, 1, 1));
+    picker->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::light);
+    const auto picture = UIViewRendering::image(*window, 1);
+    ASSERT_TRUE(picture);
+    const auto months = picker->convert(picker->wheelFrame(W::month), nullptr);
+    const auto row = [&](int offset) {
+        return CGRect{months.minX(), months.midY() + offset * UIDatePicker::rowHeight - 10,
+                      months.width(), 20};
+    };
+    EXPECT_GT(pixelsNear(*picture, row(-2), UIColor(0, 0, 0, 1), 0.4), 5);
+    EXPECT_EQ(pixelsNear(*picture, row(2), UIColor(0, 0, 0, 1), 0.4), 0);
 
     struct Case {
         const char* name;
