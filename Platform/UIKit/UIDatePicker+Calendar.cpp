@@ -8,6 +8,7 @@
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Characters.hpp"
 #include "Foundation/DateFormatter.hpp"
+#include "Foundation/Locale.hpp"
 #include "UIKit/NSParagraphStyle.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIBezierPath.hpp"
@@ -29,7 +30,24 @@ using detail::DatePicker::wrapped;
 constexpr CGFloat arrowSide = 44;
 constexpr CGFloat pillHeight = 34;
 constexpr CGFloat pillInset = 12;
-const char* const timeTitleText = "Time";
+// Points: the title's chevron box beside its text and the gap between them.
+constexpr CGFloat titleChevronSide = 12;
+constexpr CGFloat titleChevronGap = 6;
+
+// Where the header's title and the time row's label start: under the middle of the first column.
+CGFloat titleLeft(const CGRect& bounds) {
+    return bounds.minX() + std::max<CGFloat>(8, std::round(bounds.width() / 14 - 10));
+}
+
+UIFont titleFont() {
+    return UIFont::systemFont(17, UIFont::Weight::semibold);
+}
+
+CGFloat textWidth(const std::string& text, const UIFont& font) {
+    return std::ceil(NSString::boundingRect(text, {1000, 100}, {},
+                                            {{NSAttributedString::Key::font, font}})
+                         .width());
+}
 
 std::optional<Foundation::Date> firstDay(const Calendar& calendar, UIDatePicker::Month month) {
     return calendar.date(Foundation::DateComponents{month.year, month.month, 1});
@@ -70,14 +88,24 @@ void drawLeft(const std::string& text, CGFloat x, CGFloat midY, const UIFont& fo
                     {NSAttributedString::Key::foregroundColor, colour}});
 }
 
-// A chevron pointing left or right, centred in `box`.
-void drawChevron(const CGRect& box, bool pointsLeft, const UIColor& colour) {
-    const CGFloat dx = pointsLeft ? -4 : 4;
+enum class Pointing { left, right, down };
+
+// A chevron centred in `box`, `reach` points from its tip to the middle of its arms' ends.
+void drawChevron(const CGRect& box, Pointing pointing, const UIColor& colour, CGFloat reach = 4,
+                 CGFloat lineWidth = 2.5) {
+    const CGFloat spread = 2 * reach;
     const auto path = UIBezierPath::make();
-    path->move({box.midX() - dx, box.midY() - 8});
-    path->addLine({box.midX() + dx, box.midY()});
-    path->addLine({box.midX() - dx, box.midY() + 8});
-    path->setLineWidth(2.5);
+    if (pointing == Pointing::down) {
+        path->move({box.midX() - spread, box.midY() - reach});
+        path->addLine({box.midX(), box.midY() + reach});
+        path->addLine({box.midX() + spread, box.midY() - reach});
+    } else {
+        const CGFloat dx = pointing == Pointing::left ? -reach : reach;
+        path->move({box.midX() - dx, box.midY() - spread});
+        path->addLine({box.midX() + dx, box.midY()});
+        path->addLine({box.midX() - dx, box.midY() + spread});
+    }
+    path->setLineWidth(lineWidth);
     path->setLineCapStyle(CGLineCap::round);
     path->setLineJoinStyle(CGLineJoin::round);
     colour.setStroke();
@@ -103,12 +131,25 @@ bool UIDatePicker::monthMeetsBounds(Month month) const {
     return meetsBounds(*start, end.value_or(*start), minimum_, maximum_);
 }
 
+UIDatePicker::Month UIDatePicker::heldInBounds(Month month) const {
+    if (monthMeetsBounds(month)) return month;
+    const auto calendar = Calendar::current();
+    const auto monthOf = [&](Foundation::Date date) {
+        return Month{calendar.component(Component::year, date),
+                     calendar.component(Component::month, date)};
+    };
+    const auto before = [](Month a, Month b) { return a.year * 12 + a.month < b.year * 12 + b.month; };
+    if (minimum_ && before(month, monthOf(*minimum_))) return monthOf(*minimum_);
+    if (maximum_ && before(monthOf(*maximum_), month)) return monthOf(*maximum_);
+    return month;
+}
+
 bool UIDatePicker::canShowPreviousMonth() const {
-    return showsCalendar() && !timeWheelsShown_ && monthMeetsBounds(neighbour(-1));
+    return showsCalendar() && !coversDays() && monthMeetsBounds(neighbour(-1));
 }
 
 bool UIDatePicker::canShowNextMonth() const {
-    return showsCalendar() && !timeWheelsShown_ && monthMeetsBounds(neighbour(1));
+    return showsCalendar() && !coversDays() && monthMeetsBounds(neighbour(1));
 }
 
 void UIDatePicker::showPreviousMonth() {
@@ -131,6 +172,16 @@ std::string UIDatePicker::monthTitle() const {
     formatter.setTimeZone(calendar.timeZone);
     formatter.setDateFormat("LLLL yyyy");
     return formatter.string(*first);
+}
+
+CGRect UIDatePicker::monthTitleFrame() const {
+    if (!showsCalendar()) return CGRect::zero();
+    const auto b = bounds();
+    const CGFloat left = titleLeft(b) - 8;
+    const CGFloat width =
+        textWidth(monthTitle(), titleFont()) + titleChevronGap + titleChevronSide + 16;
+    return {left, b.minY(), std::min(width, previousMonthFrame().minX() - left),
+            calendarHeaderHeight};
 }
 
 std::vector<std::string> UIDatePicker::weekdayTitles() const {
@@ -181,7 +232,7 @@ CGRect UIDatePicker::dayFrame(int day) const {
 }
 
 std::optional<int> UIDatePicker::day(CGPoint at) const {
-    if (!showsCalendar() || timeWheelsShown_) return std::nullopt;
+    if (!showsCalendar() || coversDays()) return std::nullopt;
     const auto area = daysArea();
     const CGFloat top = area.minY() + weekdayRowHeight;
     if (at.x < area.minX() || at.x >= area.maxX() || at.y < top || at.y >= area.maxY())
@@ -211,13 +262,14 @@ std::string UIDatePicker::timeTitle() const {
     return formatter.string(date_);
 }
 
+std::string UIDatePicker::timeLabel() const {
+    return detail::DatePicker::timeWord(Foundation::Locale::current());
+}
+
 CGRect UIDatePicker::timeFrame() const {
     if (!showsCalendar() || !showsTime()) return CGRect::zero();
     const auto b = bounds();
-    const auto font = UIFont::systemFont(17);
-    const auto text = NSString::boundingRect(timeTitle(), {1000, 100}, {},
-                                             {{NSAttributedString::Key::font, font}});
-    const CGFloat width = std::ceil(text.width()) + 2 * pillInset;
+    const CGFloat width = textWidth(timeTitle(), UIFont::systemFont(17)) + 2 * pillInset;
     const CGFloat midY =
         b.minY() + daysArea().height() + calendarHeaderHeight + 8 + timeRowHeight / 2;
     return {b.maxX() - 8 - width, midY - pillHeight / 2, width, pillHeight};
@@ -229,6 +281,8 @@ bool UIDatePicker::beginCalendarTracking(CGPoint at) {
         if (canShowPreviousMonth()) pressed_ = Pressed::previousMonth;
     } else if (nextMonthFrame().contains(at)) {
         if (canShowNextMonth()) pressed_ = Pressed::nextMonth;
+    } else if (monthTitleFrame().contains(at)) {
+        pressed_ = Pressed::title;
     } else if (timeFrame().contains(at)) {
         pressed_ = Pressed::time;
     } else if (const auto touched = day(at); touched && isSelectable(*touched)) {
@@ -250,9 +304,16 @@ void UIDatePicker::endCalendarTracking(std::optional<CGPoint> at) {
     case Pressed::nextMonth:
         if (nextMonthFrame().contains(*at)) showNextMonth();
         break;
+    case Pressed::title:
+        if (!monthTitleFrame().contains(*at)) break;
+        monthWheelsShown_ = !monthWheelsShown_;
+        timeWheelsShown_ = false;
+        setNeedsDisplay();
+        break;
     case Pressed::time:
         if (!timeFrame().contains(*at)) break;
         timeWheelsShown_ = !timeWheelsShown_;
+        monthWheelsShown_ = false;
         setNeedsDisplay();
         break;
     case Pressed::day: {
@@ -275,19 +336,26 @@ void UIDatePicker::drawCalendar(bool dark) const {
     const auto palette = colours(dark);
     const auto tint = tintColor();
     const auto b = bounds();
-    const CGFloat column = b.width() / 7;
-    const CGFloat titleX = b.minX() + std::max<CGFloat>(8, std::round(column / 2 - 10));
-    drawLeft(monthTitle(), titleX, b.minY() + calendarHeaderHeight / 2,
-             UIFont::systemFont(17, UIFont::Weight::semibold), palette.text);
-    drawChevron(previousMonthFrame(), true, canShowPreviousMonth() ? tint : palette.dimmed);
-    drawChevron(nextMonthFrame(), false, canShowNextMonth() ? tint : palette.dimmed);
-    if (!timeWheelsShown_) drawDays(dark);
+    const CGFloat titleX = titleLeft(b);
+    const CGFloat headerMidY = b.minY() + calendarHeaderHeight / 2;
+    const auto title = monthTitle();
+    drawLeft(title, titleX, headerMidY, titleFont(), monthWheelsShown_ ? tint : palette.text);
+    const CGFloat chevronX = titleX + textWidth(title, titleFont()) + titleChevronGap;
+    drawChevron(CGRect{chevronX, headerMidY - titleChevronSide / 2, titleChevronSide,
+                       titleChevronSide},
+                monthWheelsShown_ ? Pointing::down : Pointing::right, tint, 3, 2.2);
+    if (!monthWheelsShown_) {
+        drawChevron(previousMonthFrame(), Pointing::left,
+                    canShowPreviousMonth() ? tint : palette.dimmed);
+        drawChevron(nextMonthFrame(), Pointing::right, canShowNextMonth() ? tint : palette.dimmed);
+    }
+    if (!coversDays()) drawDays(dark);
     if (!showsTime()) return;
     const CGFloat rowTop = b.minY() + calendarHeaderHeight + daysArea().height() + 8;
     palette.dimmed.setFill();
     UIBezierPath::make(CGRect{b.minX() + 8, rowTop, b.width() - 16, 0.5})->fill();
     const auto font = UIFont::systemFont(17);
-    drawLeft(timeTitleText, titleX, rowTop + timeRowHeight / 2, font, palette.text);
+    drawLeft(timeLabel(), titleX, rowTop + timeRowHeight / 2, font, palette.text);
     const auto pill = timeFrame();
     palette.fill.setFill();
     UIBezierPath::make(pill, 8)->fill();

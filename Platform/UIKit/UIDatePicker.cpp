@@ -27,6 +27,8 @@ constexpr int drawnRowsPerSide = 4;
 // Shares of the width: the month column, then the day column; the year takes the rest.
 constexpr CGFloat monthShare = 0.46;
 constexpr CGFloat dayShare = 0.18;
+// The calendar's month wheel's share when it stands beside the year wheel alone.
+constexpr CGFloat calendarMonthShare = 0.6;
 
 std::string monthName(int month) {
     Foundation::DateFormatter formatter;
@@ -108,13 +110,14 @@ bool WheelPanDelegate::gestureRecognizerShouldBegin(UIGestureRecognizer& recogni
 void UIDatePicker::setDatePickerMode(Mode mode) {
     mode_ = mode;
     if (!showsTime()) timeWheelsShown_ = false;
+    if (!showsCalendar()) monthWheelsShown_ = false;
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
 void UIDatePicker::setPreferredDatePickerStyle(Style style) {
     style_ = style;
-    if (!showsCalendar()) timeWheelsShown_ = false;
+    if (!showsCalendar()) timeWheelsShown_ = monthWheelsShown_ = false;
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
@@ -193,13 +196,14 @@ CGSize UIDatePicker::intrinsicContentSize() const {
 // ---- Wheels.
 
 bool UIDatePicker::showsWheels() const {
-    if (showsCalendar()) return timeWheelsShown_;
+    if (showsCalendar()) return coversDays();
     return (mode_ == Mode::date || mode_ == Mode::time) &&
            (style_ == Style::wheels || style_ == Style::automatic);
 }
 
 std::vector<UIDatePicker::Wheel> UIDatePicker::shownWheels() const {
     if (!showsWheels()) return {};
+    if (monthWheelsShown_) return {Wheel::month, Wheel::year};
     if (mode_ == Mode::date) return {Wheel::month, Wheel::day, Wheel::year};
     return timeWheels(detail::DatePicker::currentClockForm());
 }
@@ -213,6 +217,11 @@ CGRect UIDatePicker::wheelFrame(Wheel wheel) const {
     const auto at = std::find(shown.begin(), shown.end(), wheel);
     if (at == shown.end()) return CGRect::zero();
     const auto b = wheelArea();
+    if (monthWheelsShown_) {
+        const CGFloat month = std::round(b.width() * calendarMonthShare);
+        return wheel == Wheel::month ? CGRect{b.minX(), b.minY(), month, b.height()}
+                                     : CGRect{b.minX() + month, b.minY(), b.width() - month, b.height()};
+    }
     if (mode_ != Mode::date) {
         // Time wheels share the width equally.
         const auto n = static_cast<CGFloat>(shown.size());
@@ -281,16 +290,28 @@ Foundation::Date UIDatePicker::turned(Wheel wheel, int rows) const {
     return calendar.date(parts).value_or(date_);
 }
 
+UIDatePicker::Month UIDatePicker::turned(Month from, Wheel wheel, int rows) const {
+    if (wheel == Wheel::month) return {from.year, wrapped(from.month - 1 + rows, 12) + 1};
+    if (wheel == Wheel::year) return {from.year + rows, from.month};
+    return from;
+}
+
+UIDatePicker::Month UIDatePicker::wheelsMonth() const {
+    if (monthWheelsShown_) return shownMonth_;
+    const auto calendar = Calendar::current();
+    return {calendar.component(Component::year, date_), calendar.component(Component::month, date_)};
+}
+
 std::string UIDatePicker::rowTitle(Wheel wheel, int offset) const {
     const auto calendar = Calendar::current();
-    const int year = calendar.component(Component::year, date_);
-    const int month = calendar.component(Component::month, date_);
-    const int day = calendar.component(Component::day, date_);
+    const auto [year, month] = wheelsMonth();
     switch (wheel) {
     case Wheel::month:
-        return monthName(wrapped(month - 1 + offset, 12) + 1);
-    case Wheel::day:
+        return monthName(turned(Month{year, month}, wheel, offset).month);
+    case Wheel::day: {
+        const int day = calendar.component(Component::day, date_);
         return std::to_string(wrapped(day - 1 + offset, daysInMonth(calendar, year, month)) + 1);
+    }
     case Wheel::year: {
         const int shown = year + offset;
         if (minimum_ && shown < calendar.component(Component::year, *minimum_)) return "";
@@ -336,7 +357,7 @@ void UIDatePicker::drawWheel(Wheel wheel, bool dark) const {
     const auto style = NSMutableParagraphStyle::make();
     style->setAlignment(NSTextAlignment::center);
     const auto font = UIFont::systemFont(21);
-    const auto base = colours(dark).text;
+    const auto palette = colours(dark);
     const CGFloat half = column.height() / 2;
     for (int row = -drawnRowsPerSide - shift; row <= drawnRowsPerSide - shift; ++row) {
         const CGFloat centreY = column.midY() + row * rowHeight + offset;
@@ -344,6 +365,10 @@ void UIDatePicker::drawWheel(Wheel wheel, bool dark) const {
         if (distance > half + rowHeight) continue;
         const auto title = rowTitle(wheel, row);
         if (title.empty()) continue;
+        // The calendar's months outside the bounds are dimmed: the wheel will not stay on them.
+        const bool outside = monthWheelsShown_ && wheel == Wheel::month &&
+                             !monthMeetsBounds(turned(shownMonth_, wheel, row));
+        const auto& base = outside ? palette.dimmed : palette.text;
         // Rows fade towards the top and bottom edges, as on a turning drum.
         const CGFloat alpha = std::clamp<CGFloat>(1 - 0.75 * distance / half, 0.2, 1);
         const UIColor text = base.withAlphaComponent(base.alpha() * alpha);
@@ -373,7 +398,17 @@ void UIDatePicker::handleWheelPan() {
     const auto turnedWheel = *dragged_;
     dragged_.reset();
     dragOffset_ = 0;
-    if (state == State::ended && rows != 0) pick(turned(turnedWheel, rows));
+    if (state != State::ended || rows == 0) return;
+    if (!monthWheelsShown_) {
+        pick(turned(turnedWheel, rows));
+        return;
+    }
+    // The year wheel has no rows past the bounds' years; a month outside is held to the bounds.
+    auto month = turned(shownMonth_, turnedWheel, rows);
+    const auto calendar = Calendar::current();
+    if (minimum_) month.year = std::max(month.year, calendar.component(Component::year, *minimum_));
+    if (maximum_) month.year = std::min(month.year, calendar.component(Component::year, *maximum_));
+    shownMonth_ = heldInBounds(month);
 }
 
 bool UIDatePicker::beginTracking(const UITouch& touch, const UIEvent* event) {

@@ -23,9 +23,14 @@
 // tint colour). Days wholly outside the bounds are dimmed and take no tap, and an arrow that would
 // show a month wholly outside them is dimmed and disabled. A tap on a day picks that day at the
 // date's time of day. The calendar shows the date's month whenever the date is set or picked;
-// the arrows move it a month at a time without changing the date. In date-and-time mode a time
-// row lies under the days: "Time" and the date's short time in a pill; a tap on the pill puts the
-// time wheels in the days' place, and another tap brings the days back.
+// the arrows move it a month at a time without changing the date. The header's title is a
+// button with a small chevron: a tap puts two wheels, month and year, in the days' place and
+// hides the arrows (the chevron turns down); turning them changes the shown month, not the date,
+// and another tap brings back the days of the month they show. The year wheel ends at the bounds'
+// years and a month wholly outside the bounds is held to the nearest one within. In
+// date-and-time mode a time row lies under the days: the locale's word for "Time" and the date's
+// short time in a pill; a tap on the pill puts the time wheels in the days' place, and another
+// tap brings the days back. The month wheels and the time wheels take each other's place.
 
 #include "Foundation/Date.hpp"
 #include "UIKit/UIColor.hpp"
@@ -100,7 +105,8 @@ public:
     [[nodiscard]] std::optional<Wheel> wheel(CGFloat atX) const;
     // The text of the row `offset` rows below the date's on a wheel (above for a negative
     // offset): "May", "17", "1990", "08" (or "8" on a 12-hour clock), "05", "PM"; empty for a
-    // year outside the bounds and past either half of the day.
+    // year outside the bounds and past either half of the day. The calendar's month wheels count
+    // from the shown month instead of the date's.
     [[nodiscard]] std::string rowTitle(Wheel wheel, int offset) const;
     // Points the wheel under the finger is moved by (0 while no wheel is dragged).
     [[nodiscard]] CGFloat dragOffset() const { return dragOffset_; }
@@ -120,6 +126,10 @@ public:
     [[nodiscard]] bool canShowNextMonth() const;
     // "December 2026": the shown month's standalone name and year in the current locale.
     [[nodiscard]] std::string monthTitle() const;
+    // The title's tap area, its text and chevron (bounds coordinates); zero without a calendar.
+    [[nodiscard]] CGRect monthTitleFrame() const;
+    // Whether the month and year wheels stand in the days' place.
+    [[nodiscard]] bool showsMonthWheels() const { return monthWheelsShown_; }
     // The locale's short weekday symbols, upper-cased, from its first weekday ("SUN" ... "SAT").
     [[nodiscard]] std::vector<std::string> weekdayTitles() const;
     // The arrows' and a shown day's tap areas (bounds coordinates); zero without a calendar or
@@ -135,6 +145,8 @@ public:
     [[nodiscard]] CGRect timeFrame() const;
     // The date's time in the locale's short time style ("9:41 AM").
     [[nodiscard]] std::string timeTitle() const;
+    // The time row's label: the current locale's word for "Time" ("Uhrzeit" in de_DE).
+    [[nodiscard]] std::string timeLabel() const;
     // Whether the time wheels stand in the days' place.
     [[nodiscard]] bool showsTimeWheels() const { return timeWheelsShown_; }
 
@@ -148,7 +160,7 @@ public:
 
 private:
     // What a touch went down on in the calendar.
-    enum class Pressed { none, previousMonth, nextMonth, day, time };
+    enum class Pressed { none, previousMonth, nextMonth, title, day, time };
 
     [[nodiscard]] Foundation::Date clamped(Foundation::Date date) const;
     // Shows the date's month in the calendar.
@@ -160,6 +172,10 @@ private:
     [[nodiscard]] bool showsTime() const;
     [[nodiscard]] Month neighbour(int months) const;
     [[nodiscard]] bool monthMeetsBounds(Month month) const;
+    // The month itself when it meets the bounds, else the bounds' month nearest to it.
+    [[nodiscard]] Month heldInBounds(Month month) const;
+    // Either wheel set in the days' place.
+    [[nodiscard]] bool coversDays() const { return timeWheelsShown_ || monthWheelsShown_; }
     // The picker's colours in the appearance, with its own text colour when it has one.
     [[nodiscard]] detail::DatePicker::Palette colours(bool dark) const;
     void drawCalendar(bool dark) const;
@@ -172,6 +188,10 @@ private:
     [[nodiscard]] std::vector<Wheel> shownWheels() const;
     // The date `rows` rows on from the date's on `wheel` (before bounds are applied).
     [[nodiscard]] Foundation::Date turned(Wheel wheel, int rows) const;
+    // The month `rows` rows on from `from` on the month or year wheel (before bounds are applied).
+    [[nodiscard]] Month turned(Month from, Wheel wheel, int rows) const;
+    // The year and month the month and year wheels count from.
+    [[nodiscard]] Month wheelsMonth() const;
     void drawWheel(Wheel wheel, bool dark) const;
 
     Foundation::Date date_ = Foundation::Date::now();
@@ -183,6 +203,7 @@ private:
     std::optional<UIColor> textColor_;
     Month shownMonth_;
     bool timeWheelsShown_ = false;
+    bool monthWheelsShown_ = false;
     Pressed pressed_ = Pressed::none;
     int pressedDay_ = 0;
     // The wheel a finger is turning and how far it moved.

@@ -2,6 +2,10 @@
 
 #include "Foundation/DateFormatter.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 namespace detail::DatePicker {
 
 using Component = Foundation::Calendar::Component;
@@ -49,6 +53,39 @@ ClockForm currentClockForm() {
     if (const auto evening = calendar.date(Foundation::DateComponents{2001, 1, 1, 18}))
         form.pm = formatter.string(*evening);
     return form;
+}
+
+std::string timeWord(const Foundation::Locale& locale) {
+    struct Word {
+        std::string_view language;
+        std::string_view word;
+    };
+    // Sorted by language code.
+    static constexpr Word words[] = {
+        {"ar", "الوقت"},    {"ca", "Hora"},     {"cs", "Čas"},      {"da", "Tidspunkt"},
+        {"de", "Uhrzeit"},  {"el", "Ώρα"},      {"en", "Time"},     {"es", "Hora"},
+        {"fi", "Aika"},     {"fr", "Heure"},    {"he", "שעה"},      {"hi", "समय"},
+        {"hr", "Vrijeme"},  {"hu", "Idő"},      {"id", "Waktu"},    {"it", "Ora"},
+        {"ja", "時刻"},     {"ko", "시간"},     {"ms", "Masa"},     {"nb", "Tidspunkt"},
+        {"nl", "Tijd"},     {"no", "Tidspunkt"}, {"pl", "Godzina"}, {"pt", "Hora"},
+        {"ro", "Ora"},      {"ru", "Время"},    {"sk", "Čas"},      {"sv", "Tid"},
+        {"th", "เวลา"},     {"tr", "Saat"},     {"uk", "Час"},      {"vi", "Thời gian"},
+    };
+    const auto language = locale.languageCode().value_or("en");
+    if (language == "zh") {
+        // Traditional script where the identifier or its region says so.
+        const auto& id = locale.identifier();
+        const auto region = locale.regionCode().value_or("");
+        if (id.find("Hant") != std::string::npos || region == "TW" || region == "HK" ||
+            region == "MO")
+            return "時間";
+        return "时间";
+    }
+    const auto found = std::lower_bound(
+        std::begin(words), std::end(words), language,
+        [](const Word& word, const std::string& code) { return word.language < code; });
+    if (found == std::end(words) || found->language != language) return "Time";
+    return std::string(found->word);
 }
 
 Palette palette(bool dark) {

@@ -3,6 +3,7 @@
 // locale's clock form and the picker's colours. Main queue only, like the picker.
 
 #include "Foundation/Calendar.hpp"
+#include "Foundation/Locale.hpp"
 #include "UIKit/UIColor.hpp"
 
 #include <string>
@@ -26,6 +27,10 @@ struct ClockForm {
     std::string pm = "PM";
 };
 [[nodiscard]] ClockForm currentClockForm();
+
+// The word the calendar's time row is labelled with in the locale's language: "Time", "Uhrzeit",
+// "時刻"; "Time" for a language it does not know.
+[[nodiscard]] std::string timeWord(const Foundation::Locale& locale);
 
 // The picker's colours in the light or dark appearance.
 struct Palette {

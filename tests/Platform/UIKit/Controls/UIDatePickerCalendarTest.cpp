@@ -1,6 +1,7 @@
 // The inline date picker's calendar: its month, weekday row and days in the locale's order, taps
-// on days and arrows within the bounds, the time row and its wheels, and its pixels in both
-// appearances. Also the time wheels of 12- and 24-hour clocks.
+// on days and arrows within the bounds, the month and year wheels behind its title, the time row,
+// its label and its wheels, and its pixels in both appearances. Also the time wheels of 12- and
+// 24-hour clocks.
 
 #include "ControlsFixture.hpp"
 #include "Support/TestPaths.hpp"
@@ -345,6 +346,196 @@ TEST_F(UIDatePickerCalendarTest, TimeWheelsFollowTheLocalesClock) {
                          CGRect{half.minX(), half.midY() + rowHeight - 10, half.width(), 20}, dark, 0.3),
               0)
         << "nothing below PM";
+}
+
+// Drags the picker's wheel by whole rows: positive rows move the finger up, bringing later rows.
+void turn(const std::shared_ptr<UIWindow>& window, const std::shared_ptr<UIDatePicker>& picker,
+          W wheel, int rows) {
+    const auto column = picker->wheelFrame(wheel);
+    ASSERT_NE(column, CGRect::zero());
+    const CGPoint from = picker->convert(CGPoint{column.midX(), column.midY()}, nullptr);
+    UIInput::pan(window, from, {from.x, from.y - rows * UIDatePicker::rowHeight}, 0.3);
+}
+
+TEST_F(UIDatePickerCalendarTest, TheTitleSwapsTheDaysAndArrowsForMonthAndYearWheels) {
+    window->setBackgroundColor(UIColor(1, 1, 1, 1));
+    const auto picker = sheetPicker();
+    picker->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::light);
+    const auto tint = picker->tintColor();
+    const auto arrowsInTint = [&] {
+        const auto picture = UIViewRendering::image(*window, 1);
+        return picture ? pixelsNear(*picture, picker->convert(picker->previousMonthFrame(), nullptr),
+                                    tint)
+                       : -1;
+    };
+    ASSERT_GT(arrowsInTint(), 10);
+    const auto title = picker->monthTitleFrame();
+    EXPECT_EQ(title.minY(), 0);
+    EXPECT_EQ(title.height(), UIDatePicker::calendarHeaderHeight);
+    EXPECT_LE(title.maxX(), picker->previousMonthFrame().minX());
+    EXPECT_FALSE(picker->showsMonthWheels());
+
+    tap(picker, centre(title));
+    ASSERT_TRUE(picker->showsMonthWheels());
+    EXPECT_TRUE(picker->showsWheels());
+    EXPECT_FALSE(picker->showsTimeWheels());
+    EXPECT_FALSE(picker->day(centre(picker->dayFrame(3)))) << "the wheels stand in the days' place";
+    EXPECT_FALSE(picker->canShowPreviousMonth());
+    EXPECT_EQ(arrowsInTint(), 0) << "the arrows hide";
+    const auto months = picker->wheelFrame(W::month);
+    const auto years = picker->wheelFrame(W::year);
+    EXPECT_GE(months.minY(), UIDatePicker::calendarHeaderHeight);
+    EXPECT_LE(months.maxY(), picker->timeFrame().minY()) << "the time row stays";
+    EXPECT_EQ(months.minX(), 0);
+    EXPECT_EQ(years.minX(), months.maxX());
+    EXPECT_EQ(years.maxX(), 342);
+    EXPECT_EQ(picker->wheelFrame(W::day), CGRect::zero()) << "no day wheel";
+    EXPECT_EQ(picker->wheelFrame(W::hour), CGRect::zero());
+    EXPECT_EQ(picker->rowTitle(W::month, 0), "December");
+    EXPECT_EQ(picker->rowTitle(W::month, -1), "November");
+    EXPECT_EQ(picker->rowTitle(W::year, 0), "2026");
+    tap(picker, centre(picker->previousMonthFrame()));
+    EXPECT_EQ(picker->shownMonth(), (Month{2026, 12})) << "a hidden arrow takes no tap";
+    UIViewRendering::writePNG(*window, TestPaths::picture("date-picker-calendar-month-wheels.png"));
+
+    // The time pill and the title take each other's wheels' place.
+    tap(picker, centre(picker->timeFrame()));
+    EXPECT_TRUE(picker->showsTimeWheels());
+    EXPECT_FALSE(picker->showsMonthWheels());
+    tap(picker, centre(picker->monthTitleFrame()));
+    EXPECT_TRUE(picker->showsMonthWheels());
+    EXPECT_FALSE(picker->showsTimeWheels());
+    tap(picker, centre(picker->monthTitleFrame()));
+    EXPECT_FALSE(picker->showsWheels());
+    EXPECT_EQ(picker->day(centre(picker->dayFrame(3))), 3);
+    EXPECT_GT(arrowsInTint(), 10) << "the arrows come back";
+}
+
+TEST_F(UIDatePickerCalendarTest, TurningTheMonthWheelsShowsAMonthWithoutPickingIt) {
+    const auto picker = sheetPicker(UIDatePicker::Mode::date);
+    picker->setMinimumDate(moment(2024, 3, 10));
+    int changes = 0;
+    picker->addTarget(UIControlEvents::valueChanged, [&] { ++changes; });
+    tap(picker, centre(picker->monthTitleFrame()));
+    ASSERT_TRUE(picker->showsMonthWheels());
+
+    turn(window, picker, W::month, -9);
+    EXPECT_EQ(picker->shownMonth(), (Month{2026, 3}));
+    EXPECT_EQ(picker->monthTitle(), "March 2026") << "the title follows the wheels";
+    turn(window, picker, W::year, -1);
+    EXPECT_EQ(picker->shownMonth(), (Month{2025, 3}));
+    EXPECT_EQ(picker->rowTitle(W::month, 0), "March");
+    EXPECT_EQ(picker->rowTitle(W::year, 0), "2025");
+    EXPECT_EQ(picker->date(), moment(2026, 12, 8, 9, 41));
+    EXPECT_EQ(changes, 0);
+
+    tap(picker, centre(picker->monthTitleFrame()));
+    ASSERT_FALSE(picker->showsMonthWheels());
+    EXPECT_EQ(picker->shownMonth(), (Month{2025, 3})) << "the days of the chosen month";
+    EXPECT_EQ(picker->date(), moment(2026, 12, 8, 9, 41));
+    EXPECT_TRUE(picker->canShowPreviousMonth());
+    tap(picker, centre(picker->dayFrame(31)));
+    EXPECT_EQ(picker->date(), moment(2025, 3, 31, 9, 41));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(UIDatePickerCalendarTest, TheMonthWheelsReachOnlyMonthsWithinTheBounds) {
+    const auto picker = sheetPicker();
+    // From 10 March 2024 to 15 August 2026, noon.
+    picker->setMinimumDate(moment(2024, 3, 10));
+    picker->setMaximumDate(moment(2026, 8, 15, 12));
+    picker->setDate(moment(2026, 7, 8, 9, 41));
+    tap(picker, centre(picker->monthTitleFrame()));
+    ASSERT_TRUE(picker->showsMonthWheels());
+    EXPECT_EQ(picker->rowTitle(W::year, 0), "2026");
+    EXPECT_EQ(picker->rowTitle(W::year, -2), "2024");
+    EXPECT_EQ(picker->rowTitle(W::year, -3), "") << "2023 lies before the minimum's year";
+    EXPECT_EQ(picker->rowTitle(W::year, 1), "") << "2027 lies after the maximum's year";
+    // Two rows from July: May is drawn in the text colour, September (after August) dimmed.
+    window->setBackgroundColor(UIColor(1, 1, 1, 1));
+    picker->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::light);
+    const auto picture = UIViewRendering::image(*window, 1);
+    ASSERT_TRUE(picture);
+    const auto months = picker->convert(picker->wheelFrame(W::month), nullptr);
+    const auto row = [&](int offset) {
+        return CGRect{months.minX(), months.midY() + offset * UIDatePicker::rowHeight - 10,
+                      months.width(), 20};
+    };
+    EXPECT_GT(pixelsNear(*picture, row(-2), UIColor(0, 0, 0, 1), 0.4), 5);
+    EXPECT_EQ(pixelsNear(*picture, row(2), UIColor(0, 0, 0, 1), 0.4), 0);
+
+    struct Case {
+        const char* name;
+        Month from;
+        W wheel;
+        int rows; // up
+        Month expected;
+    };
+    const Case cases[] = {
+        {"a month within", {2026, 7}, W::month, -2, {2026, 5}},
+        {"a month after the maximum in its year is held", {2026, 7}, W::month, 3, {2026, 8}},
+        {"the month wheel goes round within its year", {2025, 12}, W::month, 1, {2025, 1}},
+        {"a month before the minimum in its year is held", {2024, 4}, W::month, -2, {2024, 3}},
+        {"the minimum's own month", {2024, 5}, W::month, -2, {2024, 3}},
+        {"the year wheel ends at the minimum's year", {2025, 7}, W::year, -4, {2024, 7}},
+        {"the year wheel ends at the maximum's year", {2024, 6}, W::year, 4, {2026, 6}},
+        {"a year into a month past the maximum", {2025, 11}, W::year, 1, {2026, 8}},
+        {"a year into a month before the minimum", {2025, 1}, W::year, -1, {2024, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        picker->setDate(moment(c.from.year, c.from.month, 12, 9, 41));
+        ASSERT_EQ(picker->shownMonth(), c.from);
+        turn(window, picker, c.wheel, c.rows);
+        EXPECT_EQ(picker->shownMonth(), c.expected);
+        EXPECT_EQ(picker->date(), moment(c.from.year, c.from.month, 12, 9, 41));
+    }
+}
+
+TEST_F(UIDatePickerCalendarTest, TheTimeRowIsLabelledInTheLocalesLanguage) {
+    struct Case {
+        const char* locale;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"en_US", "Time"},   {"en_GB", "Time"},   {"de_DE", "Uhrzeit"}, {"fr_FR", "Heure"},
+        {"es_ES", "Hora"},   {"ru_RU", "Время"},  {"ja_JP", "時刻"},    {"ko_KR", "시간"},
+        {"zh_CN", "时间"},   {"zh-Hans", "时间"}, {"zh_TW", "時間"},    {"zh-Hant", "時間"},
+        {"zh_HK", "時間"},   {"nb_NO", "Tidspunkt"}, {"pt_BR", "Hora"}, {"uk_UA", "Час"},
+        {"sw_KE", "Time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        Foundation::Locale::setCurrent(Foundation::Locale(c.locale));
+        EXPECT_EQ(sheetPicker()->timeLabel(), c.word);
+        removeAdded();
+    }
+
+    // The row draws the word: "Uhrzeit" reaches further right than "Time".
+    window->setBackgroundColor(UIColor(1, 1, 1, 1));
+    const auto rightmostText = [&](const char* locale) {
+        Foundation::Locale::setCurrent(Foundation::Locale(locale));
+        const auto picker = sheetPicker();
+        picker->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::light);
+        const auto picture = UIViewRendering::image(*window, 1);
+        const auto row = picker->convert(
+            CGRect{0, picker->timeFrame().minY(), picker->timeFrame().minX(),
+                   picker->timeFrame().height()},
+            nullptr);
+        CGFloat rightmost = 0;
+        for (CGFloat x = row.minX(); picture && x < row.maxX(); ++x)
+            if (pixelsNear(*picture, CGRect{x, row.minY(), 1, row.height()}, UIColor(0, 0, 0, 1),
+                           0.3) > 0)
+                rightmost = x;
+        if (std::string(locale) == "de_DE")
+            UIViewRendering::writePNG(*window, TestPaths::picture("date-picker-calendar-de.png"));
+        removeAdded();
+        return rightmost;
+    };
+    const CGFloat english = rightmostText("en_US");
+    const CGFloat german = rightmostText("de_DE");
+    EXPECT_GT(english, 0);
+    EXPECT_GT(german, english + 15);
 }
 
 } // namespace

@@ -243,6 +243,14 @@ TEST_F(AddBloodPressureViewTest, TheCalendarSheetFollowsTheSystemsAppearance) {
         EXPECT_TRUE(pixelIs(*picture, {sheet.minX() + 12, sheet.minY() + 40}, expected));
         UIViewRendering::writePNG(
             *window, ::testing::TempDir() + "add-blood-pressure-calendar-" + c.name + ".png", 2);
+        // The picker's title opens its month and year wheels on the sheet.
+        const auto& picker = calendar->datePicker;
+        const auto title = picker->monthTitleFrame();
+        UIInput::tap(window, picker->convert(CGPoint{title.midX(), title.midY()}, nullptr));
+        run();
+        EXPECT_TRUE(picker->showsMonthWheels());
+        UIViewRendering::writePNG(
+            *window, ::testing::TempDir() + "add-blood-pressure-calendar-wheels-" + c.name + ".png", 2);
         UIInput::tap(calendar->closeButton);
         run();
         advance(1);
