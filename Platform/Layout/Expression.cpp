@@ -2,6 +2,7 @@
 
 #include "Layout/detail/Row.hpp"
 
+#include <algorithm>
 #include <ostream>
 #include <unordered_map>
 
@@ -15,22 +16,34 @@ double Expression::value() const noexcept {
 }
 
 Expression Expression::reduced() const {
-    std::unordered_map<Variable, std::size_t, VariableHash, VariableEqual> index;
+    // Each variable keeps the place of its first term. A layout's expressions hold a few dozen
+    // terms at most, where comparing with the terms merged so far costs less than hashing; long
+    // ones are merged through an index.
+    constexpr std::size_t scanLimit = 48;
     std::vector<Term> merged;
     merged.reserve(terms.size());
-    for (const auto& term : terms) {
-        const auto [it, inserted] = index.try_emplace(term.variable, merged.size());
-        if (inserted)
-            merged.push_back(term);
-        else
-            merged[it->second].coefficient += term.coefficient;
+    if (terms.size() <= scanLimit) {
+        for (const auto& term : terms) {
+            const auto same = std::find_if(merged.begin(), merged.end(), [&](const Term& t) {
+                return t.variable.equals(term.variable);
+            });
+            if (same == merged.end())
+                merged.push_back(term);
+            else
+                same->coefficient += term.coefficient;
+        }
+    } else {
+        std::unordered_map<Variable, std::size_t, VariableHash, VariableEqual> index;
+        for (const auto& term : terms) {
+            const auto [it, inserted] = index.try_emplace(term.variable, merged.size());
+            if (inserted)
+                merged.push_back(term);
+            else
+                merged[it->second].coefficient += term.coefficient;
+        }
     }
-    std::vector<Term> result;
-    result.reserve(merged.size());
-    for (auto& term : merged) {
-        if (!detail::nearZero(term.coefficient)) result.push_back(std::move(term));
-    }
-    return Expression(std::move(result), constant);
+    std::erase_if(merged, [](const Term& term) { return detail::nearZero(term.coefficient); });
+    return Expression(std::move(merged), constant);
 }
 
 std::ostream& operator<<(std::ostream& os, const Expression& expression) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace detail {
+class LayoutEngine;
 class LayoutItem;
 }
 
@@ -104,6 +105,8 @@ public:
     void setConflictReported() { conflictReported_ = true; }
 
 private:
+    friend class detail::LayoutEngine;
+
     std::weak_ptr<detail::LayoutItem> firstWeak_;
     std::weak_ptr<detail::LayoutItem> secondWeak_;
     detail::LayoutItem* first_ = nullptr;
@@ -118,6 +121,10 @@ private:
     bool active_ = false;
     bool conflictReported_ = false;
     unsigned version_ = 0;
+    // Marks of the layout engine's rebuilds: the last one that used the constraint, and the last
+    // one that found it already in its solver.
+    unsigned usedStamp_ = 0;
+    unsigned presentStamp_ = 0;
 };
 
 // "first.top == second.bottom × 1 + 15 @750", for logs and test failures.

@@ -41,6 +41,12 @@ public:
         return (mask_ & bit(symbol)) != 0;
     }
 
+    // Makes the row `0 = constant`, keeping its buffer.
+    void reset(double constant) noexcept {
+        cells_.clear();
+        constant_ = constant;
+        mask_ = 0;
+    }
     // Adds `value` to the constant and returns the new constant.
     double add(double value) noexcept;
     // Adds `coefficient * symbol`; a coefficient that sums to about zero removes the cell. Returns

@@ -10,7 +10,7 @@
 namespace Layout::detail {
 
 void SolverImpl::addConstraint(const Constraint& constraint) {
-    if (constraints_.count(constraint) != 0) throw DuplicateConstraint(constraint);
+    if (constraints_.contains(constraint)) throw DuplicateConstraint(constraint);
 
     Tag tag;
     Row row = createRow(constraint, tag);
@@ -34,17 +34,17 @@ void SolverImpl::addConstraint(const Constraint& constraint) {
         substitute(subject, row);
         rows_.insert(subject, std::move(row));
     }
-    constraints_.emplace(constraint, tag);
+    constraints_.tryEmplace(constraint, tag);
     // Re-optimising after every addition keeps the tableau optimal, so the next change starts
     // from a solution and stays small.
     optimizeUnlessBatched();
 }
 
 void SolverImpl::removeConstraint(const Constraint& constraint) {
-    const auto found = constraints_.find(constraint);
-    if (found == constraints_.end()) throw UnknownConstraint(constraint);
-    const Tag tag = found->second;
-    constraints_.erase(found);
+    const Tag* found = constraints_.find(constraint);
+    if (!found) throw UnknownConstraint(constraint);
+    const Tag tag = *found;
+    constraints_.erase(constraint);
 
     if (tag.marker.type == Symbol::Type::error)
         removeMarkerEffects(tag.marker, constraint.strength());
@@ -67,37 +67,37 @@ void SolverImpl::removeConstraint(const Constraint& constraint) {
 }
 
 bool SolverImpl::hasConstraint(const Constraint& constraint) const noexcept {
-    return constraints_.count(constraint) != 0;
+    return constraints_.contains(constraint);
 }
 
 void SolverImpl::addEditVariable(const Variable& variable, double strength, double value) {
-    if (edits_.count(variable) != 0) throw DuplicateEditVariable(variable);
+    if (edits_.contains(variable)) throw DuplicateEditVariable(variable);
     strength = strength::clip(strength);
     if (strength >= strength::required) throw BadRequiredStrength(variable);
     const Constraint constraint(Expression({Term(variable)}, -value), RelationalOperator::equal,
                                 strength);
     addConstraint(constraint);
-    edits_.emplace(variable, EditInfo{constraints_.at(constraint), constraint, value});
+    edits_.tryEmplace(variable, EditInfo{*constraints_.find(constraint), constraint, value});
 }
 
 void SolverImpl::removeEditVariable(const Variable& variable) {
-    const auto found = edits_.find(variable);
-    if (found == edits_.end()) throw UnknownEditVariable(variable);
-    const Constraint constraint = found->second.constraint;
-    edits_.erase(found);
+    const EditInfo* found = edits_.find(variable);
+    if (!found) throw UnknownEditVariable(variable);
+    const Constraint constraint = found->constraint;
+    edits_.erase(variable);
     removeConstraint(constraint);
 }
 
 bool SolverImpl::hasEditVariable(const Variable& variable) const noexcept {
-    return edits_.count(variable) != 0;
+    return edits_.contains(variable);
 }
 
 void SolverImpl::suggestValue(const Variable& variable, double value) {
-    const auto found = edits_.find(variable);
-    if (found == edits_.end()) throw UnknownEditVariable(variable);
+    EditInfo* found = edits_.find(variable);
+    if (!found) throw UnknownEditVariable(variable);
     // The dual simplex below starts from an optimal basis.
     flushBatch();
-    EditInfo& info = found->second;
+    EditInfo& info = *found;
     const double delta = value - info.constant;
     info.constant = value;
 
@@ -172,26 +172,26 @@ void SolverImpl::flushBatch() {
 }
 
 Symbol SolverImpl::symbolFor(const Variable& variable) {
-    auto [it, inserted] = variables_.try_emplace(variable);
-    if (inserted) it->second.symbol = makeSymbol(Symbol::Type::external);
-    ++it->second.useCount;
-    return it->second.symbol;
+    auto [info, inserted] = variables_.tryEmplace(variable);
+    if (inserted) info->symbol = makeSymbol(Symbol::Type::external);
+    ++info->useCount;
+    return info->symbol;
 }
 
 void SolverImpl::releaseVariables(const Constraint& constraint) {
     for (const auto& term : constraint.expression().terms) {
-        const auto it = variables_.find(term.variable);
-        if (it == variables_.end() || --it->second.useCount > 0) continue;
+        VariableInfo* info = variables_.find(term.variable);
+        if (!info || --info->useCount > 0) continue;
         // No constraint mentions the variable any more, so its column is free: drop its row if it
         // is basic (no other row refers to a basic symbol) and forget it.
-        rows_.erase(it->second.symbol);
-        variables_.erase(it);
+        rows_.erase(info->symbol);
+        variables_.erase(term.variable);
     }
 }
 
 Row SolverImpl::createRow(const Constraint& constraint, Tag& tag) {
     const Expression& expression = constraint.expression();
-    Row row(expression.constant);
+    Row row = rows_.makeRow(expression.constant);
     // Basic variables are replaced by their rows, so the new row mentions parametric symbols only.
     parametricTerms_.clear();
     for (const auto& term : expression.terms) {

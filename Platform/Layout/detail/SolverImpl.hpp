@@ -21,6 +21,7 @@
 
 #include "Layout/Constraint.hpp"
 #include "Layout/Variable.hpp"
+#include "Layout/detail/HandleMap.hpp"
 #include "Layout/detail/Objective.hpp"
 #include "Layout/detail/Row.hpp"
 #include "Layout/detail/Symbol.hpp"
@@ -28,7 +29,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Layout::detail {
@@ -109,9 +109,9 @@ private:
 
     Tableau rows_;
     Objective objective_;
-    std::unordered_map<Variable, VariableInfo, VariableHash, VariableEqual> variables_;
-    std::unordered_map<Constraint, Tag, ConstraintHash, ConstraintEqual> constraints_;
-    std::unordered_map<Variable, EditInfo, VariableHash, VariableEqual> edits_;
+    HandleMap<Variable, VariableInfo> variables_;
+    HandleMap<Constraint, Tag> constraints_;
+    HandleMap<Variable, EditInfo> edits_;
     std::vector<Symbol> infeasibleRows_;
     // The symbols of the constraint createRow() last made whose variables were not basic.
     std::vector<Symbol> parametricTerms_;

@@ -6,8 +6,21 @@
 namespace Layout::detail {
 
 const Row* Tableau::find(Symbol basic) const noexcept {
-    const auto it = rowOf_.find(basic);
-    return it == rowOf_.end() ? nullptr : &rows_[it->second];
+    const Slot slot = slotOf(basic);
+    return slot == noSlot ? nullptr : &rows_[slot];
+}
+
+void Tableau::setSlotOf(Symbol basic, Slot slot) {
+    if (basic.id >= slotOf_.size()) slotOf_.resize(basic.id + basic.id / 2 + 16, noSlot);
+    slotOf_[basic.id] = slot;
+}
+
+Row Tableau::makeRow(double constant) {
+    if (spareRows_.empty()) return Row(constant);
+    Row row = std::move(spareRows_.back());
+    spareRows_.pop_back();
+    row.reset(constant);
+    return row;
 }
 
 void Tableau::insert(Symbol basic, Row row) {
@@ -23,9 +36,9 @@ void Tableau::insert(Symbol basic, Row row) {
         rows_[slot] = std::move(row);
         basics_[slot] = basic;
     }
-    const bool inserted = rowOf_.emplace(basic, slot).second;
-    assert(inserted && "a symbol is basic in two rows");
-    (void)inserted;
+    assert(!contains(basic) && "a symbol is basic in two rows");
+    setSlotOf(basic, slot);
+    ++basicCount_;
     const auto& cells = rows_[slot].cells();
     if (cells.empty()) return;
     // Cells are in id order, so the last has the highest id.
@@ -35,10 +48,10 @@ void Tableau::insert(Symbol basic, Row row) {
 }
 
 Row Tableau::take(Symbol basic) {
-    const auto it = rowOf_.find(basic);
-    assert(it != rowOf_.end() && "taking the row of a parametric symbol");
-    const Slot slot = it->second;
-    rowOf_.erase(it);
+    const Slot slot = slotOf(basic);
+    assert(slot != noSlot && "taking the row of a parametric symbol");
+    slotOf_[basic.id] = noSlot;
+    --basicCount_;
     basics_[slot] = Symbol{};
     freeSlots_.push_back(slot);
     for (const auto& [symbol, coefficient] : rows_[slot].cells())
@@ -53,7 +66,9 @@ bool Tableau::erase(Symbol basic) {
 }
 
 double Tableau::addToConstant(Symbol basic, double delta) {
-    return rows_[rowOf_.at(basic)].add(delta);
+    const Slot slot = slotOf(basic);
+    assert(slot != noSlot && "moving the constant of a parametric symbol");
+    return rows_[slot].add(delta);
 }
 
 void Tableau::reserveColumn(Symbol symbol) {
@@ -118,15 +133,14 @@ void Tableau::substitute(Symbol symbol, const Row& row, std::vector<Symbol>& inf
 }
 
 const Row& Tableau::pivot(Symbol leaving, Symbol entering, std::vector<Symbol>& infeasible) {
-    const auto it = rowOf_.find(leaving);
-    assert(it != rowOf_.end() && "pivoting on a parametric symbol");
-    const Slot slot = it->second;
-    rowOf_.erase(it);
+    const Slot slot = slotOf(leaving);
+    assert(slot != noSlot && "pivoting on a parametric symbol");
+    slotOf_[leaving.id] = noSlot;
     rows_[slot].solveFor(leaving, entering);
     reserveColumn(leaving);
     index(leaving, slot);
     basics_[slot] = entering;
-    rowOf_.emplace(entering, slot);
+    setSlotOf(entering, slot);
     // The slot's row no longer mentions `entering`, so substitution skips it; rows_ does not
     // grow during the call, so the reference stays valid.
     substitute(entering, rows_[slot], infeasible);
@@ -140,11 +154,19 @@ void Tableau::removeSymbol(Symbol symbol) {
 }
 
 void Tableau::clear() noexcept {
+    // The larger set of emptied rows is kept (without allocating, as befits a reset).
+    for (Row& row : rows_)
+        row.reset(0.0);
+    if (spareRows_.size() < rows_.size()) spareRows_.swap(rows_);
     rows_.clear();
     basics_.clear();
     freeSlots_.clear();
-    rowOf_.clear();
-    columns_.clear();
+    slotOf_.clear();
+    basicCount_ = 0;
+    for (Column& column : columns_) {
+        column.slots.clear();
+        column.live = 0;
+    }
     scratch_.clear();
     seen_.clear();
     reads_ = 0;

@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace Layout::detail {
@@ -25,8 +24,8 @@ class Tableau {
 public:
     using Slot = std::uint32_t;
 
-    [[nodiscard]] std::size_t size() const noexcept { return rowOf_.size(); }
-    [[nodiscard]] bool contains(Symbol basic) const noexcept { return rowOf_.count(basic) != 0; }
+    [[nodiscard]] std::size_t size() const noexcept { return basicCount_; }
+    [[nodiscard]] bool contains(Symbol basic) const noexcept { return slotOf(basic) != noSlot; }
     // The row solved for `basic`, or null when `basic` is parametric.
     [[nodiscard]] const Row* find(Symbol basic) const noexcept;
 
@@ -34,6 +33,8 @@ public:
     void insert(Symbol basic, Row row);
     // Removes the row of `basic` and returns it; `basic` must be basic.
     [[nodiscard]] Row take(Symbol basic);
+    // An empty row with `constant`, reusing the buffer of a row the tableau let go of.
+    [[nodiscard]] Row makeRow(double constant);
     // Drops the row of `basic` if there is one; returns whether there was.
     bool erase(Symbol basic);
     // Adds `delta` to the constant of the row of `basic` and returns the new constant.
@@ -66,9 +67,17 @@ public:
     // Removes `symbol` from every row (a symbol known to be zero).
     void removeSymbol(Symbol symbol);
 
+    // Empties the tableau. Its buffers (rows' cells, columns) are kept for the rows and symbols
+    // of the next build: ids start over, so a new tableau of about the same size fills them
+    // without allocating.
     void clear() noexcept;
 
 private:
+    static constexpr Slot noSlot = ~Slot{0};
+    [[nodiscard]] Slot slotOf(Symbol basic) const noexcept {
+        return basic.id < slotOf_.size() ? slotOf_[basic.id] : noSlot;
+    }
+    void setSlotOf(Symbol basic, Slot slot);
     static constexpr std::size_t initialColumnCapacity = 8;
     struct Column {
         std::vector<Slot> slots;
@@ -105,7 +114,11 @@ private:
     // The basic symbol of each slot; invalid for a free slot.
     std::vector<Symbol> basics_;
     std::vector<Slot> freeSlots_;
-    std::unordered_map<Symbol, Slot, SymbolHash> rowOf_;
+    // The slot of each basic symbol, indexed by symbol id (noSlot for a parametric one).
+    std::vector<Slot> slotOf_;
+    std::size_t basicCount_ = 0;
+    // Emptied rows whose buffers makeRow() hands out again.
+    std::vector<Row> spareRows_;
     // Indexed by symbol id: ids are dense, and a flat table keeps the index updates of a merge
     // (one per cell a row gains) free of hashing. An emptied column gives back its memory.
     std::vector<Column> columns_;

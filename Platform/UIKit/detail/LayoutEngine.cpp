@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-#include <unordered_set>
 #include <utility>
 
 namespace detail {
@@ -75,6 +74,21 @@ private:
     bool open_ = true;
 };
 
+// A solver unknown made when it is first used: most items never need the unknowns of an
+// intrinsic size or of a bounds origin.
+class LazyVariable {
+public:
+    explicit LazyVariable(const char* name) : name_(name) {}
+    [[nodiscard]] const Layout::Variable& get() {
+        if (!variable_) variable_.emplace(name_);
+        return *variable_;
+    }
+
+private:
+    const char* name_;
+    std::optional<Layout::Variable> variable_;
+};
+
 } // namespace
 
 struct LayoutEngine::Participant {
@@ -105,16 +119,16 @@ struct LayoutEngine::Participant {
     bool hasIntrinsicWidth = false;
     bool hasIntrinsicHeight = false;
     bool dependsOnWidth = false;
-    Layout::Variable intrinsicWidth{"intrinsicWidth"};
-    Layout::Variable intrinsicHeight{"intrinsicHeight"};
+    LazyVariable intrinsicWidth{"intrinsicWidth"};
+    LazyVariable intrinsicHeight{"intrinsicHeight"};
     double suggestedWidth = NAN;
     double suggestedHeight = NAN;
     // The origin of a container's bounds (a scroll view's content offset), for constraints that
     // reach from a view inside it to one outside: edit variables held at the bounds' origin, made
     // when a constraint first crosses the container.
     bool hasOrigin = false;
-    Layout::Variable originX{"originX"};
-    Layout::Variable originY{"originY"};
+    LazyVariable originX{"originX"};
+    LazyVariable originY{"originY"};
     double heldOrigin[2] = {NAN, NAN};
 };
 
@@ -153,7 +167,8 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
         const UIView* owner = item ? item->layoutOwnerView() : nullptr;
         return owner && owner->layoutStamp_ == stamp_;
     };
-    std::unordered_set<const LayoutItem*> named;
+    // What this rebuild uses and names is marked with its stamp, unique across engines: the
+    // constraints used, the items they name, and (below) the entries already in the solver.
     std::vector<NSLayoutConstraint*> used;
     for (auto* c : all) {
         if (!c->isActive() || !inTree(c->firstItemPointer())) continue;
@@ -161,14 +176,17 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
             !inTree(c->secondItemPointer()))
             continue;
         used.push_back(c);
-        named.insert(c->firstItemPointer());
-        if (c->secondItemPointer()) named.insert(c->secondItemPointer());
+        c->usedStamp_ = stamp_;
+        c->firstItemPointer()->namedStamp_ = stamp_;
+        if (c->secondItemPointer()) c->secondItemPointer()->namedStamp_ = stamp_;
     }
+    const auto isUsed = [&](const Entry& entry) { return entry.source->usedStamp_ == stamp_; };
 
     const auto roleOf = [&](const LayoutItem* item) {
         if (item == &root) return Role::root;
         if (const auto* view = dynamic_cast<const UIView*>(item))
-            return (!view->translatesAutoresizingMaskIntoConstraints() && named.count(item))
+            return (!view->translatesAutoresizingMaskIntoConstraints() &&
+                    item->namedStamp_ == stamp_)
                        ? Role::solved
                        : Role::fixed;
         const auto* guide = static_cast<const UILayoutGuide*>(item);
@@ -201,10 +219,8 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
     };
     // When most of what the solver holds leaves (a screen replaced by another), starting over
     // costs less than taking it out piece by piece: only what stays is put in again.
-    std::unordered_set<const NSLayoutConstraint*> usedSet(used.begin(), used.end());
-    const auto leaving = static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(),
-                      [&](const Entry& entry) { return !usedSet.count(entry.source.get()); }));
+    const auto leaving = static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [&](const Entry& entry) { return !isUsed(entry); }));
     const bool mostlyLeaving = leaving > 2 * (entries_.size() - leaving);
     const bool incremental = !full && !mostlyLeaving && stillValid();
     if (!incremental) {
@@ -264,10 +280,9 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
     };
 
     // Entries that are no longer used leave the solver; new ones join it.
-    std::unordered_set<const NSLayoutConstraint*> present;
     std::erase_if(entries_, [&](Entry& entry) {
-        if (usedSet.count(entry.source.get())) {
-            present.insert(entry.source.get());
+        if (isUsed(entry)) {
+            entry.source->presentStamp_ = stamp_;
             return false;
         }
         if (entry.built) solver_.removeConstraint(*entry.built);
@@ -310,7 +325,7 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
     const std::size_t known = incremental ? participants_.size() : 0;
     const std::size_t firstNew = entries_.size();
     for (auto* c : used) {
-        if (present.count(c)) continue;
+        if (c->presentStamp_ == stamp_) continue;
         make(c->firstItemPointer());
         if (c->secondItemPointer()) make(c->secondItemPointer());
         Entry entry;
@@ -344,14 +359,14 @@ void LayoutEngine::release(Participant& p) {
     }
     for (const auto& c : p.contentConstraints)
         solver_.removeConstraint(c);
-    if (p.hasIntrinsicWidth) solver_.removeEditVariable(p.intrinsicWidth);
-    if (p.hasIntrinsicHeight) solver_.removeEditVariable(p.intrinsicHeight);
+    if (p.hasIntrinsicWidth) solver_.removeEditVariable(p.intrinsicWidth.get());
+    if (p.hasIntrinsicHeight) solver_.removeEditVariable(p.intrinsicHeight.get());
 }
 
 void LayoutEngine::releaseOrigin(Participant& p) {
     if (!p.hasOrigin) return;
-    solver_.removeEditVariable(p.originX);
-    solver_.removeEditVariable(p.originY);
+    solver_.removeEditVariable(p.originX.get());
+    solver_.removeEditVariable(p.originY.get());
     p.hasOrigin = false;
 }
 
@@ -363,7 +378,10 @@ LayoutEngine::Participant* LayoutEngine::containerOf(const Participant& p) {
 
 std::pair<Layout::Expression, Layout::Expression>
 LayoutEngine::crossingShift(const Participant& item, const Participant* other) {
-    if (!other) return {Layout::Expression(0.0), Layout::Expression(0.0)};
+    // Items side by side in one container, or an item and its own container, have no container
+    // between them (most constraints).
+    if (!other || item.container == other->container || item.container == other->item)
+        return {Layout::Expression(0.0), Layout::Expression(0.0)};
     // The lowest item that holds both (or is one of them): below it, each item's position is in
     // the bounds space of its containers, so the origins of the containers between the item and
     // that common one are taken off. An inset guide sits on its owner's frame, not its bounds.
@@ -385,14 +403,14 @@ LayoutEngine::crossingShift(const Participant& item, const Participant* other) {
         if (std::exchange(skip, false) || !c->view) continue;
         if (!c->hasOrigin) {
             const CGPoint origin = c->view->bounds().origin;
-            solver_.addEditVariable(c->originX, heldStrength, origin.x);
-            solver_.addEditVariable(c->originY, heldStrength, origin.y);
+            solver_.addEditVariable(c->originX.get(), heldStrength, origin.x);
+            solver_.addEditVariable(c->originY.get(), heldStrength, origin.y);
             c->heldOrigin[0] = origin.x;
             c->heldOrigin[1] = origin.y;
             c->hasOrigin = true;
         }
-        x = x + c->originX;
-        y = y + c->originY;
+        x = x + c->originX.get();
+        y = y + c->originY.get();
     }
     return {x, y};
 }
@@ -406,13 +424,18 @@ void LayoutEngine::addIntrinsic(Participant& p) {
     p.hasIntrinsicHeight = size.height != UIViewNoIntrinsicMetric;
     p.suggestedWidth = size.width;
     p.suggestedHeight = size.height;
-    const auto add = [&](bool has, const Layout::Variable& measure, const Layout::Expression& dim,
+    const auto add = [&](bool has, LazyVariable& unknown, const Layout::Expression& dim,
                          double value, UILayoutConstraintAxis axis) {
         if (!has) return;
+        const Layout::Variable& measure = unknown.get();
         solver_.addEditVariable(measure, heldStrength, value);
         const double hug = strengthOf(view.contentHuggingPriority(axis));
         const double resist = strengthOf(view.contentCompressionResistancePriority(axis));
-        for (const auto& c : {(dim <= measure) | hug, (dim >= measure) | resist}) {
+        using Layout::RelationalOperator;
+        const Layout::Expression excess = dim - measure;
+        const Layout::Constraint hugs(excess, RelationalOperator::lessOrEqual, hug);
+        const Layout::Constraint resists(excess, RelationalOperator::greaterOrEqual, resist);
+        for (const auto& c : {hugs, resists}) {
             try {
                 solver_.addConstraint(c);
                 p.contentConstraints.push_back(c);
@@ -430,33 +453,56 @@ void LayoutEngine::addIntrinsic(Participant& p) {
 
 namespace {
 
-Layout::Expression attributeOf(const Layout::Expression& x, const Layout::Expression& y,
-                               const Layout::Expression& w, const Layout::Expression& h,
-                               NSLayoutAttribute attribute) {
+// Appends to `out` the terms of an item's attribute: its position (less `shift`) and, for an
+// edge or centre past it, its size. Each coefficient is scaled as the expression operators would
+// scale it, in their order (a centre's half size, then `scale`, then `sign`), so the terms are
+// the ones `attribute * scale * sign` would give.
+void appendAttribute(std::vector<Layout::Term>& out, const Layout::Expression& position,
+                     const Layout::Expression& shift, const Layout::Expression& size,
+                     NSLayoutAttribute attribute, double scale, double sign) {
     using A = NSLayoutAttribute;
+    const auto append = [&](const Layout::Expression& e, double k) {
+        for (const auto& term : e.terms) {
+            double c = term.coefficient * k;
+            if (scale != 1.0) c *= scale;
+            if (sign != 1.0) c *= sign;
+            out.emplace_back(term.variable, c);
+        }
+    };
+    const auto appendPosition = [&] {
+        append(position, 1.0);
+        append(shift, -1.0);
+    };
     switch (attribute) {
     case A::left:
     case A::leading:
-        return x;
+    case A::top:
+        appendPosition();
+        return;
     case A::right:
     case A::trailing:
-        return x + w;
-    case A::centerX:
-        return x + w * 0.5;
-    case A::top:
-        return y;
     case A::bottom:
-        return y + h;
+        appendPosition();
+        append(size, 1.0);
+        return;
+    case A::centerX:
     case A::centerY:
-        return y + h * 0.5;
+        appendPosition();
+        append(size, 0.5);
+        return;
     case A::width:
-        return w;
     case A::height:
-        return h;
+        append(size, 1.0);
+        return;
     case A::notAnAttribute:
-        break;
+        return;
     }
-    return Layout::Expression(0.0);
+}
+
+bool isVertical(NSLayoutAttribute attribute) {
+    using A = NSLayoutAttribute;
+    return attribute == A::top || attribute == A::bottom || attribute == A::centerY ||
+           attribute == A::height;
 }
 
 } // namespace
@@ -469,29 +515,35 @@ void LayoutEngine::addConstraint(Entry& entry) {
     const Participant* secondItem = c.secondAttribute() != NSLayoutAttribute::notAnAttribute
                                         ? participants_[index_.at(c.secondItemPointer())].get()
                                         : nullptr;
+    // `first.attribute - (second.attribute * multiplier + constant)`, built in one list of terms.
+    std::vector<Layout::Term> terms;
     const auto [firstShiftX, firstShiftY] = crossingShift(first, secondItem);
-    Layout::Expression lhs = attributeOf(first.absX - firstShiftX, first.absY - firstShiftY,
-                                         first.width, first.height, c.firstAttribute());
-    Layout::Expression rhs(c.constant());
+    const bool firstVertical = isVertical(c.firstAttribute());
+    appendAttribute(terms, firstVertical ? first.absY : first.absX,
+                    firstVertical ? firstShiftY : firstShiftX,
+                    firstVertical ? first.height : first.width, c.firstAttribute(), 1.0, 1.0);
+    double rhsConstant = c.constant();
     if (secondItem) {
         const Participant& second = *secondItem;
         const auto [shiftX, shiftY] = crossingShift(second, &first);
-        rhs = attributeOf(second.absX - shiftX, second.absY - shiftY, second.width, second.height,
-                          c.secondAttribute()) *
-                  c.multiplier() +
-              Layout::Expression(c.constant());
+        const bool vertical = isVertical(c.secondAttribute());
+        appendAttribute(terms, vertical ? second.absY : second.absX, vertical ? shiftY : shiftX,
+                        vertical ? second.height : second.width, c.secondAttribute(),
+                        c.multiplier(), -1.0);
+        rhsConstant = 0.0 * c.multiplier() + c.constant();
     }
+    const Layout::Expression difference(std::move(terms), 0.0 + rhsConstant * -1.0);
     const double strength = strengthOf(c.priority());
     std::optional<Layout::Constraint> built;
     switch (c.relation()) {
     case NSLayoutRelation::equal:
-        built = (lhs == rhs) | strength;
+        built.emplace(difference, Layout::RelationalOperator::equal, strength);
         break;
     case NSLayoutRelation::lessThanOrEqual:
-        built = (lhs <= rhs) | strength;
+        built.emplace(difference, Layout::RelationalOperator::lessOrEqual, strength);
         break;
     case NSLayoutRelation::greaterThanOrEqual:
-        built = (lhs >= rhs) | strength;
+        built.emplace(difference, Layout::RelationalOperator::greaterOrEqual, strength);
         break;
     }
     try {
@@ -586,12 +638,12 @@ bool LayoutEngine::suggestInputs() {
             }
             if (p.hasIntrinsicWidth && differs(p.suggestedWidth, size.width)) {
                 p.suggestedWidth = size.width;
-                solver_.suggestValue(p.intrinsicWidth, size.width);
+                solver_.suggestValue(p.intrinsicWidth.get(), size.width);
                 changed = true;
             }
             if (p.hasIntrinsicHeight && differs(p.suggestedHeight, size.height)) {
                 p.suggestedHeight = size.height;
-                solver_.suggestValue(p.intrinsicHeight, size.height);
+                solver_.suggestValue(p.intrinsicHeight.get(), size.height);
                 changed = true;
             }
             break;
@@ -606,12 +658,12 @@ bool LayoutEngine::suggestInputs() {
         const CGPoint origin = p.view->bounds().origin;
         if (differs(p.heldOrigin[0], origin.x)) {
             p.heldOrigin[0] = origin.x;
-            solver_.suggestValue(p.originX, origin.x);
+            solver_.suggestValue(p.originX.get(), origin.x);
             changed = true;
         }
         if (differs(p.heldOrigin[1], origin.y)) {
             p.heldOrigin[1] = origin.y;
-            solver_.suggestValue(p.originY, origin.y);
+            solver_.suggestValue(p.originY.get(), origin.y);
             changed = true;
         }
     }
@@ -634,7 +686,7 @@ bool LayoutEngine::refreshAfterSolve() {
         const double height = p.view->intrinsicContentSize(width).height;
         if (!differs(p.suggestedHeight, height)) continue;
         p.suggestedHeight = height;
-        solver_.suggestValue(p.intrinsicHeight, height);
+        solver_.suggestValue(p.intrinsicHeight.get(), height);
         changed = true;
     }
     return changed;

@@ -64,10 +64,14 @@ protected:
     void deactivateAllConstraints() noexcept;
 
 private:
+    friend class LayoutEngine;
+
     std::vector<std::shared_ptr<NSLayoutConstraint>> held_;
     // Active constraints of other items whose second item is this one.
     std::vector<NSLayoutConstraint*> referencing_;
     std::unique_ptr<LayoutVariables> variables_;
+    // The last layout rebuild that found a constraint naming this item.
+    unsigned namedStamp_ = 0;
 };
 
 } // namespace detail

@@ -290,6 +290,36 @@ TEST(SolverTest, ResetForgetsEverything) {
     EXPECT_NEAR(x.value(), 10.0, tolerance);
 }
 
+// A solver keeps its buffers across a reset: a tall system (many rows and columns, ids far past
+// the next one's) followed by a small one over other variables solves the small one alone.
+TEST(SolverTest, SolvesAnewAfterAResetFromATallerSystem) {
+    Solver solver;
+    std::vector<Variable> tops;
+    for (int i = 0; i < 300; ++i)
+        tops.emplace_back("top");
+    solver.addConstraint(tops[0] == 5);
+    for (std::size_t i = 1; i < tops.size(); ++i) {
+        solver.addConstraint(tops[i] >= tops[i - 1] + 10);
+        solver.addConstraint((tops[i] == 0) | strength::weak);
+    }
+    solver.updateVariables();
+    EXPECT_NEAR(tops.back().value(), 5.0 + 10.0 * 299, tolerance);
+
+    solver.reset();
+    Variable left("left");
+    Variable width("width");
+    solver.addConstraint(left == 16);
+    solver.addConstraint(left + width == 374);
+    solver.addConstraint((width == 100) | strength::weak);
+    solver.updateVariables();
+    EXPECT_NEAR(left.value(), 16.0, tolerance);
+    EXPECT_NEAR(width.value(), 358.0, tolerance);
+    // The earlier system is gone: its variables are free again.
+    solver.addConstraint(tops[7] == -3);
+    solver.updateVariables();
+    EXPECT_NEAR(tops[7].value(), -3.0, tolerance);
+}
+
 // Three views in a row inside a container whose width is suggested, as a resizing screen does:
 // 16 points of padding at both ends, 8 between views, equal widths, each at least 60 wide.
 TEST(SolverTest, RowOfThreeViewsFollowsTheContainerWidth) {
