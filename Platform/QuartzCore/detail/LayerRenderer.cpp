@@ -922,6 +922,15 @@ private:
             if (x < 0 || y < 0 || x >= sourceWidth || y >= sourceHeight) return 0;
             return from[static_cast<std::size_t>(y) * sourceStride + static_cast<std::size_t>(x)];
         };
+        // Two pixels mixed, `t` of 256 of the second: the four channels two at a time, each in
+        // a 16-bit lane that the weighted sum (at most 255 × 256) cannot overflow.
+        const auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t t) {
+            const std::uint32_t s = 256 - t;
+            const std::uint32_t redBlue = ((a & 0x00ff00ffu) * s + (b & 0x00ff00ffu) * t) >> 8;
+            const std::uint32_t alphaGreen =
+                ((a >> 8) & 0x00ff00ffu) * s + ((b >> 8) & 0x00ff00ffu) * t;
+            return (redBlue & 0x00ff00ffu) | (alphaGreen & 0xff00ff00u);
+        };
         const auto& m = toSource.m;
         for (int ty = 0; ty < height; ++ty) {
             std::uint32_t* row = to + static_cast<std::size_t>(ty) * stride;
@@ -932,25 +941,29 @@ private:
                 const double w = m[2][0] * px + m[2][1] * py + m[2][2];
                 if (!(w > 1e-9)) continue;
                 // The point among the source's pixel centres: 0 is the first pixel's centre.
-                const double sx = (m[0][0] * px + m[0][1] * py + m[0][2]) / w - 0.5;
-                const double sy = (m[1][0] * px + m[1][1] * py + m[1][2]) / w - 0.5;
+                const double perW = 1 / w;
+                const double sx = (m[0][0] * px + m[0][1] * py + m[0][2]) * perW - 0.5;
+                const double sy = (m[1][0] * px + m[1][1] * py + m[1][2]) * perW - 0.5;
                 if (!(sx > -1 && sy > -1 && sx < sourceWidth && sy < sourceHeight)) continue;
                 const double left = std::floor(sx), top = std::floor(sy);
-                const double ax = sx - left, ay = sy - top;
                 const int x0 = static_cast<int>(left), y0 = static_cast<int>(top);
-                const std::uint32_t corners[] = {pixel(x0, y0), pixel(x0 + 1, y0),
-                                                 pixel(x0, y0 + 1), pixel(x0 + 1, y0 + 1)};
-                const double weights[] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay,
-                                          ax * ay};
-                std::uint32_t blended = 0;
-                for (int shift = 0; shift < 32; shift += 8) {
-                    double channel = 0;
-                    for (int k = 0; k < 4; ++k)
-                        channel += weights[k] * static_cast<double>((corners[k] >> shift) & 0xff);
-                    blended |= static_cast<std::uint32_t>(std::lround(std::min(channel, 255.0)))
-                               << shift;
+                const auto tx256 = static_cast<std::uint32_t>((sx - left) * 256 + 0.5);
+                const auto ty256 = static_cast<std::uint32_t>((sy - top) * 256 + 0.5);
+                std::uint32_t p00, p10, p01, p11;
+                if (x0 >= 0 && y0 >= 0 && x0 + 1 < sourceWidth && y0 + 1 < sourceHeight) {
+                    const std::uint32_t* at = from + static_cast<std::size_t>(y0) * sourceStride +
+                                              static_cast<std::size_t>(x0);
+                    p00 = at[0];
+                    p10 = at[1];
+                    p01 = at[sourceStride];
+                    p11 = at[sourceStride + 1];
+                } else {
+                    p00 = pixel(x0, y0);
+                    p10 = pixel(x0 + 1, y0);
+                    p01 = pixel(x0, y0 + 1);
+                    p11 = pixel(x0 + 1, y0 + 1);
                 }
-                row[tx] = blended;
+                row[tx] = mix(mix(p00, p10, tx256), mix(p01, p11, tx256), ty256);
             }
         }
         cairo_surface_mark_dirty(target);
