@@ -1104,7 +1104,8 @@ void AppDriver::route(const std::string& name) {
     // The tab is chosen as a person chooses it, so that the bar shows it chosen.
     if (const auto tabs = navigation->tabBarController(); tabs && tabs->selectedViewController() != navigation)
         tap(*AppSelector::parse("#tab.insights"));
-    insights->openCommunity().subscribe();
+    // The route runs until the feed closes; the driver waits on the screen, not on the route's end.
+    (void)insights->openCommunity().subscribe();
     settle();
 }
 

@@ -1,6 +1,8 @@
 // Rendering a full-screen layer tree (390 × 844 points at 3x, 1170 × 2532 pixels) of about 200
 // layers, the mix of a dashboard screen: rounded cards with shadows, gradients, stroked progress
-// rings, text, borders and translucent overlays; then encoding it as PNG in memory.
+// rings, text, borders and translucent overlays; then encoding it as PNG in memory. And the
+// same screen as a face of a turning cube: turned 24 degrees about its right edge in perspective
+// (1 / 500) over black, drawn flat and warped through the projective map at every frame.
 
 #include "QuartzCore/QuartzCore.hpp"
 
@@ -111,17 +113,38 @@ void BM_RenderScreenToPNG(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderScreenToPNG)->Unit(benchmark::kMillisecond);
 
-void BM_RenderScreenOnly(benchmark::State& state) {
-    Foundation::Process::launch();
-    const auto screen = makeScreen();
+// Renders `root` at 3x on every iteration, counting frames per second.
+void renderFrames(benchmark::State& state, CALayer& root) {
     for (auto _ : state) {
-        const auto image = CARenderer::makeImage(*screen, 3);
+        const auto image = CARenderer::makeImage(root, 3);
         benchmark::DoNotOptimize(image.get());
     }
     state.counters["frames/s"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_RenderScreenOnly(benchmark::State& state) {
+    Foundation::Process::launch();
+    renderFrames(state, *makeScreen());
     Foundation::Process::terminate();
 }
 BENCHMARK(BM_RenderScreenOnly)->Unit(benchmark::kMillisecond);
+
+void BM_RenderScreenTurnedInPerspective(benchmark::State& state) {
+    Foundation::Process::launch();
+    auto root = std::make_shared<CALayer>();
+    root->setFrame({0, 0, 390, 844});
+    root->setBackgroundColor(CGColor{0, 0, 0, 1});
+    const auto face = makeScreen();
+    face->setAnchorPoint({1, 0.5});
+    face->setPosition({390, 422});
+    CATransform3D perspective = CATransform3DIdentity;
+    perspective.m34 = -1.0 / 500;
+    face->setTransform(CATransform3DRotate(perspective, -24 * std::numbers::pi / 180, 0, 1, 0));
+    root->addSublayer(face);
+    renderFrames(state, *root);
+    Foundation::Process::terminate();
+}
+BENCHMARK(BM_RenderScreenTurnedInPerspective)->Unit(benchmark::kMillisecond);
 
 } // namespace

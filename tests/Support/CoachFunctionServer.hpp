@@ -19,7 +19,7 @@ public:
     struct Reply {
         enum class Kind { reply, hold, drop } kind = Kind::reply;
         int status = 200;
-        std::string body;
+        std::string body{};
     };
 
     CoachFunctionServer() { start(); }

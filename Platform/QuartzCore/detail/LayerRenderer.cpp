@@ -16,7 +16,6 @@
 #include "CoreGraphics/CGImage.hpp"
 
 #include <cairo.h>
-#include <pixman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -902,50 +901,71 @@ private:
     }
 
     // Fills `target` by sampling `source` (both ARGB32, premultiplied) bilinearly at the point
-    // `toSource` gives for each target pixel's centre; what falls outside stays transparent.
-    static void warp(cairo_surface_t* source, cairo_surface_t* target,
-                     const Projection& toSource) {
-        pixman_image_t* from = pixman_image_create_bits(
-            PIXMAN_a8r8g8b8, cairo_image_surface_get_width(source),
-            cairo_image_surface_get_height(source),
-            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(source)),
-            cairo_image_surface_get_stride(source));
+    // `toSource` gives for each target pixel's centre; the pixels beyond the source's edges count
+    // as clear, so a centre within a pixel of an edge blends with them and a sloped edge fades
+    // evenly, and what falls further out (or behind the eye) stays transparent. The map is
+    // applied in floating point to every pixel: cairo's fixed-point pixel library, given this
+    // map, cut the fade where centres left the source and drew stray lines beyond the layer.
+    static void warp(cairo_surface_t* source, cairo_surface_t* target, const Projection& toSource) {
         cairo_surface_flush(target);
-        pixman_image_t* to = pixman_image_create_bits(
-            PIXMAN_a8r8g8b8, cairo_image_surface_get_width(target),
-            cairo_image_surface_get_height(target),
-            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
-            cairo_image_surface_get_stride(target));
-        if (from && to) {
-            // The kit keeps the matrix, and the homogeneous point it makes of each target
-            // pixel, in 16.16 fixed point. Scaling the matrix leaves the map as it is, so it is
-            // scaled until the largest of those nearly fills that range: the small perspective
-            // entries keep their precision.
-            const double width = cairo_image_surface_get_width(target);
-            const double height = cairo_image_surface_get_height(target);
-            double largest = 0;
-            for (const auto& row : toSource.m) {
-                for (const double entry : row) largest = std::max(largest, std::abs(entry));
-                for (const double x : {0.0, width})
-                    for (const double y : {0.0, height})
-                        largest = std::max(largest, std::abs(row[0] * x + row[1] * y + row[2]));
-            }
-            const double gain = largest > 0 ? 16000.0 / largest : 1;
-            pixman_f_transform floating;
-            for (int r = 0; r < 3; ++r)
-                for (int c = 0; c < 3; ++c) floating.m[r][c] = toSource.m[r][c] * gain;
-            pixman_transform fixed;
-            if (pixman_transform_from_pixman_f_transform(&fixed, &floating)) {
-                pixman_image_set_transform(from, &fixed);
-                pixman_image_set_filter(from, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-                pixman_image_set_repeat(from, PIXMAN_REPEAT_NONE);
-                pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, 0, 0, 0, 0, 0, 0,
-                                         cairo_image_surface_get_width(target),
-                                         cairo_image_surface_get_height(target));
+        const int sourceWidth = cairo_image_surface_get_width(source);
+        const int sourceHeight = cairo_image_surface_get_height(source);
+        const std::size_t sourceStride = cairo_image_surface_get_stride(source) / 4;
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(source));
+        const int width = cairo_image_surface_get_width(target);
+        const int height = cairo_image_surface_get_height(target);
+        const std::size_t stride = cairo_image_surface_get_stride(target) / 4;
+        auto* to = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
+        if (!from || !to) return;
+        const auto pixel = [&](int x, int y) -> std::uint32_t {
+            if (x < 0 || y < 0 || x >= sourceWidth || y >= sourceHeight) return 0;
+            return from[static_cast<std::size_t>(y) * sourceStride + static_cast<std::size_t>(x)];
+        };
+        // Two pixels mixed, `t` of 256 of the second: the four channels two at a time, each in
+        // a 16-bit lane that the weighted sum (at most 255 × 256) cannot overflow.
+        const auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t t) {
+            const std::uint32_t s = 256 - t;
+            const std::uint32_t redBlue = ((a & 0x00ff00ffu) * s + (b & 0x00ff00ffu) * t) >> 8;
+            const std::uint32_t alphaGreen =
+                ((a >> 8) & 0x00ff00ffu) * s + ((b >> 8) & 0x00ff00ffu) * t;
+            return (redBlue & 0x00ff00ffu) | (alphaGreen & 0xff00ff00u);
+        };
+        const auto& m = toSource.m;
+        for (int ty = 0; ty < height; ++ty) {
+            std::uint32_t* row = to + static_cast<std::size_t>(ty) * stride;
+            const double py = ty + 0.5;
+            for (int tx = 0; tx < width; ++tx) {
+                const double px = tx + 0.5;
+                row[tx] = 0;
+                const double w = m[2][0] * px + m[2][1] * py + m[2][2];
+                if (!(w > 1e-9)) continue;
+                // The point among the source's pixel centres: 0 is the first pixel's centre.
+                const double perW = 1 / w;
+                const double sx = (m[0][0] * px + m[0][1] * py + m[0][2]) * perW - 0.5;
+                const double sy = (m[1][0] * px + m[1][1] * py + m[1][2]) * perW - 0.5;
+                if (!(sx > -1 && sy > -1 && sx < sourceWidth && sy < sourceHeight)) continue;
+                const double left = std::floor(sx), top = std::floor(sy);
+                const int x0 = static_cast<int>(left), y0 = static_cast<int>(top);
+                const auto tx256 = static_cast<std::uint32_t>((sx - left) * 256 + 0.5);
+                const auto ty256 = static_cast<std::uint32_t>((sy - top) * 256 + 0.5);
+                std::uint32_t p00, p10, p01, p11;
+                if (x0 >= 0 && y0 >= 0 && x0 + 1 < sourceWidth && y0 + 1 < sourceHeight) {
+                    const std::uint32_t* at = from + static_cast<std::size_t>(y0) * sourceStride +
+                                              static_cast<std::size_t>(x0);
+                    p00 = at[0];
+                    p10 = at[1];
+                    p01 = at[sourceStride];
+                    p11 = at[sourceStride + 1];
+                } else {
+                    p00 = pixel(x0, y0);
+                    p10 = pixel(x0 + 1, y0);
+                    p01 = pixel(x0, y0 + 1);
+                    p11 = pixel(x0 + 1, y0 + 1);
+                }
+                row[tx] = mix(mix(p00, p10, tx256), mix(p01, p11, tx256), ty256);
             }
         }
-        if (from) pixman_image_unref(from);
-        if (to) pixman_image_unref(to);
         cairo_surface_mark_dirty(target);
     }
 

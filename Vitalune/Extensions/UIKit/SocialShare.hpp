@@ -36,10 +36,10 @@ enum class StickerResult { opened, appMissing, noImageData, noStoriesURL };
 struct Sticker {
     std::shared_ptr<UIImage> image;
     // The link the sticker carries, if any.
-    std::optional<std::string> link;
+    std::optional<std::string> link{};
     // The app's id at the social network, sent as the stories address's source application;
     // none sends no source, an empty one cannot build the address.
-    std::optional<std::string> sourceApplication;
+    std::optional<std::string> sourceApplication{};
 };
 
 // Checks that the sticker app opens, makes the picture's PNG and the stories address (printing

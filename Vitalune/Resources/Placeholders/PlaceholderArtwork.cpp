@@ -286,6 +286,26 @@ void drawCover(cairo_t* cr, const IconFont& font, const Picture& p) {
     drawGlyph(cr, font, p, w * 0.8, h * 0.5, side * 0.42);
 }
 
+// A shadow along one edge, for light controls over any picture: the colour at half strength on
+// the edge, fading to clear across the picture, so what lies under it still shows.
+void drawShade(cairo_t* cr, const Picture& p, bool fromTop) {
+    const double h = p.height;
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, fromTop ? 0 : h, 0, fromTop ? h : 0);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, p.colour.red, p.colour.green, p.colour.blue,
+                                      0.5);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, p.colour.red, p.colour.green, p.colour.blue, 0);
+    cairo_rectangle(cr, 0, 0, p.width, h);
+    cairo_set_source(cr, gradient);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+}
+void drawShadeTop(cairo_t* cr, const IconFont&, const Picture& p) {
+    drawShade(cr, p, true);
+}
+void drawShadeBottom(cairo_t* cr, const IconFont&, const Picture& p) {
+    drawShade(cr, p, false);
+}
+
 // A light backdrop behind text: the colour's soft gradient with lights and the icon large and
 // faint in the middle, a shade darker than the ground.
 void drawWash(cairo_t* cr, const IconFont& font, const Picture& p) {
@@ -497,7 +517,8 @@ constexpr ShapeEntry shapes[] = {
     {"cover", drawCover, false},     {"lens", drawLens, true},        {"wash", drawWash, true},     {"phone", drawPhoneFront, true},
     {"heart", drawHeart, false},     {"backdrop", drawBackdrop, false}, {"finger", drawFinger, false},
     {"shutter", drawShutter, false}, {"grid", drawGrid, false},       {"line", drawTrace, false},
-    {"peak", drawTrace, false},     {"chart", drawChart, false},
+    {"peak", drawTrace, false},     {"chart", drawChart, false},      {"shade_top", drawShadeTop, false},
+    {"shade_bottom", drawShadeBottom, false},
 };
 
 const ShapeEntry* shapeEntry(const std::string& shape) {

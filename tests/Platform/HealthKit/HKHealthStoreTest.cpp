@@ -293,7 +293,7 @@ TEST_F(HKHealthStoreTest, UnformableTypesAndAvailability) {
     database->setHealthDataAvailable(false);
     EXPECT_FALSE(HKHealthStore::isHealthDataAvailable());
     // A pad's profile has none by default.
-    Process::launch({.machineIdentifier = "iPad13,1"});
+    Process::launch({.sandboxRoot = {}, .machineIdentifier = "iPad13,1"});
     EXPECT_FALSE(HKHealthStore::isHealthDataAvailable());
 }
 

@@ -620,6 +620,63 @@ TEST_F(CARendererTest, AnAnimatedSublayerTransformDrawsItsPresentValue) {
     expectColor(*image, 1, {"outside it", {77, 100}, white});
 }
 
+// A projective map keeps straight lines straight, so a white card turned in perspective over
+// black has sloped edges along which the ink of each pixel column (or row) across the edge, summed,
+// changes in a straight line with the column: an edge pixel covered a little shows a little.
+// Pixels dropped or cut where the edge leaves the card's pixels show as steps off that line.
+TEST_F(CARendererTest, SlopedEdgesInPerspectiveFadeEvenlyAlongTheirLength) {
+    struct Case {
+        const char* name;
+        CGFloat x, y;       // the turning axis
+        bool acrossColumns; // the ink is summed down each column (else along each row)
+        int from, to;       // the columns (rows) along the sloped edge, in points
+        int inkFrom, inkTo; // the rows (columns) summed, across that edge only, in points
+    };
+    const Case cases[] = {
+        {"turned about the vertical axis: the top edge slopes", 0, 1, true, 62, 212, 40, 100},
+        {"turned about the horizontal axis: the left edge slopes", 1, 0, false, 96, 218, 20, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto root = box({0, 0, 300, 300}, black);
+        const auto card = box({50, 70, 200, 160}, white);
+        CATransform3D perspective = CATransform3DIdentity;
+        perspective.m34 = -1.0 / 400;
+        card->setTransform(CATransform3DRotate(perspective, 0.6, c.x, c.y, 0));
+        root->addSublayer(card);
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(scale);
+            const auto image = CARenderer::makeImage(*root, scale);
+            std::vector<double> xs, inks;
+            for (int at = c.from * scale; at < c.to * scale; ++at) {
+                double ink = 0;
+                for (int across = c.inkFrom * scale; across < c.inkTo * scale; ++across)
+                    ink +=
+                        (c.acrossColumns ? image->colorAt(at, across) : image->colorAt(across, at))
+                            ->red;
+                xs.push_back(at);
+                inks.push_back(ink);
+            }
+            // The straight line through the sums (least squares), and how far any sum is off it.
+            const double n = double(xs.size());
+            double sx = 0, sy = 0, sxx = 0, sxy = 0;
+            for (std::size_t i = 0; i < xs.size(); ++i) {
+                sx += xs[i];
+                sy += inks[i];
+                sxx += xs[i] * xs[i];
+                sxy += xs[i] * inks[i];
+            }
+            const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+            const double offset = (sy - slope * sx) / n;
+            ASSERT_GT(std::abs(slope), 0.05) << "the edge slopes";
+            double worst = 0;
+            for (std::size_t i = 0; i < xs.size(); ++i)
+                worst = std::max(worst, std::abs(inks[i] - (offset + slope * xs[i])));
+            EXPECT_LT(worst, 0.15) << "an edge pixel's ink is a step off the line";
+        }
+    }
+}
+
 TEST_F(CARendererTest, AFaceTurnedPastTheEyeDrawsNothing) {
     const auto root = recedingCard();
     auto t = root->sublayers().front()->transform();

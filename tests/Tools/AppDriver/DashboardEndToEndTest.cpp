@@ -268,7 +268,7 @@ constexpr RGB white{0xFF, 0xFF, 0xFF};
 // checked for being drawn.
 struct PanelLook {
     std::optional<RGB> rgb;
-    std::optional<RGB> to;
+    std::optional<RGB> to{};
 };
 const std::map<std::string, PanelLook> panelLooks = {
     {"ScreenTitleView", {}},

@@ -106,12 +106,12 @@ TEST_F(StoryEndToEnd, TheStoryRunsItsPictureAndItsStoredVideoAndHandsBackTheFavo
     ASSERT_TRUE(picture);
     const double scale = made.device.scale;
     const auto frame = bar->convert(bar->bounds(), nullptr);
-    // White where the bar is filled, to 45 % of it; past that the half-white track over the
-    // card's black strip.
-    const auto at = [&](double share) {
+    // White where the bar is filled, to 45 % of it; past that the half-white track over what
+    // lies beside it (the slide under the strip's shade, taken 2 points under the bar).
+    const auto at = [&](double share, double below = 0) {
         return picture->colorAt(
             static_cast<std::size_t>((frame.minX() + frame.width() * share) * scale),
-            static_cast<std::size_t>(frame.midY() * scale));
+            static_cast<std::size_t>((frame.midY() + below) * scale));
     };
     for (const double share : {0.05, 0.42}) {
         const auto filled = at(share);
@@ -120,9 +120,11 @@ TEST_F(StoryEndToEnd, TheStoryRunsItsPictureAndItsStoredVideoAndHandsBackTheFavo
     }
     for (const double share : {0.48, 0.95}) {
         const auto track = at(share);
-        ASSERT_TRUE(track);
-        EXPECT_NEAR(track->red, 0.5, 0.05) << share << " of the bar";
-        EXPECT_NEAR(track->blue, 0.5, 0.05) << share << " of the bar";
+        const auto under = at(share, frame.height() / 2 + 2);
+        ASSERT_TRUE(track && under);
+        EXPECT_NEAR(track->red, 0.5 + 0.5 * under->red, 0.05) << share << " of the bar";
+        EXPECT_NEAR(track->blue, 0.5 + 0.5 * under->blue, 0.05) << share << " of the bar";
+        EXPECT_LT(track->red, 0.95) << share << " of the bar is not filled";
     }
 
     runSteps(driver, "tap #story.favorite\ntap #story.share\nprint\ntap \"Cancel\"\n", printed);

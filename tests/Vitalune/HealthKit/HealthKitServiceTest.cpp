@@ -377,7 +377,7 @@ namespace {
 // The same overlap on real threads: the HealthKit queue, the utility queue and the engine's
 // background work run at once.
 TEST(HealthKitServiceLiveTest, TwoOverlappingImportsOnRealThreadsKeepOneRecordPerSeries) {
-    Foundation::Process::launch({.clockMode = Foundation::ClockMode::live});
+    Foundation::Process::launch({.sandboxRoot = {}, .clockMode = Foundation::ClockMode::live});
     Foundation::Console::shared().setEcho(false);
     {
         const auto database = HKHealthDatabase::current();

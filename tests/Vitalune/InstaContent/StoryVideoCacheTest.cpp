@@ -181,13 +181,13 @@ TEST_F(StoryVideoCacheTest, AMissingVideoAFailedWriteAndAnUnbuildableCacheStoreA
 }
 
 TEST_F(StoryVideoCacheTest, KeysWithSlashesAndDotsAreStoredInsideTheCacheAndFoundAgain) {
-    const auto writer = KeyValueCache::Storage::make({"DiskCache"}, {});
+    const auto writer = KeyValueCache::Storage::make({.name = "DiskCache", .directory = {}}, {});
     const std::string key = "https://cdn.test/../../../etc/passwd/../x.mp4";
     bool stored = false;
     writer->setObject(video(10), key, [&](bool ok) { stored = ok; });
     Foundation::RunLoop::main().runUntilIdle();
     ASSERT_TRUE(stored);
-    const auto reader = KeyValueCache::Storage::make({"DiskCache"}, {});
+    const auto reader = KeyValueCache::Storage::make({.name = "DiskCache", .directory = {}}, {});
     std::optional<Foundation::Data> read;
     reader->entry(key, [&](const auto& bytes) { read = bytes; });
     std::optional<Foundation::Data> other;
@@ -271,7 +271,9 @@ TEST_F(LocalPlayerItemTest, AnswersEachRangeFromItsBufferAndKeepsWhatRunsPastThe
         if (!request->dataRequest) continue;
         const auto& given = request->dataRequest->responded();
         ASSERT_EQ(given.size(), c.bytes);
-        if (!given.empty()) EXPECT_EQ(given.front(), c.firstByte);
+        if (!given.empty()) {
+            EXPECT_EQ(given.front(), c.firstByte);
+        }
     }
     EXPECT_EQ(item->resourceLoaderDelegate->pendingRequests.size(), 2u)
         << "the two that run past the end stay pending";

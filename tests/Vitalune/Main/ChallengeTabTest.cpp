@@ -181,7 +181,9 @@ TEST(ChallengeTabTest, TheProgressCardShowsTheShareOfTodaysTasksDone) {
         cell->configure(ChallengeConfig::daysCount() - c.day, false);
         cell->contentView()->layoutIfNeeded();
         EXPECT_EQ(cell->progressLabel->text(), c.text);
-        if (c.checked == 0) EXPECT_EQ(cell->filledProgressBarView->frame().size.width, 8);
+        if (c.checked == 0) {
+            EXPECT_EQ(cell->filledProgressBarView->frame().size.width, 8);
+        }
     }
 }
 

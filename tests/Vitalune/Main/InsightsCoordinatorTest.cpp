@@ -230,7 +230,7 @@ TEST(InsightsCoordinatorTest, TheCommunityRoutePushesTheFeedOnTheTabsStack) {
     ASSERT_TRUE(insights);
     const auto navigation = insights->navigationController();
     ASSERT_TRUE(navigation);
-    insights->openCommunity().subscribe();
+    (void)insights->openCommunity().subscribe();
     MainApp::settle();
     const auto feed = std::dynamic_pointer_cast<CommunityViewController>(navigation->topViewController());
     ASSERT_TRUE(feed);
@@ -271,7 +271,7 @@ TEST(InsightsCoordinatorTest, AClosedPostAsksForTheReviewWhenItsScreenGoes) {
                           {"comments_count", 0}}}});
     const auto insights = insightsOf(app);
     ASSERT_TRUE(insights);
-    insights->openCommunity().subscribe();
+    (void)insights->openCommunity().subscribe();
     Launch::advance(1);
     MainApp::settle();
     const auto feed =

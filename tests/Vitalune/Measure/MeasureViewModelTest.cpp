@@ -34,8 +34,12 @@ protected:
     void make(std::int64_t required = 100) {
         makeService();
         viewModel = std::make_shared<MeasureViewModel>(service, nullptr, required, false);
-        viewModel->setTracker({[this] { return engine.asObservable(); }, [this] { ++finishes; },
-                               [this] { ++cancels; }});
+        viewModel->setTracker({.states = [this] { return engine.asObservable(); },
+                               .finish = [this] { ++finishes; },
+                               .cancel = [this] { ++cancels; },
+                               .start = {},
+                               .isTracking = {},
+                               .permission = {}});
         viewModel->setRandomSource([this](int) { return draw; });
         viewModel->state.subscribe([this](const State& s) { states.push_back(s); })
             .disposed(bag);

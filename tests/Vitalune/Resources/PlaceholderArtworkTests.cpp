@@ -85,6 +85,8 @@ TEST_F(PlaceholderArtworkTest, EveryShapeDrawsAPictureOfTheLinesSizeAndEveryFram
         "A/phone 240 480 phone #214852 system_update\n"
         "A/back 390 420 phone_3d+50 #C9D3DA -\n"
         "A/finger 90 300 finger #E8B49A -\n"
+        "A/shade 390 56 shade_top #000000 -\n"
+        "A/shade_up 390 56 shade_bottom #000000 -\n"
         "B/frame_{0..2} 240 240 backdrop #C8374A -\n"
         "B/shutter_{3..4} 174 174 shutter #1F242B -\n"
         "B/peak_{0..1} 390 95 peak #E2524F -\n");
@@ -95,7 +97,8 @@ TEST_F(PlaceholderArtworkTest, EveryShapeDrawsAPictureOfTheLinesSizeAndEveryFram
     };
     const Case cases[] = {{"A/ico_heart", 28, 24}, {"A/badge", 40, 40},   {"A/row", 160, 48},
                           {"A/mark", 167, 56},     {"A/scene", 311, 244}, {"A/phone", 240, 480},
-                          {"A/back", 390, 420},    {"A/finger", 90, 300}, {"B/frame_0", 240, 240},
+                          {"A/back", 390, 420},    {"A/finger", 90, 300}, {"A/shade", 390, 56},
+                          {"A/shade_up", 390, 56}, {"B/frame_0", 240, 240},
                           {"B/frame_2", 240, 240}, {"B/shutter_3", 174, 174}, {"B/shutter_4", 174, 174},
                           {"B/peak_0", 390, 95},   {"B/peak_1", 390, 95}};
     for (const auto& c : cases) {

@@ -280,7 +280,7 @@ TEST_F(StoryExplorerTest, TheCubeTurnsFacesAboutTheirHingesAndShadesThem) {
     // The leaving face turns 24 degrees about its right edge (the hinge, at x = 234): its far
     // edge recedes, w = 1 + 0.002 sin 24 deg u points left of the hinge, so 224 points left of
     // the hinge it spans only 119 to 675 where the hinge spans 51 to 743 (its top 56 points are
-    // the dark strip of bars). It is shaded to 1 - 0.6 / 1.4 of black over the picture's
+    // the shaded strip of bars). It is shaded to 1 - 0.6 / 1.4 of black over the picture's
     // (0.2, 0.4, 0.8).
     const auto colour = [&](std::size_t x, std::size_t y) {
         return *picture->cgImage()->colorAt(x, y);
@@ -296,6 +296,34 @@ TEST_F(StoryExplorerTest, TheCubeTurnsFacesAboutTheirHingesAndShadesThem) {
 
     dragTo(0.5);
     EXPECT_NEAR(shade(leaving), 2.0 / 3, 1e-6) << "a page half in view";
+}
+
+// The strip of bars lies over the top 56 points of the card (50 to 106 on the screen) and shades
+// the slide under it, darkest at the top, so the white bars and close button read over any
+// picture: the slide's (0.2, 0.4, 0.8) shows through all of it, with no light of its own in it.
+TEST_F(StoryExplorerTest, TheStripOfBarsShadesTheSlideUnderItWithoutHidingIt) {
+    open(threeStories(), 0);
+    advance(0.05);
+    const auto picture = UIViewRendering::image(*window, 1);
+    UIViewRendering::writePNG(*window, TestPaths::picture("StoryStrip.png"), 1);
+    struct Case {
+        const char* name;
+        std::size_t x, y;
+        double minBlue, maxBlue;
+    };
+    const Case cases[] = {
+        {"top edge: the darkest", 100, 51, 0.3, 0.5},
+        {"middle, right", 292, 78, 0.45, 0.7},
+        {"middle, left", 30, 78, 0.45, 0.7},
+        {"under the strip: the slide itself", 100, 110, 0.76, 0.84},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto colour = *picture->cgImage()->colorAt(c.x, c.y);
+        EXPECT_GE(colour.blue, c.minBlue);
+        EXPECT_LE(colour.blue, c.maxBlue);
+        EXPECT_NEAR(colour.red, colour.blue / 4, 0.03) << "the slide's hue, not a grey";
+    }
 }
 
 TEST_F(StoryExplorerTest, AStartPastTheLastStoryPublishesNothing) {
