@@ -1061,7 +1061,7 @@ private:
         const CGPath outline = roundedRectPath(b, p.cornerRadius(), p.maskedCorners());
         save();
         if (p.masksToBounds()) clipPath(outline);
-        if (visibleColor(p.backgroundColor())) {
+        if (visibleColor(p.backgroundColor()) && !hiddenUnderFirstSublayer(model, p)) {
             addPath(outline);
             setSource(cr_, *p.backgroundColor());
             cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
@@ -1095,6 +1095,56 @@ private:
             cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
             cairo_fill(cr_);
         }
+    }
+
+    // Whether a layer painted first under this one (its first sublayer, or that one's first
+    // sublayer where it paints nothing of its own before it) covers every device pixel of the
+    // layer's bounds with an opaque colour, each at full coverage: a full-screen view over its
+    // window's background. The layer's background fill would then be painted over whole, so it
+    // is not painted. Whole device pixels and a clip that cuts none of them keep every pixel
+    // exactly the colour the sublayer puts down either way.
+    bool hiddenUnderFirstSublayer(const CALayer& model, const CALayer& p) const {
+        if (ctx_.recordsCalls() || cairo_get_operator(cr_) != CAIRO_OPERATOR_OVER) return false;
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cr_, &ctm);
+        const CGRect hidden = p.bounds().applying(toTransform(ctm));
+        CGAffineTransform toDevice = toTransform(ctm);
+        const CALayer* parentModel = &model;
+        std::shared_ptr<const CALayer> parent;
+        const CALayer* parentPresented = &p;
+        for (int depth = 0; depth < 4 && !parentModel->sublayers().empty(); ++depth) {
+            const CALayer* first = paintingOrder(*parentModel).front();
+            const auto presented = first->presentationOrSelf();
+            const CALayer& s = *presented;
+            if (s.isHidden() || s.opacity() < 1 || first->mask() || s.activeTransition() ||
+                s.cornerRadius() != 0 || shadowVisible(s))
+                return false;
+            const auto around = sublayerMap(*parentPresented);
+            const CATransform3D placed = placement(s, orNull(around));
+            if (projects(s, placed)) return false;
+            toDevice = geometry(s, placed).concatenating(toDevice);
+            if (toDevice.b != 0 || toDevice.c != 0) return false;
+            const auto& colour = s.backgroundColor();
+            if (colour && colour->alpha >= 1) {
+                const CGRect covered = s.bounds().applying(toDevice);
+                if (!nearWhole(covered.minX()) || !nearWhole(covered.minY()) ||
+                    !nearWhole(covered.maxX()) || !nearWhole(covered.maxY()) ||
+                    !contains(covered, hidden))
+                    return false;
+                const auto clip = clipOver(cr_, covered);
+                return clip && nearWhole(clip->minX()) && nearWhole(clip->minY()) &&
+                       nearWhole(clip->maxX()) && nearWhole(clip->maxY());
+            }
+            // Passed through only where it paints nothing before its own first sublayer and
+            // clips nothing.
+            if (visibleColor(colour) || s.masksToBounds() || s.contents() ||
+                first->drawnContent() || typeid(s) != typeid(CALayer))
+                return false;
+            parent = presented;
+            parentPresented = parent.get();
+            parentModel = first;
+        }
+        return false;
     }
 
     void drawContents(const CALayer& model, const CALayer& p) {

@@ -482,6 +482,48 @@ TEST_F(CARendererTest, TextLayerDrawsInItsColourAndAlignment) {
     EXPECT_NEAR((centred.first + centred.second) / 2.0, 100, 4);
 }
 
+TEST_F(CARendererTest, BackgroundShowsWhereItsFirstSublayerDoesNotCoverItWhole) {
+    // A red layer under a blue one (directly, or under a plain layer between them) that covers
+    // its bounds: red shows wherever the blue one lets any of it through.
+    struct Case {
+        const char* name;
+        CGRect frame;
+        CGColor colour;
+        CGFloat opacity;
+        CGFloat cornerRadius;
+        bool throughPlainLayer;
+        CGPoint at;
+        CGColor expected;
+    };
+    const CGColor halfBlue{0, 0, 1, 0.5};
+    const Case cases[] = {
+        {"covered", {0, 0, 10, 10}, blue, 1, 0, false, {5, 5}, blue},
+        {"covered through a plain layer", {0, 0, 10, 10}, blue, 1, 0, true, {0, 0}, blue},
+        {"translucent colour", {0, 0, 10, 10}, halfBlue, 1, 0, false, {5, 5}, {0.5, 0, 0.5, 1}},
+        {"translucent layer", {0, 0, 10, 10}, blue, 0.5, 0, true, {5, 5}, {0.5, 0, 0.5, 1}},
+        {"rounded corner", {0, 0, 10, 10}, blue, 1, 5, false, {0.25, 0.25}, red},
+        {"edge on half a pixel", {0.25, 0, 9.75, 10}, blue, 1, 0, false, {0, 5}, {0.5, 0, 0.5, 1}},
+        {"short of an edge", {0, 0, 10, 9}, blue, 1, 0, true, {5, 9.5}, red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto root = box({0, 0, 10, 10}, red);
+        auto top = box(c.frame, c.colour);
+        top->setOpacity(c.opacity);
+        top->setCornerRadius(c.cornerRadius);
+        if (c.throughPlainLayer) {
+            const auto plain = box({0, 0, 10, 10}, std::nullopt);
+            plain->addSublayer(top);
+            root->addSublayer(plain);
+        } else {
+            root->addSublayer(top);
+        }
+        const CGFloat scale = 2;
+        const auto image = CARenderer::makeImage(*root, scale);
+        expectColor(*image, scale, {c.name, c.at, c.expected}, 0.02);
+    }
+}
+
 TEST_F(CARendererTest, SublayerGeometryOrderAndVisibility) {
     const auto root = box({0, 0, 200, 100}, white);
     // Drawn later but lower in z: the green one stays on top.
