@@ -139,6 +139,11 @@ bool nearWhole(CGFloat v) {
     return std::abs(v - std::round(v)) < 1e-9;
 }
 
+// Whether every edge of `r` lies on a whole device pixel.
+bool onWholePixels(const CGRect& r) {
+    return nearWhole(r.minX()) && nearWhole(r.minY()) && nearWhole(r.maxX()) && nearWhole(r.maxY());
+}
+
 // Whether the display pass's bitmap lands on the device pixels one to one: drawn at the device's
 // scale onto whole pixels, it is copied as it is.
 bool bitmapOnPixels(const CALayer& p, const CGAffineTransform& toDevice) {
@@ -1107,8 +1112,8 @@ private:
         if (ctx_.recordsCalls() || cairo_get_operator(cr_) != CAIRO_OPERATOR_OVER) return false;
         cairo_matrix_t ctm;
         cairo_get_matrix(cr_, &ctm);
-        const CGRect hidden = p.bounds().applying(toTransform(ctm));
         CGAffineTransform toDevice = toTransform(ctm);
+        const CGRect hidden = p.bounds().applying(toDevice);
         const CALayer* parentModel = &model;
         std::shared_ptr<const CALayer> parent;
         const CALayer* parentPresented = &p;
@@ -1127,13 +1132,9 @@ private:
             const auto& colour = s.backgroundColor();
             if (colour && colour->alpha >= 1) {
                 const CGRect covered = s.bounds().applying(toDevice);
-                if (!nearWhole(covered.minX()) || !nearWhole(covered.minY()) ||
-                    !nearWhole(covered.maxX()) || !nearWhole(covered.maxY()) ||
-                    !contains(covered, hidden))
-                    return false;
+                if (!onWholePixels(covered) || !contains(covered, hidden)) return false;
                 const auto clip = clipOver(cr_, covered);
-                return clip && nearWhole(clip->minX()) && nearWhole(clip->minY()) &&
-                       nearWhole(clip->maxX()) && nearWhole(clip->maxY());
+                return clip && onWholePixels(*clip);
             }
             // Passed through only where it paints nothing before its own first sublayer and
             // clips nothing.
