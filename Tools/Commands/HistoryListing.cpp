@@ -1,0 +1,57 @@
+#include "Commands/HistoryListing.hpp"
+
+#include "CommandOutput.hpp"
+
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+#include <string>
+
+namespace Tools {
+namespace {
+
+std::string number(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+} // namespace
+
+void printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
+                       const std::vector<HealthVariability>& items) {
+    using Type = HealthMonitor::InterpretationType;
+    std::fprintf(out, "%-21s %-11s %-9s %-9s %-22s %-22s %s\n", "Date", "Heart rate", "RMSSD",
+                 "SDNN", "Stress", "Energy", "Synchronised");
+    for (const auto& item : items) {
+        const auto stress = service.interpret(Type::stress, item).range.first;
+        const auto energy = service.interpret(Type::energy, item).range.first;
+        std::fprintf(out, "%-21s %-11s %-9s %-9s %-22s %-22s %s\n", isoDate(item.date).c_str(),
+                     (number(item.bpm.mean, 0) + " bpm").c_str(),
+                     (number(item.statistical.rmssd, 1) + " ms").c_str(),
+                     (number(item.statistical.sdnn, 1) + " ms").c_str(),
+                     (number(item.bio.stress, 0) + " " + stress).c_str(),
+                     (number(item.bio.energy, 0) + " " + energy).c_str(),
+                     item.isSyncedWithBack ? "yes" : "no");
+    }
+}
+
+void printHistoryCSV(std::FILE* out, const std::vector<HealthVariability>& items) {
+    std::fprintf(out, "id,date,heart_rate,rmssd,sdnn,stress,energy,synchronised\n");
+    for (const auto& item : items)
+        std::fprintf(out, "%s,%s,%s,%s,%s,%s,%s,%s\n", item.id.c_str(), isoDate(item.date).c_str(),
+                     number(item.bpm.mean, 1).c_str(), number(item.statistical.rmssd, 2).c_str(),
+                     number(item.statistical.sdnn, 2).c_str(), number(item.bio.stress, 1).c_str(),
+                     number(item.bio.energy, 1).c_str(), item.isSyncedWithBack ? "true" : "false");
+}
+
+void printHistoryJSON(std::ostream& out, const std::vector<HealthVariability>& items) {
+    auto list = nlohmann::ordered_json::array();
+    for (const auto& item : items)
+        list.push_back(measurementJSON(item));
+    out << list.dump(2) << '\n';
+}
+
+} // namespace Tools

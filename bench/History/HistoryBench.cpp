@@ -1,0 +1,83 @@
+// `vitalune history`'s listings over a data folder of 100, 2,000 and 20,000 stored measurements
+// (three a day, the newest today) and a stored profile: the table, with the stress and energy
+// words of each row, against the JSON listing. Each run reads the stored measurements as the
+// command does and writes to /dev/null. Reported as time per listed measurement.
+
+#include "Commands/HistoryListing.hpp"
+
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
+
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+namespace {
+
+std::vector<HealthVariability> makeRecords(int count) {
+    std::mt19937 random(5);
+    std::normal_distribution<double> interval(820.0, 45.0);
+    std::uniform_real_distribution<double> level(10, 90);
+    std::vector<HealthVariability> records;
+    const auto now = Foundation::Date::now();
+    for (int i = 0; i < count; ++i) {
+        std::vector<double> rr(100);
+        for (auto& value : rr)
+            value = interval(random);
+        HealthVariability record;
+        record.id = "M-" + std::to_string(i);
+        record.date = now.addingTimeInterval(-8.0 * 3600.0 * i - 60);
+        record.bpm = HMHealthVariability::Bpm(72.5, HMHealthVariability::Bpm::Uniformity(97.0), rr, rr);
+        record.statistical = {820.1, 42.2, 51.9, 17.5, {63.0, 71.5}, 6.3, 14.2};
+        record.spectral.frequency.absolute = {3000.5 + i, 900.25, 1200.75, 400.125};
+        record.bio.stress = level(random);
+        record.bio.energy = level(random);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+enum class Listing { table, json };
+
+void runListing(benchmark::State& state, Listing listing) {
+    const auto count = static_cast<int>(state.range(0));
+    Foundation::Process::launch();
+    Foundation::Console::shared().setEcho(false);
+    auto userService = std::make_shared<UserService>();
+    userService->loadOrCreateUser();
+    auto service = HealthMonitor::Service::make(userService, nullptr,
+                                                std::make_shared<SessionService>(), nullptr);
+    service->storageService()->save(makeRecords(count));
+    Foundation::RunLoop::main().runUntilIdle();
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    std::ofstream sinkStream("/dev/null");
+    for (auto _ : state) {
+        const auto items = service->measurementsUpTo(std::nullopt);
+        if (listing == Listing::table) {
+            Tools::printHistoryTable(sink, *service, items);
+        } else {
+            Tools::printHistoryJSON(sinkStream, items);
+        }
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    std::fclose(sink);
+    service.reset();
+    Foundation::Process::terminate();
+}
+
+void historyTable(benchmark::State& state) { runListing(state, Listing::table); }
+void historyJSON(benchmark::State& state) { runListing(state, Listing::json); }
+
+BENCHMARK(historyTable)->Arg(100)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(historyJSON)->Arg(100)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
