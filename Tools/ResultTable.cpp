@@ -1,26 +1,15 @@
 #include "ResultTable.hpp"
 
+#include "CommandOutput.hpp"
+
 #include <cstdio>
 #include <iostream>
 
 namespace Tools {
-namespace {
 
-using Monitor = HMHealthVariability::Source::Monitor;
-
-const char* gradeName(HMHealthVariability::Bpm::Uniformity::State state) {
-    switch (state) {
-    case HMHealthVariability::Bpm::Uniformity::State::normal:
-        return "normal";
-    case HMHealthVariability::Bpm::Uniformity::State::medium:
-        return "medium";
-    case HMHealthVariability::Bpm::Uniformity::State::low:
-        return "low";
-    }
-    return "?";
+std::string sourceWord(HMHealthVariability::Source::Monitor monitor) {
+    return monitor == HMHealthVariability::Source::Monitor::ppg ? "camera" : "device";
 }
-
-} // namespace
 
 std::string fixed(double value, int decimals) {
     char buffer[64];
@@ -40,11 +29,13 @@ void printResultTable(const HMHealthVariability& r, std::size_t count) {
     const auto& relative = r.spectral.frequency.relative;
     const auto& balance = r.bio.balance;
     printRow("intervals", std::to_string(count),
-             r.source.monitor == Monitor::ppg ? "(source ppg)" : "(source healthKit)");
+             "(source " + sourceWord(r.source.monitor) +
+                 (r.source.monitor == HMHealthVariability::Source::Monitor::ppg ? ", corrected)"
+                                                                                : ", uncorrected)"));
     printRow("heart rate", fixed(r.bpm.mean, 1),
              "bpm (min " + fixed(r.bpm.min, 1) + ", max " + fixed(r.bpm.max, 1) + ")");
     printRow("uniformity", fixed(r.bpm.uniformity.value, 2),
-             std::string("% (") + gradeName(r.bpm.uniformity.state) + ")");
+             std::string("% (") + uniformityName(static_cast<int>(r.bpm.uniformity.state)) + ")");
     printRow("AVRR", fixed(s.avrr), "ms");
     printRow("RMSSD", fixed(s.rmssd), "ms");
     printRow("SDNN", fixed(s.sdnn), "ms");

@@ -11,6 +11,9 @@ namespace Tools {
 // The app's energy breakpoint (ms²) when no remote value is set.
 inline constexpr double defaultMaxTotalPower = 15000;
 
+// How a source is named on the command line and in its output: "camera" for a camera series (the
+// camera's corrections), "device" for one from a chest strap, a watch or another HRV tool.
+[[nodiscard]] std::string sourceWord(HMHealthVariability::Source::Monitor monitor);
 // `value` with `decimals` digits after the point.
 [[nodiscard]] std::string fixed(double value, int decimals = 3);
 // One "name  value unit" line on standard output, the names in a column of 20.

@@ -2,6 +2,7 @@
 
 #include "Command.hpp"
 #include "DataFolder.hpp"
+#include "Messages.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("vitalune ") + VITALUNE_VERSION);
     app.require_subcommand(1);
     app.fallthrough();
+    // A parse error quotes the command line, which may hold control characters.
+    app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
+        return Tools::printable(CLI::FailureMessage::simple(failed, error));
+    });
     std::string sandbox;
     app.add_option("--sandbox", sandbox,
                    "keep what the program stores in DIR instead of its data folder")
@@ -50,7 +55,7 @@ int main(int argc, char** argv) {
     try {
         return action ? action() : Tools::exitBadInput;
     } catch (const std::exception& e) {
-        std::cerr << "vitalune: " << e.what() << '\n';
+        std::cerr << "vitalune: " << Tools::printable(e.what()) << '\n';
         return Tools::exitBadInput;
     }
 }

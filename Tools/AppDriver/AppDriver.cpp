@@ -1,5 +1,7 @@
 #include "AppDriver/AppDriver.hpp"
 
+#include "AppDriver/AppRemoteSettings.hpp"
+
 #include "AuthenticationServices/ASAuthorization.hpp"
 #include "GoogleSignIn/GIDSignIn.hpp"
 
@@ -332,7 +334,7 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
 
     if (options_.remoteConfig) {
         Backend::RemoteConfig::shared()->setDocumentSource(
-            std::make_shared<Backend::RemoteConfigFileSource>(*options_.remoteConfig));
+            std::make_shared<AppRemoteSettingsSource>(*options_.remoteConfig));
     }
     if (options_.documents) {
         try {

@@ -1,11 +1,17 @@
-// `vitalune analyze [FILE|-] [--source ppg|healthKit] [--json]`: runs the HRV analysis on a series
+// `vitalune analyze [FILE|-] [--source device|camera] [--json]`: runs the HRV analysis on a series
 // of beat-to-beat intervals (milliseconds; one a line, or separated by commas or white space) the
 // way the engine facade analyses a list of intervals, and prints the indexes as a table or the
-// keyed result record.
+// keyed result record with its source. A series comes from a chest strap, a watch or another HRV
+// tool unless `--source camera` says it was timed by the camera, whose corrections then apply. A
+// series whose result cannot be computed in full (a value that is not a number) has no result in
+// either form.
 
 #include "Command.hpp"
-#include "DataFolder.hpp"
+#include "CommandOutput.hpp"
 #include "Commands/RRIntervals.hpp"
+#include "DataFolder.hpp"
+#include "Messages.hpp"
+#include "OptionChoice.hpp"
 #include "ResultTable.hpp"
 
 #include "Foundation/Console.hpp"
@@ -20,7 +26,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,11 +40,11 @@ using Monitor = HMHealthVariability::Source::Monitor;
 std::vector<double> readIntervalFile(const std::string& path) {
     if (path.empty() || path == "-") return readIntervals(std::cin);
     std::ifstream file(path);
-    if (!file) throw BadInput("cannot open " + path);
+    if (!file) throw BadInput("cannot open " + printable(path));
     try {
         return readIntervals(file);
     } catch (const BadInput& error) {
-        throw BadInput(path + ": " + error.what());
+        throw BadInput(printable(path) + ": " + error.what());
     }
 }
 
@@ -71,26 +77,31 @@ int runAnalyze(const std::string& path, Monitor source, bool json) {
     const auto record =
         analyzer.analyze({intervals, intervals, bpm}, HMMediaSourceSettings{defaultMaxTotalPower},
                          source, std::nullopt);
-    for (const auto& line : console.lines())
-        std::cerr << line << '\n';
+    std::optional<nlohmann::ordered_json> keyed;
+    if (record) {
+        try {
+            keyed = recordJSON(*record);
+        } catch (const HMHealthMonitor::EncodingError&) {
+            // A value that is not a number: too few intervals for that measure.
+        }
+    }
+    if (keyed) {
+        for (const auto& line : console.lines())
+            std::cerr << line << '\n';
+    }
     Foundation::Process::terminate();
 
-    if (!record) {
-        std::cerr << "vitalune analyze: no result: a series of " << intervals.size()
-                  << (intervals.size() == 1 ? " interval" : " intervals")
+    if (!keyed) {
+        std::cerr << "vitalune analyze: no result: a series of "
+                  << counted(intervals.size(), "interval")
                   << " is too short or too uniform for an HRV analysis\n";
         return exitNoResult;
     }
     if (json) {
-        nlohmann::ordered_json keyed;
-        try {
-            to_json(keyed, *record);
-        } catch (const HMHealthMonitor::EncodingError& error) {
-            std::cerr << "vitalune analyze: the result cannot be written as JSON: " << error.what()
-                      << '\n';
-            return exitNoResult;
-        }
-        std::cout << keyed.dump(2) << '\n';
+        const nlohmann::ordered_json document{{"source", sourceWord(source)},
+                                              {"intervals", intervals.size()},
+                                              {"result", *keyed}};
+        std::cout << document.dump(2) << '\n';
     } else {
         printResultTable(*record, intervals.size());
     }
@@ -99,7 +110,7 @@ int runAnalyze(const std::string& path, Monitor source, bool json) {
 
 struct AnalyzeOptions {
     std::string path;
-    Monitor source = Monitor::ppg;
+    std::string source = "device";
     bool json = false;
 };
 
@@ -110,13 +121,18 @@ const bool analyzeRegistered = registerCommand(
          app.add_option("FILE", options->path,
                         "RR intervals in ms, one a line or comma/space separated; - or none reads "
                         "standard input");
-         const std::map<std::string, Monitor> sources{{"ppg", Monitor::ppg},
-                                                      {"healthKit", Monitor::healthKit}};
-         app.add_option("--source", options->source,
-                        "ppg (camera corrections, the default) or healthKit")
-             ->transform(CLI::CheckedTransformer(sources));
-         app.add_flag("--json", options->json, "print the keyed result record");
-         return [options] { return runAnalyze(options->path, options->source, options->json); };
+         auto* source = app.add_option(
+             "--source", options->source,
+             "where the intervals come from: device (a chest strap, a watch or another HRV tool; "
+             "analysed as they are, the default) or camera (timed by the phone's camera, with the "
+             "camera's corrections); ppg and healthKit are other names of camera and device");
+         takeOneOf(*source, {"device", "camera"}, {"healthKit", "ppg"});
+         app.add_flag("--json", options->json, "print the source, the count and the keyed result");
+         return [options] {
+             const bool camera = options->source == "camera" || options->source == "ppg";
+             return runAnalyze(options->path, camera ? Monitor::ppg : Monitor::healthKit,
+                               options->json);
+         };
      }});
 
 } // namespace

@@ -4,9 +4,11 @@
 
 #include "Command.hpp"
 #include "DataFolder.hpp"
+#include "Messages.hpp"
 
 #include "AppDriver/AppDriver.hpp"
 #include "AppDriver/AppLiveCamera.hpp"
+#include "AppDriver/AppRemoteSettings.hpp"
 #include "AppDriver/AppWindow.hpp"
 #include "AVFoundation/AVFoundationError.hpp"
 #include "Backend/FirestoreSeed.hpp"
@@ -20,6 +22,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 
 namespace Tools {
 namespace {
@@ -91,7 +94,7 @@ int runApp(const AppOptions& options) {
     try {
         steps = readSteps(options);
     } catch (const AppScriptError& e) {
-        std::cerr << "vitalune app: " << e.what() << '\n';
+        std::cerr << "vitalune app: " << printable(e.what()) << '\n';
         return exitBadInput;
     }
 
@@ -104,7 +107,7 @@ int runApp(const AppOptions& options) {
         if (!date) {
             std::cerr << "vitalune app: --date takes an ISO 8601 date and time such as "
                          "2025-01-01T08:30:00Z, not "
-                      << options.date << '\n';
+                      << printable(options.date) << '\n';
             return exitBadInput;
         }
         driverOptions.startReferenceTime = date->timeIntervalSinceReferenceDate;
@@ -116,19 +119,33 @@ int runApp(const AppOptions& options) {
         if (!driverOptions.timeZone) {
             std::cerr << "vitalune app: --time-zone takes a zone of the time-zone database such as "
                          "Europe/Berlin, not "
-                      << options.timeZone << '\n';
+                      << printable(options.timeZone) << '\n';
             return exitBadInput;
         }
     }
     driverOptions.sandbox = dataFolder();
     driverOptions.device = deviceProfiles().at(options.device)();
-    if (!options.remoteConfig.empty()) driverOptions.remoteConfig = options.remoteConfig;
+    if (!options.remoteConfig.empty()) {
+        // Checked whole before anything starts, as the app would otherwise run on its defaults.
+        try {
+            std::ifstream file(options.remoteConfig, std::ios::binary);
+            if (!file) throw AppRemoteSettingsError("cannot be read");
+            std::stringstream text;
+            text << file.rdbuf();
+            (void)appRemoteSettingsDocument(text.str());
+        } catch (const AppRemoteSettingsError& e) {
+            std::cerr << "vitalune app: --remote-config " << printable(options.remoteConfig)
+                      << ": " << printable(e.what()) << '\n';
+            return exitBadInput;
+        }
+        driverOptions.remoteConfig = options.remoteConfig;
+    }
     if (!options.documents.empty()) {
         // Read whole before anything starts, so a bad seed stores nothing.
         try {
             (void)Backend::readFirestoreSeed(options.documents);
         } catch (const Backend::FirestoreSeedError& e) {
-            std::cerr << "vitalune app: --documents: " << e.what() << '\n';
+            std::cerr << "vitalune app: --documents: " << printable(e.what()) << '\n';
             return exitBadInput;
         }
         driverOptions.documents = options.documents;
@@ -140,7 +157,7 @@ int runApp(const AppOptions& options) {
             driverOptions.cameraRecording = options.camera;
             for (const auto& more : options.moreCameras) {
                 if (!std::filesystem::exists(more)) {
-                    std::cerr << "vitalune app: --camera " << more << " does not exist\n";
+                    std::cerr << "vitalune app: --camera " << printable(more) << " does not exist\n";
                     return exitBadInput;
                 }
                 driverOptions.moreCameraRecordings.emplace_back(more);
@@ -150,7 +167,7 @@ int runApp(const AppOptions& options) {
             driverOptions.cameraRecording = sample;
         }
     } catch (const AppLiveCameraError& e) {
-        std::cerr << "vitalune app: " << e.what() << '\n';
+        std::cerr << "vitalune app: " << printable(e.what()) << '\n';
         return exitBadInput;
     }
     driverOptions.promptsWaitForAnswer = !steps.empty();
@@ -167,10 +184,10 @@ int runApp(const AppOptions& options) {
     try {
         driver = std::make_unique<AppDriver>(driverOptions);
     } catch (const AppStepError& e) {
-        std::cerr << "vitalune app: " << e.what() << '\n';
+        std::cerr << "vitalune app: " << printable(e.what()) << '\n';
         return exitNoResult;
     } catch (const AVRecordingError& e) {
-        std::cerr << "vitalune app: " << e.what() << '\n';
+        std::cerr << "vitalune app: " << printable(e.what()) << '\n';
         return exitBadInput;
     }
     for (const auto& step : steps) {
@@ -180,7 +197,7 @@ int runApp(const AppOptions& options) {
             std::cerr << "vitalune app: ";
             if (step.lineNumber > 0) std::cerr << "line " << step.lineNumber << ' ';
             else std::cerr << "step ";
-            std::cerr << "(" << step.line << "): " << e.what() << '\n';
+            std::cerr << "(" << printable(step.line) << "): " << printable(e.what()) << '\n';
             return exitNoResult;
         }
     }

@@ -7,7 +7,9 @@
 // with their count; exit 1 when nothing is new.
 
 #include "Command.hpp"
+#include "CommandOutput.hpp"
 #include "DataFolder.hpp"
+#include "Messages.hpp"
 
 #include "Foundation/Console.hpp"
 #include "Foundation/DateFormatter.hpp"
@@ -42,8 +44,6 @@ struct SyncOptions {
     bool json = false;
 };
 
-std::string isoText(Foundation::Date date) { return Foundation::ISO8601DateFormatter().string(date); }
-
 int importInProcess(const ImportOptions& options) {
     HKFeed feed;
     HKFeedOutcome outcome;
@@ -52,7 +52,7 @@ int importInProcess(const ImportOptions& options) {
             const auto end = Foundation::ISO8601DateFormatter().date(options.end);
             if (!end) {
                 std::cerr << "vitalune healthkit import: --end takes a date as 2024-03-14T07:59:00Z, not \""
-                          << options.end << "\"\n";
+                          << printable(options.end) << "\"\n";
                 return exitBadInput;
             }
             std::ifstream input(options.rr);
@@ -65,7 +65,7 @@ int importInProcess(const ImportOptions& options) {
         }
         outcome = HKHealthDatabase::current()->apply(feed);
     } catch (const HKFeedError& error) {
-        std::cerr << "vitalune healthkit import: " << error.what() << '\n';
+        std::cerr << "vitalune healthkit import: " << printable(error.what()) << '\n';
         return exitBadInput;
     }
     for (const auto& [type, count] : HKFeedFormat::countsByType(feed)) std::printf("%-50s %zu\n", type.c_str(), count);
@@ -101,17 +101,13 @@ int syncInProcess(const SyncOptions& options) {
     if (options.json) {
         auto list = nlohmann::ordered_json::array();
         for (const auto& item : found)
-            list.push_back({{"id", item.id},
-                            {"date", isoText(item.date)},
-                            {"heartRate", item.bpm.mean},
-                            {"rmssd", item.statistical.rmssd},
-                            {"sdnn", item.statistical.sdnn}});
+            list.push_back(measurementJSON(item));
         std::cout << nlohmann::ordered_json{{"count", found.size()}, {"measurements", list}}.dump(2) << '\n';
     } else {
         for (const auto& item : found)
             std::printf("%-38s %-21s %6.0f bpm %8.1f ms RMSSD %8.1f ms SDNN\n", item.id.c_str(),
-                        isoText(item.date).c_str(), item.bpm.mean, item.statistical.rmssd, item.statistical.sdnn);
-        std::printf("%zu new measurements\n", found.size());
+                        isoDate(item.date).c_str(), item.bpm.mean, item.statistical.rmssd, item.statistical.sdnn);
+        std::printf("%s\n", counted(found.size(), "new measurement").c_str());
     }
     return found.empty() ? exitNoResult : exitSuccess;
 }

@@ -2,7 +2,9 @@
 
 #include "CommandOutput.hpp"
 
+#include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthVariability+EngineRecord.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -22,14 +24,21 @@ std::string number(double value, int decimals) {
 
 void printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
                        const std::vector<HealthVariability>& items) {
-    using Type = HealthMonitor::InterpretationType;
-    std::fprintf(out, "%-21s %-11s %-9s %-9s %-22s %-22s %s\n", "Date", "Heart rate", "RMSSD",
-                 "SDNN", "Stress", "Energy", "Synchronised");
+    // The profile and the engine settings are read once: every row is interpreted for the same.
+    const auto profile = service.storedUserProfile();
+    const auto settings = service.hmMediaSourceSettings();
+    const auto& engine = *service.hmHealthMonitor();
+    const auto level = [&](HealthMonitor::InterpretationType type, const HMHealthVariability& record) {
+        return engine.interpret(HealthMonitor::engineType(type), record, profile, settings).range.first;
+    };
+    std::fprintf(out, "%-36s %-20s %-10s %-9s %-9s %-22s %-22s %s\n", "Id", "Date", "Heart rate",
+                 "RMSSD", "SDNN", "Stress", "Energy", "Synchronised");
     for (const auto& item : items) {
-        const auto stress = service.interpret(Type::stress, item).range.first;
-        const auto energy = service.interpret(Type::energy, item).range.first;
-        std::fprintf(out, "%-21s %-11s %-9s %-9s %-22s %-22s %s\n", isoDate(item.date).c_str(),
-                     (number(item.bpm.mean, 0) + " bpm").c_str(),
+        const auto record = engineRecord(item);
+        const auto stress = level(HealthMonitor::InterpretationType::stress, record);
+        const auto energy = level(HealthMonitor::InterpretationType::energy, record);
+        std::fprintf(out, "%-36s %-20s %-10s %-9s %-9s %-22s %-22s %s\n", item.id.c_str(),
+                     isoDate(item.date).c_str(), (number(item.bpm.mean, 0) + " bpm").c_str(),
                      (number(item.statistical.rmssd, 1) + " ms").c_str(),
                      (number(item.statistical.sdnn, 1) + " ms").c_str(),
                      (number(item.bio.stress, 0) + " " + stress).c_str(),

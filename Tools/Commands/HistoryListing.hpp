@@ -15,7 +15,7 @@ class Service;
 namespace Tools {
 
 // The table: id, date, heart rate, RMSSD, SDNN, stress and energy with the app's English words for
-// their levels (for the stored profile), synchronised or not.
+// their levels (for the stored profile, read once), synchronised or not.
 void printHistoryTable(std::FILE* out, const HealthMonitor::Service& service,
                        const std::vector<HealthVariability>& items);
 void printHistoryCSV(std::FILE* out, const std::vector<HealthVariability>& items);

@@ -8,7 +8,10 @@
 // stored and the command exits 1.
 
 #include "Command.hpp"
+#include "CommandOutput.hpp"
 #include "DataFolder.hpp"
+#include "Messages.hpp"
+#include "OptionChoice.hpp"
 #include "ProgressLine.hpp"
 #include "ResultTable.hpp"
 
@@ -34,7 +37,6 @@
 
 #include <cstdio>
 #include <iostream>
-#include <map>
 
 #include <unistd.h>
 
@@ -51,7 +53,7 @@ struct MeasureOptions {
     int intervals = 100; // the remote setting's default
     std::string model = "iPhone14,2";
     int age = 35;
-    Gender gender = Gender::male;
+    std::string gender = "male";
     bool noSave = false;
 };
 
@@ -143,7 +145,7 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
     try {
         source = std::make_shared<AVCaptureRecordingSource>(path);
     } catch (const AVRecordingError& error) {
-        std::cerr << "vitalune measure: " << error.what() << '\n';
+        std::cerr << "vitalune measure: " << printable(error.what()) << '\n';
         return exitBadInput;
     }
     AVCaptureDevice::setFrameSourceForDevices(source);
@@ -194,8 +196,8 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
 
     const auto intervals = session.finished ? session.finished->rrIntervals.size() : 0;
     if (!session.sawFinger) {
-        std::cerr << "vitalune measure: no result: no fingertip was seen on the lens in " << path
-                  << '\n';
+        std::cerr << "vitalune measure: no result: no fingertip was seen on the lens in "
+                  << printable(path) << '\n';
         return exitNoResult;
     }
     if (session.finished && !session.finished->pulse.reliable) {
@@ -216,13 +218,14 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
     }
     if (!measurement) {
         std::cerr << "vitalune measure: no result: the recording is too short for a measurement ("
-                  << intervals << (intervals == 1 ? " interval" : " intervals") << " collected)\n";
+                  << counted(intervals, "interval") << " collected)\n";
         return exitNoResult;
     }
 
     if (!options.noSave) saveMeasurement(*monitor, *measurement);
     const auto record = std::optional(engineRecord(*measurement));
-    const HMHealthVariability::Profile profile{options.age, options.gender};
+    const HMHealthVariability::Profile profile{
+        options.age, options.gender == "female" ? Gender::female : Gender::male};
     const HMMediaSourceSettings settings = monitor->hmMediaSourceSettings();
     nlohmann::ordered_json interpretations = nlohmann::ordered_json::array();
     if (!options.json) {
@@ -245,9 +248,7 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
     }
     if (options.json) {
         nlohmann::ordered_json document;
-        nlohmann::ordered_json keyed;
-        to_json(keyed, *record);
-        document["result"] = keyed;
+        document["result"] = recordJSON(*record);
         document["interpretations"] = interpretations;
         const auto& pulse = session.finished->pulse;
         document["pulse"] = {{"quality", pulse.quality},
@@ -292,10 +293,9 @@ const bool measureRegistered = registerCommand(
                         "the phone's model identifier (default iPhone14,2)");
          app.add_option("--age", options->age, "age in years for the interpretation (default 35)")
              ->check(CLI::Range(0, 130));
-         const std::map<std::string, Gender> genders{{"female", Gender::female},
-                                                     {"male", Gender::male}};
-         app.add_option("--gender", options->gender, "female or male (default male)")
-             ->transform(CLI::CheckedTransformer(genders));
+         auto* gender = app.add_option("--gender", options->gender,
+                                       "female or male, for the interpretation (default male)");
+         takeOneOf(*gender, {"female", "male"});
          app.add_flag("--no-save", options->noSave,
                       "leave the data folder's measurement store alone");
          return [options] { return runMeasure(*options); };

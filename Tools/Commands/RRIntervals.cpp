@@ -1,5 +1,7 @@
 #include "Commands/RRIntervals.hpp"
 
+#include "Messages.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -9,17 +11,22 @@
 namespace Tools {
 namespace {
 
-// One interval token; throws BadInput naming the line unless it is a positive finite number.
+// One interval token; throws BadInput naming the line unless it is a number of milliseconds that
+// a heart can beat at.
 double parseInterval(const std::string& token, std::size_t line) {
+    const auto where = "line " + std::to_string(line) + ": ";
     double value = 0;
     const auto* end = token.data() + token.size();
     const auto [ptr, error] = std::from_chars(token.data(), end, value);
     if (error != std::errc() || ptr != end || !std::isfinite(value)) {
-        throw BadInput("line " + std::to_string(line) + ": \"" + token + "\" is not a number");
+        const bool holdsNul = token.find('\0') != std::string::npos;
+        throw BadInput(where + "\"" + printable(token) + "\" is not a number" +
+                       (holdsNul ? " (the line holds a NUL byte)" : ""));
     }
-    if (value <= 0) {
-        throw BadInput("line " + std::to_string(line) + ": " + token +
-                       " is not a positive interval in milliseconds");
+    if (value < minimumInterval || value > maximumInterval) {
+        throw BadInput(where + token + " ms is no beat-to-beat interval (" +
+                       std::to_string(static_cast<int>(minimumInterval)) + " to " +
+                       std::to_string(static_cast<int>(maximumInterval)) + " ms)");
     }
     return value;
 }

@@ -13,8 +13,12 @@ struct BadInput : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Every interval of `input`, in order. Throws BadInput for a token that is not a positive finite
-// number, or when the input cannot be read.
+// The intervals a heart can beat at (ms, both ends taken): 300 to 20 bpm.
+inline constexpr double minimumInterval = 200;
+inline constexpr double maximumInterval = 3000;
+
+// Every interval of `input`, in order. Throws BadInput for a token that is not a number, for an
+// interval outside minimumInterval to maximumInterval, or when the input cannot be read.
 [[nodiscard]] std::vector<double> readIntervals(std::istream& input);
 
 } // namespace Tools

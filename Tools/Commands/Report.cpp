@@ -7,6 +7,7 @@
 
 #include "Command.hpp"
 #include "DataFolder.hpp"
+#include "Messages.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewModel.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -89,12 +90,12 @@ int reportInProcess(const ReportOptions& options) {
     const auto end = calendarDay(options.to);
     if (!start || !end) {
         std::cerr << "vitalune report: --from and --to take a day as YYYY-MM-DD, not "
-                  << (!start ? options.from : options.to) << '\n';
+                  << printable(!start ? options.from : options.to) << '\n';
         return exitBadInput;
     }
     if (*end < *start) {
-        std::cerr << "vitalune report: the period ends (" << options.to << ") before it starts ("
-                  << options.from << ")\n";
+        std::cerr << "vitalune report: the period ends (" << printable(options.to)
+                  << ") before it starts (" << printable(options.from) << ")\n";
         return exitBadInput;
     }
     auto userService = std::make_shared<UserService>();
@@ -110,8 +111,8 @@ int reportInProcess(const ReportOptions& options) {
     Foundation::RunLoop::main().runUntilIdle();
     if (!url) {
         if (!exportService->heartReportSettings) {
-            std::cerr << "vitalune report: nothing to report from " << options.from << " to "
-                      << options.to << ": no measurements"
+            std::cerr << "vitalune report: nothing to report from " << printable(options.from)
+                      << " to " << printable(options.to) << ": no measurements"
                       << (options.bloodPressure ? " and no blood-pressure entries" : "")
                       << " are stored in that period\n";
         } else {
@@ -124,20 +125,19 @@ int reportInProcess(const ReportOptions& options) {
     if (!moveFile(url->path(), out, problem)) {
         std::error_code ignored;
         std::filesystem::remove(url->path(), ignored);
-        std::cerr << "vitalune report: cannot write " << out.string() << ": " << problem << '\n';
+        std::cerr << "vitalune report: cannot write " << printable(out.string()) << ": " << problem
+                  << '\n';
         return exitNoResult;
     }
     const auto pages = exportService->document().laidOutPages().size();
-    std::printf("%s: %zu page%s, %zu day%s of measurements (%zu measurements)",
-                out.string().c_str(), pages, pages == 1 ? "" : "s",
-                exportService->heartRateTableData.size(),
-                exportService->heartRateTableData.size() == 1 ? "" : "s",
-                exportService->healthVariability.size());
+    std::printf("%s: %s, %s of measurements (%s)", printable(out.string()).c_str(),
+                counted(pages, "page").c_str(),
+                counted(exportService->heartRateTableData.size(), "day").c_str(),
+                counted(exportService->healthVariability.size(), "measurement").c_str());
     if (options.bloodPressure)
-        std::printf(", %zu day%s of blood pressure (%zu entries)",
-                    exportService->bloodPressureTableData.size(),
-                    exportService->bloodPressureTableData.size() == 1 ? "" : "s",
-                    exportService->bloodPressure.size());
+        std::printf(", %s of blood pressure (%s)",
+                    counted(exportService->bloodPressureTableData.size(), "day").c_str(),
+                    counted(exportService->bloodPressure.size(), "entry", "entries").c_str());
     std::printf("\n");
     return exitSuccess;
 }
@@ -152,6 +152,11 @@ const bool reportRegistered = registerCommand(
          app.add_flag("--bp", options->bloodPressure, "include the blood-pressure entries");
          app.add_option("OUT", options->out, "the PDF file to write")->required();
          return [options] {
+             if (options->out.empty()) {
+                 std::cerr << "vitalune report: no output file given: OUT names the PDF file "
+                              "to write\n";
+                 return static_cast<int>(exitBadInput);
+             }
              launchProcess(dataFolder());
              Foundation::Console::shared().setEcho(false);
              const int status = reportInProcess(*options);

@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::istringstream input(text);
         const auto intervals = Tools::readIntervals(input);
         for (const double x : intervals)
-            FuzzSupport::check(std::isfinite(x) && x > 0, "the reader let through a bad interval");
+            FuzzSupport::check(x >= Tools::minimumInterval && x <= Tools::maximumInterval,
+                               "the reader let through a bad interval");
         if (!intervals.empty()) analyse(intervals);
     } catch (const Tools::BadInput&) {
     }

@@ -1,0 +1,21 @@
+#pragma once
+// The wording every command's messages share: counted nouns, and input quoted without letting it
+// drive the terminal. Depends on nothing else of the program, so that the readers of outside
+// input compile with it alone.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Tools {
+
+// "1 measurement", "2 measurements": `count` and the noun, in its plural unless one.
+[[nodiscard]] std::string counted(std::size_t count, std::string_view singular,
+                                  std::string_view plural);
+[[nodiscard]] std::string counted(std::size_t count, std::string_view singular);
+
+// `text` with each control character (bytes 0-31 but the line break, and 127) written as \xHH, so
+// that quoting input in a message neither changes the terminal nor ends the message early.
+[[nodiscard]] std::string printable(std::string_view text);
+
+} // namespace Tools

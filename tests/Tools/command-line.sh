@@ -1,0 +1,102 @@
+#!/bin/sh
+# The command line's verdicts, one case a line: each command's exit status and what its output
+# must and must not hold. RR files are read uncorrected unless they come from the camera; no heart
+# beats 79 ms or 30 s apart; a result that cannot be computed in full is too short in every form;
+# the history table shows the ids `--delete` takes and says when nothing is stored since a day;
+# every JSON output dates in ISO 8601 UTC and names its enumerations; the help names the choices in
+# words; counts agree with their nouns; input quoted in a message never reaches the terminal as
+# control characters. Every case runs, and every failure is listed.
+# Arguments: the program, an RR file (the pyHRV sample series).
+set -u
+program=$1
+rr=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+export XDG_DATA_HOME="$work/data"
+failures=0
+esc=$(printf '\033')
+bel=$(printf '\007')
+
+# expect NAME STATUS PRESENT ABSENT COMMAND: COMMAND (run by sh, output and errors together)
+# exits STATUS, its output matches the extended expression PRESENT and, unless ABSENT is empty,
+# does not match ABSENT.
+expect() {
+    name=$1 status=$2 present=$3 absent=$4
+    shift 4
+    sh -c "$*" > "$name.out" 2>&1
+    got=$?
+    if [ "$got" -ne "$status" ]; then
+        echo "FAIL $name: exit $got, not $status: $(head -c 400 "$name.out")"; failures=$((failures + 1))
+    elif ! grep -Eq -- "$present" "$name.out"; then
+        echo "FAIL $name: no /$present/ in: $(head -c 400 "$name.out")"; failures=$((failures + 1))
+    elif [ -n "$absent" ] && grep -Eq -- "$absent" "$name.out"; then
+        echo "FAIL $name: /$absent/ in: $(grep -E -- "$absent" "$name.out" | head -3)"; failures=$((failures + 1))
+    fi
+}
+
+v="'$program'"
+short=$(printf '800\n810\n790\n')
+printf '800\n8%s[31m0\n' "$esc" > coloured.rr
+printf '800\n8\0000\n' > nul.rr
+titled=$(printf 'series%s]0;title%s.rr' "$esc" "$bel")
+{ cat "$rr"; printf '\n200\n3000\n'; } > ends.rr
+printf '800\n79\n' > fast.rr
+printf '800\n810\n30000\n' > slow.rr
+
+# The camera's corrections only when asked: RMSSD / 3.6 above 22 ms.
+expect analyze-device 0 '^RMSSD +60\.523 ms$' 'RMSSD +16' "$v analyze '$rr'"
+expect analyze-device-says-so 0 '^intervals +4684 \(source device' '' "$v analyze '$rr'"
+expect analyze-camera 0 '^RMSSD +16\.812 ms$' '' "$v analyze --source camera '$rr'"
+expect analyze-ppg-is-camera 0 '^RMSSD +16\.812 ms$' '' "$v analyze --source ppg '$rr'"
+expect analyze-healthkit-is-device 0 '^RMSSD +60\.523 ms$' '' "$v analyze --source healthKit '$rr'"
+expect analyze-json-says-camera 0 '^  "source": "camera",$' '' "$v analyze --source camera --json '$rr'"
+expect analyze-json-says-device 0 '^  "source": "device",$' '' "$v analyze --json '$rr'"
+# What no heart makes is refused with its line; the ends of the range are taken.
+expect analyze-79-ms 2 'line 2: 79 ms is no beat-to-beat interval' '' "$v analyze fast.rr"
+expect analyze-30000-ms 2 'line 3: 30000 ms is no beat-to-beat interval' '' "$v analyze slow.rr"
+expect analyze-ends-taken 0 '^intervals +4686 ' '' "$v analyze ends.rr"
+# Too short, whatever the form.
+expect analyze-short-text 1 'a series of 3 intervals is too short' 'nan|PARS|regression' "printf '$short\n' | $v analyze"
+expect analyze-short-json 1 'a series of 3 intervals is too short' 'nan|key|regression|\{' "printf '$short\n' | $v analyze --json"
+expect analyze-two-json 1 'a series of 2 intervals is too short' 'nan|key|\{' "printf '800\n820\n' | $v analyze --json"
+expect analyze-one 1 'a series of 1 interval is too short' '' "printf '800\n' | $v analyze"
+
+# One stored measurement, its id from the CSV.
+"$program" --sandbox box measure --intervals 30 > /dev/null 2>&1 || { echo "FAIL: no measurement stored"; exit 1; }
+id=$("$program" --sandbox box history --csv | sed -n 2p | cut -d, -f1)
+today=$(date -u +%Y-%m-%d)
+iso='"date": "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z"'
+expect history-shows-ids 0 "^$id " '' "$v --sandbox box history"
+expect history-since-later 0 '^No measurements since 2100-01-01 \(1 measurement stored before\)\.$' 'are stored' "$v --sandbox box history --since 2100-01-01"
+expect history-json-iso 0 "$iso" '"date": [0-9]' "$v --sandbox box history --json"
+
+# One JSON dialect: ISO dates and enumerations by name.
+"$program" --sandbox box measure --intervals 30 --no-save --json > measure.json 2> /dev/null
+expect measure-json-iso 0 "^    $iso" '"date": [0-9]' "cat measure.json"
+expect measure-json-state-named 0 '"state": "(normal|medium|low)"' '"state": [0-9]' "cat measure.json"
+expect measure-json-monitor-named 0 '"monitor": "ppg"' '"monitor": [0-9]' "cat measure.json"
+expect analyze-json-iso 0 "^    $iso" '"date": [0-9]' "$v analyze --json '$rr'"
+expect analyze-json-named 0 '"monitor": "healthKit"' '"monitor": [0-9]|"state": [0-9]' "$v analyze --json '$rr'"
+head -300 "$rr" > part.rr
+"$program" --sandbox health healthkit sync > /dev/null 2>&1
+"$program" --sandbox health healthkit import --rr part.rr --end 2026-01-02T08:00:00Z > /dev/null 2>&1
+expect sync-counts-one 0 '^1 new measurement$' '' "$v --sandbox health healthkit sync"
+"$program" --sandbox health healthkit import --rr part.rr --end 2026-01-03T08:00:00Z > /dev/null 2>&1
+expect sync-json-iso 0 "$iso" '"date": [0-9]' "$v --sandbox health healthkit sync --json"
+
+# The help names the choices in words.
+expect analyze-help 0 '--source device\|camera ' 'ENUM|->|\{' "$v analyze --help"
+expect measure-help 0 '--gender female\|male ' 'ENUM|->|\{' "$v measure --help"
+expect analyze-bad-source 2 '--source: takes device or camera, not "heart"' '' "$v analyze --source heart '$rr'"
+# Counts and their nouns; an empty OUT.
+expect report-counts 0 '1 page, 1 day of measurements \(1 measurement\)$' '' "$v --sandbox box report --from $today --to $today report.pdf"
+expect report-empty-out 2 'no output file given' 'filesystem error' "$v --sandbox box report --from $today --to $today ''"
+# Control characters quoted escaped; a NUL named, not cutting the message.
+expect analyze-escape-colour 2 'line 2: "8\\x1b\[31m0" is not a number' "$esc" "$v analyze coloured.rr"
+expect analyze-escape-title 2 'cannot open series\\x1b\]0;title\\x07\.rr' "$esc|$bel" "$v analyze '$titled'"
+expect analyze-nul 2 'line 2: "8\\x000" is not a number \(the line holds a NUL byte\)' '' "$v analyze nul.rr"
+expect option-escape 2 'takes device or camera, not "\\x1b\[31mred"' "$esc" "$v analyze --source '${esc}[31mred' '$rr'"
+expect history-since-escape 2 'not \\x1b\]0;t\\x07' "$esc|$bel" "$v --sandbox box history --since '${esc}]0;t${bel}'"
+
+test "$failures" -eq 0 || { echo "$failures failed"; exit 1; }
