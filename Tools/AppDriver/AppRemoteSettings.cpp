@@ -62,8 +62,8 @@ std::string appRemoteSettingsDocument(const std::string& text) {
         }
     }
     if (overrides.empty()) return text;
-    auto segment = document.contains(activeSegment) ? ownSegment(document.at(activeSegment))
-                                                    : builtInSegment();
+    auto segment = builtInSegment();
+    if (document.contains(activeSegment)) segment.update(ownSegment(document.at(activeSegment)));
     segment.update(overrides);
     try {
         (void)MediaSourceSettings::decode(segment);

@@ -19,8 +19,8 @@ struct AppRemoteSettingsError : std::runtime_error {
 };
 
 // The remote document of `text`: the document as it stands when no top-level key names a
-// setting, else with those keys moved under "organic" over its own settings there (or over the
-// built-in defaults' when it has none). Throws AppRemoteSettingsError.
+// setting, else with those keys moved under "organic", over the document's own settings there,
+// over the built-in defaults'. Throws AppRemoteSettingsError.
 [[nodiscard]] std::string appRemoteSettingsDocument(const std::string& text);
 
 // The file at `path`, read afresh on every fetch and served as appRemoteSettingsDocument gives it.
