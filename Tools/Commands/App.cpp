@@ -227,7 +227,7 @@ const bool registered = registerCommand(
                         "the phone or tablet the app runs on (default iPhone13Pro)")
              ->transform(CLI::IsMember(devices));
          app.add_option("--remote-config", options->remoteConfig,
-                        "a remote-config document the app's settings fetch serves")
+                        "the remote settings the app fetches: a JSON object of the settings that replace the built-in defaults ({\"startup_measurement\": \"none\"}), or a whole remote document")
              ->check(CLI::ExistingFile)
              ->type_name("FILE");
          app.add_option("--documents", options->documents,
