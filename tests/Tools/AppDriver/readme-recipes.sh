@@ -2,8 +2,8 @@
 # Every command the README shows (its lines starting with "$ ", a trailing "\" joining the next)
 # runs as written from a copy of the checkout's layout, with `vitalune` the program under test and
 # the README's /tmp/ folders inside a scratch folder: each exits 0, or the status its "# exits N"
-# says, and the "top:" and error lines shown under it are in what it printed. Every command runs,
-# and every failure is listed.
+# says, and every line shown under it (but "...") is a line of what it printed. Every command
+# runs, and every failure is listed.
 # Arguments: the program, the checkout.
 set -u
 program=$1
@@ -42,7 +42,7 @@ while IFS= read -r command; do
         echo "FAIL ($command): exit $got, not $status: $(tail -n 3 "err$n.txt")"; failures=$((failures + 1))
         continue
     fi
-    printf '%s' "$shown" | grep -E '^(top: |vitalune app: )' | while IFS= read -r expected; do
+    printf '%s' "$shown" | grep -vx '\.\.\.' | while IFS= read -r expected; do
         grep -qxF -- "$expected" "out$n.txt" "err$n.txt" 2>/dev/null ||
             echo "FAIL ($command): \"$expected\" not printed"
     done | grep . && failures=$((failures + 1))
