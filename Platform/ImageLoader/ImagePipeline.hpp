@@ -10,6 +10,7 @@
 // caches guard themselves; transfers, decoding and the loads in flight live on the pipeline's
 // queue.
 
+#include "Foundation/Data.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/URL.hpp"
 #include "Network/Result.hpp"
