@@ -1,6 +1,7 @@
 #include "ImageLoader/ImagePipeline.hpp"
 
 #include "Foundation/Console.hpp"
+#include "Foundation/FileManager.hpp"
 #include "Foundation/Process.hpp"
 #include "ImageLoader/DataCache.hpp"
 #include "ImageLoader/DataLoader.hpp"
@@ -17,7 +18,14 @@ namespace ImageLoader {
 using ImageResult = Network::Result<std::shared_ptr<UIImage>>;
 
 std::shared_ptr<ImagePipeline> ImagePipeline::shared() {
-    return Foundation::Process::current().shared<ImagePipeline>();
+    return Foundation::Process::current().shared<ImagePipeline>([] {
+        Configuration configuration;
+        const auto caches = Foundation::FileManager::defaultManager()->path(
+            Foundation::FileManager::SearchPathDirectory::cachesDirectory);
+        configuration.dataCache =
+            std::make_shared<DataCache>(caches / "ImagePipeline", DataCache::defaultSizeLimit);
+        return std::make_shared<ImagePipeline>(std::move(configuration));
+    });
 }
 
 void ImagePipeline::setShared(std::shared_ptr<ImagePipeline> pipeline) {
@@ -93,22 +101,30 @@ void ImagePipeline::runNext() {
 
 void ImagePipeline::fetch(Job job) {
     const auto url = job.task->request().url;
-    dataLoader_->loadData(
-        url, queue_,
-        [weak = weak_from_this(), job = std::move(job)](const Network::Result<Foundation::Data>& result) {
-            const auto self = weak.lock();
-            if (!self || job.task->isCancelled()) return;
-            if (!result.isSuccess()) {
-                self->finish(job, ImageResult::failure(result.error()));
-                return;
-            }
-            const auto& data = result.get();
-            const auto image = self->decodeAndKeep(job, data);
-            // Only bytes that make an image are worth keeping.
-            if (image.isSuccess() && self->dataCache_)
-                self->dataCache_->store(job.task->request().url.absoluteString(), data);
-            self->finish(job, image);
-        });
+    const auto key = url.absoluteString();
+    auto& joined = inFlight_[key];
+    joined.push_back(std::move(job));
+    if (joined.size() > 1) return;
+    dataLoader_->loadData(url, queue_,
+                          [weak = weak_from_this(), key](const Network::Result<Foundation::Data>& result) {
+                              if (const auto self = weak.lock()) self->fetched(key, result);
+                          });
+}
+
+void ImagePipeline::fetched(const std::string& key, const Network::Result<Foundation::Data>& result) {
+    const auto found = inFlight_.find(key);
+    if (found == inFlight_.end()) return;
+    const auto jobs = std::move(found->second);
+    inFlight_.erase(found);
+    if (!result.isSuccess()) {
+        for (const auto& job : jobs) finish(job, ImageResult::failure(result.error()));
+        return;
+    }
+    const auto& data = result.get();
+    const auto image = decodeAndKeep(jobs.front(), data);
+    // Only bytes that make an image are worth keeping.
+    if (image.isSuccess() && dataCache_) dataCache_->store(key, data);
+    for (const auto& job : jobs) finish(job, image);
 }
 
 ImageResult ImagePipeline::decodeAndKeep(const Job& job, const std::vector<std::uint8_t>& data) const {
@@ -124,7 +140,7 @@ ImageResult ImagePipeline::decodeAndKeep(const Job& job, const std::vector<std::
 }
 
 void ImagePipeline::finish(const Job& job, const ImageResult& result) const {
-    if (!job.completion) return;
+    if (!job.completion || job.task->isCancelled()) return;
     job.queue.async([task = job.task, completion = job.completion, result] {
         if (!task->isCancelled()) completion(result);
     });

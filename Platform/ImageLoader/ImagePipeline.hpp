@@ -2,19 +2,25 @@
 // Loads images by address through a memory cache, an optional disk cache and a transport, and
 // hands each result to the queue the caller names, always in a later turn (a memory hit too).
 // cachedImage() looks in memory synchronously. Loads wait on the pipeline's serial queue,
-// highest priority first; a cancelled task delivers nothing. The process's pipeline is shared().
+// highest priority first; a cancelled task delivers nothing. Loads of one address join while its
+// fetch is in flight: the address is fetched and decoded once and every load gets the result.
+// The process's pipeline is shared(), with its disk cache in the sandbox's caches folder.
 //
 // Threads: callers use any thread. The waiting loads are guarded by the pipeline's mutex; the
-// caches guard themselves; transfers and decoding run on the pipeline's queue.
+// caches guard themselves; transfers, decoding and the loads in flight live on the pipeline's
+// queue.
 
+#include "Foundation/Data.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/URL.hpp"
 #include "Network/Result.hpp"
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 class UIImage;
@@ -65,7 +71,8 @@ public:
     };
     using Completion = std::function<void(const Network::Result<std::shared_ptr<UIImage>>&)>;
 
-    // The process's pipeline (made with the default configuration on first use).
+    // The process's pipeline, made on first use with the default transport and memory cache and a
+    // disk cache of `defaultDiskCacheLimit` bytes in "Library/Caches/ImagePipeline" of the sandbox.
     [[nodiscard]] static std::shared_ptr<ImagePipeline> shared();
     static void setShared(std::shared_ptr<ImagePipeline> pipeline);
 
@@ -95,6 +102,7 @@ private:
     };
     void runNext();
     void fetch(Job job);
+    void fetched(const std::string& key, const Network::Result<Foundation::Data>& result);
     void finish(const Job& job, const Network::Result<std::shared_ptr<UIImage>>& result) const;
     [[nodiscard]] Network::Result<std::shared_ptr<UIImage>> decodeAndKeep(const Job& job,
                                                                          const std::vector<std::uint8_t>& data) const;
@@ -105,6 +113,8 @@ private:
     Foundation::DispatchQueue queue_;
     std::mutex mutex_; // guards waiting_
     std::vector<Job> waiting_;
+    // The loads joined on each address whose fetch is in flight; confined to `queue_`.
+    std::map<std::string, std::vector<Job>> inFlight_;
 };
 
 } // namespace ImageLoader

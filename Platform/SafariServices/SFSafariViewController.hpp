@@ -1,8 +1,10 @@
 #pragma once
-// SFSafariViewController: the in-app browser. Here it records the address and the look it was
-// made with, and plays the user: finish() is the close button, which dismisses it and tells the
-// delegate once it has gone; swipeAway() is the swipe down, which tells the presentation
-// controller's delegate instead. Main queue only.
+// SFSafariViewController: the in-app browser. It shows a bar with the close button ("Done",
+// "Close" or "Cancel", as its dismiss-button style says) and the address's host, in the preferred
+// bar and control colours, over the page drawn by a web view that loads the address when the
+// view loads. The close button (or finish()) dismisses it and tells the delegate once it has
+// gone; a downward swipe (or swipeAway()) dismisses it and tells the presentation controller's
+// delegate instead. Main queue only.
 
 #include "Foundation/URL.hpp"
 #include "UIKit/UIColor.hpp"
@@ -10,8 +12,13 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class SFSafariViewController;
+class UIButton;
+class UILabel;
+class UIView;
+class WKWebView;
 
 class SFSafariViewControllerDelegate {
 public:
@@ -53,6 +60,8 @@ public:
     void setDismissButtonStyle(DismissButtonStyle style) { dismissButtonStyle_ = style; }
 
     [[nodiscard]] const Foundation::URL& url() const { return url_; }
+    // The close button's title for the dismiss-button style.
+    [[nodiscard]] std::string dismissButtonTitle() const;
     [[nodiscard]] std::shared_ptr<SFSafariViewControllerDelegate> delegate() const {
         return delegate_.lock();
     }
@@ -68,6 +77,15 @@ public:
     // gone; the browser's own delegate hears nothing. False when not presented.
     bool swipeAway();
 
+    // The parts of the loaded view: the bar, its close button and address, and the page.
+    [[nodiscard]] const std::shared_ptr<UIView>& barView() const { return barView_; }
+    [[nodiscard]] const std::shared_ptr<UIButton>& dismissButton() const { return dismissButton_; }
+    [[nodiscard]] const std::shared_ptr<UILabel>& addressLabel() const { return addressLabel_; }
+    [[nodiscard]] const std::shared_ptr<WKWebView>& webView() const { return webView_; }
+
+    void loadView() override;
+    void viewDidLoad() override;
+
 private:
     Foundation::URL url_;
     Configuration configuration_;
@@ -75,4 +93,8 @@ private:
     std::optional<UIColor> controlTint_;
     DismissButtonStyle dismissButtonStyle_ = DismissButtonStyle::done;
     std::weak_ptr<SFSafariViewControllerDelegate> delegate_;
+    std::shared_ptr<UIView> barView_;
+    std::shared_ptr<UIButton> dismissButton_;
+    std::shared_ptr<UILabel> addressLabel_;
+    std::shared_ptr<WKWebView> webView_;
 };

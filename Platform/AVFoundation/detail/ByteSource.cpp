@@ -7,8 +7,10 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace AVFoundationDetail {
 namespace {
@@ -50,7 +52,35 @@ public:
 
     std::optional<std::uint64_t> length() override { return length_; }
 
+    // Whether the connection can be read from any offset (the server answers byte ranges).
+    [[nodiscard]] bool isSeekable() const { return (context_->seekable & AVIO_SEEKABLE_NORMAL) != 0; }
+
+    // Every byte from the start, read in order; throws ByteSourceError when the answer breaks off
+    // before its announced length or runs past `limit` bytes.
+    std::vector<std::uint8_t> readWhole(const std::string& address, std::uint64_t limit) {
+        if (length_ && *length_ > limit) throw tooLong(address, limit);
+        std::vector<std::uint8_t> bytes;
+        bytes.reserve(length_.value_or(0));
+        std::vector<std::uint8_t> chunk(1 << 20);
+        for (;;) {
+            const auto got = read(bytes.size(), chunk);
+            if (got == 0) break;
+            if (bytes.size() + got > limit) throw tooLong(address, limit);
+            bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+        }
+        if (length_ && bytes.size() < *length_)
+            throw ByteSourceError("the answer from " + address + " broke off after " +
+                                  std::to_string(bytes.size()) + " of " +
+                                  std::to_string(*length_) + " bytes");
+        return bytes;
+    }
+
 private:
+    static ByteSourceError tooLong(const std::string& address, std::uint64_t limit) {
+        return ByteSourceError(address + " answers no byte ranges and is longer than the " +
+                               std::to_string(limit) + " bytes read whole");
+    }
+
     std::mutex mutex_; // guards the context's position
     AVIOContext* context_ = nullptr;
     std::optional<std::uint64_t> length_;
@@ -64,7 +94,11 @@ std::shared_ptr<ByteSource> openFileByteSource(const std::string& path) {
 }
 
 std::shared_ptr<ByteSource> openWebByteSource(const std::string& address) {
-    return std::make_shared<LibraryByteSource>(address, "http,https,tcp,tls");
+    auto connection = std::make_shared<LibraryByteSource>(address, "http,https,tcp,tls");
+    if (connection->isSeekable()) return connection;
+    // Without byte ranges a reader cannot go back (a container's index often sits at the end),
+    // so the answer is kept whole.
+    return std::make_shared<DataByteSource>(connection->readWhole(address, maxWholeWebBytes));
 }
 
 std::size_t DataByteSource::read(std::uint64_t offset, std::span<std::uint8_t> into) {

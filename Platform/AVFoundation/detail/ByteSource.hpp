@@ -35,9 +35,12 @@ public:
 };
 
 // A file by its path, or an http(s) address read with range requests, through the video
-// library's own readers. Throws ByteSourceError when it cannot be opened.
+// library's own readers. A server that answers no byte ranges is read whole into memory when the
+// address opens, up to `maxWholeWebBytes`. Throws ByteSourceError when it cannot be opened, and
+// for such a server also when its answer breaks off or runs past that size.
 [[nodiscard]] std::shared_ptr<ByteSource> openFileByteSource(const std::string& path);
 [[nodiscard]] std::shared_ptr<ByteSource> openWebByteSource(const std::string& address);
+inline constexpr std::uint64_t maxWholeWebBytes = 512ull * 1024 * 1024;
 
 // Bytes held in memory.
 class DataByteSource : public ByteSource {

@@ -29,7 +29,7 @@ public:
 
 protected:
     // The running transition's context; none once the transition is gone.
-    [[nodiscard]] std::shared_ptr<ZephContext> context() const;
+    [[nodiscard]] virtual std::shared_ptr<ZephContext> context() const;
 
 private:
     std::weak_ptr<ZephTransition> zeph_;

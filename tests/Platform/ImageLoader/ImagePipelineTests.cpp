@@ -254,6 +254,81 @@ TEST_F(ImagePipelineTest, MemoryCacheEvictsTheLeastRecentlyUsedByCountAndCost) {
     EXPECT_EQ(defaults.countLimit(), 300u);
 }
 
+TEST_F(ImagePipelineTest, LoadsOfOneAddressShareOneFetchAndTheSharedPipelineKeepsItAcrossLaunches) {
+    // The process keeps its sandbox in this test's folder, so a relaunch finds the caches folder.
+    Foundation::ProcessOptions options;
+    options.sandboxRoot = root / "sandbox";
+    Foundation::Process::launch(options);
+    Foundation::Console::shared().setEcho(false);
+    const auto url = server.url("red.png");
+    const auto loadFiveCards = [&url] {
+        const auto p = ImagePipeline::shared();
+        std::vector<std::shared_ptr<UIImage>> images;
+        for (int card = 0; card < 5; ++card)
+            p->loadImage({url}, Foundation::DispatchQueue::main(),
+                         [&images](const auto& result) { images.push_back(result.get()); });
+        run();
+        return images;
+    };
+    ASSERT_TRUE(ImagePipeline::shared()->dataCache()) << "the shared pipeline keeps a disk cache";
+    const auto first = loadFiveCards();
+    ASSERT_EQ(first.size(), 5u);
+    for (const auto& image : first) EXPECT_EQ(image, first.front()) << "one decoded image";
+    EXPECT_EQ(server.requests(), 1) << "five cards, one request";
+    EXPECT_TRUE(std::filesystem::exists(ImagePipeline::shared()->dataCache()->filePath(url.absoluteString())));
+    EXPECT_EQ(ImagePipeline::shared()->dataCache()->directory(),
+              root / "sandbox" / "Library" / "Caches" / "ImagePipeline");
+
+    Foundation::Process::relaunch();
+    Foundation::Console::shared().setEcho(false);
+    const auto again = loadFiveCards();
+    ASSERT_EQ(again.size(), 5u);
+    EXPECT_EQ(again.front()->size(), (CGSize{4, 3}));
+    EXPECT_EQ(server.requests(), 1) << "a relaunch reads the disk cache";
+
+    // A failed fetch fails every load that joined it, and the next load asks again.
+    int failures = 0;
+    const auto p = ImagePipeline::shared();
+    for (int card = 0; card < 3; ++card)
+        p->loadImage({server.url("gone.png")}, Foundation::DispatchQueue::main(),
+                     [&failures](const auto& result) { failures += !result.isSuccess(); });
+    run();
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(server.requests(), 2);
+    EXPECT_FALSE(load(*p, server.url("gone.png")).isSuccess());
+    EXPECT_EQ(server.requests(), 3);
+}
+
+TEST_F(ImagePipelineTest, TheDiskCacheStaysWithinItsLimitByDroppingTheLeastRecentlyUsed) {
+    // Each entry is a one-letter address, its line break and 100 bytes: 102 bytes; three fit.
+    const auto entry = [](std::uint8_t fill) { return Foundation::Data(100, fill); };
+    const DataCache cache(root / "bounded", 350);
+    cache.store("a", entry(1));
+    cache.store("b", entry(2));
+    cache.store("c", entry(3));
+    EXPECT_EQ(cache.totalSize(), 306u);
+    EXPECT_TRUE(cache.data("a")) << "a is now the most recently used";
+    cache.store("d", entry(4));
+    EXPECT_FALSE(cache.data("b"));
+    EXPECT_TRUE(cache.data("a"));
+    EXPECT_TRUE(cache.data("c"));
+    EXPECT_TRUE(cache.data("d"));
+    EXPECT_EQ(cache.totalSize(), 306u);
+    cache.store("d", entry(5));
+    EXPECT_EQ(cache.totalSize(), 306u) << "a replaced entry counts once";
+
+    // The next launch counts what is on disk.
+    const DataCache reopened(root / "bounded", 250);
+    EXPECT_EQ(reopened.totalSize(), 306u);
+    reopened.store("e", entry(6));
+    EXPECT_EQ(reopened.totalSize(), 204u);
+    EXPECT_TRUE(reopened.data("e"));
+    EXPECT_TRUE(reopened.data("d")) << "the most recently used of the last launch";
+    EXPECT_FALSE(reopened.data("a"));
+    EXPECT_FALSE(reopened.data("c"));
+    EXPECT_EQ(DataCache::defaultSizeLimit, 150u * 1024 * 1024);
+}
+
 // A transport that records the order of the addresses it is asked for.
 class RecordingLoader : public DataLoader {
 public:

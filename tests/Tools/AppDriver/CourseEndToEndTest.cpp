@@ -1,6 +1,8 @@
 // The course page reached as a person reaches it: course.steps over a fresh sandbox, the course
 // seeded through the document database and its three two-minute lessons served by a local
-// server; then a relaunch that finds the progress and watches lesson 2 to its end.
+// server; then a relaunch that finds the progress and watches lesson 2 to its end. The same
+// course from a plain HTTP/1.0 server without byte ranges plays its picture and keeps its
+// progress; from one whose answer breaks off it shows no picture and stores no progress.
 
 #include "AppDriver/AppDriver.hpp"
 #include "AppDriver/AppScript.hpp"
@@ -16,6 +18,7 @@
 
 #include "Support/MediaFiles.hpp"
 #include "Support/MediaHTTPServer.hpp"
+#include "Support/PlainHTTPServer.hpp"
 #include "Support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -75,8 +78,8 @@ protected:
     static void TearDownTestSuite() { server.reset(); }
 
     // The course "c1": three 120-s lessons and 5,600 students.
-    [[nodiscard]] static std::filesystem::path writeDocuments() {
-        const auto video = server->url("/lesson.mp4");
+    [[nodiscard]] static std::filesystem::path writeDocuments(std::optional<std::string> lessonURL = {}) {
+        const auto video = lessonURL.value_or(server->url("/lesson.mp4"));
         nlohmann::json lessons = nlohmann::json::array();
         const char* titles[] = {"Slow breath", "Box breath", "Long exhale"};
         for (int i = 0; i < 3; ++i)
@@ -104,15 +107,16 @@ protected:
         std::ofstream(path) << documents.dump(2);
         return path;
     }
-    [[nodiscard]] static AppDriverOptions options() {
+    [[nodiscard]] static AppDriverOptions options(std::optional<std::string> lessonURL = {},
+                                                  const std::string& sandbox = "sandbox") {
         std::ifstream in(TestPaths::fromBuildFolder(VITALUNE_TEST_FIXTURES) / "insights" /
                          "remote-config.json");
         const auto catalogue = nlohmann::json::parse(in);
         AppDriverOptions made;
-        made.sandbox = folder / "sandbox";
+        made.sandbox = folder / sandbox;
         made.remoteConfig =
             writeRemoteDocument(folder, {{"startup_measurement", "none"}}, catalogue);
-        made.documents = writeDocuments();
+        made.documents = writeDocuments(std::move(lessonURL));
         made.promptsWaitForAnswer = true;
         return made;
     }
@@ -238,6 +242,69 @@ TEST_F(CourseEndToEnd, AStoryCardsVideoIsFetchedOnceIntoTheCacheAndFoundAfterARe
     tapSleepCard(again, printed);
     EXPECT_EQ(server->requests("/s1b.mp4") - fetchesBefore, 1) << "nothing fetched again";
     EXPECT_EQ(lines(), (std::vector<std::string>{"Slide video " + slide + " alrerady downloaded"}));
+}
+
+// The share of the picture's pixels lit by the clip (its pink to dark-grey frames): red above a
+// third, which the black of a player without a frame never reaches.
+double litShare(const CGImage& image) {
+    std::size_t lit = 0, all = 0;
+    for (std::size_t y = 0; y < image.height(); y += 4)
+        for (std::size_t x = 0; x < image.width(); x += 4) {
+            const auto c = image.colorAt(x, y);
+            ++all;
+            lit += c && c->red > 1.0 / 3;
+        }
+    return all ? static_cast<double>(lit) / static_cast<double>(all) : 0;
+}
+
+// The first lesson row's progress text ("29%"), as a number.
+std::optional<int> shownPercent(const std::string& report) {
+    static const std::regex percent("\"([0-9]+)%\"");
+    std::smatch match;
+    if (!std::regex_search(report, match, percent)) return std::nullopt;
+    return std::stoi(match[1]);
+}
+
+TEST_F(CourseEndToEnd, ALessonFromAServerWithoutByteRangesPlaysOrFailsWithoutStoringProgress) {
+    struct Case {
+        const char* name;
+        bool whole;
+    };
+    // Half a megabyte of two minutes: more than a reader without ranges can go back over.
+    const auto clip = writeTestClip(folder, "big-lesson.mp4", 320, 180, 120, 25);
+    std::ifstream in(clip, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(bytes.size(), 400'000u);
+    for (const Case c : {Case{"whole answers", true}, Case{"answers that break off", false}}) {
+        SCOPED_TRACE(c.name);
+        const PlainHTTPServer plain(bytes, c.whole ? bytes.size() : bytes.size() / 2);
+        const std::string sandbox = c.whole ? "plain-sandbox" : "broken-sandbox";
+        std::filesystem::remove_all(folder / sandbox);
+        AppDriver driver(options(plain.url().absoluteString(), sandbox));
+        std::ostringstream printed;
+        runSteps(driver,
+                 "answer tracking allow\ntap \"Continue\"\ntap \"Continue\"\ntap \"Continue\"\n"
+                 "tap \"Accept all\"\ntap \"Continue\"\ntap #tab.insights\nwait 2\ntap \"Course\"\n"
+                 "wait 1\ntap \"Start Course\"\nwait 5\n",
+                 printed);
+        const auto playing = shoot(driver, folder / (sandbox + "-playing.png"));
+        ASSERT_TRUE(playing);
+        if (c.whole)
+            EXPECT_GT(litShare(*playing), 0.1) << "the lesson's picture, not black";
+        else
+            EXPECT_LT(litShare(*playing), 0.02) << "no frame of a stream that cannot be read";
+        runSteps(driver, "wait 25\ntap \"Done\"\nwait 1\nprint\n", printed);
+        // Half a minute of two, and the moments the steps let pass: about a quarter.
+        const auto percent = shownPercent(printed.str());
+        if (c.whole) {
+            ASSERT_TRUE(percent) << printed.str();
+            EXPECT_GE(*percent, 24);
+            EXPECT_LE(*percent, 32);
+        } else {
+            EXPECT_FALSE(percent) << "no progress from a lesson that did not play\n" << printed.str();
+        }
+        EXPECT_TRUE(shoot(driver, folder / (sandbox + "-after.png")));
+    }
 }
 
 } // namespace course_end_to_end

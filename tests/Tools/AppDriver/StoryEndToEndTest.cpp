@@ -2,7 +2,9 @@
 // "Evening calm" (a picture slide of 10 s, then a 5-s video slide whose learn-more opens a lesson)
 // with its picture and video served by a local server. The first bar is looked at 4.5 s into the
 // story, the video plays from the on-device store, a volume press lets it be heard, and the video
-// is fetched once.
+// is fetched once. Five stories with one picture: the insights tab fetches it once, and a relaunch
+// not at all; a story's "Read the study" opens the in-app browser, which "Close" and a downward
+// swipe both close, and the story goes on.
 
 #include "AppDriver/AppDriver.hpp"
 #include "AppDriver/AppScript.hpp"
@@ -14,6 +16,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 
 #include "AVFoundation/AVPlayer.hpp"
+#include "SafariServices/SFSafariViewController.hpp"
 #include "AVFoundation/AVPlayerLayer.hpp"
 #include "CoreGraphics/CGContext.hpp"
 #include "Foundation/RunLoop.hpp"
@@ -159,6 +162,88 @@ TEST_F(StoryEndToEnd, TheStoryRunsItsPictureAndItsStoredVideoAndHandsBackTheFavo
         driver.topController()));
     EXPECT_NE(saved.str().find("Evening calm"), std::string::npos) << saved.str();
     EXPECT_EQ(server->requests("/s1b.mp4"), 1) << "the video is fetched once";
+}
+
+// Five stories that share one picture and one study page, all on the local server.
+AppDriverOptions fiveStoriesOptions(const std::filesystem::path& folder, const MediaHTTPServer& server) {
+    nlohmann::json stories = nlohmann::json::array();
+    nlohmann::json config = {
+        {"insta_tags", R"([{"id":"app_all","title":{"en":"All"}},{"id":"app_favorites","title":{"en":"Saved"}}])"}};
+    for (int n = 1; n <= 5; ++n) {
+        const auto id = "p" + std::to_string(n);
+        stories.push_back("story_" + id);
+        config["story_" + id] =
+            nlohmann::json{{"id", id},
+                           {"title", {{"en", "Story " + std::to_string(n)}}},
+                           {"thumbnail", server.url("/shared.png")},
+                           {"url", "https://share.test/" + id},
+                           {"source_url", server.url("/study.html")},
+                           {"slides", {{{"id", id + "a"}, {"url", server.url("/s1a.jpg")},
+                                        {"duration", 60}, {"background_color", "sky"}}}}}
+                .dump();
+    }
+    config["insta_categories"] =
+        nlohmann::json::array({{{"id", "basics"}, {"index", 1}, {"title", {{"en", "Basics"}}},
+                                {"stories_filename", stories}}})
+            .dump();
+    AppDriverOptions made;
+    made.sandbox = folder / "five-sandbox";
+    made.remoteConfig = writeRemoteDocument(folder, {{"startup_measurement", "none"}}, config);
+    made.promptsWaitForAnswer = true;
+    return made;
+}
+
+TEST_F(StoryEndToEnd, FiveCardsFetchTheirPictureOnceAndTheStudyOpensAndClosesInTheBrowser) {
+    server->serve("/shared.png", flatPicture({0.3, 0.7, 0.3, 1}), "image/png");
+    server->serve("/study.html",
+                  "<html><head><title>Evening breathing and heart rate</title></head><body>"
+                  "<p>Slow breathing lowers the evening heart rate.</p>"
+                  "<a href=\"/methods.html\">Methods</a></body></html>",
+                  "text/html");
+    std::filesystem::remove_all(folder / "five-sandbox");
+    const auto made = fiveStoriesOptions(folder, *server);
+    {
+        AppDriver driver(made);
+        std::ostringstream printed;
+        runSteps(driver,
+                 "answer tracking allow\ntap \"Continue\"\ntap \"Continue\"\ntap \"Continue\"\n"
+                 "tap \"Accept all\"\ntap \"Continue\"\ntap #tab.insights\nwait 2\nprint\n",
+                 printed);
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_NE(printed.str().find("Story " + std::to_string(n)), std::string::npos) << n;
+        EXPECT_EQ(server->requests("/shared.png"), 1) << "five cards, one picture, one request";
+        EXPECT_TRUE(shoot(driver, folder / "five-cards.png"));
+
+        // "Read the study": the browser over the story, with its bar and the page.
+        std::ostringstream page;
+        runSteps(driver, "tap \"Story 1\"\nwait 1\ntap \"Read the study\"\nwait 1\nprint\n", page);
+        const auto browser = std::dynamic_pointer_cast<SFSafariViewController>(driver.topController());
+        ASSERT_NE(browser, nullptr) << page.str();
+        for (const char* shown : {"\"Close\"", "127.0.0.1", "Evening breathing and heart rate", "Methods"})
+            EXPECT_NE(page.str().find(shown), std::string::npos) << shown << "\n" << page.str();
+        EXPECT_EQ(server->requests("/study.html"), 1);
+        EXPECT_TRUE(shoot(driver, folder / "story-browser.png"));
+        const auto explorer = std::dynamic_pointer_cast<InstaStoryExplorerViewController>(
+            browser->presentingViewController());
+        ASSERT_NE(explorer, nullptr);
+        const auto card = explorer->contentView()->items.at(0);
+
+        runSteps(driver, "tap \"Close\"\nwait 1\n", page);
+        EXPECT_EQ(driver.topController(), explorer) << "\"Close\" closes the browser";
+        EXPECT_EQ(card->state(), CardView::State::resume) << "and the story goes on";
+
+        runSteps(driver, "tap \"Read the study\"\nwait 1\nswipe down\nwait 1\n", page);
+        EXPECT_EQ(driver.topController(), explorer) << "a swipe down closes it too";
+        EXPECT_EQ(card->state(), CardView::State::resume);
+        EXPECT_EQ(explorer->contentView()->currentIndex(), 0) << "still the first story";
+        EXPECT_TRUE(shoot(driver, folder / "story-after-browser.png"));
+    }
+    // The next launch finds the picture in the sandbox's caches.
+    AppDriver relaunched(made);
+    std::ostringstream again;
+    runSteps(relaunched, "tap #tab.insights\nwait 2\nprint\n", again);
+    EXPECT_NE(again.str().find("Story 1"), std::string::npos) << again.str();
+    EXPECT_EQ(server->requests("/shared.png"), 1) << "a relaunch asks for nothing";
 }
 
 } // namespace story_end_to_end

@@ -16,6 +16,7 @@
 #include "AppTrackingTransparency/ATTrackingManager.hpp"
 #include "Foundation/Bundle.hpp"
 #include "Foundation/UserDefaults.hpp"
+#include "WebKit/WKWebView.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,9 @@ protected:
         LaunchOptions options;
         options.remoteDocument = remoteDocument(organic);
         app = std::make_unique<Launch>(options);
+        // The browser's pages answer from here; no request leaves the machine.
+        WKWebView::Outcomes::shared()->set("https://", {WKWebView::Outcome::Kind::finish,
+                                                        "<title>A page</title>"});
         app->coordinator()->mediaSourceService()->handleConversionFailure({"offline"});
         Launch::advance(3.5);
     }

@@ -20,6 +20,7 @@
 
 #include "Foundation/UserDefaults.hpp"
 #include "SafariServices/SFSafariViewController.hpp"
+#include "WebKit/WKWebView.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIButton.hpp"
@@ -41,6 +42,9 @@ class HeartRiskTestFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app = std::make_unique<MainApp>(withoutStartupMeasurement());
+        // The browser's pages answer from here; no request leaves the machine.
+        WKWebView::Outcomes::shared()->set("https://", {WKWebView::Outcome::Kind::finish,
+                                                        "<title>A page</title>"});
         VitaluneUser user;
         user.age = 55;
         user.gender = Gender::female;

@@ -7,6 +7,7 @@
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
 #include "SafariServices/SFSafariViewController.hpp"
+#include "WebKit/WKWebView.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSLayoutConstraint.hpp"
 #include "UIKit/NSStringDrawing.hpp"
@@ -33,6 +34,9 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
+        // The browser's pages answer from here; no request leaves the machine.
+        for (const char* scheme : {"http", "HTTP"})
+            WKWebView::Outcomes::shared()->set(scheme, {WKWebView::Outcome::Kind::finish, "<title>A page</title>"});
         window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
         controller = std::make_shared<UIViewController>();
         window->setRootViewController(controller);

@@ -7,6 +7,7 @@
 #include "CoreGraphics/CGImage.hpp"
 #include "QuartzCore/CARenderer.hpp"
 #include "SafariServices/SFSafariViewController.hpp"
+#include "WebKit/WKWebView.hpp"
 #include "UIKit/UIPresentationController.hpp"
 #include "UIKit/UIActivityViewController.hpp"
 #include "UIKit/UIAlertController.hpp"
@@ -23,6 +24,7 @@
 #include "UIKit/UINavigationItem.hpp"
 #include "UIKit/UIPickerView.hpp"
 #include "UIKit/UIStackView.hpp"
+#include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UITabBar.hpp"
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UITabBarItem.hpp"
@@ -57,6 +59,11 @@ protected:
         log = std::make_shared<CallLog>();
         window = std::make_shared<UIWindow>();
         window->makeKeyAndVisible();
+        // The browser's pages answer from here; no request leaves the machine.
+        WKWebView::Outcomes::shared()->set(
+            "https://example.com/",
+            {WKWebView::Outcome::Kind::finish,
+             "<title>Terms of use</title><p>What we agree on.</p><a href=\"/privacy\">Privacy</a>"});
     }
     void TearDown() override {
         window.reset();
@@ -654,6 +661,88 @@ TEST_F(ContainerTest, TheShareSheetAndTheBrowserRecordWhatTheyWereGiven) {
     RunLoop::main().advance(1);
     EXPECT_EQ(swiped->count, 1);
     EXPECT_EQ(delegate->count, 1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(ContainerTest, TheBrowserShowsABarAndItsPageAndClosesByItsButtonOrASwipeDown) {
+    const auto root = screen("root");
+    show(root);
+    int rootTaps = 0;
+    const auto behind = std::make_shared<UIButton>();
+    behind->setTitle("Behind");
+    behind->setFrame({100, 400, 175, 44});
+    behind->addTarget(UIControlEvents::touchUpInside, [&rootTaps] { ++rootTaps; });
+    root->view()->addSubview(behind);
+    struct Finished : SFSafariViewControllerDelegate {
+        void safariViewControllerDidFinish(SFSafariViewController&) override { ++count; }
+        int count = 0;
+    };
+    struct Swiped : UIAdaptivePresentationControllerDelegate {
+        void presentationControllerDidDismiss(UIPresentationController&) override { ++count; }
+        int count = 0;
+    };
+    const auto finished = std::make_shared<Finished>();
+    const auto swiped = std::make_shared<Swiped>();
+    const auto url = *Foundation::URL::make("https://example.com/terms");
+    const auto present = [&](SFSafariViewController::DismissButtonStyle style,
+                             std::optional<UIColor> barTint) {
+        const auto browser = make<SFSafariViewController>(url);
+        browser->setDismissButtonStyle(style);
+        browser->setPreferredBarTintColor(barTint);
+        browser->setDelegate(finished);
+        browser->presentationController()->setDelegate(swiped);
+        root->present(browser, true);
+        RunLoop::main().advance(1);
+        window->runPasses();
+        return browser;
+    };
+
+    // A bar across the top with the close button and the address's host; the page beneath it.
+    const auto browser = present(SFSafariViewController::DismissButtonStyle::done, std::nullopt);
+    const auto done = UIInput::find<UIButton>(browser->view(), UIInput::byTitle("Done"));
+    ASSERT_TRUE(done) << "a close button titled as its style says";
+    EXPECT_EQ(UIInput::unreachableReason(*done), std::nullopt);
+    const auto host = UIInput::find<UILabel>(browser->view(), UIInput::withText("example.com"));
+    ASSERT_TRUE(host);
+    const auto top = window->windowSafeAreaInsets().top;
+    const auto doneFrame = done->convert(done->bounds(), nullptr);
+    EXPECT_GE(doneFrame.minY(), top) << "below the status bar";
+    EXPECT_LE(doneFrame.maxY(), top + 44);
+    EXPECT_NEAR(host->convert(host->bounds(), nullptr).midX(), window->bounds().midX(), 1);
+    for (const char* shown : {"Terms of use", "Privacy"}) {
+        SCOPED_TRACE(shown);
+        const auto part = UIInput::find<UIView>(browser->view(), [shown](const UIView& v) {
+            return UIInput::withText(shown)(v) || UIInput::byTitle(shown)(v);
+        });
+        ASSERT_TRUE(part) << "the page's title and link";
+        EXPECT_GT(part->convert(part->bounds(), nullptr).minY(), top + 44) << "under the bar";
+    }
+    const auto path = TestPaths::picture("in-app-browser.png");
+    CARenderer::writePNG(*window->layer(), path, 2);
+    const auto written = UIImage::make(path);
+    ASSERT_NE(written, nullptr);
+    const auto bar = written->pixelColor({20 * 2, (top + 4) * 2});
+    const auto page = written->pixelColor({300 * 2, 600 * 2});
+    ASSERT_TRUE(bar && page);
+    EXPECT_NEAR(bar->red(), 0.97, 0.02) << "the light grey bar";
+    EXPECT_NEAR(page->red(), 1, 0.01) << "the white page";
+
+    UIInput::tap(done);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(finished->count, 1);
+    EXPECT_EQ(swiped->count, 0);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    UIInput::tap(behind);
+    EXPECT_EQ(rootTaps, 1) << "touches reach the screen again";
+
+    // A swipe down on the page closes it too, telling the presentation's delegate instead.
+    const auto dark = present(SFSafariViewController::DismissButtonStyle::close,
+                              UIColor(0.05, 0.1, 0.3, 1));
+    EXPECT_TRUE(UIInput::find<UIButton>(dark->view(), UIInput::byTitle("Close")));
+    UIInput::swipe(window, {187, 400}, UISwipeGestureRecognizer::Direction::down);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(swiped->count, 1);
+    EXPECT_EQ(finished->count, 1);
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 

@@ -28,6 +28,7 @@
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UISwitch.hpp"
+#include "WebKit/WKWebView.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,9 @@ class SettingsScreenTest : public StressTestWindowTest {
 protected:
     void SetUp() override {
         StressTestWindowTest::SetUp();
+        // The browser's pages answer from here; no request leaves the machine.
+        WKWebView::Outcomes::shared()->set("https://", {WKWebView::Outcome::Kind::finish,
+                                                        "<title>A page</title>"});
         start();
     }
     void TearDown() override {
@@ -198,19 +202,36 @@ TEST_F(SettingsScreenTest, WithoutMailASimulatorOnlyLogsAndAPhoneShowsTheMailAle
     EXPECT_EQ(lines("Simulator. Mail error"), 0);
 }
 
-TEST_F(SettingsScreenTest, OnlyWebAddressesOpenFromTheLinkRows) {
+TEST_F(SettingsScreenTest, OnlyWebAddressesOpenFromTheLinkRowsAndTheOthersSayWhyNot) {
     MediaSourceSettings settings;
     settings._privacyURL = "mailto:privacy@vitalune.test";
     settings._termsURL = "https://vitalune.test/terms";
     controller.reset();
     navigation.reset();
     start(settings);
-    controller->handleTap(Item::privacy);
-    advance(1);
-    EXPECT_EQ(top(), navigation) << "a mail address opens nothing";
-    controller->handleTap(Item::aboutUs);
-    advance(1);
-    EXPECT_EQ(top(), navigation) << "no web-site address, nothing";
+    struct Case {
+        const char* name;
+        Item row;
+        const char* title;
+    };
+    const Case refused[] = {{"a mail address", Item::privacy, "Privacy Policy"},
+                            {"no web-site address", Item::aboutUs, "About us"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        controller->handleTap(c.row);
+        advance(1);
+        const auto alert = std::dynamic_pointer_cast<UIAlertController>(top());
+        ASSERT_TRUE(alert) << "no browser, but an alert that says why";
+        EXPECT_EQ(alert->title(), c.title);
+        EXPECT_EQ(alert->message(), localized("settings_link_unavailable"));
+        ASSERT_EQ(alert->actions().size(), 1u);
+        EXPECT_EQ(alert->actions()[0]->title(), "OK");
+        alert->dismiss(true);
+        advance(1);
+        EXPECT_EQ(top(), navigation);
+        EXPECT_TRUE(Foundation::Console::shared().contains("Settings: \"" + std::string(c.title) +
+                                                          "\" has no web address to open"));
+    }
     EXPECT_EQ(events("Settings_action"), 2);
     controller->handleTap(Item::terms);
     advance(1);

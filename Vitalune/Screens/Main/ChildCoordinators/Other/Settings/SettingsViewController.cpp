@@ -6,6 +6,7 @@
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Extensions/Bundle+AppVersion.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Extensions/UIKit/UIViewController+Alert.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Reminder/SettingsViewController+ReminderViewController.hpp"
@@ -150,7 +151,7 @@ void SettingsViewController::handleTap(Item type) {
     case Item::haptic:
         return;
     case Item::aboutUs:
-        openLink(vm->mediaSourceSettings._websiteURL);
+        openLink(vm->mediaSourceSettings._websiteURL, type);
         return;
     case Item::faq:
         vm->faqTappedSubject.onNext({});
@@ -160,10 +161,10 @@ void SettingsViewController::handleTap(Item type) {
         composeMail();
         return;
     case Item::privacy:
-        openLink(vm->mediaSourceSettings._privacyURL);
+        openLink(vm->mediaSourceSettings._privacyURL, type);
         return;
     case Item::terms:
-        openLink(vm->mediaSourceSettings._termsURL);
+        openLink(vm->mediaSourceSettings._termsURL, type);
         return;
     }
 }
@@ -181,9 +182,12 @@ void SettingsViewController::pushProfile() {
     navigation->pushViewController(editor, true);
 }
 
-void SettingsViewController::openLink(const std::optional<std::string>& text) {
-    if (!text) return;
-    openInSafari(*this, Foundation::URL::make(*text));
+void SettingsViewController::openLink(const std::optional<std::string>& text, Item row) {
+    if (text && openInSafari(*this, Foundation::URL::make(*text))) return;
+    Foundation::print("Settings: \"" + ::title(row) + "\" has no web address to open (" +
+                      (text ? "\"" + *text + "\" is none" : std::string("none is set")) + ")");
+    showAlert(*this, ::title(row), localized("settings_link_unavailable"),
+              localized("common_words_ok"), UIAlertActionStyle::cancel, nullptr);
 }
 
 std::string SettingsViewController::mailBody() const {
@@ -263,7 +267,7 @@ void SettingsViewController::presentDeactivationSheet() {
         localized("common_words_privacy_policy"), UIAlertActionStyle::default_,
         [weak](UIAlertAction&) {
             if (const auto self = weak.lock())
-                self->openLink(self->viewModel()->mediaSourceSettings._privacyURL);
+                self->openLink(self->viewModel()->mediaSourceSettings._privacyURL, Item::privacy);
         }));
     sheet->addAction(std::make_shared<UIAlertAction>(
         localized("registration_deactivate"), UIAlertActionStyle::destructive,

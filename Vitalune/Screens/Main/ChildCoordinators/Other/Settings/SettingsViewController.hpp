@@ -50,7 +50,9 @@ public:
 private:
     void configureFromStore();
     void pushProfile();
-    void openLink(const std::optional<std::string>& text);
+    // Opens the web address `text` in the in-app browser; when there is none to open, logs it and
+    // says so in an alert titled with `row`'s name.
+    void openLink(const std::optional<std::string>& text, SettingsView::ItemType row);
     void composeMail();
     void presentAccountSheet();
     void presentDeactivationSheet();
