@@ -117,11 +117,13 @@ struct VideoFileDecoder::Impl {
 
     // Runs of packets, each from a key frame to the next, decoded side by side on workers of
     // their own decoder, and given back run by run in file order. A worker stops while its run
-    // holds `runFrameLimit` frames not yet given, so at most runs in flight x that many frames
-    // are held, however long a run is.
+    // holds `runFrameLimit` frames not yet given, and the reader while the run being read holds
+    // `packetLimit` packets not yet decoded, so at most runs in flight x that many frames and
+    // packets are held, however long a run is.
     struct Run {
-        std::vector<AVPacket*> packets;
-        std::deque<Frame> frames; // decoded and not yet given, in order
+        std::deque<AVPacket*> packets; // read and not yet decoded, in order
+        bool complete = false;         // every packet of the run has been read
+        std::deque<Frame> frames;      // decoded and not yet given, in order
         bool done = false;
     };
     std::vector<std::thread> workers;
@@ -129,38 +131,43 @@ struct VideoFileDecoder::Impl {
     std::mutex mutex;
     std::condition_variable changed;
     std::map<std::size_t, Run> runs; // read and not yet given back, by number
-    std::size_t runsRead = 0;        // runs the reader has completed
+    std::size_t runsRead = 0;        // runs the reader has started
     std::size_t nextToDecode = 0;    // the next run a worker takes
     std::size_t nextToGive = 0;      // the run frames are given from
     bool readingDone = false;
     bool stopping = false;
     std::size_t inFlightLimit = 0;
     std::size_t runFrameLimit = 1;
+    static constexpr std::size_t packetLimit = 4;
 
+    // Starts each run at a key frame and passes its packets on as they are read, waiting while
+    // the run holds `packetLimit` packets not yet decoded, so a long run is never held whole.
     void readRuns() {
-        std::vector<AVPacket*> current;
-        const auto complete = [&] {
-            if (current.empty()) return true;
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return stopping || runsRead - nextToGive < inFlightLimit; });
-            if (stopping) return false;
-            runs[runsRead].packets = std::move(current);
-            current.clear();
-            ++runsRead;
-            changed.notify_all();
-            return true;
-        };
+        std::optional<std::size_t> current; // the run being read
         while (read()) {
-            if ((packet->flags & AV_PKT_FLAG_KEY) && !complete()) break;
             AVPacket* copy = av_packet_alloc();
             if (copy) av_packet_move_ref(copy, packet);
             av_packet_unref(packet);
-            if (copy) current.push_back(copy);
+            if (!copy) continue;
+            std::unique_lock lock(mutex);
+            if (!current || (copy->flags & AV_PKT_FLAG_KEY)) {
+                if (current) runs[*current].complete = true;
+                changed.notify_all();
+                changed.wait(lock, [&] { return stopping || runsRead - nextToGive < inFlightLimit; });
+                current = runsRead++;
+            } else {
+                changed.wait(lock,
+                             [&] { return stopping || runs[*current].packets.size() < packetLimit; });
+            }
+            if (stopping) {
+                av_packet_free(&copy);
+                break;
+            }
+            runs[*current].packets.push_back(copy);
+            changed.notify_all();
         }
-        complete();
-        for (auto* left : current)
-            av_packet_free(&left);
         const std::lock_guard lock(mutex);
+        if (current) runs[*current].complete = true;
         readingDone = true;
         changed.notify_all();
     }
@@ -168,16 +175,14 @@ struct VideoFileDecoder::Impl {
     void decodeRuns(Decoder& decoder) {
         for (;;) {
             std::size_t number = 0;
-            std::vector<AVPacket*> packets;
             {
                 std::unique_lock lock(mutex);
                 changed.wait(lock,
                              [&] { return stopping || nextToDecode < runsRead || readingDone; });
                 if (stopping || nextToDecode >= runsRead) return;
                 number = nextToDecode++;
-                packets = runs[number].packets;
             }
-            // Only this worker adds to its run, and the run stays until it is done.
+            // Only this worker takes from and adds to its run, which stays until it is done.
             auto& run = [&]() -> Run& {
                 const std::lock_guard lock(mutex);
                 return runs[number];
@@ -199,14 +204,23 @@ struct VideoFileDecoder::Impl {
                 // Only the run being given from has a reader waiting on its frames.
                 if (number == nextToGive) changed.notify_all();
             };
-            for (auto* each : packets) {
-                if (stopped) break;
+            while (!stopped) {
+                AVPacket* each = nullptr;
+                {
+                    std::unique_lock lock(mutex);
+                    changed.wait(lock,
+                                 [&] { return stopping || !run.packets.empty() || run.complete; });
+                    if (stopping || run.packets.empty()) break;
+                    // The reader waits for room only once the run is full.
+                    if (run.packets.size() >= packetLimit) changed.notify_all();
+                    each = run.packets.front();
+                    run.packets.pop_front();
+                }
                 decoder.decode(each, take);
+                av_packet_free(&each);
             }
             if (!stopped) decoder.decode(nullptr, take);
             const std::lock_guard lock(mutex);
-            for (auto*& each : run.packets)
-                av_packet_free(&each);
             run.done = true;
             changed.notify_all();
         }
