@@ -625,6 +625,10 @@ TEST_F(AppDriverTest, EveryAccountFailureSaysWhatHappened) {
             FAIL() << error.what() << "\n" << driver.report();
         }
         EXPECT_NE(report.str().find(c.alert), std::string::npos) << report.str();
+        if (&c == &cases[0])
+            driver.run(*AppStep::parse("screenshot " +
+                                       TestPaths::picture("account-server-error.png").string()),
+                       report);
         driver.tap({AppSelector::Kind::text, c.dismiss});
         driver.settle();
     }
