@@ -332,6 +332,8 @@ TEST_F(NetworkServiceTest, EachReplyClassGivesItsLogLineAndErrorAndStoresNothing
         bool transport = false;         // a TransportError
     };
     const std::string status = " Vitalune/AuthWithEmailViewModel login(email:password:) ";
+    const std::string nestedAMillionDeep =
+        R"({"error":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}";
     const Case cases[] = {
         {"401 with a body",
          Fault::reply(401, R"({"message":"x"})"),
@@ -353,6 +355,11 @@ TEST_F(NetworkServiceTest, EachReplyClassGivesItsLogLineAndErrorAndStoresNothing
          {"🆘 Server error:" + status + "500 POST <url>", R"({"error":"down","retry":false})"},
          500,
          R"({"error":"down","retry":false})"},
+        {"500 nested a million levels deep",
+         Fault::reply(500, nestedAMillionDeep),
+         {"🆘 Server error:" + status + "500 POST <url>"},
+         500,
+         "{}"},
         {"302 without Location",
          Fault::reply(302, ""),
          {"⚠️ Other code:" + status + "302 POST <url>"},
