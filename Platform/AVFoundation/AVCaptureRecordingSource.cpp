@@ -4,6 +4,7 @@
 #include "AVFoundation/detail/VideoFileDecoder.hpp"
 
 #include <cmath>
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -18,6 +19,15 @@ namespace {
 
 // Half a millisecond: the rounding of containers that keep millisecond times.
 constexpr double gridTolerance = 0.0005 + 1e-9;
+
+// The largest frames the camera records (its 1920x1080 format, either way up): a recording of
+// larger frames is no camera's, and would cost memory by the frame that no measurement needs.
+bool fitsTheLargestCaptureFormat(std::size_t width, std::size_t height) {
+    return std::max(width, height) <= 1920 && std::min(width, height) <= 1080;
+}
+
+// Bytes of frames decoded ahead of play, at most: 8 frames of a small recording, 2 of a large one.
+constexpr std::size_t aheadBudget = 16 * 1024 * 1024;
 
 } // namespace
 
@@ -41,8 +51,8 @@ struct AVCaptureRecordingSource::Impl {
     double lastTime = 0;
 
     // Frames are decoded and converted on a thread of their own (the decoder itself uses more)
-    // up to `depth` frames ahead of play, and handed over in file order.
-    static constexpr std::size_t depth = 8;
+    // up to `depth` frames ahead of play (fewer for large frames), and handed over in file order.
+    std::size_t depth = 8;
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<DecodedFrame> ready;
@@ -119,8 +129,15 @@ AVCaptureRecordingSource::AVCaptureRecordingSource(std::filesystem::path path)
                                    : AVRecordingError::Reason::unreadable,
                                file);
     }
+    if (!fitsTheLargestCaptureFormat(impl_->decoder->statedWidth(), impl_->decoder->statedHeight()))
+        throw AVRecordingError(AVRecordingError::Reason::framesTooLarge, file);
     auto first = impl_->decode();
     if (!first) throw AVRecordingError(AVRecordingError::Reason::noVideo, file);
+    if (!fitsTheLargestCaptureFormat(impl_->width, impl_->height))
+        throw AVRecordingError(AVRecordingError::Reason::framesTooLarge, file);
+    impl_->depth = std::clamp<std::size_t>(
+        aheadBudget / std::max<std::size_t>(first->buffer->bytesPerRow() * impl_->height, 1), 2,
+        impl_->depth);
     impl_->fps = impl_->decoder->framesPerSecond();
     impl_->firstTime = first->fileTime;
     impl_->ready.push_back(std::move(*first));

@@ -10,6 +10,9 @@ std::string describe(AVRecordingError::Reason reason, const std::filesystem::pat
         return "recording cannot be read: " + path.string();
     case AVRecordingError::Reason::noVideo:
         return "recording holds no video frames: " + path.string();
+    case AVRecordingError::Reason::framesTooLarge:
+        return "recording frames are larger than the camera's largest format (1920x1080): " +
+               path.string();
     }
     return "recording error: " + path.string();
 }

@@ -34,7 +34,7 @@ private:
 // A recording (video file) that cannot serve as a frame source. what() names the path.
 class AVRecordingError : public AVFoundationError {
 public:
-    enum class Reason { missing, unreadable, noVideo };
+    enum class Reason { missing, unreadable, noVideo, framesTooLarge };
 
     AVRecordingError(Reason reason, std::filesystem::path path);
 

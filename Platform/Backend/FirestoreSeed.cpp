@@ -1,12 +1,15 @@
 #include "Backend/FirestoreSeed.hpp"
 
 #include "Backend/detail/FirestorePath.hpp"
+#include "Foundation/JSONNesting.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
 
 namespace Backend {
 namespace {
@@ -96,7 +99,12 @@ FirestoreSeedDocuments parseFirestoreSeed(const nlohmann::json& fixture) {
 FirestoreSeedDocuments readFirestoreSeed(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw FirestoreSeedError("the seed " + file.string() + " cannot be read");
-    const auto json = Json::parse(in, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw FirestoreSeedError("the seed " + file.string() + " cannot be read");
+    if (!Foundation::isJSONNestingWithin(text))
+        throw FirestoreSeedError("the seed " + file.string() + " nests deeper than " +
+                                 std::to_string(Foundation::maximumJSONNesting) + " levels");
+    const auto json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) throw FirestoreSeedError("the seed " + file.string() + " is not JSON");
     try {
         return parseFirestoreSeed(json);

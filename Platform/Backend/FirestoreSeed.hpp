@@ -33,7 +33,8 @@ using FirestoreSeedDocuments = std::vector<std::pair<std::string, FieldMap>>;
 
 // The documents of a seed, by path. Throws FirestoreSeedError.
 [[nodiscard]] FirestoreSeedDocuments parseFirestoreSeed(const nlohmann::json& fixture);
-// The same, read from `file`; a missing file or one that is not JSON also throws.
+// The same, read from `file`; a missing file, one that is not JSON and one nested deeper than
+// Foundation::maximumJSONNesting also throw.
 [[nodiscard]] FirestoreSeedDocuments readFirestoreSeed(const std::filesystem::path& file);
 
 } // namespace Backend

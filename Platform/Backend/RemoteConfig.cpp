@@ -1,6 +1,7 @@
 #include "Backend/RemoteConfig.hpp"
 
 #include "Foundation/Clock.hpp"
+#include "Foundation/JSONNesting.hpp"
 #include "Foundation/Process.hpp"
 
 #include <nlohmann/json.hpp>
@@ -10,12 +11,17 @@
 namespace Backend {
 
 std::optional<nlohmann::json> RemoteConfigValue::jsonValue() const {
+    if (!Foundation::isJSONNestingWithin(text_)) return std::nullopt;
     auto parsed = nlohmann::json::parse(text_, nullptr, false);
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
 }
 
 std::map<std::string, std::string> decodeRemoteConfigDocument(const std::string& bytes) {
+    if (!Foundation::isJSONNestingWithin(bytes)) {
+        throw RemoteConfigFetchError("The remote configuration document nests deeper than " +
+                                     std::to_string(Foundation::maximumJSONNesting) + " levels");
+    }
     const auto document = nlohmann::json::parse(bytes, nullptr, false);
     if (document.is_discarded()) {
         throw RemoteConfigFetchError("The remote configuration document is not JSON");

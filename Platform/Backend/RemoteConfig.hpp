@@ -52,7 +52,8 @@ public:
         : text_(std::move(text)), source_(source) {}
 
     [[nodiscard]] const std::string& stringValue() const { return text_; }
-    // The text parsed as JSON; absent when it is not JSON.
+    // The text parsed as JSON; absent when it is not JSON or nests deeper than
+    // Foundation::maximumJSONNesting.
     [[nodiscard]] std::optional<nlohmann::json> jsonValue() const;
     [[nodiscard]] RemoteConfigSource source() const { return source_; }
 
@@ -140,7 +141,8 @@ private:
 };
 
 // The values of a remote document: each member of the JSON object, texts as they stand and any
-// other value as its JSON text. Throws RemoteConfigFetchError naming why a document is malformed.
+// other value as its JSON text. Throws RemoteConfigFetchError naming why a document is malformed
+// (also when it nests deeper than Foundation::maximumJSONNesting, checked before it is parsed).
 [[nodiscard]] std::map<std::string, std::string> decodeRemoteConfigDocument(const std::string& bytes);
 
 } // namespace Backend

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace Backend {
 
@@ -22,9 +24,21 @@ void initialiseCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+// The reply body as it comes, up to the longest document taken.
+struct Body {
+    std::string text;
+    bool tooLarge = false;
+};
+
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* context) {
+    auto& body = *static_cast<Body*>(context);
+    const auto length = size * count;
+    if (length > RemoteConfigHTTPSource::maximumDocumentSize - body.text.size()) {
+        body.tooLarge = true;
+        return 0; // anything short of `length` stops curl with a write error
+    }
+    body.text.append(data, length);
+    return length;
 }
 
 struct CurlHandle {
@@ -47,7 +61,7 @@ std::string RemoteConfigHTTPSource::fetchDocument(Foundation::TimeInterval timeo
     initialiseCurlOnce();
     CurlHandle curl;
     if (!curl.handle) throw RemoteConfigFetchError("Cannot start an HTTP request");
-    std::string body;
+    Body body;
     const long timeoutMs = timeout > 0 ? static_cast<long>(timeout * 1000.0) : 0L;
     check(curl_easy_setopt(curl.handle, CURLOPT_URL, url_.c_str()), "Bad address");
     check(curl_easy_setopt(curl.handle, CURLOPT_TIMEOUT_MS, timeoutMs), "Bad timeout");
@@ -55,7 +69,12 @@ std::string RemoteConfigHTTPSource::fetchDocument(Foundation::TimeInterval timeo
     check(curl_easy_setopt(curl.handle, CURLOPT_FOLLOWLOCATION, 0L), "Bad option");
     check(curl_easy_setopt(curl.handle, CURLOPT_WRITEFUNCTION, appendBody), "Bad option");
     check(curl_easy_setopt(curl.handle, CURLOPT_WRITEDATA, &body), "Bad option");
-    check(curl_easy_perform(curl.handle), "The remote configuration request failed");
+    const auto code = curl_easy_perform(curl.handle);
+    if (body.tooLarge) {
+        throw RemoteConfigFetchError("The remote configuration document is longer than " +
+                                     std::to_string(maximumDocumentSize) + " bytes");
+    }
+    check(code, "The remote configuration request failed");
     long status = 0;
     check(curl_easy_getinfo(curl.handle, CURLINFO_RESPONSE_CODE, &status), "No HTTP status");
     if (status < 200 || status >= 300) {
@@ -63,7 +82,7 @@ std::string RemoteConfigHTTPSource::fetchDocument(Foundation::TimeInterval timeo
                                          std::to_string(status),
                                      status);
     }
-    return body;
+    return std::move(body.text);
 }
 
 std::shared_ptr<RemoteConfigDocumentSource>

@@ -5,6 +5,7 @@
 
 #include "Foundation/TimeInterval.hpp"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -44,9 +45,12 @@ private:
     std::filesystem::path path_;
 };
 
-// A document served over HTTP(S) by a GET of `url`.
+// A document served over HTTP(S) by a GET of `url`. A reply body longer than
+// maximumDocumentSize fails the fetch as soon as it passes it.
 class RemoteConfigHTTPSource final : public RemoteConfigDocumentSource {
 public:
+    static constexpr std::size_t maximumDocumentSize = 4 * 1024 * 1024;
+
     explicit RemoteConfigHTTPSource(std::string url) : url_(std::move(url)) {}
     [[nodiscard]] std::string fetchDocument(Foundation::TimeInterval timeout) override;
     [[nodiscard]] std::string description() const override { return url_; }

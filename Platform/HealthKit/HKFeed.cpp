@@ -1,6 +1,8 @@
 #include "HealthKit/HKFeed.hpp"
 
+#include "Foundation/Characters.hpp"
 #include "Foundation/DateFormatter.hpp"
+#include "Foundation/JSONNesting.hpp"
 #include "Foundation/UUID.hpp"
 
 #include <nlohmann/json.hpp>
@@ -490,9 +492,8 @@ json parseTracked(std::string_view text) {
         }
         return true;
     };
-    try {
-        return json::parse(text, track);
-    } catch (const json::out_of_range&) {
+    // The place the parser stopped at, as a JSON path and the member being read.
+    const auto failHere = [&frames](const std::string& what) {
         std::string where = "$";
         std::string field = "value";
         for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -503,7 +504,19 @@ json parseTracked(std::string_view text) {
             }
             where += frame.array ? "[" + std::to_string(frame.index) + "]" : "." + frame.key;
         }
-        fail(where, field, "number out of range");
+        fail(where, field, what);
+    };
+    if (!Foundation::isJSONNestingWithin(text))
+        throw HKFeedError("$: nested deeper than " + std::to_string(Foundation::maximumJSONNesting) +
+                          " levels");
+    try {
+        return json::parse(text, track);
+    } catch (const json::out_of_range&) {
+        failHere("number out of range");
+    } catch (const json::parse_error& error) {
+        if (std::string_view(error.what()).find("UTF-8") != std::string_view::npos)
+            failHere("not UTF-8 text");
+        throw HKFeedError(std::string("$: not JSON: ") + error.what());
     } catch (const json::exception& error) {
         throw HKFeedError(std::string("$: not JSON: ") + error.what());
     }
@@ -564,7 +577,7 @@ void readProfile(const json& root, HKFeed& feed) {
 HKFeed readJSON(std::string_view text, Reading reading, std::vector<std::uint64_t>* anchors,
                 std::uint64_t* nextAnchor) {
     const json root = parseTracked(text);
-    if (!root.is_object()) fail("$", "document", "not an object");
+    if (!root.is_object()) fail("$", "document", std::string("not an object but ") + root.type_name());
     for (const auto& [key, value] : root.items())
         if (!topLevelKeys.contains(key) && !(reading == Reading::stored && key == "nextAnchor"))
             fail("$", key, "unknown key");
@@ -679,6 +692,17 @@ json feedJSON(const HKFeed& feed, const std::vector<std::uint64_t>* anchors) {
     return root;
 }
 
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// Whether `text` is meant as the JSON form: it opens with a bracket after any blanks, or it is one
+// JSON value (a null, a number, a text), which no CSV header is.
+bool isJSONDocument(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return false;
+    if (text[first] == '{' || text[first] == '[') return true;
+    return json::accept(text);
+}
+
 std::string placeOf(const HKFeed& feed, std::size_t index) {
     return index < feed.where.size() ? feed.where[index] : "sample " + std::to_string(index + 1);
 }
@@ -747,6 +771,7 @@ HKFeed parseCSV(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto where = "line " + std::to_string(number);
         if (column.empty()) {
+            if (!Foundation::isValidUTF8(line)) fail(where, "header", "not UTF-8 text");
             const auto names = splitCSVLine(line, where);
             for (std::size_t i = 0; i < names.size(); ++i) {
                 if (std::find(csvColumns.begin(), csvColumns.end(), std::string_view(names[i])) == csvColumns.end())
@@ -766,6 +791,8 @@ HKFeed parseCSV(std::string_view text) {
         if (fields.size() != column.size())
             fail(where, "row", std::to_string(fields.size()) + " fields for " +
                                    std::to_string(column.size()) + " columns");
+        for (const auto& [name, at] : column)
+            if (!Foundation::isValidUTF8(fields[at])) fail(where, name, "not UTF-8 text");
         const auto get = [&](const char* name) -> std::string {
             const auto known = std::find(csvColumns.begin(), csvColumns.end(), std::string_view(name)) - csvColumns.begin();
             const auto at = fieldOf[static_cast<std::size_t>(known)];
@@ -836,9 +863,10 @@ HKFeed load(const std::filesystem::path& file) {
     std::ostringstream text;
     text << input.rdbuf();
     const auto content = text.str();
-    const auto first = content.find_first_not_of(" \t\r\n");
-    if (first != std::string::npos && content[first] == '{') return parseJSON(content);
-    return parseCSV(content);
+    std::string_view body = content;
+    if (body.starts_with(byteOrderMark)) body.remove_prefix(byteOrderMark.size());
+    if (isJSONDocument(body)) return parseJSON(body);
+    return parseCSV(body);
 }
 
 HKFeed seriesFromRR(std::string_view rrText, Foundation::Date end) {

@@ -60,8 +60,10 @@ namespace HKFeedFormat {
 [[nodiscard]] nlohmann::json toStoredJSON(const HKFeed& feed, const std::vector<std::uint64_t>& anchors,
                                           std::uint64_t nextAnchor);
 [[nodiscard]] HKFeed parseCSV(std::string_view text);
-// By content: JSON when the first non-blank character is '{', else CSV. Throws HKFeedError
-// (also for a file that cannot be read).
+// By content, after a UTF-8 byte-order mark if there is one: JSON when the first non-blank
+// character is '{' or '[' or the whole text is one JSON value, else CSV. Throws HKFeedError (also
+// for a file that cannot be read, a JSON document that is not an object, and text that is not
+// UTF-8, with the line or JSON path and the field).
 [[nodiscard]] HKFeed load(const std::filesystem::path& file);
 // A heartbeat series from an RR list in milliseconds (one a line, "#" comments; a blank or
 // non-positive entry is a missing beat): beat times are the running sum from 0, a gap where an

@@ -46,17 +46,31 @@ std::string derivedUUID(const HKSample& sample, std::uint64_t anchor) {
     return text;
 }
 
+std::filesystem::path temporaryOf(const std::filesystem::path& file) {
+    return file.string() + ".tmp";
+}
+
+// Writes `content` beside `file` and renames it over; a failed write leaves `file` as it was and
+// removes what it wrote.
 void writeFile(const std::filesystem::path& file, const json& content) {
     if (file.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    const auto temporary = file.string() + ".tmp";
-    {
-        std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-        output << content.dump();
-        if (!output) throw std::runtime_error("the health database cannot be written to " + temporary);
+    const auto temporary = temporaryOf(file);
+    try {
+        const auto text = content.dump();
+        {
+            std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
+            output << text;
+            output.close();
+            if (!output)
+                throw std::runtime_error("the health database cannot be written to " + temporary.string());
+        }
+        std::filesystem::rename(temporary, file);
+    } catch (...) {
+        std::filesystem::remove(temporary, error);
+        throw;
     }
-    std::filesystem::rename(temporary, file);
 }
 
 std::optional<std::string> readText(const std::filesystem::path& file) {
@@ -106,6 +120,11 @@ Foundation::DispatchQueue HKHealthDatabase::sampleAnswerQueue() const {
 }
 
 void HKHealthDatabase::loadFiles() {
+    // A save cut short by a crash leaves its temporary file; the file it was to replace still holds
+    // the last finished save.
+    std::error_code ignored;
+    for (const auto* file : {&dataFile_, &authorizationFile_})
+        if (!file->empty()) std::filesystem::remove(temporaryOf(*file), ignored);
     if (const auto text = readText(dataFile_)) {
         auto stored = HKFeedFormat::parseStored(*text);
         auto& feed = stored.feed;

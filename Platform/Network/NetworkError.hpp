@@ -45,6 +45,13 @@ public:
     using NetworkError::NetworkError;
 };
 
+// The reply's body was longer than the request takes (Request::maximumBodySize); the transfer was
+// cut off there.
+class ReplyTooLargeError : public NetworkError {
+public:
+    using NetworkError::NetworkError;
+};
+
 // The request was cancelled (its subscription or task was disposed) before the reply was in.
 class CancelledError : public NetworkError {
 public:

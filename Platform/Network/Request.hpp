@@ -9,7 +9,9 @@
 #include "Network/HTTPHeaders.hpp"
 #include "Network/HTTPMethod.hpp"
 
+#include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace Network {
@@ -24,6 +26,9 @@ struct Request {
     // Idle time-out (seconds): the connection must be made, and then bytes must keep moving,
     // within this long. Measured on the wall clock by the transport, also in simulated mode.
     Foundation::TimeInterval timeoutInterval = 60;
+    // The longest reply body taken (bytes): a longer reply fails with ReplyTooLargeError as soon as
+    // it passes the limit, so no more than this is ever held. Nothing: no limit.
+    std::optional<std::size_t> maximumBodySize;
 
     bool operator==(const Request&) const = default;
 };

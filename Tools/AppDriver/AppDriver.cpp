@@ -53,6 +53,7 @@
 #include "UIKit/UITableViewCell.hpp"
 #include "UIKit/UITabBarItem.hpp"
 #include "UIKit/UITextField.hpp"
+#include "UIKit/UITextInput.hpp"
 #include "UIKit/UITextView.hpp"
 #include "UIKit/UIToolbar.hpp"
 #include "UIKit/UITouch.hpp"
@@ -103,7 +104,14 @@ std::optional<std::string> shownText(const UIView& view) {
         return button->currentTitle();
     }
     if (const auto* label = dynamic_cast<const UILabel*>(&view)) return label->text();
-    if (const auto* field = dynamic_cast<const UITextField*>(&view)) return field->text();
+    if (const auto* field = dynamic_cast<const UITextField*>(&view)) {
+        // A secure field draws a dot for each UTF-16 unit of its text, and is read so here.
+        if (!field->isSecureTextEntry()) return field->text();
+        std::string dots;
+        for (std::size_t i = 0; i < utf16Length(field->text()); ++i)
+            dots += "\u2022";
+        return dots;
+    }
     if (const auto* text = dynamic_cast<const UITextView*>(&view)) return text->text();
     return std::nullopt;
 }

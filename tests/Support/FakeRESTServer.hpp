@@ -15,7 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -30,19 +33,24 @@ public:
     };
 
     // What to answer instead of the route: a status and body, a connection dropped mid-reply,
-    // nothing until the server goes (for time-outs), or a byte every 20 ms until the client hangs
-    // up (for cancellation).
+    // nothing until the server goes (for time-outs), a byte every 20 ms until the client hangs
+    // up (for cancellation), or a 200 reply of `length` blanks sent as fast as the client takes
+    // them, without end when `length` is 0 (for replies too long to take).
     struct Fault {
-        enum class Kind { reply, drop, stall, trickle } kind = Kind::reply;
+        enum class Kind { reply, drop, stall, trickle, flood } kind = Kind::reply;
         int status = 200;
         std::string body;
         std::string contentType = "application/json";
+        std::size_t length = 0;
 
         [[nodiscard]] static Fault reply(int status, std::string body,
                                          std::string contentType = "application/json") {
             return {Kind::reply, status, std::move(body), std::move(contentType)};
         }
         [[nodiscard]] static Fault of(Kind kind) { return {kind, 0, "", ""}; }
+        [[nodiscard]] static Fault flood(std::size_t length) {
+            return {Kind::flood, 200, "", "application/json", length};
+        }
     };
 
     FakeRESTServer() { start(); }
@@ -118,6 +126,23 @@ private:
         response.set_content(Json{{"message", text}}.dump(), "application/json");
     }
 
+    // `length` blanks (0: without end) in chunks of 64 KB, none of them kept.
+    static void flood(httplib::Response& response, std::size_t length) {
+        response.status = 200;
+        auto sent = std::make_shared<std::size_t>(0);
+        response.set_chunked_content_provider(
+            "application/json", [sent, length](std::size_t, httplib::DataSink& sink) {
+                static const std::string chunk(64 * 1024, ' ');
+                if (length != 0 && *sent >= length) {
+                    sink.done();
+                    return true;
+                }
+                const auto size = length == 0 ? chunk.size() : std::min(chunk.size(), length - *sent);
+                *sent += size;
+                return sink.write(chunk.data(), size);
+            });
+    }
+
     Json authReply(const std::string& id) const {
         return Json{{"data", users_.at(id)}, {"token", tokens_.at(id)}};
     }
@@ -142,6 +167,7 @@ private:
             if (f.kind == Fault::Kind::trickle)
                 return trickle(response, "application/json", ' ', false);
             if (f.kind == Fault::Kind::drop) return drop(response, "application/json");
+            if (f.kind == Fault::Kind::flood) return flood(response, f.length);
             response.status = f.status;
             if (!f.body.empty()) response.set_content(f.body, f.contentType.c_str());
             return;

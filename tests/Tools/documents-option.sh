@@ -1,7 +1,7 @@
 #!/bin/sh
 # `vitalune app --documents FILE`: a seed is stored before the app launches; a seed with a bad
-# path, a bad escape or no JSON exits 2 naming the culprit, and the documents stored before stay
-# exactly as they were.
+# path, a bad escape, no JSON or nesting too deep exits 2 naming the culprit, and the documents
+# stored before stay exactly as they were.
 # Arguments: the program.
 set -u
 program=$1
@@ -36,4 +36,7 @@ printf '{ "courses/a": { "score": { "$double": "nan" } } }' > double.json
 check double.json 'field "score": "$double" takes a number'
 printf '{ "courses/a": ' > broken.json
 check broken.json 'broken.json is not JSON'
+awk 'BEGIN { printf "{ \"courses/a\": { \"deep\": "; for (i = 0; i < 30000; i++) printf "[";
+             for (i = 0; i < 30000; i++) printf "]"; printf " } }" }' > deep.json
+check deep.json 'deep.json nests deeper than 256 levels'
 exit 0

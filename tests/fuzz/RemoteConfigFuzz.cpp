@@ -1,5 +1,7 @@
 // Remote-configuration documents: the fetched document of remote key to value, then every value
 // through each record decoder that reads a remote key (as the typed settings view decodes them).
+// A document read must nest no deeper than the readers' limit; its dictionary
+// (remote_config.dict) reaches deep nesting in a few steps.
 
 #include "FuzzSupport.hpp"
 
@@ -13,6 +15,7 @@
 #include "Vitalune/Models/RemoteConfig/RemoteConfigTabSettings.hpp"
 
 #include "Backend/RemoteConfig.hpp"
+#include "Foundation/JSONNesting.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -54,7 +57,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     try {
-        for (const auto& [key, value] : Backend::decodeRemoteConfigDocument(bytes))
+        const auto values = Backend::decodeRemoteConfigDocument(bytes);
+        FuzzSupport::check(Foundation::isJSONNestingWithin(bytes),
+                           "a document nested deeper than the limit was read");
+        for (const auto& [key, value] : values)
             decodeValue(value);
     } catch (const Backend::RemoteConfigFetchError&) {
         // Not a document: the value decoders still see the bytes, as a single remote value.

@@ -26,6 +26,18 @@ namespace {
 
 constexpr std::size_t threadLimit = 8;
 
+// Decoded pictures held at once, in bytes, beside the compressed packets: the frames decoded ahead
+// of the one given out and each decoder's own picture. Bounds the memory by the frame size, never
+// by the length of a run between key frames.
+constexpr std::size_t pictureBudget = 32 * 1024 * 1024;
+
+// Decoders a picture of `frameBytes` leaves room for within the budget (each holds its own picture
+// and one decoded ahead), at least one.
+std::size_t decodersFor(std::size_t frameBytes, std::size_t threads) {
+    return std::clamp<std::size_t>(pictureBudget / (2 * std::max<std::size_t>(frameBytes, 1)), 1,
+                                   threads);
+}
+
 // `picture` as a BGRA buffer at width x height; nothing when it cannot be converted.
 std::shared_ptr<CVPixelBuffer> bgraBuffer(PictureConverter& converter, const AVFrame& picture,
                                           std::size_t width, std::size_t height) {
@@ -47,6 +59,8 @@ struct VideoFileDecoder::Impl {
     double fps = 0;
     std::size_t width = 0;
     std::size_t height = 0;
+    std::size_t statedWidth = 0;  // as the stream's parameters say
+    std::size_t statedHeight = 0;
     std::size_t decoded = 0;
     bool ended = false;
 
@@ -102,10 +116,14 @@ struct VideoFileDecoder::Impl {
     }
 
     // Runs of packets, each from a key frame to the next, decoded side by side on workers of
-    // their own decoder, and given back run by run in file order.
+    // their own decoder, and given back run by run in file order. A worker stops while its run
+    // holds `runFrameLimit` frames not yet given, and the reader while the run being read holds
+    // `packetLimit` packets not yet decoded, so at most runs in flight x that many frames and
+    // packets are held, however long a run is.
     struct Run {
-        std::vector<AVPacket*> packets;
-        std::vector<Frame> frames;
+        std::deque<AVPacket*> packets; // read and not yet decoded, in order
+        bool complete = false;         // every packet of the run has been read
+        std::deque<Frame> frames;      // decoded and not yet given, in order
         bool done = false;
     };
     std::vector<std::thread> workers;
@@ -113,38 +131,43 @@ struct VideoFileDecoder::Impl {
     std::mutex mutex;
     std::condition_variable changed;
     std::map<std::size_t, Run> runs; // read and not yet given back, by number
-    std::size_t runsRead = 0;        // runs the reader has completed
+    std::size_t runsRead = 0;        // runs the reader has started
     std::size_t nextToDecode = 0;    // the next run a worker takes
     std::size_t nextToGive = 0;      // the run frames are given from
-    std::size_t givenInRun = 0;
     bool readingDone = false;
     bool stopping = false;
     std::size_t inFlightLimit = 0;
+    std::size_t runFrameLimit = 1;
+    static constexpr std::size_t packetLimit = 4;
 
+    // Starts each run at a key frame and passes its packets on as they are read, waiting while
+    // the run holds `packetLimit` packets not yet decoded, so a long run is never held whole.
     void readRuns() {
-        std::vector<AVPacket*> current;
-        const auto complete = [&] {
-            if (current.empty()) return true;
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return stopping || runsRead - nextToGive < inFlightLimit; });
-            if (stopping) return false;
-            runs[runsRead].packets = std::move(current);
-            current.clear();
-            ++runsRead;
-            changed.notify_all();
-            return true;
-        };
+        std::optional<std::size_t> current; // the run being read
         while (read()) {
-            if ((packet->flags & AV_PKT_FLAG_KEY) && !complete()) break;
             AVPacket* copy = av_packet_alloc();
             if (copy) av_packet_move_ref(copy, packet);
             av_packet_unref(packet);
-            if (copy) current.push_back(copy);
+            if (!copy) continue;
+            std::unique_lock lock(mutex);
+            if (!current || (copy->flags & AV_PKT_FLAG_KEY)) {
+                if (current) runs[*current].complete = true;
+                changed.notify_all();
+                changed.wait(lock, [&] { return stopping || runsRead - nextToGive < inFlightLimit; });
+                current = runsRead++;
+            } else {
+                changed.wait(lock,
+                             [&] { return stopping || runs[*current].packets.size() < packetLimit; });
+            }
+            if (stopping) {
+                av_packet_free(&copy);
+                break;
+            }
+            runs[*current].packets.push_back(copy);
+            changed.notify_all();
         }
-        complete();
-        for (auto* left : current)
-            av_packet_free(&left);
         const std::lock_guard lock(mutex);
+        if (current) runs[*current].complete = true;
         readingDone = true;
         changed.notify_all();
     }
@@ -152,28 +175,52 @@ struct VideoFileDecoder::Impl {
     void decodeRuns(Decoder& decoder) {
         for (;;) {
             std::size_t number = 0;
-            std::vector<AVPacket*> packets;
             {
                 std::unique_lock lock(mutex);
                 changed.wait(lock,
                              [&] { return stopping || nextToDecode < runsRead || readingDone; });
                 if (stopping || nextToDecode >= runsRead) return;
                 number = nextToDecode++;
-                packets = runs[number].packets;
             }
-            std::vector<Frame> frames;
+            // Only this worker takes from and adds to its run, which stays until it is done.
+            auto& run = [&]() -> Run& {
+                const std::lock_guard lock(mutex);
+                return runs[number];
+            }();
+            bool stopped = false;
             const auto take = [&](const AVFrame& picture) {
-                if (auto buffer = bgraBuffer(decoder.converter, picture, width, height))
-                    frames.push_back({std::move(buffer), timeOf(picture, std::nullopt)});
+                {
+                    std::unique_lock lock(mutex);
+                    changed.wait(lock, [&] {
+                        return stopping || run.frames.size() < runFrameLimit;
+                    });
+                    stopped = stopping;
+                }
+                if (stopped) return;
+                auto buffer = bgraBuffer(decoder.converter, picture, width, height);
+                if (!buffer) return;
+                const std::lock_guard lock(mutex);
+                run.frames.push_back({std::move(buffer), timeOf(picture, std::nullopt)});
+                // Only the run being given from has a reader waiting on its frames.
+                if (number == nextToGive) changed.notify_all();
             };
-            for (auto* each : packets)
+            while (!stopped) {
+                AVPacket* each = nullptr;
+                {
+                    std::unique_lock lock(mutex);
+                    changed.wait(lock,
+                                 [&] { return stopping || !run.packets.empty() || run.complete; });
+                    if (stopping || run.packets.empty()) break;
+                    // The reader waits for room only once the run is full.
+                    if (run.packets.size() >= packetLimit) changed.notify_all();
+                    each = run.packets.front();
+                    run.packets.pop_front();
+                }
                 decoder.decode(each, take);
-            decoder.decode(nullptr, take);
-            const std::lock_guard lock(mutex);
-            auto& run = runs[number];
-            for (auto*& each : run.packets)
                 av_packet_free(&each);
-            run.frames = std::move(frames);
+            }
+            if (!stopped) decoder.decode(nullptr, take);
+            const std::lock_guard lock(mutex);
             run.done = true;
             changed.notify_all();
         }
@@ -184,16 +231,21 @@ struct VideoFileDecoder::Impl {
         for (;;) {
             changed.wait(lock, [&] {
                 const auto run = runs.find(nextToGive);
-                return (run != runs.end() && run->second.done) ||
+                return (run != runs.end() && (!run->second.frames.empty() || run->second.done)) ||
                        (readingDone && nextToGive >= runsRead);
             });
             const auto run = runs.find(nextToGive);
             if (run == runs.end()) return std::nullopt;
-            if (givenInRun < run->second.frames.size())
-                return std::move(run->second.frames[givenInRun++]);
+            auto& frames = run->second.frames;
+            if (!frames.empty()) {
+                // Its worker waits only once the run is full.
+                if (frames.size() >= runFrameLimit) changed.notify_all();
+                auto frame = std::move(frames.front());
+                frames.pop_front();
+                return frame;
+            }
             runs.erase(run);
             ++nextToGive;
-            givenInRun = 0;
             changed.notify_all();
         }
     }
@@ -246,6 +298,11 @@ VideoFileDecoder::VideoFileDecoder(const std::filesystem::path& path, std::size_
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     threads = std::min(threads, threadLimit);
     const auto& parameters = *stream->codecpar;
+    const std::size_t frameBytes = static_cast<std::size_t>(std::max(parameters.width, 0)) *
+                                   static_cast<std::size_t>(std::max(parameters.height, 0)) * 4;
+    threads = decodersFor(frameBytes, threads);
+    impl.statedWidth = static_cast<std::size_t>(std::max(parameters.width, 0));
+    impl.statedHeight = static_cast<std::size_t>(std::max(parameters.height, 0));
     // Lossless recordings: a run from one key frame to the next needs nothing before it, and its
     // frames come out in file order, so runs decode side by side.
     const auto* description = avcodec_descriptor_get(parameters.codec_id);
@@ -259,6 +316,8 @@ VideoFileDecoder::VideoFileDecoder(const std::filesystem::path& path, std::size_
             impl.workerDecoders.push_back(
                 std::make_unique<Decoder>(decoder, parameters, 1, FF_THREAD_SLICE));
         impl.inFlightLimit = threads + 2;
+        impl.runFrameLimit = std::max<std::size_t>(
+            pictureBudget / (frameBytes * impl.inFlightLimit), 1);
         impl.reader = std::thread([&impl] { impl.readRuns(); });
         for (auto& each : impl.workerDecoders)
             impl.workers.emplace_back([&impl, worker = each.get()] { impl.decodeRuns(*worker); });
@@ -272,6 +331,14 @@ VideoFileDecoder::~VideoFileDecoder() = default;
 
 double VideoFileDecoder::framesPerSecond() const {
     return impl_->fps;
+}
+
+std::size_t VideoFileDecoder::statedWidth() const {
+    return impl_->statedWidth;
+}
+
+std::size_t VideoFileDecoder::statedHeight() const {
+    return impl_->statedHeight;
 }
 
 std::optional<VideoFileDecoder::Frame> VideoFileDecoder::next() {

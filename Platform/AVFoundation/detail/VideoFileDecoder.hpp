@@ -2,7 +2,9 @@
 // The frames of a video file, in file order, as BGRA buffers (alpha 255) at the first frame's
 // size, each with its time in the file. Decoding runs on several threads where the codec allows
 // (frames that need no other frame, as every frame of a lossless recording, are decoded side by
-// side); frames still come out one by one, in order.
+// side); frames still come out one by one, in order. The pictures decoded ahead are bounded by
+// the frame size (a few tens of megabytes), not by the length of the file or of a run between
+// key frames: larger frames are decoded on fewer threads.
 //
 // This header names nothing of the video library, so the camera stand-in can include it beside
 // its own media types.
@@ -46,6 +48,9 @@ public:
 
     // The stream's frame rate; 0 when the file does not say.
     [[nodiscard]] double framesPerSecond() const;
+    // The size of the stream's frames as the file states it (pixels); 0 when it does not say.
+    [[nodiscard]] std::size_t statedWidth() const;
+    [[nodiscard]] std::size_t statedHeight() const;
     // The next frame; nothing at the end of the file. Packets the codec rejects (a damaged file)
     // are skipped.
     std::optional<Frame> next();

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -112,12 +113,19 @@ struct RunningTransfer {
 struct Reply {
     Foundation::Data body;
     HTTPHeaders headers;
+    std::optional<std::size_t> limit; // the request's maximumBodySize
+    bool tooLarge = false;            // the body passed the limit, and the transfer stopped there
 };
 
-std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* reply) {
-    auto& body = static_cast<Reply*>(reply)->body;
-    body.insert(body.end(), data, data + size * count);
-    return size * count;
+std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* context) {
+    auto& reply = *static_cast<Reply*>(context);
+    const auto length = size * count;
+    if (reply.limit && length > *reply.limit - reply.body.size()) {
+        reply.tooLarge = true;
+        return 0; // anything short of `length` stops curl with a write error
+    }
+    reply.body.insert(reply.body.end(), data, data + length);
+    return length;
 }
 
 // Called once per header line; a status line starts the fields of a new reply (after 1xx).
@@ -279,6 +287,7 @@ Response transfer(const Request& request, TransferControl& control) {
     if (!easy.handle || !multi.handle) throw TransportError("Cannot start an HTTP request", url);
     HeaderList headers;
     Reply reply;
+    reply.limit = request.maximumBodySize;
     setTransportRules(easy.handle, request, url);
     setHeaders(easy.handle, request, headers, url);
     setMethodAndBody(easy.handle, request, url);
@@ -288,7 +297,12 @@ Response transfer(const Request& request, TransferControl& control) {
     {
         RunningTransfer running{multi, easy, control};
         if (!control.attach(multi.handle)) throw CancelledError("The request was cancelled", url);
-        check(run(multi, control, url), url, "The request failed");
+        const auto code = run(multi, control, url);
+        if (reply.tooLarge)
+            throw ReplyTooLargeError("The reply is longer than " +
+                                         std::to_string(*reply.limit) + " bytes",
+                                     url);
+        check(code, url, "The request failed");
     }
     long status = 0;
     check(curl_easy_getinfo(easy.handle, CURLINFO_RESPONSE_CODE, &status), url, "No HTTP status");

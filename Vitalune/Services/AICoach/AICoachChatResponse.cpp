@@ -1,5 +1,7 @@
 #include "Vitalune/Services/AICoach/AICoachChatResponse.hpp"
 
+#include "Foundation/JSONNesting.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <ostream>
@@ -10,6 +12,10 @@ AICoachDecodingError::AICoachDecodingError(std::string key, const std::string& r
     : std::runtime_error("\"" + key + "\": " + reason), key_(std::move(key)) {}
 
 namespace {
+
+std::string tooDeep() {
+    return "nested deeper than " + std::to_string(Foundation::maximumJSONNesting) + " levels";
+}
 
 const json& member(const json& object, const char* key, const std::string& path) {
     if (!object.is_object()) throw AICoachDecodingError(path, "not an object");
@@ -48,6 +54,7 @@ AICoachChatResponse::Data::Choice choice(const json& value, const std::string& p
 } // namespace
 
 AICoachChatResponse AICoachChatResponse::decode(const Foundation::Data& body) {
+    if (!Foundation::isJSONNestingWithin(body)) throw AICoachDecodingError("", tooDeep());
     const auto document = json::parse(body.begin(), body.end(), nullptr, false);
     if (document.is_discarded()) throw AICoachDecodingError("", "not JSON");
     AICoachChatResponse response;
@@ -76,6 +83,7 @@ std::ostream& operator<<(std::ostream& out, const AICoachChatResponse& response)
 }
 
 AICoachPopular AICoachPopular::decode(const std::string& text) {
+    if (!Foundation::isJSONNestingWithin(text)) throw AICoachDecodingError("", tooDeep());
     const auto document = json::parse(text, nullptr, false);
     if (document.is_discarded()) throw AICoachDecodingError("", "not JSON");
     const auto& items = member(document, "items", "");

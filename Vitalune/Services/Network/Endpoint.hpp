@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,11 @@ public:
     [[nodiscard]] virtual bool body(nlohmann::ordered_json& json) const = 0;
     // Whether the request carries "Authorization: Bearer <token>" when a token is stored.
     [[nodiscard]] virtual bool carriesCredentials() const = 0;
+    // The longest reply body taken (bytes); a longer reply fails the request as too large.
+    [[nodiscard]] virtual std::size_t maximumReplySize() const { return defaultMaximumReplySize; }
+
+    // A profile or sign-in reply is a few kilobytes.
+    static constexpr std::size_t defaultMaximumReplySize = 2 * 1024 * 1024;
 };
 
 // `id` percent-encoded as one path segment: RFC 3986 unreserved characters stay, every other

@@ -8,6 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 using Network::HTTPMethod;
 using Json = nlohmann::ordered_json;
 
@@ -68,6 +72,18 @@ std::optional<QueryParameters> UserEndpoint::queryParameters() const {
     if (!get) return std::nullopt;
     return QueryParameters{{"page", std::to_string(get->page)},
                            {"limit", std::to_string(get->limit)}};
+}
+
+std::size_t UserEndpoint::maximumReplySize() const {
+    const auto* get = std::get_if<GetMeasurements>(&case_);
+    if (!get || get->limit <= 0) return defaultMaximumReplySize;
+    // A page never holds more records than it asked for; an absurd limit saturates.
+    const auto records = static_cast<std::uint64_t>(get->limit);
+    const auto ceiling = (std::numeric_limits<std::size_t>::max() - defaultMaximumReplySize) /
+                         maximumMeasurementRecordSize;
+    return defaultMaximumReplySize +
+           static_cast<std::size_t>(std::min<std::uint64_t>(records, ceiling)) *
+               maximumMeasurementRecordSize;
 }
 
 bool UserEndpoint::body(nlohmann::ordered_json& json) const {

@@ -4,6 +4,7 @@
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include "Foundation/Console.hpp"
+#include "Foundation/JSONNesting.hpp"
 #include "Network/NetworkError.hpp"
 #include "Rx/MainScheduler.hpp"
 
@@ -57,8 +58,10 @@ std::string queryText(const QueryParameters& parameters) {
     return text;
 }
 
-// The members of the reply's top-level JSON object; empty when the body is no JSON object.
+// The members of the reply's top-level JSON object; empty when the body is no JSON object or nests
+// too deep to be read.
 NetworkServiceError::UserInfo replyObject(const Foundation::Data& body) {
+    if (!Foundation::isJSONNestingWithin(body)) return {};
     const auto json = Json::parse(body.begin(), body.end(), nullptr, false);
     NetworkServiceError::UserInfo info;
     if (json.is_discarded() || !json.is_object()) return info;
@@ -69,6 +72,11 @@ NetworkServiceError::UserInfo replyObject(const Foundation::Data& body) {
 
 // The reply decoded as T, or nullopt with the decoding error's description in `problem`.
 template <class T> std::optional<T> decode(const Foundation::Data& body, std::string& problem) {
+    if (!Foundation::isJSONNestingWithin(body)) {
+        problem = "the reply nests deeper than " + std::to_string(Foundation::maximumJSONNesting) +
+                  " levels";
+        return std::nullopt;
+    }
     try {
         return Json::parse(body.begin(), body.end()).template get<T>();
     } catch (const std::exception& error) {
@@ -131,6 +139,7 @@ std::optional<Network::Request> NetworkService::buildRequest(const Endpoint& end
     Network::Request request(*url);
     request.method = endpoint.method();
     request.timeoutInterval = settings_.requestTimeout;
+    request.maximumBodySize = endpoint.maximumReplySize();
     Json body;
     if (endpoint.body(body)) {
         try {

@@ -63,6 +63,12 @@ public:
     [[nodiscard]] std::optional<QueryParameters> queryParameters() const override;
     [[nodiscard]] bool body(nlohmann::ordered_json& json) const override;
     [[nodiscard]] bool carriesCredentials() const override { return true; }
+    // A page of measurements: the page's limit of the longest record each, beside the default.
+    [[nodiscard]] std::size_t maximumReplySize() const override;
+
+    // A measurement record with its RR intervals: a long session's thousand or so intervals at
+    // about twenty characters each, and its other members.
+    static constexpr std::size_t maximumMeasurementRecordSize = 64 * 1024;
 
 private:
     Case case_;

@@ -2,6 +2,8 @@
 #include "AVFoundation/AVFoundationError.hpp"
 #include "Foundation/Process.hpp"
 
+#include "FFV1File.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,6 +56,38 @@ TEST_F(AVCaptureRecordingSourceTest, FilesThatHoldNoVideoGiveATypedErrorNamingTh
                       c.reasons.end());
             EXPECT_EQ(error.path(), c.path);
             EXPECT_NE(std::string(error.what()).find(c.path.string()), std::string::npos);
+        }
+    }
+}
+
+// Frames larger than the camera's largest format (1920x1080, either way up) are no camera's: the
+// recording is refused by name before any frame is decoded; the largest format itself is read.
+TEST_F(AVCaptureRecordingSourceTest, FramesLargerThanTheLargestCaptureFormatAreRefused) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        bool read;
+    };
+    const Case cases[] = {{"1920x1080", 1920, 1080, true},
+                          {"1080x1920", 1080, 1920, true},
+                          {"1921x1080", 1921, 1080, false},
+                          {"1920x1081", 1920, 1081, false},
+                          {"4096x4096", 4096, 4096, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = Foundation::Process::current().sandboxRoot() / (std::string(c.name) + ".mkv");
+        FFV1File::write(path, c.width, c.height, 2, 1);
+        try {
+            AVCaptureRecordingSource source(path);
+            EXPECT_TRUE(c.read);
+            EXPECT_EQ(source.width(), static_cast<std::size_t>(c.width));
+        } catch (const AVRecordingError& error) {
+            EXPECT_FALSE(c.read) << error.what();
+            EXPECT_EQ(error.reason(), AVRecordingError::Reason::framesTooLarge);
+            EXPECT_NE(std::string(error.what()).find("larger than the camera's largest format"),
+                      std::string::npos)
+                << error.what();
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "AVFoundation/detail/VideoFileDecoder.hpp"
 
+#include "FFV1File.hpp"
+#include "Support/PeakMemory.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +10,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +58,30 @@ TEST(VideoFileDecoderTest, SeveralThreadsGiveTheFramesOfOneInTheSameOrder) {
                 ASSERT_EQ(one.frames[k][i], 255) << "byte " << i;
         }
     }
+}
+
+// A file with one key frame is one run as long as the file: the pictures held at once stay within
+// a few frames' worth, not the run's, on one thread and on several, and every frame comes out in
+// order.
+TEST(VideoFileDecoderTest, MemoryIsBoundedByTheFrameNotByTheRunBetweenKeyFrames) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("one-key-frame-" + std::to_string(::getpid()) + ".mkv");
+    constexpr int frames = 90; // 3 s at 30 fps, 4 MB a frame as BGRA: 360 MB as a whole run
+    FFV1File::write(path, 1024, 1024, frames, 1000);
+    for (const std::size_t threads : {1u, 8u}) {
+        SCOPED_TRACE(threads);
+        const auto start = PeakMemory::reset();
+        VideoFileDecoder decoder(path, threads);
+        int count = 0;
+        while (auto frame = decoder.next()) {
+            ASSERT_EQ(frame->buffer->width(), 1024u);
+            EXPECT_EQ(frame->buffer->bytes()[0], FFV1File::greyOf(count)) << "frame " << count;
+            ++count;
+        }
+        EXPECT_EQ(count, frames);
+        EXPECT_LT(PeakMemory::peakBytes() - start, 64u * 1024 * 1024);
+    }
+    std::filesystem::remove(path);
 }
 
 } // namespace

@@ -120,6 +120,11 @@ TEST_F(RemoteConfigTest, FailuresKeepTheValuesInForce) {
         {"HTTP 500", R"({"welcome": "Broken"})", 500, "HTTP 500"},
         {"not JSON", R"({"welcome": "Hal)", 200, "not JSON"},
         {"not an object", R"(["welcome", "Bye"])", 200, "not a JSON object"},
+        {"nested too deep", R"({"welcome": )" + std::string(300'000, '[') +
+                                std::string(300'000, ']') + "}",
+         200, "nests deeper than 256 levels"},
+        {"longer than a document is", std::string(5 * 1024 * 1024, ' ') + R"({"welcome": "Bye"})",
+         200, "longer than 4194304 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,6 +232,49 @@ TEST_F(RemoteConfigTest, ReadsFallBackToTheInAppDefaults) {
     EXPECT_EQ(client->allKeys(RemoteConfigSource::remote), std::vector<std::string>{"welcome"});
     EXPECT_EQ(client->allKeys(RemoteConfigSource::defaultValue),
               std::vector<std::string>{"organic"});
+}
+
+// A value nested a million levels deep is refused before anything walks it (serialising it again
+// would run the stack out), alone and inside a document; nesting up to 256 levels is read.
+TEST(RemoteConfigDocumentTest, RefusesNestingDeeperThanTheLimitBeforeWalkingIt) {
+    const auto nested = [](std::size_t levels) {
+        return std::string(levels, '[') + std::string(levels, ']');
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool read;
+    };
+    const Case values[] = {
+        {"a million levels", nested(1'000'000), false},
+        {"257 levels", nested(257), false},
+        {"256 levels", nested(256), true},
+        {"a million brackets inside a text", "\"" + std::string(1'000'000, '[') + "\"", true},
+    };
+    for (const auto& c : values) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Backend::RemoteConfigValue(c.text, RemoteConfigSource::remote)
+                      .jsonValue()
+                      .has_value(),
+                  c.read);
+    }
+    // The document's object is one level more.
+    const Case documents[] = {
+        {"a value a million levels deep", R"({"x": )" + nested(1'000'000) + "}", false},
+        {"a value 256 levels deep", R"({"x": )" + nested(256) + "}", false},
+        {"a value 255 levels deep", R"({"x": )" + nested(255) + "}", true},
+    };
+    for (const auto& c : documents) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_EQ(Backend::decodeRemoteConfigDocument(c.text).size(), 1u);
+            EXPECT_TRUE(c.read);
+        } catch (const Backend::RemoteConfigFetchError& error) {
+            EXPECT_FALSE(c.read) << error.what();
+            EXPECT_NE(std::string(error.what()).find("deeper than 256 levels"), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 } // namespace

@@ -358,4 +358,65 @@ TEST_F(HKFeedCheckTest, AReloadKeepsEveryAnchorAndTheNextOneOnlyGrows) {
     EXPECT_EQ(open()->stored(HKTypeIdentifier::heartRate).back().anchor.value, seriesAnchor + 2);
 }
 
+// A file is read as JSON when it opens with a bracket after a byte-order mark and blanks, or is
+// one JSON value; a JSON document that is not an object, one nested too deep and text that is not
+// UTF-8 are refused with a short message naming the line or path and the field.
+TEST_F(HKFeedCheckTest, LoadTellsTheFormByContentAndRefusesAWrongTopLevelOrTextThatIsNotUTF8) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string notUTF8 = "Wat\xFF" "ch";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t samples; // read when `message` is empty
+        std::string message;
+    };
+    const Case cases[] = {
+        {"JSON after a byte-order mark and blanks", bom + " \n\t" + jsonSamples(heartRate("70")), 1, ""},
+        {"CSV after a byte-order mark", bom + plainHeader + csvRow(hr, "70", "count/min"), 1, ""},
+        {"null", bom + "null\n", 0, "$, document: not an object but null"},
+        {"a list", "  [" + heartRate("70") + "]", 0, "$, document: not an object but array"},
+        {"a text", "\"samples\"", 0, "$, document: not an object but string"},
+        {"a list 100000 deep", std::string(100000, '['), 0, "$: nested deeper than 256 levels"},
+        {"CSV text not UTF-8", "type,start,end,value,unit,sourceName\n" + hr +
+                                   ",2024-03-10T08:00:00Z,2024-03-10T08:01:00Z,70,count/min," + notUTF8 + "\n",
+         0, "line 2, sourceName: not UTF-8 text"},
+        {"CSV header not UTF-8", "type,start,end," + notUTF8 + "\n", 0, "line 1, header: not UTF-8 text"},
+        {"JSON text not UTF-8",
+         jsonSamples(R"({"type":"HKQuantityTypeIdentifierHeartRate","value":70,"unit":"count/min",)" +
+                     std::string(day) + R"(,"source":{"name":")" + notUTF8 + R"(","bundleIdentifier":"b"}})"),
+         0, "$.samples[0].source, name: not UTF-8 text"},
+    };
+    const auto file = root / "import.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        try {
+            EXPECT_EQ(HKFeedFormat::load(file).samples.size(), c.samples);
+            EXPECT_EQ(c.message, "") << "read";
+        } catch (const HKFeedError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+    }
+}
+
+// A save that fails leaves the stored file as it was and no temporary file beside it; a temporary
+// file left by a save cut short is removed by the next start, and the last finished save is read.
+TEST_F(HKFeedCheckTest, NoSaveLeavesItsTemporaryFileBehind) {
+    const auto temporary = std::filesystem::path(dataFile.string() + ".tmp");
+    (void)open()->apply(HKFeedFormat::parseCSV(plainHeader + csvRow(hr, "70", "count/min")));
+    ASSERT_TRUE(std::filesystem::exists(dataFile));
+    const auto stored = std::filesystem::file_size(dataFile);
+
+    // A source name that is not UTF-8 cannot be written as JSON.
+    auto feed = HKFeedFormat::parseCSV(plainHeader + csvRow(hr, "71", "count/min"));
+    feed.samples.at(0).sourceRevision.source.name = "Wat\xFF" "ch";
+    EXPECT_ANY_THROW((void)open()->apply(std::move(feed)));
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_EQ(std::filesystem::file_size(dataFile), stored);
+
+    std::ofstream(temporary) << "{\"samples\": [";
+    EXPECT_EQ(open()->sampleCount(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
 } // namespace hk_feed_check

@@ -1,6 +1,7 @@
 #include "TestFolder.hpp"
 
 #include "Support/TestPaths.hpp"
+
 #include "AppDriver/AppDriver.hpp"
 #include "EndToEndSupport.hpp"
 #include "Support/FakeRESTServer.hpp"
@@ -44,12 +45,13 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace app_driver_test {
 
 // The example scripts of the README, beside the driver's sources.
-const std::filesystem::path scripts = std::filesystem::path(VITALUNE_APP_SCRIPTS);
+const std::filesystem::path scripts = TestPaths::fromBuildFolder(VITALUNE_APP_SCRIPTS);
 
 std::vector<AppStep> readScript(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -262,9 +264,15 @@ TEST(AppScriptTest, ABadLineIsNamedWithItsNumberAndWhy) {
 // wherever the program was started from.
 class AppDriverTest : public ::testing::Test {
 protected:
+    // Scripts write their pictures into the working folder: each test has one of its own, so that
+    // no other test (nor a run of the program beside it) writes the same file.
     void SetUp() override {
         started_ = std::filesystem::current_path();
-        std::filesystem::current_path(TestPaths::programFolder());
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const auto folder = testFolder("app-driver-work") / test->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
     }
     void TearDown() override { std::filesystem::current_path(started_); }
 
@@ -504,6 +512,21 @@ TEST_F(AppDriverTest, ATextUnderATransparentButtonIsTappedThroughTheButton) {
     row->removeFromSuperview();
 }
 
+// A fresh install's options, with `server` as the REST server.
+AppDriverOptions serverOptions(const FakeRESTServer& server) {
+    auto options = scriptOptions(freshSandbox());
+    options.serverURL = server.baseURL();
+    return options;
+}
+
+// The main screen reached as on a fresh install, then the sign-in method opened by its link.
+void openTheSignInMethod(AppDriver& driver) {
+    std::ostringstream printed;
+    runAll(driver, readScript(scripts / "main.steps"), printed);
+    driver.delegate()->appCoordinator()->handleDeepLink(DeepLinkAction::login);
+    driver.settle();
+}
+
 // The e-mail sign-in against the local server, reached as a person reaches it on the main screen:
 // a sign-in link opens the sign-in method (with a server the launch registers the device, so the
 // sign-up after a measurement is not offered). An address the server does not know is refused
@@ -511,13 +534,9 @@ TEST_F(AppDriverTest, ATextUnderATransparentButtonIsTappedThroughTheButton) {
 // to create the account.
 TEST_F(AppDriverTest, ARefusedEmailSignInShowsTheSignInErrorThatOffersAnAccount) {
     FakeRESTServer server;
-    auto options = scriptOptions(freshSandbox());
-    options.serverURL = server.baseURL();
-    AppDriver driver(options);
+    AppDriver driver(serverOptions(server));
+    openTheSignInMethod(driver);
     std::ostringstream printed;
-    runAll(driver, readScript(scripts / "main.steps"), printed);
-    driver.delegate()->appCoordinator()->handleDeepLink(DeepLinkAction::login);
-    driver.settle();
     std::istringstream steps("tap \"Sign in with e-mail\"\n"
                              "tap #auth.email\ntype someone@example.com\n"
                              "tap #auth.password\ntype \"password 1\"\n"
@@ -536,6 +555,83 @@ TEST_F(AppDriverTest, ARefusedEmailSignInShowsTheSignInErrorThatOffersAnAccount)
     EXPECT_NE(driver.report().find("\"Create your account\""), std::string::npos)
         << "the form switches to the create-account mode\n"
         << driver.report();
+}
+
+// The e-mail sign-in and sign-up against a local server that fails in every way it can, reached
+// as a person reaches them: each alert says what happened (the server's refusal of the address or
+// the password in the form's own words, a server error, a refusal of another kind), never a taken
+// address or a wrong password for what was not. The form printed shows the password as dots.
+TEST_F(AppDriverTest, EveryAccountFailureSaysWhatHappened) {
+    using Fault = FakeRESTServer::Fault;
+    FakeRESTServer server;
+    server.addAccount("u1", "taken@example.com", "password 2", "tok-1");
+    AppDriver driver(serverOptions(server));
+    openTheSignInMethod(driver);
+    std::istringstream form("tap \"Sign in with e-mail\"\n"
+                            "tap #auth.email\ntype taken@example.com\n"
+                            "tap #auth.password\ntype \"password 1\"\nprint\n");
+    std::ostringstream filled;
+    runAll(driver, parseAppScript(form), filled);
+    EXPECT_EQ(filled.str().find("password 1"), std::string::npos) << filled.str();
+    EXPECT_NE(filled.str().find("UITextField #auth.password \"\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022"
+                                "\u2022\u2022\""),
+              std::string::npos)
+        << filled.str();
+
+    const std::string serverFault = "Something went wrong on the server, try again later.";
+    const std::string refused = "The server refused the request. Please try again later.";
+    struct Case {
+        const char* name;
+        const char* path;
+        std::optional<Fault> fault; // none: the server's own answer
+        std::string alert;          // title and message as printed
+        const char* dismiss;
+    };
+    const std::string signIn = "alert: \"Could not sign in\" \"";
+    const std::string signUp = "alert: \"Could not create the account\" \"";
+    const Case cases[] = {
+        {"sign-in, 500 with JSON", "auth/login", Fault::reply(500, R"({"message": "boom"})"),
+         signIn + serverFault + "\" [OK]", "OK"},
+        {"sign-in, 500 with HTML", "auth/login",
+         Fault::reply(500, "<html><body>Internal error</body></html>", "text/html"),
+         signIn + serverFault + "\" [OK]", "OK"},
+        {"sign-in, 200 with malformed JSON", "auth/login", Fault::reply(200, R"({"data": {"id")"),
+         signIn + serverFault + "\" [OK]", "OK"},
+        {"sign-in, an endless body", "auth/login", Fault::flood(0),
+         signIn + serverFault + "\" [OK]", "OK"},
+        {"sign-in, 409", "auth/login", Fault::reply(409, R"({"message": "conflict"})"),
+         signIn + refused + "\" [OK]", "OK"},
+        {"sign-in, the wrong password", "auth/login", std::nullopt,
+         signIn + "The e-mail or the password is not right. You can try again or create a new "
+                  "account.\" [Create account] [Cancel]",
+         "Create account"},
+        {"sign-up, 500", "auth/signup", Fault::reply(500, "{}"), signUp + serverFault + "\" [OK]",
+         "OK"},
+        {"sign-up, 401", "auth/signup", Fault::reply(401, R"({"message": "no"})"),
+         signUp + refused + "\" [OK]", "OK"},
+        {"sign-up, the address taken", "auth/signup", std::nullopt,
+         signUp + "This e-mail may already be in use. Please try another one or sign in.\" [OK]",
+         "OK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearFaults();
+        if (c.fault) server.setFault(c.path, *c.fault);
+        std::istringstream steps("tap \"Continue\"\nwait 2\nprint\n");
+        std::ostringstream report;
+        try {
+            runAll(driver, parseAppScript(steps), report);
+        } catch (const AppStepError& error) {
+            FAIL() << error.what() << "\n" << driver.report();
+        }
+        EXPECT_NE(report.str().find(c.alert), std::string::npos) << report.str();
+        if (&c == &cases[0])
+            driver.run(*AppStep::parse("screenshot " +
+                                       TestPaths::picture("account-server-error.png").string()),
+                       report);
+        driver.tap({AppSelector::Kind::text, c.dismiss});
+        driver.settle();
+    }
 }
 
 // A screen of our own in the app's window: tabs identified as the main screen's are, and a

@@ -272,6 +272,41 @@ TEST_F(AuthWithEmailFlowTest, ARequestThatFindsNoServerShowsTheNoConnectionAlert
     EXPECT_EQ(server.received().size(), 0u) << "nothing reached the test's server";
 }
 
+// A reply slower than the time-out is told as a server that could not be reached, in the alert of
+// the request that was made, not as a wrong password or a taken address.
+TEST_F(AuthWithEmailFlowTest, AReplySlowerThanTheTimeOutSaysTheServerCouldNotBeReached) {
+    auto& container = app->app->dependencies();
+    container.networkService = std::make_shared<NetworkService>(
+        container.userService, ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 1));
+    const struct {
+        AuthType type;
+        const char* path;
+        const char* title;
+    } cases[] = {{AuthType::signIn, "auth/login", "registration_login_error"},
+                 {AuthType::signUp, "auth/signup", "registration_signup_error"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        server.setFault(c.path, FakeRESTServer::Fault::of(FakeRESTServer::Fault::Kind::stall));
+        open(c.type);
+        setConnection(Reachability::reachableEthernetOrWiFi);
+        fill("old@example.com", "Password1");
+        submit();
+        waitFor([] { return alert() != nullptr; });
+        ASSERT_TRUE(alert());
+        EXPECT_EQ(alert()->title(), Authentification::localized(c.title));
+        EXPECT_EQ(alert()->message(), "The server could not be reached. Please try again later.");
+        EXPECT_EQ(alert()->actions().size(), 1u) << "OK only";
+        alert()->dismiss(false);
+        server.release();
+        server.clearFaults();
+        settle();
+        flow->viewController->navigationController()->popViewController(false);
+        navigation->dismiss(false, {});
+        settle();
+    }
+    EXPECT_FALSE(stored() && stored()->token);
+}
+
 // The form alone: what it lets through, and its errors.
 TEST_F(AuthWithEmailFlowTest, TheFormChecksThePatternAndCountsCharactersAsSeen) {
     const auto form = make<AuthWithEmailView>(CGRect{0, 0, 390, 844});

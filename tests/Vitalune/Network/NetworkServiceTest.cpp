@@ -1,6 +1,7 @@
 #include "Vitalune/Services/Network/NetworkService.hpp"
 
 #include "Support/FakeRESTServer.hpp"
+#include "Support/PeakMemory.hpp"
 #include "TestMeasurements.hpp"
 #include "Vitalune/Models/Network/UpdateUserRequestData.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
@@ -331,6 +332,8 @@ TEST_F(NetworkServiceTest, EachReplyClassGivesItsLogLineAndErrorAndStoresNothing
         bool transport = false;         // a TransportError
     };
     const std::string status = " Vitalune/AuthWithEmailViewModel login(email:password:) ";
+    const std::string nestedAMillionDeep =
+        R"({"error":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}";
     const Case cases[] = {
         {"401 with a body",
          Fault::reply(401, R"({"message":"x"})"),
@@ -352,6 +355,11 @@ TEST_F(NetworkServiceTest, EachReplyClassGivesItsLogLineAndErrorAndStoresNothing
          {"🆘 Server error:" + status + "500 POST <url>", R"({"error":"down","retry":false})"},
          500,
          R"({"error":"down","retry":false})"},
+        {"500 nested a million levels deep",
+         Fault::reply(500, nestedAMillionDeep),
+         {"🆘 Server error:" + status + "500 POST <url>"},
+         500,
+         "{}"},
         {"302 without Location",
          Fault::reply(302, ""),
          {"⚠️ Other code:" + status + "302 POST <url>"},
@@ -424,6 +432,31 @@ TEST_F(NetworkServiceTest, StalledReplyTimesOutWithoutAStatusLine) {
     EXPECT_TRUE(outcome.elements.empty());
     EXPECT_TRUE(outcome.errorAs<Network::TimedOutError>());
     EXPECT_TRUE(Console::shared().lines().empty());
+    EXPECT_EQ(VitaluneUser(*userService->storedUserObject()), before);
+}
+
+// A reply is taken only up to what its endpoint's reply can hold: a sign-up reply of 300 MB and a
+// measurement page without end fail as too large, with no more than a few megabytes of either
+// ever held, and nothing stored changes.
+TEST_F(NetworkServiceTest, RepliesLongerThanTheirEndpointTakesFailAsTooLargeInBoundedMemory) {
+    using Fault = FakeRESTServer::Fault;
+    signIn("u1");
+    const auto before = VitaluneUser(*userService->storedUserObject());
+    server.setFault("auth/signup", Fault::flood(300u * 1024 * 1024));
+    server.setFault("users/u1/measurement", Fault::flood(0));
+    const std::size_t bound = 64u * 1024 * 1024;
+
+    auto start = PeakMemory::reset();
+    const auto signUp = send<AuthProfileResponse>(AuthEndpoint::signUp("a@b.io", "password 1"));
+    EXPECT_TRUE(signUp.elements.empty());
+    EXPECT_TRUE(signUp.errorAs<Network::ReplyTooLargeError>());
+    EXPECT_LT(PeakMemory::peakBytes() - start, bound);
+
+    start = PeakMemory::reset();
+    const auto page = send<MeasurementsResponse>(UserEndpoint::getMeasurements("u1", 1, 100));
+    EXPECT_TRUE(page.elements.empty());
+    EXPECT_TRUE(page.errorAs<Network::ReplyTooLargeError>());
+    EXPECT_LT(PeakMemory::peakBytes() - start, bound);
     EXPECT_EQ(VitaluneUser(*userService->storedUserObject()), before);
 }
 

@@ -10,6 +10,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthLocalization.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Connection/ConnectionService.hpp"
+#include "Vitalune/Services/Network/NetworkServiceError.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -34,16 +35,28 @@ void presentAlert(UIViewController& from, const std::string& title, const std::s
             AnalyticsEvent::auth(AnalyticsAuthEvent::authError(message)));
 }
 
-// Whether the request found no server to answer it: none is set, or none could be reached.
-bool reachedNoServer(const std::exception_ptr& error) {
-    if (!error) return false;
+// What a failed request came to, as the user is told it.
+enum class Failure { noServer, refused, unreachable, serverFault, otherRefusal };
+
+// `refusal` is the status with which the server refuses the address or the password.
+Failure failureOf(const std::exception_ptr& error, int refusal) {
+    if (!error) return Failure::serverFault;
     try {
         std::rethrow_exception(error);
     } catch (const Network::TransportError&) {
-        return true;
+        return Failure::noServer;
+    } catch (const Network::ReplyTooLargeError&) {
+        return Failure::serverFault;
+    } catch (const Network::NetworkError&) {
+        return Failure::unreachable;
+    } catch (const NetworkServiceError& failure) {
+        const int code = failure.code();
+        if (code == refusal) return Failure::refused;
+        if (code >= 400 && code <= 499) return Failure::otherRefusal;
+        return Failure::serverFault;
     } catch (...) {
     }
-    return false;
+    return Failure::serverFault;
 }
 
 std::shared_ptr<UIAlertAction> action(const char* key, UIAlertActionStyle style,
@@ -109,20 +122,29 @@ void AuthWithEmailViewController::performAuth(const std::string& email,
                 const auto self = weak.lock();
                 if (!self) return;
                 showLoading(*self, true);
-                self->showError(error, signIn ? &AuthWithEmailViewController::showLoginError
-                                              : &AuthWithEmailViewController::showSignUpError);
+                self->showError(error, signIn);
             })
         .disposed(disposeBag);
 }
 
-void AuthWithEmailViewController::showError(const std::exception_ptr& error,
-                                            void (AuthWithEmailViewController::*otherwise)()) {
+void AuthWithEmailViewController::showError(const std::exception_ptr& error, bool signIn) {
     const auto& connection = viewModel()->connectionService;
     const auto status = connection ? connection->_status() : std::nullopt;
-    if (!status || *status == ConnectionStatus::offline || reachedNoServer(error))
-        showNoInternetError();
-    else
-        (this->*otherwise)();
+    if (!status || *status == ConnectionStatus::offline) return showNoInternetError();
+    switch (failureOf(error, signIn ? 401 : 409)) {
+    case Failure::noServer: return showNoInternetError();
+    case Failure::refused: return signIn ? showLoginError() : showSignUpError();
+    case Failure::unreachable:
+        return showFailure(signIn, "registration_server_unreachable_error_description");
+    case Failure::serverFault: return showFailure(signIn, "registration_server_error_description");
+    case Failure::otherRefusal:
+        return showFailure(signIn, "registration_request_refused_error_description");
+    }
+}
+
+void AuthWithEmailViewController::showFailure(bool signIn, const char* messageKey) {
+    presentAlert(*this, localized(signIn ? "registration_login_error" : "registration_signup_error"),
+                 localized(messageKey), {action("common_words_ok", UIAlertActionStyle::default_)});
 }
 
 void AuthWithEmailViewController::showLoginError() {
