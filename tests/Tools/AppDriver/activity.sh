@@ -5,7 +5,8 @@
 # written to PNGs and gone again after their close buttons, the status bar back to dark. Over a
 # second fresh sandbox with the same data, the activity history reached from the dashboard ("View
 # all", then "Activity") lists the run and the night in the first session, with both stored, and
-# its workout row opens the workout screen; a relaunch lists them again.
+# its workout row opens the workout screen; a relaunch lists them again, and the settings' "Sync
+# Apple Health" shows the connection the dashboard has.
 program="$1"
 scripts="$2"
 remote_defaults="$3"
@@ -60,4 +61,9 @@ test "$(sqlite3 listed/Documents/ActivityWorkout.sqlite 'select count(*) from HK
     --step 'tap "View all"' --step 'wait 2' --step 'tap "Activity"' --step 'wait 2' --step print > again.txt 2> err.txt ||
     fail "relaunch: $(cat err.txt)"
 grep -qF 'UILabel "Workout"' again.txt && grep -qF 'UILabel "Sleep"' again.txt || fail "the history after a relaunch"
+"$program" app --date 2026-12-31T13:00:00Z --sandbox listed --remote-config remote.json --step 'wait 2' \
+    --step 'tap #dashboard.settings' --step 'wait 2' --step 'tap "Sync Apple Health"' --step 'wait 2' \
+    --step print > health.txt 2> err.txt || fail "settings: $(cat err.txt)"
+head -1 health.txt | grep -q '^top: HealthKitTwoScreenViewController' || fail "no health connection screen"
+grep -q '^UILabel "CONNECTED"' health.txt || fail "the settings show no connection: $(grep CONNECTED health.txt)"
 exit 0
