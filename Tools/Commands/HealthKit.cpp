@@ -4,7 +4,8 @@
 // a malformed or implausible file is refused whole with the line or JSON path and field, exit 2.
 // `vitalune healthkit sync [--json]`: asks for access (the database's sheet policy answers), runs
 // the dashboard's first or later heartbeat import, stores the new measurements and prints them
-// with their count; exit 1 when nothing is new.
+// with their count, then how many heartbeat series of the database no stored measurement comes
+// from, and why; exit 1 when nothing is new.
 
 #include "Command.hpp"
 #include "CommandOutput.hpp"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 namespace Tools {
@@ -73,6 +75,55 @@ int importInProcess(const ImportOptions& options) {
     return exitSuccess;
 }
 
+// The heartbeat series one sync read but turned into no stored measurement. A first import reads
+// the series of its window; a later one every series added since the anchor the import before
+// it stored, whatever its dates.
+struct LeftOutSeries {
+    std::optional<Foundation::Date> windowStart; // the first import's window, none for later ones
+    std::size_t beforeWindow = 0;                // ending before that window
+    std::size_t notAnalysed = 0;                 // read: too few beats, or a repeated end
+};
+
+// The anchor the next import goes on from; none before the first import.
+std::optional<std::uint64_t> importAnchor(const HealthKitService& service) {
+    const auto stored = service.userDefaults->optionalInt(HealthKitService::importAnchorKey);
+    if (!stored || *stored < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(*stored);
+}
+
+LeftOutSeries leftOutSeries(const HealthKitService& service, const std::vector<HealthVariability>& stored,
+                            std::uint64_t anchorBefore, std::optional<Foundation::Date> windowStart) {
+    std::set<std::string> measured;
+    for (const auto& item : stored) measured.insert(item.id);
+    const auto anchorAfter = importAnchor(service).value_or(0);
+    LeftOutSeries leftOut{windowStart};
+    for (const auto& entry : HKHealthDatabase::current()->stored(HKTypeIdentifier::heartbeatSeries)) {
+        const bool read = entry.anchor.value > anchorBefore && entry.anchor.value <= anchorAfter;
+        if (!read || measured.contains(entry.sample.uuidString)) continue;
+        if (windowStart && entry.sample.endDate < *windowStart) ++leftOut.beforeWindow;
+        else ++leftOut.notAnalysed;
+    }
+    return leftOut;
+}
+
+void printLeftOut(const LeftOutSeries& leftOut) {
+    if (leftOut.beforeWindow > 0)
+        std::printf("%zu heartbeat series left out: they end before %s (a first import reads the "
+                    "last 48 hours; a later one every series added since)\n",
+                    leftOut.beforeWindow, isoDate(*leftOut.windowStart).c_str());
+    if (leftOut.notAnalysed > 0)
+        std::printf("%zu heartbeat series left out: too few beats to analyse, or the same end as "
+                    "another series\n",
+                    leftOut.notAnalysed);
+}
+
+nlohmann::ordered_json leftOutJson(const LeftOutSeries& leftOut) {
+    nlohmann::ordered_json json{{"beforeWindow", leftOut.beforeWindow}};
+    if (leftOut.windowStart) json["windowStart"] = isoDate(*leftOut.windowStart);
+    json["notAnalysed"] = leftOut.notAnalysed;
+    return json;
+}
+
 int syncInProcess(const SyncOptions& options) {
     auto& loop = Foundation::RunLoop::main();
     auto userService = std::make_shared<UserService>();
@@ -85,7 +136,15 @@ int syncInProcess(const SyncOptions& options) {
 
     const auto analyzer = HealthKitService::analyzer(engine);
     std::optional<std::vector<HealthVariability>> records;
-    if (!service->userDefaults->optionalDate(HealthKitService::requestedSyncDateKey)) {
+    const bool isFirstImport = !service->userDefaults->optionalDate(HealthKitService::requestedSyncDateKey);
+    const auto anchorBefore = importAnchor(*service);
+    std::optional<Foundation::Date> windowStart;
+    if (!anchorBefore)
+        windowStart = (isFirstImport ? HealthKitService::HeartbeatPeriodRequest::last3Days()
+                                     : service->syncPeriod())
+                          .dateRange()
+                          .first;
+    if (isFirstImport) {
         (void)service->importBeats(analyzer, HealthKitService::HeartbeatPeriodRequest::last3Days(), 100)
             .subscribe([&](const std::vector<HealthVariability>& found) { records = found; });
     } else {
@@ -98,16 +157,23 @@ int syncInProcess(const SyncOptions& options) {
         engine->storageService()->save(found);
         loop.runUntilIdle();
     }
+    const auto leftOut = leftOutSeries(*service, engine->storageService()->healthVariabilityItems(),
+                                       anchorBefore.value_or(0), windowStart);
     if (options.json) {
         auto list = nlohmann::ordered_json::array();
         for (const auto& item : found)
             list.push_back(measurementJSON(item));
-        std::cout << nlohmann::ordered_json{{"count", found.size()}, {"measurements", list}}.dump(2) << '\n';
+        std::cout << nlohmann::ordered_json{{"count", found.size()},
+                                            {"measurements", list},
+                                            {"leftOut", leftOutJson(leftOut)}}
+                         .dump(2)
+                  << '\n';
     } else {
         for (const auto& item : found)
             std::printf("%-38s %-21s %6.0f bpm %8.1f ms RMSSD %8.1f ms SDNN\n", item.id.c_str(),
                         isoDate(item.date).c_str(), item.bpm.mean, item.statistical.rmssd, item.statistical.sdnn);
         std::printf("%s\n", counted(found.size(), "new measurement").c_str());
+        printLeftOut(leftOut);
     }
     return found.empty() ? exitNoResult : exitSuccess;
 }

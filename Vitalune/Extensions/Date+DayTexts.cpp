@@ -39,7 +39,9 @@ std::string dayMonthString(Foundation::Date date) {
 
 Foundation::Date millisecondDate(Foundation::Date date) {
     const double since1970 = date.timeIntervalSince1970();
-    if (!std::isfinite(since1970)) return date;
+    // Past a few million years a double holds no milliseconds to cut, and the count of them would
+    // not fit an integer.
+    if (!std::isfinite(since1970) || std::fabs(since1970) > 9e15) return date;
     // The allowance of a microsecond keeps a time that is a whole millisecond in decimal from
     // dropping one through binary rounding. Whole seconds and the fraction are added the way the
     // server's text is read, so both forms are the same double.

@@ -10,3 +10,7 @@
 [[nodiscard]] std::int64_t flooredInt(double value);
 // Up, toward plus infinity.
 [[nodiscard]] std::int64_t ceiledInt(double value);
+// Toward zero.
+[[nodiscard]] std::int64_t truncatedInt(double value);
+// `value` inside the range of `int`, stopping at its ends.
+[[nodiscard]] int narrowedInt(std::int64_t value);

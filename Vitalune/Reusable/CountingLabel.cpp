@@ -1,4 +1,5 @@
 #include "Vitalune/Reusable/CountingLabel.hpp"
+#include "Vitalune/Extensions/Double+Rounding.hpp"
 
 #include "Foundation/Timer.hpp"
 #include "QuartzCore/CABase.hpp"
@@ -77,6 +78,5 @@ void CountingLabel::show(double value) {
         setText(formatBlock(value));
         return;
     }
-    setText(std::isfinite(value) ? std::to_string(static_cast<long long>(std::trunc(value)))
-                                 : std::string("0"));
+    setText(std::to_string(truncatedInt(value)));
 }

@@ -3,7 +3,8 @@
 # malformed or implausible file exits 2 naming its line or path and field, the database unchanged;
 # the same samples without uuid imported twice are added once; a sync stores the series'
 # measurements once, and neither a second sync nor one after an unrelated import in another
-# process has anything new (exit 1).
+# process has anything new (exit 1). A first sync reads the last 48 hours and a later one every
+# series added since: each sync names how many series it read but left out, and why.
 # Arguments: the program, an RR file.
 set -u
 program=$1
@@ -90,4 +91,24 @@ printf 'type,start,end,value,unit\nHKQuantityTypeIdentifierHeartRate,%s,%s,64,co
 status=$?
 [ $status -eq 1 ] || fail "sync after an unrelated import: status $status: $(cat third.txt)"
 grep -q "^0 new measurements" third.txt || fail "sync after an unrelated import: $(cat third.txt)"
+# Five series ending 100, 60, 30, 6 and 1 hours ago: the first sync brings the three of the last
+# 48 hours and names the two before them. A later sync reads every series added since, whatever
+# its end, and names one too short to analyse.
+for hours in 100 60 30 6 1; do
+    "$program" --sandbox e healthkit import --rr "$rr" --end "$(date -u -d "-$hours hours" +%Y-%m-%dT%H:%M:%SZ)" > /dev/null ||
+        fail "RR import ending $hours hours ago"
+done
+"$program" --sandbox e healthkit sync > e1.txt || fail "first sync of five: $(cat e1.txt)"
+grep -q "^3 new measurements" e1.txt || fail "first sync of five: $(cat e1.txt)"
+grep -q "^2 heartbeat series left out: they end before .*(a first import reads the last 48 hours" e1.txt ||
+    fail "first sync of five names no series left out: $(cat e1.txt)"
+"$program" --sandbox e healthkit import --rr "$rr" --end "$(date -u -d '-70 hours' +%Y-%m-%dT%H:%M:%SZ)" > /dev/null ||
+    fail "late RR import"
+printf '800\n' > short.txt
+"$program" --sandbox e healthkit import --rr short.txt --end "$(date -u -d '-2 hours' +%Y-%m-%dT%H:%M:%SZ)" > /dev/null ||
+    fail "short RR import"
+"$program" --sandbox e healthkit sync --json > e2.json || fail "second sync: $(cat e2.json)"
+tr -d ' \n' < e2.json > e2-flat.json
+grep -q '"count":1,' e2-flat.json || fail "second sync: $(cat e2.json)"
+grep -q '"leftOut":{"beforeWindow":0,"notAnalysed":1}' e2-flat.json || fail "second sync: $(cat e2.json)"
 exit 0

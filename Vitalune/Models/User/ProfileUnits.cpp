@@ -1,5 +1,6 @@
 #include "Vitalune/Models/User/ProfileUnits.hpp"
 
+#include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 
@@ -8,6 +9,7 @@
 #include "Foundation/DoubleText.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -185,8 +187,10 @@ std::optional<std::pair<int, int>> feetAndInches(const std::optional<std::string
     const auto feet = number(feetText);
     if (!feet || !std::isfinite(*feet)) return std::nullopt;
     const double v = centimetresFromFeet(*feet) * 0.0328084;
+    // A height too large (or too small) for the conversion stops at the ends of the rows.
+    if (!std::isfinite(v)) return std::pair{narrowedInt(v > 0 ? INT64_MAX : INT64_MIN), 0};
     const double inches = std::floor(std::fmod(v * 100, 100) / 100 * 12);
-    return std::pair{static_cast<int>(std::floor(v)), static_cast<int>(inches)};
+    return std::pair{narrowedInt(flooredInt(v)), narrowedInt(flooredInt(inches))};
 }
 
 HeightSelection heightSelection(int major, int minor, UnitSystem unitSystem) {

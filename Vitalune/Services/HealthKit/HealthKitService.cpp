@@ -238,7 +238,8 @@ void HealthKitService::readBodyData() {
     };
     auto reads = std::make_shared<Reads>();
     reads->data = characteristics;
-    // Both completions run on main, so the shared record needs no lock.
+    // Every completion runs on main in a later turn, so the shared record needs no lock and the
+    // count can grow while the reads are started.
     const auto finish = [weak = weak_from_this(), reads] {
         if (--reads->left != 0) return;
         if (const auto self = weak.lock()) self->applyBodyData(reads->data);
@@ -259,10 +260,32 @@ void HealthKitService::readBodyData() {
     };
     latest(HKTypeIdentifier::height, HKUnit::footUnit(), true);
     latest(HKTypeIdentifier::bodyMass, HKUnit::poundUnit(), false);
+    for (const char* identifier : {HKTypeIdentifier::sleepAnalysis, HKTypeIdentifier::workout,
+                                   HKTypeIdentifier::heartRate, HKTypeIdentifier::heartbeatSeries}) {
+        const auto activityType = type(identifier);
+        if (!activityType) continue;
+        ++reads->left;
+        readsAnySample(*activityType, [reads, finish](bool found) {
+            if (found) reads->data.hasActivityData = true;
+            finish();
+        });
+    }
+}
+
+void HealthKitService::readsAnySample(const HKObjectType& sampleType,
+                                      std::function<void(bool found)> completion) {
+    const auto predicate = HKQuery::predicateForSamples(Date{-63113904000.0}, Date::now(), HKQueryOptionStrictEndDate);
+    store->execute(std::make_shared<HKSampleQuery>(
+        sampleType, predicate, 1, newestStartFirst(),
+        [completion = std::move(completion)](const std::optional<std::vector<HKSample>>& samples,
+                                             const std::optional<HKError>&) {
+            const bool found = samples && !samples->empty();
+            DispatchQueue::main().async([completion, found] { completion(found); });
+        }));
 }
 
 void HealthKitService::applyBodyData(const BodyData& data) {
-    if (data.age || data.gender || data.height || data.weight) {
+    if (data.age || data.gender || data.height || data.weight || data.hasActivityData) {
         fillUserProfile(data);
         userDefaults->set(true, acceptedPermissionKey);
         permissionSubject.onNext(HealthKitPermission::authorized);

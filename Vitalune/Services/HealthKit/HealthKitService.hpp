@@ -87,6 +87,9 @@ public:
         std::optional<Gender> gender;
         std::optional<double> height; // feet
         std::optional<double> weight; // pounds
+        // Whether a night, a workout, a heart rate or a heartbeat series can be read: with no body
+        // value, access that reads these is still a connection.
+        bool hasActivityData = false;
     };
 
     // Set-up in the order of the service's specification; call once.
@@ -138,6 +141,8 @@ private:
     void observePermissionChanges();
     void handleAuthorization(bool success, const std::optional<HKError>& error);
     [[nodiscard]] BodyData readCharacteristics() const;
+    // Whether the app can read at least one sample of the type; `completion` runs on main.
+    void readsAnySample(const HKObjectType& sampleType, std::function<void(bool found)> completion);
     void fetchLatestSamples(const HKObjectType& type, int limit,
                             std::function<void(const std::vector<HKSample>&)> completion);
     [[nodiscard]] int statusSum() const;

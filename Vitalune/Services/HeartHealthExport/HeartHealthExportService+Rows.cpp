@@ -94,7 +94,7 @@ joined(const std::vector<std::shared_ptr<NSAttributedString>>& texts,
 WholeValueStatistics WholeValueStatistics::of(const std::vector<double>& values) {
     WholeValueStatistics statistics;
     for (const double value : values)
-        statistics.sorted.push_back(static_cast<int>(std::trunc(value)));
+        statistics.sorted.push_back(narrowedInt(truncatedInt(value)));
     std::sort(statistics.sorted.begin(), statistics.sorted.end());
     return statistics;
 }

@@ -2,7 +2,11 @@
 # The activity app script over a fresh sandbox holding a watch night and a watch run, on remote
 # settings that start no measurement: the workout screen shows its zones and details with the
 # run's energy and distance, the sleep screen its figures, stages and ratings; both screens are
-# written to PNGs and gone again after their close buttons, the status bar back to dark.
+# written to PNGs and gone again after their close buttons, the status bar back to dark. Over a
+# second fresh sandbox with the same data, the activity history reached from the dashboard ("View
+# all", then "Activity") lists the run and the night in the first session, with both stored, and
+# its workout row opens the workout screen; a relaunch lists them again, and the settings' "Sync
+# Apple Health" shows the connection the dashboard has.
 program="$1"
 scripts="$2"
 remote_defaults="$3"
@@ -38,4 +42,28 @@ done
 grep -q '^UILabel "Dec 30, [0-9:]* pm — Dec 31, [0-9:]* am"' sleep.txt || fail "the night's dates"
 tail -n +2 out.txt | grep '^top: ' | tail -1 | grep -q 'DashboardViewController' || fail "not back on the dashboard"
 test -s workout.png && test -s sleep.png || fail "screenshots"
+"$program" --sandbox listed healthkit import activity.json > /dev/null || fail "second import"
+"$program" app --date 2026-12-31T12:00:00Z --sandbox listed --remote-config remote.json \
+    --step 'answer tracking allow' --step 'tap "Continue"' --step 'tap "Continue"' --step 'tap "Continue"' \
+    --step 'tap "Accept all"' --step 'tap "Continue"' --step 'wait 2' --step 'tap "Connect your device"' \
+    --step 'wait 30' --step 'tap "View all"' --step 'wait 2' --step 'tap "Activity"' --step 'wait 2' \
+    --step print --step 'tap "Workout"' --step 'wait 2' --step print > list.txt 2> err.txt ||
+    fail "list: $(cat err.txt)"
+awk '/^top: /{n++} n==1' list.txt > history.txt
+for text in '"Workout"' '"Sleep"' '"0:45"' '"7:40"'; do
+    grep -qF "UILabel $text" history.txt || fail "the activity history without $text"
+done
+awk '/^top: /{n++} n==2' list.txt | head -1 | grep -q '^top: ActivityWorkoutViewController' ||
+    fail "the workout row opens no workout screen"
+test "$(sqlite3 listed/Documents/ActivitySleep.sqlite 'select count(*) from HKSleepDB')" -eq 5 || fail "stored sleep items"
+test "$(sqlite3 listed/Documents/ActivityWorkout.sqlite 'select count(*) from HKWorkoutItemDB')" -eq 1 || fail "stored workouts"
+"$program" app --date 2026-12-31T13:00:00Z --sandbox listed --remote-config remote.json --step 'wait 2' \
+    --step 'tap "View all"' --step 'wait 2' --step 'tap "Activity"' --step 'wait 2' --step print > again.txt 2> err.txt ||
+    fail "relaunch: $(cat err.txt)"
+grep -qF 'UILabel "Workout"' again.txt && grep -qF 'UILabel "Sleep"' again.txt || fail "the history after a relaunch"
+"$program" app --date 2026-12-31T13:00:00Z --sandbox listed --remote-config remote.json --step 'wait 2' \
+    --step 'tap #dashboard.settings' --step 'wait 2' --step 'tap "Sync Apple Health"' --step 'wait 2' \
+    --step print > health.txt 2> err.txt || fail "settings: $(cat err.txt)"
+head -1 health.txt | grep -q '^top: HealthKitTwoScreenViewController' || fail "no health connection screen"
+grep -q '^UILabel "CONNECTED"' health.txt || fail "the settings show no connection: $(grep CONNECTED health.txt)"
 exit 0

@@ -140,6 +140,47 @@ TEST_F(HealthKitServiceTest, PermissionOnFirstLaunchAfterARequestAndWithoutHealt
     EXPECT_EQ(service->activityService->requestAuthorizationCalls(), 1) << "started once";
 }
 
+TEST_F(HealthKitServiceTest, AllowedAccessThatReadsOnlyActivityIsAConnection) {
+    const auto feed = HKFeedFormat::parseJSON(R"({ "samples": [
+      { "type": "HKCategoryTypeIdentifierSleepAnalysis", "value": 0, "start": "2026-12-30T22:00:00Z", "end": "2026-12-31T06:00:00Z" },
+      { "type": "HKWorkoutTypeIdentifier", "activityType": 37, "start": "2026-12-31T09:00:00Z", "end": "2026-12-31T09:45:00Z" },
+      { "type": "HKQuantityTypeIdentifierHeartRate", "value": 64, "unit": "count/min", "start": "2026-12-31T09:10:00Z", "end": "2026-12-31T09:10:00Z" } ] })");
+    auto samples = feed.samples;
+    for (auto& sample : samples) {
+        sample.startDate = Date::now().addingTimeInterval(-7200);
+        sample.endDate = Date::now().addingTimeInterval(-3600);
+    }
+    samples.push_back(generatedSeries(300, Date::now().addingTimeInterval(-100), 1));
+    database->add(samples);
+    const char* activity[] = {HKTypeIdentifier::sleepAnalysis, HKTypeIdentifier::workout,
+                              HKTypeIdentifier::heartRate, HKTypeIdentifier::heartbeatSeries};
+    makeService();
+    service->requestAuthorization();
+    settle();
+    struct Case {
+        const char* name;
+        const char* readable; // the one activity type the app may read; none: all refused
+        HealthKitPermission expected;
+    };
+    const Case cases[] = {{"only the nights", HKTypeIdentifier::sleepAnalysis, HealthKitPermission::authorized},
+                          {"only the workouts", HKTypeIdentifier::workout, HealthKitPermission::authorized},
+                          {"only the heart rates", HKTypeIdentifier::heartRate, HealthKitPermission::authorized},
+                          {"only the heartbeat series", HKTypeIdentifier::heartbeatSeries,
+                           HealthKitPermission::authorized},
+                          {"nothing", nullptr, HealthKitPermission::denied}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* type : activity)
+            database->setReadRefused(type, c.readable == nullptr || std::string(type) != c.readable);
+        service->readBodyData();
+        settle();
+        EXPECT_EQ(permissions.back(), c.expected);
+        EXPECT_EQ(defaults()->optionalBool(HealthKitService::acceptedPermissionKey),
+                  c.expected == HealthKitPermission::authorized);
+    }
+    EXPECT_FALSE(userService->storedUserObject()->height) << "activity fills no profile field";
+}
+
 TEST_F(HealthKitServiceTest, StoredFalseIsReadAgainStatusSumsAndSourceDevices) {
     // Two watch sources and another source of heartbeat series and HRV.
     auto watch1 = generatedSeries(300, Date::now().addingTimeInterval(-100), 1);

@@ -27,20 +27,43 @@ protected:
 TEST(DoubleRoundingTest, ConvertsEveryDoubleWithoutFailing) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    constexpr auto least = std::numeric_limits<std::int64_t>::min();
     struct Case {
         double value;
-        std::int64_t rounded, floored, ceiled;
+        std::int64_t rounded, floored, ceiled, truncated;
     };
     const Case cases[] = {
-        {0.5, 1, 0, 1},   {-0.5, -1, -1, 0}, {2.5, 3, 2, 3},  {-2.5, -3, -3, -2},
-        {2.4999, 2, 2, 3}, {0.0001, 0, 0, 1}, {72.0, 72, 72, 72}, {nan, 0, 0, 0},
-        {inf, 0, 0, 0},   {-inf, 0, 0, 0},
+        {0.5, 1, 0, 1, 0},        {-0.5, -1, -1, 0, 0},     {2.5, 3, 2, 3, 2},
+        {-2.5, -3, -3, -2, -2},   {2.4999, 2, 2, 3, 2},     {0.0001, 0, 0, 1, 0},
+        {-1.75, -2, -2, -1, -1},  {72.0, 72, 72, 72, 72},   {nan, 0, 0, 0, 0},
+        {inf, 0, 0, 0, 0},        {-inf, 0, 0, 0, 0},       {1e300, most, most, most, most},
+        {-1e300, least, least, least, least},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(roundedInt(c.value), c.rounded);
         EXPECT_EQ(flooredInt(c.value), c.floored);
         EXPECT_EQ(ceiledInt(c.value), c.ceiled);
+        EXPECT_EQ(truncatedInt(c.value), c.truncated);
+    }
+}
+
+TEST(DoubleRoundingTest, NarrowsToIntAtItsEnds) {
+    struct Case {
+        std::int64_t value;
+        int narrowed;
+    };
+    const Case cases[] = {{0, 0},
+                          {-7, -7},
+                          {2147483647, 2147483647},
+                          {2147483648, 2147483647},
+                          {-2147483649, std::numeric_limits<int>::min()},
+                          {std::numeric_limits<std::int64_t>::max(), 2147483647},
+                          {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<int>::min()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(narrowedInt(c.value), c.narrowed);
     }
 }
 
@@ -69,7 +92,9 @@ TEST(MillisecondDateTest, CutsToWholeMillisecondsOnceAndForAll) {
     const Case cases[] = {{1718000000.1239, 1718000000.123},
                           {1718000000.123, 1718000000.123},
                           {1718000000.9999, 1718000000.999},
-                          {-0.0004, -0.001}};
+                          {-0.0004, -0.001},
+                          {1e300, 1e300},
+                          {-1e300, -1e300}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.since1970);
         const auto cut = millisecondDate(Foundation::Date::fromTimeIntervalSince1970(c.since1970));

@@ -81,7 +81,7 @@ TEST(HRVResultViewModelTest, ARemoteLimitMovesTheRetakeBoundary) {
     EXPECT_TRUE(model(app, withTotalPower(20001))->isRetakeBannerNeeded());
 }
 
-TEST(HRVResultViewModelTest, SavingAFreshMeasurementWritesAndReportsEveryTime) {
+TEST(HRVResultViewModelTest, SavingAFreshMeasurementWritesAndReportsItOnce) {
     const ResultApp app;
     const auto item = measurement("fresh");
     Foundation::UserDefaults::standard()->set(2, "didMeasurementCount");
@@ -102,18 +102,20 @@ TEST(HRVResultViewModelTest, SavingAFreshMeasurementWritesAndReportsEveryTime) {
 
     fresh->saveIfNeeded();
     Launch::runUntilIdle();
-    EXPECT_EQ(app.storage()->healthVariabilityItems().size(), 1u) << "the same id is updated";
-    EXPECT_EQ(events("HRV_new_result_saved"), 2);
-    EXPECT_EQ(hostedEvents("Second_measurement"), 2);
+    EXPECT_EQ(app.storage()->healthVariabilityItems().size(), 1u);
+    EXPECT_EQ(events("HRV_new_result_saved"), 1) << "a stored measurement is not written again";
+    EXPECT_EQ(hostedEvents("Second_measurement"), 1);
 
     Foundation::UserDefaults::standard()->set(3, "didMeasurementCount");
-    fresh->saveIfNeeded();
-    EXPECT_EQ(hostedEvents("Second_measurement"), 2) << "not after the third";
+    model(app, measurement("third"))->saveIfNeeded();
+    Launch::runUntilIdle();
+    EXPECT_EQ(app.storage()->healthVariabilityItems().size(), 2u);
+    EXPECT_EQ(hostedEvents("Second_measurement"), 1) << "not after the third";
 
     model(app, measurement("old"), HRVResultSpot::dashboard)->saveIfNeeded();
     Launch::runUntilIdle();
-    EXPECT_EQ(app.storage()->healthVariabilityItems().size(), 1u) << "a shown result is not saved";
-    EXPECT_EQ(events("HRV_new_result_saved"), 3);
+    EXPECT_EQ(app.storage()->healthVariabilityItems().size(), 2u) << "a shown result is not saved";
+    EXPECT_EQ(events("HRV_new_result_saved"), 2);
 }
 
 TEST(HRVResultViewModelTest, AFailedWriteOrAFailedMeasurementIsNeverReportedAsSaved) {

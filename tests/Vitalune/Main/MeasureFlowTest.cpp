@@ -64,6 +64,10 @@ struct ScriptedFlow {
     void finish(const HealthVariability& item) const {
         viewModel.lock()->showResultScreenSubject.onNext(item);
     }
+    // The view model's signal of a successful analysis, 2 s before its result signal.
+    void analyse(const HealthVariability& item) const {
+        viewModel.lock()->analyzedSubject.onNext(item);
+    }
 };
 
 ScriptedFlow open(const MainApp& app, bool autorun = false, Response answer = Response::track,
@@ -189,6 +193,46 @@ TEST(MeasureFlowRouting, ACompleteProfileGoesToTheResultOrSavesAndGoesToReadines
         ASSERT_TRUE(result);
         EXPECT_EQ(result->item.id, "m1");
         EXPECT_EQ(result->spot, HRVResultSpot::afterMeasure);
+    }
+}
+
+TEST(MeasureFlowRouting, AnAnalysedMeasurementIsStoredAtOnceAndOnlyOnce) {
+    const struct {
+        const char* name;
+        const char* readiness;
+        bool onboarding;
+        bool completeProfile;
+        bool storedAtOnce;
+        const char* next;
+    } cases[] = {{"incomplete profile: the profile questions come next", "off", false, false, true, "Profile"},
+                 {"complete profile: the result comes next", "card", false, true, true, "Result"},
+                 {"readiness mode full saves on routing", "full", false, true, false, "Readiness"},
+                 {"the onboarding measurement saves on routing", "off", true, true, false, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app(settings({{"readiness_feature", c.readiness},
+                                    {"new_onb_after_measurement", c.onboarding}}));
+        if (c.onboarding)
+            app.app->dependencies().sessionService->onboardingConfig->userDefaults->set(
+                false, "passedOnboarding");
+        setProfile(app, 35, c.completeProfile ? std::optional(Gender::female) : std::nullopt);
+        app.app->dependencies().healthKitService->userDefaults->set(false, "acceptedPermission");
+        const auto flow = open(app);
+        const auto before = stored(app);
+        const int saved = MainApp::events("HRV_new_result_saved");
+        const auto item = measurement("kept");
+        flow.analyse(item);
+        EXPECT_EQ(stored(app), before + (c.storedAtOnce ? 1 : 0));
+        EXPECT_EQ(MainApp::events("HRV_new_result_saved"), saved + (c.storedAtOnce ? 1 : 0));
+        flow.finish(item);
+        Launch::advance(2.5);
+        if (c.next) {
+            EXPECT_EQ(MainApp::topTitle(), c.next);
+            continueOn(c.next);
+            Launch::advance(3);
+        }
+        EXPECT_EQ(stored(app), before + 1) << "stored once, whatever comes after";
+        EXPECT_EQ(MainApp::events("HRV_new_result_saved"), saved + 1);
     }
 }
 

@@ -167,18 +167,28 @@ std::vector<RecommendedStory> HRVResultViewModel::recommendedStories() const {
 
 void HRVResultViewModel::saveIfNeeded() {
     if (spot != HRVResultSpot::afterMeasure || !healthMonitorService) return;
+    const auto stored = healthMonitorService->storageService()->healthVariabilityItems();
+    const bool isKept = std::any_of(stored.begin(), stored.end(),
+                                    [&](const HealthVariability& kept) { return kept.id == item.id; });
+    if (isKept) return;
+    (void)saveMeasurement(*healthMonitorService, item);
+}
+
+bool HRVResultViewModel::saveMeasurement(const HealthMonitor::Service& service,
+                                         const HealthVariability& item) {
     if (!hasFiniteKeyValues(engineRecord(item))) {
         Foundation::print("HRV result " + item.id + " not saved: a key value is not finite");
-        return;
+        return false;
     }
-    const auto& storage = healthMonitorService->storageService();
-    if (storage->save(item)) {
+    const bool committed = service.storageService()->save(item);
+    if (committed) {
         AnalyticsService::shared()->track(
             AnalyticsEvent::newResult(AnalyticsNewResultEvent::saved(item.date, "camera")));
     }
     const auto count = Foundation::UserDefaults::standard()->optionalInt(
         HealthMonitor::Private::StorageSystemService::didMeasurementCountKey);
     if (count == std::optional<std::int64_t>(2)) Backend::Analytics::logEvent("Second_measurement", {});
+    return committed;
 }
 
 namespace {

@@ -106,9 +106,13 @@ public:
     // At most six, labelled first, then welcome stories, then the rest; each group in a new
     // random order on every call.
     [[nodiscard]] std::vector<RecommendedStory> recommendedStories() const;
-    // Stores a fresh measurement and reports it; nothing for other spots. Every call writes
-    // again. "HRV_new_result_saved" follows only a write that committed.
+    // Stores a fresh measurement and reports it; nothing for other spots, nor for a measurement
+    // that is stored already (the measure flow keeps it as soon as its analysis succeeded).
     void saveIfNeeded();
+    // Stores `item` unless a key value is not finite, and reports it: "HRV_new_result_saved"
+    // follows only a write that committed, "Second_measurement" the second measurement counted.
+    // Returns whether the write committed.
+    static bool saveMeasurement(const HealthMonitor::Service& service, const HealthVariability& item);
 
 private:
     Rx::DisposeBag disposeBag;

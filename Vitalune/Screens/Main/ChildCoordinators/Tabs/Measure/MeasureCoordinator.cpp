@@ -8,6 +8,7 @@
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -92,6 +93,11 @@ void MeasureCoordinator::bindClose() {
 
 void MeasureCoordinator::bindResult() {
     const auto weak = weakSelf<MeasureCoordinator>();
+    viewModel->analyzedSubject.asObservable()
+        .subscribe([weak](const HealthVariability& item) {
+            if (const auto self = weak.lock()) self->keepAnalyzed(item);
+        })
+        .disposed(disposeBag);
     viewModel->showResultScreenSubject.asObservable()
         .delay(0.35, Rx::MainScheduler::instance())
         .flatMap([weak](const HealthVariability& item) {
@@ -242,6 +248,12 @@ void MeasureCoordinator::save(const HealthVariability& item) {
     if (const auto& service = dependencies->healthMonitorService)
         service->storageService()->save(item);
     trackSaved(item);
+}
+
+void MeasureCoordinator::keepAnalyzed(const HealthVariability& item) {
+    if (isOnboardingMeasurement() || readinessMode() == ReadinessType::full) return;
+    if (const auto& service = dependencies->healthMonitorService)
+        (void)HRVResultViewModel::saveMeasurement(*service, item);
 }
 
 void MeasureCoordinator::saveIfReadinessFull(const HealthVariability& item) {

@@ -5,7 +5,9 @@
 // screens, closes on the view model's close and camera refusal, and routes an analysed
 // measurement: the onboarding measurement is saved and the flow closes; otherwise the HealthKit
 // offer or the profile questions come first for an incomplete profile, then the result screen
-// (or, in readiness mode "full", the readiness screen after saving it here). It follows the result
+// (or, in readiness mode "full", the readiness screen after saving it here). Outside those two
+// cases a measurement is stored the moment its analysis succeeds, so a flow ended before the
+// result screen loses nothing; the result screen shows that stored record. It follows the result
 // flow's signals to hide, restart or close the screen beneath it.
 //
 // Callers show it full screen, then call start(). Main queue only.
@@ -52,6 +54,7 @@ private:
     static void markMeasurePassed(Dependencies& container);
     Rx::Observable<Event> showResult(const HealthVariability& item);
     Rx::Observable<Event> showProfileQuestions(const HealthVariability& item);
+    void keepAnalyzed(const HealthVariability& item);
     void saveIfReadinessFull(const HealthVariability& item);
     void save(const HealthVariability& item);
     Rx::Observable<Event> openResult(const HealthVariability& item, HRVResultSpot spot);

@@ -236,6 +236,7 @@ void MeasureViewModel::handleAnalysisResult(const std::optional<HealthVariabilit
         healthMonitorService->storageService()->incrementDidMeasurementCount();
     if (notificationService) notificationService->sendPointsTag();
     healthAnalyzeCompletedSubject.onNext(true);
+    analyzedSubject.onNext(*result);
 }
 
 #ifdef VITALUNE_DEVELOPER_TOOLS

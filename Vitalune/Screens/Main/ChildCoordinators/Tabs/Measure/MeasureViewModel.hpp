@@ -82,6 +82,9 @@ public:
     Rx::PublishSubject<Empty> artifactsSubject;
     Rx::PublishSubject<bool> healthAnalyzeCompletedSubject;
     Rx::PublishSubject<HealthVariability> showResultScreenSubject;
+    // Each record whose analysis succeeded, on the main queue as soon as it is known (before the
+    // result signal, which follows 2 s later).
+    Rx::PublishSubject<HealthVariability> analyzedSubject;
 
     const std::int64_t hrvRRDuration;
     const bool isAutorun;

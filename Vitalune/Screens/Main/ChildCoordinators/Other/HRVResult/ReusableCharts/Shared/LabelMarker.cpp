@@ -1,4 +1,5 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/LabelMarker.hpp"
+#include "Vitalune/Extensions/Double+Rounding.hpp"
 
 #include "Charts/BarLineChartViewBase.hpp"
 #include "QuartzCore/CALayer.hpp"
@@ -35,7 +36,7 @@ void LabelMarker::refreshContent(const ChartDataEntry& entry, const Highlight& h
     label->setFrame({x, lineIndicatorView->frame().origin.y, size.width, size.height});
 
     if (std::isfinite(highlight.x)) {
-        const auto i = static_cast<long long>(std::trunc(highlight.x));
+        const auto i = truncatedInt(highlight.x);
         if (i >= 0 && i < static_cast<long long>(set->circleColors.size())) {
             circleView->setBackgroundColor(set->circleColors[static_cast<std::size_t>(i)]);
         }

@@ -47,7 +47,7 @@ void Info::Column::setup() {
     valueLabel->setMinimumScaleFactor(0.5);
     const bool score = isScore_;
     valueLabel->formatBlock = [score](double value) {
-        auto text = std::to_string(static_cast<long long>(std::trunc(value)));
+        auto text = std::to_string(truncatedInt(value));
         if (score) text += "%";
         return text;
     };

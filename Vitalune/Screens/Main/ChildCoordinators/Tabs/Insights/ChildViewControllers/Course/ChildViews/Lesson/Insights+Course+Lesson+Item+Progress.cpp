@@ -1,4 +1,5 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ChildViews/Lesson/Insights+Course+Lesson+Item+Progress.hpp"
+#include "Vitalune/Extensions/Double+Rounding.hpp"
 
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
@@ -46,7 +47,7 @@ void LessonItemProgressView::didConstruct() {
 }
 
 std::string LessonItemProgressView::text(double share) {
-    return std::to_string(static_cast<long long>(std::trunc(share * 100))) + "%";
+    return std::to_string(truncatedInt(share * 100)) + "%";
 }
 
 void LessonItemProgressView::setProgress(double progress) {
