@@ -1,6 +1,7 @@
 #include "UIKit/UIAlertController.hpp"
 
 #include "UIKit/NSAttributedString.hpp"
+#include "UIKit/NSParagraphStyle.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIBezierPath.hpp"
 #include "UIKit/UIControl.hpp"
@@ -227,10 +228,18 @@ struct ActionSheetLayout {
             return textHeight(string, textBox);
         };
         const UIColor grey(0.56, 0.56, 0.58, 1);
+        const auto centred = NSMutableParagraphStyle::make();
+        centred->setAlignment(NSTextAlignment::center);
+        const auto headerText = [&](const std::string& text, const UIFont& font) {
+            return NSAttributedString::make(
+                text, {{NSAttributedString::Key::font, font},
+                       {NSAttributedString::Key::foregroundColor, grey},
+                       {NSAttributedString::Key::paragraphStyle,
+                        std::shared_ptr<NSParagraphStyle>(centred)}});
+        };
         if (alert.title())
-            title = alertText(*alert.title(), UIFont::systemFont(13, UIFont::Weight::semibold),
-                              grey);
-        if (alert.message()) message = alertText(*alert.message(), UIFont::systemFont(13), grey);
+            title = headerText(*alert.title(), UIFont::systemFont(13, UIFont::Weight::semibold));
+        if (alert.message()) message = headerText(*alert.message(), UIFont::systemFont(13));
         const CGFloat titleHeight = measure(title);
         const CGFloat messageHeight = measure(message);
         const CGFloat header =

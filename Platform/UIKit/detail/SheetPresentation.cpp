@@ -27,9 +27,10 @@ public:
 class Dimming final : public UIView {
 public:
     Dimming(const CGRect& frame, std::weak_ptr<UIViewController> presented,
-            std::weak_ptr<UIView> sheet)
-        : UIView(frame), presented_(std::move(presented)), sheet_(std::move(sheet)),
-          pan_(std::make_shared<UIPanGestureRecognizer>()), pullDown_(std::make_shared<PullDown>()) {
+            const std::shared_ptr<UIView>& sheet)
+        : UIView(frame), presented_(std::move(presented)), sheet_(sheet),
+          rest_(sheet->center()), pan_(std::make_shared<UIPanGestureRecognizer>()),
+          pullDown_(std::make_shared<PullDown>()) {
         setBackgroundColor(UIColor(0, 0, 0, dimming));
         pan_->setDelegate(pullDown_);
     }
@@ -39,11 +40,12 @@ public:
     [[nodiscard]] std::shared_ptr<UIView> sheet() const { return sheet_.lock(); }
 
     // The sheet `down` points below where it rests, the dimming lighter by the share of its
-    // height it has gone.
+    // height it has gone. The sheet itself moves (not a transform of it), as its content lays
+    // itself out in its own bounds.
     void place(CGFloat down) {
         const auto sheet = sheet_.lock();
         if (!sheet) return;
-        sheet->setTransform(CGAffineTransform::translation(0, down));
+        sheet->setCenter({rest_.x, rest_.y + down});
         const CGFloat height = sheet->bounds().height();
         setAlpha(height > 0 ? std::clamp<CGFloat>(1 - down / height, 0, 1) : 1);
     }
@@ -79,6 +81,7 @@ public:
 private:
     std::weak_ptr<UIViewController> presented_;
     std::weak_ptr<UIView> sheet_;
+    CGPoint rest_; // the sheet's centre at rest, in the container
     std::shared_ptr<UIPanGestureRecognizer> pan_;
     std::shared_ptr<PullDown> pullDown_;
 };
@@ -133,7 +136,7 @@ void didEnd(UIView& sheet) {
     const auto dimming = dimmingUnder(sheet);
     if (!dimming) return;
     sheet.removeGestureRecognizer(dimming->pan());
-    UIView::performWithoutAnimation([&] { sheet.setTransform(CGAffineTransform::identity()); });
+    UIView::performWithoutAnimation([&] { dimming->place(0); });
     dimming->removeFromSuperview();
 }
 
