@@ -7,6 +7,7 @@
 // last two measure the bundled sample first, so they take seconds of CPU.
 
 #include "EndToEndSupport.hpp"
+#include "SignedInUser.hpp"
 #include "TestFolder.hpp"
 #include "AppDriver/AppDriver.hpp"
 #include "AppDriver/AppScript.hpp"
@@ -93,13 +94,7 @@ AppDriverOptions scriptOptions(const fs::path& folder, const nlohmann::json& org
 
 // A signed-in profile, so that the settings show the account row.
 void storeUser(AppDriver& driver) {
-    auto& users = *driver.delegate()->dependencies()->userService;
-    const auto stored = users.storedUserObject();
-    auto user = stored ? VitaluneUser(*stored) : VitaluneUser{};
-    user.userId = "U1";
-    user.email = "ann@example.com";
-    user.token = "T1";
-    ASSERT_TRUE(users.save(user));
+    ASSERT_TRUE(driver.delegate()->dependencies()->userService->save(signedInUser(driver)));
 }
 
 TEST(PlatformControlsEndToEnd, TheUnitControlFollowsADragThatStartsOnItsTitle) {
