@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace detail::SheetPresentation {
 
@@ -46,6 +47,15 @@ public:
         const auto sheet = sheet_.lock();
         if (!sheet) return;
         sheet->setCenter({rest_.x, rest_.y + down});
+        // What goes below the screen would count as outside the sheet's safe area and push its
+        // content up; the content keeps the safe area it has at rest instead.
+        if (const auto presented = presented_.lock()) {
+            if (!restingInsets_) restingInsets_ = presented->additionalSafeAreaInsets();
+            auto insets = *restingInsets_;
+            insets.bottom -= down;
+            presented->setAdditionalSafeAreaInsets(insets);
+            if (down == 0) restingInsets_.reset();
+        }
         const CGFloat height = sheet->bounds().height();
         setAlpha(height > 0 ? std::clamp<CGFloat>(1 - down / height, 0, 1) : 1);
     }
@@ -82,6 +92,8 @@ private:
     std::weak_ptr<UIViewController> presented_;
     std::weak_ptr<UIView> sheet_;
     CGPoint rest_; // the sheet's centre at rest, in the container
+    // The controller's own additional safe-area insets while the sheet is away from rest.
+    std::optional<UIEdgeInsets> restingInsets_;
     std::shared_ptr<UIPanGestureRecognizer> pan_;
     std::shared_ptr<PullDown> pullDown_;
 };
