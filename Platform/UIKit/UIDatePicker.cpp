@@ -339,9 +339,7 @@ void UIDatePicker::draw(const CGRect&) {
 void UIDatePicker::drawWheels(bool dark) const {
     const auto context = UIGraphicsGetCurrentContext();
     const auto b = wheelArea();
-    const CGRect band{b.minX() + 8, b.midY() - rowHeight / 2, b.width() - 16, rowHeight};
-    detail::DatePicker::palette(dark).fill.setFill();
-    UIBezierPath::make(band, 8)->fill();
+    detail::DatePicker::drawWheelBand(b, rowHeight, dark);
     context->saveGState();
     context->clip(b);
     for (const auto w : shownWheels())
@@ -369,8 +367,7 @@ void UIDatePicker::drawWheel(Wheel wheel, bool dark) const {
         const bool outside = monthWheelsShown_ && wheel == Wheel::month &&
                              !monthMeetsBounds(turned(shownMonth_, wheel, row));
         const auto& base = outside ? palette.dimmed : palette.text;
-        // Rows fade towards the top and bottom edges, as on a turning drum.
-        const CGFloat alpha = std::clamp<CGFloat>(1 - 0.75 * distance / half, 0.2, 1);
+        const CGFloat alpha = detail::DatePicker::wheelRowAlpha(distance, half);
         const UIColor text = base.withAlphaComponent(base.alpha() * alpha);
         const CGFloat height = std::ceil(font.lineHeight());
         NSString::draw(

@@ -7,6 +7,7 @@
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UINavigationItem.hpp"
+#include "UIKit/detail/ScrollEdge.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
 
@@ -45,6 +46,19 @@ NSAttributedString::Attributes withDefaults(NSAttributedString::Attributes attri
     attributes.emplace(NSAttributedString::Key::foregroundColor, color);
     attributes.emplace(NSAttributedString::Key::font, font);
     return attributes;
+}
+
+// What the bar shows: away from the content's top edge its standard appearance; at the edge its
+// scroll-edge appearance, or without one the standard one with no background and no shadow.
+UINavigationBarAppearance shownAppearance(const UINavigationBar& bar) {
+    if (!detail::ScrollEdge::contentRestsAtTopEdge(bar)) return bar.standardAppearance();
+    if (const auto& edgeLook = bar.scrollEdgeAppearance()) return *edgeLook;
+    auto edge = bar.standardAppearance();
+    edge.backgroundColor = UIColor::clearColor();
+    edge.backgroundEffect.reset();
+    edge.backgroundImage.reset();
+    edge.shadowColor = UIColor::clearColor();
+    return edge;
 }
 
 } // namespace
@@ -263,17 +277,23 @@ void UINavigationBar::draw(const CGRect& rect) {
     const auto context = UIGraphicsGetCurrentContext();
     if (!context) return;
     const auto bounds = this->bounds();
-    std::optional<UIColor> background = standardAppearance_.backgroundColor;
+    const auto appearance = shownAppearance(*this);
+    std::optional<UIColor> background = appearance.backgroundColor;
     if (!background) background = barTintColor_;
     if (!background && !translucent_) background = UIColor(1, 1, 1, 1);
-    if (!background && standardAppearance_.backgroundEffect)
-        background = UIColor(0.97, 0.97, 0.97, 1);
+    if (!background && appearance.backgroundEffect) background = UIColor(0.97, 0.97, 0.97, 1);
+    // A colour of its own lies over the effect, which shows as an effect view shows it: its veil
+    // over what is below (so a clear colour leaves the veil alone).
+    if (appearance.backgroundColor && appearance.backgroundEffect) {
+        context->setFillColor(appearance.backgroundEffect->effectiveTint().cgColor());
+        context->fill(bounds);
+    }
     if (background) {
         context->setFillColor(background->cgColor());
         context->fill(bounds);
     }
-    if (standardAppearance_.shadowColor && !shadowImage_) {
-        context->setFillColor(standardAppearance_.shadowColor->cgColor());
+    if (appearance.shadowColor && !shadowImage_) {
+        context->setFillColor(appearance.shadowColor->cgColor());
         context->fill({bounds.origin.x, bounds.maxY() - 0.5, bounds.size.width, 0.5});
     }
 
@@ -359,6 +379,7 @@ void UINavigationBar::setCompactAppearance(std::optional<UINavigationBarAppearan
 
 void UINavigationBar::setScrollEdgeAppearance(std::optional<UINavigationBarAppearance> appearance) {
     scrollEdgeAppearance_ = std::move(appearance);
+    setNeedsDisplay();
 }
 
 void UINavigationBar::setBarTintColor(std::optional<UIColor> color) {

@@ -1,10 +1,95 @@
 #include "UIKit/UIPickerView.hpp"
 
+#include "CoreGraphics/CGContext.hpp"
 #include "UIKit/NSAttributedString.hpp"
+#include "UIKit/NSParagraphStyle.hpp"
+#include "UIKit/NSStringDrawing.hpp"
+#include "UIKit/UIFont.hpp"
+#include "UIKit/UIGraphics.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
+#include "UIKit/detail/DatePickerParts.hpp"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// What a picker draws below the delegate's row views: the band over the selected rows and the
+// titles of the rows that show no view, centred in their columns and fading towards the wheel's
+// top and bottom. The styled title is drawn as styled, the plain one in the wheel's font (21
+// points) and the appearance's text colour. It is the picker's first subview, laid over its
+// bounds by the picker, and takes no touches.
+class PickerWheelTitles final : public UIView {
+public:
+    PickerWheelTitles() {
+        setOpaque(false);
+        setBackgroundColor(UIColor::clearColor());
+        setUserInteractionEnabled(false);
+        setContentMode(UIViewContentMode::redraw);
+    }
+    [[nodiscard]] std::string className() const override { return "UIPickerViewWheel"; }
+
+    void draw(const CGRect&) override {
+        const auto context = UIGraphicsGetCurrentContext();
+        const auto picker = std::dynamic_pointer_cast<UIPickerView>(superview());
+        if (!context || !picker) return;
+        const bool dark = effectiveUserInterfaceStyle() == UIUserInterfaceStyle::dark;
+        const auto b = bounds();
+        const int components = picker->numberOfComponents();
+        CGFloat bandHeight = 0;
+        for (int component = 0; component < components; ++component)
+            bandHeight = std::max(bandHeight, picker->rowHeight(component));
+        if (bandHeight > 0) detail::DatePicker::drawWheelBand(b, bandHeight, dark);
+        const CGFloat half = b.height() / 2;
+        context->saveGState();
+        context->clip(b);
+        CGFloat x = b.minX();
+        for (int component = 0; component < components; ++component) {
+            const CGFloat height = picker->rowHeight(component);
+            const CGFloat width = picker->componentWidth(component);
+            const CGFloat left = x;
+            x += width;
+            const int selected = picker->selectedRow(component);
+            if (selected < 0 || height <= 0) continue;
+            // The rows whose centres lie on the wheel, and those half past its edges.
+            const int reach = static_cast<int>(std::ceil(half / height)) + 1;
+            for (int row = std::max(0, selected - reach);
+                 row <= std::min(picker->numberOfRows(component) - 1, selected + reach); ++row) {
+                if (picker->viewForRow(row, component)) continue;
+                const auto title = shownTitle(*picker, row, component, dark);
+                if (!title) continue;
+                const CGFloat centreY = b.midY() + (row - selected) * height;
+                const CGSize room{std::max<CGFloat>(0, width - 8), NSTextLayoutOptions::unbounded};
+                const auto size =
+                    title->boundingRect(room, NSStringDrawingOptions::usesLineFragmentOrigin).size;
+                const CGFloat textWidth = std::min(size.width, room.width);
+                context->saveGState();
+                context->setAlpha(context->alpha() *
+                                  detail::DatePicker::wheelRowAlpha(
+                                      std::abs(centreY - b.midY()), half));
+                title->draw(CGRect{left + (width - textWidth) / 2, centreY - size.height / 2,
+                                   textWidth, size.height},
+                            *context);
+                context->restoreGState();
+            }
+        }
+        context->restoreGState();
+    }
+
+private:
+    static std::shared_ptr<NSAttributedString> shownTitle(UIPickerView& picker, int row,
+                                                          int component, bool dark) {
+        if (auto styled = picker.attributedTitle(row, component)) return styled;
+        const auto plain = picker.title(row, component);
+        if (!plain || plain->empty()) return nullptr;
+        return NSAttributedString::make(
+            *plain, {{NSAttributedString::Key::font, UIFont::systemFont(21)},
+                     {NSAttributedString::Key::foregroundColor,
+                      detail::DatePicker::palette(dark).text}});
+    }
+};
+
+} // namespace
 
 UIPickerView::UIPickerView() : UIPickerView(CGRect::zero()) {}
 UIPickerView::UIPickerView(const CGRect& frame)
@@ -130,6 +215,16 @@ CGFloat UIPickerView::componentWidth(int component) const {
 
 void UIPickerView::layoutSubviews() {
     UIView::layoutSubviews();
+    std::shared_ptr<PickerWheelTitles> titles;
+    for (const auto& subview : subviews())
+        if ((titles = std::dynamic_pointer_cast<PickerWheelTitles>(subview))) break;
+    if (!titles) {
+        titles = std::make_shared<PickerWheelTitles>();
+        insertSubview(titles, 0);
+    }
+    titles->setFrame(bounds());
+    // Which rows show views, and so which titles show, is decided below.
+    titles->setNeedsDisplay();
     std::vector<ShownRow> previous;
     previous.swap(shownRows_);
     const auto delegate = delegate_.lock();

@@ -4,6 +4,7 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
 #include "UIKit/UIRefreshControl.hpp"
+#include "UIKit/detail/ScrollEdge.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -122,9 +123,7 @@ CGPoint UIScrollView::maximumContentOffset() const {
 }
 
 bool UIScrollView::scrollsVertically() const {
-    const auto& inset = contentInset_;
-    return alwaysBounceVertical_ ||
-           contentSize_.height + inset.top + inset.bottom > bounds().size.height;
+    return detail::ScrollEdge::scrollsVertically(*this);
 }
 
 bool UIScrollView::scrollsAlong(CGPoint translation) const {
@@ -180,6 +179,8 @@ void UIScrollView::didScroll() {
     if (refreshControl_) refreshControl_->scrollViewDidScroll(*this);
     if (const auto delegate = delegate_.lock()) delegate->scrollViewDidScroll(*this);
     tell(UIScrollViewEvent::didScroll);
+    // A bar over this content may look different once it leaves its top edge.
+    detail::ScrollEdge::contentDidScroll(*this);
 }
 
 void UIScrollView::handlePan() {

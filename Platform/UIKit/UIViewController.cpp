@@ -15,6 +15,7 @@
 #include "UIKit/UIViewControllerTransitioning.hpp"
 #include "UIKit/UIWindow.hpp"
 #include "UIKit/detail/ControllerTransition.hpp"
+#include "UIKit/detail/SheetPresentation.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -487,6 +488,8 @@ void UIViewController::runPresentation(bool animated, Completion completion) {
     if (covers) presenter->beginAppearanceTransition(false, animated);
     beginAppearanceTransition(true, animated);
     container->addSubview(presentedView);
+    if (isSheet(style))
+        detail::SheetPresentation::willPresent(self, container, presentedView, animated);
 
     std::shared_ptr<UIViewControllerAnimatedTransitioning> animator;
     std::shared_ptr<UIViewControllerInteractiveTransitioning> interaction;
@@ -528,6 +531,7 @@ void UIViewController::finishPresentation(const std::shared_ptr<UIViewController
     beingPresented_ = false;
     if (!didComplete) {
         beginAppearanceTransition(false, false);
+        if (view_) detail::SheetPresentation::didEnd(*view_);
         if (view_) view_->removeFromSuperview();
         endAppearanceTransition();
         if (presenter) {
@@ -615,6 +619,7 @@ void UIViewController::tearDownPresentedChain() {
     const auto top = presented_;
     top->tearDownPresentedChain();
     top->beginAppearanceTransition(false, false);
+    if (top->view_) detail::SheetPresentation::didEnd(*top->view_);
     if (top->view_) top->view_->removeFromSuperview();
     top->endAppearanceTransition();
     top->presenting_.reset();
@@ -635,6 +640,7 @@ void UIViewController::runDismissal(bool animated, Completion completion) {
     }
     if (covers) presenter->beginAppearanceTransition(true, animated);
     beginAppearanceTransition(false, animated);
+    if (view_) detail::SheetPresentation::willDismiss(*view_, animated);
 
     std::shared_ptr<UIViewControllerAnimatedTransitioning> animator;
     std::shared_ptr<UIViewControllerInteractiveTransitioning> interaction;
@@ -689,6 +695,7 @@ void UIViewController::finishDismissal(const std::shared_ptr<UIViewController>& 
                                        bool covers, const Completion& completion) {
     const auto self = selfPointer();
     if (!presenter) beginAppearanceTransition(false, false);
+    if (view_) detail::SheetPresentation::didEnd(*view_);
     if (view_) view_->removeFromSuperview();
     if (const auto alpha = std::exchange(alphaBeforeDissolve_, std::nullopt); alpha && view_)
         UIView::performWithoutAnimation([&] { view_->setAlpha(*alpha); });

@@ -709,7 +709,12 @@ void AppDriver::drag(AppStep::Direction direction, double points,
         waitOutTransitions();
         const auto view = gestureTarget(on, "drag");
         try {
-            heldFinger_.emplace(UIInput::touchDown(view));
+            // The finger goes down where a person touches what `on` names: a segment's title,
+            // not the middle of the control that holds it.
+            if (const auto target = on ? find(*on) : Target{}; target.window)
+                heldFinger_.emplace(UIInput::touchDown(target.window, target.point));
+            else
+                heldFinger_.emplace(UIInput::touchDown(view));
         } catch (const UIInputError& e) {
             throw AppStepError(e.what());
         }

@@ -116,8 +116,8 @@ public:
     // Pastes `text` as one change (as the edit menu's Paste does).
     void paste(const std::string& text, const std::optional<AppSelector>& into);
     void swipe(AppStep::Direction direction, const std::optional<AppSelector>& on);
-    // Moves a finger `points` that way over half a second, from the centre of the view `on`
-    // names (else of the screen on top), and keeps it down, so that a screenshot, print or wait
+    // Moves a finger `points` that way over half a second, from where a tap on what `on` names
+    // lands (else the screen's middle), and keeps it down, so that a screenshot, print or wait
     // sees the screen held as a person holds it. Another drag moves the same finger on; any other
     // step lifts it first (and lets what it started settle). A finger still down when the
     // driver goes is cancelled.

@@ -1,6 +1,7 @@
 #include "UIKit/detail/DatePickerParts.hpp"
 
 #include "Foundation/DateFormatter.hpp"
+#include "UIKit/UIBezierPath.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -94,6 +95,17 @@ Palette palette(bool dark) {
                 UIColor(0.46, 0.46, 0.5, 0.24)};
     return {UIColor(0, 0, 0, 1), UIColor(0.24, 0.24, 0.26, 0.6), UIColor(0.24, 0.24, 0.26, 0.3),
             UIColor(0.46, 0.46, 0.5, 0.12)};
+}
+
+void drawWheelBand(const CGRect& area, CGFloat rowHeight, bool dark) {
+    const CGRect band{area.minX() + 8, area.midY() - rowHeight / 2, area.width() - 16, rowHeight};
+    palette(dark).fill.setFill();
+    UIBezierPath::make(band, 8)->fill();
+}
+
+CGFloat wheelRowAlpha(CGFloat distance, CGFloat half) {
+    if (half <= 0) return 1;
+    return std::clamp<CGFloat>(1 - 0.75 * distance / half, 0.2, 1);
 }
 
 } // namespace detail::DatePicker

@@ -1,9 +1,11 @@
 #pragma once
 // What the date picker's wheels and calendar share: the calendar arithmetic they both need, the
-// locale's clock form and the picker's colours. Main queue only, like the picker.
+// locale's clock form and the picker's colours; the band and the fading rows of a wheel are
+// shared with the plain picker view too. Main queue only, like the pickers.
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Locale.hpp"
+#include "CoreGraphics/CGGeometry.hpp"
 #include "UIKit/UIColor.hpp"
 
 #include <string>
@@ -40,5 +42,13 @@ struct Palette {
     UIColor fill;      // the wheels' band, the time pill
 };
 [[nodiscard]] Palette palette(bool dark);
+
+// Fills the rounded band that marks a wheel's chosen row: `rowHeight` points tall across the
+// middle of `area`, inset 8 points at each side, in the palette's fill; into the current context.
+void drawWheelBand(const CGRect& area, CGFloat rowHeight, bool dark);
+
+// How opaque a row `distance` points from the band is on a wheel `half` points high above and
+// below the band: the rows fade towards the edges, as on a turning drum.
+[[nodiscard]] CGFloat wheelRowAlpha(CGFloat distance, CGFloat half);
 
 } // namespace detail::DatePicker

@@ -7,6 +7,7 @@
 #include "AppDriver/AppDriver.hpp"
 #include "AppDriver/AppScript.hpp"
 #include "EndToEndSupport.hpp"
+#include "SignedInUser.hpp"
 #include "TestFolder.hpp"
 #include "Support/TestPaths.hpp"
 
@@ -80,11 +81,7 @@ TEST(SettingsEndToEnd, TheScriptEditsTheProfileSendsASupportMailAndLogsOut) {
         SCOPED_TRACE(step.line);
         if (!filled && step.line.find("#dashboard.settings") != std::string::npos) {
             auto& users = *driver.delegate()->dependencies()->userService;
-            const auto stored = users.storedUserObject();
-            auto user = stored ? VitaluneUser(*stored) : VitaluneUser{};
-            user.userId = "U1";
-            user.email = "ann@example.com";
-            user.token = "T1";
+            auto user = signedInUser(driver);
             user.weight = "150";
             user.height = "5.5";
             user.age = 41;

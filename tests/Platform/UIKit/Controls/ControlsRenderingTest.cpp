@@ -1,9 +1,12 @@
 #include "ControlsFixture.hpp"
 
 #include "UIKit/UIDatePicker.hpp"
+#include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIDevice.hpp"
+#include "UIKit/UIFont.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIPageControl.hpp"
+#include "UIKit/UIPickerView.hpp"
 #include "UIKit/UISwitch.hpp"
 #include "UIKit/UITextField.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -93,6 +96,85 @@ TEST_F(ControlsRenderingTest, DateWheelsDrawTheirRowsInTheEffectiveAppearance) {
         const auto month = picker->convert(picker->wheelFrame(UIDatePicker::Wheel::month), nullptr);
         const CGRect band{month.minX(), month.midY() - 12, month.width(), 24};
         EXPECT_EQ(darkPixels(*picture, band) > 20, c.darkText);
+        removeAdded();
+    }
+}
+
+// The horizontal extent of the pixels in `area` whose colour passes `inked`: none when none does.
+template <class Inked>
+std::optional<std::pair<int, int>> inkedColumns(const UIImage& picture, const CGRect& area,
+                                                Inked inked) {
+    std::optional<std::pair<int, int>> extent;
+    for (int x = static_cast<int>(area.minX()); x < static_cast<int>(area.maxX()); ++x)
+        for (int y = static_cast<int>(area.minY()); y < static_cast<int>(area.maxY()); ++y) {
+            const auto c = picture.pixelColor({x + 0.5, y + 0.5});
+            if (!c || !inked(*c)) continue;
+            if (!extent) extent = std::pair{x, x};
+            extent->first = std::min(extent->first, x);
+            extent->second = std::max(extent->second, x);
+        }
+    return extent;
+}
+
+// One column of rows given by title alone, plainly or styled in red.
+struct TitledRows : UIPickerViewDataSource, UIPickerViewDelegate {
+    bool styled = false;
+    int numberOfComponents(UIPickerView&) override { return 1; }
+    int numberOfRowsInComponent(UIPickerView&, int) override { return 12; }
+    std::optional<std::string> titleForRow(UIPickerView&, int row, int) override {
+        return styled ? std::nullopt : std::optional<std::string>("Row " + std::to_string(row));
+    }
+    std::shared_ptr<NSAttributedString> attributedTitleForRow(UIPickerView&, int row,
+                                                              int) override {
+        if (!styled) return nullptr;
+        return NSAttributedString::make(
+            "Row " + std::to_string(row),
+            {{NSAttributedString::Key::foregroundColor, UIColor(1, 0, 0, 1)},
+             {NSAttributedString::Key::font, UIFont::systemFont(18)}});
+    }
+};
+
+TEST_F(ControlsRenderingTest, PickerRowsGivenByTitleDrawCentredOverTheSelectionBand) {
+    struct Case {
+        const char* name;
+        bool styled;
+        bool (*inked)(const UIColor&);
+    };
+    const Case cases[] = {
+        {"plain titles: dark text", false,
+         [](const UIColor& c) { return c.red() + c.green() + c.blue() < 1.5; }},
+        {"styled titles: in their own colour", true,
+         [](const UIColor& c) { return c.red() > 0.8 && c.green() < 0.5 && c.blue() < 0.5; }},
+    };
+    const UIColor white(1, 1, 1, 1);
+    window->setBackgroundColor(white);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto picker = add<UIPickerView>(CGRect{0, 100, 390, 216});
+        picker->setBackgroundColor(white);
+        auto rows = std::make_shared<TitledRows>();
+        rows->styled = c.styled;
+        picker->setDataSource(rows);
+        picker->setDelegate(rows);
+        picker->selectRow(5, 0);
+        const auto picture = UIViewRendering::image(*window, 1);
+        ASSERT_TRUE(picture);
+        // The selected row sits in the middle of the wheel (y 208), 32 points high.
+        const auto selected = inkedColumns(*picture, CGRect{0, 196, 390, 24}, c.inked);
+        ASSERT_TRUE(selected) << "the selected row's title";
+        EXPECT_NEAR((selected->first + selected->second + 1) / 2.0, 195, 3) << "centred";
+        EXPECT_LT(selected->second - selected->first, 120) << "a short title, not a smear";
+        // Rows above and below show too, fainter towards the edges.
+        EXPECT_TRUE(inkedColumns(*picture, CGRect{0, 132, 390, 24}, [](const UIColor& p) {
+            return p.red() + p.green() + p.blue() < 2.9;
+        })) << "two rows up";
+        // The band: a faint grey strip across the middle, inset from the sides.
+        const auto band = picture->pixelColor({20.5, 208.5});
+        ASSERT_TRUE(band);
+        EXPECT_LT(band->red(), 0.97) << "the band shows beside the title";
+        EXPECT_GT(band->red(), 0.85) << "the band is faint";
+        EXPECT_TRUE(near(picture->pixelColor({4.5, 208.5}), white)) << "the band is inset";
+        EXPECT_TRUE(near(picture->pixelColor({20.5, 240.5}), white)) << "one row high";
         removeAdded();
     }
 }

@@ -12,6 +12,7 @@
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UINavigationItem.hpp"
+#include "UIKit/UIScrollView.hpp"
 #include "UIKit/UITabBar.hpp"
 #include "UIKit/UITabBarItem.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
@@ -190,6 +191,91 @@ TEST_F(BarDrawingTest, ALargeTitleIsDrawnLargeBelowTheContentStrip) {
         UINavigationItem::LargeTitleDisplayMode::never);
     window->runPasses();
     EXPECT_EQ(bar->frame().size.height, top + 44) << "an item may refuse the large title";
+}
+
+// A bar whose standard appearance keeps its blur under a clear colour, over a screen that scrolls:
+// while the content rests at its top edge the bar shows its scroll-edge appearance (none given:
+// no background at all); once the content scrolls under it, the standard appearance with the
+// blur's veil. A scroll view that only scrolls sideways does not count.
+TEST_F(BarDrawingTest, AClearBarShowsItsBlurOnceTheContentScrollsUnderIt) {
+    struct Case {
+        const char* name;
+        std::optional<UIColor> scrollEdgeColor;
+        CGFloat scrolled;
+        bool sideways;
+        UIColor expected; // the bar's pixel beside its title, over nothing
+    };
+    const UIColor none(0, 0, 0, 0);
+    const UIColor veil(0.97, 0.97, 0.97, 0.5);
+    const UIColor red(1, 0, 0, 1);
+    const Case cases[] = {
+        {"at rest: transparent", std::nullopt, 0, false, none},
+        {"scrolled: the blur's veil", std::nullopt, 200, false, veil},
+        {"at rest with a scroll-edge look", red, 0, false, red},
+        {"scrolled past the scroll-edge look", red, 200, false, veil},
+        {"a sideways scroll view is no content edge", std::nullopt, 200, true, veil},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto window = std::make_shared<UIWindow>();
+        window->makeKeyAndVisible();
+        const auto screen = make<UIViewController>();
+        screen->navigationItem()->setTitle("Readiness");
+        const auto scroll = std::make_shared<UIScrollView>(screen->view()->bounds());
+        scroll->setContentSize({scroll->bounds().width(), 3000});
+        screen->view()->addSubview(scroll);
+        if (c.sideways) {
+            const auto strip = std::make_shared<UIScrollView>(CGRect{0, 0, 390, 100});
+            strip->setContentSize({2000, 100});
+            screen->view()->insertSubview(strip, 0);
+        }
+        const auto navigation = make<UINavigationController>(screen);
+        window->setRootViewController(navigation);
+        const auto& bar = navigation->navigationBar();
+        UINavigationBarAppearance appearance;
+        appearance.configureWithDefaultBackground();
+        appearance.backgroundColor = UIColor::clearColor();
+        appearance.shadowColor = UIColor::clearColor();
+        bar->setStandardAppearance(appearance);
+        if (c.scrollEdgeColor) {
+            auto edge = appearance;
+            edge.backgroundColor = c.scrollEdgeColor;
+            bar->setScrollEdgeAppearance(edge);
+        }
+        bar->setBarTintColor(UIColor::clearColor());
+        window->runPasses();
+        scroll->setContentOffset({0, scroll->minimumContentOffset().y + c.scrolled});
+        window->runPasses();
+        const auto image = render(*bar);
+        const CGFloat top = window->windowSafeAreaInsets().top;
+        EXPECT_TRUE(near(image->pixelColor({30, top + 22}), c.expected));
+    }
+}
+
+// Scrolling back to the top edge takes the veil away again.
+TEST_F(BarDrawingTest, ABarLosesItsBlurWhenTheContentIsBackAtItsTop) {
+    const auto window = std::make_shared<UIWindow>();
+    window->makeKeyAndVisible();
+    const auto screen = make<UIViewController>();
+    const auto scroll = std::make_shared<UIScrollView>(screen->view()->bounds());
+    scroll->setContentSize({scroll->bounds().width(), 3000});
+    screen->view()->addSubview(scroll);
+    const auto navigation = make<UINavigationController>(screen);
+    window->setRootViewController(navigation);
+    const auto& bar = navigation->navigationBar();
+    UINavigationBarAppearance appearance;
+    appearance.backgroundColor = UIColor::clearColor();
+    bar->setStandardAppearance(appearance);
+    window->runPasses();
+    const CGFloat y = window->windowSafeAreaInsets().top + 22;
+    // Offsets from where the content rests below the bar.
+    for (const auto& [offset, alpha] : {std::pair{300.0, 0.5}, {0.0, 0.0}, {50.0, 0.5}}) {
+        scroll->setContentOffset({0, scroll->minimumContentOffset().y + offset});
+        window->runPasses();
+        const auto pixel = render(*bar)->pixelColor({30, y});
+        ASSERT_TRUE(pixel);
+        EXPECT_NEAR(pixel->alpha(), alpha, 0.02) << "offset " << offset;
+    }
 }
 
 // A bar of its own, as a header lays it out: a label as title view (no frame given) between two

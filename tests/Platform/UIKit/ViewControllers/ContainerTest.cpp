@@ -2,6 +2,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "Foundation/RunLoop.hpp"
 #include "CoreGraphics/CGContext.hpp"
 #include "CoreGraphics/CGImage.hpp"
@@ -525,6 +526,94 @@ TEST_F(ContainerTest, AFingerOnAnAlertButtonTapsThatButtonOnly) {
         if (root->presentedViewController()) {
             ASSERT_TRUE(alert->tapAction("OK"));
             RunLoop::main().advance(1);
+        }
+    }
+}
+
+// The buttons of an action sheet in window coordinates, in the order of its actions.
+std::vector<CGRect> sheetButtonFrames(UIView& view) {
+    std::vector<CGRect> frames;
+    for (const auto& subview : view.subviews()) {
+        if (subview->className() == "UIAlertControllerButton")
+            frames.push_back(subview->convert(subview->bounds(), nullptr));
+        for (const auto& frame : sheetButtonFrames(*subview))
+            frames.push_back(frame);
+    }
+    return frames;
+}
+
+// An action sheet on a phone: its actions in a group at the bottom, 8 points in from the sides,
+// rows 57 points high; the cancel action, wherever it was added, in a group of its own below
+// them, 8 points apart, its bottom on the safe area's bottom. The groups slide up from below the
+// screen as the dimming fades in, and a tap on the dimmed screen taps the cancel action; with no
+// cancel action it does nothing.
+TEST_F(ContainerTest, AnActionSheetStandsAtTheBottomWithItsCancelActionApart) {
+    const auto root = screen("root");
+    show(root);
+    const CGFloat bottom = window->bounds().maxY() - std::max<CGFloat>(8, window->safeAreaInsets().bottom);
+    const CGFloat left = 8;
+    const CGFloat width = window->bounds().width() - 16;
+    struct Case {
+        const char* name;
+        bool withCancel;
+        std::string handledByDimmedTap;
+    };
+    const Case cases[] = {{"with a cancel action", true, "Cancel"},
+                          {"without one", false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sheet =
+            make<UIAlertController>(std::nullopt, std::nullopt, UIAlertControllerStyle::actionSheet);
+        std::string handled;
+        const auto add = [&](const char* title, UIAlertActionStyle style) {
+            sheet->addAction(std::make_shared<UIAlertAction>(
+                title, style, [&handled](UIAlertAction& a) { handled = *a.title(); }));
+        };
+        add("Share", UIAlertActionStyle::default_);
+        if (c.withCancel) add("Cancel", UIAlertActionStyle::cancel);
+        add("Delete", UIAlertActionStyle::destructive);
+        root->present(sheet, true);
+        RunLoop::main().advance(0.15);
+        const auto& view = sheet->view();
+        const auto resting = sheetButtonFrames(*view);
+        ASSERT_EQ(resting.size(), c.withCancel ? 3U : 2U);
+        // Half-way in, what shows of the groups is lower than where they come to rest.
+        std::shared_ptr<UIView> groups;
+        for (const auto& subview : view->subviews())
+            if (subview->className() == "UIAlertControllerSheet") groups = subview;
+        ASSERT_TRUE(groups);
+        EXPECT_GT(groups->layer()->presentationOrSelf()->frame().minY(),
+                  groups->layer()->frame().minY() + 20)
+            << "sliding up";
+        RunLoop::main().advance(1);
+        window->layoutIfNeeded();
+
+        const auto frames = sheetButtonFrames(*view);
+        const CGRect share = frames[0];
+        const CGRect remove = frames.back();
+        for (const auto& frame : frames) {
+            EXPECT_DOUBLE_EQ(frame.minX(), left);
+            EXPECT_DOUBLE_EQ(frame.width(), width);
+            EXPECT_DOUBLE_EQ(frame.height(), 57);
+        }
+        EXPECT_DOUBLE_EQ(share.maxY(), remove.minY()) << "the group's rows in the order added";
+        if (c.withCancel) {
+            const CGRect cancel = frames[1];
+            EXPECT_DOUBLE_EQ(cancel.maxY(), bottom) << "cancel at the bottom of the safe area";
+            EXPECT_DOUBLE_EQ(remove.maxY(), cancel.minY() - 8) << "a gap between the groups";
+        } else {
+            EXPECT_DOUBLE_EQ(remove.maxY(), bottom);
+        }
+
+        UIInput::tap(window, {window->bounds().midX(), share.minY() - 100});
+        RunLoop::main().advance(1);
+        EXPECT_EQ(handled, c.handledByDimmedTap);
+        EXPECT_EQ(root->presentedViewController() == nullptr, c.withCancel);
+        if (root->presentedViewController()) {
+            UIInput::tap(window, {share.midX(), share.midY()});
+            RunLoop::main().advance(1);
+            EXPECT_EQ(handled, "Share");
+            EXPECT_EQ(root->presentedViewController(), nullptr);
         }
     }
 }

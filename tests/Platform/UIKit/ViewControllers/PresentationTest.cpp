@@ -589,6 +589,87 @@ TEST_F(PresentationTest, APageSheetIsSwipedAwayUnlessModalInPresentation) {
     EXPECT_EQ(delegate->dismissed, 1);
 }
 
+// The view just below `view` among its siblings.
+std::shared_ptr<UIView> viewBelow(const UIView& view) {
+    const auto parent = view.superview();
+    if (!parent) return nullptr;
+    std::shared_ptr<UIView> below;
+    for (const auto& sibling : parent->subviews()) {
+        if (sibling.get() == &view) return below;
+        below = sibling;
+    }
+    return nullptr;
+}
+
+// A page sheet as a finger meets it: rounded top corners over a dimmed presenter, a drag down
+// that it follows, and a release that closes it past a third of its height (asking its delegate
+// as a swipe does) or lets it spring back to where it rested. Drags up or sideways leave it be.
+TEST_F(PresentationTest, ASheetFollowsADragDownAndClosesPastAThirdOfItsHeightOrSpringsBack) {
+    struct Case {
+        const char* name;
+        CGPoint move;
+        bool modal;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"a short drag springs back", {0, 150}, false, false},
+        {"a long drag closes it", {0, 400}, false, true},
+        {"a sheet modal in presentation springs back", {0, 400}, true, false},
+        {"a drag up leaves it", {0, -200}, false, false},
+        {"a drag sideways leaves it", {300, 60}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto delegate = std::make_shared<SheetDelegate>();
+        const auto sheet = screen("sheet");
+        sheet->setModalPresentationStyle(UIModalPresentationStyle::pageSheet);
+        sheet->setModalInPresentation(c.modal);
+        sheet->presentationController()->setDelegate(delegate);
+        root->present(sheet, true);
+        RunLoop::main().advance(1);
+        const auto& view = sheet->view();
+        const CGRect rest = view->frame();
+        ASSERT_GT(rest.height(), 3 * 150) << "a third of the sheet is more than the short drag";
+
+        const auto& layer = view->layer();
+        EXPECT_EQ(layer->cornerRadius(), 10);
+        EXPECT_EQ(layer->maskedCorners(),
+                  CACornerMask::layerMinXMinYCorner | CACornerMask::layerMaxXMinYCorner);
+        EXPECT_TRUE(layer->masksToBounds());
+        const auto dimming = viewBelow(*view);
+        ASSERT_TRUE(dimming);
+        EXPECT_EQ(dimming->superview(), view->superview());
+        EXPECT_EQ(dimming->frame(), window->bounds()) << "the whole presenter is dimmed";
+        ASSERT_TRUE(dimming->backgroundColor());
+        EXPECT_NEAR(dimming->backgroundColor()->alpha() * dimming->alpha(), 0.4, 1e-9);
+        EXPECT_EQ(window->hitTest({200, rest.minY() / 2}, nullptr), dimming)
+            << "the strip of the presenter above the sheet takes no touch";
+
+        const bool pulled = c.move.y > std::abs(c.move.x);
+        UIInput::Finger finger(window, {50, rest.minY() + 300});
+        finger.drag(c.move, 0.5, 20);
+        RunLoop::main().runUntilIdle();
+        EXPECT_NEAR(view->frame().minY(), rest.minY() + (pulled ? c.move.y : 0), 1)
+            << "it follows a finger pulling it down, and only that";
+        EXPECT_EQ(dimming->alpha() < 1, pulled) << "the dimming lightens as it goes";
+        finger.lift();
+        RunLoop::main().advance(1);
+        EXPECT_EQ(root->presentedViewController() == nullptr, c.closes);
+        EXPECT_EQ(delegate->dismissed, c.closes ? 1 : 0);
+        EXPECT_EQ(delegate->attempts, c.modal ? 1 : 0);
+        if (c.closes) {
+            EXPECT_EQ(view->superview(), nullptr);
+            EXPECT_EQ(dimming->superview(), nullptr) << "the dimming goes with the sheet";
+            continue;
+        }
+        EXPECT_EQ(view->frame(), rest) << "back where it rested";
+        EXPECT_NEAR(dimming->alpha(), 1, 1e-9);
+        sheet->dismiss(false);
+        RunLoop::main().runUntilIdle();
+        EXPECT_EQ(dimming->superview(), nullptr);
+    }
+}
+
 TEST_F(PresentationTest, ReplacingTheRootTakesDownWhatTheOldRootPresented) {
     const auto sheet = screen("sheet");
     root->present(sheet, false);

@@ -1,0 +1,236 @@
+// The platform's controls on the app's screens, reached as a person reaches them through the
+// driver: the profile editor's unit control follows a drag that starts on its title inside the
+// page's scroll view; the account sheet of the settings stands at the bottom with its cancel
+// action apart, and a tap on the dimmed page cancels it; the comparison's age-range wheel draws
+// its ranges; readiness scrolled under its clear bar shows the bar's blur, and the countdown
+// sheet after it has rounded corners over a dimmed screen and closes under a finger's pull. The
+// last two measure the bundled sample first, so they take seconds of CPU.
+
+#include "EndToEndSupport.hpp"
+#include "SignedInUser.hpp"
+#include "TestFolder.hpp"
+#include "AppDriver/AppDriver.hpp"
+#include "AppDriver/AppScript.hpp"
+#include "Support/TestPaths.hpp"
+
+#include "Vitalune/Application/AppDelegate.hpp"
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerViewController.hpp"
+#include "Vitalune/Services/Storage/UserStorageObject.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
+
+#include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Bundle.hpp"
+#include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UINavigationBar.hpp"
+#include "UIKit/UIPickerView.hpp"
+#include "UIKit/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace platform_controls_end_to_end {
+
+namespace fs = std::filesystem;
+
+// The steps of the app script `name`, from its first line up to and including the first line
+// that is `last` (all of them when none is).
+std::string scriptUpTo(const std::string& name, const std::string& last) {
+    std::ifstream in(TestPaths::fromBuildFolder(VITALUNE_APP_SCRIPTS) / name);
+    std::string steps;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("screenshot", 0) == 0 || line.rfind("print", 0) == 0) continue;
+        steps += line + '\n';
+        if (line == last) break;
+    }
+    return steps;
+}
+
+void run(AppDriver& driver, const std::string& steps) {
+    std::ostringstream ignored;
+    runSteps(driver, steps, ignored);
+}
+
+// The first view of type T in the key window's tree, depth first.
+template <class T>
+std::shared_ptr<T> findView(const std::shared_ptr<UIView>& view) {
+    if (!view || view->isHidden()) return nullptr;
+    if (auto found = std::dynamic_pointer_cast<T>(view)) return found;
+    for (const auto& subview : view->subviews())
+        if (auto found = findView<T>(subview)) return found;
+    return nullptr;
+}
+
+// The pixel at `point` (points) of the picture, each channel 0..1.
+struct Pixel {
+    double red = -1, green = -1, blue = -1;
+    [[nodiscard]] double brightness() const { return (red + green + blue) / 3; }
+};
+Pixel pixelAt(const CGImage& image, double scale, CGPoint point) {
+    const auto colour = image.colorAt(static_cast<std::size_t>(point.x * scale),
+                                      static_cast<std::size_t>(point.y * scale));
+    if (!colour) return {};
+    return {colour->red, colour->green, colour->blue};
+}
+
+AppDriverOptions scriptOptions(const fs::path& folder, const nlohmann::json& organic) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    AppDriverOptions options;
+    options.sandbox = folder / "sandbox";
+    options.remoteConfig = writeRemoteDocument(folder, organic);
+    options.promptsWaitForAnswer = true;
+    options.cameraRecording = Foundation::Bundle::mainResourcePath() / "sample-recording.mkv";
+    return options;
+}
+
+// A signed-in profile, so that the settings show the account row.
+void storeUser(AppDriver& driver) {
+    ASSERT_TRUE(driver.delegate()->dependencies()->userService->save(signedInUser(driver)));
+}
+
+TEST(PlatformControlsEndToEnd, TheUnitControlFollowsADragThatStartsOnItsTitle) {
+    const fs::path folder = testFolder("controls-unit-drag");
+    AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"}}));
+    run(driver, scriptUpTo("settings.steps", "tap \"Profile\""));
+    const auto control = findView<QWFluidSegmentedControl>(UIWindow::keyWindow());
+    ASSERT_TRUE(control) << driver.report();
+    ASSERT_EQ(control->currentSegment(), 0) << "pounds and feet to begin with";
+    const auto before = control->segmentViews()[1]->convert(CGPoint{}, nullptr);
+    const auto offset = control->scrollView()->contentOffset();
+    run(driver, "drag right 80 \"lb and ft\"\n");
+    EXPECT_EQ(control->segmentViews()[1]->convert(CGPoint{}, nullptr), before)
+        << "the page does not move sideways";
+    EXPECT_NE(control->scrollView()->contentOffset(), offset) << "the selector follows the finger";
+    driver.lift();
+    EXPECT_EQ(control->currentSegment(), 1) << "let go past the middle, on kilograms";
+    EXPECT_NE(driver.report().find("kg and cm"), std::string::npos);
+}
+
+TEST(PlatformControlsEndToEnd, TheAccountSheetStandsAtTheBottomAndATapBesideItCancels) {
+    const fs::path folder = testFolder("controls-account-sheet");
+    const auto options = scriptOptions(folder, {{"startup_measurement", "none"}});
+    AppDriver driver(options);
+    run(driver, scriptUpTo("settings.steps", "tap \"Accept all\"") + "tap \"Continue\"\n");
+    storeUser(driver);
+    run(driver, "tap #dashboard.settings\ntap \"ann@example.com\"\nwait 1\n");
+    const auto sheet = std::dynamic_pointer_cast<UIAlertController>(driver.topController());
+    ASSERT_TRUE(sheet) << driver.report();
+    ASSERT_EQ(sheet->preferredStyle(), UIAlertControllerStyle::actionSheet);
+    const auto window = UIWindow::keyWindow();
+    const double scale = options.device.scale;
+    const auto shot = shoot(driver, folder / "account-sheet.png");
+    ASSERT_TRUE(shot);
+    std::printf("account sheet: %s\n", (folder / "account-sheet.png").c_str());
+    // The cancel action's own group: white, its bottom on the safe area's bottom, 8 points in.
+    const CGFloat bottom = window->bounds().maxY() - window->safeAreaInsets().bottom;
+    const auto cancel = pixelAt(*shot, scale, {20, bottom - 5});
+    EXPECT_GT(cancel.brightness(), 0.97) << "the cancel group at the bottom";
+    const auto beside = pixelAt(*shot, scale, {3, bottom - 28});
+    EXPECT_LT(beside.brightness(), 0.7) << "the dimmed page beside the group";
+    const auto gap = pixelAt(*shot, scale, {195, bottom - 57 - 4});
+    EXPECT_LT(gap.brightness(), 0.7) << "the dimmed page between the two groups";
+    const auto group = pixelAt(*shot, scale, {20, bottom - 57 - 8 - 20});
+    EXPECT_GT(group.brightness(), 0.9) << "the actions' group above it";
+
+    UIInput::tap(window, {window->bounds().midX(), 200});
+    driver.settle();
+    EXPECT_EQ(std::dynamic_pointer_cast<UIAlertController>(driver.topController()), nullptr)
+        << driver.report();
+    EXPECT_NE(driver.report().find("ann@example.com"), std::string::npos) << "still signed in";
+}
+
+TEST(PlatformControlsEndToEnd, TheComparisonAgeWheelDrawsItsRanges) {
+    const fs::path folder = testFolder("controls-age-wheel");
+    const auto options =
+        scriptOptions(folder, {{"startup_measurement", "none"}, {"readiness_feature", "full"}});
+    AppDriver driver(options);
+    run(driver, scriptUpTo("comparison.steps", "tap \"HEART SCORE COMPARISON\""));
+    run(driver, "wait 2\ntap \"25-29\"\nwait 1\n");
+    const auto picker = findView<UIPickerView>(UIWindow::keyWindow());
+    ASSERT_TRUE(picker) << driver.report();
+    ASSERT_EQ(picker->selectedRow(0), 2) << "25 - 29 for a woman of 25";
+    const auto shot = shoot(driver, folder / "age-wheel.png");
+    ASSERT_TRUE(shot);
+    std::printf("age wheel: %s\n", (folder / "age-wheel.png").c_str());
+    // The chosen range's title, dark, centred on the wheel's middle row; the rows above too.
+    const double scale = options.device.scale;
+    const auto frame = picker->convert(picker->bounds(), nullptr);
+    const auto inkedColumns = [&](CGFloat centreY) {
+        std::vector<CGFloat> columns;
+        for (CGFloat x = frame.minX(); x < frame.maxX(); x += 0.5)
+            for (CGFloat y = centreY - 8; y < centreY + 8; y += 1)
+                if (pixelAt(*shot, scale, {x, y}).brightness() < 0.6) {
+                    columns.push_back(x);
+                    break;
+                }
+        return columns;
+    };
+    const auto middle = inkedColumns(frame.midY());
+    ASSERT_FALSE(middle.empty()) << "the chosen range is drawn";
+    EXPECT_NEAR((middle.front() + middle.back()) / 2, frame.midX(), 4) << "centred";
+    EXPECT_LT(middle.back() - middle.front(), 120) << "one short title";
+    EXPECT_FALSE(inkedColumns(frame.midY() - 32).empty()) << "20 - 24 above it";
+}
+
+TEST(PlatformControlsEndToEnd, ReadinessShowsItsBarOverScrolledTilesAndTheCountdownSheetCloses) {
+    const fs::path folder = testFolder("controls-readiness");
+    const auto options = scriptOptions(folder, {{"startup_measurement", "none"},
+                                                {"readiness_feature", "full"},
+                                                {"heart_age_measurement_count", 1},
+                                                {"heart_age_calculation_time", 90}});
+    AppDriver driver(options);
+    run(driver, scriptUpTo("heart-age.steps", "wait 3") + "tap \"Continue\"\nwait 1\n");
+    const auto window = UIWindow::keyWindow();
+    const double scale = options.device.scale;
+    const CGFloat top = window->safeAreaInsets().top;
+    // Beside the title, above the help and close icons' middle: the page at rest, then what the
+    // bar shows once the tiles have gone under it.
+    const CGPoint besideTitle{100, top + 6};
+    const auto rest = shoot(driver, folder / "readiness.png");
+    ASSERT_TRUE(rest);
+    EXPECT_LT(pixelAt(*rest, scale, besideTitle).brightness(), 0.3)
+        << "at the top edge the bar shows no background over the dark page";
+    run(driver, "swipe up\nwait 1\n");
+    const auto scrolled = shoot(driver, folder / "readiness-scrolled.png");
+    ASSERT_TRUE(scrolled);
+    std::printf("readiness scrolled: %s\n", (folder / "readiness-scrolled.png").c_str());
+    EXPECT_GT(pixelAt(*scrolled, scale, besideTitle).brightness(), 0.4)
+        << "the blur's veil over the scrolled tiles";
+
+    run(driver, "tap #readiness.close\nwait 3\n");
+    const auto countdown =
+        std::dynamic_pointer_cast<HeartAgeCalculatingTimerViewController>(driver.topController());
+    ASSERT_TRUE(countdown) << driver.report();
+    const auto sheet = countdown->view()->convert(countdown->view()->bounds(), nullptr);
+    const auto shot = shoot(driver, folder / "countdown.png");
+    ASSERT_TRUE(shot);
+    std::printf("countdown: %s\n", (folder / "countdown.png").c_str());
+    const auto inside = pixelAt(*shot, scale, {sheet.midX(), sheet.minY() + 2});
+    const auto corner = pixelAt(*shot, scale, {sheet.minX() + 1, sheet.minY() + 1});
+    EXPECT_GT(inside.brightness() - corner.brightness(), 0.15)
+        << "the rounded corner shows the dimmed screen behind";
+    EXPECT_LT(pixelAt(*shot, scale, {sheet.midX(), sheet.minY() / 2}).brightness(), 0.75)
+        << "the strip above the sheet is dimmed";
+
+    run(driver, "drag down 100\n");
+    EXPECT_NEAR(countdown->view()->convert(CGPoint{}, nullptr).y, sheet.minY() + 100, 2)
+        << "the sheet follows the finger";
+    driver.lift();
+    EXPECT_EQ(driver.topController(), countdown) << "a short pull springs back";
+    EXPECT_EQ(countdown->view()->convert(CGPoint{}, nullptr).y, sheet.minY());
+    run(driver, "drag down 500\n");
+    driver.lift();
+    run(driver, "wait 2\n");
+    EXPECT_NE(driver.topController(), countdown) << driver.report();
+}
+
+} // namespace platform_controls_end_to_end
