@@ -94,6 +94,7 @@ std::string unitTitle(const char* titleKey, const char* unitKey) {
 }
 
 std::string normText(NormRange norm, const std::string& unit) {
+    if (!hasNorm(norm)) return "\u2014";
     return std::to_string(norm.first) + "-" + std::to_string(norm.second) + " " + unit;
 }
 
@@ -177,10 +178,10 @@ private:
         const auto& user = service_.currentUser;
         section.add(1, left,
                     labelLine(localized("personalized_section_gender"), genderTitle(user)));
-        const std::string age = user && user->age ? std::to_string(*user->age) : "N/A";
-        section.add(1, left,
-                    labelLine(localized("personalized_section_age"),
-                              age + " " + localized("health_report_y_o")));
+        const std::string age = user && user->age
+                                    ? std::to_string(*user->age) + " " + localized("health_report_y_o")
+                                    : "N/A";
+        section.add(1, left, labelLine(localized("personalized_section_age"), age));
         document_.add(content, std::move(section));
     }
 

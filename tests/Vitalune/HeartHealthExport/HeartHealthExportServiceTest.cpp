@@ -266,27 +266,28 @@ TEST_F(HeartHealthExportServiceTest, TheFileReadsBackThroughPoppler) {
     EXPECT_TRUE(inked(localized("health_report_min") + ":", close(*UIColor::make("#999999"))));
 }
 
-TEST_F(HeartHealthExportServiceTest, WithoutAProfileGenderAndAgeReadNotAvailable) {
+TEST_F(HeartHealthExportServiceTest, WithoutAProfileTheReportPrintsNoNormsAndMarksNoValue) {
     HeartHealthExportService service(folder_);
     const auto url = service.exportReport(period(false), std::nullopt, measurements(), {});
     ASSERT_TRUE(url);
     const auto text = PDFReader::rawText(url->path());
     EXPECT_NE(text.find(localized("personalized_section_gender") + ": N/A"), std::string::npos);
-    EXPECT_NE(text.find(localized("personalized_section_age") + ": N/A " +
-                        localized("health_report_y_o")),
-              std::string::npos);
+    EXPECT_NE(text.find(localized("personalized_section_age") + ": N/A"), std::string::npos);
+    EXPECT_EQ(text.find("N/A " + localized("health_report_y_o")), std::string::npos);
     EXPECT_EQ(text.find(localized("health_report_time")), std::string::npos);
 
-    // A profile without an age: both norms 0-0 and every value marked.
+    // A profile without an age has no norm: the norms read a dash and no value is marked.
     VitaluneUser noAge;
     noAge.gender = Gender::female;
     ASSERT_TRUE(service.exportReport(period(false), noAge, measurements(), {}));
     const auto pages = service.document().laidOutPages();
-    EXPECT_TRUE(
-        findText(pages, localized("health_report_norm_hr") + ": 0-0 " + localized("bpm_unit")));
+    EXPECT_TRUE(findText(pages, localized("health_report_norm_hr") + ": \u2014"));
+    EXPECT_TRUE(findText(pages, localized("health_report_norm_hrv") + ": \u2014"));
+    EXPECT_FALSE(findText(pages, localized("health_report_norm_hr") + ": 0-0 " +
+                                     localized("bpm_unit")));
     const auto* values = findText(pages, "72\n72");
     ASSERT_TRUE(values);
-    EXPECT_EQ(values->color, *UIColor::named("secondary_red"));
+    EXPECT_NE(values->color, *UIColor::named("secondary_red"));
 }
 
 TEST_F(HeartHealthExportServiceTest, AHundredDaysRunOverPagesWithEachDayOnce) {

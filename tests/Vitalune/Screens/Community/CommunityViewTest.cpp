@@ -4,6 +4,7 @@
 // the write-comment bar's send button; the feed screen opening a tapped post, hiding it, keeping its
 // skeleton when both first pages fail, and asking for more near the end.
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/ChildViews/Cells/Post/CommunityView+PostExplorerView+PostCell.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityViewController+PostExplorerViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityViewController.hpp"
@@ -15,6 +16,7 @@
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -279,6 +281,17 @@ TEST_F(CommunityScreenTest, TheExplorerShowsItsCommentsAndItsTitleOnceScrolled) 
     EXPECT_TRUE(explorer->titleLabel->isHidden());
     window->layoutAndDisplayIfNeeded();
     UIViewRendering::writePNG(*window, TestPaths::picture("CommunityPostExplorerComments.png"), 1);
+    // At rest the post's picture, its title and its more button lie wholly below the opaque bar.
+    const auto cell = std::dynamic_pointer_cast<CommunityView::PostExplorerView::PostCell>(
+        root->tableView()->cellForRow({0, 0}));
+    ASSERT_TRUE(cell);
+    const auto& bar = explorer->navigationController()->navigationBar();
+    const CGFloat barBottom = bar->convert(bar->bounds(), window.get()).maxY();
+    ASSERT_GT(barBottom, 0);
+    for (const UIView* part : {static_cast<const UIView*>(cell->backgroundImageView.get()),
+                               static_cast<const UIView*>(cell->titleLabel.get()),
+                               static_cast<const UIView*>(cell->moreButton.get())})
+        EXPECT_GE(part->convert(part->bounds(), window.get()).minY(), barBottom);
     root->tableView()->setContentOffset({0, 169});
     run();
     EXPECT_TRUE(explorer->titleLabel->isHidden());

@@ -158,14 +158,15 @@ TEST_F(InsightsTabTest, FavouritesAreStoredWhenTheyDifferAsGivenAndShownWhenThat
     EXPECT_TRUE(states.empty()) << "another tag shown: stored, nothing emitted";
 }
 
-TEST_F(InsightsTabTest, WithoutTagsTheTabStaysLoadingAndAnUnknownCourseOpensNothing) {
+TEST_F(InsightsTabTest, WithoutTagsTheLoadingEndsInTheEmptyListAndAnUnknownCourseOpensNothing) {
     TearDown();
     launch(UIDeviceProfile::iPhoneSE2(), false);
+    start = Foundation::Process::current().clock().mediaTime();
     states.clear();
     model->selectTag(std::nullopt);
     advance(1);
-    ASSERT_EQ(states.size(), 1u);
-    EXPECT_EQ(states[0].second, "categoryLoading");
+    EXPECT_EQ(states, (Log{{0, "categoryLoading"}, {0.25, "tag()"}}))
+        << "the skeleton gives way to the empty list, whose button asks again";
     int opened = 0;
     model->openCourseFromStory.asObservable()
         .subscribe([&](const InsightsView::CoursePage&) { ++opened; })
