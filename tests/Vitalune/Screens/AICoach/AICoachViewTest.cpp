@@ -137,8 +137,8 @@ TEST_F(AICoachViewTest, ShowsAsManyChipsAsTheDeviceHasRoomFor) {
         for (std::size_t i = 0; i < chips.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_DOUBLE_EQ(chips[i]->frame().height(), 30);
-            if (i > 0)
-                EXPECT_DOUBLE_EQ(chips[i]->frame().minY(), chips[i - 1]->frame().maxY() + 12);
+            if (i == 0) continue;
+            EXPECT_DOUBLE_EQ(chips[i]->frame().minY(), chips[i - 1]->frame().maxY() + 12);
         }
     }
     root->popularView->stackView->layoutIfNeeded();

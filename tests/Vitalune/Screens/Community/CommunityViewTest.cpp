@@ -20,6 +20,10 @@
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "CoreGraphics/CGImage.hpp"
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -143,6 +147,29 @@ TEST_F(CommunityViewTest, TheExplorerClosesOnceAndSendsItsCommentsInOrder) {
     const auto shown = std::static_pointer_cast<PostResponse>(feedModel->contentSubject.value().front());
     EXPECT_EQ(shown->_post._commentsCount, 2);
     EXPECT_FALSE(feed->presentedViewController());
+}
+
+TEST_F(CommunityViewTest, TheElevenCommentAvatarsAreElevenDifferentPictures) {
+    // Sampled every 4 pixels: a picture whose samples all equal another's is the same badge.
+    std::vector<std::vector<std::uint32_t>> samples;
+    for (int index = 1; index <= 11; ++index) {
+        SCOPED_TRACE(index);
+        const auto image = UIImage::named("Community/Profile/img_avatar" + std::to_string(index));
+        ASSERT_TRUE(image && image->cgImage());
+        const auto& bitmap = *image->cgImage();
+        std::vector<std::uint32_t> picture;
+        for (std::size_t y = 0; y < bitmap.height(); y += 4)
+            for (std::size_t x = 0; x < bitmap.width(); x += 4) {
+                const auto c = bitmap.colorAt(x, y);
+                const auto byte = [](double v) { return static_cast<std::uint32_t>(v * 255 + 0.5); };
+                picture.push_back(c ? byte(c->red) << 24 | byte(c->green) << 16 | byte(c->blue) << 8 |
+                                          byte(c->alpha)
+                                    : 0);
+            }
+        for (std::size_t other = 0; other < samples.size(); ++other)
+            EXPECT_NE(picture, samples[other]) << "the same picture as avatar " << other + 1;
+        samples.push_back(std::move(picture));
+    }
 }
 
 TEST_F(CommunityViewTest, TheOrderHeaderFillsTheChosenButton) {

@@ -213,6 +213,21 @@ TEST_F(InsightsTabTest, TheRootViewShowsPlaceholdersByStateAndTheGridAtItsSize) 
     EXPECT_EQ(root->contentView->categoryView->stackView->arrangedSubviews().size(), 1u);
 }
 
+TEST_F(InsightsTabTest, AnEmptyListAfterTheFirstSkeletonTakesItsPlace) {
+    const auto root = showRoot();
+    root->configure(State::categoryLoading());
+    root->configure(State::tag({}));
+    advance(0.4);
+    window->layoutIfNeeded();
+    EXPECT_EQ(root->categoryPlaceholderView->alpha(), 0) << "no skeleton left over the list";
+    EXPECT_FALSE(root->headerPlaceholderView->superview());
+    EXPECT_FALSE(root->contentView->isHidden());
+    const auto& tagView = *root->contentView->tagView;
+    EXPECT_FALSE(tagView.isHidden());
+    EXPECT_FALSE(tagView.emptyView->isHidden());
+    EXPECT_FALSE(tagView.emptyView->openAllTagsButton->isHidden()) << "the way to ask again";
+}
+
 TEST_F(InsightsTabTest, NotchedPhonesLeaveMoreRoomBelowTheListsAndRaiseTheEmptyTitle) {
     const struct {
         const char* name;
