@@ -359,9 +359,9 @@ void drawBackdrop(cairo_t* cr, const IconFont&, const Picture& p) {
     const double turn = p.phase * 2 * M_PI;
     glowAt(cr, w * (0.75 + 0.08 * std::cos(turn)), h * (0.22 + 0.06 * std::sin(turn)), side * 0.35,
            0.3);
-    setColour(cr, {1, 1, 1}, 0.35);
-    cairo_arc(cr, w * (0.1 + 0.8 * p.phase), h * 0.92, side * 0.05, 0, 2 * M_PI);
-    cairo_fill(cr);
+    // A second, smaller light drifting along the bottom: soft-edged like the first, so that no
+    // hard disc sits on the picture.
+    glowAt(cr, w * (0.1 + 0.8 * p.phase), h * 0.92, side * 0.12, 0.25);
 }
 
 // A camera's round window before it shows a picture: a rim of the colour round a lens of its
@@ -525,7 +525,7 @@ struct ShapeEntry {
 constexpr ShapeEntry shapes[] = {
     {"icon", drawIcon, true},        {"badge", drawBadge, true},       {"row", drawRow, true},
     {"wordmark", drawWordmark, true}, {"scene", drawScene, true},
-    {"cover", drawCover, false},     {"lens", drawLens, true},        {"wash", drawWash, true},     {"phone", drawPhoneFront, true},
+    {"cover", drawCover, false},     {"lens", drawLens, true},        {"wash", drawWash, false},     {"phone", drawPhoneFront, true},
     {"heart", drawHeart, false},     {"backdrop", drawBackdrop, false}, {"finger", drawFinger, false},
     {"shutter", drawShutter, false}, {"grid", drawGrid, false},       {"line", drawTrace, false},
     {"peak", drawTrace, false},     {"chart", drawChart, false},      {"shade_top", drawShadeTop, false},
