@@ -243,17 +243,28 @@ void drawRow(cairo_t* cr, const IconFont& font, const Picture& p) {
     }
 }
 
-// A wordmark: the icon in the colour, then a stroke of "lettering" across the middle in the
-// colour and a fainter, shorter one below it.
+// A wordmark: the icon in the colour, then the app's name in bold lettering of the colour, as
+// large as the space beside the icon allows.
 void drawWordmark(cairo_t* cr, const IconFont& font, const Picture& p) {
-    const double h = p.height, strokes = (p.width - h * 1.2);
+    constexpr const char* name = "Vitalune";
+    const double h = p.height, left = h * 1.1, room = p.width - left;
     setColour(cr, p.colour);
     drawGlyph(cr, font, p, h / 2, h / 2, h);
-    roundedRect(cr, h * 1.15, h * 0.38, strokes * 0.9, h * 0.24, h * 0.12);
-    cairo_fill(cr);
-    setColour(cr, p.colour, 0.5);
-    roundedRect(cr, h * 1.15, h * 0.72, strokes * 0.55, h * 0.12, h * 0.06);
-    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_select_font_face(cr, "Inter", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, h);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, name, &extents);
+    if (extents.width <= 0 || extents.height <= 0) {
+        cairo_restore(cr);
+        return;
+    }
+    const double size = h * std::min(room * 0.96 / extents.width, h * 0.62 / extents.height);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents(cr, name, &extents);
+    cairo_move_to(cr, left - extents.x_bearing, h / 2 - extents.y_bearing - extents.height / 2);
+    cairo_show_text(cr, name);
+    cairo_restore(cr);
 }
 
 // An illustration: the colour's gradient with two soft lights and a white card holding the icon.
@@ -348,9 +359,9 @@ void drawBackdrop(cairo_t* cr, const IconFont&, const Picture& p) {
     const double turn = p.phase * 2 * M_PI;
     glowAt(cr, w * (0.75 + 0.08 * std::cos(turn)), h * (0.22 + 0.06 * std::sin(turn)), side * 0.35,
            0.3);
-    setColour(cr, {1, 1, 1}, 0.35);
-    cairo_arc(cr, w * (0.1 + 0.8 * p.phase), h * 0.92, side * 0.05, 0, 2 * M_PI);
-    cairo_fill(cr);
+    // A second, smaller light drifting along the bottom: soft-edged like the first, so that no
+    // hard disc sits on the picture.
+    glowAt(cr, w * (0.1 + 0.8 * p.phase), h * 0.92, side * 0.12, 0.25);
 }
 
 // A camera's round window before it shows a picture: a rim of the colour round a lens of its
@@ -514,7 +525,7 @@ struct ShapeEntry {
 constexpr ShapeEntry shapes[] = {
     {"icon", drawIcon, true},        {"badge", drawBadge, true},       {"row", drawRow, true},
     {"wordmark", drawWordmark, true}, {"scene", drawScene, true},
-    {"cover", drawCover, false},     {"lens", drawLens, true},        {"wash", drawWash, true},     {"phone", drawPhoneFront, true},
+    {"cover", drawCover, false},     {"lens", drawLens, true},        {"wash", drawWash, false},     {"phone", drawPhoneFront, true},
     {"heart", drawHeart, false},     {"backdrop", drawBackdrop, false}, {"finger", drawFinger, false},
     {"shutter", drawShutter, false}, {"grid", drawGrid, false},       {"line", drawTrace, false},
     {"peak", drawTrace, false},     {"chart", drawChart, false},      {"shade_top", drawShadeTop, false},

@@ -24,7 +24,7 @@ using Key = NSAttributedString::Key;
 std::shared_ptr<NSAttributedString> valueText(double value, NormRange norm) {
     const auto v = roundedInt(value);
     auto text = NSMutableAttributedString::make(std::to_string(v), {{Key::font, regularFont(7)}});
-    if (!(norm.first < v && v < norm.second)) {
+    if (hasNorm(norm) && !(norm.first < v && v < norm.second)) {
         const NSRange all{0, text->length()};
         text->addAttribute(Key::foregroundColor, namedColor("secondary_red"), all);
         text->addAttribute(Key::font, boldFont(7), all);

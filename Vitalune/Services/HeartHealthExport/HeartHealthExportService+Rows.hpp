@@ -19,16 +19,19 @@ struct BloodPressureMeasurement;
 
 namespace HeartHealthReport {
 
-// A norm as (low, high): a value v is inside when low < v < high.
+// A norm as (low, high): a value v is inside when low < v < high. A profile without gender or
+// age has no norm, given as (0, 0): nothing can be compared with it.
 using NormRange = std::pair<int, int>;
+
+[[nodiscard]] inline bool hasNorm(NormRange norm) { return norm.first < norm.second; }
 
 struct HeartRateData {
     Foundation::Date date;
     double bpm = 0; // mean heart rate, beats per minute
     double hrv = 0; // the HRV score shown to the user
 
-    // The value rounded to the nearest whole number in regular 7; outside the norm in bold 7
-    // "secondary_red".
+    // The value rounded to the nearest whole number in regular 7; outside a norm in bold 7
+    // "secondary_red". Without a norm the value is never marked.
     [[nodiscard]] std::shared_ptr<NSAttributedString> bpmText(NormRange normRange) const;
     [[nodiscard]] std::shared_ptr<NSAttributedString> hrvText(NormRange normRange) const;
 

@@ -94,6 +94,7 @@ std::string unitTitle(const char* titleKey, const char* unitKey) {
 }
 
 std::string normText(NormRange norm, const std::string& unit) {
+    if (!hasNorm(norm)) return "\u2014";
     return std::to_string(norm.first) + "-" + std::to_string(norm.second) + " " + unit;
 }
 
@@ -114,11 +115,10 @@ public:
         document_.addLine(content, separatorLine());
         space(20);
         if (!service_.healthVariability.empty()) {
-            if (service_.currentUser) {
-                heartRateStatistics();
-                space(14);
-                heartRateTable();
-            }
+            // Without a profile the measurements still show; only their norms are unknown.
+            heartRateStatistics();
+            space(14);
+            heartRateTable();
             closeBlock();
         }
         if (includesBloodPressure()) {
@@ -177,11 +177,16 @@ private:
         const auto& user = service_.currentUser;
         section.add(1, left,
                     labelLine(localized("personalized_section_gender"), genderTitle(user)));
-        const std::string age = user && user->age ? std::to_string(*user->age) : "N/A";
-        section.add(1, left,
-                    labelLine(localized("personalized_section_age"),
-                              age + " " + localized("health_report_y_o")));
+        const std::string age = user && user->age
+                                    ? std::to_string(*user->age) + " " + localized("health_report_y_o")
+                                    : "N/A";
+        section.add(1, left, labelLine(localized("personalized_section_age"), age));
         document_.add(content, std::move(section));
+    }
+
+    // The stored profile, or an empty one (no gender, no age: no norms) when none is stored.
+    [[nodiscard]] VitaluneUser profile() const {
+        return service_.currentUser.value_or(VitaluneUser{});
     }
 
     void heartRateStatistics() {
@@ -209,9 +214,9 @@ private:
                                   {"health_report_max_hr", value(heartRate.maximum(), bpm),
                                    "health_report_max_hrv", value(hrv.maximum(), points)},
                                   {"health_report_norm_hr",
-                                   normText(service_.currentUser->normalRestingPulseRange(), bpm),
+                                   normText(profile().normalRestingPulseRange(), bpm),
                                    "health_report_norm_hrv",
-                                   normText(service_.currentUser->hrvNormRange(), points)}};
+                                   normText(profile().hrvNormRange(), points)}};
         blockTitle("statistics_heart_rate");
         PDF::Section section({0.25, 0.25, 0.25, 0.25});
         for (std::size_t c = 0; c < 4; ++c) {
@@ -225,8 +230,8 @@ private:
     }
 
     void heartRateTable() {
-        const auto heartRateNorm = service_.currentUser->normalRestingPulseRange();
-        const auto hrvNorm = service_.currentUser->hrvNormRange();
+        const auto heartRateNorm = profile().normalRestingPulseRange();
+        const auto hrvNorm = profile().hrvNormRange();
         const auto& days = service_.heartRateTableData;
         const HeartHealthReport::ReportDateTexts texts;
         auto table = reportTable(static_cast<int>(days.size()) + 1, 4);

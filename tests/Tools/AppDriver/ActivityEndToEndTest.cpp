@@ -10,8 +10,10 @@
 #include "TestFolder.hpp"
 
 #include "AppDriver/AppDriver.hpp"
+#include "CoreGraphics/CGImage.hpp"
 #include "HealthKit/HKHealthDatabase.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ActivitySleepView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ActivitySleepViewController.hpp"
@@ -87,6 +89,26 @@ TEST(ActivityEndToEnd, TheSleepPageShowsItsHeaderPastRestAndStretchesItsGradient
     const double rest = scroll->contentOffset().y;
     EXPECT_LT(rest, 0) << "at rest the page sits under the transparent bar";
     EXPECT_EQ(header->alpha(), 0);
+
+    // The close cross on the dark header is drawn in the bar's white, not in black.
+    {
+        const auto atRest = shoot(driver, folder / "sleep-rest.png");
+        ASSERT_TRUE(atRest);
+        const auto& close = controller->closeNavButton->button;
+        const auto area = close->convert(close->bounds(), window.get());
+        const double scale = static_cast<double>(atRest->width()) / window->bounds().width();
+        int white = 0, dark = 0;
+        for (double y = area.minY(); y < area.maxY(); y += 0.5)
+            for (double x = area.minX(); x < area.maxX(); x += 0.5) {
+                const auto c = atRest->colorAt(static_cast<std::size_t>(x * scale),
+                                               static_cast<std::size_t>(y * scale));
+                if (!c) continue;
+                white += c->red > 0.9 && c->green > 0.9 && c->blue > 0.9;
+                dark += c->red < 0.1 && c->green < 0.1 && c->blue < 0.1;
+            }
+        EXPECT_GT(white, 20) << "the cross's strokes";
+        EXPECT_EQ(dark, 0) << "no black ink on the dark purple";
+    }
 
     // Up past rest (the finger moves for half a second): the header has faded in by the end and
     // stays while the finger holds the page; back at rest it is gone 0.1 s later.

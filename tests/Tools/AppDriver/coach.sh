@@ -4,7 +4,8 @@
 # field's placeholder; the typed question goes without its trailing blanks, the picked one as it
 # stands, one request each with both headers; both are answered, tracked and stored (four lines).
 # A relaunch shows the four in date order; "Start New Chat?" OK empties the chat and the store,
-# and a relaunch stays empty. A 429 shows "The AI Chat is unavailable" and stores nothing.
+# and a relaunch stays empty. A 429 shows "The AI Chat is unavailable", keeps the question with the
+# notice under it and stores nothing.
 program="$1"
 scripts="$2"
 remote_defaults="$3"
@@ -77,13 +78,15 @@ app --step 'tap #tab.aicoach' --step print > empty.txt 2> err.txt || { stop_serv
 stop_serving
 grep -q '^UILabel "How do I sleep better?"' empty.txt && fail "the reset chat came back"
 
-# Over capacity: the notice, the question gone, nothing stored.
+# Over capacity: the notice, the question kept with the notice under it, nothing stored.
 serve 429
 app --step 'tap #tab.aicoach' --step 'type "Why?" into #coach.input' --step 'tap #coach.send' \
     --step print > limit.txt 2> err.txt || { stop_serving; fail "429: $(cat err.txt)"; }
 stop_serving
 grep -q '^alert: "The AI Chat is unavailable"' limit.txt || fail "no limit alert: $(grep '^alert' limit.txt)"
-grep -q '^UILabel "Why?"' limit.txt && fail "the refused question is still shown"
+grep -q '^UILabel "Why?"' limit.txt || fail "the refused question is gone"
+grep -A 3 '^UILabel "Why?"' limit.txt | grep -q '^UILabel "The chat is over capacity' ||
+    fail "no notice under the refused question: $(grep -A 3 '^UILabel "Why?"' limit.txt)"
 test -z "$(stored)" || fail "lines stored after a 429: $(stored)"
 grep -q '"Chat_limit_reached","parameters":{"type":"limit"}' "$analytics" || fail "limit event"
 exit 0

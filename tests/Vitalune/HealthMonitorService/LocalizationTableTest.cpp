@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -111,6 +112,37 @@ TEST_F(LocalizationTableTest, EveryKeyTheCodeLooksUpHasAnEnglishText) {
         }
     }
     EXPECT_GT(checked, 200u);
+}
+
+TEST_F(LocalizationTableTest, TextsReadAsWrittenEnglishWithTheirCountsAgreeing) {
+    const auto english = table();
+    const std::regex doubled(R"(\b(\w+) \1\b)", std::regex::icase);
+    // A count placeholder followed by a plural noun: "{number} measurements to go", "Take
+    // <number> more measurements".
+    const std::regex counted(R"((\{number\}|<number>|%d|%ld|%@) (more )?([a-z]+)s\b)");
+    std::size_t counts = 0;
+    for (const auto& [key, value] : english.items()) {
+        SCOPED_TRACE(key);
+        const auto text = value.get<std::string>();
+        EXPECT_NE(text, key) << "a text of our own, not the key";
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find("  "), std::string::npos);
+        EXPECT_FALSE(std::isspace(static_cast<unsigned char>(text.front())));
+        EXPECT_FALSE(std::isspace(static_cast<unsigned char>(text.back())));
+        EXPECT_FALSE(std::regex_search(text, doubled)) << text;
+        std::smatch plural;
+        if (!std::regex_search(text, plural, counted)) continue;
+        ++counts;
+        // One of a count has its own text: the key in the singular, or its "_singular" twin.
+        const std::string noun = plural[3];
+        auto singular = std::regex_replace(key, std::regex(noun + "s"), noun);
+        singular = std::regex_replace(singular, std::regex("_plural"), "_singular");
+        ASSERT_NE(singular, key) << text;
+        ASSERT_TRUE(english.contains(singular)) << singular;
+        EXPECT_EQ(english[singular].get<std::string>().find(noun + "s "), std::string::npos)
+            << english[singular];
+    }
+    EXPECT_GE(counts, 3u) << "the heart score's counted texts are among them";
 }
 
 TEST_F(LocalizationTableTest, EveryBuiltKeyHasAnEnglishText) {

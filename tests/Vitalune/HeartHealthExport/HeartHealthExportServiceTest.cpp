@@ -95,8 +95,9 @@ TEST_F(HeartHealthExportServiceTest, BlocksFollowTheDataTheSwitchAndTheProfile) 
     const Case cases[] = {
         {"everything", true, true, true, true, "all", true, true, 3},
         {"switch off", true, true, false, true, "heart", true, false, 2},
-        {"no profile", true, true, true, false, "all", false, true, 3},
-        {"no profile, switch off", true, true, false, false, "heart", false, false, 2},
+        // Without a profile the measurements still show, their norms unknown.
+        {"no profile", true, true, true, false, "all", true, true, 3},
+        {"no profile, switch off", true, true, false, false, "heart", true, false, 2},
         {"measurements only, switch on", true, false, true, true, "heart", true, false, 2},
         {"entries only", false, true, true, true, "bp", false, true, 2},
         {"entries only, no profile", false, true, true, false, "bp", false, true, 2},
@@ -266,27 +267,36 @@ TEST_F(HeartHealthExportServiceTest, TheFileReadsBackThroughPoppler) {
     EXPECT_TRUE(inked(localized("health_report_min") + ":", close(*UIColor::make("#999999"))));
 }
 
-TEST_F(HeartHealthExportServiceTest, WithoutAProfileGenderAndAgeReadNotAvailable) {
+TEST_F(HeartHealthExportServiceTest, WithoutAProfileTheReportPrintsNoNormsAndMarksNoValue) {
     HeartHealthExportService service(folder_);
     const auto url = service.exportReport(period(false), std::nullopt, measurements(), {});
     ASSERT_TRUE(url);
     const auto text = PDFReader::rawText(url->path());
     EXPECT_NE(text.find(localized("personalized_section_gender") + ": N/A"), std::string::npos);
-    EXPECT_NE(text.find(localized("personalized_section_age") + ": N/A " +
-                        localized("health_report_y_o")),
-              std::string::npos);
-    EXPECT_EQ(text.find(localized("health_report_time")), std::string::npos);
+    EXPECT_NE(text.find(localized("personalized_section_age") + ": N/A"), std::string::npos);
+    EXPECT_EQ(text.find("N/A " + localized("health_report_y_o")), std::string::npos);
+    // The measurements still show, with their norms unknown.
+    EXPECT_NE(text.find(localized("health_report_time")), std::string::npos);
+    {
+        const auto pages = service.document().laidOutPages();
+        EXPECT_TRUE(findText(pages, localized("health_report_norm_hr") + ": \u2014"));
+        const auto* values = findText(pages, "72\n72");
+        ASSERT_TRUE(values);
+        EXPECT_NE(values->color, *UIColor::named("secondary_red"));
+    }
 
-    // A profile without an age: both norms 0-0 and every value marked.
+    // A profile without an age has no norm: the norms read a dash and no value is marked.
     VitaluneUser noAge;
     noAge.gender = Gender::female;
     ASSERT_TRUE(service.exportReport(period(false), noAge, measurements(), {}));
     const auto pages = service.document().laidOutPages();
-    EXPECT_TRUE(
-        findText(pages, localized("health_report_norm_hr") + ": 0-0 " + localized("bpm_unit")));
+    EXPECT_TRUE(findText(pages, localized("health_report_norm_hr") + ": \u2014"));
+    EXPECT_TRUE(findText(pages, localized("health_report_norm_hrv") + ": \u2014"));
+    EXPECT_FALSE(findText(pages, localized("health_report_norm_hr") + ": 0-0 " +
+                                     localized("bpm_unit")));
     const auto* values = findText(pages, "72\n72");
     ASSERT_TRUE(values);
-    EXPECT_EQ(values->color, *UIColor::named("secondary_red"));
+    EXPECT_NE(values->color, *UIColor::named("secondary_red"));
 }
 
 TEST_F(HeartHealthExportServiceTest, AHundredDaysRunOverPagesWithEachDayOnce) {

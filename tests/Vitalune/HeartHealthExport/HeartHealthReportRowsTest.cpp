@@ -76,7 +76,7 @@ TEST_F(HeartHealthReportRowsTest, ValuesOnTheNormsBoundsAreOutside) {
     const Case cases[] = {
         {54, {54, 84}, "54", true},    {84, {54, 84}, "84", true},   {55, {54, 84}, "55", false},
         {83, {54, 84}, "83", false},   {54.4, {54, 84}, "54", true}, {54.5, {54, 84}, "55", false},
-        {71.6, {49, 81}, "72", false}, {70, {0, 0}, "70", true},     {nan, {49, 81}, "0", true},
+        {71.6, {49, 81}, "72", false}, {70, {0, 0}, "70", false},     {nan, {49, 81}, "0", true},
         {83.5, {54, 84}, "84", true},
     };
     for (const auto& c : cases) {

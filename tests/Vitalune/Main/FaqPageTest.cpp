@@ -1,7 +1,7 @@
 // The FAQ page pushed on the dashboard's navigation stack: the remote "faq_url" loads in its web
 // view, the close item steps back through the pages visited before it pops the page, a page that
-// cannot be reached shows "Cannot load url" until a later page loads, and without an address
-// nothing is requested.
+// cannot be reached says the page is not available until a later page loads, and without an
+// address nothing is requested and the page says so at once.
 
 #include "MainHarness.hpp"
 
@@ -161,7 +161,7 @@ TEST(FaqPageTest, APageThatCannotBeReachedShowsTheFailureUntilALaterPageLoads) {
     faq.follow(); // the closed port
     EXPECT_TRUE(webView->isHidden());
     EXPECT_FALSE(faq.view().emptyTitleLabel->isHidden());
-    EXPECT_EQ(faq.view().emptyTitleLabel->text(), "Cannot load url");
+    EXPECT_EQ(faq.view().emptyTitleLabel->text(), "This page is not available right now.");
     const auto path = ::testing::TempDir() + "faq-failed.png";
     UIWindow::writeScreenPNG(path);
     std::printf("faq failed: %s\n", path.c_str());
@@ -172,7 +172,7 @@ TEST(FaqPageTest, APageThatCannotBeReachedShowsTheFailureUntilALaterPageLoads) {
     EXPECT_TRUE(hasLabel(webView, "Measuring"));
 }
 
-TEST(FaqPageTest, WithoutAnAddressThePageStaysWhiteRequestsNothingAndCloses) {
+TEST(FaqPageTest, WithoutAnAddressThePageSaysItIsNotAvailableRequestsNothingAndCloses) {
     for (const std::optional<std::string>& url : {std::optional<std::string>(),
                                                  std::optional<std::string>("")}) {
         SCOPED_TRACE(url ? "empty text" : "no faq_url");
@@ -180,7 +180,8 @@ TEST(FaqPageTest, WithoutAnAddressThePageStaysWhiteRequestsNothingAndCloses) {
         OpenFaq faq(app);
         EXPECT_FALSE(faq.coordinator->viewModel->faqUrl);
         EXPECT_TRUE(faq.view().webView()->requests().empty());
-        EXPECT_TRUE(faq.view().emptyTitleLabel->isHidden());
+        EXPECT_FALSE(faq.view().emptyTitleLabel->isHidden()) << "not a blank white page";
+        EXPECT_TRUE(faq.view().webView()->isHidden());
         faq.close();
         EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(MainApp::top()));
     }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -110,6 +111,43 @@ TEST(FinishChallengeFlowTest, MoreThanHalfOfTheTwentyOneTasksIsTheHigherVerdict)
             UIViewRendering::writePNG(*UIWindow::keyWindow(),
                                       std::filesystem::temp_directory_path() / "FinishChallenge.png", 2);
         }
+    }
+}
+
+TEST(FinishChallengeFlowTest, ExactlyHalfOfAnEvenPlanIsTheLowerVerdict) {
+    // The plan of twenty-one tasks less its last non-measurement task: twenty to weigh.
+    auto twenty = ChallengeConfig::defaultPlan();
+    for (auto day = twenty.rbegin(); day != twenty.rend(); ++day) {
+        const auto last = std::find_if(day->rbegin(), day->rend(), [](const auto& task) {
+            return task.type != Type::measurements;
+        });
+        if (last == day->rend()) continue;
+        day->erase(std::next(last).base());
+        break;
+    }
+    const auto ticked = [](ChallengeConfig::Days days, int count) {
+        for (auto& day : days)
+            for (auto& task : day)
+                if (task.type != Type::measurements) task.isChecked = count-- > 0;
+        return days;
+    };
+    struct Case {
+        const char* name;
+        ChallengeConfig::Days days;
+        const char* title;
+        const char* image;
+    };
+    const Case cases[] = {
+        {"10 of 20", ticked(twenty, 10), "You Can Do Better", "Challenge/img_challenge_finished_well"},
+        {"11 of 20", ticked(twenty, 11), "You Did It!", "Challenge/img_challenge_finished_excellent"},
+        {"9 of 20", ticked(twenty, 9), "You Can Do Better", "Challenge/img_challenge_finished_well"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MainApp app(options());
+        FinishScreen screen(app, c.days, true);
+        EXPECT_EQ(screen.view()->titleLabel->text(), c.title);
+        EXPECT_EQ(screen.view()->imageView->image(), UIImage::named(c.image));
     }
 }
 

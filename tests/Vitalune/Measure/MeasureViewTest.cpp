@@ -107,6 +107,20 @@ TEST_F(MeasureViewTest, EachStateSetsTitlePreparePartSliderAndCloseButton) {
     }
 }
 
+TEST_F(MeasureViewTest, EveryStepCaptionFitsOnItsLineBesideThePercentage) {
+    const auto& slider = view->progressView->sliderView;
+    for (const int percent : {0, 5, 20, 38, 60, 80, 97}) {
+        SCOPED_TRACE(percent);
+        view->setProgress(percent);
+        advance(0.5);
+        show();
+        const auto& step = slider->stepLabel;
+        EXPECT_LE(step->intrinsicContentSize().width, step->frame().width())
+            << "\"" << step->text() << "\" is cut short";
+        EXPECT_LE(step->frame().maxX(), slider->progressLabel->frame().minX());
+    }
+}
+
 TEST_F(MeasureViewTest, NoFingerDuringTheCloseFadeReversesItFromWhereItIs) {
     view->configure(State::calibrating());
     advance(0.125);
@@ -388,9 +402,9 @@ TEST_F(MeasureTraceTest, TheIntervalShowsAtEachBeatOnceATextHasCome) {
     view->rrIntervalSubject.onNext("812");
     beat();
     advance(11.0 / 76);
-    // The number, a space, then the unit in the smaller size.
-    const std::string unit = text("hrv_unit");
-    ASSERT_EQ(label->text(), "812 " + unit);
+    // The interval in milliseconds: the number, a space, then the unit in the smaller size.
+    const std::string unit = "ms";
+    ASSERT_EQ(label->text(), "812 ms");
     const auto shown = label->attributedText();
     ASSERT_TRUE(shown);
     const auto sizeAt = [&](std::size_t at) {

@@ -1,7 +1,7 @@
 // The coach screen's view model against the coach function's stand-in: a question refused while
 // offline, the question and thinking line at once, the answer and the two stored lines, each
-// error's notice and event with the question taken back, an answer without choices, a reset that
-// drops a late answer, the first history, and the terms address.
+// error's notice and event with the question kept and the notice under it, an answer without
+// choices, a reset that drops a late answer, the first history, and the terms address.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachViewModel.hpp"
 #include "Vitalune/Services/Connection/ConnectionService.hpp"
@@ -151,7 +151,7 @@ TEST_F(AICoachViewModelTest, ShowsTheQuestionAndThinkingAtOnceThenTheAnswerAndSt
     server.release();
 }
 
-TEST_F(AICoachViewModelTest, AFailedQuestionLeavesTheChatAsItWasWithItsNoticeAndEvent) {
+TEST_F(AICoachViewModelTest, AFailedQuestionStaysWithItsNoticeUnderItAndNothingStored) {
     struct Row {
         const char* name;
         int status;
@@ -168,7 +168,7 @@ TEST_F(AICoachViewModelTest, AFailedQuestionLeavesTheChatAsItWasWithItsNoticeAnd
     online(true);
     model->sendQuestion("kept");
     Foundation::RunLoop::main().runUntilIdle();
-    const auto before = chat();
+    auto expected = chat();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         notices.clear();
@@ -176,7 +176,9 @@ TEST_F(AICoachViewModelTest, AFailedQuestionLeavesTheChatAsItWasWithItsNoticeAnd
         server.script(row.status, "");
         model->sendQuestion("fails");
         Foundation::RunLoop::main().runUntilIdle();
-        EXPECT_EQ(chat(), before);
+        expected.emplace_back(Sender::user, "fails");
+        expected.emplace_back(Sender::bot, row.notice.second);
+        EXPECT_EQ(chat(), expected) << "the question is kept, the notice under it";
         EXPECT_FALSE(sending());
         EXPECT_EQ(notices, (std::vector<std::pair<std::string, std::string>>{row.notice}));
         EXPECT_EQ(coachEvents(mark), std::vector<std::string>{row.event});

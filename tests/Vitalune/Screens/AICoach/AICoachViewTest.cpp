@@ -130,7 +130,16 @@ TEST_F(AICoachViewTest, ShowsAsManyChipsAsTheDeviceHasRoomFor) {
         SCOPED_TRACE(row.name);
         launch(row.profile);
         root->popularView->configure(ten);
-        EXPECT_EQ(root->popularView->stackView->arrangedSubviews().size(), row.chips);
+        const auto& chips = root->popularView->stackView->arrangedSubviews();
+        EXPECT_EQ(chips.size(), row.chips);
+        // Each one-line chip is its 22-point line with 4 points above and below, 12 apart.
+        root->layoutIfNeeded();
+        for (std::size_t i = 0; i < chips.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_DOUBLE_EQ(chips[i]->frame().height(), 30);
+            if (i == 0) continue;
+            EXPECT_DOUBLE_EQ(chips[i]->frame().minY(), chips[i - 1]->frame().maxY() + 12);
+        }
     }
     root->popularView->stackView->layoutIfNeeded();
     settle();

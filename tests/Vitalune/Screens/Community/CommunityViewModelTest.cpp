@@ -5,6 +5,7 @@
 #include "CommunityTestSupport.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -41,6 +42,31 @@ TEST_F(CommunityViewModelTest, APairOfPagesStartsWithAPostAndNeverShowsFourPolls
         EXPECT_EQ(std::count(text.begin(), text.end(), 'P'), 10);
         EXPECT_EQ(text.find("VVVV"), std::string::npos) << text;
     }
+}
+
+TEST_F(CommunityViewModelTest, AfterEachPostComeNoneToThreePollsAndEveryCountOccurs) {
+    json seed;
+    for (int n = 1; n <= 10; ++n) seed["community/p" + std::to_string(n)] = post(n);
+    for (int n = 1; n <= 10; ++n) seed["votes/v" + std::to_string(n)] = poll("v" + std::to_string(n));
+    db->seed(seed);
+    std::set<std::size_t> runs;
+    for (unsigned seedValue = 1; seedValue <= 12; ++seedValue) {
+        SCOPED_TRACE(seedValue);
+        Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(seedValue));
+        const auto text = kinds(makeModel()->contentSubject.value());
+        // The polls between two posts; those after the last post also hold what was left over.
+        std::size_t polls = 0;
+        for (std::size_t i = 1; i < text.size(); ++i) {
+            if (text[i] == 'V') {
+                ++polls;
+                continue;
+            }
+            EXPECT_LE(polls, 3u) << text;
+            runs.insert(polls);
+            polls = 0;
+        }
+    }
+    EXPECT_EQ(runs, (std::set<std::size_t>{0, 1, 2, 3})) << "each of 0 to 3 polls is drawn";
 }
 
 TEST_F(CommunityViewModelTest, AFirstPageOfHiddenPostsAsksForTheNextAtOnce) {

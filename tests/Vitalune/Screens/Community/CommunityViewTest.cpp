@@ -4,6 +4,7 @@
 // the write-comment bar's send button; the feed screen opening a tapped post, hiding it, keeping its
 // skeleton when both first pages fail, and asking for more near the end.
 
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/ChildViews/Cells/Post/CommunityView+PostExplorerView+PostCell.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityViewController+PostExplorerViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityViewController.hpp"
@@ -15,9 +16,14 @@
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "CoreGraphics/CGImage.hpp"
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -141,6 +147,29 @@ TEST_F(CommunityViewTest, TheExplorerClosesOnceAndSendsItsCommentsInOrder) {
     const auto shown = std::static_pointer_cast<PostResponse>(feedModel->contentSubject.value().front());
     EXPECT_EQ(shown->_post._commentsCount, 2);
     EXPECT_FALSE(feed->presentedViewController());
+}
+
+TEST_F(CommunityViewTest, TheElevenCommentAvatarsAreElevenDifferentPictures) {
+    // Sampled every 4 pixels: a picture whose samples all equal another's is the same badge.
+    std::vector<std::vector<std::uint32_t>> samples;
+    for (int index = 1; index <= 11; ++index) {
+        SCOPED_TRACE(index);
+        const auto image = UIImage::named("Community/Profile/img_avatar" + std::to_string(index));
+        ASSERT_TRUE(image && image->cgImage());
+        const auto& bitmap = *image->cgImage();
+        std::vector<std::uint32_t> picture;
+        for (std::size_t y = 0; y < bitmap.height(); y += 4)
+            for (std::size_t x = 0; x < bitmap.width(); x += 4) {
+                const auto c = bitmap.colorAt(x, y);
+                const auto byte = [](double v) { return static_cast<std::uint32_t>(v * 255 + 0.5); };
+                picture.push_back(c ? byte(c->red) << 24 | byte(c->green) << 16 | byte(c->blue) << 8 |
+                                          byte(c->alpha)
+                                    : 0);
+            }
+        for (std::size_t other = 0; other < samples.size(); ++other)
+            EXPECT_NE(picture, samples[other]) << "the same picture as avatar " << other + 1;
+        samples.push_back(std::move(picture));
+    }
 }
 
 TEST_F(CommunityViewTest, TheOrderHeaderFillsTheChosenButton) {
@@ -279,6 +308,17 @@ TEST_F(CommunityScreenTest, TheExplorerShowsItsCommentsAndItsTitleOnceScrolled) 
     EXPECT_TRUE(explorer->titleLabel->isHidden());
     window->layoutAndDisplayIfNeeded();
     UIViewRendering::writePNG(*window, TestPaths::picture("CommunityPostExplorerComments.png"), 1);
+    // At rest the post's picture, its title and its more button lie wholly below the opaque bar.
+    const auto cell = std::dynamic_pointer_cast<CommunityView::PostExplorerView::PostCell>(
+        root->tableView()->cellForRow({0, 0}));
+    ASSERT_TRUE(cell);
+    const auto& bar = explorer->navigationController()->navigationBar();
+    const CGFloat barBottom = bar->convert(bar->bounds(), window.get()).maxY();
+    ASSERT_GT(barBottom, 0);
+    for (const UIView* part : {static_cast<const UIView*>(cell->backgroundImageView.get()),
+                               static_cast<const UIView*>(cell->titleLabel.get()),
+                               static_cast<const UIView*>(cell->moreButton.get())})
+        EXPECT_GE(part->convert(part->bounds(), window.get()).minY(), barBottom);
     root->tableView()->setContentOffset({0, 169});
     run();
     EXPECT_TRUE(explorer->titleLabel->isHidden());

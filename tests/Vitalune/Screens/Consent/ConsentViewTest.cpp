@@ -85,6 +85,32 @@ TEST_F(ConsentViewTest, TheUpdatedConsentDarkensItsButtonOnceTicked) {
     EXPECT_EQ(view->logoImageView->frame().origin.y, 127);
 }
 
+TEST_F(ConsentViewTest, TheColumnKeepsItsGapsAndLeavesTheSpareHeightBelowTheStatements) {
+    const auto view = shown<ConsentView>();
+    const auto frameOf = [&](const std::shared_ptr<UIView>& part) {
+        return part->convert(part->bounds(), window.get());
+    };
+    const auto logo = frameOf(view->logoImageView);
+    const auto welcome = frameOf(view->welcomeLabelTitle);
+    const auto description = frameOf(view->descriptionLabelTitle);
+    const auto statements = frameOf(view->statementsStackView);
+    // A notched phone: logo 56 below the safe area's top, then 30, 20 and 40 between the parts.
+    EXPECT_DOUBLE_EQ(logo.minY(), 47 + 56);
+    EXPECT_DOUBLE_EQ(welcome.minY(), logo.maxY() + 30);
+    EXPECT_DOUBLE_EQ(description.minY(), welcome.maxY() + 20);
+    EXPECT_DOUBLE_EQ(statements.minY(), description.maxY() + 40);
+    // Each text as tall as its lines: the description's two lines, not the spare height.
+    const auto& text = view->descriptionLabelTitle;
+    EXPECT_NEAR(description.height(), text->sizeThatFits({description.width(), 1e6}).height, 1);
+    EXPECT_NEAR(welcome.height(), view->welcomeLabelTitle->intrinsicContentSize().height, 1);
+    // The statements end well above "Accept all": the spare height stays below them.
+    EXPECT_LT(statements.maxY(), frameOf(view->acceptAllButton).minY() - 36);
+    for (const auto& row : view->checkboxAndLabelViews) {
+        const auto label = row->infoLabel();
+        EXPECT_NEAR(label->frame().height(), label->sizeThatFits({label->frame().width(), 1e6}).height, 1);
+    }
+}
+
 TEST_F(ConsentViewTest, ALinkWordEmitsItsPageWithoutTickingTheBox) {
     const auto view = shown<ConsentView>();
     std::vector<ConsentURLType> pages;

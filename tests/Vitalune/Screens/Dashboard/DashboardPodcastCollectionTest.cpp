@@ -108,7 +108,7 @@ TEST_F(DashboardPodcastCollectionTest, CardsShowCountColourAndTypePicture) {
         const char* typeImage;
     } cases[] = {
         {0, "2 SESSIONS", true, "Podcast/blue_type_image"},
-        {1, "1 SESSIONS", false, "Podcast/yellow_type_image"},
+        {1, "1 SESSION", false, "Podcast/yellow_type_image"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -166,7 +166,7 @@ TEST_F(DashboardPodcastCollectionTest, ATapSendsTheCardsPlaylistAndEqualSourcesK
     changed.podcasts.push_back(podcast("b"));
     view->configure(changed);
     show();
-    EXPECT_EQ(card(*view, 0)->sessionsLabel->text(), "1 SESSIONS");
+    EXPECT_EQ(card(*view, 0)->sessionsLabel->text(), "1 SESSION");
     EXPECT_EQ(card(*view, 0)->viewModel->source, changed);
 }
 

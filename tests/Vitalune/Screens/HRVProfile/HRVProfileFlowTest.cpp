@@ -4,6 +4,7 @@
 
 #include "../HealthKit/HealthKitScreensTestSupport.hpp"
 
+#include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
@@ -21,6 +22,8 @@
 #include "Foundation/UserDefaults.hpp"
 #include "QuartzCore/CABase.hpp"
 #include "QuartzCore/CALayer.hpp"
+#include "UIKit/NSAttributedString.hpp"
+#include "UIKit/NSParagraphStyle.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIInput.hpp"
@@ -28,6 +31,7 @@
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIToolbar.hpp"
+#include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +214,21 @@ TEST_F(HRVProfileFlowTest, TheStoredProfileFillsTheMenuAndSetsNext) {
         }
         EXPECT_EQ(nextActive(), c.next);
     }
+}
+
+TEST_F(HRVProfileFlowTest, TheColumnOpensAtItsInsetAndTheAgeFieldsPromptStandsRight) {
+    open();
+    UIWindow::keyWindow()->layoutIfNeeded();
+    const auto& picture = view()->logoView->imageView;
+    const CGFloat top = Device::hasNotch() ? 76 : 60;
+    EXPECT_DOUBLE_EQ(picture->convert(picture->bounds(), nullptr).minY(), top)
+        << "the picture starts the inset below the top edge, whole";
+    const auto prompt = menu()->ageTextField->attributedPlaceholder();
+    ASSERT_TRUE(prompt);
+    const auto style =
+        prompt->attribute<std::shared_ptr<NSParagraphStyle>>(NSAttributedString::Key::paragraphStyle, 0);
+    ASSERT_TRUE(style && *style) << "the prompt follows the field's right alignment";
+    EXPECT_EQ((*style)->alignment(), NSTextAlignment::right);
 }
 
 TEST_F(HRVProfileFlowTest, ANeutralTapShowsTheActiveSelectorAndLaterTapsSwitchTheGender) {

@@ -359,8 +359,8 @@ TEST_F(DetailPagesTest, RegularValueTexts) {
     } cases[] = {{"bpm rounded half away", Type::bpm, 71.5, "72 bpm"},
                  {"bpm not finite", Type::bpm, nan, "0 bpm"},
                  {"stress", Type::stress, 42.5, "43 %"},
-                 {"hrv one decimal in brackets", Type::hrv, 45.25, "Fine (45.3ms)"},
-                 {"hrv whole", Type::hrv, 45, "Fine (45.0ms)"}};
+                 {"hrv one decimal in brackets", Type::hrv, 45.25, "Fine (45.3 ms)"},
+                 {"hrv whole", Type::hrv, 45, "Fine (45.0 ms)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto item = ResultBlockFixtures::measurement(63);

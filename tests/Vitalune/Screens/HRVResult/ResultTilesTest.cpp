@@ -141,7 +141,7 @@ TEST_F(ResultTilesTest, HrvTileShowsTheInterpretationWithTheScoreAndChartsReadab
     auto hrv = tile<HrvTileView>(Type::hrv);
     auto item = measurement(45.25);
     configure(*hrv, item, {measurement(40, -1), measurement(30, -2)});
-    EXPECT_EQ(hrv->valueLabel->text(), "63% (45.3ms)");
+    EXPECT_EQ(hrv->valueLabel->text(), "63% (45.3 ms)");
     EXPECT_EQ(hrv->descriptionField, nullptr);
     ASSERT_EQ(hrv->graphView->subviews().size(), 1u);
     const auto chart = std::dynamic_pointer_cast<ClickableResultsChartView>(hrv->graphView->subviews()[0]);
@@ -156,7 +156,7 @@ TEST_F(ResultTilesTest, HrvTileShowsTheInterpretationWithTheScoreAndChartsReadab
     ASSERT_EQ(hrv->graphView->subviews().size(), 1u) << "the chart is replaced, not stacked";
     const auto empty = std::dynamic_pointer_cast<ClickableResultsChartView>(hrv->graphView->subviews()[0]);
     EXPECT_TRUE(empty->indexedItems.empty());
-    EXPECT_EQ(hrv->valueLabel->text(), " 63% (45.0ms)");
+    EXPECT_EQ(hrv->valueLabel->text(), " 63% (45.0 ms)");
 }
 
 TEST_F(ResultTilesTest, StressCompactCutsTheDescriptionToTwoLinesOthersStay) {

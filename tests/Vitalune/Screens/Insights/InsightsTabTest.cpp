@@ -158,14 +158,15 @@ TEST_F(InsightsTabTest, FavouritesAreStoredWhenTheyDifferAsGivenAndShownWhenThat
     EXPECT_TRUE(states.empty()) << "another tag shown: stored, nothing emitted";
 }
 
-TEST_F(InsightsTabTest, WithoutTagsTheTabStaysLoadingAndAnUnknownCourseOpensNothing) {
+TEST_F(InsightsTabTest, WithoutTagsTheLoadingEndsInTheEmptyListAndAnUnknownCourseOpensNothing) {
     TearDown();
     launch(UIDeviceProfile::iPhoneSE2(), false);
+    start = Foundation::Process::current().clock().mediaTime();
     states.clear();
     model->selectTag(std::nullopt);
     advance(1);
-    ASSERT_EQ(states.size(), 1u);
-    EXPECT_EQ(states[0].second, "categoryLoading");
+    EXPECT_EQ(states, (Log{{0, "categoryLoading"}, {0.25, "tag()"}}))
+        << "the skeleton gives way to the empty list, whose button asks again";
     int opened = 0;
     model->openCourseFromStory.asObservable()
         .subscribe([&](const InsightsView::CoursePage&) { ++opened; })
@@ -210,6 +211,21 @@ TEST_F(InsightsTabTest, TheRootViewShowsPlaceholdersByStateAndTheGridAtItsSize) 
     advance(0.4);
     EXPECT_FALSE(root->headerPlaceholderView->superview()) << "removed after its fade";
     EXPECT_EQ(root->contentView->categoryView->stackView->arrangedSubviews().size(), 1u);
+}
+
+TEST_F(InsightsTabTest, AnEmptyListAfterTheFirstSkeletonTakesItsPlace) {
+    const auto root = showRoot();
+    root->configure(State::categoryLoading());
+    root->configure(State::tag({}));
+    advance(0.4);
+    window->layoutIfNeeded();
+    EXPECT_EQ(root->categoryPlaceholderView->alpha(), 0) << "no skeleton left over the list";
+    EXPECT_FALSE(root->headerPlaceholderView->superview());
+    EXPECT_FALSE(root->contentView->isHidden());
+    const auto& tagView = *root->contentView->tagView;
+    EXPECT_FALSE(tagView.isHidden());
+    EXPECT_FALSE(tagView.emptyView->isHidden());
+    EXPECT_FALSE(tagView.emptyView->openAllTagsButton->isHidden()) << "the way to ask again";
 }
 
 TEST_F(InsightsTabTest, NotchedPhonesLeaveMoreRoomBelowTheListsAndRaiseTheEmptyTitle) {

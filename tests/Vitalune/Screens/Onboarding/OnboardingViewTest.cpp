@@ -4,6 +4,7 @@
 // video cards' layers, a card without a video, the welcome video resting on its last frame, and
 // the marked phrases of the titles.
 
+#include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/Onboarding+Cell.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingView.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
@@ -84,6 +85,21 @@ TEST_F(OnboardingViewTest, EachVariantShowsItsCardsAndTheWelcomeCardGoesFirst) {
         EXPECT_EQ(view->descriptionLabel->isHidden(), !c.welcome);
         EXPECT_EQ(view->collectionView()->isScrollEnabled(), !c.welcome);
         view->removeFromSuperview();
+    }
+}
+
+TEST_F(OnboardingViewTest, EachIllustratedCardsTitleEndsAboveThePageDots) {
+    const auto view = configured(OnboardingType::old, false, false);
+    const auto& dots = view->pageControl();
+    const CGFloat dotsTop = dots->convert(dots->bounds(), window.get()).minY();
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        goTo(*view, page);
+        const auto cell =
+            std::dynamic_pointer_cast<OnboardingViewCell>(view->collectionView()->cellForItem({0, page}));
+        ASSERT_TRUE(cell);
+        const auto& title = cell->titleLabel;
+        EXPECT_LE(title->convert(title->bounds(), window.get()).maxY(), dotsTop) << title->text();
     }
 }
 

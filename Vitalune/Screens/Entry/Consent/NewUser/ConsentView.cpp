@@ -106,6 +106,11 @@ void ConsentView::setup() {
         .disposed(disposeBag);
 }
 
+void ConsentView::layoutSubviews() {
+    AppView::layoutSubviews();
+    scrollView->setContentSize(contentView->frame().size);
+}
+
 void ConsentView::makeConstraints() {
     const bool notch = Device::hasNotch();
     const bool compact = Device::isSmallScreen();
@@ -113,8 +118,11 @@ void ConsentView::makeConstraints() {
         make.top().left().right().equalTo(safeAreaLayoutGuide());
         make.bottom().equalTo(acceptAllButton->topAnchor());
     });
+    // The column hangs from the scroller's top and is as tall as it needs: a bottom edge tied to
+    // the scroller would hold it at the scroller's height and stretch a text over the spare
+    // height. It scrolls by its own height (layoutSubviews).
     contentView->makeConstraints([this](ConstraintMaker& make) {
-        make.edges().equalToSuperview();
+        make.top().left().right().equalToSuperview();
         make.width().equalTo(scrollView);
         make.height().equalTo(scrollView).priority(250);
     });

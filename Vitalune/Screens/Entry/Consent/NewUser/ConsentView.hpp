@@ -48,6 +48,8 @@ public:
     void updateAcceptButtonState();
     void selectAllStatements();
 
+    void layoutSubviews() override;
+
 protected:
     void setupViews() override;
     void setup() override;

@@ -11,8 +11,11 @@
 namespace ActivityScreen {
 
 std::shared_ptr<AppBarButtonItem> closeButton(const std::string& identifier) {
-    auto close =
-        std::make_shared<AppBarButtonItem>(UIImage::named("NavigationItem/ico_close"), std::nullopt);
+    // The item has no tint of its own: drawn as a template, the cross takes the bar's white tint
+    // over the dark header instead of the image's own black.
+    auto image = UIImage::named("NavigationItem/ico_close");
+    if (image) image = image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate);
+    auto close = std::make_shared<AppBarButtonItem>(std::move(image), std::nullopt);
     close->button->setAccessibilityIdentifier(identifier);
     return close;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The FAQ page's root view: a faint line under the bar, the web view below it and, in place of
-// the web view, "Cannot load url" once a navigation has failed; a later finished navigation
-// shows the web view again. The view is its web view's navigation delegate. Owned by its
+// the web view, the "Cannot load url" notice once a navigation has failed or when there is no
+// page to load; a later finished navigation shows the web view again. The view is its web view's navigation delegate. Owned by its
 // controller; main queue only.
 
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -27,11 +27,13 @@ public:
     void webViewDidFailProvisionalNavigation(WKWebView& webView, const WKNavigation& navigation,
                                              const std::exception_ptr& error) override;
 
+    // The notice in place of the web view, or the web view again.
+    void showFailure(bool failed);
+
 protected:
     void setup() override;
 
 private:
-    void showFailure(bool failed);
 
     std::shared_ptr<WKWebView> webView_;
 };

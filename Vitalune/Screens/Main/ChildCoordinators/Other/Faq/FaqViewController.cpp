@@ -44,6 +44,8 @@ void FaqViewController::bind() {
     if (const auto& url = viewModel()->faqUrl) {
         rootView()->webView()->load(
             URLRequest(*url, URLRequest::CachePolicy::useProtocolCachePolicy, 60));
+    } else {
+        rootView()->showFailure(true);
     }
     const std::weak_ptr<FaqViewController> weak =
         std::static_pointer_cast<FaqViewController>(shared_from_this());

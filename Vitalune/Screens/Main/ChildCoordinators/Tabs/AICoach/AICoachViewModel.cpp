@@ -121,26 +121,29 @@ void AICoachViewModel::handle(const AICoachService::Response& response,
         aiCoachService->storeChatItem(botItem);
         return;
     }
+    std::pair<std::string, std::string> notice{AICoachTexts::troubleTitle,
+                                               AICoachTexts::troubleMessage};
     switch (response.kind()) {
     case Case::limitError:
-        errorSubject.onNext({AICoachTexts::limitTitle, AICoachTexts::limitMessage});
+        notice = {AICoachTexts::limitTitle, AICoachTexts::limitMessage};
         track(AnalyticsAICoachEvent::limitReached(AICoachTexts::limitType));
         break;
     case Case::missingDataError:
-        errorSubject.onNext({AICoachTexts::pendingTitle, AICoachTexts::pendingMessage});
+        notice = {AICoachTexts::pendingTitle, AICoachTexts::pendingMessage};
         track(AnalyticsAICoachEvent::chatErrorPending());
         break;
     case Case::internalError:
-        errorSubject.onNext({AICoachTexts::troubleTitle, AICoachTexts::troubleMessage});
         track(AnalyticsAICoachEvent::chatErrorInternal());
         break;
     default:
-        errorSubject.onNext({AICoachTexts::troubleTitle, AICoachTexts::troubleMessage});
         track(AnalyticsAICoachEvent::chatError());
         break;
     }
+    errorSubject.onNext(notice);
+    // The question stays where the user asked it, with the notice under it in the coach's
+    // place; neither is stored, so the next launch shows the chat as it was.
     auto items = withoutThinking(itemsSubject.value());
-    if (!items.empty()) items.pop_back();
+    items.push_back({Foundation::Date::now(), Sender::bot, notice.second});
     itemsSubject.accept(items);
 }
 

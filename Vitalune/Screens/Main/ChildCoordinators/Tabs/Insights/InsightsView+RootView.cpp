@@ -112,6 +112,19 @@ void RootView::setup() {
     }
 }
 
+void RootView::hideFirstLoadPlaceholders() {
+    const auto weakHeader = std::weak_ptr<HeaderPlaceholderView>(headerPlaceholderView);
+    UIView::animate(
+        fadeDuration,
+        [this] {
+            categoryPlaceholderView->setAlpha(0);
+            headerPlaceholderView->setAlpha(0);
+        },
+        [weakHeader](bool) {
+            if (const auto header = weakHeader.lock()) header->removeFromSuperview();
+        });
+}
+
 void RootView::configure(const InsightsViewModel::ContentState& state) {
     const auto& content = *contentView;
     switch (state.kind()) {
@@ -127,16 +140,7 @@ void RootView::configure(const InsightsViewModel::ContentState& state) {
     }
     case StateCase::categories: {
         contentView->setHidden(false);
-        const auto weakHeader = std::weak_ptr<HeaderPlaceholderView>(headerPlaceholderView);
-        UIView::animate(
-            fadeDuration,
-            [this] {
-                categoryPlaceholderView->setAlpha(0);
-                headerPlaceholderView->setAlpha(0);
-            },
-            [weakHeader](bool) {
-                if (const auto header = weakHeader.lock()) header->removeFromSuperview();
-            });
+        hideFirstLoadPlaceholders();
         contentView->isLoading = false;
         contentView->headerView()->setHidden(false);
         content.categoryView->update(state.categoryRows());
@@ -147,6 +151,8 @@ void RootView::configure(const InsightsViewModel::ContentState& state) {
     case StateCase::tag:
         contentView->setHidden(false);
         UIView::animate(fadeDuration, [this] { tagPlaceholderView->setAlpha(0); });
+        // A tag list can end the first load too, when there is nothing else to show.
+        if (categoryPlaceholderView->alpha() > 0) hideFirstLoadPlaceholders();
         contentView->isLoading = false;
         contentView->headerView()->setHidden(false);
         content.tagView->configure(state.tagStories());

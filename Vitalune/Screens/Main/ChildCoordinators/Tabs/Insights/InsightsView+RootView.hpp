@@ -70,6 +70,10 @@ public:
 protected:
     void setupViews() override;
     void setup() override;
+
+private:
+    // Fades the category and header skeletons of the first load; the header one then goes.
+    void hideFirstLoadPlaceholders();
 };
 
 } // namespace InsightsView

@@ -98,7 +98,13 @@ void InsightsViewModel::selectTag(const std::optional<InstaTag>& tag) {
 
 void InsightsViewModel::loadContent(const std::optional<InstaTag>& tag) {
     const auto effective = effectiveTag(tag);
-    if (!effective) return;
+    if (!effective) {
+        // Nothing to show (no catalogue, or none yet): the loading ends in the empty list, whose
+        // button asks again.
+        isFavoritesTabActive_ = false;
+        contentSubject.onNext(ContentState::tag({}));
+        return;
+    }
     if (effective->id == InstaTag::allId) {
         isFavoritesTabActive_ = false;
         contentSubject.onNext(ContentState::categories(categoryRows()));

@@ -36,15 +36,21 @@ void PopularView::setup() {
         make.centerX().equalToSuperview();
         make.width().equalTo(widthAnchor()).multipliedBy(0.7);
     });
-    stackView->makeConstraints([this](ConstraintMaker& make) {
+    layoutStack();
+    makeConstraints([this](ConstraintMaker& make) {
+        make.bottom().equalTo(stackView->bottomAnchor()).offset(16);
+    });
+}
+
+void PopularView::layoutStack() {
+    const bool empty = stackView->arrangedSubviews().empty();
+    stackView->remakeConstraints([this, empty](ConstraintMaker& make) {
         make.top().equalTo(titleLabel->bottomAnchor()).offset(10);
         make.left().right().equalToSuperview();
         make.width().equalTo(widthAnchor());
-        // Without chips the column holds nothing to size it by.
-        make.height().equalTo(0).priority(250);
-    });
-    makeConstraints([this](ConstraintMaker& make) {
-        make.bottom().equalTo(stackView->bottomAnchor()).offset(16);
+        // Without chips the column holds nothing to size it by. With chips their own heights
+        // size it: a low-priority zero height would be met by squeezing the last chip.
+        if (empty) make.height().equalTo(0).priority(250);
     });
 }
 
@@ -60,6 +66,7 @@ void PopularView::configure(const std::vector<std::string>& items) {
         chip->button->setAccessibilityIdentifier("coach.chip." + std::to_string(i + 1));
         stackView->addArrangedSubview(chip);
     }
+    layoutStack();
     std::vector<Rx::Observable<std::string>> taps;
     for (const auto& view : stackView->arrangedSubviews()) {
         const auto chip = std::dynamic_pointer_cast<ItemView>(view);

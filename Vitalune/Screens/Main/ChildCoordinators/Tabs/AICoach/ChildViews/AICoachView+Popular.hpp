@@ -38,6 +38,9 @@ public:
 protected:
     void setupViews() override;
     void setup() override;
+
+private:
+    void layoutStack();
 };
 
 } // namespace AICoachView

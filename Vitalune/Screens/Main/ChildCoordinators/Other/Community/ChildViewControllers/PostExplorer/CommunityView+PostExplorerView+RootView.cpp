@@ -12,6 +12,7 @@
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
+#include "UIKit/UILayoutGuide.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
 #include "UIKit/UIScrollView+Rx.hpp"
 #include "UIKit/UITapGestureRecognizer.hpp"
@@ -63,8 +64,14 @@ void RootView::setupViews() {
 
 void RootView::setup() {
     AppView::setup();
-    tableView()->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    placeholderView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    // The bar is opaque and the view reaches under it: the list and its skeleton start below it,
+    // so the picture and a title of any length show whole.
+    const auto underBar = [this](ConstraintMaker& make) {
+        make.top().equalTo(safeAreaLayoutGuide()->topAnchor());
+        make.left().right().bottom().equalToSuperview();
+    };
+    tableView()->makeConstraints(underBar);
+    placeholderView->makeConstraints(underBar);
     noCommentsLabel->makeConstraints([this](ConstraintMaker& make) {
         make.centerX().equalTo(tableView());
         make.top().equalTo(tableView()->topAnchor()).offset(320);

@@ -32,6 +32,8 @@ void HRVProfileView::setupViews() {
     scrollView->setLayoutMargins(UIEdgeInsets::zero());
     scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
     scrollView->setContentInset({topInset_, 0, bottomInset_, 0});
+    // The column opens at rest, its picture the inset below the top edge rather than cut by it.
+    scrollView->setContentOffset({0, -topInset_});
     scrollView->setShowsHorizontalScrollIndicator(false);
     scrollView->setShowsVerticalScrollIndicator(false);
     scrollView->setAlwaysBounceVertical(true);

@@ -111,7 +111,7 @@ std::optional<double> HrvTileView::chartValue(const HealthVariability& item,
 std::string HrvTileView::valueText(const HealthVariability& item,
                                    const Interpreter& interpreter) const {
     const auto record = interpreter(type, item);
-    return record.interpretation + " (" + shortestDecimal(roundedToTenth(index(item))) +
+    return record.interpretation + " (" + shortestDecimal(roundedToTenth(index(item))) + " " +
            record.unit + ")";
 }
 

@@ -75,6 +75,8 @@ void ProfileView::setupViews() {
     statusBarImageView->setBackgroundColor(UIColor::whiteColor());
     scrollView->setLayoutMargins(UIEdgeInsets{});
     scrollView->setContentInset(UIEdgeInsets{topInset(), 0, 20, 0});
+    // The page opens at rest, with the header below the status strip rather than behind it.
+    scrollView->setContentOffset({0, -topInset()});
     scrollView->setShowsVerticalScrollIndicator(false);
     scrollView->setShowsHorizontalScrollIndicator(false);
     scrollView->setAlwaysBounceHorizontal(false);

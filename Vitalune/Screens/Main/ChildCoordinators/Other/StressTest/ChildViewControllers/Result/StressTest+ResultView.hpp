@@ -1,5 +1,5 @@
 #pragma once
-// The stress test's result: a fixed header ("Vitalune Stess Test" and the info button) over a
+// The stress test's result: a fixed header ("Vitalune Stress Test" and the info button) over a
 // scrolling white card of three panels (the gauge of the active heart rate with the grade, the
 // heart-rate drop with the grade's text, and the "Ideal Drop" and "Active HR" tiles), the
 // save-and-retake bar pinned to the bottom, and the information overlay above everything. The

@@ -98,8 +98,9 @@ void EcgView::setup() {
             const auto self = weak.lock();
             if (!self) return;
             if (event.first) {
-                // A space keeps the word of the unit off the number; the unit is set smaller.
-                const std::string unit = MeasureTexts::localized("hrv_unit");
+                // The text is a beat-to-beat interval, so its unit is milliseconds. A space
+                // keeps the unit off the number; the unit is set smaller.
+                const std::string unit = MeasureTexts::localized("avrr_unit");
                 self->rrIntervalLabel->setText(event.second + " " + unit);
                 setFont(*self->rrIntervalLabel, poppinsMedium(8), {unit});
             }

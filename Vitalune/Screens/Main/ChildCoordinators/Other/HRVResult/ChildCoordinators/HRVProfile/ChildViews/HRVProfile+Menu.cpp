@@ -5,6 +5,8 @@
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Reusable/AgeFieldToolbar.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/NSAttributedString.hpp"
+#include "UIKit/NSParagraphStyle.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -18,6 +20,22 @@ using Menu = HRVProfileView::MenuView;
 using HRVProfileStyle::font;
 using HRVProfileStyle::hex;
 using HRVProfileStyle::weakOf;
+
+namespace {
+
+// The placeholder in the field's font and the system's placeholder grey, right-aligned like the
+// age typed there, so that it stands apart from the title on its left.
+std::shared_ptr<NSAttributedString> rightAligned(std::string text, const UITextField& field) {
+    auto style = NSMutableParagraphStyle::make();
+    style->setAlignment(NSTextAlignment::right);
+    using Key = NSAttributedString::Key;
+    return NSAttributedString::make(
+        std::move(text), {{Key::font, field.font()},
+                          {Key::foregroundColor, UIColor(0.24, 0.24, 0.26, 0.3)},
+                          {Key::paragraphStyle, std::static_pointer_cast<NSParagraphStyle>(style)}});
+}
+
+} // namespace
 
 Menu::MenuView()
     : ageTitleLabel(std::make_shared<UILabel>()), ageErrorLabel(std::make_shared<UILabel>()),
@@ -43,8 +61,8 @@ void Menu::setupViews() {
     ageTextField->setTintColor(HRVProfileStyle::color("primary_medium_black"));
     ageTextField->setTextColor(HRVProfileStyle::color("primary_medium_black"));
     ageTextField->setFont(font("SFProDisplay-Medium", 20));
-    ageTextField->setPlaceholder("How old are you?");
     ageTextField->setTextAlignment(NSTextAlignment::right);
+    ageTextField->setAttributedPlaceholder(rightAligned("How old are you?", *ageTextField));
     ageTextField->setKeyboardType(UIKeyboardType::asciiCapableNumberPad);
     ageTextField->setInputAccessoryView(accessoryToolbar);
     ageTextField->setAccessibilityIdentifier("profile.age");

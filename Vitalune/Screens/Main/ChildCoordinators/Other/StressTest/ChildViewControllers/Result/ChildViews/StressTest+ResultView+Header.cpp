@@ -11,7 +11,7 @@ CGFloat StressTestResultHeaderView::height() {
 }
 
 void StressTestResultHeaderView::setupViews() {
-    titleLabel->setText("Vitalune Stess Test");
+    titleLabel->setText("Vitalune Stress Test");
     titleLabel->setTextAlignment(NSTextAlignment::center);
     titleLabel->setTextColor(StressTestStyle::color("primary_medium_black"));
     titleLabel->setFont(StressTestStyle::font("Poppins-Bold", 18));

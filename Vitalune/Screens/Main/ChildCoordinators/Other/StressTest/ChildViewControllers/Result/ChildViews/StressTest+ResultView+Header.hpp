@@ -1,5 +1,5 @@
 #pragma once
-// The result screen's fixed header: the title "Vitalune Stess Test" and the info button, over a
+// The result screen's fixed header: the title "Vitalune Stress Test" and the info button, over a
 // clear background while the content rests at its start, white with a 1-pt line at its bottom
 // once the content has scrolled under it. Its height is its own (96 pt with a notch, else 80).
 // Owned by the result view; main queue only.

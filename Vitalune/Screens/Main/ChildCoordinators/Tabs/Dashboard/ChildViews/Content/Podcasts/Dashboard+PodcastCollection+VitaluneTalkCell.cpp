@@ -43,7 +43,7 @@ std::vector<Podcast> PodcastCollectionView::VitaluneTalkCell::podcasts(
 }
 
 std::string PodcastCollectionView::VitaluneTalkCell::sessionsText(std::size_t count) {
-    return PanelText::uppercased(std::to_string(count) + " sessions");
+    return PanelText::uppercased(std::to_string(count) + (count == 1 ? " session" : " sessions"));
 }
 
 void PodcastCollectionView::VitaluneTalkCell::build() {

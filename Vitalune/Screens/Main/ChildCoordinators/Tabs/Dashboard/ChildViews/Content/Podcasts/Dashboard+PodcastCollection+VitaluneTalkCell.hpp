@@ -39,7 +39,7 @@ public:
     // The podcasts of `source` in the playlist, in source order.
     [[nodiscard]] static std::vector<Podcast> podcasts(const PodcastPlaylist& playlist,
                                                        const PodcastSource& source);
-    // The count line: "<n> SESSIONS" (one plural word for every count).
+    // The count line: "<n> SESSIONS", "1 SESSION" for one.
     [[nodiscard]] static std::string sessionsText(std::size_t count);
 
     // "primary_gray", semibold 14.

@@ -62,8 +62,8 @@ double regularValue(InterpretationType type, const HealthVariability& item) {
 std::string regularValueText(InterpretationType type, const HealthVariability& item,
                              const Interpretation& record) {
     if (type == InterpretationType::hrv) {
-        return record.interpretation + " (" + shortestDecimal(roundedToTenth(regularValue(type, item))) +
-               record.unit + ")";
+        return record.interpretation + " (" +
+               shortestDecimal(roundedToTenth(regularValue(type, item))) + " " + record.unit + ")";
     }
     if (type == InterpretationType::bpm || type == InterpretationType::stress ||
         type == InterpretationType::energy || type == InterpretationType::tension ||
