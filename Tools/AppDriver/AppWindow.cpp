@@ -193,6 +193,8 @@ private:
 // MARK: The window
 
 struct AppWindow::Impl {
+    // Points of content one notch of a mouse wheel scrolls.
+    static constexpr CGFloat wheelStep = 40;
     SDL_Window* window = nullptr;
     int width = 0;
     int height = 0;
@@ -262,6 +264,17 @@ struct AppWindow::Impl {
         finger.reset();
     }
 
+    // A wheel's or touchpad's scroll where the pointer is: to the front-most window with
+    // something under it.
+    void wheel(CGPoint point, CGPoint delta) {
+        for (const auto& w : AppDriver::visibleWindowsFrontFirst()) {
+            const CGPoint inWindow{point.x - w->frame().minX(), point.y - w->frame().minY()};
+            if (!w->hitTest(inWindow, nullptr)) continue;
+            UIInput::scrollWheel(w, inWindow, delta);
+            return;
+        }
+    }
+
     void handle(const SDL_Event& event) {
         switch (event.type) {
         case SDL_QUIT: closed = true; break;
@@ -285,6 +298,16 @@ struct AppWindow::Impl {
                 touchUp(toPoints(event.button.x, event.button.y));
             dirty = true;
             break;
+        case SDL_MOUSEWHEEL: {
+            // Away from the person (positive y) shows what lies above; a notch is wheelStep
+            // points, a touchpad's share of one as much less.
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            const CGPoint delta{flip * event.wheel.preciseX * wheelStep,
+                                -flip * event.wheel.preciseY * wheelStep};
+            wheel(toPoints(event.wheel.mouseX, event.wheel.mouseY), delta);
+            dirty = true;
+            break;
+        }
         case SDL_TEXTINPUT:
             if (const auto input = AppDriver::firstResponder()) UIInput::type(input, event.text.text);
             dirty = true;
@@ -292,9 +315,12 @@ struct AppWindow::Impl {
         case SDL_KEYDOWN: {
             const auto input = AppDriver::firstResponder();
             if (!input) break;
-            if (event.key.keysym.sym == SDLK_BACKSPACE) UIInput::backspace(input);
-            else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
-                UIInput::pressReturn(input);
+            const auto key = event.key.keysym.sym;
+            if (key == SDLK_BACKSPACE) UIInput::backspace(input);
+            else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+                UIInput::pressDesktopKey(input, UIInput::DesktopKey::returnKey);
+            else if (key == SDLK_ESCAPE)
+                UIInput::pressDesktopKey(input, UIInput::DesktopKey::escape);
             dirty = true;
             break;
         }
