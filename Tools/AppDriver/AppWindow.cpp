@@ -210,6 +210,8 @@ namespace {
 // process for. Those errors mark the window closed instead; any other goes on as before.
 struct DisplayErrors {
     std::vector<std::pair<unsigned long, bool*>> windows;
+    // Windows destroyed under us, whose late errors are ignored for the rest of the run.
+    std::vector<unsigned long> gone;
     XErrorHandler before = nullptr;
 };
 
@@ -225,6 +227,8 @@ int onDisplayError(Display* display, XErrorEvent* error) {
         *gone = true;
         return 0;
     }
+    if (std::find(errors.gone.begin(), errors.gone.end(), error->resourceid) != errors.gone.end())
+        return 0;
     return errors.before ? errors.before(display, error) : 0;
 }
 
@@ -244,8 +248,10 @@ void watchDisplayErrors(unsigned long window, bool* gone) {
     errors.windows.emplace_back(window, gone);
 }
 
-void unwatchDisplayErrors(unsigned long window) {
-    std::erase_if(displayErrors().windows, [window](const auto& w) { return w.first == window; });
+void unwatchDisplayErrors(unsigned long window, bool gone) {
+    auto& errors = displayErrors();
+    std::erase_if(errors.windows, [window](const auto& w) { return w.first == window; });
+    if (gone) errors.gone.push_back(window);
 }
 
 } // namespace
@@ -282,13 +288,17 @@ struct AppWindow::Impl {
     ~Impl() {
         finger.reset();
         prompts.reset();
+        if (x11) unwatchDisplayErrors(x11, gone);
         if (window) SDL_DestroyWindow(window);
-        // Destroying a window already gone is an error too: it comes back now, while ours
-        // handles it.
-        if (gone && x11Display) XSync(x11Display, False);
+        if (gone && x11Display) {
+            // Destroying a window already gone is an error too: it comes back now, to ours.
+            XSync(x11Display, False);
+            // SDL's video stays up: its shutdown reads the errors of requests other threads
+            // sent to the window (their wake-ups) under the handler it started with, which
+            // ends the process.
+            return;
+        }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        // Errors for the window's requests come back at the latest when the display closes.
-        if (x11) unwatchDisplayErrors(x11);
     }
 
     // Writes the frame's pixels of `rect` (window pixels) into the window's surface.
