@@ -19,7 +19,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 
@@ -33,7 +32,8 @@ constexpr double partBudget = 1.0 / 120;
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // state.range(0): when the tap arrives, in milliseconds after the change; state.range(1): 1 to
-// draw in parts, 0 to draw whole. The picture is at the window's scale on a 1920 × 1080 display.
+// draw in parts, 0 to draw whole; state.range(2): the picture's pixels per point, in hundredths
+// (118: the window on a 1920 × 1080 display; 300: the phone's own).
 void inputToFrame(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "vitalune-bench-window-frames";
     const auto options = seededDashboard(folder);
@@ -56,7 +56,7 @@ void inputToFrame(benchmark::State& state) {
     }
     const double arrival = static_cast<double>(state.range(0)) / 1000;
     const double budget = state.range(1) ? partBudget : std::numeric_limits<double>::infinity();
-    const double scale = std::getenv("WSCALE") ? std::atof(std::getenv("WSCALE")) : 1000.0 / 844;
+    const double scale = static_cast<double>(state.range(2)) / 100;
     ScreenFrames frames(scale);
     frames.render();
     const double reach = scroll->contentSize().height - scroll->bounds().height();
@@ -103,8 +103,8 @@ void inputToFrame(benchmark::State& state) {
 
 void BM_TapDuringAScreenChange(benchmark::State& state) { inputToFrame(state); }
 BENCHMARK(BM_TapDuringAScreenChange)
-    ->ArgNames({"tap_ms", "in_parts"})
-    ->ArgsProduct({{2, 10}, {0, 1}})
+    ->ArgNames({"tap_ms", "in_parts", "scale_pct"})
+    ->ArgsProduct({{2, 10}, {0, 1}, {118, 300}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

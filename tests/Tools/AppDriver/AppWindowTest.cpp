@@ -1,5 +1,7 @@
 // The window on a real display (the test runs under a virtual X server): a click selects a tab,
-// keys reach a field, and the window's pixels are those of the headless picture.
+// keys reach a field, and the window's pixels are those of the headless picture; the number
+// keyboard's bar answers clicks, Return and Escape; the wheel scrolls what is under the pointer;
+// a permission prompt waits for a click; a closed or destroyed window ends its turns.
 
 #include "AppDriver/AppWindow.hpp"
 
