@@ -28,6 +28,17 @@ public:
     // whole frame for the first one or after the bounds changed. Throws CARenderError for empty
     // bounds or a bitmap that cannot be made.
     CGRect render(CALayer& layer);
+    // The same frame drawn in parts, so that a frame that changes much does not hold its caller
+    // for all of it: the damage is drawn in bands across the frame (what changed since the last
+    // render first, then what earlier renders left), and drawing stops once `budget` seconds
+    // have gone, after at least one band. The bands not drawn stay damage for the next render;
+    // until they are drawn, the pixels hold the frame before there. Returns the device pixels
+    // drawn again this time. Throws as render does.
+    CGRect render(CALayer& layer, double budget);
+    // Whether bands of earlier damage are still to be drawn.
+    [[nodiscard]] bool hasPendingDamage() const;
+    // Device pixels high of one band.
+    static constexpr CGFloat bandHeight = 96;
 
     [[nodiscard]] CGFloat scale() const;
     // The frame in pixels; 0 before the first render.

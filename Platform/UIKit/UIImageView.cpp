@@ -67,6 +67,10 @@ void UIImageView::showImage(const std::shared_ptr<UIImage>& image) {
     layer()->setContents(drawn->cgImage());
 }
 
+CGFloat UIImageView::contentsScaleForScreen(CGFloat screenScale) const {
+    return shown_ ? shown_->scale() : screenScale;
+}
+
 void UIImageView::setContentMode(UIViewContentMode mode) {
     UIView::setContentMode(mode);
     layer()->setContentsGravity(contentsGravity(mode));

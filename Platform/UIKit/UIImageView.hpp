@@ -42,6 +42,8 @@ public:
     [[nodiscard]] bool isAnimating() const { return animating_; }
     // The frame shown now (the image when not animating).
     [[nodiscard]] std::shared_ptr<UIImage> displayedImage() const;
+    // An image shows at its own scale, whatever the screen's.
+    [[nodiscard]] CGFloat contentsScaleForScreen(CGFloat screenScale) const override;
 
 private:
     void showImage(const std::shared_ptr<UIImage>& image);

@@ -6,13 +6,17 @@
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIEvent.hpp"
 #include "UIKit/UIEventDispatcher.hpp"
+#include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UITextField.hpp"
 #include "UIKit/UITextView.hpp"
+#include "UIKit/UIToolbar.hpp"
 #include "UIKit/UITouch.hpp"
 #include "UIKit/UIWindow.hpp"
+
+#include <algorithm>
 
 namespace {
 using Foundation::RunLoop;
@@ -209,6 +213,52 @@ void UIInput::scroll(const std::shared_ptr<UIScrollView>& scrollView, CGPoint de
     RunLoop::main().runUntil([&] { return !scrollView->isDecelerating(); }, 10);
 }
 
+namespace {
+
+// Where the content offset of `scrollView` may rest along one axis: from the inset's start to
+// its end past the content.
+struct OffsetRange {
+    CGFloat low = 0, high = 0;
+    [[nodiscard]] CGFloat clamp(CGFloat v) const { return std::clamp(v, low, std::max(low, high)); }
+};
+
+OffsetRange verticalRange(const UIScrollView& scrollView) {
+    const auto inset = scrollView.adjustedContentInset();
+    return {-inset.top,
+            scrollView.contentSize().height + inset.bottom - scrollView.bounds().height()};
+}
+
+OffsetRange horizontalRange(const UIScrollView& scrollView) {
+    const auto inset = scrollView.adjustedContentInset();
+    return {-inset.left,
+            scrollView.contentSize().width + inset.right - scrollView.bounds().width()};
+}
+
+// The offset a wheel's `delta` takes `scrollView` to.
+CGPoint wheeledOffset(const UIScrollView& scrollView, CGPoint delta) {
+    const CGPoint at = scrollView.contentOffset();
+    const CGFloat x = delta.x == 0 ? at.x : horizontalRange(scrollView).clamp(at.x + delta.x);
+    const CGFloat y = delta.y == 0 ? at.y : verticalRange(scrollView).clamp(at.y + delta.y);
+    return {x, y};
+}
+
+} // namespace
+
+std::shared_ptr<UIScrollView> UIInput::scrollWheel(const std::shared_ptr<UIWindow>& window,
+                                                   CGPoint point, CGPoint delta) {
+    if (!window || (delta.x == 0 && delta.y == 0)) return nullptr;
+    window->layoutIfNeeded();
+    for (auto view = window->hitTest(point, nullptr); view; view = view->superview()) {
+        const auto scrollView = std::dynamic_pointer_cast<UIScrollView>(view);
+        if (!scrollView || !scrollView->isScrollEnabled()) continue;
+        const CGPoint to = wheeledOffset(*scrollView, delta);
+        if (to == scrollView->contentOffset()) continue;
+        scrollView->setContentOffset(to);
+        return scrollView;
+    }
+    return nullptr;
+}
+
 // ---- Typing ------------------------------------------------------------------------------------
 
 void UIInput::type(const std::shared_ptr<UIView>& textInput, const std::string& text) {
@@ -229,6 +279,44 @@ void UIInput::backspace(const std::shared_ptr<UIView>& textInput, int count) {
 
 void UIInput::pressReturn(const std::shared_ptr<UIView>& textInput) {
     keyInput(textInput).returnKeyPressed();
+}
+
+namespace {
+
+bool hasReturnKey(const UIView& textInput) {
+    const auto* field = dynamic_cast<const UITextField*>(&textInput);
+    if (!field) return true;
+    switch (field->keyboardType()) {
+    case UIKeyboardType::numberPad:
+    case UIKeyboardType::asciiCapableNumberPad:
+    case UIKeyboardType::phonePad:
+    case UIKeyboardType::decimalPad: return false;
+    default: return true;
+    }
+}
+
+void pressBarControl(const std::shared_ptr<UIControl>& control, const char* key) {
+    if (!control) throw UIInputError(std::string("the keyboard's bar has no control for ") + key);
+    if (!control->isEnabled()) throw UIInputError(std::string(key) + ": its control is disabled");
+    if (const auto reason = UIInput::unreachableReason(*control))
+        throw UIInputError(std::string(key) + ": its control cannot be pressed: " + *reason);
+    control->sendActions(UIControlEvents::touchUpInside);
+}
+
+} // namespace
+
+void UIInput::pressDesktopKey(const std::shared_ptr<UIView>& textInput, DesktopKey key) {
+    auto& input = keyInput(textInput);
+    const auto bar = std::dynamic_pointer_cast<UIToolbar>(UIKeyboard::accessoryView());
+    if (key == DesktopKey::escape) {
+        pressBarControl(bar ? bar->cancelControl() : nullptr, "Escape");
+        return;
+    }
+    if (hasReturnKey(*textInput) || !bar || !bar->defaultControl()) {
+        input.returnKeyPressed();
+        return;
+    }
+    pressBarControl(bar->defaultControl(), "Return");
 }
 
 // ---- Reachability and finders ------------------------------------------------------------------

@@ -103,6 +103,15 @@ public:
         scroll(scrollView, CGPoint{0, dy}, options);
     }
 
+    // A mouse wheel's or a touchpad's scroll at `point` (window coordinates), `delta` points of
+    // content along each axis (positive y brings up what lies further down). It goes to the
+    // innermost scroll view under the point (as the window's hit test finds it) that scrolls
+    // and can still move that way; it moves its content by as much, stopping at the content's
+    // ends (no bounce). Returns the scroll view moved, or none (nothing under the point moves
+    // that way).
+    static std::shared_ptr<UIScrollView> scrollWheel(const std::shared_ptr<UIWindow>& window,
+                                                     CGPoint point, CGPoint delta);
+
     // ---- Typing. The target becomes first responder (showing the keyboard) if it is not yet;
     // then each character is offered as the keyboard would offer it.
     static void type(const std::shared_ptr<UIView>& textInput, const std::string& text);
@@ -110,6 +119,13 @@ public:
     static void paste(const std::shared_ptr<UIView>& textInput, const std::string& text);
     static void backspace(const std::shared_ptr<UIView>& textInput, int count = 1);
     static void pressReturn(const std::shared_ptr<UIView>& textInput);
+    // A key of a desktop keyboard, for the text input that has the keyboard. Return is the
+    // input's return key, unless its keyboard has none (a number pad) and the accessory bar on
+    // the keyboard has a default control, which it presses; Escape presses the bar's cancel
+    // control. A pressed control sends touchUpInside as a tap would. Throws UIInputError when
+    // nothing takes the key (a disabled or hidden control, none given).
+    enum class DesktopKey { returnKey, escape };
+    static void pressDesktopKey(const std::shared_ptr<UIView>& textInput, DesktopKey key);
 
     // ---- Reachability: what keeps a person from tapping `view`, or nothing when it is tappable.
     [[nodiscard]] static std::optional<std::string> unreachableReason(const UIView& view);

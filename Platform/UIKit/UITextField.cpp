@@ -123,6 +123,11 @@ void UITextField::forceResignFirstResponder() {
     forcingEnd_ = false;
 }
 
+void UITextField::didMoveToWindow() {
+    UIControl::didMoveToWindow();
+    if (!window() && isFirstResponder()) forceResignFirstResponder();
+}
+
 void UITextField::replace(NSRange range, std::size_t byteStart, std::size_t byteEnd,
                           const std::string& replacement) {
     if (const auto delegate = delegate_.lock();

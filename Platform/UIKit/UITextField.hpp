@@ -139,6 +139,9 @@ public:
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     void forceResignFirstResponder() override;
+    // A field that leaves its window while editing ends editing (whatever its delegate says), so
+    // its keyboard and accessory bar go with it.
+    void didMoveToWindow() override;
 
     // ---- Key input.
     [[nodiscard]] bool hasText() const override { return !text_.empty(); }

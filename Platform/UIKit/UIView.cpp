@@ -364,6 +364,12 @@ void UIView::propagateTraits(const UITraitCollection& traits) {
 void UIView::noticeTraits(const UITraitCollection& traits) {
     if (seenTraits_ == traits) return;
     const auto previous = std::exchange(seenTraits_, traits);
+    // A layer drawn at the scale it was made under would be blurred, or too fine, under another.
+    if (const CGFloat scale = contentsScaleForScreen(traits.displayScale);
+        scale > 0 && layer_->contentsScale() != scale) {
+        layer_->setContentsScale(scale);
+        setNeedsDisplay();
+    }
     traitCollectionDidChange(previous);
 }
 

@@ -244,6 +244,12 @@ public:
     virtual void traitCollectionDidChange(const std::optional<UITraitCollection>& previous) {
         (void)previous;
     }
+    // The pixels per point its layer's own drawing is made at under a screen of `screenScale`:
+    // the screen's. A view hears a new scale before traitCollectionDidChange, and its layer is
+    // drawn again at this scale.
+    [[nodiscard]] virtual CGFloat contentsScaleForScreen(CGFloat screenScale) const {
+        return screenScale;
+    }
 
     // ---- Safe area and margins.
     // The part of the window's safe-area insets that overlaps this view, plus the additional

@@ -473,10 +473,16 @@ std::shared_ptr<UIViewController> AppDriver::topController() const {
     return topMostViewController(window->rootViewController());
 }
 
+std::optional<AppStep::Prompt> AppDriver::promptShowing() {
+    using P = AppStep::Prompt;
+    if (AVCaptureDevice::isAccessPromptShowing(AVMediaType::video)) return P::camera;
+    if (UNUserNotificationCenter::current()->isAuthorizationPromptShowing()) return P::notifications;
+    if (ATTrackingManager::isPromptShowing()) return P::tracking;
+    return std::nullopt;
+}
+
 std::optional<std::string> AppDriver::promptOnScreen() const {
-    if (AVCaptureDevice::isAccessPromptShowing(AVMediaType::video)) return "camera";
-    if (UNUserNotificationCenter::current()->isAuthorizationPromptShowing()) return "notifications";
-    if (ATTrackingManager::isPromptShowing()) return "tracking";
+    if (const auto prompt = promptShowing()) return promptName(*prompt);
     return std::nullopt;
 }
 
@@ -1050,22 +1056,21 @@ void AppDriver::wait(double seconds) {
     settle();
 }
 
-void AppDriver::answer(AppStep::Prompt prompt, bool allow) {
-    bool answered = false;
+bool AppDriver::answerPrompt(AppStep::Prompt prompt, bool allow) {
     switch (prompt) {
-    case AppStep::Prompt::camera:
-        answered = AVCaptureDevice::answerAccessPrompt(AVMediaType::video, allow);
-        break;
+    case AppStep::Prompt::camera: return AVCaptureDevice::answerAccessPrompt(AVMediaType::video, allow);
     case AppStep::Prompt::notifications:
-        answered = UNUserNotificationCenter::current()->answerAuthorizationPrompt(allow);
-        break;
+        return UNUserNotificationCenter::current()->answerAuthorizationPrompt(allow);
     case AppStep::Prompt::tracking:
-        answered = ATTrackingManager::answerPrompt(
-            allow ? ATTrackingManagerAuthorizationStatus::authorized
-                  : ATTrackingManagerAuthorizationStatus::denied);
-        break;
+        return ATTrackingManager::answerPrompt(allow ? ATTrackingManagerAuthorizationStatus::authorized
+                                                     : ATTrackingManagerAuthorizationStatus::denied);
     }
-    if (!answered) throw AppStepError("no " + promptName(prompt) + " permission prompt is showing");
+    return false;
+}
+
+void AppDriver::answer(AppStep::Prompt prompt, bool allow) {
+    if (!answerPrompt(prompt, allow))
+        throw AppStepError("no " + promptName(prompt) + " permission prompt is showing");
     settle();
 }
 

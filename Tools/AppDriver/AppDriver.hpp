@@ -172,6 +172,10 @@ public:
 
     // The visible windows of the process, front-most first.
     [[nodiscard]] static std::vector<std::shared_ptr<UIWindow>> visibleWindowsFrontFirst();
+    // The permission prompt on screen, waiting for its answer, if any.
+    [[nodiscard]] static std::optional<AppStep::Prompt> promptShowing();
+    // The person answers the prompt; false when it is not showing.
+    static bool answerPrompt(AppStep::Prompt prompt, bool allow);
     // The view that has the keyboard, front-most window first; none when no view has it.
     [[nodiscard]] static std::shared_ptr<UIView> firstResponder();
 

@@ -1,6 +1,7 @@
 #include "AppDriver/AppWindow.hpp"
 
 #include "AppDriver/AppDriver.hpp"
+#include "AppDriver/AppPromptWindow.hpp"
 #include "AVFoundation/AVAudioOutput.hpp"
 #include "CoreGraphics/CGContext.hpp"
 #include "CoreGraphics/detail/CairoPath.hpp"
@@ -13,6 +14,7 @@
 #include "UIKit/UIWindow.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -75,7 +78,8 @@ ScreenFrames::ScreenFrames(double scale) : impl_(std::make_unique<Impl>()) {
 
 ScreenFrames::~ScreenFrames() = default;
 
-CGRect ScreenFrames::render() {
+CGRect ScreenFrames::render(double budget) {
+    const auto started = std::chrono::steady_clock::now();
     auto& impl = *impl_;
     const double scale = impl.scale;
     const CGRect bounds = UIScreen::mainScreen()->bounds();
@@ -105,7 +109,8 @@ CGRect ScreenFrames::render() {
         item.destination = {(frame.origin.x - bounds.origin.x) * scale,
                             (frame.origin.y - bounds.origin.y) * scale, frame.size.width * scale,
                             frame.size.height * scale};
-        const CGRect drawn = item.frames->render(*window->layer());
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+        const CGRect drawn = item.frames->render(*window->layer(), budget - spent.count());
         const bool placedAsBefore = was != impl.shown.end() &&
                                     was->destination == item.destination &&
                                     was - impl.shown.begin() ==
@@ -132,6 +137,11 @@ CGRect ScreenFrames::render() {
     if (damage.isEmpty()) return {};
     impl.composite(damage);
     return damage;
+}
+
+bool ScreenFrames::hasPendingDamage() const {
+    return std::any_of(impl_->shown.begin(), impl_->shown.end(),
+                       [](const auto& item) { return item.frames && item.frames->hasPendingDamage(); });
 }
 
 std::size_t ScreenFrames::width() const { return impl_->screen ? impl_->screen->width() : 0; }
@@ -190,9 +200,67 @@ private:
 
 } // namespace
 
+// MARK: The display's errors
+
+namespace {
+
+// The X windows of this process's open windows, and the handler the display's errors went to
+// before ours. A window can be destroyed under us (by a tool, or the display going): the
+// requests already sent for it then come back as errors, which Xlib's default handler ends the
+// process for. Those errors mark the window closed instead; any other goes on as before.
+struct DisplayErrors {
+    std::vector<std::pair<unsigned long, bool*>> windows;
+    // Windows destroyed under us, whose late errors are ignored for the rest of the run.
+    std::vector<unsigned long> gone;
+    XErrorHandler before = nullptr;
+};
+
+DisplayErrors& displayErrors() {
+    static DisplayErrors errors;
+    return errors;
+}
+
+int onDisplayError(Display* display, XErrorEvent* error) {
+    auto& errors = displayErrors();
+    for (const auto& [window, gone] : errors.windows) {
+        if (error->resourceid != window) continue;
+        *gone = true;
+        return 0;
+    }
+    if (std::find(errors.gone.begin(), errors.gone.end(), error->resourceid) != errors.gone.end())
+        return 0;
+    return errors.before ? errors.before(display, error) : 0;
+}
+
+// The X window of `window` and its display; none when the display is not an X display.
+std::pair<unsigned long, Display*> x11Window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {0, nullptr};
+    return {info.info.x11.window, info.info.x11.display};
+}
+
+void watchDisplayErrors(unsigned long window, bool* gone) {
+    auto& errors = displayErrors();
+    // SDL puts its own handler in when its video starts: ours goes in front of whichever is in.
+    const XErrorHandler now = XSetErrorHandler(onDisplayError);
+    if (now != onDisplayError) errors.before = now;
+    errors.windows.emplace_back(window, gone);
+}
+
+void unwatchDisplayErrors(unsigned long window, bool gone) {
+    auto& errors = displayErrors();
+    std::erase_if(errors.windows, [window](const auto& w) { return w.first == window; });
+    if (gone) errors.gone.push_back(window);
+}
+
+} // namespace
+
 // MARK: The window
 
 struct AppWindow::Impl {
+    // Points of content one notch of a mouse wheel scrolls.
+    static constexpr CGFloat wheelStep = 40;
     SDL_Window* window = nullptr;
     int width = 0;
     int height = 0;
@@ -210,10 +278,26 @@ struct AppWindow::Impl {
     unsigned framesShown = 0;
     // The finger the mouse holds down, while it does.
     std::optional<UIInput::Finger> finger;
+    CGPoint fingerWindowOrigin;
+    std::unique_ptr<AppPromptWindow> prompts;
+    // The window's X window (0 on another display), and whether it was destroyed under us.
+    unsigned long x11 = 0;
+    Display* x11Display = nullptr;
+    bool gone = false;
 
     ~Impl() {
         finger.reset();
+        prompts.reset();
+        if (x11) unwatchDisplayErrors(x11, gone);
         if (window) SDL_DestroyWindow(window);
+        if (gone && x11Display) {
+            // Destroying a window already gone is an error too: it comes back now, to ours.
+            XSync(x11Display, False);
+            // SDL's video stays up: its shutdown reads the errors of requests other threads
+            // sent to the window (their wake-ups) under the handler it started with, which
+            // ends the process.
+            return;
+        }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
@@ -248,23 +332,48 @@ struct AppWindow::Impl {
             const CGPoint inWindow{point.x - w->frame().minX(), point.y - w->frame().minY()};
             if (w->hitTest(inWindow, nullptr) || w == windows.back()) {
                 finger.emplace(w, inWindow);
+                fingerWindowOrigin = w->frame().origin;
                 return;
             }
         }
     }
+    // The finger moves in the coordinates of the window it landed in (the keyboard's bar sits
+    // in one of its own, lower on the screen).
+    [[nodiscard]] CGPoint inFingerWindow(CGPoint point) const {
+        return {point.x - fingerWindowOrigin.x, point.y - fingerWindowOrigin.y};
+    }
     void touchMove(CGPoint point) {
-        if (finger) finger->moveTo(point, 0);
+        if (finger) finger->moveTo(inFingerWindow(point), 0);
     }
     void touchUp(CGPoint point) {
         if (!finger) return;
-        finger->moveTo(point, 0);
+        finger->moveTo(inFingerWindow(point), 0);
         finger->lift();
         finger.reset();
+    }
+
+    // A wheel's or touchpad's scroll where the pointer is: to the front-most window with
+    // something under it.
+    void wheel(CGPoint point, CGPoint delta) {
+        for (const auto& w : AppDriver::visibleWindowsFrontFirst()) {
+            const CGPoint inWindow{point.x - w->frame().minX(), point.y - w->frame().minY()};
+            if (!w->hitTest(inWindow, nullptr)) continue;
+            UIInput::scrollWheel(w, inWindow, delta);
+            return;
+        }
     }
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
         case SDL_QUIT: closed = true; break;
+        case SDL_SYSWMEVENT: {
+            const auto* message = event.syswm.msg;
+            if (message && message->subsystem == SDL_SYSWM_X11 &&
+                message->msg.x11.event.type == DestroyNotify &&
+                message->msg.x11.event.xdestroywindow.window == x11)
+                closed = gone = true;
+            break;
+        }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = exposed = true;
@@ -285,6 +394,16 @@ struct AppWindow::Impl {
                 touchUp(toPoints(event.button.x, event.button.y));
             dirty = true;
             break;
+        case SDL_MOUSEWHEEL: {
+            // Away from the person (positive y) shows what lies above; a notch is wheelStep
+            // points, a touchpad's share of one as much less.
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            const CGPoint delta{flip * event.wheel.preciseX * wheelStep,
+                                -flip * event.wheel.preciseY * wheelStep};
+            wheel(toPoints(event.wheel.mouseX, event.wheel.mouseY), delta);
+            dirty = true;
+            break;
+        }
         case SDL_TEXTINPUT:
             if (const auto input = AppDriver::firstResponder()) UIInput::type(input, event.text.text);
             dirty = true;
@@ -292,9 +411,12 @@ struct AppWindow::Impl {
         case SDL_KEYDOWN: {
             const auto input = AppDriver::firstResponder();
             if (!input) break;
-            if (event.key.keysym.sym == SDLK_BACKSPACE) UIInput::backspace(input);
-            else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
-                UIInput::pressReturn(input);
+            const auto key = event.key.keysym.sym;
+            if (key == SDLK_BACKSPACE) UIInput::backspace(input);
+            else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+                UIInput::pressDesktopKey(input, UIInput::DesktopKey::returnKey);
+            else if (key == SDLK_ESCAPE)
+                UIInput::pressDesktopKey(input, UIInput::DesktopKey::escape);
             dirty = true;
             break;
         }
@@ -340,7 +462,14 @@ std::unique_ptr<AppWindow> AppWindow::open(CGSize screenSize, double scale,
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 20)
         impl->period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(1.0 / mode.refresh_rate));
+    // Told when the window is destroyed under us, rather than failing on its next request.
+    std::tie(impl->x11, impl->x11Display) = x11Window(impl->window);
+    if (impl->x11) {
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        watchDisplayErrors(impl->x11, &impl->gone);
+    }
     impl->frames = std::make_unique<ScreenFrames>(impl->scale);
+    impl->prompts = std::make_unique<AppPromptWindow>(title);
     // The process keeps the sink (and so the sound device) for as long as it runs.
     if (auto sound = DesktopAudioSink::open()) AVAudioOutput::setSink(std::move(sound));
     SDL_StartTextInput();
@@ -375,8 +504,10 @@ double AppWindow::refreshRate() const {
 
 void AppWindow::redraw() {
     auto& impl = *impl_;
+    if (impl.gone) return;
     impl.dirty = false;
-    const CGRect damage = impl.frames->render();
+    // Half the refresh's period at most, so the next events are taken soon.
+    const CGRect damage = impl.frames->render(std::chrono::duration<double>(impl.period).count() / 2);
     impl.shownVersion = CALayer::latestContentVersion();
     SDL_Surface* surface = SDL_GetWindowSurface(impl.window);
     if (!surface) return;
@@ -407,12 +538,17 @@ bool AppWindow::pump() {
             // A key for a view that takes none: nothing happens, as on the phone.
         }
     }
+    if (impl.gone) impl.closed = true;
     if (impl.closed) return false;
+    impl.prompts->update();
     if (Foundation::RunLoop::main().runUntilIdle() > 0 || CALayer::hasAnimationInFlight() ||
         CALayer::latestContentVersion() != impl.shownVersion)
         impl.dirty = true;
     const auto now = std::chrono::steady_clock::now();
-    if (impl.dirty && now >= impl.nextFrame) {
+    if (impl.frames->hasPendingDamage()) {
+        // The rest of a change drawn in parts: at once, the events between the parts taken.
+        redraw();
+    } else if (impl.dirty && now >= impl.nextFrame) {
         // Frames keep to the refresh's beat; one that came late starts the beat again.
         impl.nextFrame = now - impl.nextFrame > impl.period ? now + impl.period
                                                             : impl.nextFrame + impl.period;
@@ -422,6 +558,7 @@ bool AppWindow::pump() {
 }
 
 void AppWindow::waitForNextTurn() {
+    if (impl_->frames->hasPendingDamage()) return;
     const auto now = std::chrono::steady_clock::now();
     const auto until = std::max(impl_->nextFrame, now + std::chrono::milliseconds(1));
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(

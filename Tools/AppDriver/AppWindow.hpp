@@ -1,17 +1,23 @@
 #pragma once
 // A desktop window (SDL2) that shows the process's screen and turns the mouse and keyboard into a
 // finger and the keyboard of the phone: mouse down, drag and up are a touch (taps, swipes, pans),
-// typed text goes to the view that has the keyboard, and Backspace and Return are its keys. Its
-// events are polled from our own run loop (no second main loop), and the screen's pixels are
-// written into the window's own pixels (shared with the display, no GL): phone-sized at the
-// device's scale, shrunk to fit the display. A frame is drawn on the display's refresh when
-// something ran, moved or changed in a layer, and only its damage (what changed since the frame
-// before) is drawn, written and sent to the display. Main thread only.
+// the wheel (and a touchpad's scroll) scrolls the scroll view under the pointer, typed text goes
+// to the view that has the keyboard, Backspace and Return are its keys, and Return and Escape
+// answer a number keyboard's accessory bar (its default and cancel controls). A permission prompt
+// waiting for its answer shows as an alert that a click answers. Its events are polled from our
+// own run loop (no second main loop), and the screen's pixels are written into the window's own
+// pixels (shared with the display, no GL): phone-sized at the device's scale, shrunk to fit the
+// display. A frame is drawn on the display's refresh when something ran, moved or changed in a
+// layer, and only its damage (what changed since the frame before) is drawn, written and sent to
+// the display; a change larger than half a refresh's drawing is drawn in parts over the next
+// turns, the events between them taken. Closed by the desktop or destroyed by another program,
+// the window ends its turns. Main thread only.
 
 #include "CoreGraphics/CGGeometry.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +35,12 @@ public:
     ScreenFrames& operator=(const ScreenFrames&) = delete;
 
     // Brings the picture up to date (the windows' passes run first); returns the screen pixels
-    // drawn again, empty when nothing changed.
-    CGRect render();
+    // drawn again, empty when nothing changed. With a `budget` in seconds, the windows are drawn
+    // in parts (CAFrameRenderer::render) and drawing stops once it has gone: what is left is
+    // drawn by the next renders.
+    CGRect render(double budget = std::numeric_limits<double>::infinity());
+    // Whether parts of a change are still to be drawn.
+    [[nodiscard]] bool hasPendingDamage() const;
     [[nodiscard]] std::size_t width() const;
     [[nodiscard]] std::size_t height() const;
     // Premultiplied alpha, red, green, blue in native 32-bit words, stride() bytes a row.

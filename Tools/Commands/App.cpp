@@ -170,7 +170,8 @@ int runApp(const AppOptions& options) {
         std::cerr << "vitalune app: " << printable(e.what()) << '\n';
         return exitBadInput;
     }
-    driverOptions.promptsWaitForAnswer = !steps.empty();
+    // In a window the person answers them, as a script does headless.
+    driverOptions.promptsWaitForAnswer = !steps.empty() || options.interactive;
 
     std::unique_ptr<AppWindow> window;
     std::string noWindow;

@@ -32,6 +32,8 @@ void setUpAgeFieldToolbar(UIToolbar& toolbar, const std::shared_ptr<UIButton>& c
     done->titleLabel()->setFont(toolbarFont("SFProDisplay-Semibold"));
     toolbar.addSubview(cancel);
     toolbar.addSubview(done);
+    toolbar.setCancelControl(cancel);
+    toolbar.setDefaultControl(done);
 }
 
 void layOutAgeFieldToolbar(UIButton& cancel, UIButton& done) {

@@ -1,5 +1,7 @@
 // The window on a real display (the test runs under a virtual X server): a click selects a tab,
-// keys reach a field, and the window's pixels are those of the headless picture.
+// keys reach a field, and the window's pixels are those of the headless picture; the number
+// keyboard's bar answers clicks, Return and Escape; the wheel scrolls what is under the pointer;
+// a permission prompt waits for a click; a closed or destroyed window ends its turns.
 
 #include "AppDriver/AppWindow.hpp"
 
@@ -8,22 +10,31 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "AVFoundation/AVCaptureDevice.hpp"
 #include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIButton.hpp"
 #include "UIKit/UIControl.hpp"
 #include "UIKit/UIDatePicker.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIKeyboard.hpp"
+#include "UIKit/UIScrollView.hpp"
 #include "UIKit/UITabBar.hpp"
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UITabBarItem.hpp"
 #include "UIKit/UITextField.hpp"
+#include "UIKit/UIToolbar.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Reusable/AgeFieldToolbar.hpp"
 
 #include "DisplayPixels.hpp"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <thread>
@@ -41,6 +52,7 @@ protected:
     }
     void TearDown() override {
         window.reset();
+        screen.reset();
         Foundation::Process::terminate();
     }
 
@@ -65,11 +77,69 @@ protected:
     void xdotool(const std::string& arguments) const {
         ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
     }
-    void click(CGPoint point) const {
+    void click(CGPoint point, int button = 1) const {
         const auto [x, y] = onDisplay(point);
-        xdotool("mousemove " + std::to_string(x) + ' ' + std::to_string(y) + " click 1");
+        xdotool("mousemove " + std::to_string(x) + ' ' + std::to_string(y) + " click " +
+                std::to_string(button));
+    }
+    // How many of the display's pixels in `area` (pixels of the window's picture) differ from
+    // the picture drawn headless at the window's scale; -1 when the display cannot be read.
+    long pixelsUnlikeHeadless(CGRect area) const {
+        const auto expected = UIWindow::screenImage(window->scale());
+        const auto frame = window->frameOnDisplay();
+        const int x0 = static_cast<int>(area.minX()), y0 = static_cast<int>(area.minY());
+        const int width = static_cast<int>(area.width()), height = static_cast<int>(area.height());
+        const auto shown = displayPixels(static_cast<int>(frame.minX()) + x0,
+                                         static_cast<int>(frame.minY()) + y0, width, height);
+        if (!expected || shown.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+            return -1;
+        long different = 0;
+        const auto& bytes = expected->dataProvider()->bytes();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto* rgba = bytes.data() +
+                                   static_cast<std::size_t>(y0 + y) * expected->bytesPerRow() +
+                                   static_cast<std::size_t>(x0 + x) * 4;
+                const std::uint32_t want = (std::uint32_t{rgba[0]} << 16) |
+                                           (std::uint32_t{rgba[1]} << 8) | rgba[2];
+                if (shown[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                          static_cast<std::size_t>(x)] != want)
+                    ++different;
+            }
+        }
+        return different;
+    }
+    // The window's id on the X display, found by its title.
+    std::string x11WindowNamed(const std::string& title) const {
+        std::string id;
+        if (FILE* out = popen(("xdotool search --name '" + title + "'").c_str(), "r")) {
+            char line[64];
+            if (fgets(line, sizeof line, out)) id = line;
+            pclose(out);
+        }
+        while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+        return id;
+    }
+    // Shows `root` in a key window, then opens the app window over the screen and lets it come
+    // up; false when it cannot open.
+    bool showInWindow(const std::shared_ptr<UIViewController>& root) {
+        screen = std::make_shared<UIWindow>();
+        screen->setRootViewController(root);
+        screen->makeKeyAndVisible();
+        Foundation::RunLoop::main().runUntilIdle();
+        window = openWindow();
+        if (!window) return false;
+        pumpUntil([] { return false; }, 0.5);
+        return true;
+    }
+    std::unique_ptr<AppWindow> openWindow(const std::string& title = "Vitalune test") {
+        std::string why;
+        auto opened = AppWindow::open({390, 844}, 3, title, &why);
+        EXPECT_NE(opened, nullptr) << why;
+        return opened;
     }
 
+    std::shared_ptr<UIWindow> screen;
     std::unique_ptr<AppWindow> window;
 };
 
@@ -111,28 +181,9 @@ TEST_F(AppWindowTest, AClickSelectsATabKeysReachAFieldAndThePixelsEqualTheHeadle
     pumpUntil([] { return false; }, 0.5);
 
     // The display's pixels where the window is, against the picture drawn headless.
-    const auto expected = UIWindow::screenImage(window->scale());
-    ASSERT_NE(expected, nullptr);
-    const int width = static_cast<int>(frame.width());
-    const int height = static_cast<int>(frame.height());
-    const auto shown = displayPixels(static_cast<int>(frame.minX()), static_cast<int>(frame.minY()),
-                                     width, height);
-    ASSERT_EQ(shown.size(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    ASSERT_EQ(width, static_cast<int>(expected->width()));
-    std::size_t different = 0;
-    const auto& bytes = expected->dataProvider()->bytes();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const auto* rgba = bytes.data() + static_cast<std::size_t>(y) * expected->bytesPerRow() +
-                               static_cast<std::size_t>(x) * 4;
-            const std::uint32_t want = (std::uint32_t{rgba[0]} << 16) |
-                                       (std::uint32_t{rgba[1]} << 8) | rgba[2];
-            if (shown[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                      static_cast<std::size_t>(x)] != want)
-                ++different;
-        }
-    }
-    EXPECT_EQ(different, 0u) << "pixels that differ from the headless picture";
+    ASSERT_EQ(static_cast<std::size_t>(frame.width()), UIWindow::screenImage(window->scale())->width());
+    EXPECT_EQ(pixelsUnlikeHeadless({0, 0, frame.width(), frame.height()}), 0)
+        << "pixels that differ from the headless picture";
 }
 
 // An alert in the window: a click on its "OK" row, made on the display, dismisses it and runs
@@ -210,6 +261,178 @@ TEST_F(AppWindowTest, ADragOnTheYearWheelTurnsTheDatePicker) {
         << calendar.component(Foundation::Calendar::Component::year, picker->date());
     EXPECT_EQ(calendar.component(Foundation::Calendar::Component::month, picker->date()), 3);
     EXPECT_EQ(calendar.component(Foundation::Calendar::Component::day, picker->date()), 15);
+}
+
+// The age field's number keyboard bar in the window: Return is its "Done", Escape its "Cancel",
+// a click on "Done" works as on the phone, and the bar goes with its field.
+TEST_F(AppWindowTest, TheAccessoryBarAnswersClicksReturnAndEscapeAndGoesWithItsField) {
+    const auto root = make<UIViewController>();
+    root->view()->setBackgroundColor(UIColor(1, 1, 1, 1));
+    const auto field = std::make_shared<UITextField>(CGRect{20, 100, 350, 40});
+    field->setKeyboardType(UIKeyboardType::asciiCapableNumberPad);
+    const auto bar = std::make_shared<UIToolbar>(CGRect{0, 0, 390, 52});
+    const auto cancel = std::make_shared<UIButton>();
+    const auto done = std::make_shared<UIButton>();
+    setUpAgeFieldToolbar(*bar, cancel, done);
+    layOutAgeFieldToolbar(*cancel, *done);
+    field->setInputAccessoryView(bar);
+    int checks = 0;
+    Rx::DisposeBag bag;
+    bindAgeFieldToolbar(field, cancel, done, [&] { ++checks; }, bag);
+    root->view()->addSubview(field);
+    ASSERT_TRUE(showInWindow(root));
+    const auto barShown = [] {
+        const auto strip = UIKeyboard::accessoryWindow();
+        return strip && !strip->isHidden();
+    };
+
+    click({195, 120});
+    ASSERT_TRUE(pumpUntil([&] { return field->isFirstResponder() && barShown(); }));
+    xdotool("type --delay 20 42");
+    ASSERT_TRUE(pumpUntil([&] { return field->text() == "42"; })) << field->text();
+    xdotool("key Return");
+    ASSERT_TRUE(pumpUntil([&] { return checks == 1; })) << "Return is Done";
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_FALSE(barShown());
+    EXPECT_EQ(field->text(), "42");
+
+    click({195, 120});
+    ASSERT_TRUE(pumpUntil([&] { return barShown(); }));
+    xdotool("type --delay 20 7");
+    ASSERT_TRUE(pumpUntil([&] { return field->text() == "427"; })) << field->text();
+    xdotool("key Escape");
+    ASSERT_TRUE(pumpUntil([&] { return field->text().empty() && !barShown(); }))
+        << "Escape is Cancel, which empties the field: " << field->text();
+    EXPECT_EQ(checks, 1);
+
+    click({195, 120});
+    ASSERT_TRUE(pumpUntil([&] { return barShown(); }));
+    UIKeyboard::accessoryWindow()->layoutIfNeeded();
+    const auto doneFrame = done->convert(done->bounds(), nullptr);
+    const auto strip = UIKeyboard::accessoryWindow()->frame();
+    click({strip.minX() + doneFrame.midX(), strip.minY() + doneFrame.midY()});
+    ASSERT_TRUE(pumpUntil([&] { return checks == 2; })) << "the click on Done";
+    EXPECT_FALSE(barShown());
+
+    // The field's screen goes while it edits: the bar is not left over what comes next.
+    click({195, 120});
+    ASSERT_TRUE(pumpUntil([&] { return barShown(); }));
+    const auto covered = UIKeyboard::accessoryWindow()->frame();
+    field->removeFromSuperview();
+    ASSERT_TRUE(pumpUntil([&] { return !barShown(); }));
+    pumpUntil([] { return false; }, 0.3);
+    const double scale = window->scale();
+    EXPECT_EQ(pixelsUnlikeHeadless({0, std::floor(covered.minY() * scale), std::floor(390 * scale),
+                                    std::floor(covered.height() * scale)}),
+              0)
+        << "the display where the bar was";
+}
+
+// A wheel's notches over one of two lists scroll that one, 40 points a notch, down and up.
+TEST_F(AppWindowTest, TheMouseWheelScrollsTheScrollViewUnderThePointer) {
+    const auto root = make<UIViewController>();
+    std::shared_ptr<UIScrollView> lists[2];
+    for (int i = 0; i < 2; ++i) {
+        lists[i] = std::make_shared<UIScrollView>(CGRect{195.0 * i, 100, 195, 400});
+        lists[i]->setContentSize({195, 2000});
+        lists[i]->setBackgroundColor(UIColor(0.9, 0.9 - 0.3 * i, 0.9, 1));
+        root->view()->addSubview(lists[i]);
+    }
+    ASSERT_TRUE(showInWindow(root));
+    const auto offset = [&](int i) { return lists[i]->contentOffset().y; };
+
+    const auto [x, y] = onDisplay({290, 300});
+    xdotool("mousemove " + std::to_string(x) + ' ' + std::to_string(y) +
+            " click 5 sleep 0.05 click 5 sleep 0.05 click 5");
+    ASSERT_TRUE(pumpUntil([&] { return offset(1) == 120; })) << offset(1);
+    xdotool("click 4");
+    ASSERT_TRUE(pumpUntil([&] { return offset(1) == 80; })) << offset(1);
+    EXPECT_EQ(offset(0), 0) << "the list beside it";
+    click({100, 300}, 4);
+    pumpUntil([] { return false; }, 0.2);
+    EXPECT_EQ(offset(0), 0) << "up at its top it stays";
+    click({100, 300}, 5);
+    ASSERT_TRUE(pumpUntil([&] { return offset(0) == 40; })) << offset(0);
+}
+
+// The camera's permission prompt waits in the window as it does headless, and a click answers.
+TEST_F(AppWindowTest, TheCameraPromptShowsInTheWindowAndAClickAnswersIt) {
+    const auto screen = std::make_shared<UIWindow>();
+    const auto root = make<UIViewController>();
+    root->view()->setBackgroundColor(UIColor(1, 1, 1, 1));
+    screen->setRootViewController(root);
+    screen->makeKeyAndVisible();
+    AVCaptureDevice::setAccessPrompt({.grants = false, .answerDelay = 0, .waitsForAnswer = true});
+    std::atomic<int> answer{-1};
+    AVCaptureDevice::requestAccess(AVMediaType::video, [&](bool granted) { answer = granted; });
+    ASSERT_TRUE(AVCaptureDevice::isAccessPromptShowing(AVMediaType::video));
+    window = openWindow();
+    ASSERT_TRUE(window);
+    // The prompt's two buttons, "Don't Allow" and then "OK", in a window over the screen's.
+    std::shared_ptr<UIView> ok;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const auto& shown : UIWindow::windows()) {
+            if (shown->isHidden() || shown == screen) continue;
+            shown->layoutIfNeeded();
+            const auto buttons = UIInput::findAll<UIControl>(shown, [](const UIView& view) {
+                return view.className() == "UIAlertControllerButton";
+            });
+            if (buttons.size() == 2) ok = buttons[1];
+        }
+        return ok != nullptr;
+    })) << "an alert with two buttons";
+    pumpUntil([] { return false; }, 0.5); // it comes up
+    EXPECT_TRUE(AVCaptureDevice::isAccessPromptShowing(AVMediaType::video));
+    EXPECT_EQ(answer, -1) << "it waits for the person";
+
+    const auto row = ok->convert(ok->bounds(), nullptr);
+    click({row.midX(), row.midY()});
+    ASSERT_TRUE(pumpUntil([&] { return answer == 1; })) << "the click on OK";
+    EXPECT_EQ(AVCaptureDevice::authorizationStatus(AVMediaType::video),
+              AVAuthorizationStatus::authorized);
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const auto& shown : UIWindow::windows())
+            if (!shown->isHidden() && shown != screen) return false;
+        return true;
+    })) << "the prompt's window goes";
+}
+
+// Closed by the window manager's close button or destroyed by another program, the window ends
+// its turns, and the process goes on: another window opens after it.
+TEST_F(AppWindowTest, ClosingTheWindowEndsItsTurnsAndTheProcessGoesOn) {
+    const auto screen = std::make_shared<UIWindow>();
+    const auto root = make<UIViewController>();
+    root->view()->setBackgroundColor(UIColor(0.2, 0.5, 0.9, 1));
+    screen->setRootViewController(root);
+    screen->makeKeyAndVisible();
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& id)> close;
+    };
+    const Case cases[] = {
+        {"the close button's message",
+         [](const std::string& id) { ASSERT_TRUE(askWindowToClose(std::stoul(id))); }},
+        {"destroyed by a tool", [this](const std::string& id) { xdotool("windowclose " + id); }},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string title = "Vitalune close " + std::to_string(++run);
+        window = openWindow(title);
+        ASSERT_TRUE(window);
+        pumpUntil([] { return false; }, 0.3);
+        const auto id = x11WindowNamed(title);
+        ASSERT_FALSE(id.empty());
+        c.close(id);
+        bool ended = false;
+        for (int turn = 0; turn < 300 && !ended; ++turn) {
+            root->view()->setBackgroundColor(UIColor(0.1 * (turn % 10), 0.5, 0.9, 1));
+            ended = !window->pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(ended) << "the window's turns end";
+        window.reset();
+    }
 }
 
 } // namespace app_window_test

@@ -6,3 +6,6 @@
 #include <vector>
 
 [[nodiscard]] std::vector<std::uint32_t> displayPixels(int x, int y, int width, int height);
+// Asks the X window `window` to close, as a window manager's close button does (the
+// WM_DELETE_WINDOW message); false when the display cannot be reached.
+bool askWindowToClose(unsigned long window);

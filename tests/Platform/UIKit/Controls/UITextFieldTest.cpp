@@ -10,6 +10,7 @@
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,126 @@ TEST_F(UITextFieldTest, TheAccessoryToolbarSitsOnTheKeyboardWhileTheFieldEdits) 
     UIInput::tap(other);
     EXPECT_EQ(UIKeyboard::accessoryView(), nullptr);
     EXPECT_TRUE(strip->isHidden());
+}
+
+TEST_F(UITextFieldTest, AFieldLeavingItsWindowWhileEditingTakesItsKeyboardAndBarAlong) {
+    const auto screen = add<UIView>(CGRect{0, 0, 390, 844});
+    const auto editing = add<UITextField>(CGRect{20, 300, 350, 44}, screen);
+    editing->setDelegate(delegate);
+    editing->setInputAccessoryView(std::make_shared<UIToolbar>(CGRect{0, 0, 100, 52}));
+    UIInput::tap(editing);
+    ASSERT_TRUE(editing->isFirstResponder());
+    ASSERT_TRUE(UIKeyboard::isShown());
+    const auto strip = UIKeyboard::accessoryWindow();
+    ASSERT_TRUE(strip && !strip->isHidden());
+    delegate->log.clear();
+
+    // The screen goes (as a dismissed screen's view does) with the field still editing, and
+    // even a delegate that would keep it editing does not keep the bar over what comes next.
+    struct Keeping : DigitsDelegate {
+        bool textFieldShouldEndEditing(UITextField&) override { return false; }
+    };
+    const auto keeping = std::make_shared<Keeping>();
+    editing->setDelegate(keeping);
+    screen->removeFromSuperview();
+    EXPECT_FALSE(editing->isFirstResponder());
+    EXPECT_FALSE(UIKeyboard::isShown());
+    EXPECT_EQ(UIKeyboard::accessoryView(), nullptr);
+    EXPECT_TRUE(strip->isHidden());
+    EXPECT_EQ(keeping->log, (std::vector<std::string>{"didEnd"}));
+
+    // A field that is not editing leaves without a word; one left in another window edits on.
+    keeping->log.clear();
+    window->addSubview(screen);
+    screen->removeFromSuperview();
+    EXPECT_TRUE(keeping->log.empty());
+    const auto other = add<UIView>(CGRect{0, 0, 390, 400});
+    const auto moved = add<UITextField>(CGRect{20, 100, 350, 44}, other);
+    UIInput::tap(moved);
+    const auto elsewhere = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    elsewhere->makeVisible();
+    elsewhere->addSubview(other);
+    EXPECT_TRUE(moved->isFirstResponder());
+}
+
+// The keys of a desktop keyboard for a field with the age bar's two buttons.
+TEST_F(UITextFieldTest, ReturnAndEscapePressTheBarsControlsWhereTheKeyboardHasNoReturnKey) {
+    struct Case {
+        const char* what;
+        UIKeyboardType keyboard;
+        bool barNamesControls;
+        UIInput::DesktopKey key;
+        // What answers: "done", "cancel", "return" (the field's own key) or "nothing".
+        const char* answers;
+    };
+    using K = UIInput::DesktopKey;
+    const Case cases[] = {
+        {"Return on a number pad presses Done", UIKeyboardType::asciiCapableNumberPad, true,
+         K::returnKey, "done"},
+        {"Escape on a number pad presses Cancel", UIKeyboardType::asciiCapableNumberPad, true,
+         K::escape, "cancel"},
+        {"Return on a decimal pad presses Done", UIKeyboardType::decimalPad, true, K::returnKey,
+         "done"},
+        {"Return on a keyboard with its own key is that key", UIKeyboardType::default_, true,
+         K::returnKey, "return"},
+        {"Escape on a keyboard with its own Return is still Cancel", UIKeyboardType::emailAddress,
+         true, K::escape, "cancel"},
+        {"Return with a bar naming no control is the field's key", UIKeyboardType::numberPad,
+         false, K::returnKey, "return"},
+        {"Escape with a bar naming no control does nothing", UIKeyboardType::numberPad, false,
+         K::escape, "nothing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto bar = std::make_shared<UIToolbar>(CGRect{0, 0, 100, 52});
+        const auto cancel = std::make_shared<UIButton>();
+        const auto done = std::make_shared<UIButton>();
+        cancel->setFrame({16, 10, 60, 32});
+        done->setFrame({300, 10, 60, 32});
+        std::vector<std::string> pressed;
+        cancel->addTarget(UIControlEvents::touchUpInside, [&] { pressed.push_back("cancel"); });
+        done->addTarget(UIControlEvents::touchUpInside, [&] { pressed.push_back("done"); });
+        bar->addSubview(cancel);
+        bar->addSubview(done);
+        if (c.barNamesControls) {
+            bar->setCancelControl(cancel);
+            bar->setDefaultControl(done);
+        }
+        field->setKeyboardType(c.keyboard);
+        field->setInputAccessoryView(bar);
+        UIInput::tap(field);
+        ASSERT_EQ(UIKeyboard::accessoryView(), bar);
+        delegate->log.clear();
+        const std::string answers = c.answers;
+        if (answers == "nothing") {
+            EXPECT_THROW(UIInput::pressDesktopKey(field, c.key), UIInputError);
+        } else {
+            UIInput::pressDesktopKey(field, c.key);
+        }
+        const bool fieldReturned =
+            std::find(delegate->log.begin(), delegate->log.end(), "shouldReturn") !=
+            delegate->log.end();
+        EXPECT_EQ(fieldReturned, answers == "return");
+        if (answers == "done" || answers == "cancel") {
+            EXPECT_EQ(pressed, std::vector<std::string>{answers});
+        } else {
+            EXPECT_TRUE(pressed.empty());
+        }
+        ASSERT_TRUE(field->resignFirstResponder());
+        field->setInputAccessoryView(nullptr);
+    }
+
+    // A disabled Done takes no key.
+    const auto bar = std::make_shared<UIToolbar>(CGRect{0, 0, 100, 52});
+    const auto done = std::make_shared<UIButton>();
+    done->setFrame({300, 10, 60, 32});
+    done->setEnabled(false);
+    bar->addSubview(done);
+    bar->setDefaultControl(done);
+    field->setKeyboardType(UIKeyboardType::numberPad);
+    field->setInputAccessoryView(bar);
+    UIInput::tap(field);
+    EXPECT_THROW(UIInput::pressDesktopKey(field, UIInput::DesktopKey::returnKey), UIInputError);
 }
 
 TEST(UIToolbarTest, IsFortyFourPointsHighUnlessToldOtherwise) {

@@ -6,6 +6,8 @@
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIView.hpp"
 
+#include "SolidImage.hpp"
+
 #include "CoreGraphics/CGImage.hpp"
 #include "CoreGraphics/CGPath.hpp"
 #include "Foundation/Process.hpp"
@@ -21,18 +23,6 @@
 #include <iterator>
 
 namespace {
-
-std::shared_ptr<UIImage> solidImage(std::size_t side, std::uint8_t r, std::uint8_t g,
-                                    std::uint8_t b) {
-    CGImage::Layout layout;
-    layout.width = side;
-    layout.height = side;
-    layout.bytesPerRow = side * 4;
-    std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i < side * side; ++i)
-        bytes.insert(bytes.end(), {r, g, b, 255});
-    return std::make_shared<UIImage>(std::make_shared<CGImage>(layout, std::move(bytes)));
-}
 
 class RenderingTest : public ::testing::Test {
 protected:

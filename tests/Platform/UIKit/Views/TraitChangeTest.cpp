@@ -2,15 +2,25 @@
 // order, with which previous traits, and what a view that joins a window later hears.
 
 #include "UIKit/UIDevice.hpp"
+#include "UIKit/UIGraphics.hpp"
+#include "UIKit/UIImage.hpp"
+#include "UIKit/UIImageView.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UITraitCollection.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIWindow.hpp"
+
+#include "CoreGraphics/CGContext.hpp"
+#include "CoreGraphics/CGImage.hpp"
+
+#include "SolidImage.hpp"
 
 #include "Foundation/Process.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -191,6 +201,60 @@ TEST_F(TraitChangeTest, AViewJoiningAWindowHearsTraitsOtherThanItLastSaw) {
     other->makeKeyAndVisible();
     other->rootView()->addSubview(card);
     EXPECT_TRUE(log.take().empty());
+}
+
+// Draws a red line one third of a point wide at x = 10: one pixel wide at 3 pixels a point.
+class HairlineView : public UIView {
+public:
+    using UIView::UIView;
+    void draw(const CGRect& rect) override {
+        (void)rect;
+        const auto context = UIGraphicsGetCurrentContext();
+        context->setFillColor(CGColor{1, 0, 0, 1});
+        context->fill(CGRect{10, 0, 1.0 / 3, bounds().height()});
+    }
+};
+
+TEST_F(TraitChangeTest, ANewScaleRedrawsTheLayersOfViewsMadeBeforeIt) {
+    changeProfile([](UIDeviceProfile& p) { p.scale = 1; });
+    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 100, 60});
+    window->setBackgroundColor(UIColor(1, 1, 1, 1));
+    window->makeKeyAndVisible();
+    const auto shown = std::make_shared<HairlineView>(CGRect{0, 0, 40, 20});
+    window->addSubview(shown);
+    // Made under the old scale, off the window while it changes.
+    const auto later = std::make_shared<HairlineView>(CGRect{0, 20, 40, 20});
+    // A picture of 30 pixels at 3 a point: 10 points, whatever the screen's scale.
+    const auto picture = std::make_shared<UIImageView>(solidImage(30, 0, 0, 255, 3));
+    picture->setFrame({50, 0, 10, 10});
+    window->addSubview(picture);
+    window->runPasses();
+
+    changeProfile([](UIDeviceProfile& p) { p.scale = 3; });
+    window->addSubview(later);
+    const auto image = UIViewRendering::image(*window, 3)->cgImage();
+    // At a device pixel.
+    const auto isColour = [&](CGPoint at, double r, double g, double b) {
+        const auto c = image->colorAt(static_cast<std::size_t>(at.x), static_cast<std::size_t>(at.y));
+        return c && std::abs(c->red - r) < 0.02 && std::abs(c->green - g) < 0.02 &&
+               std::abs(c->blue - b) < 0.02;
+    };
+    for (const CGFloat y : {30.0, 90.0}) {
+        SCOPED_TRACE(y < 60 ? "shown through the change" : "joined after it");
+        EXPECT_TRUE(isColour({29, y}, 1, 1, 1)) << "left of the line";
+        EXPECT_TRUE(isColour({30, y}, 1, 0, 0)) << "the line, one whole pixel";
+        EXPECT_TRUE(isColour({31, y}, 1, 1, 1)) << "right of the line";
+    }
+    EXPECT_EQ(shown->layer()->contentsScale(), 3);
+    EXPECT_EQ(picture->layer()->contentsScale(), 3) << "the image's own scale";
+    EXPECT_TRUE(isColour({150, 0}, 0, 0, 1) && isColour({179, 29}, 0, 0, 1) &&
+                isColour({180, 15}, 1, 1, 1))
+        << "the picture fills its 10 points";
+
+    // Back down to 2: the image keeps its 3, the drawing follows.
+    changeProfile([](UIDeviceProfile& p) { p.scale = 2; });
+    EXPECT_EQ(shown->layer()->contentsScale(), 2);
+    EXPECT_EQ(picture->layer()->contentsScale(), 3);
 }
 
 TEST_F(TraitChangeTest, AWindowOffTheScreenCatchesUpWhenItIsShown) {
