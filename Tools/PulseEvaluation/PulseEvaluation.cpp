@@ -48,6 +48,46 @@ double traceNoise(const std::vector<std::array<double, 3>>& trace) {
     return std::sqrt(sum / static_cast<double>(trace.size() - 2) / 6);
 }
 
+RecordingGenerator::Options generatedMinute(double bpm, double noiseShare,
+                                            std::optional<double> wrapAt, std::uint64_t seed) {
+    RecordingGenerator::Options options;
+    options.width = 16;
+    options.height = 16;
+    options.seconds = 60;
+    options.bpm = bpm;
+    options.variability = std::min(40.0, 60000 / bpm / 10);
+    options.jitter = 15;
+    options.seed = seed;
+    options.amplitude = 2.5;
+    options.noise = noiseShare * 2 * options.amplitude;
+    options.drift = 1;
+    if (wrapAt) {
+        options.crossesHueWrap = true;
+        // The realistic wave runs from about -0.4 to 0.6 of twice the amplitude around the base.
+        options.blue = 25 + (*wrapAt - 0.4) * 2 * options.amplitude;
+    }
+    return options;
+}
+
+std::vector<std::array<double, 3>>
+breathingPaced(const std::vector<std::array<double, 3>>& colours, double depth, double frequency,
+               double fs) {
+    const auto n = colours.size();
+    if (n < 2) return colours;
+    std::vector<std::array<double, 3>> paced(n);
+    const double w = 2 * std::numbers::pi * frequency;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double t = static_cast<double>(j) / fs;
+        const double at =
+            std::clamp((t + depth / w * std::sin(w * t)) * fs, 0.0, static_cast<double>(n - 1));
+        const auto below = std::min(static_cast<std::size_t>(at), n - 2);
+        const double share = at - static_cast<double>(below);
+        for (std::size_t c = 0; c < 3; ++c)
+            paced[j][c] = (1 - share) * colours[below][c] + share * colours[below + 1][c];
+    }
+    return paced;
+}
+
 std::vector<std::array<double, 3>>
 meanColours(const RecordingGenerator::FingertipRecording& recording) {
     std::vector<std::array<double, 3>> colours;

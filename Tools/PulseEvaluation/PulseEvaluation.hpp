@@ -9,12 +9,15 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace RecordingGenerator {
 class FingertipRecording;
+struct Options;
 }
 
 namespace PulseEvaluation {
@@ -62,6 +65,21 @@ meanColours(const RecordingGenerator::FingertipRecording& recording);
 // The frame noise of a colour trace's green, from its second differences (white noise of
 // deviation s gives them a variance of 6 s^2; a pulse at 30 frames a second hardly moves them).
 [[nodiscard]] double traceNoise(const std::vector<std::array<double, 3>>& trace);
+
+// A generated minute at `bpm` with a breathing rhythm (a tenth of the interval, at most 40 ms),
+// 15 ms of jitter, a diastolic wave and breathing drift, frame noise of `noiseShare` of the
+// pulse's height (5 green levels); with `wrapAt` (a share of the pulse's height above its trough)
+// the hue crosses 0/1 where green passes blue at that level.
+[[nodiscard]] RecordingGenerator::Options generatedMinute(double bpm, double noiseShare,
+                                                          std::optional<double> wrapAt,
+                                                          std::uint64_t seed);
+
+// Per-frame colours (at `fs` frames a second) replayed with a breathing-paced rate: their time
+// runs faster and slower by `depth` (a share) at `frequency` Hz, the mean rate staying; each frame
+// takes the colour at that time between two frames.
+[[nodiscard]] std::vector<std::array<double, 3>>
+breathingPaced(const std::vector<std::array<double, 3>>& colours, double depth, double frequency,
+               double fs);
 
 // A minute of a real trace with its reference rate.
 struct TraceWindow {

@@ -3,8 +3,8 @@
 // plain peer, and prints per set the share rated, the share of the rated within the bound, and the
 // median and worst error, for the engine, the peer and the peer gated on its periodicity. The
 // pulse verdict's bound is then set leave-one-subject-out: fitted on two subjects' windows (as
-// they stand and made weak) with the recordings that carry no pulse, and reported
-// on the third, all three ways.
+// they stand, with a breathing-paced rate and made weak) with the small generated pulses and the
+// recordings that carry no pulse, and reported on the third, all three ways.
 //
 //   pulse-evaluation TRACE_FOLDER [--quick] [--list]
 //
@@ -23,6 +23,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,12 @@ struct Outcome {
     std::string name;
     std::string subject; // empty: not a real trace
     double truth = 0;    // bpm; 0: no pulse
+    double bound = 5;    // bpm: a rate further off is wrong
+    bool steady = true;  // the reference rate held within steadySpread over the window
     bool hasRate = false;
     double engineBpm = 0;
     double quality = 0;
+    HMHealthMonitor::PulseQuality pulse;
     bool reliable = false;
     double firstRate = INFINITY;
     Peer::Reading peer;
@@ -55,6 +59,7 @@ Outcome outcomeOf(const FingertipRecording& recording, std::string name, std::st
     o.hasRate = !reading.bpms.empty();
     o.engineBpm = reading.meanBpm;
     o.quality = reading.pulse.quality;
+    o.pulse = reading.pulse;
     o.reliable = reading.rated();
     o.firstRate = reading.firstQuickRate;
     o.peer = Peer::read(meanColours(recording), recording.options().framesPerSecond);
@@ -128,29 +133,58 @@ std::vector<const Outcome*> all(const Set& set) {
 
 const auto codeVerdict = [](const Outcome& o) { return o.reliable; };
 
-// A generated minute at `bpm` with a breathing rhythm (a tenth of the interval, at most 40 ms),
-// 15 ms of jitter, a diastolic wave and breathing drift, frame noise of `noiseShare` of the
-// pulse's height; with `wrapAt` (a share of the pulse's height above its trough) the hue crosses
-// 0/1 where green passes blue at that level.
-FingertipRecording generated(double bpm, double noiseShare, std::optional<double> wrapAt,
-                             std::uint64_t seed) {
+// A minute on a lens whose red saturates under the torch: green 40 with blue 0 (lens 0), green
+// 70 with blue following it (1), or green 0 with the pulse in red and blue (2); no breathing drift.
+RecordingGenerator::Options saturatedMinute(int lens, std::uint64_t seed) {
     RecordingGenerator::Options options;
     options.width = 16;
     options.height = 16;
     options.seconds = 60;
-    options.bpm = bpm;
-    options.variability = std::min(40.0, 60000 / bpm / 10);
-    options.jitter = 15;
+    options.drift = 0;
     options.seed = seed;
-    options.amplitude = 2.5;
-    options.noise = noiseShare * 2 * options.amplitude;
-    options.drift = 1;
-    if (wrapAt) {
-        options.crossesHueWrap = true;
-        // The realistic wave runs from about -0.4 to 0.6 of twice the amplitude around the base.
-        options.blue = 25 + (*wrapAt - 0.4) * 2 * options.amplitude;
+    options.red = 252.4;
+    options.green = lens == 1 ? 70 : 40;
+    options.blue = lens == 0 ? 0 : 30;
+    if (lens == 1) options.blueShare = 0.4;
+    if (lens == 2) {
+        options.red = 246.5;
+        options.pulseIn = RecordingGenerator::PulseChannels::redAndBlue;
     }
-    return FingertipRecording(options);
+    return options;
+}
+
+// Small pulses on a lens whose red saturates under the torch (green 40 with blue 0, green 70 with
+// blue following it, or green 0 with the pulse in red and blue): 0.15 to 1 green level from
+// trough to crest, frame noise up to half of it, a slow wander of the baseline or none.
+Set smallPulses() {
+    Set set{"small pulses on saturated red", 3, {}};
+    std::uint64_t seed = 40000;
+    for (const double height : {0.15, 0.3, 0.5, 1.0}) {
+        for (const double noiseShare : {0.0, 0.1, 0.25, 0.5}) {
+            for (const double bpm : {60.0, 75.0, 90.0, 105.0, 120.0}) {
+                for (int lens = 0; lens < 3; ++lens) {
+                    for (const double wander : {0.0, 2.0}) {
+                        auto options = saturatedMinute(lens, ++seed);
+                        options.bpm = bpm;
+                        options.variability = std::min(40.0, 60000 / bpm / 10);
+                        options.jitter = 15;
+                        options.amplitude = height / 2;
+                        options.noise = noiseShare * height;
+                        options.pressureDrift = wander * height;
+                        char name[96];
+                        std::snprintf(name, sizeof name,
+                                      "small %.2f, noise %.2f, %.0f bpm, lens %d, wander %.0f",
+                                      height, noiseShare, bpm, lens, wander);
+                        const FingertipRecording recording(options);
+                        set.outcomes.push_back(
+                            outcomeOf(recording, name, "", *recording.trueMeanBpm()));
+                        set.outcomes.back().bound = set.bound;
+                    }
+                }
+            }
+        }
+    }
+    return set;
 }
 
 // Recordings that carry no pulse: frame noise with or without a wandering baseline, and a finger
@@ -162,27 +196,14 @@ std::vector<Outcome> noPulse() {
         for (const double wander : {0.0, 0.5, 3.0}) {
             for (const bool motion : {false, true}) {
                 for (int lens = 0; lens < 3; ++lens) {
-                    RecordingGenerator::Options options;
-                    options.width = 16;
-                    options.height = 16;
-                    options.seconds = 60;
+                    auto options = saturatedMinute(lens, ++seed);
                     options.amplitude = 0;
                     options.noise = noise;
-                    options.drift = 0;
                     options.pressureDrift = wander;
-                    options.red = 252.4;
-                    options.green = lens == 1 ? 70 : 40;
-                    options.blue = lens == 0 ? 0 : 30;
-                    if (lens == 1) options.blueShare = 0.4;
-                    if (lens == 2) {
-                        options.red = 246.5;
-                        options.pulseIn = RecordingGenerator::PulseChannels::redAndBlue;
-                    }
                     if (motion) {
                         options.motionBursts = {{8, 11}, {25, 27}, {40, 44}};
                         options.motionSize = 10;
                     }
-                    options.seed = ++seed;
                     char name[96];
                     std::snprintf(name, sizeof name, "noise %.2f, wander %.1f, %s, lens %d", noise,
                                   wander, motion ? "motion" : "still", lens);
@@ -193,6 +214,10 @@ std::vector<Outcome> noPulse() {
     }
     return list;
 }
+
+// A window whose reference moves by this much (bpm, highest less lowest second) has no one rate
+// to compare with: it is shown, not fitted on.
+constexpr double steadySpread = 6;
 
 Outcome traceOutcome(const TraceWindow& window, double gain, std::uint64_t seed) {
     RecordingGenerator::Options options;
@@ -206,22 +231,26 @@ Outcome traceOutcome(const TraceWindow& window, double gain, std::uint64_t seed)
     options.noise = gain >= 1 ? 0 : traceNoise(window.colours) * std::sqrt(1 - gain * gain);
     options.seconds = static_cast<double>(window.colours.size()) / 30;
     options.seed = seed;
-    return outcomeOf(FingertipRecording(options), window.name, window.subject, window.referenceBpm);
+    auto outcome =
+        outcomeOf(FingertipRecording(options), window.name, window.subject, window.referenceBpm);
+    outcome.steady = window.referenceSpread < steadySpread;
+    return outcome;
 }
 
 // The bound fitted on `fit`: the lowest one under which every rated recording of the set is
-// within 5 bpm and no recording without a pulse is rated, halfway between the highest quality
+// within its bound and no recording without a pulse is rated (of the real windows, those with a
+// steady reference), halfway between the highest quality
 // that breaks that and the next one above it.
 double fittedBound(const std::vector<const Outcome*>& fit) {
     double broken = -INFINITY;
     for (const auto* o : fit) {
-        if (!o->hasRate) continue;
-        const bool wrong = o->truth <= 0 || std::abs(o->engineBpm - o->truth) > 5;
+        if (!o->hasRate || !o->steady) continue;
+        const bool wrong = o->truth <= 0 || std::abs(o->engineBpm - o->truth) > o->bound;
         if (wrong) broken = std::max(broken, o->quality);
     }
     double above = INFINITY;
     for (const auto* o : fit) {
-        if (o->hasRate && o->quality > broken) above = std::min(above, o->quality);
+        if (o->hasRate && o->steady && o->quality > broken) above = std::min(above, o->quality);
     }
     if (!std::isfinite(broken)) return 0;
     if (!std::isfinite(above)) return broken + 1e-9;
@@ -258,17 +287,22 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    Set real{"real traces", 5, {}},
+    Set real{"real traces (as they stand, and with a breathing-paced rate ±15 %)", 5, {}},
         weak{"real traces made weak (1/10, 1/20, 1/40 of the pulse)", 5, {}};
     std::uint64_t seed = 100;
     for (const auto& window : windows) {
         real.outcomes.push_back(traceOutcome(window, 1, ++seed));
+        TraceWindow paced = window;
+        paced.colours = breathingPaced(window.colours, 0.15, 0.2, 30);
+        real.outcomes.push_back(traceOutcome(paced, 1, ++seed));
+        real.outcomes.back().name += " breathing";
         for (const double gain : {0.1, 0.05, 0.025}) {
             weak.outcomes.push_back(traceOutcome(window, gain, ++seed));
             weak.outcomes.back().name += " at " + std::to_string(gain).substr(0, 5);
         }
     }
     const std::vector<Outcome> none = noPulse();
+    const Set small = smallPulses();
 
     // The generated table: seven rates, the hue away from the wrap or crossing it at three levels
     // of the pulse, four levels of frame noise.
@@ -284,7 +318,7 @@ int main(int argc, char** argv) {
         for (const double bpm : rates) {
             for (const auto& wrap : wraps) {
                 for (int s = 0; s < (quick ? 1 : 2); ++s) {
-                    const auto recording = generated(bpm, noise, wrap, ++gseed);
+                    const FingertipRecording recording(generatedMinute(bpm, noise, wrap, ++gseed));
                     char what[96];
                     std::snprintf(what, sizeof what, "%.0f bpm, noise %.2f, wrap %s", bpm, noise,
                                   wrap ? std::to_string(*wrap).substr(0, 3).c_str() : "none");
@@ -304,6 +338,10 @@ int main(int argc, char** argv) {
             subjects.push_back(o.subject);
     for (const Set* set : {&real, &weak}) {
         printRow(set->name, set->bound, all(*set), codeVerdict);
+        std::vector<const Outcome*> steady;
+        for (const auto& o : set->outcomes)
+            if (o.steady) steady.push_back(&o);
+        printRow(set->name + ", steady reference", set->bound, steady, codeVerdict);
         for (const auto& subject : subjects) {
             std::vector<const Outcome*> of;
             for (const auto& o : set->outcomes)
@@ -320,6 +358,7 @@ int main(int argc, char** argv) {
             printRow(set.name + (wrapped ? ", hue wrap" : ", no wrap"), set.bound, of, codeVerdict);
         }
     }
+    printRow(small.name, small.bound, all(small), codeVerdict);
     {
         std::vector<const Outcome*> of;
         for (const auto& o : none) of.push_back(&o);
@@ -333,6 +372,7 @@ int main(int argc, char** argv) {
     for (const auto& held : subjects) {
         std::vector<const Outcome*> fit, fitReal, heldReal, fitWeak, heldWeak;
         for (const auto& o : none) fit.push_back(&o);
+        for (const auto& o : small.outcomes) fit.push_back(&o);
         for (const auto& o : real.outcomes) (o.subject == held ? heldReal : fitReal).push_back(&o);
         for (const auto& o : weak.outcomes) (o.subject == held ? heldWeak : fitWeak).push_back(&o);
         fit.insert(fit.end(), fitReal.begin(), fitReal.end());
@@ -349,6 +389,7 @@ int main(int argc, char** argv) {
     {
         std::vector<const Outcome*> fit;
         for (const auto& o : none) fit.push_back(&o);
+        for (const auto& o : small.outcomes) fit.push_back(&o);
         for (const Set* set : {&real, &weak})
             for (const auto& o : set->outcomes) fit.push_back(&o);
         std::printf("\nThe bound fitted on all three subjects: %.3f\n", fittedBound(fit));
@@ -366,6 +407,13 @@ int main(int argc, char** argv) {
             }
         }
     }
+    for (const Set* set : {&small}) {
+        for (const auto& o : set->outcomes) {
+            if (o.reliable && std::abs(o.engineBpm - o.truth) > set->bound)
+                std::printf("- %s: truth %.1f, engine %.1f (quality %.2f, rated)\n", o.name.c_str(),
+                            o.truth, o.engineBpm, o.quality);
+        }
+    }
     for (const auto& set : generatedSets) {
         for (const auto& o : set.outcomes) {
             if (o.reliable && std::abs(o.engineBpm - o.truth) <= set.bound) continue;
@@ -375,16 +423,21 @@ int main(int argc, char** argv) {
     }
     if (list) {
         std::printf("\n## Every recording\n\n| recording | truth | engine | quality | verdict | "
-                    "peer | peer periodicity |\n|---|---|---|---|---|---|---|\n");
+                    "peer | peer periodicity | periodicity | dropped | prominence | agreement | consistency "
+                    "| steady |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
         const auto print = [](const Outcome& o) {
-            std::printf("| %s | %.1f | %.1f | %.3f | %s | %.1f | %.2f |\n", o.name.c_str(), o.truth,
-                        o.engineBpm, o.quality, o.reliable ? "rated" : "refused", o.peer.bpm,
-                        o.peer.periodicity);
+            std::printf("| %s | %.1f | %.1f | %.3f | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.2f | "
+                        "%.2f | %s |\n",
+                        o.name.c_str(), o.truth, o.engineBpm, o.quality,
+                        o.reliable ? "rated" : "refused", o.peer.bpm, o.peer.periodicity,
+                        o.pulse.periodicity, o.pulse.droppedShare, o.pulse.prominence,
+                        o.pulse.agreement, o.pulse.consistency, o.steady ? "yes" : "no");
         };
         for (const Set* set : {&real, &weak})
             for (const auto& o : set->outcomes) print(o);
         for (const auto& set : generatedSets)
             for (const auto& o : set.outcomes) print(o);
+        for (const auto& o : small.outcomes) print(o);
         for (const auto& o : none) print(o);
     }
     for (const auto& o : none) {

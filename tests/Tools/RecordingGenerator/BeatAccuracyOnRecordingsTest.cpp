@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -451,7 +452,7 @@ TEST(BeatAccuracyOnRecordingsTest, SmallPulsesOnSaturatedRedReadRightOrAreDeclin
                             ASSERT_FALSE(reading.bpms.empty());
                             if (reading.pulse.reliable) {
                                 EXPECT_LE(std::abs(reading.meanBpm - truth), 3.0)
-                                    << "quality " << reading.pulse.quality;
+                                    << reading.pulse;
                             }
                             if (height >= 0.5 && noiseShare < 0.25) {
                                 EXPECT_TRUE(reading.pulse.reliable)
@@ -524,7 +525,7 @@ TEST(BeatAccuracyOnRecordingsTest, RealTracesAtATenthOfTheirPulseReadRightOrAreD
             const auto reading = readingOf(recording);
             rows[variant].add(reading, window.referenceBpm, peerBpm(recording));
             if (variant == 0) {
-                EXPECT_TRUE(reading.pulse.reliable) << "quality " << reading.pulse.quality;
+                EXPECT_TRUE(reading.pulse.reliable) << reading.pulse;
             } else if (reading.pulse.reliable && !reading.bpms.empty()) {
                 EXPECT_LE(std::abs(reading.meanBpm - window.referenceBpm), 5.0);
             }
@@ -534,6 +535,72 @@ TEST(BeatAccuracyOnRecordingsTest, RealTracesAtATenthOfTheirPulseReadRightOrAreD
     EXPECT_GE(rows[1].engineWithin, static_cast<int>(std::ceil(0.9 * rows[1].recordings)));
     for (const auto& row : rows)
         expectNotWorseThanPeer(row);
+}
+
+// The real traces replayed with a breathing-paced rate (faster and slower by 15 % every five
+// seconds, the mean rate kept): a pulse that varies from beat to beat is still a pulse. Every
+// window is given a rate within 5 bpm of the reference, and at least as many as the peer's are.
+TEST(BeatAccuracyOnRecordingsTest, RealTracesWithABreathingPacedRateAreRated) {
+    const auto list = windows();
+    ASSERT_GE(list.size(), 70u);
+    VerdictRow row{.set = "real traces, breathing-paced rate", .bound = 5};
+    for (const auto& window : list) {
+        SCOPED_TRACE(window.file);
+        RecordingGenerator::Options options;
+        options.width = 16;
+        options.height = 16;
+        options.colourTrace = PulseEvaluation::breathingPaced(
+            RecordingGenerator::readColourTrace(std::string(PPG_FIXTURES) + "/" + window.file), 0.15,
+            0.2, 30);
+        options.amplitude = 0;
+        options.drift = 0;
+        options.noise = 0;
+        options.seconds = static_cast<double>(options.colourTrace.size()) / 30;
+        const FingertipRecording recording(options);
+        const auto reading = readingOf(recording);
+        row.add(reading, window.referenceBpm, peerBpm(recording));
+        EXPECT_TRUE(reading.rated()) << reading.pulse;
+        EXPECT_LE(std::abs(reading.meanBpm - window.referenceBpm), 5.0);
+    }
+    print({row});
+    expectNotWorseThanPeer(row);
+    EXPECT_GE(row.engineWithin, row.peerWithin);
+}
+
+// Generated minutes from 40 to 200 bpm, the hue away from 0/1 or crossing it on every beat at a
+// fifth, half or four fifths of the pulse's height: with frame noise up to a sixth of the pulse's
+// height every one is given a rate within 3 bpm of its true rate; at a third none is given one
+// more than 5 bpm off; on every level of noise the engine gives at least as many right rates as
+// the peer and no more wrong ones.
+TEST(BeatAccuracyOnRecordingsTest, FortyToTwoHundredBpmAcrossTheHueWrapReadTheirTrueRate) {
+    std::uint64_t seed = 70000;
+    std::vector<VerdictRow> rows;
+    for (const double noise : {0.0, 1.0 / 12, 1.0 / 6, 1.0 / 3}) {
+        const bool quiet = noise < 0.2;
+        VerdictRow row{.set = "noise " + std::to_string(noise).substr(0, 4) + " of the pulse",
+                       .bound = quiet ? 3.0 : 5.0};
+        for (const double bpm : {40.0, 60.0, 90.0, 120.0, 150.0, 180.0, 200.0}) {
+            for (const std::optional<double> wrap :
+                 {std::optional<double>{}, std::optional(0.2), std::optional(0.5),
+                  std::optional(0.8)}) {
+                SCOPED_TRACE(::testing::Message() << bpm << " bpm, noise " << noise << ", wrap at "
+                                                  << wrap.value_or(-1));
+                const FingertipRecording recording(
+                    PulseEvaluation::generatedMinute(bpm, noise, wrap, ++seed));
+                const auto reading = readingOf(recording);
+                const double truth = *recording.trueMeanBpm();
+                row.add(reading, truth, peerBpm(recording));
+                if (quiet) EXPECT_TRUE(reading.rated()) << reading.pulse;
+                if (reading.rated()) EXPECT_LE(std::abs(reading.meanBpm - truth), row.bound);
+            }
+        }
+        rows.push_back(row);
+    }
+    print(rows);
+    for (const auto& row : rows) {
+        expectNotWorseThanPeer(row);
+        EXPECT_GE(row.engineWithin, row.peerWithin) << row.set;
+    }
 }
 
 } // namespace BeatAccuracyOnRecordings
