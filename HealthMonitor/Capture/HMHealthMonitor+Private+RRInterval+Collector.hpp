@@ -27,10 +27,10 @@
 // traces of three subjects (as they stand, replayed with a breathing-paced rate, and made weak
 // down to a fortieth of their pulse), small generated pulses on a saturated red and recordings of
 // frame noise, wander and motion without a pulse. Fitted on any two subjects with those
-// recordings, the lowest bound under which no rate further off than 5 bpm (3 for the small
-// pulses) and nothing without a pulse is rated is 0.375 to 0.384; small pulses under frame noise
-// of half their height give rates 3 to 7 bpm off at up to 0.52 on other seeds, so minQuality sits
-// above that, and refuses them.
+// recordings (real windows whose reference held steady), the lowest bound under which no rate
+// further off than 5 bpm (3 for the small pulses) and nothing without a pulse is rated is 0.423
+// all three ways; small pulses under frame noise of half their height give rates 3 to 7 bpm off
+// at up to 0.56 on other seeds, so minQuality sits above that, and refuses them.
 
 #include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
@@ -74,8 +74,8 @@ public:
         static constexpr double secondsToMilliseconds = 1000;
         static constexpr int jitter = 8;                   // ms
         // The pulse verdict (see the file's opening comment).
-        static constexpr double minQuality = 0.53;
-        static constexpr double droppedWeight = 15;
+        static constexpr double minQuality = 0.57;
+        static constexpr double droppedWeight = 10;
         static constexpr double halfQualityScore = 10;
         static constexpr double agreementTolerance = 0.1;
         static constexpr double consistencyTolerance = 0.2;

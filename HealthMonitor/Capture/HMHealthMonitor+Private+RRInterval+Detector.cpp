@@ -864,7 +864,9 @@ void DetectorService::checkExpectedLocked(double step) {
         recent_.fill(corrected);
         outsideExpected_ = 0;
     }
-    spectrumLocked(entry);
+    // The spectrum every other check: the verdict takes the median and the share of its figures,
+    // which one a second would not move, and it costs as much as the rest of the check.
+    if (validFrameCounter_ % (2 * Properties::checkEvery) == 0) spectrumLocked(entry);
     // How regularly the signal repeats at the measured period, between the two lags around it.
     const double measured = meanRecentPeriodLocked(Foundation::currentMediaTime());
     const double power = correlationLocked(0);
@@ -896,11 +898,19 @@ void DetectorService::spectrumLocked(double entry) {
         static_cast<std::int64_t>(std::ceil(Properties::spectrumHighestRate / 60 * span));
     constexpr std::size_t most = 64;
     std::array<double, most> power{};
+    // The window is worked out again only when the history's length changes (while it fills).
+    if (hannLength_ != n) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            hann_[static_cast<std::size_t>(i)] =
+                0.5 - 0.5 * std::cos(2 * M_PI * (static_cast<double>(i) + 0.5) /
+                                     static_cast<double>(n));
+        }
+        hannLength_ = n;
+    }
     std::array<double, Properties::historyLength> windowed{};
     for (std::int64_t i = 0; i < n; ++i) {
-        const double w = 0.5 - 0.5 * std::cos(2 * M_PI * (static_cast<double>(i) + 0.5) /
-                                              static_cast<double>(n));
-        windowed[static_cast<std::size_t>(i)] = w * historyBack_[static_cast<std::size_t>(i)];
+        const auto at = static_cast<std::size_t>(i);
+        windowed[at] = hann_[at] * historyBack_[at];
     }
     std::size_t bins = 0;
     for (auto k = lowest; k <= highest && bins < most; ++k, ++bins) {

@@ -206,9 +206,9 @@ public:
     // How regularly the filtered signal repeats at the mean recent period (its correlation at that
     // lag over its power, at the latest once-a-second check; NaN: none since the last call), and
     // the beats kept and dropped (too soon, or bridging a missed beat) since the last call.
-    // The same check also gives the spectrum of that signal over the pulse's band: how many times
-    // its highest point stands above the band's median (NaN: none since the last call) and the
-    // period it lies at (s).
+    // Every other check also gives the spectrum of that signal over the pulse's band: how many
+    // times its highest point stands above the band's median (NaN: none since the last call) and
+    // the period it lies at (s).
     struct Regularity {
         double periodicity = NAN;
         std::int64_t kept = 0;
@@ -330,6 +330,9 @@ private:
     std::int64_t historyIndex_ = 0;
     std::int64_t historyCount_ = 0;
     Regularity regularity_;
+    // The Hann window over the history the last spectrum used, and that history's length.
+    std::array<double, Properties::historyLength> hann_{};
+    std::int64_t hannLength_ = 0;
     double upCrossing_ = NAN;      // time of the latest upward zero crossing
     std::array<double, Properties::expectedPeriodCount> recent_{}; // accepted periods, 0: none
     std::int64_t recentIndex_ = 0;
