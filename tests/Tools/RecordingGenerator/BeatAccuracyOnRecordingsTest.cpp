@@ -471,26 +471,32 @@ TEST(BeatAccuracyOnRecordingsTest, SmallPulsesOnSaturatedRedReadRightOrAreDeclin
         expectNotWorseThanPeer(row);
 }
 
-// Frame noise alone, and frame noise with a slow wander of the baseline, carry no pulse: declined
-// every time, never given a rate.
+// Frame noise alone, frame noise with a slow wander of the baseline, and either with a finger that
+// shifts now and then carry no pulse: declined every time, never given a rate.
 TEST(BeatAccuracyOnRecordingsTest, NoiseWithoutPulseIsDeclined) {
     std::uint64_t seed = 5000;
     int cases = 0;
-    for (const double noise : {0.05, 0.15, 0.3, 0.6}) {
-        for (const double wander : {0.0, 0.5, 3.0}) {
-            for (const Lens lens : {Lens::blueZero, Lens::blueFollowsGreen, Lens::greenZero}) {
-                for (int repeat = 0; repeat < 3; ++repeat) {
-                    SCOPED_TRACE(::testing::Message() << "noise " << noise << ", wander " << wander
-                                                      << ", lens " << static_cast<int>(lens));
-                    auto options = smallPulseOptions({72, 1, 0, lens, 0}, ++seed);
-                    options.amplitude = 0;
-                    options.noise = noise;
-                    options.pressureDrift = wander;
-                    const auto reading = readingOf(FingertipRecording(options));
-                    EXPECT_TRUE(reading.bpms.empty() || !reading.pulse.reliable)
-                        << "read " << reading.meanBpm << " bpm, quality " << reading.pulse.quality
-                        << ", dropped " << reading.pulse.droppedShare;
-                    ++cases;
+    for (const bool motion : {false, true}) {
+        for (const double noise : {0.05, 0.15, 0.3, 0.6}) {
+            for (const double wander : {0.0, 0.5, 3.0}) {
+                for (const Lens lens : {Lens::blueZero, Lens::blueFollowsGreen, Lens::greenZero}) {
+                    for (int repeat = 0; repeat < 3; ++repeat) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << "noise " << noise << ", wander " << wander << ", lens "
+                                     << static_cast<int>(lens) << (motion ? ", motion" : ""));
+                        auto options = smallPulseOptions({72, 1, 0, lens, 0}, ++seed);
+                        options.amplitude = 0;
+                        options.noise = noise;
+                        options.pressureDrift = wander;
+                        if (motion) {
+                            options.motionBursts = {{8, 11}, {25, 27}, {40, 44}};
+                            options.motionSize = 10;
+                        }
+                        const auto reading = readingOf(FingertipRecording(options));
+                        EXPECT_TRUE(reading.bpms.empty() || !reading.pulse.reliable)
+                            << "read " << reading.meanBpm << " bpm, " << reading.pulse;
+                        ++cases;
+                    }
                 }
             }
         }
@@ -591,8 +597,12 @@ TEST(BeatAccuracyOnRecordingsTest, FortyToTwoHundredBpmAcrossTheHueWrapReadTheir
                 const auto reading = readingOf(recording);
                 const double truth = *recording.trueMeanBpm();
                 row.add(reading, truth, peerBpm(recording));
-                if (quiet) EXPECT_TRUE(reading.rated()) << reading.pulse;
-                if (reading.rated()) EXPECT_LE(std::abs(reading.meanBpm - truth), row.bound);
+                if (quiet) {
+                    EXPECT_TRUE(reading.rated()) << reading.pulse;
+                }
+                if (reading.rated()) {
+                    EXPECT_LE(std::abs(reading.meanBpm - truth), row.bound);
+                }
             }
         }
         rows.push_back(row);
