@@ -69,6 +69,11 @@ RecordingGenerator::Options generatedMinute(double bpm, double noiseShare,
     return options;
 }
 
+void addFingerShifts(RecordingGenerator::Options& options) {
+    options.motionBursts = {{8, 11}, {25, 27}, {40, 44}};
+    options.motionSize = 10;
+}
+
 std::vector<std::array<double, 3>>
 breathingPaced(const std::vector<std::array<double, 3>>& colours, double depth, double frequency,
                double fs) {

@@ -74,6 +74,10 @@ meanColours(const RecordingGenerator::FingertipRecording& recording);
                                                           std::optional<double> wrapAt,
                                                           std::uint64_t seed);
 
+// The finger shifts three times in a minute (at 8, 25 and 40 s, for 2 to 4 s), the colour
+// swinging by up to 10 levels.
+void addFingerShifts(RecordingGenerator::Options& options);
+
 // Per-frame colours (at `fs` frames a second) replayed with a breathing-paced rate: their time
 // runs faster and slower by `depth` (a share) at `frequency` Hz, the mean rate staying; each frame
 // takes the colour at that time between two frames.

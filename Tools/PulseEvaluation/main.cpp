@@ -200,10 +200,7 @@ std::vector<Outcome> noPulse() {
                     options.amplitude = 0;
                     options.noise = noise;
                     options.pressureDrift = wander;
-                    if (motion) {
-                        options.motionBursts = {{8, 11}, {25, 27}, {40, 44}};
-                        options.motionSize = 10;
-                    }
+                    if (motion) addFingerShifts(options);
                     char name[96];
                     std::snprintf(name, sizeof name, "noise %.2f, wander %.1f, %s, lens %d", noise,
                                   wander, motion ? "motion" : "still", lens);

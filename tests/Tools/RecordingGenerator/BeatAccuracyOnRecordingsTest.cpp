@@ -488,10 +488,7 @@ TEST(BeatAccuracyOnRecordingsTest, NoiseWithoutPulseIsDeclined) {
                         options.amplitude = 0;
                         options.noise = noise;
                         options.pressureDrift = wander;
-                        if (motion) {
-                            options.motionBursts = {{8, 11}, {25, 27}, {40, 44}};
-                            options.motionSize = 10;
-                        }
+                        if (motion) PulseEvaluation::addFingerShifts(options);
                         const auto reading = readingOf(FingertipRecording(options));
                         EXPECT_TRUE(reading.bpms.empty() || !reading.pulse.reliable)
                             << "read " << reading.meanBpm << " bpm, " << reading.pulse;
