@@ -4,6 +4,13 @@
 
 namespace HMHealthMonitor {
 
+std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse) {
+    return out << "quality " << pulse.quality << (pulse.reliable ? " (reliable)" : " (not reliable)")
+               << ", prominence " << pulse.prominence << ", agreement " << pulse.agreement
+               << ", consistency " << pulse.consistency << ", dropped " << pulse.droppedShare
+               << ", periodicity " << pulse.periodicity;
+}
+
 std::ostream& operator<<(std::ostream& out, MeasureState::Case kind) {
     switch (kind) {
     case MeasureState::Case::noFinger: return out << "noFinger";

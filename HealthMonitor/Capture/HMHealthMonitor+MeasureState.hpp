@@ -11,18 +11,26 @@
 
 namespace HMHealthMonitor {
 
-// How far the beats of a measurement can be trusted: how regularly the filtered signal repeats at
-// the measured period (`periodicity`: its correlation there over its power, the median of one
-// figure a second; about 1 for a clean pulse, near 0 for frame noise) and the share of beats the
-// detector had to drop (too soon after the one before) or bridge (a missed beat between two).
-// `quality` is the periodicity less five times the dropped share of it. A measurement whose pulse
-// is not reliable ends without intervals: a failed measurement, not a rate.
+// How far the beats of a measurement can be trusted, from the beat train the detectors found: how
+// far the spectral peak of the filtered signal stands above the pulse band's median
+// (`prominence`, the median of one figure a second; hundreds for a clean pulse, a few for frame
+// noise), the share of those figures whose peak lies at the measured rate (`agreement`), the
+// share of the measurement's intervals near their median (`consistency`) and the share of beats
+// the detector had to drop (too soon after the one before) or bridge (a missed beat between two).
+// `quality` (0..1) combines them as the beat collector says; `periodicity` (how regularly the
+// signal repeats at the measured period: about 1 for a clean pulse, near 0 for noise) is
+// reported, not judged. A measurement whose pulse is not reliable ends without intervals: a
+// failed measurement, not a rate.
 struct PulseQuality {
     double quality = 1;
     double periodicity = 1;
     double droppedShare = 0;
     bool reliable = true;
+    double prominence = 0;
+    double agreement = 1;
+    double consistency = 1;
 };
+std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse);
 
 // One step of a running measurement. Intervals are milliseconds, rates beats per minute. The type
 // has no equality of its own: code that compares two states compares their cases.

@@ -98,6 +98,9 @@ void Collector::stop() {
         hueOffset_ = 0;
         reference_.reset();
         regularities_.clear();
+        prominences_.clear();
+        agreeing_ = 0;
+        judged_ = 0;
         keptBeats_ = 0;
         droppedBeats_ = 0;
     }
@@ -123,11 +126,29 @@ PulseQuality Collector::pulseQualityLocked() const {
         const auto n = sorted.size();
         pulse.periodicity = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
     }
+    if (!prominences_.empty()) {
+        auto sorted = prominences_;
+        std::sort(sorted.begin(), sorted.end());
+        const auto n = sorted.size();
+        pulse.prominence = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+    pulse.agreement = judged_ > 0 ? static_cast<double>(agreeing_) / static_cast<double>(judged_) : 0;
+    if (!peaks_.empty()) {
+        auto sorted = peaks_;
+        std::sort(sorted.begin(), sorted.end());
+        const auto n = sorted.size();
+        const double middle = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+        const auto near = std::count_if(peaks_.begin(), peaks_.end(), [&](double rr) {
+            return std::abs(rr - middle) <= Propertirs::consistencyTolerance * middle;
+        });
+        pulse.consistency = static_cast<double>(near) / static_cast<double>(n);
+    }
     const auto beats = keptBeats_ + droppedBeats_;
     pulse.droppedShare =
         beats > 0 ? static_cast<double>(droppedBeats_) / static_cast<double>(beats) : 0;
-    pulse.quality =
-        pulse.periodicity * std::max(0.0, 1 - Propertirs::droppedWeight * pulse.droppedShare);
+    const double score = pulse.prominence * pulse.agreement * pulse.consistency *
+                         std::max(0.0, 1 - Propertirs::droppedWeight * pulse.droppedShare);
+    pulse.quality = score / (score + Propertirs::halfQualityScore);
     pulse.reliable = pulse.quality >= Propertirs::minQuality;
     return pulse;
 }
@@ -142,6 +163,14 @@ void Collector::largeResult(const DetectorService::Peak& peak) {
         peaks_.push_back(Propertirs::secondsToMilliseconds * peak.rrInterval);
         bpmPeaks_.push_back(Propertirs::secondsToMilliseconds * peak.rrBpmInterval);
         if (std::isfinite(regularity.periodicity)) regularities_.push_back(regularity.periodicity);
+        if (std::isfinite(regularity.prominence)) {
+            prominences_.push_back(regularity.prominence);
+            judged_ += 1;
+            if (std::abs(regularity.spectralPeriod / peak.rrBpmInterval - 1) <=
+                Propertirs::agreementTolerance) {
+                agreeing_ += 1;
+            }
+        }
         keptBeats_ += regularity.kept;
         droppedBeats_ += regularity.dropped;
         record = Peaks{peaks_, bpmPeaks_, peak.bpm, pulseQualityLocked()};

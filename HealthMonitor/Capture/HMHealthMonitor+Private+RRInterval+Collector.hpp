@@ -12,13 +12,25 @@
 // constant, but a filter starting from rest would otherwise ring on the step from 0 to a hue near
 // 1 for seconds, hundreds of times the pulse's size.
 //
-// Each result of the large detector also gives how regularly the signal repeats at the measured
-// period and how many beats the detector dropped or bridged since the last one; over the
-// measurement these make its pulse quality: the median regularity, less droppedWeight times the
-// share of beats dropped or bridged of it. A pulse is reliable when that is at least minQuality.
-// (A small pulse in frame noise correlates at its period about half as well as it does clean,
-// and the detector then drops a beat in twenty or more; the bound and the weight were set on
-// generated small pulses and hold on real traces as they stand.)
+// The pulse verdict judges the beat train, not how well the signal repeats at one lag (a real
+// pulse whose rate varies with breathing repeats poorly at its mean period). Each result of the
+// large detector gives the spectrum of the last 8.5 s over 40 to 200 bpm and how many beats the
+// detector dropped or bridged; over the measurement they make its pulse quality from four figures:
+// how far the spectral peak stands above the band's median (the median of the results), the share
+// of results whose spectral peak lies within agreementTolerance of the measured rate, the share of
+// the measurement's intervals within consistencyTolerance of their median, and one less
+// droppedWeight times the share of beats dropped or bridged. Their product s gives the quality
+// s / (s + halfQualityScore), in 0..1; a pulse is reliable when it is at least minQuality. Frame
+// noise alone stands a few times above the band's median with a spectral peak that wanders off
+// the counted rate; a pulse, even a weak or varying one, tens of times; a pulse lost in frame
+// noise makes the detector drop beats. The form and droppedWeight were chosen on real fingertip
+// traces of three subjects (as they stand, replayed with a breathing-paced rate, and made weak
+// down to a fortieth of their pulse), small generated pulses on a saturated red and recordings of
+// frame noise, wander and motion without a pulse. Fitted on any two subjects with those
+// recordings (real windows whose reference held steady), the lowest bound under which no rate
+// further off than 5 bpm (3 for the small pulses) and nothing without a pulse is rated is 0.423
+// all three ways; small pulses under frame noise of half their height give rates 3 to 7 bpm off
+// at up to 0.56 on other seeds, so minQuality sits above that, and refuses them.
 
 #include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
@@ -61,8 +73,12 @@ public:
         static constexpr double millisecondsPerMinute = 60000;
         static constexpr double secondsToMilliseconds = 1000;
         static constexpr int jitter = 8;                   // ms
-        static constexpr double minQuality = 0.45;
-        static constexpr double droppedWeight = 5;
+        // The pulse verdict (see the file's opening comment).
+        static constexpr double minQuality = 0.57;
+        static constexpr double droppedWeight = 10;
+        static constexpr double halfQualityScore = 10;
+        static constexpr double agreementTolerance = 0.1;
+        static constexpr double consistencyTolerance = 0.2;
     };
 
     // Made with make() so that the detectors' handlers can hold the collector weakly.
@@ -119,6 +135,9 @@ private:
     double hueOffset_ = 0;                   // whole turns added to keep the hue continuous
     std::optional<double> reference_;        // the measurement's first value
     std::vector<double> regularities_;       // one per large result with a figure
+    std::vector<double> prominences_;        // the same
+    std::int64_t agreeing_ = 0;              // large results whose spectral peak agrees
+    std::int64_t judged_ = 0;                // large results with a spectral peak
     std::int64_t keptBeats_ = 0;             // of the measurement
     std::int64_t droppedBeats_ = 0;
 };

@@ -744,10 +744,12 @@ double DetectorService::windowPeriodLocked() const {
     const auto accepted =
         std::count_if(recent_.begin(), recent_.end(), [](double p) { return p > 0; });
     if (accepted < Properties::leastRecentPeriods) return 0;
-    std::array<double, Properties::expectedPeriodCount> periods{};
-    std::copy_if(recent_.begin(), recent_.end(), periods.begin(), [](double p) { return p > 0; });
+    // The slots not accepted yet sort after the accepted ones.
+    auto periods = recent_;
+    for (auto& p : periods)
+        if (!(p > 0)) p = INFINITY;
     const auto count = static_cast<std::size_t>(accepted);
-    std::sort(periods.begin(), periods.begin() + static_cast<std::ptrdiff_t>(count));
+    std::sort(periods.begin(), periods.end());
     return count % 2 == 1 ? periods[count / 2] : (periods[count / 2 - 1] + periods[count / 2]) / 2;
 }
 
@@ -779,7 +781,7 @@ double DetectorService::signalPeriodLocked(double entry) const {
     const double clear = Properties::clearCorrelation * correlationLocked(0);
     // From one lag before the shortest period, so that a peak at that one is seen as a peak.
     const auto first = std::max<std::int64_t>(1, lagOf(Properties::shortestExpected) - 1);
-    const auto last = std::min<std::int64_t>(historyCount_ - 2, lagOf(Properties::longestPeriod));
+    const auto last = std::min<std::int64_t>(historyCount_ - 2, lagOf(Properties::longestCorrected));
     double highest = -INFINITY;
     std::vector<double> correlations;
     for (auto lag = first; lag <= last; ++lag) {
@@ -850,7 +852,7 @@ void DetectorService::checkExpectedLocked(double step) {
     } else if (const double atTwo = correlationLocked(lagOf(2 * expected));
                (atOne < -clear || peakNear(lagOf(expected)) < Properties::halfCountedShare *
                                                                   peakNear(lagOf(2 * expected))) &&
-               2 * expected < Properties::longestPeriod && atTwo > clear) {
+               2 * expected < Properties::longestCorrected && atTwo > clear) {
         // Compared at their peaks, a lag either side: a period that falls between two lags is
         // sampled lower than twice it, which may fall on one.
         corrected = 2 * expected;
@@ -862,6 +864,9 @@ void DetectorService::checkExpectedLocked(double step) {
         recent_.fill(corrected);
         outsideExpected_ = 0;
     }
+    // The spectrum every other check: the verdict takes the median and the share of its figures,
+    // which one a second would not move, and it costs as much as the rest of the check.
+    if (validFrameCounter_ % (2 * Properties::checkEvery) == 0) spectrumLocked(entry);
     // How regularly the signal repeats at the measured period, between the two lags around it.
     const double measured = meanRecentPeriodLocked(Foundation::currentMediaTime());
     const double power = correlationLocked(0);
@@ -875,6 +880,64 @@ void DetectorService::checkExpectedLocked(double step) {
                 power;
         }
     }
+}
+
+void DetectorService::spectrumLocked(double entry) {
+    // The power of the kept outputs (under a Hann window, so that a strong peak does not leak into
+    // the floor) at each whole number of cycles over the history within the pulse's band. A pulse
+    // whose rate varies from beat to beat spreads its peak over a few of them but still stands far
+    // above the band's median; noise stands a few times above it at its highest.
+    const auto n = historyCount_;
+    if (n < Properties::leastHistory || !(entry > 0)) return;
+    const double span = static_cast<double>(n) * entry;
+    // From the whole number of cycles at or below the band's lowest rate to the one at or above
+    // its highest, so that a peak at either end is refined between its neighbours.
+    const auto lowest = std::max<std::int64_t>(
+        1, static_cast<std::int64_t>(std::floor(Properties::spectrumLowestRate / 60 * span)));
+    const auto highest =
+        static_cast<std::int64_t>(std::ceil(Properties::spectrumHighestRate / 60 * span));
+    constexpr std::size_t most = 64;
+    std::array<double, most> power{};
+    // The window is worked out again only when the history's length changes (while it fills).
+    if (hannLength_ != n) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            hann_[static_cast<std::size_t>(i)] =
+                0.5 - 0.5 * std::cos(2 * M_PI * (static_cast<double>(i) + 0.5) /
+                                     static_cast<double>(n));
+        }
+        hannLength_ = n;
+    }
+    std::array<double, Properties::historyLength> windowed{};
+    for (std::int64_t i = 0; i < n; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        windowed[at] = hann_[at] * historyBack_[at];
+    }
+    std::size_t bins = 0;
+    for (auto k = lowest; k <= highest && bins < most; ++k, ++bins) {
+        // Goertzel's recurrence at k cycles over the history: one multiplication a value.
+        const double angle = 2 * M_PI * static_cast<double>(k) / static_cast<double>(n);
+        const double coefficient = 2 * std::cos(angle);
+        double s1 = 0, s2 = 0;
+        for (std::int64_t i = 0; i < n; ++i) {
+            const double s0 = windowed[static_cast<std::size_t>(i)] + coefficient * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        power[bins] = s1 * s1 + s2 * s2 - coefficient * s1 * s2;
+    }
+    if (bins < 3) return;
+    std::size_t top = 0;
+    for (std::size_t i = 1; i < bins; ++i)
+        if (power[i] > power[top]) top = i;
+    auto sorted = power;
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(bins / 2);
+    std::nth_element(sorted.begin(), middle, sorted.begin() + static_cast<std::ptrdiff_t>(bins));
+    if (!(*middle > 0)) return;
+    regularity_.prominence = power[top] / *middle;
+    double offset = 0;
+    if (top > 0 && top + 1 < bins) offset = parabolaTop(power[top - 1], power[top], power[top + 1]).offset;
+    regularity_.spectralPeriod =
+        span / (static_cast<double>(lowest) + static_cast<double>(top) + offset);
 }
 
 DetectorService::Regularity DetectorService::takeRegularity() {

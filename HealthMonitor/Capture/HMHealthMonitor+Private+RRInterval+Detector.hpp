@@ -89,7 +89,11 @@ public:
     struct Properties {
         static constexpr double emptySlot = -100.0;
         static constexpr double noResult = -1.0;
-        static constexpr double longestPeriod = 1.5;  // s, exclusive
+        // s, exclusive: 37 bpm, so that a 40 bpm pulse whose rate varies with breathing keeps its
+        // longest periods.
+        static constexpr double longestPeriod = 1.625;
+        // The longest period the check against the signal's own periodicity gives.
+        static constexpr double longestCorrected = 1.5;
         static constexpr double shortestPeriod = 0.1; // s, exclusive
         static constexpr double recentWindow = 10.0;  // s, exclusive
         static constexpr long leastRecentPeriods = 3;
@@ -124,7 +128,8 @@ public:
         // twice the expected period by far more than at the expected period: less than this
         // share of it (or against itself).
         static constexpr double halfCountedShare = 0.5;
-        static constexpr double shortestExpected = 0.3; // s: 200 bpm
+        // s: 220 bpm, so that a 200 bpm pulse counted at every other beat is halved back.
+        static constexpr double shortestExpected = 0.27;
         // A correlation counts as clear beyond this share of the signal's power.
         static constexpr double clearCorrelation = 0.3;
         // A correlation peak this near the highest one counts as the signal's period.
@@ -162,9 +167,13 @@ public:
         static constexpr double templateDrift = 0.2;
         static constexpr double templateRiseFrames = 2;
         static constexpr double templateBroadFrames = 4;
-        // The most shifts tried either way, in eighths of a frame (the reach of a 1.5 s period).
-        static constexpr std::int64_t templateShifts = 48;
-        static constexpr std::size_t templateLength = 4 * 45 + 1; // ±0.75 s
+        // The most shifts tried either way, in eighths of a frame (the reach of the longest
+        // period), and the grid's points (half the longest period either side).
+        static constexpr std::int64_t templateShifts = 54;
+        static constexpr std::size_t templateLength = 4 * 54 + 1; // ±0.9 s
+        // The band of the spectrum the check gives (bpm).
+        static constexpr double spectrumLowestRate = 40;
+        static constexpr double spectrumHighestRate = 200;
     };
 
     // One periodic result: latest and mean recent period (s) and the rate from the mean (bpm).
@@ -197,10 +206,15 @@ public:
     // How regularly the filtered signal repeats at the mean recent period (its correlation at that
     // lag over its power, at the latest once-a-second check; NaN: none since the last call), and
     // the beats kept and dropped (too soon, or bridging a missed beat) since the last call.
+    // Every other check also gives the spectrum of that signal over the pulse's band: how many
+    // times its highest point stands above the band's median (NaN: none since the last call) and
+    // the period it lies at (s).
     struct Regularity {
         double periodicity = NAN;
         std::int64_t kept = 0;
         std::int64_t dropped = 0;
+        double prominence = NAN;
+        double spectralPeriod = NAN;
     };
     [[nodiscard]] Regularity takeRegularity();
 
@@ -264,6 +278,7 @@ private:
     void forgetExpectedLocked();
     [[nodiscard]] double correlationLocked(std::int64_t lag) const;
     [[nodiscard]] double signalPeriodLocked(double entry) const;
+    void spectrumLocked(double entry);
     void checkExpectedLocked(double step);
     void startTimerLocked();
     void fire(std::uint64_t generation, double deadline);
@@ -315,6 +330,9 @@ private:
     std::int64_t historyIndex_ = 0;
     std::int64_t historyCount_ = 0;
     Regularity regularity_;
+    // The Hann window over the history the last spectrum used, and that history's length.
+    std::array<double, Properties::historyLength> hann_{};
+    std::int64_t hannLength_ = 0;
     double upCrossing_ = NAN;      // time of the latest upward zero crossing
     std::array<double, Properties::expectedPeriodCount> recent_{}; // accepted periods, 0: none
     std::int64_t recentIndex_ = 0;

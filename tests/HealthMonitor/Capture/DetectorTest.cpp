@@ -125,19 +125,28 @@ TEST_F(DetectorTest, SineTableReadsTheTrueRate) {
     }
 }
 
-TEST_F(DetectorTest, PeriodOfExactlyOneAndAHalfSecondsIsRejected) {
-    // 24 samples 1/16 s apart: once settled, every cycle lasts exactly 1.5 s.
-    auto rejected = make(DetectorBuffer::large);
-    rejected->reset(true);
-    feedTimedSine(*rejected, 24, 0.0625, 1000.0, 24 * 30);
-    EXPECT_NE(rejected->periodValue(), 1.5);
-    for (const double p : rejected->periods()) EXPECT_NE(p, 1.5);
-    // 23 samples: 1.4375 s, accepted.
-    auto accepted = make(DetectorBuffer::large);
-    accepted->reset(true);
-    feedTimedSine(*accepted, 23, 0.0625, 1000.0, 23 * 30);
-    EXPECT_TRUE(accepted->isReporting());
-    EXPECT_EQ(accepted->periodValue(), 1.4375);
+TEST_F(DetectorTest, PeriodsOfAFortyBpmPulseAreKeptAndTheLimitIsNot) {
+    // Samples 1/16 s apart: once settled, every cycle lasts exactly so many sixteenths. 1.5 s is a
+    // 40 bpm beat, 1.5625 s one a breath slower; the limit, 1.625 s (37 bpm), is not kept.
+    struct Case {
+        int samplesPerCycle;
+        double period;
+        bool kept;
+    };
+    const Case cases[] = {{23, 1.4375, true}, {24, 1.5, true}, {25, 1.5625, true}, {26, 1.625, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period);
+        auto detector = make(DetectorBuffer::large);
+        detector->reset(true);
+        feedTimedSine(*detector, c.samplesPerCycle, 0.0625, 1000.0, c.samplesPerCycle * 30);
+        if (c.kept) {
+            EXPECT_TRUE(detector->isReporting());
+            EXPECT_EQ(detector->periodValue(), c.period);
+            continue;
+        }
+        EXPECT_NE(detector->periodValue(), c.period);
+        for (const double p : detector->periods()) EXPECT_NE(p, c.period);
+    }
 }
 
 TEST_F(DetectorTest, PeriodsExactlyTenSecondsOldNoLongerCount) {

@@ -5,13 +5,8 @@
 // the hue, the collector and both detectors on the simulated clock, as the per-frame step feeds
 // them; each test prints its table (set, recordings, share within the bound, median error).
 
+#include "PulseEvaluation/PulseEvaluation.hpp"
 #include "RecordingGenerator/FingertipRecording.hpp"
-
-#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Collector.hpp"
-
-#include "Foundation/Clock.hpp"
-#include "Foundation/Process.hpp"
-#include "Foundation/RunLoop.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,72 +15,17 @@
 #include <cstdio>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace BeatAccuracyOnRecordings {
 
-using HMHealthMonitor::Private::RRInterval::Collector;
+using PulseEvaluation::median;
+using PulseEvaluation::Reading;
+using PulseEvaluation::readingOf;
 using RecordingGenerator::FingertipRecording;
-
-// What the engine gave over one recording.
-struct Reading {
-    std::vector<double> reportTimes; // s from the start
-    std::vector<double> bpms;
-    std::vector<double> rrIntervals; // ms, the measurement's list at the end
-    double meanBpm = 0;              // of every report; 0 without any
-    HMHealthMonitor::PulseQuality pulse{}; // at the last report
-};
-
-// The hue of a mean colour (0..255 channels) in [0, 1).
-double hueOf(const std::array<double, 3>& rgb) {
-    const double maximum = std::max({rgb[0], rgb[1], rgb[2]});
-    const double minimum = std::min({rgb[0], rgb[1], rgb[2]});
-    if (maximum == minimum) return 0;
-    double hue = 0;
-    if (maximum == rgb[0]) hue = (rgb[1] - rgb[2]) / (maximum - minimum) / 6;
-    else if (maximum == rgb[1]) hue = (2 + (rgb[2] - rgb[0]) / (maximum - minimum)) / 6;
-    else hue = (4 + (rgb[0] - rgb[1]) / (maximum - minimum)) / 6;
-    return hue < 0 ? hue + 1 : hue;
-}
-
-Reading readingOf(const FingertipRecording& recording) {
-    Foundation::Process::launch();
-    Reading reading;
-    {
-        auto collector = Collector::make([](int lo, int) { return lo; });
-        const double start = Foundation::currentMediaTime();
-        Collector::Handlers handlers;
-        handlers.peaks = [&](const Collector::Peaks& peaks) {
-            reading.reportTimes.push_back(Foundation::currentMediaTime() - start);
-            reading.bpms.push_back(peaks.bpm);
-            reading.rrIntervals = peaks.rrIntervals;
-            reading.pulse = peaks.pulse;
-        };
-        collector->setHandlers(std::move(handlers));
-        collector->stop();
-        const double step = 1 / recording.options().framesPerSecond;
-        for (std::size_t i = 0; i < recording.frameCount(); ++i) {
-            Foundation::RunLoop::main().advance(step);
-            collector->feed(hueOf(recording.meanColour(i)), true, Foundation::currentMediaTime());
-        }
-    }
-    Foundation::Process::terminate();
-    if (!reading.bpms.empty()) {
-        double sum = 0;
-        for (const double bpm : reading.bpms) sum += bpm;
-        reading.meanBpm = sum / static_cast<double>(reading.bpms.size());
-    }
-    return reading;
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) return NAN;
-    std::sort(values.begin(), values.end());
-    const auto n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 double rmssd(const std::vector<double>& intervals) {
     if (intervals.size() < 2) return NAN;
@@ -387,109 +327,11 @@ TEST(BeatAccuracyOnRecordingsTest, GeneratedRecordingsReadTheirTrueRate) {
 
 namespace BeatAccuracyOnRecordings {
 
-// The textbook detector the engine must never be worse than, written out here: the hue of each
-// frame's mean colour, kept continuous across 0/1, through a zero-phase band-pass of 0.7 to 3.5 Hz
-// (a second-order Butterworth high-pass and low-pass, run forwards and then backwards), its local
-// maxima, and of those the ones at least 0.6 of their median interval apart (the taller one kept
-// where two are nearer); the rate is the beats over the time from the first to the last.
-namespace Peer {
-
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-};
-
-// Second-order Butterworth sections by the bilinear transform (pre-warped corner `f` Hz).
-Biquad lowPass(double f, double fs) {
-    const double k = std::tan(std::numbers::pi * f / fs);
-    const double norm = 1 / (1 + std::numbers::sqrt2 * k + k * k);
-    return {k * k * norm, 2 * k * k * norm, k * k * norm, 2 * (k * k - 1) * norm,
-            (1 - std::numbers::sqrt2 * k + k * k) * norm};
-}
-Biquad highPass(double f, double fs) {
-    const double k = std::tan(std::numbers::pi * f / fs);
-    const double norm = 1 / (1 + std::numbers::sqrt2 * k + k * k);
-    return {norm, -2 * norm, norm, 2 * (k * k - 1) * norm,
-            (1 - std::numbers::sqrt2 * k + k * k) * norm};
-}
-
-std::vector<double> run(const Biquad& q, const std::vector<double>& x) {
-    std::vector<double> y(x.size());
-    double x1 = x.empty() ? 0 : x[0], x2 = x1, y1 = 0, y2 = 0;
-    // Started from the first value at rest, as a high-pass's start-up would ring otherwise.
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        y[i] = q.b0 * x[i] + q.b1 * x1 + q.b2 * x2 - q.a1 * y1 - q.a2 * y2;
-        x2 = x1;
-        x1 = x[i];
-        y2 = y1;
-        y1 = y[i];
-    }
-    return y;
-}
-
-std::vector<double> zeroPhase(const std::vector<double>& x, double fs) {
-    auto y = run(lowPass(3.5, fs), run(highPass(0.7, fs), x));
-    std::reverse(y.begin(), y.end());
-    y = run(lowPass(3.5, fs), run(highPass(0.7, fs), y));
-    std::reverse(y.begin(), y.end());
-    return y;
-}
-
-// The peaks of `y` at least `gap` frames apart, tallest first.
-std::vector<std::size_t> peaks(const std::vector<double>& y, double gap) {
-    std::vector<std::size_t> candidates;
-    for (std::size_t i = 1; i + 1 < y.size(); ++i) {
-        if (y[i] > y[i - 1] && y[i] >= y[i + 1]) candidates.push_back(i);
-    }
-    std::sort(candidates.begin(), candidates.end(),
-              [&](std::size_t a, std::size_t b) { return y[a] > y[b]; });
-    std::vector<std::size_t> kept;
-    for (const auto c : candidates) {
-        if (std::all_of(kept.begin(), kept.end(), [&](std::size_t k) {
-                return std::abs(static_cast<double>(c) - static_cast<double>(k)) >= gap;
-            })) {
-            kept.push_back(c);
-        }
-    }
-    std::sort(kept.begin(), kept.end());
-    return kept;
-}
-
-double medianGap(const std::vector<std::size_t>& p) {
-    std::vector<double> gaps;
-    for (std::size_t i = 1; i < p.size(); ++i)
-        gaps.push_back(static_cast<double>(p[i] - p[i - 1]));
-    return median(gaps);
-}
-
-// The rate (bpm) over the hues at `fs` frames a second, after the first `skip` seconds.
-double bpm(const std::vector<double>& hues, double fs, double skip = 5) {
-    std::vector<double> x;
-    double offset = 0;
-    for (std::size_t i = 0; i < hues.size(); ++i) {
-        if (i > 0) {
-            const double step = hues[i] + offset - x.back();
-            if (step > 0.5) offset -= 1;
-            if (step < -0.5) offset += 1;
-        }
-        x.push_back(hues[i] + offset);
-    }
-    auto y = zeroPhase(x, fs);
-    y.erase(y.begin(), y.begin() + std::min(y.size(), static_cast<std::size_t>(skip * fs)));
-    // First peaks at least a 200 bpm beat apart, then at least 0.6 of their median interval.
-    auto p = peaks(y, 0.3 * fs);
-    if (p.size() < 3) return 0;
-    p = peaks(y, 0.6 * medianGap(p));
-    if (p.size() < 3) return 0;
-    return 60 * fs * static_cast<double>(p.size() - 1) / static_cast<double>(p.back() - p.front());
-}
-
-} // namespace Peer
-
-std::vector<double> huesOf(const FingertipRecording& recording) {
-    std::vector<double> hues;
-    for (std::size_t i = 0; i < recording.frameCount(); ++i)
-        hues.push_back(hueOf(recording.meanColour(i)));
-    return hues;
+// The rate the plain peer gives on a recording's frames (0: none).
+double peerBpm(const FingertipRecording& recording) {
+    return PulseEvaluation::Peer::read(PulseEvaluation::meanColours(recording),
+                                       recording.options().framesPerSecond)
+        .bpm;
 }
 
 // A lens whose red is saturated under the torch: the colours real phones give.
@@ -606,11 +448,11 @@ TEST(BeatAccuracyOnRecordingsTest, SmallPulsesOnSaturatedRedReadRightOrAreDeclin
                                 smallPulseOptions({bpm, height, noiseShare, lens, wander}, ++seed));
                             const auto reading = readingOf(recording);
                             const double truth = *recording.trueMeanBpm();
-                            row.add(reading, truth, Peer::bpm(huesOf(recording), 30));
+                            row.add(reading, truth, peerBpm(recording));
                             ASSERT_FALSE(reading.bpms.empty());
                             if (reading.pulse.reliable) {
                                 EXPECT_LE(std::abs(reading.meanBpm - truth), 3.0)
-                                    << "quality " << reading.pulse.quality;
+                                    << reading.pulse;
                             }
                             if (height >= 0.5 && noiseShare < 0.25) {
                                 EXPECT_TRUE(reading.pulse.reliable)
@@ -629,42 +471,34 @@ TEST(BeatAccuracyOnRecordingsTest, SmallPulsesOnSaturatedRedReadRightOrAreDeclin
         expectNotWorseThanPeer(row);
 }
 
-// Frame noise alone, and frame noise with a slow wander of the baseline, carry no pulse: declined
-// every time, never given a rate.
+// Frame noise alone, frame noise with a slow wander of the baseline, and either with a finger that
+// shifts now and then carry no pulse: declined every time, never given a rate.
 TEST(BeatAccuracyOnRecordingsTest, NoiseWithoutPulseIsDeclined) {
     std::uint64_t seed = 5000;
     int cases = 0;
-    for (const double noise : {0.05, 0.15, 0.3, 0.6}) {
-        for (const double wander : {0.0, 0.5, 3.0}) {
-            for (const Lens lens : {Lens::blueZero, Lens::blueFollowsGreen, Lens::greenZero}) {
-                for (int repeat = 0; repeat < 3; ++repeat) {
-                    SCOPED_TRACE(::testing::Message() << "noise " << noise << ", wander " << wander
-                                                      << ", lens " << static_cast<int>(lens));
-                    auto options = smallPulseOptions({72, 1, 0, lens, 0}, ++seed);
-                    options.amplitude = 0;
-                    options.noise = noise;
-                    options.pressureDrift = wander;
-                    const auto reading = readingOf(FingertipRecording(options));
-                    EXPECT_TRUE(reading.bpms.empty() || !reading.pulse.reliable)
-                        << "read " << reading.meanBpm << " bpm, quality " << reading.pulse.quality
-                        << ", dropped " << reading.pulse.droppedShare;
-                    ++cases;
+    for (const bool motion : {false, true}) {
+        for (const double noise : {0.05, 0.15, 0.3, 0.6}) {
+            for (const double wander : {0.0, 0.5, 3.0}) {
+                for (const Lens lens : {Lens::blueZero, Lens::blueFollowsGreen, Lens::greenZero}) {
+                    for (int repeat = 0; repeat < 3; ++repeat) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << "noise " << noise << ", wander " << wander << ", lens "
+                                     << static_cast<int>(lens) << (motion ? ", motion" : ""));
+                        auto options = smallPulseOptions({72, 1, 0, lens, 0}, ++seed);
+                        options.amplitude = 0;
+                        options.noise = noise;
+                        options.pressureDrift = wander;
+                        if (motion) PulseEvaluation::addFingerShifts(options);
+                        const auto reading = readingOf(FingertipRecording(options));
+                        EXPECT_TRUE(reading.bpms.empty() || !reading.pulse.reliable)
+                            << "read " << reading.meanBpm << " bpm, " << reading.pulse;
+                        ++cases;
+                    }
                 }
             }
         }
     }
     std::printf("%d recordings of noise without a pulse\n", cases);
-}
-
-// The frame noise of a colour trace's green, from its second differences (a pulse at 30 frames a
-// second hardly moves them; white noise of deviation s gives them a variance of 6 s^2).
-double traceNoise(const std::vector<std::array<double, 3>>& trace) {
-    double sum = 0;
-    for (std::size_t i = 2; i < trace.size(); ++i) {
-        const double d = trace[i][1] - 2 * trace[i - 1][1] + trace[i - 2][1];
-        sum += d * d;
-    }
-    return std::sqrt(sum / static_cast<double>(trace.size() - 2) / 6);
 }
 
 // The real traces as they stand: the pulse quality turns none of them away. Scaled to a tenth of
@@ -688,13 +522,13 @@ TEST(BeatAccuracyOnRecordingsTest, RealTracesAtATenthOfTheirPulseReadRightOrAreD
             options.drift = 0;
             options.traceGain = variant == 0 ? 1 : 0.1;
             // The trace's own noise scaled down with it is made up to its whole again.
-            options.noise = variant == 0 ? 0 : traceNoise(trace) * std::sqrt(1 - 0.1 * 0.1);
+            options.noise = variant == 0 ? 0 : PulseEvaluation::traceNoise(trace) * std::sqrt(1 - 0.1 * 0.1);
             options.seconds = static_cast<double>(trace.size()) / 30;
             const FingertipRecording recording(options);
             const auto reading = readingOf(recording);
-            rows[variant].add(reading, window.referenceBpm, Peer::bpm(huesOf(recording), 30));
+            rows[variant].add(reading, window.referenceBpm, peerBpm(recording));
             if (variant == 0) {
-                EXPECT_TRUE(reading.pulse.reliable) << "quality " << reading.pulse.quality;
+                EXPECT_TRUE(reading.pulse.reliable) << reading.pulse;
             } else if (reading.pulse.reliable && !reading.bpms.empty()) {
                 EXPECT_LE(std::abs(reading.meanBpm - window.referenceBpm), 5.0);
             }
@@ -704,6 +538,76 @@ TEST(BeatAccuracyOnRecordingsTest, RealTracesAtATenthOfTheirPulseReadRightOrAreD
     EXPECT_GE(rows[1].engineWithin, static_cast<int>(std::ceil(0.9 * rows[1].recordings)));
     for (const auto& row : rows)
         expectNotWorseThanPeer(row);
+}
+
+// The real traces replayed with a breathing-paced rate (faster and slower by 15 % every five
+// seconds, the mean rate kept): a pulse that varies from beat to beat is still a pulse. Every
+// window is given a rate within 5 bpm of the reference, and at least as many as the peer's are.
+TEST(BeatAccuracyOnRecordingsTest, RealTracesWithABreathingPacedRateAreRated) {
+    const auto list = windows();
+    ASSERT_GE(list.size(), 70u);
+    VerdictRow row{.set = "real traces, breathing-paced rate", .bound = 5};
+    for (const auto& window : list) {
+        SCOPED_TRACE(window.file);
+        RecordingGenerator::Options options;
+        options.width = 16;
+        options.height = 16;
+        options.colourTrace = PulseEvaluation::breathingPaced(
+            RecordingGenerator::readColourTrace(std::string(PPG_FIXTURES) + "/" + window.file), 0.15,
+            0.2, 30);
+        options.amplitude = 0;
+        options.drift = 0;
+        options.noise = 0;
+        options.seconds = static_cast<double>(options.colourTrace.size()) / 30;
+        const FingertipRecording recording(options);
+        const auto reading = readingOf(recording);
+        row.add(reading, window.referenceBpm, peerBpm(recording));
+        EXPECT_TRUE(reading.rated()) << reading.pulse;
+        EXPECT_LE(std::abs(reading.meanBpm - window.referenceBpm), 5.0);
+    }
+    print({row});
+    expectNotWorseThanPeer(row);
+    EXPECT_GE(row.engineWithin, row.peerWithin);
+}
+
+// Generated minutes from 40 to 200 bpm, the hue away from 0/1 or crossing it on every beat at a
+// fifth, half or four fifths of the pulse's height: with frame noise up to a sixth of the pulse's
+// height every one is given a rate within 3 bpm of its true rate, and so at least as many right
+// rates as the peer gives; at a third none is given one more than 5 bpm off (about a third are
+// refused there, where the peer gives some rates far off); the engine never gives more wrong rates
+// than the peer.
+TEST(BeatAccuracyOnRecordingsTest, FortyToTwoHundredBpmAcrossTheHueWrapReadTheirTrueRate) {
+    std::uint64_t seed = 70000;
+    std::vector<VerdictRow> rows;
+    for (const double noise : {0.0, 1.0 / 12, 1.0 / 6, 1.0 / 3}) {
+        const bool quiet = noise < 0.2;
+        VerdictRow row{.set = "noise " + std::to_string(noise).substr(0, 4) + " of the pulse",
+                       .bound = quiet ? 3.0 : 5.0};
+        for (const double bpm : {40.0, 60.0, 90.0, 120.0, 150.0, 180.0, 200.0}) {
+            for (const std::optional<double> wrap :
+                 {std::optional<double>{}, std::optional(0.2), std::optional(0.5),
+                  std::optional(0.8)}) {
+                SCOPED_TRACE(::testing::Message() << bpm << " bpm, noise " << noise << ", wrap at "
+                                                  << wrap.value_or(-1));
+                const FingertipRecording recording(
+                    PulseEvaluation::generatedMinute(bpm, noise, wrap, ++seed));
+                const auto reading = readingOf(recording);
+                const double truth = *recording.trueMeanBpm();
+                row.add(reading, truth, peerBpm(recording));
+                if (quiet) {
+                    EXPECT_TRUE(reading.rated()) << reading.pulse;
+                }
+                if (reading.rated()) {
+                    EXPECT_LE(std::abs(reading.meanBpm - truth), row.bound);
+                }
+            }
+        }
+        rows.push_back(row);
+    }
+    print(rows);
+    for (const auto& row : rows)
+        expectNotWorseThanPeer(row);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_GE(rows[i].engineWithin, rows[i].peerWithin) << rows[i].set;
 }
 
 } // namespace BeatAccuracyOnRecordings

@@ -1,0 +1,446 @@
+// The hand-run evaluation of the engine's heart rate: it reads every real trace of a folder in
+// windows of a minute and a table of generated recordings through the engine and through the
+// plain peer, and prints per set the share rated, the share of the rated within the bound, and the
+// median and worst error, for the engine, the peer and the peer gated on its periodicity. The
+// pulse verdict's bound is then set leave-one-subject-out: fitted on two subjects' windows (as
+// they stand, with a breathing-paced rate and made weak) with the small generated pulses and the
+// recordings that carry no pulse, and reported on the third, all three ways.
+//
+//   pulse-evaluation TRACE_FOLDER [--quick] [--list]
+//
+// TRACE_FOLDER holds trace-<subject>-<hand>.csv and reference-<subject>.csv; --quick reads one
+// seed of the generated table; --list prints every recording's outcome as well.
+
+#include "PulseEvaluation/PulseEvaluation.hpp"
+
+#include "RecordingGenerator/FingertipRecording.hpp"
+
+#include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Collector.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace PulseEvaluation;
+using HMHealthMonitor::Private::RRInterval::Collector;
+using RecordingGenerator::FingertipRecording;
+
+// One recording's outcome for the engine and the peer.
+struct Outcome {
+    std::string name;
+    std::string subject; // empty: not a real trace
+    double truth = 0;    // bpm; 0: no pulse
+    double bound = 5;    // bpm: a rate further off is wrong
+    bool steady = true;  // the reference rate held within steadySpread over the window
+    bool hasRate = false;
+    double engineBpm = 0;
+    double quality = 0;
+    HMHealthMonitor::PulseQuality pulse;
+    bool reliable = false;
+    double firstRate = INFINITY;
+    Peer::Reading peer;
+};
+
+Outcome outcomeOf(const FingertipRecording& recording, std::string name, std::string subject,
+                  double truth) {
+    const auto reading = readingOf(recording);
+    Outcome o;
+    o.name = std::move(name);
+    o.subject = std::move(subject);
+    o.truth = truth;
+    o.hasRate = !reading.bpms.empty();
+    o.engineBpm = reading.meanBpm;
+    o.quality = reading.pulse.quality;
+    o.pulse = reading.pulse;
+    o.reliable = reading.rated();
+    o.firstRate = reading.firstQuickRate;
+    o.peer = Peer::read(meanColours(recording), recording.options().framesPerSecond);
+    return o;
+}
+
+// The figures of one set for one reader: how many were rated, how many of those within the
+// bound, and the errors of the rated.
+struct Figures {
+    int recordings = 0;
+    int rated = 0;
+    int within = 0;
+    std::vector<double> errors;
+
+    void add(bool rated_, double bpm, double truth, double bound) {
+        ++recordings;
+        if (!rated_) return;
+        ++rated;
+        if (truth <= 0) {
+            errors.push_back(INFINITY);
+            return;
+        }
+        const double e = std::abs(bpm - truth);
+        errors.push_back(e);
+        if (e <= bound) ++within;
+    }
+    [[nodiscard]] std::string text() const {
+        char line[160];
+        const double worst =
+            errors.empty() ? NAN : *std::max_element(errors.begin(), errors.end());
+        std::snprintf(line, sizeof line, "%3.0f %% | %3.0f %% | %5.2f | %5.1f",
+                      recordings ? 100.0 * rated / recordings : NAN,
+                      rated ? 100.0 * within / rated : NAN, median(errors), worst);
+        return line;
+    }
+};
+
+struct Set {
+    std::string name;
+    double bound = 5;
+    std::vector<Outcome> outcomes;
+};
+
+void printHeader() {
+    std::printf("| set | n | engine rated | within | median | worst | peer rated | within | median | "
+                "worst | gated peer rated | within | median | worst | first rate s |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+}
+
+// `rated`: the engine's verdict on an outcome (the code's own, or a fitted bound).
+void printRow(const std::string& name, double bound, const std::vector<const Outcome*>& outcomes,
+              const std::function<bool(const Outcome&)>& rated) {
+    Figures engine, peer, gated;
+    std::vector<double> first;
+    for (const auto* o : outcomes) {
+        engine.add(rated(*o), o->engineBpm, o->truth, bound);
+        peer.add(o->peer.bpm > 0, o->peer.bpm, o->truth, bound);
+        gated.add(o->peer.bpm > 0 && o->peer.periodicity >= Peer::gate, o->peer.bpm, o->truth,
+                  bound);
+        first.push_back(o->firstRate);
+    }
+    std::printf("| %s (±%.0f) | %zu | %s | %s | %s | %.1f |\n", name.c_str(), bound, outcomes.size(),
+                engine.text().c_str(), peer.text().c_str(), gated.text().c_str(), median(first));
+}
+
+std::vector<const Outcome*> all(const Set& set) {
+    std::vector<const Outcome*> list;
+    for (const auto& o : set.outcomes) list.push_back(&o);
+    return list;
+}
+
+const auto codeVerdict = [](const Outcome& o) { return o.reliable; };
+
+// A minute on a lens whose red saturates under the torch: green 40 with blue 0 (lens 0), green
+// 70 with blue following it (1), or green 0 with the pulse in red and blue (2); no breathing drift.
+RecordingGenerator::Options saturatedMinute(int lens, std::uint64_t seed) {
+    RecordingGenerator::Options options;
+    options.width = 16;
+    options.height = 16;
+    options.seconds = 60;
+    options.drift = 0;
+    options.seed = seed;
+    options.red = 252.4;
+    options.green = lens == 1 ? 70 : 40;
+    options.blue = lens == 0 ? 0 : 30;
+    if (lens == 1) options.blueShare = 0.4;
+    if (lens == 2) {
+        options.red = 246.5;
+        options.pulseIn = RecordingGenerator::PulseChannels::redAndBlue;
+    }
+    return options;
+}
+
+// Small pulses on a lens whose red saturates under the torch (green 40 with blue 0, green 70 with
+// blue following it, or green 0 with the pulse in red and blue): 0.15 to 1 green level from
+// trough to crest, frame noise up to half of it, a slow wander of the baseline or none.
+Set smallPulses() {
+    Set set{"small pulses on saturated red", 3, {}};
+    std::uint64_t seed = 40000;
+    for (const double height : {0.15, 0.3, 0.5, 1.0}) {
+        for (const double noiseShare : {0.0, 0.1, 0.25, 0.5}) {
+            for (const double bpm : {60.0, 75.0, 90.0, 105.0, 120.0}) {
+                for (int lens = 0; lens < 3; ++lens) {
+                    for (const double wander : {0.0, 2.0}) {
+                        auto options = saturatedMinute(lens, ++seed);
+                        options.bpm = bpm;
+                        options.variability = std::min(40.0, 60000 / bpm / 10);
+                        options.jitter = 15;
+                        options.amplitude = height / 2;
+                        options.noise = noiseShare * height;
+                        options.pressureDrift = wander * height;
+                        char name[96];
+                        std::snprintf(name, sizeof name,
+                                      "small %.2f, noise %.2f, %.0f bpm, lens %d, wander %.0f",
+                                      height, noiseShare, bpm, lens, wander);
+                        const FingertipRecording recording(options);
+                        set.outcomes.push_back(
+                            outcomeOf(recording, name, "", *recording.trueMeanBpm()));
+                        set.outcomes.back().bound = set.bound;
+                    }
+                }
+            }
+        }
+    }
+    return set;
+}
+
+// Recordings that carry no pulse: frame noise with or without a wandering baseline, and a finger
+// that shifts without a pulse, on three lenses.
+std::vector<Outcome> noPulse() {
+    std::vector<Outcome> list;
+    std::uint64_t seed = 9000;
+    for (const double noise : {0.05, 0.15, 0.3, 0.6}) {
+        for (const double wander : {0.0, 0.5, 3.0}) {
+            for (const bool motion : {false, true}) {
+                for (int lens = 0; lens < 3; ++lens) {
+                    auto options = saturatedMinute(lens, ++seed);
+                    options.amplitude = 0;
+                    options.noise = noise;
+                    options.pressureDrift = wander;
+                    if (motion) addFingerShifts(options);
+                    char name[96];
+                    std::snprintf(name, sizeof name, "noise %.2f, wander %.1f, %s, lens %d", noise,
+                                  wander, motion ? "motion" : "still", lens);
+                    list.push_back(outcomeOf(FingertipRecording(options), name, "", 0));
+                }
+            }
+        }
+    }
+    return list;
+}
+
+// A window whose reference moves by this much (bpm, highest less lowest second) has no one rate
+// to compare with: it is shown, not fitted on.
+constexpr double steadySpread = 6;
+
+Outcome traceOutcome(const TraceWindow& window, double gain, std::uint64_t seed) {
+    RecordingGenerator::Options options;
+    options.width = 16;
+    options.height = 16;
+    options.colourTrace = window.colours;
+    options.amplitude = 0;
+    options.drift = 0;
+    options.traceGain = gain;
+    // The trace's own noise scaled down with it is made up to its whole again.
+    options.noise = gain >= 1 ? 0 : traceNoise(window.colours) * std::sqrt(1 - gain * gain);
+    options.seconds = static_cast<double>(window.colours.size()) / 30;
+    options.seed = seed;
+    auto outcome =
+        outcomeOf(FingertipRecording(options), window.name, window.subject, window.referenceBpm);
+    outcome.steady = window.referenceSpread < steadySpread;
+    return outcome;
+}
+
+// The bound fitted on `fit`: the lowest one under which every rated recording of the set is
+// within its bound and no recording without a pulse is rated (of the real windows, those with a
+// steady reference), halfway between the highest quality
+// that breaks that and the next one above it.
+double fittedBound(const std::vector<const Outcome*>& fit) {
+    double broken = -INFINITY;
+    for (const auto* o : fit) {
+        if (!o->hasRate || !o->steady) continue;
+        const bool wrong = o->truth <= 0 || std::abs(o->engineBpm - o->truth) > o->bound;
+        if (wrong) broken = std::max(broken, o->quality);
+    }
+    double above = INFINITY;
+    for (const auto* o : fit) {
+        if (o->hasRate && o->steady && o->quality > broken) above = std::min(above, o->quality);
+    }
+    if (!std::isfinite(broken)) return 0;
+    if (!std::isfinite(above)) return broken + 1e-9;
+    return (broken + above) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string folder;
+    bool quick = false;
+    bool list = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+        else if (std::strcmp(argv[i], "--list") == 0) list = true;
+        else if (std::strcmp(argv[i], "--help") == 0) {
+            std::cout << "usage: pulse-evaluation TRACE_FOLDER [--quick] [--list]\n";
+            return 0;
+        } else folder = argv[i];
+    }
+    if (folder.empty()) {
+        std::cerr << "usage: pulse-evaluation TRACE_FOLDER [--quick] [--list]\n";
+        return 2;
+    }
+    std::vector<TraceWindow> windows;
+    try {
+        windows = traceWindows(folder, 60);
+    } catch (const std::exception& error) {
+        std::cerr << "pulse-evaluation: " << error.what() << '\n';
+        return 2;
+    }
+    if (windows.empty()) {
+        std::cerr << "pulse-evaluation: no trace windows in " << folder << '\n';
+        return 2;
+    }
+
+    Set real{"real traces (as they stand, and with a breathing-paced rate ±15 %)", 5, {}},
+        weak{"real traces made weak (1/10, 1/20, 1/40 of the pulse)", 5, {}};
+    std::uint64_t seed = 100;
+    for (const auto& window : windows) {
+        real.outcomes.push_back(traceOutcome(window, 1, ++seed));
+        TraceWindow paced = window;
+        paced.colours = breathingPaced(window.colours, 0.15, 0.2, 30);
+        real.outcomes.push_back(traceOutcome(paced, 1, ++seed));
+        real.outcomes.back().name += " breathing";
+        for (const double gain : {0.1, 0.05, 0.025}) {
+            weak.outcomes.push_back(traceOutcome(window, gain, ++seed));
+            weak.outcomes.back().name += " at " + std::to_string(gain).substr(0, 5);
+        }
+    }
+    const std::vector<Outcome> none = noPulse();
+    const Set small = smallPulses();
+
+    // The generated table: seven rates, the hue away from the wrap or crossing it at three levels
+    // of the pulse, four levels of frame noise.
+    const double rates[] = {40, 60, 90, 120, 150, 180, 200};
+    const double noises[] = {0, 1.0 / 12, 1.0 / 6, 1.0 / 3};
+    const std::optional<double> wraps[] = {std::nullopt, 0.2, 0.5, 0.8};
+    std::vector<Set> generatedSets;
+    std::uint64_t gseed = 1;
+    for (const double noise : noises) {
+        char name[64];
+        std::snprintf(name, sizeof name, "generated, noise %.2f of the pulse", noise);
+        Set set{name, noise <= 1.0 / 6 + 1e-9 ? 3.0 : 5.0, {}};
+        for (const double bpm : rates) {
+            for (const auto& wrap : wraps) {
+                for (int s = 0; s < (quick ? 1 : 2); ++s) {
+                    const FingertipRecording recording(generatedMinute(bpm, noise, wrap, ++gseed));
+                    char what[96];
+                    std::snprintf(what, sizeof what, "%.0f bpm, noise %.2f, wrap %s", bpm, noise,
+                                  wrap ? std::to_string(*wrap).substr(0, 3).c_str() : "none");
+                    set.outcomes.push_back(outcomeOf(recording, what, "", *recording.trueMeanBpm()));
+                }
+            }
+        }
+        generatedSets.push_back(std::move(set));
+    }
+
+    std::printf("\n## The engine's verdict as built (bound %.3f)\n\n",
+                Collector::Propertirs::minQuality);
+    printHeader();
+    std::vector<std::string> subjects;
+    for (const auto& o : real.outcomes)
+        if (std::find(subjects.begin(), subjects.end(), o.subject) == subjects.end())
+            subjects.push_back(o.subject);
+    for (const Set* set : {&real, &weak}) {
+        printRow(set->name, set->bound, all(*set), codeVerdict);
+        std::vector<const Outcome*> steady;
+        for (const auto& o : set->outcomes)
+            if (o.steady) steady.push_back(&o);
+        printRow(set->name + ", steady reference", set->bound, steady, codeVerdict);
+        for (const auto& subject : subjects) {
+            std::vector<const Outcome*> of;
+            for (const auto& o : set->outcomes)
+                if (o.subject == subject) of.push_back(&o);
+            printRow(set->name + ", subject " + subject, set->bound, of, codeVerdict);
+        }
+    }
+    for (const auto& set : generatedSets) {
+        printRow(set.name, set.bound, all(set), codeVerdict);
+        for (const bool wrapped : {false, true}) {
+            std::vector<const Outcome*> of;
+            for (const auto& o : set.outcomes)
+                if ((o.name.find("wrap none") == std::string::npos) == wrapped) of.push_back(&o);
+            printRow(set.name + (wrapped ? ", hue wrap" : ", no wrap"), set.bound, of, codeVerdict);
+        }
+    }
+    printRow(small.name, small.bound, all(small), codeVerdict);
+    {
+        std::vector<const Outcome*> of;
+        for (const auto& o : none) of.push_back(&o);
+        printRow("no pulse (noise, wander, motion)", 5, of, codeVerdict);
+    }
+
+    // Leave one subject out: the bound fitted on the other two subjects' windows (as they stand
+    // and weak) and the recordings without a pulse, and the figures on the held-back subject.
+    std::printf("\n## The verdict's bound fitted on two subjects, figures fitted and held back\n\n");
+    printHeader();
+    for (const auto& held : subjects) {
+        std::vector<const Outcome*> fit, fitReal, heldReal, fitWeak, heldWeak;
+        for (const auto& o : none) fit.push_back(&o);
+        for (const auto& o : small.outcomes) fit.push_back(&o);
+        for (const auto& o : real.outcomes) (o.subject == held ? heldReal : fitReal).push_back(&o);
+        for (const auto& o : weak.outcomes) (o.subject == held ? heldWeak : fitWeak).push_back(&o);
+        fit.insert(fit.end(), fitReal.begin(), fitReal.end());
+        fit.insert(fit.end(), fitWeak.begin(), fitWeak.end());
+        const double bound = fittedBound(fit);
+        const auto verdict = [bound](const Outcome& o) { return o.hasRate && o.quality >= bound; };
+        char label[96];
+        std::snprintf(label, sizeof label, "bound %.3f, without %s", bound, held.c_str());
+        printRow(std::string(label) + ": real, fitted", 5, fitReal, verdict);
+        printRow(std::string(label) + ": real, held back", 5, heldReal, verdict);
+        printRow(std::string(label) + ": weak, fitted", 5, fitWeak, verdict);
+        printRow(std::string(label) + ": weak, held back", 5, heldWeak, verdict);
+    }
+    {
+        std::vector<const Outcome*> fit;
+        for (const auto& o : none) fit.push_back(&o);
+        for (const auto& o : small.outcomes) fit.push_back(&o);
+        for (const Set* set : {&real, &weak})
+            for (const auto& o : set->outcomes) fit.push_back(&o);
+        std::printf("\nThe bound fitted on all three subjects: %.3f\n", fittedBound(fit));
+    }
+
+    std::printf("\n## Off by more than the bound, or refused, where the peer was right\n\n");
+    for (const Set* set : {&real, &weak}) {
+        for (const auto& o : set->outcomes) {
+            const bool engineRight = o.reliable && std::abs(o.engineBpm - o.truth) <= set->bound;
+            const bool peerRight = o.peer.bpm > 0 && std::abs(o.peer.bpm - o.truth) <= set->bound;
+            if ((o.reliable && !engineRight) || (!o.reliable && peerRight && set == &real)) {
+                std::printf("- %s %s: reference %.1f, engine %.1f (quality %.2f, %s), peer %.1f\n",
+                            set->name.c_str(), o.name.c_str(), o.truth, o.engineBpm, o.quality,
+                            o.reliable ? "rated" : "refused", o.peer.bpm);
+            }
+        }
+    }
+    for (const Set* set : {&small}) {
+        for (const auto& o : set->outcomes) {
+            if (o.reliable && std::abs(o.engineBpm - o.truth) > set->bound)
+                std::printf("- %s: truth %.1f, engine %.1f (quality %.2f, rated)\n", o.name.c_str(),
+                            o.truth, o.engineBpm, o.quality);
+        }
+    }
+    for (const auto& set : generatedSets) {
+        for (const auto& o : set.outcomes) {
+            if (o.reliable && std::abs(o.engineBpm - o.truth) <= set.bound) continue;
+            std::printf("- %s: truth %.1f, engine %.1f (quality %.2f, %s)\n", o.name.c_str(),
+                        o.truth, o.engineBpm, o.quality, o.reliable ? "rated" : "refused");
+        }
+    }
+    if (list) {
+        std::printf("\n## Every recording\n\n| recording | truth | engine | quality | verdict | "
+                    "peer | peer periodicity | periodicity | dropped | prominence | agreement | consistency "
+                    "| steady |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        const auto print = [](const Outcome& o) {
+            std::printf("| %s | %.1f | %.1f | %.3f | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.2f | "
+                        "%.2f | %s |\n",
+                        o.name.c_str(), o.truth, o.engineBpm, o.quality,
+                        o.reliable ? "rated" : "refused", o.peer.bpm, o.peer.periodicity,
+                        o.pulse.periodicity, o.pulse.droppedShare, o.pulse.prominence,
+                        o.pulse.agreement, o.pulse.consistency, o.steady ? "yes" : "no");
+        };
+        for (const Set* set : {&real, &weak})
+            for (const auto& o : set->outcomes) print(o);
+        for (const auto& set : generatedSets)
+            for (const auto& o : set.outcomes) print(o);
+        for (const auto& o : small.outcomes) print(o);
+        for (const auto& o : none) print(o);
+    }
+    for (const auto& o : none) {
+        if (o.reliable)
+            std::printf("- no pulse, %s: rated %.1f (quality %.2f)\n", o.name.c_str(), o.engineBpm,
+                        o.quality);
+    }
+    return 0;
+}
