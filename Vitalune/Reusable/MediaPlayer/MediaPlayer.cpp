@@ -136,11 +136,12 @@ private:
             watched ? static_cast<float>(CMTimeGetSeconds(watched->currentTime())) : 0.0f;
         const auto item = watched ? watched->currentItem() : nullptr;
         if (!(currentTime > 0) || !item) {
-            watcher->updateMediaPlayer(std::nullopt, std::nullopt);
+            const bool failed = item && item->status() == AVPlayerItemStatus::failed;
+            watcher->updateMediaPlayer(std::nullopt, std::nullopt, failed);
             return;
         }
         const auto duration = static_cast<float>(CMTimeGetSeconds(item->asset()->duration()));
-        watcher->updateMediaPlayer(duration, currentTime);
+        watcher->updateMediaPlayer(duration, currentTime, false);
     }
 
     std::shared_ptr<UIView> contentView_;
@@ -196,9 +197,12 @@ void MediaPlayer::viewDidAppear(bool animated) {
 }
 
 void MediaPlayer::updateMediaPlayer(std::optional<float> duration,
-                                    std::optional<float> currentTime) {
+                                    std::optional<float> currentTime, bool itemFailed) {
     Foundation::Console::shared().print("update MediaPlayer");
-    if (dismissCallback) dismissCallback(duration, currentTime);
+    if (itemFailed)
+        Foundation::Console::shared().print("[Error] The media at " + url_.absoluteString() +
+                                            " could not be read");
+    if (dismissCallback) dismissCallback(duration, currentTime, itemFailed);
 }
 
 void MediaPlayer::dismissMediaPlayer() {

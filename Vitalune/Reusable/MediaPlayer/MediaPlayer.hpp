@@ -1,8 +1,9 @@
 #pragma once
 // The app's full-screen media player: the root of a window of its own, it forces the device to
 // portrait, presents the system player over the URL (seeking to the start time once the media is
-// ready) and, when that closes, reports once how long the media is and where playback stood,
-// then hides the window. One presentation per player. Main queue only.
+// ready) and, when that closes, reports once how long the media is and where playback stood, or
+// that the media could not be read, then hides the window. One presentation per player. Main
+// queue only.
 //
 // Ownership: the window holds the player as its root while it shows; the window's owner (the
 // application) keeps the window, and the player points back to it weakly, so a window let go
@@ -25,16 +26,19 @@ public:
     virtual ~InternalMediaPlayerObserver() = default;
     // The system player is gone or going: hide the player window.
     virtual void dismissMediaPlayer() = 0;
-    // Both in seconds; both none when there is no position to tell.
-    virtual void updateMediaPlayer(std::optional<float> duration,
-                                   std::optional<float> currentTime) = 0;
+    // Both in seconds; both none when there is no position to tell. `itemFailed`: the media could
+    // not be read (then both are none).
+    virtual void updateMediaPlayer(std::optional<float> duration, std::optional<float> currentTime,
+                                   bool itemFailed) = 0;
 };
 
 class MediaPlayer : public UIViewController, public InternalMediaPlayerObserver {
 public:
-    // (duration, current time) in seconds, called at most once per presentation.
-    using DismissCallback =
-        std::function<void(std::optional<float> duration, std::optional<float> currentTime)>;
+    // (duration, current time) in seconds, called at most once per presentation; both none when
+    // there is no position to tell. `itemFailed` is true when the media could not be read, so
+    // the caller keeps what it had stored of it.
+    using DismissCallback = std::function<void(std::optional<float> duration,
+                                               std::optional<float> currentTime, bool itemFailed)>;
 
     // What the landscape close's slide lasts, in seconds.
     static constexpr double closeSlideDuration = 0.35;
@@ -57,8 +61,8 @@ public:
 
     void viewDidAppear(bool animated) override;
     void dismissMediaPlayer() override;
-    void updateMediaPlayer(std::optional<float> duration,
-                           std::optional<float> currentTime) override;
+    void updateMediaPlayer(std::optional<float> duration, std::optional<float> currentTime,
+                           bool itemFailed) override;
 
 private:
     void hideWindow();

@@ -33,7 +33,8 @@ std::shared_ptr<PodcastPanelView> playPodcastEpisode(const Podcast& podcast,
     AnalyticsService::shared()->track(AnalyticsEvent::podcast(
         AnalyticsPodcastEvent::podcastEpisodeTap(spot, playlistName, episode)));
     auto player = make<MediaPlayer>(*url, startTime, UIStatusBarStyle::lightContent, panel);
-    player->dismissCallback = [playlistName, episode](std::optional<float>, std::optional<float>) {
+    player->dismissCallback = [playlistName, episode](std::optional<float>, std::optional<float>,
+                                                      bool) {
         UIApplication::shared()->setIdleTimerDisabled(false);
         AnalyticsService::shared()->track(AnalyticsEvent::podcast(
             AnalyticsPodcastEvent::podcastPlayerClosed(playlistName, episode)));

@@ -2,7 +2,8 @@
 // seeded through the document database and its three two-minute lessons served by a local
 // server; then a relaunch that finds the progress and watches lesson 2 to its end. The same
 // course from a plain HTTP/1.0 server without byte ranges plays its picture and keeps its
-// progress; from one whose answer breaks off it shows no picture and stores no progress.
+// progress; from one whose answer breaks off it shows no picture and stores no progress, and a
+// lesson left part-way keeps what was stored of it when its media later fails so.
 
 #include "AppDriver/AppDriver.hpp"
 #include "AppDriver/AppScript.hpp"
@@ -129,6 +130,19 @@ protected:
     [[nodiscard]] static std::size_t storedReports() {
         const auto store = StorageService().open(StorageService::Kind::lessonReport);
         return store->objects(LessonReportDB::objectType().schema()).size();
+    }
+    // The stored report of lesson `id`: "l1 72.4 - last" (its progress and marks).
+    [[nodiscard]] static std::string storedReport(const std::string& id) {
+        const auto store = StorageService().open(StorageService::Kind::lessonReport);
+        const auto& type = LessonReportDB::objectType();
+        for (const auto& object : type.fromRecords(store->objects(type.schema())))
+            if (object.id == id) {
+                std::ostringstream text;
+                text << object.id << " " << object.progress << (object.isViewed ? " viewed" : " -")
+                     << (object.isLastOpened ? " last" : " -");
+                return text.str();
+            }
+        return "none";
     }
 
     static inline std::filesystem::path folder;
@@ -305,6 +319,53 @@ TEST_F(CourseEndToEnd, ALessonFromAServerWithoutByteRangesPlaysOrFailsWithoutSto
         }
         EXPECT_TRUE(shoot(driver, folder / (sandbox + "-after.png")));
     }
+}
+
+// Lesson 1 left at 72 s of 120 and the page closed; after a relaunch its media comes from a
+// server whose answer breaks off: "Resume Course" shows no frame, and closing the player and the
+// page leaves the lesson at three fifths with "Resume Course", as stored before.
+TEST_F(CourseEndToEnd, ALessonLeftPartWayKeepsItsStoredProgressWhenItsMediaFailsAfterARelaunch) {
+    const auto clip = writeTestClip(folder, "big-lesson.mp4", 320, 180, 120, 25);
+    std::ifstream in(clip, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string sandbox = "failing-resume-sandbox";
+    std::filesystem::remove_all(folder / sandbox);
+    std::optional<int> left;
+    std::string stored;
+    {
+        AppDriver driver(options(std::nullopt, sandbox));
+        std::ostringstream printed;
+        runSteps(driver,
+                 "answer tracking allow\ntap \"Continue\"\ntap \"Continue\"\ntap \"Continue\"\n"
+                 "tap \"Accept all\"\ntap \"Continue\"\ntap #tab.insights\nwait 2\ntap \"Course\"\n"
+                 "wait 1\ntap \"Start Course\"\nwait 72\ntap \"Done\"\nwait 1\nprint\n"
+                 "tap #course.close\nwait 1\n",
+                 printed);
+        left = shownPercent(printed.str());
+        ASSERT_TRUE(left) << printed.str();
+        EXPECT_GE(*left, 60) << "72 s of 120, and the few seconds the steps let pass";
+        EXPECT_LE(*left, 65);
+        EXPECT_NE(printed.str().find("\"Resume Course\""), std::string::npos) << printed.str();
+        stored = storedReport("l1");
+        EXPECT_NE(stored.find(" - last"), std::string::npos) << stored;
+    }
+
+    const PlainHTTPServer broken(bytes, bytes.size() / 2);
+    AppDriver again(options(broken.url().absoluteString(), sandbox));
+    std::ostringstream printed;
+    runSteps(again,
+             "tap #tab.insights\nwait 2\ntap \"Course\"\nwait 1\ntap \"Resume Course\"\nwait 5\n",
+             printed);
+    const auto playing = shoot(again, folder / (sandbox + "-playing.png"));
+    ASSERT_TRUE(playing);
+    EXPECT_LT(litShare(*playing), 0.02) << "no frame of a stream that cannot be read";
+    runSteps(again, "tap \"Done\"\nwait 1\nprint\n", printed);
+    const auto after = printed.str();
+    EXPECT_EQ(shownPercent(after), left) << after;
+    EXPECT_NE(after.find("\"Resume Course\""), std::string::npos) << after;
+    EXPECT_TRUE(shoot(again, folder / (sandbox + "-after.png")));
+    runSteps(again, "tap #course.close\nwait 1\n", printed);
+    EXPECT_EQ(storedReport("l1"), stored) << "the page stored what it had loaded";
 }
 
 } // namespace course_end_to_end

@@ -19,6 +19,7 @@ namespace {
 struct Report {
     std::optional<float> duration;
     std::optional<float> currentTime;
+    bool itemFailed = false;
 };
 
 class MediaPlayerTest : public ToolkitViewTest {
@@ -44,9 +45,8 @@ protected:
     std::shared_ptr<MediaPlayer> present(const char* clip, std::optional<float> startTime) {
         auto player = make<MediaPlayer>(Foundation::URL::fileURL(clip), startTime,
                                         UIStatusBarStyle::lightContent, nullptr);
-        player->dismissCallback = [this](std::optional<float> d, std::optional<float> c) {
-            reports.push_back({d, c});
-        };
+        player->dismissCallback = [this](std::optional<float> d, std::optional<float> c,
+                                         bool failed) { reports.push_back({d, c, failed}); };
         player->present(playerWindow);
         return player;
     }
@@ -116,6 +116,7 @@ TEST_F(MediaPlayerTest, APortraitCloseReportsOnceWhenTheDismissalEnds) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].duration, 300.0f);
     EXPECT_NEAR(*reports[0].currentTime, 52, 1e-3) << "Done stops playback where it stands";
+    EXPECT_FALSE(reports[0].itemFailed);
     EXPECT_TRUE(windowIsClosed());
     advance(5);
     EXPECT_EQ(reports.size(), 1u);
@@ -124,17 +125,21 @@ TEST_F(MediaPlayerTest, APortraitCloseReportsOnceWhenTheDismissalEnds) {
     EXPECT_EQ(std::count(console.begin(), console.end(), "dismiss MediaPlayer"), 1);
 }
 
-TEST_F(MediaPlayerTest, CloseBeforePlaybackAndUnreadableMediaReportNothing) {
+// No position either way; only media that cannot be read is reported as failed, and logged
+// with its address.
+TEST_F(MediaPlayerTest, CloseBeforePlaybackAndUnreadableMediaReportNoPosition) {
     struct Case {
         const char* name;
         const char* clip;
         double playFor;
+        bool failed;
     };
-    const Case cases[] = {{"closed before the first frame", "/clips/lesson.mp4", 0.1},
-                          {"a file that is not there", "/clips/missing.mp4", 5}};
+    const Case cases[] = {{"closed before the first frame", "/clips/lesson.mp4", 0.1, false},
+                          {"a file that is not there", "/clips/missing.mp4", 5, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         reports.clear();
+        Foundation::Console::shared().clear();
         const auto player = present(c.clip, std::nullopt);
         advance(c.playFor);
         tapDone();
@@ -142,6 +147,12 @@ TEST_F(MediaPlayerTest, CloseBeforePlaybackAndUnreadableMediaReportNothing) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].duration, std::nullopt);
         EXPECT_EQ(reports[0].currentTime, std::nullopt);
+        EXPECT_EQ(reports[0].itemFailed, c.failed);
+        const auto console = Foundation::Console::shared().lines();
+        const auto logged = std::count(console.begin(), console.end(),
+                                       "[Error] The media at file://" + std::string(c.clip) +
+                                           " could not be read");
+        EXPECT_EQ(logged, c.failed ? 1 : 0);
         EXPECT_TRUE(windowIsClosed());
     }
 }

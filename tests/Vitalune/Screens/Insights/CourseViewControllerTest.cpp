@@ -411,11 +411,18 @@ TEST_P(CoursePageTest, FavouritesComeBackSortedAndAToggleSurvivesALessonPlayed) 
     EXPECT_EQ(presenter->closes[0], (std::vector<std::string>{"a1", "b2", "c1"}));
 }
 
-TEST_P(CoursePageTest, AnUnplayableLessonReportsNothingAndChangesNothingStored) {
-    // A missing file or an address answering 404, and a page of text served as a video.
+TEST_P(CoursePageTest, AnUnplayableLessonKeepsItsProgressAndChangesNothingStored) {
+    // Lesson 1 three minutes in, lesson 3 the one to resume; then lesson 1 from a missing file or
+    // an address answering 404, and from a page of text served as a video.
+    const char* const kept = "l1 180 - -, l2 0 - -, l3 30 - last, l4 0 - -";
     for (const char* name : {"missing.mp4", "text.mp4"}) {
         SCOPED_TRACE(name);
+        const auto l = lessons().lessonsInOrder();
+        service->saveLessonReports(
+            {report(l[0], 180), report(l[1]), report(l[2], 30, false, true), report(l[3])});
+        run();
         open();
+        ASSERT_EQ(describe(page->reports()), kept);
         auto shown = page->reports();
         shown[0].lesson._video_url = address(name);
         page->rootView()->lessonView->itemTappedSubject.onNext(shown[0]);
@@ -425,12 +432,13 @@ TEST_P(CoursePageTest, AnUnplayableLessonReportsNothingAndChangesNothingStored) 
         tapButton(systemPlayer()->doneButton());
         advance(1);
         EXPECT_TRUE(windows->media->isHidden());
-        EXPECT_EQ(describe(page->reports()), "l1 0 - last, l2 0 - -, l3 0 - -, l4 0 - -");
+        EXPECT_EQ(describe(page->reports()), kept);
+        EXPECT_EQ(actionTitle(), "Resume Course");
+        tapButton(page->rootView()->closeButton);
+        advance(1);
         std::vector<LessonReport> stored;
         service->lessonReports(lessons()).subscribe([&](const auto& r) { stored = r; }).dispose();
-        EXPECT_EQ(describe(stored), "l1 0 - -, l2 0 - -, l3 0 - -, l4 0 - -")
-            << "nothing stored yet";
-        page->dismiss(false);
+        EXPECT_EQ(describe(stored), kept);
         page.reset();
         run();
     }

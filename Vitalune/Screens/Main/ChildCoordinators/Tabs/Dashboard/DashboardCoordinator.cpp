@@ -214,9 +214,8 @@ void DashboardCoordinator::playExplainerVideo() {
     if (!window) return;
     const auto player =
         make<MediaPlayer>(*url, std::nullopt, UIStatusBarStyle::lightContent, nullptr);
-    player->dismissCallback = [](std::optional<float> duration, std::optional<float> currentTime) {
-        trackExplainerDismissed(duration, currentTime);
-    };
+    player->dismissCallback = [](std::optional<float> duration, std::optional<float> currentTime,
+                                 bool) { trackExplainerDismissed(duration, currentTime); };
     track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::explainerTapped()));
     player->present(window);
 }

@@ -221,18 +221,19 @@ void CourseViewController::playLesson(const LessonReport& report) {
     std::weak_ptr<CourseViewController> weak =
         std::static_pointer_cast<CourseViewController>(shared_from_this());
     player->dismissCallback = [weak, report](std::optional<float> duration,
-                                             std::optional<float> currentTime) {
+                                             std::optional<float> currentTime, bool itemFailed) {
         if (const auto self = weak.lock())
-            self->lessonPlayerDidClose(duration, currentTime, report);
+            self->lessonPlayerDidClose(duration, currentTime, itemFailed, report);
     };
     player->present(window);
 }
 
 void CourseViewController::lessonPlayerDidClose(std::optional<float> duration,
                                                 std::optional<float> currentTime,
-                                                const LessonReport& report) {
+                                                bool itemFailed, const LessonReport& report) {
     if (!duration || !currentTime) {
-        markLessonAsLastOpenedSubject.onNext({report, 0.0});
+        // Media that could not be read leaves the lesson's progress and resume mark as they were.
+        if (!itemFailed) markLessonAsLastOpenedSubject.onNext({report, 0.0});
         track(AnalyticsInsightsEvent::courseLessonEnded(report.lesson.id, 0, 0, false));
         return;
     }

@@ -2,9 +2,10 @@
 // The course page: one course full screen with the user's lesson progress. It loads the reports
 // from the course service, plays a lesson in the media player from its stored position, records
 // where it was left (or that it was watched, choosing the next lesson to resume), and on its
-// close button stores the reports and hands the favourites back to its delegate. Reports are
-// found by lesson id, so a stored list that misses a lesson or lessons whose orders have gaps
-// change only the lesson played. Main queue only.
+// close button stores the reports and hands the favourites back to its delegate. A lesson whose
+// media cannot be read changes nothing in the list. Reports are found by lesson id, so a stored
+// list that misses a lesson or lessons whose orders have gaps change only the lesson played.
+// Main queue only.
 
 #include "Vitalune/Core/UI/AppViewModel.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
@@ -112,7 +113,7 @@ protected:
 private:
     void playLesson(const LessonReport& report);
     void lessonPlayerDidClose(std::optional<float> duration, std::optional<float> currentTime,
-                              const LessonReport& report);
+                              bool itemFailed, const LessonReport& report);
     void play(InsightsView::CourseView::ActionView::State state);
     void close();
     void show(std::vector<LessonReport> reports);
