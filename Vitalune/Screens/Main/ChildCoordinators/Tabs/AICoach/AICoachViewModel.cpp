@@ -12,10 +12,10 @@
 
 namespace {
 
-using Case = AICoachService::Response::Case;
+using ResponseCase = AICoachService::Response::Case;
 using Sender = AICoachChatItem::Sender;
 
-void track(AnalyticsAICoachEvent event) {
+void trackCoach(AnalyticsAICoachEvent event) {
     AnalyticsService::shared()->track(AnalyticsEvent::aicoach(std::move(event)));
 }
 
@@ -107,9 +107,9 @@ void AICoachViewModel::sendQuestion(const std::string& question) {
 void AICoachViewModel::handle(const AICoachService::Response& response,
                               const AICoachChatItem& userItem) {
     sentRequestSubject.onNext(false);
-    if (response.kind() == Case::item) {
+    if (response.kind() == ResponseCase::item) {
         const auto& reply = *response.reply();
-        track(AnalyticsAICoachEvent::answerReceived(reply.data.tokenInfo.total,
+        trackCoach(AnalyticsAICoachEvent::answerReceived(reply.data.tokenInfo.total,
                                                     reply.data.tokenInfo.cost));
         if (reply.data.choices.empty()) return;
         aiCoachService->storeChatItem(userItem);
@@ -122,21 +122,21 @@ void AICoachViewModel::handle(const AICoachService::Response& response,
         return;
     }
     switch (response.kind()) {
-    case Case::limitError:
+    case ResponseCase::limitError:
         errorSubject.onNext({AICoachTexts::limitTitle, AICoachTexts::limitMessage});
-        track(AnalyticsAICoachEvent::limitReached(AICoachTexts::limitType));
+        trackCoach(AnalyticsAICoachEvent::limitReached(AICoachTexts::limitType));
         break;
-    case Case::missingDataError:
+    case ResponseCase::missingDataError:
         errorSubject.onNext({AICoachTexts::pendingTitle, AICoachTexts::pendingMessage});
-        track(AnalyticsAICoachEvent::chatErrorPending());
+        trackCoach(AnalyticsAICoachEvent::chatErrorPending());
         break;
-    case Case::internalError:
+    case ResponseCase::internalError:
         errorSubject.onNext({AICoachTexts::troubleTitle, AICoachTexts::troubleMessage});
-        track(AnalyticsAICoachEvent::chatErrorInternal());
+        trackCoach(AnalyticsAICoachEvent::chatErrorInternal());
         break;
     default:
         errorSubject.onNext({AICoachTexts::troubleTitle, AICoachTexts::troubleMessage});
-        track(AnalyticsAICoachEvent::chatError());
+        trackCoach(AnalyticsAICoachEvent::chatError());
         break;
     }
     auto items = withoutThinking(itemsSubject.value());
@@ -150,7 +150,7 @@ void AICoachViewModel::resetChat() {
     sentRequestSubject.onNext(false);
     itemsSubject.accept({});
     aiCoachService->deleteAllItems();
-    track(AnalyticsAICoachEvent::resetTapped());
+    trackCoach(AnalyticsAICoachEvent::resetTapped());
 }
 
 std::optional<Foundation::URL> AICoachViewModel::termsURL() const {
