@@ -109,6 +109,15 @@ function(vitalune_add_unity_sources target)
     endforeach()
     vitalune_unity_sources(batches ${target} ${batch} ${shared})
     target_sources(${target} PRIVATE ${batches} ${alone})
+    # The sources that may share a file, one per line relative to the source folder, for the check
+    # that no two of them define one file-local name (scripts/check-file-local-names).
+    set(listed "")
+    foreach(source ${shared})
+        get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+        file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${source})
+        string(APPEND listed "${source}\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/UnitySources/${target}.txt CONTENT "${listed}" @ONLY)
 endfunction()
 option(VITALUNE_UNITY_LIBRARIES "Compile libraries and the program as unity files" ON)
 # About how many sources share a unity file. Test files are larger in number and lighter each, and
@@ -122,10 +131,11 @@ set(VITALUNE_UNITY_TEST_BATCH 12 CACHE STRING "About how many test sources share
 # include a few of SOURCES, named relative to themselves (CMake's own unity files name them by
 # absolute path, which would keep another clone of the same commit from compiling from the cache).
 # Where one file ends and the next begins is decided by the sources' own names, not by their
-# positions: a new file starts at every source whose name hashes to 0 modulo SIZE (so about SIZE
-# a file), and at the latest after twice SIZE. A source added or removed then changes the one file
-# it falls into, and every other file still compiles from the cache; cut by position, every file
-# after it would change.
+# positions: a new file starts at every source whose path in the source tree hashes to 0 modulo
+# SIZE (so about SIZE a file), and at the latest after twice SIZE. A source added or removed then
+# changes the one file it falls into, and every other file still compiles from the cache; cut by
+# position, every file after it would change. The path hashed is the one in the source tree, so
+# every build folder cuts the same files.
 function(vitalune_unity_sources var name size)
     math(EXPR cap "${size} * 2")
     set(batches "")
@@ -140,7 +150,8 @@ function(vitalune_unity_sources var name size)
         else()
             get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
             file(RELATIVE_PATH relative ${folder} ${source})
-            string(MD5 hash "${relative}")
+            file(RELATIVE_PATH inTree ${PROJECT_SOURCE_DIR} ${source})
+            string(MD5 hash "${inTree}")
             string(SUBSTRING "${hash}" 0 6 hash)
             math(EXPR remainder "0x${hash} % ${size}")
             if(remainder EQUAL 0 OR count EQUAL cap)
@@ -158,7 +169,7 @@ function(vitalune_unity_sources var name size)
         endif()
         if(NOT source STREQUAL "")
             if(count EQUAL 0)
-                set(first "${relative}")
+                set(first "${inTree}")
             endif()
             string(APPEND content "#include \"${relative}\"\n")
             math(EXPR count "${count} + 1")
@@ -223,6 +234,16 @@ option(VITALUNE_UNITY_TESTS "Compile each test program as a unity build" ON)
 function(vitalune_source_path var path)
     file(RELATIVE_PATH relative ${CMAKE_CURRENT_BINARY_DIR} ${path})
     set(${var} ${relative} PARENT_SCOPE)
+endfunction()
+
+# vitalune_uses_clip_writer(TARGET): TARGET writes test clips with the app's placeholder clip
+# generator, named by its path from TARGET's build folder (TestPaths::fromBuildFolder) so that no
+# absolute path of the checkout is compiled in.
+function(vitalune_uses_clip_writer target)
+    get_target_property(folder vitalune-placeholder-clips BINARY_DIR)
+    vitalune_source_path(writer ${folder}/vitalune-placeholder-clips)
+    add_dependencies(${target} vitalune-placeholder-clips)
+    target_compile_definitions(${target} PRIVATE VITALUNE_CLIP_WRITER="${writer}")
 endfunction()
 
 # vitalune_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program, built but not run by tests.

@@ -14,7 +14,7 @@ constexpr double frameInterval = 1.0 / 60.0;
 // Finger speed (points/s) above which a paging drag moves on to the next page.
 constexpr CGFloat pageFlickSpeed = 200;
 
-double easeOut(double p) {
+double scrollEaseOut(double p) {
     return 1 - std::pow(1 - p, 3);
 }
 double easeInOut(double p) {
@@ -296,7 +296,7 @@ void UIScrollView::step(std::uint64_t generation) {
     if (generation != motionGeneration_ || motion_ == Motion::none) return;
     const auto elapsed = Foundation::currentMediaTime() - motionStart_;
     const auto p = motionDuration_ <= 0 ? 1.0 : std::min(1.0, elapsed / motionDuration_);
-    const auto eased = motion_ == Motion::decelerating ? easeOut(p) : easeInOut(p);
+    const auto eased = motion_ == Motion::decelerating ? scrollEaseOut(p) : easeInOut(p);
     auto rect = bounds();
     rect.origin = {motionFrom_.x + (motionTo_.x - motionFrom_.x) * eased,
                    motionFrom_.y + (motionTo_.y - motionFrom_.y) * eased};

@@ -47,7 +47,7 @@ std::string key(Course::Lesson::CodingKeys which) {
     return std::string(keyText(lessonKeys, which));
 }
 
-LocalizedString asLocalizedString(const nlohmann::json& json, const std::string& path) {
+LocalizedString courseLocalizedString(const nlohmann::json& json, const std::string& path) {
     return LocalizedString::decode(json, path);
 }
 
@@ -75,8 +75,8 @@ Course::Lesson Course::Lesson::decode(const nlohmann::json& json, const std::str
     lesson.id = required(json, key(K::id), path, asString);
     lesson.order = required(json, key(K::order), path, asInt64);
     lesson.durationSeconds = optional(json, key(K::durationSeconds), path, asDouble);
-    lesson.title = required(json, key(K::title), path, asLocalizedString);
-    lesson.description = required(json, key(K::description), path, asLocalizedString);
+    lesson.title = required(json, key(K::title), path, courseLocalizedString);
+    lesson.description = required(json, key(K::description), path, courseLocalizedString);
     lesson._video_url = optional(json, key(K::_video_url), path, asString);
     lesson._thumbnail_url = optional(json, key(K::_thumbnail_url), path, asString);
     return lesson;
@@ -96,8 +96,8 @@ Course Course::decode(const nlohmann::json& json, const std::string& path) {
     course.studentsCount = required(json, key(K::studentsCount), path, asInt64);
     course.language = required(json, key(K::language), path, asString);
     course.isShown = required(json, key(K::isShown), path, asBool);
-    course.title = required(json, key(K::title), path, asLocalizedString);
-    course.description = required(json, key(K::description), path, asLocalizedString);
+    course.title = required(json, key(K::title), path, courseLocalizedString);
+    course.description = required(json, key(K::description), path, courseLocalizedString);
     course._lessons = required(json, key(K::_lessons), path, asLessons);
     course._thumbnail_url = optional(json, key(K::_thumbnail_url), path, asString);
     course._demo_url = optional(json, key(K::_demo_url), path, asString);

@@ -26,13 +26,13 @@ constexpr CodingKeyTable<K, 13> questionKeys{{
 
 std::string key(K which) { return std::string(keyText(questionKeys, which)); }
 
-LocalizedString asLocalizedString(const nlohmann::json& json, const std::string& path) {
+LocalizedString questionLocalizedString(const nlohmann::json& json, const std::string& path) {
     return LocalizedString::decode(json, path);
 }
 
 std::vector<LocalizedString> asLocalizedStrings(const nlohmann::json& json,
                                                 const std::string& path) {
-    return RemoteConfigJSON::asList(json, path, asLocalizedString);
+    return RemoteConfigJSON::asList(json, path, questionLocalizedString);
 }
 
 } // namespace
@@ -57,8 +57,8 @@ HealthQuestion HealthQuestion::decode(const nlohmann::json& json, const std::str
     question._customAction = optional(json, key(K::_customAction), path, asString);
     question.peopleCount = optional(json, key(K::peopleCount), path, asInt64);
     question.rating = optional(json, key(K::rating), path, asDouble);
-    question.title = required(json, key(K::title), path, asLocalizedString);
-    question.body = optional(json, key(K::body), path, asLocalizedString);
+    question.title = required(json, key(K::title), path, questionLocalizedString);
+    question.body = optional(json, key(K::body), path, questionLocalizedString);
     question._thumbnail_url = required(json, key(K::_thumbnail_url), path, asString);
     question._big_image_url = optional(json, key(K::_big_image_url), path, asString);
     return question;

@@ -7,6 +7,7 @@
 #include "AppDriver/AppScript.hpp"
 #include "AppDriver/AppWindow.hpp"
 #include "SeededDashboard.hpp"
+#include "Support/TestPaths.hpp"
 
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
@@ -111,7 +112,7 @@ void BM_TwentyScreenWalkKeptPixels(benchmark::State& state) {
             Foundation::Console::shared().setEcho(false);
             ScreenFrames frames(driver.options().device.scale);
             count(frames);
-            std::ifstream script(std::filesystem::path(VITALUNE_APP_SCRIPTS) / "result.steps");
+            std::ifstream script(TestPaths::fromBuildFolder(VITALUNE_APP_SCRIPTS) / "result.steps");
             for (const auto& step : parseAppScript(script)) {
                 if (step.kind == AppStep::Kind::screenshot || step.kind == AppStep::Kind::print)
                     continue;

@@ -4,6 +4,7 @@
 // the build's budget for it is 10 CPU-seconds.
 
 #include "PlaceholderArtwork.hpp"
+#include "Support/TestPaths.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,7 @@ void drawWholeRecipe(benchmark::State& state) {
     std::size_t images = 0;
     for (auto _ : state) {
         std::ostringstream errors;
-        const auto outcome = placeholder::drawRecipe(VITALUNE_PLACEHOLDER_RECIPE, output, errors);
+        const auto outcome = placeholder::drawRecipe(TestPaths::fromBuildFolder(VITALUNE_PLACEHOLDER_RECIPE), output, errors);
         if (outcome != placeholder::Outcome::drawn) {
             state.SkipWithError(errors.str().c_str());
             break;

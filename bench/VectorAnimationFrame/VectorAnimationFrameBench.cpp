@@ -3,6 +3,7 @@
 // whole animation so every stroke state is drawn.
 
 #include "VectorAnimation/Animation.hpp"
+#include "Support/TestPaths.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
 
@@ -12,7 +13,7 @@ namespace {
 
 void BM_CheckmarkFrame(benchmark::State& state) {
     const auto animation = VectorAnimation::Animation::make(
-        std::filesystem::path(VECTOR_ANIMATION_BENCH_RESOURCES) / "Checkmark_done.json");
+        TestPaths::fromBuildFolder(VECTOR_ANIMATION_BENCH_RESOURCES) / "Checkmark_done.json");
     if (!animation) {
         state.SkipWithError("Checkmark_done.json did not load");
         return;

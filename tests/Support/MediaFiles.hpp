@@ -1,7 +1,8 @@
 #pragma once
 // Media files written for a test: a video clip by the app's placeholder clip generator (a
 // gradient whose light band drifts down over the clip, one key frame a second), and a sine tone
-// as 16-bit PCM in a WAV file. The test target defines VITALUNE_CLIP_WRITER, the generator's path.
+// as 16-bit PCM in a WAV file. The test target defines VITALUNE_CLIP_WRITER, the generator's path
+// from the program's build folder (vitalune_uses_clip_writer).
 
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Support/TestPaths.hpp"
+
 // Writes `folder`/`name`: width x height pixels, `seconds` long at `rate` frames a second.
 inline std::filesystem::path writeTestClip(const std::filesystem::path& folder,
                                            const std::string& name, int width, int height,
@@ -21,8 +24,9 @@ inline std::filesystem::path writeTestClip(const std::filesystem::path& folder,
     const auto recipe = folder / (name + ".recipe");
     std::ofstream(recipe) << name << ' ' << width << ' ' << height << ' ' << seconds << ' ' << rate
                           << " #F68189 #1F242B\n";
-    const std::string command = std::string("\"") + VITALUNE_CLIP_WRITER + "\" \"" +
-                                recipe.string() + "\" \"" + folder.string() + "\"";
+    const auto writer = TestPaths::fromBuildFolder(VITALUNE_CLIP_WRITER);
+    const std::string command = "\"" + writer.string() + "\" \"" + recipe.string() + "\" \"" +
+                                folder.string() + "\"";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot write " + name);
     return folder / name;
 }

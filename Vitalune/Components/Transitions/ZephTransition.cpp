@@ -11,6 +11,7 @@
 #include "Vitalune/Components/Transitions/ZephViewPropertyViewContext.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UITabBar.hpp"
 #include "UIKit/UITabBarController.hpp"

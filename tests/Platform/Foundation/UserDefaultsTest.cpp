@@ -24,7 +24,7 @@ namespace {
 
 using Seen = std::vector<std::optional<PropertyListValue>>;
 
-std::string contents(const std::filesystem::path& path) {
+std::string storedContents(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -177,13 +177,13 @@ TEST_F(UserDefaultsTest, CorruptFileIsReportedAndSetAsideUntouched) {
     const auto defaults = UserDefaults::standard();
     EXPECT_EQ(defaults->optionalInt("sessionNumber"), std::nullopt);
     EXPECT_TRUE(Console::shared().contains(file.string()));
-    EXPECT_EQ(contents(file.string() + ".corrupt-1"), "older");
-    EXPECT_EQ(contents(file.string() + ".corrupt-2"), damaged);
+    EXPECT_EQ(storedContents(file.string() + ".corrupt-1"), "older");
+    EXPECT_EQ(storedContents(file.string() + ".corrupt-2"), damaged);
 
     defaults->set(1, "sessionNumber");
     Process::relaunch();
     EXPECT_EQ(UserDefaults::standard()->integer("sessionNumber"), 1);
-    EXPECT_EQ(contents(file.string() + ".corrupt-2"), damaged);
+    EXPECT_EQ(storedContents(file.string() + ".corrupt-2"), damaged);
 }
 
 TEST_F(UserDefaultsTest, WellFormedJsonOfTheWrongShapeCountsAsDamaged) {

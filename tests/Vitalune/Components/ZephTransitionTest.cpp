@@ -33,7 +33,7 @@ using Foundation::RunLoop;
 using Type = ZephDefaultAnimationType;
 
 // Counts state changes and notes when the transition went idle.
-class Recorder : public ZephTransitionDelegate {
+class TransitionRecorder : public ZephTransitionDelegate {
 public:
     void transitionDidChangeState(ZephTransition&, ZephTransitionState state) override {
         states.push_back(state);
@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         ZephWindowTest::SetUp();
         root->view()->setBackgroundColor(UIColor(0.2, 0.4, 0.8, 1));
-        recorder = std::make_shared<Recorder>();
+        recorder = std::make_shared<TransitionRecorder>();
         Zeph::shared()->setDelegate(recorder);
     }
     void TearDown() override {
@@ -94,7 +94,7 @@ protected:
     }
 
     std::shared_ptr<UIViewController> presented;
-    std::shared_ptr<Recorder> recorder;
+    std::shared_ptr<TransitionRecorder> recorder;
 };
 
 TEST_F(ZephTransitionTest, APushSlidesTheScreenInOverTheDarkeningPresenterAndEndsOnTheTwentyFirstFrame) {

@@ -21,6 +21,7 @@
 
 namespace fakedoor_flow_test {
 
+using main_harness::Launch;
 using main_harness::MainApp;
 using main_harness::MainOptions;
 

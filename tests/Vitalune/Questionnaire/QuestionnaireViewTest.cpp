@@ -26,7 +26,7 @@ class QuestionnaireViewTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        view = screen(make<RootView>());
+        view = screen(make<OnboardingQuestionnaireView::RootView>());
         view->animateOptionsIn(0);
         advance(2);
         view->questionnaireFinishedSubject.asObservable()
@@ -48,7 +48,7 @@ protected:
     }
     [[nodiscard]] std::string buttonTitle() const { return view->nextButton->currentTitle().value_or(""); }
 
-    std::shared_ptr<RootView> view;
+    std::shared_ptr<OnboardingQuestionnaireView::RootView> view;
     std::vector<Answers> finished;
     Rx::DisposeBag bag;
 };

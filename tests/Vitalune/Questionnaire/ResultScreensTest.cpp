@@ -163,7 +163,7 @@ TEST_F(QuestionnairePixelsTest, TheDrawnResultShowsItsColours) {
 }
 
 TEST_F(QuestionnairePixelsTest, TheDrawnQuestionPageShowsAnInactiveButtonUntilAnAnswer) {
-    auto view = screen(make<RootView>());
+    auto view = screen(make<OnboardingQuestionnaireView::RootView>());
     view->animateOptionsIn(0);
     advance(2);
     show();

@@ -24,7 +24,7 @@ namespace {
 using InfoView = DashboardView::DetailView::HeartScoreView::InfoView;
 using OnboardingQuestionnaireView::LegendView;
 
-UIColor named(const char* name) {
+UIColor showcaseColor(const char* name) {
     return UIColor::named(name).value_or(UIColor::blackColor());
 }
 
@@ -36,9 +36,9 @@ CGPoint polar(CGPoint centre, double radius, double degrees) {
 class ToolkitShowcaseTest : public ToolkitViewTest {};
 
 TEST_F(ToolkitShowcaseTest, ViewsShowAtKnownPixels) {
-    const UIColor red = named("secondary_red");
-    const UIColor mint = named("secondary_mint");
-    const UIColor green = named("secondary_green");
+    const UIColor red = showcaseColor("secondary_red");
+    const UIColor mint = showcaseColor("secondary_mint");
+    const UIColor green = showcaseColor("secondary_green");
 
     auto chart = std::make_shared<Circular>(std::vector<CGFloat>{25, 75},
                                             std::vector<UIColor>{red, mint},
@@ -48,14 +48,14 @@ TEST_F(ToolkitShowcaseTest, ViewsShowAtKnownPixels) {
 
     auto ring = std::make_shared<CircularProgressView>();
     ring->lineWidth = 6;
-    ring->trackColor = named("secondary_bg_gray");
+    ring->trackColor = showcaseColor("secondary_bg_gray");
     ring->progressColor = red;
     ring->timeToFill = 0.5;
     place(ring, {145, 20, 100, 100});
     ring->setProgress(0.75);
 
     auto pie = std::make_shared<CircularProgressView>();
-    pie->trackColor = named("secondary_bg_gray");
+    pie->trackColor = showcaseColor("secondary_bg_gray");
     pie->progressColor = mint;
     pie->timeToFill = 0.5;
     place(pie, {270, 20, 100, 100});
@@ -63,7 +63,7 @@ TEST_F(ToolkitShowcaseTest, ViewsShowAtKnownPixels) {
 
     auto line = std::make_shared<MulticolorLineView>();
     line->setSpacing(1);
-    line->setColors({red, named("secondary_orange"), *UIColor::make("#94BD3B"), green});
+    line->setColors({red, showcaseColor("secondary_orange"), *UIColor::make("#94BD3B"), green});
     place(line, {20, 140, 350, 10});
 
     auto gradient = make<GradientView>();
@@ -71,7 +71,7 @@ TEST_F(ToolkitShowcaseTest, ViewsShowAtKnownPixels) {
     place(gradient, {20, 165, 350, 50});
 
     auto slider = make<SliderButtonView>();
-    slider->inactiveBackgroundView->setBackgroundColor(named("secondary_bg_gray"));
+    slider->inactiveBackgroundView->setBackgroundColor(showcaseColor("secondary_bg_gray"));
     slider->inactiveTitleLabel->setText("Slide to start");
     slider->activeTitleLabel->setText("Starting");
     place(slider, {20, 230, 350, 56});
@@ -79,7 +79,7 @@ TEST_F(ToolkitShowcaseTest, ViewsShowAtKnownPixels) {
     auto box = make<CheckBoxView>();
     place(box, {20, 300, 350, 44});
 
-    auto shimmer = std::make_shared<PlaceholderShimmerView>(named("secondary_bg_gray"),
+    auto shimmer = std::make_shared<PlaceholderShimmerView>(showcaseColor("secondary_bg_gray"),
                                                             UIColor::whiteColor(), 1);
     place(shimmer, {20, 355, 350, 16});
 
@@ -103,11 +103,11 @@ TEST_F(ToolkitShowcaseTest, ViewsShowAtKnownPixels) {
     // The progress ring: three quarters red from twelve o'clock, the last quarter track.
     EXPECT_TRUE(pixelIs(*image, {195 + 47, 70}, red));
     EXPECT_TRUE(pixelIs(*image, {195, 70 + 47}, red));
-    EXPECT_TRUE(pixelIs(*image, polar({195, 70}, 47, 225), named("secondary_bg_gray")));
+    EXPECT_TRUE(pixelIs(*image, polar({195, 70}, 47, 225), showcaseColor("secondary_bg_gray")));
     EXPECT_TRUE(pixelIs(*image, {195, 70}, UIColor::whiteColor()));
     // The pie: its first quarter mint, the rest track, and nothing outside its 100 points.
     EXPECT_TRUE(pixelIs(*image, polar({320, 70}, 30, -45), mint));
-    EXPECT_TRUE(pixelIs(*image, polar({320, 70}, 30, 135), named("secondary_bg_gray")));
+    EXPECT_TRUE(pixelIs(*image, polar({320, 70}, 30, 135), showcaseColor("secondary_bg_gray")));
     EXPECT_TRUE(pixelIs(*image, {320, 125}, UIColor::whiteColor()));
     // The bar's first and last segments.
     EXPECT_TRUE(pixelIs(*image, {30, 145}, red));
@@ -118,7 +118,7 @@ TEST_F(ToolkitShowcaseTest, ViewsShowAtKnownPixels) {
     // The slider's resting thumb: a mint square at the track's left end with a white arrow.
     EXPECT_TRUE(pixelIs(*image, {20 + 2 + 4, 230 + 28}, mint));
     EXPECT_TRUE(pixelIs(*image, {20 + 2 + 26, 230 + 28}, UIColor::whiteColor()));
-    EXPECT_TRUE(pixelIs(*image, {340, 233}, named("secondary_bg_gray")));
+    EXPECT_TRUE(pixelIs(*image, {340, 233}, showcaseColor("secondary_bg_gray")));
     // The legend's first dot.
     const auto item = std::dynamic_pointer_cast<ImageLabelView>(legend->stackView->arrangedSubviews()[0]);
     ASSERT_TRUE(item);

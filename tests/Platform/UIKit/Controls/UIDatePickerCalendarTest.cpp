@@ -9,6 +9,7 @@
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Clock.hpp"
 #include "UIKit/UIDatePicker.hpp"
+#include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 

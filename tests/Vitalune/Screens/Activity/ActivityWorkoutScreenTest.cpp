@@ -50,7 +50,7 @@ protected:
         flow.reset();
         ActivityScreenTest::stop();
     }
-    std::shared_ptr<RootView> open(const HKWorkoutItem& item) {
+    std::shared_ptr<ActivityWorkoutView::RootView> open(const HKWorkoutItem& item) {
         flow = make<ActivityWorkoutCoordinator>(base, item, container);
         present(flow);
         return flow->viewController->rootView();
@@ -89,7 +89,7 @@ TEST_F(ActivityWorkoutScreenTest, CardsFollowTheHeartRateAndTheFigures) {
                           {"distance only", running({}, 0, 10), 3, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto view = make<RootView>(CGRect{0, 0, 390, 844});
+        const auto view = make<ActivityWorkoutView::RootView>(CGRect{0, 0, 390, 844});
         view->configure(c.item);
         const auto& blocks = view->stackView()->arrangedSubviews();
         ASSERT_EQ(blocks.size(), c.blocks);
@@ -101,10 +101,10 @@ TEST_F(ActivityWorkoutScreenTest, CardsFollowTheHeartRateAndTheFigures) {
 }
 
 TEST(ActivityWorkoutTexts, ZoneTwoSentenceAndDistance) {
-    EXPECT_EQ(MainView::zoneTwoSentence("0:00"), "");
-    EXPECT_EQ(MainView::zoneTwoSentence("0:01").rfind("You dedicated 1 minute to exercising", 0), 0U);
-    EXPECT_EQ(MainView::zoneTwoSentence("0:24").rfind("You dedicated 24 minutes to", 0), 0U);
-    EXPECT_EQ(MainView::zoneTwoSentence("1:30").rfind("You dedicated 1:30 minutes to", 0), 0U);
+    EXPECT_EQ(ActivityWorkoutView::MainView::zoneTwoSentence("0:00"), "");
+    EXPECT_EQ(ActivityWorkoutView::MainView::zoneTwoSentence("0:01").rfind("You dedicated 1 minute to exercising", 0), 0U);
+    EXPECT_EQ(ActivityWorkoutView::MainView::zoneTwoSentence("0:24").rfind("You dedicated 24 minutes to", 0), 0U);
+    EXPECT_EQ(ActivityWorkoutView::MainView::zoneTwoSentence("1:30").rfind("You dedicated 1:30 minutes to", 0), 0U);
     EXPECT_EQ(distanceText(5000), "5000.0 m");
     EXPECT_EQ(distanceText(5012.346), "5012.35 m");
     EXPECT_EQ(distanceText(100000), "100000.0 m");
@@ -112,7 +112,7 @@ TEST(ActivityWorkoutTexts, ZoneTwoSentenceAndDistance) {
 }
 
 TEST_F(ActivityWorkoutScreenTest, ZonesHeartRateTilesAndDetails) {
-    const auto view = make<RootView>(CGRect{0, 0, 390, 844});
+    const auto view = make<ActivityWorkoutView::RootView>(CGRect{0, 0, 390, 844});
     // 1, 1, 1 and 5 of 8 samples in zones 1 to 4: 13, 13, 13, 63 and nothing left for zone 5.
     view->configure(running({135, 140, 150, 159, 160, 165, 169, 169}, 312.5, 0));
     std::vector<std::int64_t> shares;
@@ -129,7 +129,7 @@ TEST_F(ActivityWorkoutScreenTest, ZonesHeartRateTilesAndDetails) {
     EXPECT_EQ(view->otherView->activeKilocaloriesItemView->valueLabel->text(), "313 kcal");
     EXPECT_EQ(view->otherView->distanceItemView->valueLabel->text(), "0.0 m");
 
-    const auto phone = make<RootView>(CGRect{0, 0, 390, 844});
+    const auto phone = make<ActivityWorkoutView::RootView>(CGRect{0, 0, 390, 844});
     phone->configure(running({120, 130}, 100, 0, "iPhone14,2"));
     EXPECT_TRUE(phone->heartRateView->minHrView->isHidden());
     EXPECT_TRUE(phone->heartRateView->maxHrView->isHidden());

@@ -25,7 +25,7 @@ namespace {
 using AgeRange = ComparisonView::AgeRange;
 using Segment = ComparisonView::ComparisonSegmentType;
 using Wording = ComparisonCardView::Wording;
-using Entries = std::vector<CSVParser::Entry>;
+using CSVEntries = std::vector<CSVParser::Entry>;
 
 // The comparison events sent so far, by name, in order.
 std::vector<std::string> comparisonEvents() {
@@ -292,12 +292,12 @@ TEST_F(ComparisonScreenTest, TheCardsAverageTheMeasurementsAndReadTheGroupsTable
 }
 
 TEST(ComparisonUnlockTest, StressAndEnergyGroupTheirSortedColumns) {
-    Entries pairs;
+    CSVEntries pairs;
     for (int k = 20; k >= 1; --k)
         pairs.push_back({k * 5, 1});
     const auto groups = ComparisonView::UnlockView::sortedDistribution(pairs);
     ASSERT_EQ(groups.size(), 15u);
-    const Entries expected = {{10, 2}, {20, 2}, {30, 2}, {40, 2}, {50, 2},
+    const CSVEntries expected = {{10, 2}, {20, 2}, {30, 2}, {40, 2}, {50, 2},
                               {55, 1}, {60, 1}, {65, 1}, {70, 1}, {75, 1},
                               {80, 1}, {85, 1}, {90, 1}, {95, 1}, {100, 1}};
     EXPECT_EQ(groups, expected);
@@ -340,7 +340,7 @@ TEST_F(ComparisonScreenTest, TheCardPlacesTheValueAmongTheGroups) {
     };
     struct Case {
         const char* name;
-        Entries groups;
+        CSVEntries groups;
         double value;
         int higher;
         int lower;

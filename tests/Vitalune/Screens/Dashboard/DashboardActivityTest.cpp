@@ -42,7 +42,7 @@ namespace {
 
 using namespace DashboardView;
 using Stages = ActivityBlackView::SleepView::StagesView;
-using StageRow = Stages::ItemView;
+using StagesRow = Stages::ItemView;
 using Card = ActivityView::InfoView::ItemView;
 using PanelText::localized;
 
@@ -65,7 +65,7 @@ protected:
     static std::vector<Row> rows(const Stages& stages) {
         std::vector<Row> result;
         for (const auto& view : stages.stackView->arrangedSubviews()) {
-            const auto row = std::dynamic_pointer_cast<StageRow>(view);
+            const auto row = std::dynamic_pointer_cast<StagesRow>(view);
             if (!row) continue;
             result.push_back({row->titleLabel->text(), row->percent, row->durationLabel->text(),
                               hex(row->progressCurrentView->backgroundColor().value())});
@@ -262,7 +262,7 @@ TEST_F(DashboardActivityTest, StageRowBarFollowsTheClampedShare) {
                           {40, 40, "-1:00", "0:00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.share);
-        auto row = make<StageRow>("Deep", c.share, c.duration, *UIColor::make("#AF4AFF"));
+        auto row = make<StagesRow>("Deep", c.share, c.duration, *UIColor::make("#AF4AFF"));
         pinned(row, 300);
         EXPECT_EQ(row->percent, c.shown);
         EXPECT_EQ(row->percentLabel->text(), std::to_string(c.shown) + "%");

@@ -1,5 +1,5 @@
-// The last-measurement panels of both designs and the old card: the shared date lines, the
-// switch between the first-measurement invitation and the content, the taps, and the display
+// The last-lastMeasurement panels of both designs and the old card: the shared date lines, the
+// switch between the first-lastMeasurement invitation and the content, the taps, and the display
 // rules of every part (indicators, gauges, graph, report, content block, old card columns).
 
 #include "Foundation/Locale.hpp"
@@ -30,13 +30,13 @@ using namespace DashboardView;
 using PanelText::localized;
 using PanelText::namedColor;
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 // 14 December 2026, 21:02 UTC.
 const auto evening = Foundation::Date::fromTimeIntervalSince1970(1797282120.0);
 
-HealthVariability measurement(double mean, double elite, double health) {
+HealthVariability lastMeasurement(double mean, double elite, double health) {
     auto record = dashboardRecord(3, 40, 50, 60);
     record.date = evening;
     record.bpm.min = 55;
@@ -92,7 +92,7 @@ TEST_F(DashboardLastMeasurementTest, DateLinesFollowLocaleAndClockSetting) {
 
 TEST_F(DashboardLastMeasurementTest, OldCardDateLineKeepsTheMonthsDotAndItsCase) {
     auto info = make<OldLastMeasurementView::InfoView>();
-    const auto record = measurement(70, 50, 60);
+    const auto record = lastMeasurement(70, 50, 60);
     Foundation::Locale::setCurrent(Foundation::Locale("en_US"));
     info->dateText(record);
     EXPECT_EQ(info->dateLabel->text(), "Dec 14 at 9:02 PM");
@@ -123,7 +123,7 @@ TEST_F(DashboardLastMeasurementTest, CurrentPanelSwitchesBetweenInvitationAndCar
     run();
     EXPECT_EQ(takes, 1);
 
-    auto first = measurement(72.5, 58.49, 63);
+    auto first = lastMeasurement(72.5, 58.49, 63);
     first.id = "first";
     panel->configure(first);
     show();
@@ -133,7 +133,7 @@ TEST_F(DashboardLastMeasurementTest, CurrentPanelSwitchesBetweenInvitationAndCar
     EXPECT_EQ(panel->infoView->headerView->dateLabel->text(), "DEC 14, 9:02 PM");
     EXPECT_EQ(panel->infoView->frame().size.height, 470);
 
-    auto second = measurement(80, 40, 20);
+    auto second = lastMeasurement(80, 40, 20);
     second.id = "second";
     panel->infoView->configureHeader(second);
     EXPECT_EQ(panel->infoView->indicatorStackView->heartRateView->valueLabel->text(),
@@ -176,7 +176,7 @@ TEST_F(DashboardLastMeasurementTest, OlderPanelAndOldCardSendTheShownRecord) {
     EXPECT_EQ(takes, 2);
     EXPECT_TRUE(opened.empty());
 
-    auto record = measurement(61.5, 58.49, 24.5);
+    auto record = lastMeasurement(61.5, 58.49, 24.5);
     record.id = "shown";
     older->configure(record, unitInterpretation);
     card->configure(record);
@@ -205,13 +205,13 @@ TEST_F(DashboardLastMeasurementTest, IndicatorsRoundHalvesAwayFromZero) {
         const char* balance;
     };
     const Case cases[] = {{72.5, 58.49, 63.5, "73", "58", "64%"},
-                          {72.49, 58.5, nan, "72", "59", "0%"},
-                          {inf, nan, -0.5, "0", "0", "-1%"}};
+                          {72.49, 58.5, notANumber, "72", "59", "0%"},
+                          {infinity, notANumber, -0.5, "0", "0", "-1%"}};
     auto card = make<MeasurementBlackContentView>();
     const auto& indicators = *card->indicatorStackView;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heartRate);
-        card->configure(measurement(c.mean, c.elite, c.health));
+        card->configure(lastMeasurement(c.mean, c.elite, c.health));
         EXPECT_EQ(indicators.heartRateView->valueLabel->text(),
                   std::string(c.heartRate) + " " + localized("bpm_unit"));
         EXPECT_EQ(indicators.hrvView->valueLabel->text(), std::string(c.hrv) + " " + localized("hrv_unit"));
@@ -229,8 +229,8 @@ TEST_F(DashboardLastMeasurementTest, GaugeArcFollowsTheValueWithATwoPercentFloor
         double percentage; // of the whole circle
     };
     const Case cases[] = {{0, "0%", true, 1.5},   {0.99, "1%", true, 1.5}, {1, "1%", false, 1.5},
-                          {50, "50%", false, 37.5}, {100, "100%", false, 75}, {nan, "0%", false, 1.5},
-                          {inf, "0%", false, 1.5},  {-inf, "0%", true, 1.5}};
+                          {50, "50%", false, 37.5}, {100, "100%", false, 75}, {notANumber, "0%", false, 1.5},
+                          {infinity, "0%", false, 1.5},  {-infinity, "0%", true, 1.5}};
     auto stack = place(make<MeasurementBlackContentView::ParameterStackView>(), {0, 0, 343, 76});
     const auto& gauge = stack->stressView;
     for (const auto& c : cases) {
@@ -250,7 +250,7 @@ TEST_F(DashboardLastMeasurementTest, GaugeArcFollowsTheValueWithATwoPercentFloor
         EXPECT_EQ(arc->lineWidth(), 4);
         EXPECT_EQ(arc->transform().ty, 5);
     }
-    auto record = measurement(70, 50, 60);
+    auto record = lastMeasurement(70, 50, 60);
     stack->configure(record);
     EXPECT_EQ(stack->stressView->titleLabel->text(), localized("stress_title"));
     EXPECT_EQ(stack->tensionView->valueLabel->text(), "50%");
@@ -270,7 +270,7 @@ TEST_F(DashboardLastMeasurementTest, GraphRangeAndLabelsComeFromTheRecord) {
                           {15, 40, 70, 0, 90, "90", "40", "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.min);
-        auto record = measurement(c.mean, 50, 60);
+        auto record = lastMeasurement(c.mean, 50, 60);
         record.bpm.min = c.min;
         record.bpm.max = c.max;
         graph->configure(record);
@@ -289,11 +289,11 @@ TEST_F(DashboardLastMeasurementTest, GraphRangeAndLabelsComeFromTheRecord) {
 
 TEST_F(DashboardLastMeasurementTest, GraphLeavesNonFiniteValuesOutOfTheDrawing) {
     auto graph = place(make<MeasurementBlackContentView::GraphView>(), {0, 0, 343, 128});
-    auto record = measurement(68, 50, 60);
+    auto record = lastMeasurement(68, 50, 60);
     graph->configure(record);
     record.bpm.rrBpmIntervals = {1000, 0, 750};
-    record.bpm.min = nan;
-    record.bpm.max = inf;
+    record.bpm.min = notANumber;
+    record.bpm.max = infinity;
     graph->configure(record);
     const auto set = graph->chartView->lineData()->dataSet(0);
     ASSERT_EQ(set->entryCount(), 2u) << "the rate of an interval of 0 is left out";
@@ -308,7 +308,7 @@ TEST_F(DashboardLastMeasurementTest, GraphLeavesNonFiniteValuesOutOfTheDrawing) 
 
 TEST_F(DashboardLastMeasurementTest, ReportShowsRangeAndAverage) {
     auto report = make<MeasurementBlackContentView::HeartRateReportView>();
-    auto record = measurement(71.5, 50, 60);
+    auto record = lastMeasurement(71.5, 50, 60);
     record.bpm.min = 58.4;
     record.bpm.max = 96.5;
     report->configure(record);
@@ -341,15 +341,15 @@ TEST_F(DashboardLastMeasurementTest, ContentBlockColoursTheScoreAndUsesTheInterp
     };
     const Case cases[] = {{24.4, "24%", "secondary_red"},   {24.5, "25%", "secondary_orange"},
                           {50.4, "50%", "secondary_orange"}, {50.5, "51%", "secondary_green"},
-                          {nan, "0%", "secondary_red"},      {-3, "-3%", "secondary_red"}};
+                          {notANumber, "0%", "secondary_red"},      {-3, "-3%", "secondary_red"}};
     auto block = make<MeasurementContentView>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        block->configure(measurement(70, 50, c.health), unitInterpretation);
+        block->configure(lastMeasurement(70, 50, c.health), unitInterpretation);
         EXPECT_EQ(block->scoreView->valueLabel->text(), c.text);
         EXPECT_EQ(block->scoreView->valueLabel->textColor(), namedColor(c.colour));
     }
-    auto record = measurement(61.5, 58.49, 60);
+    auto record = lastMeasurement(61.5, 58.49, 60);
     block->configure(record, unitInterpretation);
     EXPECT_EQ(block->pulseView->valueLabel->text(), "62 beats");
     EXPECT_EQ(block->pulseView->invisibleValueLabel->text(), "200 beats");
@@ -375,12 +375,12 @@ TEST_F(DashboardLastMeasurementTest, OldCardPicksTheBandsFramesAndCountsUp) {
                           {51, "HRVResult/Banner/AboveNormal/img_aboveNormal_"},
                           {75.4, "HRVResult/Banner/AboveNormal/img_aboveNormal_"},
                           {76, "HRVResult/Banner/Great/img_great_"},
-                          {nan, "HRVResult/Banner/Poor/img_poor_"},
+                          {notANumber, "HRVResult/Banner/Poor/img_poor_"},
                           {-10, "HRVResult/Banner/Poor/img_poor_"}};
     auto info = place(make<OldLastMeasurementView::InfoView>(), {16, 0, 343, 220});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.health);
-        info->configure(measurement(61.5, 58.49, c.health));
+        info->configure(lastMeasurement(61.5, 58.49, c.health));
         const auto& frames = info->bgImageView->animationImages();
         ASSERT_EQ(frames.size(), 41u);
         const auto first = UIImage::named(std::string(c.prefix) + "0");
@@ -392,7 +392,7 @@ TEST_F(DashboardLastMeasurementTest, OldCardPicksTheBandsFramesAndCountsUp) {
     EXPECT_FALSE(info->bgImageView->isAnimating()) << "the owner starts the frames";
     EXPECT_EQ(info->bgImageView->animationDuration(), 2.0);
 
-    info->configure(measurement(61.5, 58.49, 75.4));
+    info->configure(lastMeasurement(61.5, 58.49, 75.4));
     advance(0.5);
     const auto midway = info->pulseView->valueLabel->text();
     EXPECT_EQ(midway.find('.'), std::string::npos) << "whole numbers while counting";
@@ -404,7 +404,7 @@ TEST_F(DashboardLastMeasurementTest, OldCardPicksTheBandsFramesAndCountsUp) {
 
 TEST_F(DashboardLastMeasurementTest, OldCardMarkerMovesTheTitle) {
     auto info = place(make<OldLastMeasurementView::InfoView>(), {0, 0, 343, 220});
-    auto record = measurement(70, 50, 60);
+    auto record = lastMeasurement(70, 50, 60);
     record.source.monitor = HMHealthVariability::Source::Monitor::healthKit;
     info->configure(record);
     show();
@@ -477,7 +477,7 @@ TEST_F(DashboardLastMeasurementTest, ContentRowColumnsNeverTouch) {
     for (const double width : {358.0, 343.0, 288.0}) {
         SCOPED_TRACE(width);
         auto block = place(make<MeasurementContentView>(), {16, 0, width, 64});
-        auto record = measurement(67, 60, 70);
+        auto record = lastMeasurement(67, 60, 70);
         record.source.monitor = HMHealthVariability::Source::Monitor::healthKit;
         block->configure(record, [](HealthMonitor::InterpretationType type, const HealthVariability&) {
             const std::string unit = type == HealthMonitor::InterpretationType::bpm ? "bpm" : "points";
@@ -518,7 +518,7 @@ TEST_F(DashboardLastMeasurementTest, HeartRateAndHrvColumnTitlesShowWholeInBothR
     for (const double width : {343.0, 288.0}) {
         SCOPED_TRACE("old card " + std::to_string(width));
         auto info = place(make<OldLastMeasurementView::InfoView>(), {16, 0, width, 220});
-        info->configure(measurement(61.5, 58.49, 75.4));
+        info->configure(lastMeasurement(61.5, 58.49, 75.4));
         show();
         for (const auto& title : {info->pulseView->titleLabel, info->hrvView->titleLabel})
             EXPECT_FALSE(title->currentLayout().isTruncated()) << title->text();
@@ -527,7 +527,7 @@ TEST_F(DashboardLastMeasurementTest, HeartRateAndHrvColumnTitlesShowWholeInBothR
     for (const double width : {358.0, 343.0, 288.0}) {
         SCOPED_TRACE("content row " + std::to_string(width));
         auto block = place(make<MeasurementContentView>(), {16, 0, width, 64});
-        block->configure(measurement(67, 60, 70), unitInterpretation);
+        block->configure(lastMeasurement(67, 60, 70), unitInterpretation);
         show();
         for (const auto& title : {block->pulseView->titleLabel, block->hrvView->titleLabel})
             EXPECT_FALSE(title->currentLayout().isTruncated()) << title->text();

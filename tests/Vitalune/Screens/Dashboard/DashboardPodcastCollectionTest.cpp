@@ -17,7 +17,7 @@ namespace {
 
 using DashboardView::PodcastCollectionView;
 using DashboardView::PanelText::namedColor;
-using Cell = DashboardView::PodcastCollectionView::VitaluneTalkCell;
+using TalkCell = DashboardView::PodcastCollectionView::VitaluneTalkCell;
 
 PodcastPlaylist playlist(std::string id, std::int64_t position, std::string color = "#3366CC") {
     PodcastPlaylist p;
@@ -66,8 +66,8 @@ protected:
     std::shared_ptr<PodcastCollectionView> panel() {
         return place(make<PodcastCollectionView>(), {0, 0, 390, 316});
     }
-    static std::shared_ptr<Cell> card(PodcastCollectionView& view, int item) {
-        return std::dynamic_pointer_cast<Cell>(view.collectionView()->cellForItem({0, item}));
+    static std::shared_ptr<TalkCell> card(PodcastCollectionView& view, int item) {
+        return std::dynamic_pointer_cast<TalkCell>(view.collectionView()->cellForItem({0, item}));
     }
 };
 
@@ -120,7 +120,7 @@ TEST_F(DashboardPodcastCollectionTest, CardsShowCountColourAndTypePicture) {
         EXPECT_TRUE(sameImage(cell->collectionImageView->image(), c.typeImage))
             << "no picture address shows the type picture";
     }
-    EXPECT_EQ(Cell::sessionsText(0), "0 SESSIONS");
+    EXPECT_EQ(TalkCell::sessionsText(0), "0 SESSIONS");
     const auto first = card(*view, 0);
     EXPECT_EQ(first->collectionImageView->frame(), (CGRect{16, 16, 105, 105}));
     EXPECT_EQ(first->frame().size,

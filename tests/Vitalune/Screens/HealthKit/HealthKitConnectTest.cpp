@@ -97,14 +97,14 @@ TEST_F(HealthKitConnectTest, StepsFollowThePermissionAndReadTheirOwnTexts) {
 }
 
 // The font and colour at each UTF-16 position of a text.
-struct Look {
+struct ConnectLook {
     bool semibold;
     bool dark;
 };
 
-std::vector<Look> looks(const NSAttributedString& text) {
+std::vector<ConnectLook> connectLooks(const NSAttributedString& text) {
     const auto dark = *UIColor::named("primary_medium_black");
-    std::vector<Look> result;
+    std::vector<ConnectLook> result;
     for (std::size_t i = 0; i < text.length(); ++i) {
         const auto font = text.attribute<UIFont>(NSAttributedString::Key::font, i);
         const auto color = text.attribute<UIColor>(NSAttributedString::Key::foregroundColor, i);
@@ -132,7 +132,7 @@ TEST_F(HealthKitConnectTest, StepRowsShowTheTextWithoutBracketsAndEmphasiseEvery
         SCOPED_TRACE(c.name);
         const auto text = HealthKitOneScreenView::stepDescription(c.raw);
         EXPECT_EQ(text->string(), c.shown);
-        const auto found = looks(*text);
+        const auto found = connectLooks(*text);
         ASSERT_EQ(found.size(), std::string(c.emphasis).size());
         for (std::size_t i = 0; i < found.size(); ++i) {
             const bool marked = c.emphasis[i] == '*';
@@ -147,7 +147,7 @@ TEST_F(HealthKitConnectTest, StepRowsShowTheTextWithoutBracketsAndEmphasiseEvery
     Foundation::Console::shared().clear();
     const auto plain = HealthKitOneScreenView::stepDescription("Tap <Allow>", "<[");
     EXPECT_EQ(plain->string(), "Tap Allow");
-    for (const auto& look : looks(*plain))
+    for (const auto& look : connectLooks(*plain))
         EXPECT_FALSE(look.semibold || look.dark);
     EXPECT_TRUE(Foundation::Console::shared().contains("invalid regex: "));
 }

@@ -27,7 +27,7 @@ std::vector<HealthVariability> measurements(int count) {
     return items;
 }
 
-UIColor named(const char* name) {
+UIColor heartAgeColor(const char* name) {
     return *UIColor::named(name);
 }
 
@@ -61,9 +61,9 @@ TEST_F(HeartAgeScreensViewTest, TheMeasurementBoxesLightTheTakenOnesAndTheTextCo
             const bool taken = i < c.taken;
             EXPECT_EQ(box->titleLabel->text(), std::to_string(i + 1));
             EXPECT_EQ(*box->backgroundColor(),
-                      named(taken ? "secondary_red" : "secondary_bg_gray"));
+                      heartAgeColor(taken ? "secondary_red" : "secondary_bg_gray"));
             EXPECT_EQ(box->titleLabel->textColor(),
-                      taken ? UIColor::whiteColor() : named("primary_medium_gray"));
+                      taken ? UIColor::whiteColor() : heartAgeColor("primary_medium_gray"));
             EXPECT_TRUE(box->descriptionLabel->isHidden());
         }
         auto expected = localized(c.key);
@@ -92,9 +92,9 @@ TEST_F(HeartAgeScreensViewTest, TheMeasurementsLeftScreenLaysOutItsRowUnderTheHe
     const auto lastBox = view->measurementsStackView->arrangedSubviews().back()->convert(
         CGRect{0, 0, 20, 20}, view.get());
     EXPECT_TRUE(
-        pixelIs(*picture, {firstBox.minX() + 4, firstBox.minY() + 6}, named("secondary_red")));
+        pixelIs(*picture, {firstBox.minX() + 4, firstBox.minY() + 6}, heartAgeColor("secondary_red")));
     EXPECT_TRUE(
-        pixelIs(*picture, {lastBox.minX() + 4, lastBox.minY() + 6}, named("secondary_bg_gray")));
+        pixelIs(*picture, {lastBox.minX() + 4, lastBox.minY() + 6}, heartAgeColor("secondary_bg_gray")));
     UIViewRendering::writePNG(*window, TestPaths::picture("HeartAgeLeftMeasurements.png"), 2);
 }
 
@@ -109,16 +109,16 @@ TEST_F(HeartAgeScreensViewTest, TheHelpListsTheLevelsFromExcellentDownWithTheirR
     };
     const Row expected[] = {
         {localized("bpm_state_excellent"), "(80 - " + localized("heart_score_above") + ")",
-         "heart_score_excellent_level_description", named("secondary_green"),
-         named("secondary_light_green")},
+         "heart_score_excellent_level_description", heartAgeColor("secondary_green"),
+         heartAgeColor("secondary_light_green")},
         {localized("energy_good"), "(60 - 80)", "heart_score_good_level_description",
-         *UIColor::make("#94BD3B"), named("secondary_light_green")},
+         *UIColor::make("#94BD3B"), heartAgeColor("secondary_light_green")},
         {localized("heart_score_borderline"), "(40 - 60)",
-         "heart_score_borderline_level_description", named("secondary_orange"),
+         "heart_score_borderline_level_description", heartAgeColor("secondary_orange"),
          *UIColor::make("#FAF3E5")},
         {Foundation::capitalized(localized("hrv_veryLow")), "(0 - 40)",
-         "heart_score_very_low_level_description", named("secondary_red"),
-         named("secondary_light_red")},
+         "heart_score_very_low_level_description", heartAgeColor("secondary_red"),
+         heartAgeColor("secondary_light_red")},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(expected[i].range);
@@ -232,8 +232,8 @@ TEST_F(HeartAgeScreensViewTest, TheTutorialShowsThePanelOverADarkBlurWithTheBubb
     EXPECT_NEAR(view->pickerImageView->frame().maxX(), 390 - 40, 0.01);
     const auto picture = UIViewRendering::image(*view, 1);
     EXPECT_TRUE(pixelIs(*picture, {bubble.minX() + 5, bubble.maxY() - 5},
-                        named("secondary_medium_orange")));
-    EXPECT_TRUE(pixelIs(*picture, {button.midX(), button.minY() + 3}, named("secondary_orange")));
+                        heartAgeColor("secondary_medium_orange")));
+    EXPECT_TRUE(pixelIs(*picture, {button.midX(), button.minY() + 3}, heartAgeColor("secondary_orange")));
     const auto below = picture->pixelColor({195, bubble.maxY() + 40});
     ASSERT_TRUE(below);
     EXPECT_LT(below->red() + below->green() + below->blue(), 0.6) << "dark under the blur";

@@ -30,7 +30,7 @@
 
 namespace {
 
-using State = InsightsViewModel::ContentState;
+using ContentState = InsightsViewModel::ContentState;
 using nlohmann::json;
 
 std::string card(const std::string& id, const std::string& title) {
@@ -77,7 +77,7 @@ protected:
         content = InstaContentService::make(remote, nullptr);
         model = InsightsViewModel::make(content, nullptr, Rx::Observable<std::monostate>::empty());
         model->contentSubject.asObservable()
-            .subscribe([this](const State& state) {
+            .subscribe([this](const ContentState& state) {
                 std::ostringstream text;
                 text << state;
                 states.emplace_back(Foundation::Process::current().clock().mediaTime() - start,
@@ -177,18 +177,18 @@ TEST_F(InsightsTabTest, WithoutTagsTheLoadingEndsInTheEmptyListAndAnUnknownCours
 
 TEST_F(InsightsTabTest, TheRootViewShowsPlaceholdersByStateAndTheGridAtItsSize) {
     const auto root = showRoot();
-    root->configure(State::categoryLoading());
+    root->configure(ContentState::categoryLoading());
     window->layoutIfNeeded();
     EXPECT_EQ(root->categoryPlaceholderView->alpha(), 1);
     EXPECT_EQ(root->tagPlaceholderView->alpha(), 0);
     EXPECT_TRUE(root->contentView->isHidden());
-    root->configure(State::tagLoading());
+    root->configure(ContentState::tagLoading());
     EXPECT_EQ(root->tagPlaceholderView->alpha(), 1);
     EXPECT_EQ(root->categoryPlaceholderView->alpha(), 0);
     EXPECT_TRUE(root->headerPlaceholderView->superview()) << "kept by a first tag content";
 
     const auto& stories = content->storyService->stories();
-    root->configure(State::tag(stories));
+    root->configure(ContentState::tag(stories));
     advance(0.4);
     window->layoutIfNeeded();
     auto& tagView = *root->contentView->tagView;
@@ -199,7 +199,7 @@ TEST_F(InsightsTabTest, TheRootViewShowsPlaceholdersByStateAndTheGridAtItsSize) 
     EXPECT_DOUBLE_EQ(cell->frame().size.height, 208.75);
     EXPECT_EQ(root->tagPlaceholderView->alpha(), 0);
 
-    root->configure(State::tag({}));
+    root->configure(ContentState::tag({}));
     window->layoutIfNeeded();
     EXPECT_FALSE(tagView.emptyView->isHidden());
     EXPECT_TRUE(tagView.collectionView()->isHidden());
@@ -207,7 +207,7 @@ TEST_F(InsightsTabTest, TheRootViewShowsPlaceholdersByStateAndTheGridAtItsSize) 
     EXPECT_NEAR(empty.titleLabel->center().y - empty.bounds().midY(), -70, 1e-6)
         << "a 4.7-inch phone";
 
-    root->configure(State::categories({{content->categoryService->categories()[0], stories}}));
+    root->configure(ContentState::categories({{content->categoryService->categories()[0], stories}}));
     advance(0.4);
     EXPECT_FALSE(root->headerPlaceholderView->superview()) << "removed after its fade";
     EXPECT_EQ(root->contentView->categoryView->stackView->arrangedSubviews().size(), 1u);
@@ -215,8 +215,8 @@ TEST_F(InsightsTabTest, TheRootViewShowsPlaceholdersByStateAndTheGridAtItsSize) 
 
 TEST_F(InsightsTabTest, AnEmptyListAfterTheFirstSkeletonTakesItsPlace) {
     const auto root = showRoot();
-    root->configure(State::categoryLoading());
-    root->configure(State::tag({}));
+    root->configure(ContentState::categoryLoading());
+    root->configure(ContentState::tag({}));
     advance(0.4);
     window->layoutIfNeeded();
     EXPECT_EQ(root->categoryPlaceholderView->alpha(), 0) << "no skeleton left over the list";
@@ -249,7 +249,7 @@ TEST_F(InsightsTabTest, NotchedPhonesLeaveMoreRoomBelowTheListsAndRaiseTheEmptyT
         TearDown();
         launch(c.profile, true);
         const auto root = showRoot();
-        root->configure(State::tag({}));
+        root->configure(ContentState::tag({}));
         window->layoutIfNeeded();
         auto& contentView = *root->contentView;
         EXPECT_DOUBLE_EQ(contentView.categoryView->scrollView->contentInset().bottom, c.listBottom);
@@ -267,7 +267,7 @@ TEST_F(InsightsTabTest, NotchedPhonesLeaveMoreRoomBelowTheListsAndRaiseTheEmptyT
 TEST_F(InsightsTabTest, TheSelectedChipIsDrawnDarkAndTheOthersLight) {
     const auto root = showRoot();
     // The first category content takes the header placeholder away from over the chips.
-    root->configure(State::categories({}));
+    root->configure(ContentState::categories({}));
     advance(0.4);
     window->layoutIfNeeded();
     const auto chips = root->contentView->headerView()->chips();

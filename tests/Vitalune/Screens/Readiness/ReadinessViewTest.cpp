@@ -36,11 +36,11 @@ Date at(int day, int hour, int minute, int second = 0) {
                                            60.0 * minute + second);
 }
 
-void setNow(Date date) {
+void setClockNow(Date date) {
     Foundation::Process::current().clock().setReferenceTime(date.timeIntervalSinceReferenceDate);
 }
 
-HealthVariability measurement(double meanBpm, double hrvScore, double stress) {
+HealthVariability readinessMeasurement(double meanBpm, double hrvScore, double stress) {
     HealthVariability item;
     item.id = "m";
     item.date = at(15, 9, 0);
@@ -134,7 +134,7 @@ protected:
 };
 
 TEST_F(TimelineTest, EmptyDayHasTimeLabelsAndNoLayers) {
-    setNow(at(15, 14, 5));
+    setClockNow(at(15, 14, 5));
     redraw({});
     EXPECT_TRUE(layers().empty());
     const auto labels = chart->xAxisLabelsStack->arrangedSubviews();
@@ -145,7 +145,7 @@ TEST_F(TimelineTest, EmptyDayHasTimeLabelsAndNoLayers) {
 }
 
 TEST_F(TimelineTest, TodaysReadingRunsFromItsSlotToTheMarker) {
-    setNow(at(15, 14, 5));
+    setClockNow(at(15, 14, 5));
     redraw({{at(15, 9, 10), 72}});
     const auto all = layers();
     ASSERT_EQ(all.size(), 2U) << "one bar and the marker";
@@ -164,7 +164,7 @@ TEST_F(TimelineTest, TodaysReadingRunsFromItsSlotToTheMarker) {
 }
 
 TEST_F(TimelineTest, PastDayEndsAtItsLastReadingAndEarlierReadingsAreGrey) {
-    setNow(at(17, 10, 0));
+    setClockNow(at(17, 10, 0));
     struct Case {
         const char* name;
         Date newest;
@@ -217,7 +217,7 @@ protected:
     std::shared_ptr<ReadinessView> page;
 
     void open(Date now) {
-        setNow(now);
+        setClockNow(now);
         page = place(make<ReadinessView>(window->bounds()), window->bounds());
     }
 };
@@ -225,7 +225,7 @@ protected:
 TEST_F(ReadinessPageTest, EveningReadingTakesTheNightTextsOverTheEveningClip) {
     open(at(15, 19, 30));
     EXPECT_EQ(page->currentVideoType, ReadinessVideoType::evening);
-    page->configure(measurement(61.5, 42.49, 70), {{at(15, 19, 0), 79.5}, {at(15, 8, 0), 50}},
+    page->configure(readinessMeasurement(61.5, 42.49, 70), {{at(15, 19, 0), 79.5}, {at(15, 8, 0), 50}},
                     std::nullopt);
     EXPECT_EQ(text(*page->descriptionView->titleLabel), localized("readiness_excellent_night_title"));
     EXPECT_EQ(text(*page->descriptionView->descriptionLabel),
@@ -254,7 +254,7 @@ TEST_F(ReadinessPageTest, KeysByLevelAndTimeAndTheDateOfAnEarlierDay) {
                           {at(15, 4, 0), 19.5, "readiness_low_night"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        page->configure(measurement(60, 40, 30), {{c.reading, c.readiness}}, std::nullopt);
+        page->configure(readinessMeasurement(60, 40, 30), {{c.reading, c.readiness}}, std::nullopt);
         EXPECT_EQ(text(*page->descriptionView->titleLabel), localized(std::string(c.key) + "_title"));
     }
     const auto line = text(*page->latestReadingLabel);
@@ -265,7 +265,7 @@ TEST_F(ReadinessPageTest, MissingDataLeavesThePageAsItWas) {
     open(at(15, 9, 0));
     const auto title = text(*page->descriptionView->titleLabel);
     page->configure(std::nullopt, {{at(15, 8, 0), 70}}, std::nullopt);
-    page->configure(measurement(60, 40, 30), {}, std::nullopt);
+    page->configure(readinessMeasurement(60, 40, 30), {}, std::nullopt);
     EXPECT_EQ(text(*page->descriptionView->titleLabel), title);
     EXPECT_EQ(text(*page->pulseView->descriptionLabel), "90");
     EXPECT_EQ(title, localized("readiness_empty_title"));
@@ -273,11 +273,11 @@ TEST_F(ReadinessPageTest, MissingDataLeavesThePageAsItWas) {
 
 TEST_F(ReadinessPageTest, SecondConfigureRedrawsTheTimeline) {
     open(at(15, 14, 5));
-    page->configure(measurement(60, 40, 30), {{at(15, 9, 10), 72}}, std::nullopt);
+    page->configure(readinessMeasurement(60, 40, 30), {{at(15, 9, 10), 72}}, std::nullopt);
     show();
     ASSERT_EQ(page->timelineChartView->markupView->layer()->sublayers().size(), 2U);
-    setNow(at(15, 16, 0));
-    page->configure(measurement(60, 40, 30), {{at(15, 15, 40), 50}, {at(15, 9, 10), 72}}, std::nullopt);
+    setClockNow(at(15, 16, 0));
+    page->configure(readinessMeasurement(60, 40, 30), {{at(15, 15, 40), 50}, {at(15, 9, 10), 72}}, std::nullopt);
     show();
     EXPECT_EQ(page->timelineChartView->markupView->layer()->sublayers().size(), 3U)
         << "a refresh draws the new reading";
@@ -306,7 +306,7 @@ TEST_F(ReadinessPageTest, LoopEndKeepsTheClipUntilTheTimeOfDayChanges) {
     Foundation::NotificationCenter::defaultCenter()->post(AVPlayerItemDidPlayToEndTimeNotification);
     run();
     EXPECT_EQ(page->backgroundVideoLayer->player()->currentItem(), first);
-    setNow(at(15, 12, 0));
+    setClockNow(at(15, 12, 0));
     Foundation::NotificationCenter::defaultCenter()->post(AVPlayerItemDidPlayToEndTimeNotification);
     run();
     EXPECT_NE(page->backgroundVideoLayer->player()->currentItem(), first);
@@ -323,7 +323,7 @@ TEST_F(ReadinessPageTest, WithoutItsClipsThePageLogsTheMissOnceAndStillFillsIn) 
     const auto& player = page->backgroundVideoLayer->player();
     EXPECT_FALSE(player->currentItem());
     EXPECT_EQ(page->currentVideoType, ReadinessVideoType::morning);
-    setNow(at(15, 12, 0));
+    setClockNow(at(15, 12, 0));
     Foundation::NotificationCenter::defaultCenter()->post(AVPlayerItemDidPlayToEndTimeNotification);
     run();
     EXPECT_FALSE(player->currentItem());
@@ -334,7 +334,7 @@ TEST_F(ReadinessPageTest, WithoutItsClipsThePageLogsTheMissOnceAndStillFillsIn) 
     ASSERT_EQ(misses.size(), 1U);
     EXPECT_NE(misses[0].find("readiness_morning.mp4"), std::string::npos) << misses[0];
 
-    page->configure(measurement(60, 40, 30), {{at(15, 11, 30), 72}}, std::nullopt);
+    page->configure(readinessMeasurement(60, 40, 30), {{at(15, 11, 30), 72}}, std::nullopt);
     show();
     EXPECT_EQ(text(*page->descriptionView->titleLabel), localized("readiness_good_morning_title"));
     EXPECT_EQ(text(*page->pulseView->descriptionLabel), "60");
@@ -352,7 +352,7 @@ TEST_F(ReadinessPageTest, ThePictureShowsTheLitArcDotsNewestBarAndMarker) {
     info.accuracy = 55;
     ASSERT_TRUE(storeAccuracyInfo(*Foundation::UserDefaults::standard(), info));
     open(at(15, 14, 5));
-    page->configure(measurement(60, 40, 30), {{at(15, 9, 10), 72}}, std::nullopt);
+    page->configure(readinessMeasurement(60, 40, 30), {{at(15, 9, 10), 72}}, std::nullopt);
     advance(2);
     show();
     const auto picture = UIViewRendering::image(*page, 2);
@@ -412,7 +412,7 @@ TEST_F(ReadinessPageTest, PageScrollsDownToTheDisclaimer) {
     EXPECT_NEAR(bottomGap(), 107, 1e-6);
     EXPECT_GT(page->timelineTitleView->frame().origin.y, page->energyView->frame().origin.y + 48)
         << "the rows have their height before the first configure";
-    page->configure(measurement(60, 40, 30), {{at(15, 8, 0), 70}}, std::nullopt);
+    page->configure(readinessMeasurement(60, 40, 30), {{at(15, 8, 0), 70}}, std::nullopt);
     show();
     EXPECT_NEAR(bottomGap(), 107, 1e-6);
 }

@@ -6,6 +6,7 @@
 #include "../StressTest/StressTestWindowTest.hpp"
 #include "Support/FakeRESTServer.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Reusable/ImageLabelView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Pickers/Reusable/SettingsView+ProfileView+BaseRowPicker.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/SwitcherMetrics/SettingsView+ProfileView+MetricsView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViews/Section/SettingsView+SectionView.hpp"
@@ -25,8 +26,10 @@
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImage.hpp"
+#include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UINavigationController.hpp"
+#include "UIKit/UIStackView.hpp"
 #include "UIKit/UISwitch.hpp"
 #include "WebKit/WKWebView.hpp"
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-struct Shown {
+struct ExerciseShown {
     double at; // seconds after the view was put in the window
     std::string text;
 };
@@ -53,14 +53,14 @@ protected:
 
     std::shared_ptr<StressTestExerciseView> view;
     double shownSince = 0;
-    std::vector<Shown> changes;
+    std::vector<ExerciseShown> changes;
 };
 
 TEST_F(StressTestExerciseViewTest, GetReadyCountsThreeTwoOneGoFrom1Point3SecondsAfterTheFirstDraw) {
     const auto& label = *view->prepareView->progressLabel;
     EXPECT_EQ(label.text(), "3");
     watch(label, 5);
-    const std::vector<Shown> expected = {{0.01, "3"}, {2.3, "2"}, {3.3, "1"}, {4.3, "Go"}};
+    const std::vector<ExerciseShown> expected = {{0.01, "3"}, {2.3, "2"}, {3.3, "1"}, {4.3, "Go"}};
     ASSERT_EQ(changes.size(), expected.size());
     for (std::size_t i = 1; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].text);

@@ -9,7 +9,7 @@ using Page = OnboardingPersonalizedViewPage;
 namespace {
 
 // No-break space.
-const std::string nbsp = "\u00A0";
+const std::string pageNbsp = "\u00A0";
 
 } // namespace
 
@@ -36,7 +36,7 @@ std::optional<Foundation::URL> onboardingPageContent(Page page) {
 std::string title(Page page) {
     switch (page) {
     case Page::welcome:
-        return "Welcome to <Vitalune>\n#1" + nbsp + "heart health app";
+        return "Welcome to <Vitalune>\n#1" + pageNbsp + "heart health app";
     case Page::heartRateNew:
         return "Take your pulse <with\njust your camera>";
     case Page::findOutMore:
@@ -44,7 +44,7 @@ std::string title(Page page) {
     case Page::stressLevels:
         return "Measure your daily\n<stress levels>";
     case Page::watchActivity:
-        return "<Discover the impact>\nof" + nbsp + "your lifestyle";
+        return "<Discover the impact>\nof" + pageNbsp + "your lifestyle";
     }
     return {};
 }

@@ -7,6 +7,8 @@
 #include "../../../Reusable/ToolkitTestSupport.hpp"
 
 #include "Charts/ChartData.hpp"
+#include "Foundation/Locale.hpp"
+#include "Foundation/TimeZone.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 
 #include <string>

@@ -10,16 +10,16 @@
 
 namespace {
 
-UIColor named(const char* name) { return UIColor::named(name).value_or(UIColor::grayColor()); }
+UIColor faqColor(const char* name) { return UIColor::named(name).value_or(UIColor::grayColor()); }
 
 } // namespace
 
 FaqView::FaqView() : FaqView(CGRect{}) {}
 
 FaqView::FaqView(const CGRect& frame) : AppView(frame), emptyTitleLabel(std::make_shared<UILabel>()) {
-    separatorView->setBackgroundColor(named("primary_gray").withAlphaComponent(0.05));
+    separatorView->setBackgroundColor(faqColor("primary_gray").withAlphaComponent(0.05));
     emptyTitleLabel->setText(localized("Cannot load url"));
-    emptyTitleLabel->setTextColor(named("primary_medium_gray"));
+    emptyTitleLabel->setTextColor(faqColor("primary_medium_gray"));
     emptyTitleLabel->setTextAlignment(NSTextAlignment::center);
     emptyTitleLabel->setNumberOfLines(0);
     setParagraphStyle(*emptyTitleLabel, TextStyle::regular17);

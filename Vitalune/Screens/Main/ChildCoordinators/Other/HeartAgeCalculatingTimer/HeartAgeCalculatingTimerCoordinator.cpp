@@ -12,7 +12,7 @@
 namespace {
 
 std::shared_ptr<HeartAgeCalculatingTimerViewModel>
-makeViewModel(const std::shared_ptr<Dependencies>& dependencies) {
+makeTimerViewModel(const std::shared_ptr<Dependencies>& dependencies) {
     auto session = dependencies ? dependencies->sessionService : nullptr;
     std::optional<Foundation::Date> end;
     if (session && session->heartAgeConfig) end = session->heartAgeConfig->heartAgeCalculatingEndDate();
@@ -38,7 +38,7 @@ HeartAgeCalculatingTimerCoordinator::HeartAgeCalculatingTimerCoordinator(
     std::shared_ptr<Dependencies> dependencies)
     : ModalCoordinator(parentViewController, dependencies, ModalTransition::slide()),
       viewController(make<HeartAgeCalculatingTimerViewController>()),
-      viewModel(makeViewModel(dependencies)) {
+      viewModel(makeTimerViewModel(dependencies)) {
     trackShown(viewModel->sessionService, viewModel->heartAgeCalculatingEndDate);
 }
 

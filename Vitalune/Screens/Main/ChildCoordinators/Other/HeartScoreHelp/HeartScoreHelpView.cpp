@@ -17,7 +17,7 @@ std::vector<HeartScoreLevel> highestFirst() {
     return {HeartScoreLevels::allCases.rbegin(), HeartScoreLevels::allCases.rend()};
 }
 
-UIColor named(const char* name) {
+UIColor helpColor(const char* name) {
     return UIColor::named(name).value_or(UIColor::grayColor());
 }
 
@@ -25,7 +25,7 @@ UIColor separatorColor() {
     return UIColor::make("#EDF1F3").value_or(UIColor::grayColor());
 }
 
-UIFont font(const char* name, CGFloat size) {
+UIFont helpFont(const char* name, CGFloat size) {
     return UIFont::make(name, size).value_or(UIFont::systemFont(size));
 }
 
@@ -44,7 +44,7 @@ HeartScoreHelpView::HeartScoreHelpView(const CGRect& frame)
     scrollView->setAlwaysBounceVertical(true);
     scrollView->setContentInset({16, sideInset, 38, sideInset});
     titleLabel->setText(localized("heart_score_take_daily_to_higher_accuracy"));
-    titleLabel->setTextColor(named("primary_gray"));
+    titleLabel->setTextColor(helpColor("primary_gray"));
     titleLabel->setNumberOfLines(0);
     titleLabel->setTextAlignment(NSTextAlignment::center);
     setParagraphStyle(*titleLabel, TextStyle::regular17);
@@ -53,17 +53,17 @@ HeartScoreHelpView::HeartScoreHelpView(const CGRect& frame)
     heartScoreLevelStackView->setSpacing(16);
     bottomSeparatorView->setBackgroundColor(separatorColor());
     sourceTitle->setText(localized("heart_risk_sources"));
-    sourceTitle->setTextColor(named("primary_medium_black"));
-    sourceTitle->setFont(font("SFProDisplay-Medium", 20));
+    sourceTitle->setTextColor(helpColor("primary_medium_black"));
+    sourceTitle->setFont(helpFont("SFProDisplay-Medium", 20));
 }
 
 void HeartScoreHelpView::setup() {
     AppView::setup();
     sourceLinkButton->setTitle(localized("heart_risk_cardiovascular_guideline"));
-    sourceLinkButton->setTitleColor(named("primary_button_blue"));
+    sourceLinkButton->setTitleColor(helpColor("primary_button_blue"));
     sourceLinkButton->setAccessibilityIdentifier("heartScoreHelp.guideline");
     const auto title = sourceLinkButton->titleLabel();
-    title->setFont(font("SFProDisplay-Semibold", 16));
+    title->setFont(helpFont("SFProDisplay-Semibold", 16));
     title->setNumberOfLines(0);
     sourceLinkButton->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::left);
     sourceLinkButton->setContentVerticalAlignment(UIControlContentVerticalAlignment::top);

@@ -12,7 +12,7 @@
 
 namespace {
 
-UIColor mediumBlack() {
+UIColor helpMediumBlack() {
     return UIColor::named("primary_medium_black").value_or(UIColor::blackColor());
 }
 
@@ -23,7 +23,7 @@ HeartScoreHelpViewController::HeartScoreHelpViewController()
                                                         std::nullopt)) {
     closeNavButton->button->setAccessibilityIdentifier("heartScoreHelp.close");
     titleLabel->setText(localized("heart_score_what_score_tells"));
-    titleLabel->setTextColor(mediumBlack());
+    titleLabel->setTextColor(helpMediumBlack());
     titleLabel->setFont(UIFont::make("SFProDisplay-Bold", 18).value_or(UIFont::systemFont(18)));
     titleLabel->setTextAlignment(NSTextAlignment::center);
 }
@@ -32,7 +32,7 @@ NavigationBarStyle HeartScoreHelpViewController::navigationBarStyle() const {
     NavigationBarStyle style;
     style.title = NavigationTitle::view(titleLabel);
     style.backgroundColor = UIColor::whiteColor();
-    style.foregroundColor = mediumBlack();
+    style.foregroundColor = helpMediumBlack();
     return style;
 }
 

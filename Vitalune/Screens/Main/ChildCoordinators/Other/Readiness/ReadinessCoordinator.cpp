@@ -17,7 +17,7 @@
 
 namespace {
 
-std::shared_ptr<ReadinessViewModel> makeViewModel(const std::shared_ptr<Dependencies>& dependencies,
+std::shared_ptr<ReadinessViewModel> makeReadinessViewModel(const std::shared_ptr<Dependencies>& dependencies,
                                                   std::optional<HRVResultSpot> spot) {
     auto settings = dependencies && dependencies->remoteConfigService
                         ? dependencies->remoteConfigService->settings()->mediaSource()
@@ -34,7 +34,7 @@ ReadinessCoordinator::ReadinessCoordinator(const std::shared_ptr<UIViewControlle
                                            std::optional<HRVResultSpot> spot)
     : ModalCoordinator(parentViewController, dependencies,
                        ModalTransition::animation(ModalTransitionStyle::zoomFade)),
-      viewController(make<ReadinessViewController>()), viewModel(makeViewModel(dependencies, spot)) {
+      viewController(make<ReadinessViewController>()), viewModel(makeReadinessViewModel(dependencies, spot)) {
     const auto shown = spot == HRVResultSpot::afterMeasure ? ReadinessShowType::automatic
                                                            : ReadinessShowType::manual;
     AnalyticsService::shared()->track(

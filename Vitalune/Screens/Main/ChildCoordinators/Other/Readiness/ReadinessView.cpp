@@ -72,7 +72,7 @@ void styleDescription(TitleDescriptionView& view) {
     PanelText::setStyledText(*view.descriptionLabel, localized("readiness_empty_description"), TextStyle::regular17);
 }
 
-std::shared_ptr<KXHyperLabel> makeDisclaimer() {
+std::shared_ptr<KXHyperLabel> makeReadinessDisclaimer() {
     const auto linkFont = TextStyle(TextStyle::medium13).font().value_or(UIFont::systemFont(13));
     return std::make_shared<KXHyperLabel>(linkFont, PanelText::namedColor("primary_button_blue"),
                                           UIColor::blackColor().withAlphaComponent(0.4), false);
@@ -115,7 +115,7 @@ ReadinessView::ReadinessView(const CGRect& frame)
       pulseView(make<TitleDescriptionView>()), hrvView(make<TitleDescriptionView>()),
       stressView(make<PropertyLevelView>()), energyView(make<PropertyLevelView>()),
       timelineTitleView(make<ImageLabelView>()), timelineChartView(make<TimelineProgressView>()),
-      disclaimerLabel(makeDisclaimer()) {}
+      disclaimerLabel(makeReadinessDisclaimer()) {}
 
 ReadinessView::~ReadinessView() = default;
 

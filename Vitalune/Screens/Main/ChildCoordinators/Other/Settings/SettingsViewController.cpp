@@ -47,7 +47,7 @@ bool isSimulatorIdentifier(const std::string& identifier) {
     return identifier == "i386" || identifier == "x86_64" || identifier == "arm64";
 }
 
-std::shared_ptr<UILabel> makeTitleLabel() {
+std::shared_ptr<UILabel> makeSettingsTitleLabel() {
     auto label = std::make_shared<UILabel>();
     label->setText(localized("settings_title"));
     label->setTextColor(color("#1F242B"));
@@ -57,7 +57,7 @@ std::shared_ptr<UILabel> makeTitleLabel() {
     return label;
 }
 
-std::shared_ptr<AppBarButtonItem> makeCloseButton() {
+std::shared_ptr<AppBarButtonItem> makeSettingsCloseButton() {
     auto item = std::make_shared<AppBarButtonItem>(UIImage::named("NavigationItem/ico_close"),
                                                    std::nullopt);
     item->button->setAccessibilityIdentifier("settings.close");
@@ -76,7 +76,7 @@ void anchorSheetToRow(UIAlertController& sheet, const std::shared_ptr<UIView>& r
 } // namespace
 
 SettingsViewController::SettingsViewController()
-    : titleLabel(makeTitleLabel()), closeNavButton(makeCloseButton()) {}
+    : titleLabel(makeSettingsTitleLabel()), closeNavButton(makeSettingsCloseButton()) {}
 
 NavigationBarStyle SettingsViewController::navigationBarStyle() const {
     NavigationBarStyle style;

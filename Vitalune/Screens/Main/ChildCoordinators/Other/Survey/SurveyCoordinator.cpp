@@ -8,7 +8,7 @@
 
 namespace {
 
-std::shared_ptr<SurveyViewModel> makeViewModel(const std::shared_ptr<Dependencies>& dependencies) {
+std::shared_ptr<SurveyViewModel> makeSurveyViewModel(const std::shared_ptr<Dependencies>& dependencies) {
     if (!dependencies || !dependencies->remoteConfigService) {
         return std::make_shared<SurveyViewModel>(nullptr, MediaSourceSettings::builtInDefaults());
     }
@@ -21,7 +21,7 @@ std::shared_ptr<SurveyViewModel> makeViewModel(const std::shared_ptr<Dependencie
 SurveyCoordinator::SurveyCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
                                      std::shared_ptr<Dependencies> dependencies)
     : ModalCoordinator(parentViewController, dependencies, ModalTransition::fullScreen()),
-      viewController(make<SurveyViewController>()), viewModel(makeViewModel(dependencies)) {}
+      viewController(make<SurveyViewController>()), viewModel(makeSurveyViewModel(dependencies)) {}
 
 std::shared_ptr<UIViewController> SurveyCoordinator::createViewController() {
     viewController->setViewModel(viewModel);

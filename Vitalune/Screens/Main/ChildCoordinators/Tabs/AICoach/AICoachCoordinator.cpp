@@ -10,7 +10,7 @@
 
 namespace {
 
-std::shared_ptr<AICoachViewModel> makeViewModel(const Dependencies& dependencies) {
+std::shared_ptr<AICoachViewModel> makeCoachViewModel(const Dependencies& dependencies) {
     assert(dependencies.aiCoachService && "the coach tab is built after the coach service");
     return AICoachViewModel::make(dependencies.remoteConfigService->settings()->mediaSource(),
                                   dependencies.aiCoachService, dependencies.connectionService);
@@ -22,7 +22,7 @@ AICoachCoordinator::AICoachCoordinator(
     const std::shared_ptr<UINavigationController>& navigationController,
     std::shared_ptr<Dependencies> dependencies)
     : NavigationCoordinator(navigationController, dependencies, {false, false}),
-      viewController(make<AICoachViewController>()), viewModel(makeViewModel(*dependencies)) {}
+      viewController(make<AICoachViewController>()), viewModel(makeCoachViewModel(*dependencies)) {}
 
 std::shared_ptr<UIViewController> AICoachCoordinator::createViewController() {
     viewController->setViewModel(viewModel);

@@ -12,10 +12,10 @@
 
 namespace {
 
-using Case = AICoachService::Response::Case;
+using ResponseCase = AICoachService::Response::Case;
 using Sender = AICoachChatItem::Sender;
 
-void track(AnalyticsAICoachEvent event) {
+void trackCoach(AnalyticsAICoachEvent event) {
     AnalyticsService::shared()->track(AnalyticsEvent::aicoach(std::move(event)));
 }
 
@@ -107,9 +107,9 @@ void AICoachViewModel::sendQuestion(const std::string& question) {
 void AICoachViewModel::handle(const AICoachService::Response& response,
                               const AICoachChatItem& userItem) {
     sentRequestSubject.onNext(false);
-    if (response.kind() == Case::item) {
+    if (response.kind() == ResponseCase::item) {
         const auto& reply = *response.reply();
-        track(AnalyticsAICoachEvent::answerReceived(reply.data.tokenInfo.total,
+        trackCoach(AnalyticsAICoachEvent::answerReceived(reply.data.tokenInfo.total,
                                                     reply.data.tokenInfo.cost));
         if (reply.data.choices.empty()) return;
         aiCoachService->storeChatItem(userItem);
@@ -124,19 +124,19 @@ void AICoachViewModel::handle(const AICoachService::Response& response,
     std::pair<std::string, std::string> notice{AICoachTexts::troubleTitle,
                                                AICoachTexts::troubleMessage};
     switch (response.kind()) {
-    case Case::limitError:
+    case ResponseCase::limitError:
         notice = {AICoachTexts::limitTitle, AICoachTexts::limitMessage};
-        track(AnalyticsAICoachEvent::limitReached(AICoachTexts::limitType));
+        trackCoach(AnalyticsAICoachEvent::limitReached(AICoachTexts::limitType));
         break;
-    case Case::missingDataError:
+    case ResponseCase::missingDataError:
         notice = {AICoachTexts::pendingTitle, AICoachTexts::pendingMessage};
-        track(AnalyticsAICoachEvent::chatErrorPending());
+        trackCoach(AnalyticsAICoachEvent::chatErrorPending());
         break;
-    case Case::internalError:
-        track(AnalyticsAICoachEvent::chatErrorInternal());
+    case ResponseCase::internalError:
+        trackCoach(AnalyticsAICoachEvent::chatErrorInternal());
         break;
     default:
-        track(AnalyticsAICoachEvent::chatError());
+        trackCoach(AnalyticsAICoachEvent::chatError());
         break;
     }
     errorSubject.onNext(notice);
@@ -153,7 +153,7 @@ void AICoachViewModel::resetChat() {
     sentRequestSubject.onNext(false);
     itemsSubject.accept({});
     aiCoachService->deleteAllItems();
-    track(AnalyticsAICoachEvent::resetTapped());
+    trackCoach(AnalyticsAICoachEvent::resetTapped());
 }
 
 std::optional<Foundation::URL> AICoachViewModel::termsURL() const {

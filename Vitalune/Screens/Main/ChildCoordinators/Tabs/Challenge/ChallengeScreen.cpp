@@ -33,7 +33,7 @@ using NotificationType = LocalNotificationService::NotificationType;
 
 constexpr const char* welcomeSeenKey = "isWelcomeMessageSeen";
 
-void track(AnalyticsChallengeEvent event) {
+void trackChallengeTab(AnalyticsChallengeEvent event) {
     AnalyticsService::shared()->track(AnalyticsEvent::challenge(std::move(event)));
 }
 
@@ -142,7 +142,7 @@ void ChallengeScreen::appWillEnterForeground() {
 
 void ChallengeScreen::handleButtonAction(const Task& task) {
     if (!task.buttonActionType) return;
-    track(AnalyticsChallengeEvent::cardActionTapped("button", task.title));
+    trackChallengeTab(AnalyticsChallengeEvent::cardActionTapped("button", task.title));
     const auto model = challengeModel();
     switch (*task.buttonActionType) {
     case ButtonType::measurement: model->openMeasurementScreen.onNext({}); return;
@@ -154,11 +154,11 @@ void ChallengeScreen::handleButtonAction(const Task& task) {
 void ChallengeScreen::handleMediaAction(const Task& task) {
     if (!task.mediaActionType) return;
     if (*task.mediaActionType == MediaType::howHrvWorks) {
-        track(AnalyticsChallengeEvent::cardActionTapped("video", task.title));
+        trackChallengeTab(AnalyticsChallengeEvent::cardActionTapped("video", task.title));
         challengeModel()->openHowHrvWorksScreen.onNext({});
         return;
     }
-    track(AnalyticsChallengeEvent::cardActionTapped("insights", task.title));
+    trackChallengeTab(AnalyticsChallengeEvent::cardActionTapped("insights", task.title));
     switch (*task.mediaActionType) {
     case MediaType::diet: openStory("diet", "you_are_what_you_eat"); return;
     case MediaType::sodiumIntake: openStory("diet", "heart_workout"); return;

@@ -36,7 +36,7 @@ using Event = BaseCoordinator::Event;
 using Void = DashboardViewModel::Void;
 using HealthSpot = AnalyticsHealthKitEvent::HealthSpot;
 
-void track(const AnalyticsHealthKitEvent& event) {
+void trackHealthKit(const AnalyticsHealthKitEvent& event) {
     AnalyticsService::shared()->track(AnalyticsEvent::healthKit(event));
 }
 
@@ -182,7 +182,7 @@ void DashboardCoordinator::handleImportedMeasurements(const ImportedMeasurements
     for (const auto& record : records)
         AnalyticsService::shared()->track(
             AnalyticsEvent::newResult(AnalyticsNewResultEvent::saved(record.date, "healthKit")));
-    track(AnalyticsHealthKitEvent::measurementsSynced(static_cast<std::int64_t>(records.size()),
+    trackHealthKit(AnalyticsHealthKitEvent::measurementsSynced(static_cast<std::int64_t>(records.size()),
                                                       endTime - startTime));
     Foundation::DispatchQueue::main().asyncAfter(1.0, [weak = weakSelf<DashboardCoordinator>()] {
         const auto self = weak.lock();
@@ -199,14 +199,14 @@ void DashboardCoordinator::bindConnectPrompts() {
     route(observers.fakedoor.disappearedSubject.asObservable(),
           [](DashboardCoordinator& self, const Event&) {
               const auto host = self.presentConnectHost(true);
-              track(AnalyticsHealthKitEvent::shown(HealthSpot::inSession));
+              trackHealthKit(AnalyticsHealthKitEvent::shown(HealthSpot::inSession));
               return self.openHealthKitConnect(host, HealthKitTwoScreenContent::withConnectedStatus,
                                                HealthKitType::connectWatches, true);
           });
     route(viewModel->healthKitDeviceTappedSubject.asObservable().observeOn(main),
           [](DashboardCoordinator& self, const Void&) {
-              track(AnalyticsHealthKitEvent::dashboardConnectDeviceTapped());
-              track(AnalyticsHealthKitEvent::shown(HealthSpot::inSession));
+              trackHealthKit(AnalyticsHealthKitEvent::dashboardConnectDeviceTapped());
+              trackHealthKit(AnalyticsHealthKitEvent::shown(HealthSpot::inSession));
               const auto host = self.presentConnectHost(false);
               return self.openHealthKitConnect(host, HealthKitTwoScreenContent::withConnectedStatus,
                                                HealthKitType::connectWatches, true);
@@ -214,8 +214,8 @@ void DashboardCoordinator::bindConnectPrompts() {
     route(viewModel->healthKitConnectFromMeasuringDeviceScreenTappedSubject.asObservable().observeOn(
               main),
           [](DashboardCoordinator& self, const std::shared_ptr<UINavigationController>& navigation) {
-              track(AnalyticsHealthKitEvent::dashboardConnectDeviceTapped());
-              track(AnalyticsHealthKitEvent::shown(HealthSpot::inSession));
+              trackHealthKit(AnalyticsHealthKitEvent::dashboardConnectDeviceTapped());
+              trackHealthKit(AnalyticsHealthKitEvent::shown(HealthSpot::inSession));
               return self.openHealthKitConnect(navigation,
                                                HealthKitTwoScreenContent::withConnectedStatus,
                                                HealthKitType::connectAppleHealth, true);
@@ -234,7 +234,7 @@ void DashboardCoordinator::bindConnectPrompts() {
               .observeOn(main),
           [](DashboardCoordinator& self, const HealthKitPermission&) {
               const auto host = self.presentConnectHost(true);
-              track(AnalyticsHealthKitEvent::shown(HealthSpot::afterOnboarding));
+              trackHealthKit(AnalyticsHealthKitEvent::shown(HealthSpot::afterOnboarding));
               return self.openHealthKitConnect(host, HealthKitTwoScreenContent::noConnectedStatus,
                                                HealthKitType::connectAppleHealth, false);
           });

@@ -41,14 +41,14 @@
 
 namespace {
 
-using Void = std::monostate;
+using Nothing = std::monostate;
 using DashboardView::DetailType;
 
 std::shared_ptr<Foundation::UserDefaults> standardDefaults() {
     return Foundation::UserDefaults::standard();
 }
 
-void track(AnalyticsEvent event) { AnalyticsService::shared()->track(std::move(event)); }
+void trackDashboard(AnalyticsEvent event) { AnalyticsService::shared()->track(std::move(event)); }
 
 // Binds `sheet` and presents it over the full screen from `host`, animated.
 template <class Sheet>
@@ -101,24 +101,24 @@ void DashboardViewController::clearNewBeats() {
 }
 
 void DashboardViewController::openAllMeasurements() {
-    track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::viewAllMeasurementsTapped("measurements")));
+    trackDashboard(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::viewAllMeasurementsTapped("measurements")));
     showDetail(DetailType::viewAllMeasurements(0, measurementsNewestFirst(), activityItems()));
     clearNewBeats();
 }
 
 void DashboardViewController::openAllActivities() {
-    track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::viewAllMeasurementsTapped("activity")));
+    trackDashboard(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::viewAllMeasurementsTapped("activity")));
     showDetail(DetailType::viewAllMeasurements(1, measurementsNewestFirst(), activityItems()));
     clearNewBeats();
 }
 
 void DashboardViewController::openTrends() {
-    track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::viewAllTrendsTapped()));
+    trackDashboard(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::viewAllTrendsTapped()));
     showDetail(DetailType::viewAllTrends(measurementsNewestFirst()));
 }
 
 void DashboardViewController::openBloodPressures() {
-    track(AnalyticsEvent::bloodPressure(AnalyticsBloodPressureEvent::opened()));
+    trackDashboard(AnalyticsEvent::bloodPressure(AnalyticsBloodPressureEvent::opened()));
     showDetail(DetailType::viewAllBloodPressures(bloodPressuresOldestFirst()));
 }
 
@@ -127,7 +127,7 @@ void DashboardViewController::openHeartScoreDetail() {
         standardDefaults()->optionalBool(DashboardViewModel::didHeartAgeScreenCompletedKey);
     if (!completed.value_or(false) || !heartAgeDetailScreenUnlocked) return;
     showDetail(DetailType::viewAllHeartScore());
-    track(AnalyticsEvent::heartAge(AnalyticsHeartAgeEvent::heart_score_stats_opened()));
+    trackDashboard(AnalyticsEvent::heartAge(AnalyticsHeartAgeEvent::heart_score_stats_opened()));
 }
 
 void DashboardViewController::showDetail(const DetailType& type) {
@@ -136,7 +136,7 @@ void DashboardViewController::showDetail(const DetailType& type) {
     const auto model = viewModel();
     const auto weak = weakSelf();
     const auto main = Rx::MainScheduler::instance();
-    const auto none = [](const Void&) { return Entries{}; };
+    const auto none = [](const Nothing&) { return Entries{}; };
 
     const auto closeOnSave = type.kind == Kind::viewAllTrends || type.kind == Kind::viewAllHeartScore
                                  ? model->savedResultSubjectSubject.asObservable().map(none)
@@ -144,11 +144,11 @@ void DashboardViewController::showDetail(const DetailType& type) {
     auto refreshAll = Rx::Observable<DetailType>::empty();
     if (type.kind == Kind::viewAllMeasurements) {
         refreshAll =
-            Rx::Observable<Void>::merge(
+            Rx::Observable<Nothing>::merge(
                 {model->refreshWithContentSubject.asObservable().map(
-                     [](const DashboardViewModel::Content&) { return Void{}; }),
+                     [](const DashboardViewModel::Content&) { return Nothing{}; }),
                  model->refreshActivitySubject.asObservable().delay(2, main)})
-                .map([weak](const Void&) {
+                .map([weak](const Nothing&) {
                     const auto self = weak.lock();
                     if (!self) return DetailType::viewAllMeasurements(std::nullopt, {}, {});
                     return DetailType::viewAllMeasurements(
@@ -163,7 +163,7 @@ void DashboardViewController::showDetail(const DetailType& type) {
     const auto bloodPressureRefresh =
         type.kind == Kind::viewAllBloodPressures
             ? model->savedResultSubjectSubject.asObservable().delay(1, main).map(
-                  [weak](const Void&) {
+                  [weak](const Nothing&) {
                       const auto self = weak.lock();
                       return self ? self->bloodPressuresOldestFirst() : Entries{};
                   })
@@ -191,12 +191,12 @@ void DashboardViewController::bindDetailOutputs(const DashboardView::DetailViewV
     page.closeSubject.asObservable().bind(model->detailViewCloseSubject).disposed(disposeBag);
     page.shareButtonTapped.asObservable().bind(model->shareMeasurementSubject).disposed(disposeBag);
     page.addBloodPressureButtonTapped.asObservable()
-        .map([](const Void&) { return AddBloodPressureSpot::fromBloodPressure; })
+        .map([](const Nothing&) { return AddBloodPressureSpot::fromBloodPressure; })
         .bind(model->addBloodPressureSubject)
         .disposed(disposeBag);
     page.viewModel()->heartAgeShareTappedSubject.asObservable()
-        .subscribe([weak = std::weak_ptr(model)](const Void&) {
-            track(AnalyticsEvent::heartAge(AnalyticsHeartAgeEvent::share_heart_score_tapped()));
+        .subscribe([weak = std::weak_ptr(model)](const Nothing&) {
+            trackDashboard(AnalyticsEvent::heartAge(AnalyticsHeartAgeEvent::share_heart_score_tapped()));
             if (const auto m = weak.lock()) m->openShareSubject.onNext({std::nullopt, false});
         })
         .disposed(disposeBag);
@@ -249,7 +249,7 @@ void DashboardViewController::openStory(std::size_t index, const std::vector<Ins
                                     [&](const auto& item) { return item.id == tapped.id; });
     const auto explorer = make<InstaStoryExplorerViewController>(
         kept, static_cast<std::size_t>(found - kept.begin()), sortedFavorites(),
-        content->videoPrefetchedSubject.asObservable(), Rx::Observable<Void>::empty());
+        content->videoPrefetchedSubject.asObservable(), Rx::Observable<Nothing>::empty());
     explorer->delegate = weakSelf();
     explorer->bind();
     present(explorer, false);
@@ -262,13 +262,13 @@ void DashboardViewController::openArticle(const std::string& storyId) {
 }
 
 void DashboardViewController::openInsightsInfo() {
-    track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::healthInsightsTapped()));
+    trackDashboard(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::healthInsightsTapped()));
     presentSheet(*this, make<DashboardView::InsightsInfoViewController>(std::nullopt,
                                                                        std::vector<std::string>{}));
 }
 
 void DashboardViewController::openMeasuringDeviceInfo() {
-    track(AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::awHowToConnectTapped()));
+    trackDashboard(AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::awHowToConnectTapped()));
     const auto info = make<DashboardView::MesuringDeviceInfoViewController>();
     info->delegate = weakSelf();
     info->bind();
@@ -278,7 +278,7 @@ void DashboardViewController::openMeasuringDeviceInfo() {
 }
 
 void DashboardViewController::openHowToMeasureWatch() {
-    track(AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::awHowToMeasureTapped()));
+    trackDashboard(AnalyticsEvent::healthKit(AnalyticsHealthKitEvent::awHowToMeasureTapped()));
     presentSheet(*this, make<DashboardView::HowToMeasureWatchInfoViewController>());
 }
 
@@ -311,7 +311,7 @@ void DashboardViewController::didTapHealthKitConnect(
 // ---- Cards and panels -------------------------------------------------------------------------
 
 void DashboardViewController::closeSurveyCard() {
-    track(AnalyticsEvent::survey(AnalyticsSurveyEvent::closed()));
+    trackDashboard(AnalyticsEvent::survey(AnalyticsSurveyEvent::closed()));
     standardDefaults()->set(true, "isSurveyClosed");
     updateSurveyCard();
 }
@@ -322,7 +322,7 @@ void DashboardViewController::surveyOpened() {
 }
 
 void DashboardViewController::closeFakedoorCard() {
-    track(AnalyticsEvent::fakedoor(AnalyticsFakedoorEvent::deviceClosed()));
+    trackDashboard(AnalyticsEvent::fakedoor(AnalyticsFakedoorEvent::deviceClosed()));
     rootView()->visibleDesign()->fakedoorView->setHidden(true);
     standardDefaults()->set(true, DashboardViewModel::isFakedoorHiddenKey);
 }
@@ -415,13 +415,13 @@ void DashboardViewController::trackCardScrolled(ScrolledCard card) {
         return;
     switch (card) {
     case ScrolledCard::sleep:
-        track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::sleepDashScrolled()));
+        trackDashboard(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::sleepDashScrolled()));
         break;
     case ScrolledCard::workout:
-        track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::workoutDashScrolled()));
+        trackDashboard(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::workoutDashScrolled()));
         break;
     case ScrolledCard::lastMeasurement:
-        track(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::measurementDashScrolled()));
+        trackDashboard(AnalyticsEvent::dashboard(AnalyticsDashboardEvent::measurementDashScrolled()));
         break;
     }
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Void = std::monostate;
+using Nothing = std::monostate;
 
 // The state the tutorial's subscriptions share; it lives as long as they do.
 struct TutorialState {
@@ -52,7 +52,7 @@ void DashboardViewController::bindHealthKit() {
     const auto weak = weakSelf();
     const auto main = Rx::MainScheduler::instance();
     if (const auto& healthKit = model.healthKitService) {
-        const Rx::PublishSubject<Void> beatsTrigger;
+        const Rx::PublishSubject<Nothing> beatsTrigger;
         const Rx::PublishSubject<std::int64_t> deferredSyncCount;
         const auto tutorial = std::make_shared<TutorialState>();
 
@@ -122,13 +122,13 @@ void DashboardViewController::bindHealthKit() {
 
         model.startRefreshingHealthKitSubject.asObservable()
             .observeOn(main)
-            .subscribe([weak](const Void&) {
+            .subscribe([weak](const Nothing&) {
                 if (const auto self = weak.lock()) self->rootView()->startSyncLoading();
             })
             .disposed(disposeBag);
         model.endRefreshingHealthKitSubject.asObservable()
             .observeOn(main)
-            .subscribe([weak](const Void&) {
+            .subscribe([weak](const Nothing&) {
                 const auto self = weak.lock();
                 if (!self) return;
                 for (const auto& design : self->rootView()->designs())
@@ -148,7 +148,7 @@ void DashboardViewController::bindHealthKit() {
 
         healthKit->showTutorialSubject.asObservable()
             .observeOn(main)
-            .subscribe([weak, tutorial](const Void&) {
+            .subscribe([weak, tutorial](const Nothing&) {
                 const auto self = weak.lock();
                 if (!self || self->viewModel()->didHealthKitTutorialFlowAppeared) return;
                 tutorial->isTutorialActive = true;
@@ -199,7 +199,7 @@ void DashboardViewController::bindHealthKit() {
 
     model.tabActiveSubject.asObservable()
         .subscribeOn(main)
-        .subscribe([weak](const Void&) {
+        .subscribe([weak](const Nothing&) {
             if (const auto self = weak.lock()) self->rootView()->resumeReadinessVideos();
         })
         .disposed(disposeBag);
@@ -213,14 +213,14 @@ void DashboardViewController::bindNewBeatMarkers() {
     const auto root = rootView();
     const auto weak = weakSelf();
     const auto main = Rx::MainScheduler::instance();
-    Rx::Observable<Void>::merge(
+    Rx::Observable<Nothing>::merge(
         {root->viewAllMeasurement(),
-         root->openLastMeasurement().map([](const HealthVariability&) { return Void{}; }),
+         root->openLastMeasurement().map([](const HealthVariability&) { return Nothing{}; }),
          root->openReadiness()
              .filter([](const bool& isEmpty) { return !isEmpty; })
-             .map([](const bool&) { return Void{}; })})
+             .map([](const bool&) { return Nothing{}; })})
         .delay(1, main)
-        .subscribe([weak](const Void&) {
+        .subscribe([weak](const Nothing&) {
             if (const auto self = weak.lock()) self->rootView()->setHealthKitMarkersVisible(false);
         })
         .disposed(disposeBag);

@@ -13,7 +13,7 @@
 
 namespace {
 using Event = BaseCoordinator::Event;
-using Presenter = std::shared_ptr<UIViewController>;
+using InsightsScreen = std::shared_ptr<UIViewController>;
 } // namespace
 
 InsightsCoordinator::InsightsCoordinator(
@@ -60,11 +60,11 @@ void InsightsCoordinator::interactions() {
     NavigationCoordinator::interactions();
     auto& observers = dependencies->_router().observers;
     route(viewModel->highRiskTestScreenRequest.asObservable(), [](InsightsCoordinator& self,
-                                                                  const Presenter& parent) {
+                                                                  const InsightsScreen& parent) {
         return openHeartRiskTestRoute(self, self.dependencies, parent, "insights", std::nullopt);
     });
     route(viewModel->stressTestScreenRequest.asObservable(),
-          [](InsightsCoordinator& self, const Presenter& parent) {
+          [](InsightsCoordinator& self, const InsightsScreen& parent) {
               return self.coordinate(make<StressTestCoordinator>(parent, self.dependencies));
           });
     using Trigger = RateUsConfigSettings::CodingKeys;

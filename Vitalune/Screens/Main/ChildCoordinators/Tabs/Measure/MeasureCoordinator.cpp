@@ -35,7 +35,7 @@ std::int64_t requiredIntervals(const Dependencies& dependencies) {
     return MeasureViewModel::requiredIntervals(setting);
 }
 
-std::shared_ptr<MeasureViewModel> makeViewModel(const Dependencies& dependencies, bool isAutorun) {
+std::shared_ptr<MeasureViewModel> makeMeasureViewModel(const Dependencies& dependencies, bool isAutorun) {
     return std::make_shared<MeasureViewModel>(dependencies.healthMonitorService,
                                               dependencies.notificationService,
                                               requiredIntervals(dependencies), isAutorun);
@@ -52,7 +52,7 @@ MeasureCoordinator::MeasureCoordinator(std::shared_ptr<Dependencies> container, 
                                        bool afterOnboarding,
                                        const std::shared_ptr<BaseCoordinator>& parent)
     : BaseCoordinator(container, parent), viewController(make<MeasureViewController>()),
-      viewModel(makeViewModel(*container, autorun)), isAutorun(autorun),
+      viewModel(makeMeasureViewModel(*container, autorun)), isAutorun(autorun),
       isAfterOnboarding(afterOnboarding) {
     if (!isAutorun) return;
     using Spot = AnalyticsMeasureEvent::MeasureSpot;

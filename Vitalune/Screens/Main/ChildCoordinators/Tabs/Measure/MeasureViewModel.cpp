@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& out, const MeasuringEkgState& state) {
 namespace {
 
 using State = HealthMonitor::MeasureState;
-using Case = State::Case;
+using MeasureStateCase = State::Case;
 
 // A finished series on its way to the analysis.
 struct FinishedSeries {
@@ -104,13 +104,13 @@ std::int64_t MeasureViewModel::requiredIntervals(std::optional<std::int64_t> set
 
 std::optional<MeasuringEkgState> MeasureViewModel::ekgStateFor(const State& state) {
     switch (state.kind()) {
-    case Case::detecting: return MeasuringEkgState::peak(roundedInt(state.detectingPayload()->bpm));
-    case Case::progress: return MeasuringEkgState::peak(roundedInt(state.progressPayload()->bpm));
-    case Case::finished:
+    case MeasureStateCase::detecting: return MeasuringEkgState::peak(roundedInt(state.detectingPayload()->bpm));
+    case MeasureStateCase::progress: return MeasuringEkgState::peak(roundedInt(state.progressPayload()->bpm));
+    case MeasureStateCase::finished:
         return MeasuringEkgState::finished(roundedInt(state.progressPayload()->bpm));
-    case Case::noFinger:
-    case Case::calibrating: return MeasuringEkgState::line();
-    case Case::motion: return std::nullopt;
+    case MeasureStateCase::noFinger:
+    case MeasureStateCase::calibrating: return MeasuringEkgState::line();
+    case MeasureStateCase::motion: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -139,9 +139,9 @@ void MeasureViewModel::bindTracker() {
     // Finger presence: one change per second at most, shown once it held for 100 ms.
     states
         .filter([](const State& value) {
-            return value.kind() == Case::noFinger || value.kind() == Case::calibrating;
+            return value.kind() == MeasureStateCase::noFinger || value.kind() == MeasureStateCase::calibrating;
         })
-        .map([](const State& value) { return value.kind() == Case::noFinger; })
+        .map([](const State& value) { return value.kind() == MeasureStateCase::noFinger; })
         .throttle(1, main, false)
         .debounce(0.1, main)
         .subscribe([weak](const bool& noFinger) {
@@ -153,7 +153,7 @@ void MeasureViewModel::bindTracker() {
     // Measuring states.
     states
         .filter([](const State& value) {
-            return value.kind() != Case::noFinger && value.kind() != Case::calibrating;
+            return value.kind() != MeasureStateCase::noFinger && value.kind() != MeasureStateCase::calibrating;
         })
         .subscribe([weak](const State& value) {
             const auto self = weak.lock();
@@ -165,7 +165,7 @@ void MeasureViewModel::bindTracker() {
 
     // Analysis of the finished series.
     std::vector<Rx::Observable<FinishedSeries>> finished{
-        states.filter([](const State& value) { return value.kind() == Case::finished; })
+        states.filter([](const State& value) { return value.kind() == MeasureStateCase::finished; })
             .map([](const State& value) {
                 const auto& payload = *value.progressPayload();
                 return FinishedSeries{payload.rrIntervals, payload.rrBpmIntervals, payload.bpm,
@@ -206,7 +206,7 @@ void MeasureViewModel::bindTracker() {
 }
 
 void MeasureViewModel::handleProgress(const State& value) {
-    if (value.kind() == Case::progress) {
+    if (value.kind() == MeasureStateCase::progress) {
         const auto& payload = *value.progressPayload();
         const auto count = static_cast<std::int64_t>(payload.rrBpmIntervals.size());
         progressPercentSubject.onNext({count, hrvRRDuration});
@@ -219,7 +219,7 @@ void MeasureViewModel::handleProgress(const State& value) {
             _isTracking = false;
             if (tracker_.finish) tracker_.finish();
         }
-    } else if (value.kind() == Case::detecting) {
+    } else if (value.kind() == MeasureStateCase::detecting) {
         const auto rate = value.detectingPayload()->rrBpmInterval;
         const auto rounded = random_(2) == 0 ? flooredInt(rate) : ceiledInt(rate);
         intervalSubject.onNext(std::to_string(rounded));

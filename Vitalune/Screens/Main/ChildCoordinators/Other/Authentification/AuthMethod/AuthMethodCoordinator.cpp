@@ -23,7 +23,7 @@ std::string symptomSpotText(SymptomSpot spot) {
     return std::string(rawValue(spot));
 }
 
-void track(const AnalyticsEvent& event) {
+void trackAuth(const AnalyticsEvent& event) {
     AnalyticsService::shared()->track(event);
 }
 
@@ -38,7 +38,7 @@ AuthMethodCoordinator::AuthMethodCoordinator(std::shared_ptr<Dependencies> conta
           container->userService, container->networkService)),
       spot(entrySpot), symptomSpot(symptom) {
     if (spot != Spot::symptoms)
-        track(AnalyticsEvent::auth(AnalyticsAuthEvent::signInOpen(std::string(rawValue(spot)))));
+        trackAuth(AnalyticsEvent::auth(AnalyticsAuthEvent::signInOpen(std::string(rawValue(spot)))));
 }
 
 void AuthMethodCoordinator::interactions() {
@@ -55,11 +55,11 @@ void AuthMethodCoordinator::interactions() {
             const bool signUp = type == AuthType::signUp;
             if (self->symptomSpot) {
                 const auto spot = symptomSpotText(*self->symptomSpot);
-                track(AnalyticsEvent::symptoms(signUp ? AnalyticsSymptomsEvent::signUpScreenOpen(spot)
+                trackAuth(AnalyticsEvent::symptoms(signUp ? AnalyticsSymptomsEvent::signUpScreenOpen(spot)
                                                       : AnalyticsSymptomsEvent::signInScreenOpen(spot)));
             } else {
                 const auto spot = std::string(rawValue(self->spot));
-                track(AnalyticsEvent::auth(signUp ? AnalyticsAuthEvent::signUpOpen(spot)
+                trackAuth(AnalyticsEvent::auth(signUp ? AnalyticsAuthEvent::signUpOpen(spot)
                                                   : AnalyticsAuthEvent::signInOpen(spot)));
             }
         })
@@ -104,7 +104,7 @@ void AuthMethodCoordinator::interactions() {
             if (!self || !c || self->spot != Spot::symptoms) return;
             c->sessionService->symptomsConfig->setSignUpMeasurementDate(Foundation::Date::now());
             if (self->symptomSpot)
-                track(AnalyticsEvent::symptoms(
+                trackAuth(AnalyticsEvent::symptoms(
                     AnalyticsSymptomsEvent::signUpScreenOpen(symptomSpotText(*self->symptomSpot))));
         })
         .disposed(disposeBag);

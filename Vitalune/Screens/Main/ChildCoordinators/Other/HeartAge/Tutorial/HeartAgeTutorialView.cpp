@@ -26,7 +26,7 @@ UIBlurEffect tutorialBlur() {
     return blur;
 }
 
-UIColor named(const char* name) {
+UIColor tutorialColor(const char* name) {
     return UIColor::named(name).value_or(UIColor::grayColor());
 }
 
@@ -57,12 +57,12 @@ void HeartAgeTutorialView::setup() {
     heartHealthView->setUserInteractionEnabled(false);
     heartHealthView->titleLabel->setHidden(true);
     pickerImageView->setImage(UIImage::named("HRVResult/Tutorial/img_picker"));
-    contentView->setBackgroundColor(named("secondary_medium_orange"));
+    contentView->setBackgroundColor(tutorialColor("secondary_medium_orange"));
     contentView->layer()->setCornerRadius(10);
     contentView->setClipsToBounds(true);
     nextButton->setScale(0.95);
     nextButton->setSpringBounciness(10);
-    nextButton->setBackgroundColor(named("secondary_orange"));
+    nextButton->setBackgroundColor(tutorialColor("secondary_orange"));
     nextButton->layer()->setCornerRadius(20);
     nextButton->setClipsToBounds(true);
     nextButton->setAccessibilityIdentifier("heartAgeTutorial.continue");
@@ -73,7 +73,7 @@ void HeartAgeTutorialView::setup() {
     nextTitleLabel->setAdjustsFontSizeToFitWidth(true);
     nextTitleLabel->setMinimumScaleFactor(0.5);
     descriptionLabel->setText(localized("heart_score_metric_reflects"));
-    descriptionLabel->setTextColor(named("primary_medium_black"));
+    descriptionLabel->setTextColor(tutorialColor("primary_medium_black"));
     descriptionLabel->setNumberOfLines(0);
     descriptionLabel->setFont(font("SFProDisplay-Regular", 15));
 

@@ -12,7 +12,7 @@
 namespace {
 
 std::shared_ptr<HeartRiskTestViewModel>
-makeViewModel(const std::shared_ptr<Dependencies>& dependencies,
+makeHeartRiskViewModel(const std::shared_ptr<Dependencies>& dependencies,
               std::optional<HeartRiskTestResult> item) {
     const auto& config = dependencies ? dependencies->remoteConfigService : nullptr;
     return std::make_shared<HeartRiskTestViewModel>(
@@ -29,7 +29,7 @@ HeartRiskTestCoordinator::HeartRiskTestCoordinator(const std::shared_ptr<UIViewC
                                                    std::optional<HeartRiskTestResult> previous)
     : ModalCoordinator(parent, dependencies, ModalTransition::fullScreen()),
       previousResult(previous), viewController(make<HeartRiskTestViewController>()),
-      viewModel(makeViewModel(dependencies, std::move(previous))) {}
+      viewModel(makeHeartRiskViewModel(dependencies, std::move(previous))) {}
 
 void HeartRiskTestCoordinator::interactions() {
     const auto weak = weakSelf<HeartRiskTestCoordinator>();

@@ -14,7 +14,7 @@ using BenefitType = ChartChallengePageView::ChallengeBenefitType;
 
 namespace {
 
-constexpr Foundation::TimeInterval fadeDuration = 0.6;
+constexpr Foundation::TimeInterval chartFadeDuration = 0.6;
 
 UIColor chartPageColor(const char* name) { return UIColor::named(name).value_or(UIColor::grayColor()); }
 
@@ -140,7 +140,7 @@ void ChartChallengePageView::revealBenefit(std::size_t index, std::function<void
         std::static_pointer_cast<ChartChallengePageView>(shared_from_this()));
     const auto row = rows[index];
     UIView::animate(
-        fadeDuration, [row] { row->setAlpha(1); },
+        chartFadeDuration, [row] { row->setAlpha(1); },
         [weak, index, completion](bool) {
             if (const auto self = weak.lock()) self->revealBenefit(index + 1, completion);
         });
@@ -148,7 +148,7 @@ void ChartChallengePageView::revealBenefit(std::size_t index, std::function<void
 
 void ChartChallengePageView::showSliderButton() {
     const auto weak = std::weak_ptr<SliderButtonView>(sliderButtonView);
-    UIView::animate(fadeDuration, [weak] {
+    UIView::animate(chartFadeDuration, [weak] {
         if (const auto slider = weak.lock()) slider->setAlpha(1);
     });
 }

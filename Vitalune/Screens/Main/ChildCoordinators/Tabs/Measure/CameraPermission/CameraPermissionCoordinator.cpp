@@ -8,13 +8,13 @@
 #include "UIKit/UIControl+Rx.hpp"
 
 namespace {
-void track(AnalyticsCameraEvent event) {
+void trackCamera(AnalyticsCameraEvent event) {
     AnalyticsService::shared()->track(AnalyticsEvent::camera(std::move(event)));
 }
 } // namespace
 
 void CameraPermissionViewController::bind() {
-    track(AnalyticsCameraEvent::permissionSettingsPopupShown());
+    trackCamera(AnalyticsCameraEvent::permissionSettingsPopupShown());
     const auto view = rootView();
     view->closeSubject.asObservable().bind(viewModel()->closeSubject.asObserver()).disposed(disposeBag);
     const auto weak = std::weak_ptr<CameraPermissionViewController>(
@@ -27,7 +27,7 @@ void CameraPermissionViewController::bind() {
 }
 
 void CameraPermissionViewController::openSettings() {
-    track(AnalyticsCameraEvent::permissionSettingsPopupUserSettingsOpened());
+    trackCamera(AnalyticsCameraEvent::permissionSettingsPopupUserSettingsOpened());
     if (const auto url = Foundation::URL::make(UIApplication::openSettingsURLString))
         UIApplication::shared()->open(*url);
 }
@@ -40,7 +40,7 @@ CameraPermissionCoordinator::CameraPermissionCoordinator(
       viewModel(std::make_shared<CameraPermissionViewModel>()) {}
 
 CameraPermissionCoordinator::~CameraPermissionCoordinator() {
-    track(AnalyticsCameraEvent::permissionSettingsPopupClosed());
+    trackCamera(AnalyticsCameraEvent::permissionSettingsPopupClosed());
 }
 
 std::shared_ptr<UIViewController> CameraPermissionCoordinator::createViewController() {

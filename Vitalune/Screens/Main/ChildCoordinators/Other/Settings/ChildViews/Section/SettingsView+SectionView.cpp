@@ -40,10 +40,10 @@ struct Row {
     Item type;
     const char* titleKey; // none for the e-mail row
     const char* icon;
-    const char* action; // the "Settings_action" text, none for rows that send none
+    const char* action; // the "Settings_action" text, none for sectionRows that send none
 };
 
-constexpr Row rows[] = {
+constexpr Row sectionRows[] = {
     {Item::email, nullptr, "Consent/ico_vitalune", nullptr},
     {Item::profile, "common_words_profile", "Settings/ico_profile", "profile_account"},
     {Item::healthkit, "settings_sync_health", "Settings/ico_healthkit", "healthkit"},
@@ -59,7 +59,7 @@ constexpr Row rows[] = {
 };
 
 const Row& row(Item type) {
-    return rows[static_cast<std::size_t>(type)];
+    return sectionRows[static_cast<std::size_t>(type)];
 }
 
 template <class View> std::weak_ptr<View> weakSettingsView(View* view) {

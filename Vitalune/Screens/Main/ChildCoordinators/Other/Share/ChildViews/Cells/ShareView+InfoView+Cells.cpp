@@ -52,7 +52,7 @@ void insetSixteen(ConstraintMaker& make) {
 }
 
 // The text of `key` in a typography style that keeps the label's alignment and line breaking.
-void setStyledText(UILabel& label, const std::string& text, TextStyle style) {
+void setCellStyledText(UILabel& label, const std::string& text, TextStyle style) {
     const auto string = NSMutableAttributedString::make(text);
     applyLineHeight(*string, style, label.textAlignment(), label.lineBreakMode());
     label.setAttributedText(string);
@@ -324,8 +324,8 @@ void Info::HeartAgeCollectionViewCell::configure(const std::vector<std::int64_t>
     scaleView->setNeedsDisplay();
 
     const auto key = std::string("heart_score_") + entry.word + "_" + trend;
-    setStyledText(*resultTitleLabel, localized(key + "_title"), TextStyle::semibold17);
-    setStyledText(*resultDescriptionLabel, localized(key + "_description"), TextStyle::medium13);
+    setCellStyledText(*resultTitleLabel, localized(key + "_title"), TextStyle::semibold17);
+    setCellStyledText(*resultDescriptionLabel, localized(key + "_description"), TextStyle::medium13);
 }
 
 void Info::HeartAgeCollectionViewCell::moveMarker(double position) {

@@ -8,17 +8,17 @@
 namespace {
 
 using State = HealthMonitor::MeasureState;
-using Case = State::Case;
+using StressStateCase = State::Case;
 
 bool isPulseState(const State& state) {
-    return state.kind() == Case::detecting || state.kind() == Case::progress;
+    return state.kind() == StressStateCase::detecting || state.kind() == StressStateCase::progress;
 }
 
 MeasuringEkgState stressEkgState(const State& state) {
     switch (state.kind()) {
-    case Case::detecting: return MeasuringEkgState::peak(roundedInt(state.detectingPayload()->bpm));
-    case Case::progress: return MeasuringEkgState::peak(roundedInt(state.progressPayload()->bpm));
-    case Case::finished:
+    case StressStateCase::detecting: return MeasuringEkgState::peak(roundedInt(state.detectingPayload()->bpm));
+    case StressStateCase::progress: return MeasuringEkgState::peak(roundedInt(state.progressPayload()->bpm));
+    case StressStateCase::finished:
         return MeasuringEkgState::finished(roundedInt(state.progressPayload()->bpm));
     default: return MeasuringEkgState::line();
     }
@@ -61,9 +61,9 @@ void StressTestMeasureViewModel::bind() {
     // Finger presence: the first change of each second, kept once it held for 100 ms.
     states
         .filter([](const State& value) {
-            return value.kind() == Case::noFinger || value.kind() == Case::calibrating;
+            return value.kind() == StressStateCase::noFinger || value.kind() == StressStateCase::calibrating;
         })
-        .map([](const State& value) { return value.kind() == Case::noFinger; })
+        .map([](const State& value) { return value.kind() == StressStateCase::noFinger; })
         .throttle(1, async, false)
         .map([weak](const bool& noFinger) {
             if (const auto self = weak.lock()) self->_isNoFingerState = noFinger;
@@ -90,9 +90,9 @@ void StressTestMeasureViewModel::bind() {
     // A movement counts only after a state that was neither no finger nor a movement.
     states.withPrevious()
         .filter([](const Rx::PreviousAndCurrent<State>& pair) {
-            if (pair.current.kind() != Case::motion) return false;
-            return !pair.previous || (pair.previous->kind() != Case::noFinger &&
-                                      pair.previous->kind() != Case::motion);
+            if (pair.current.kind() != StressStateCase::motion) return false;
+            return !pair.previous || (pair.previous->kind() != StressStateCase::noFinger &&
+                                      pair.previous->kind() != StressStateCase::motion);
         })
         .subscribe([weak](const Rx::PreviousAndCurrent<State>& pair) {
             const auto self = weak.lock();
@@ -102,7 +102,7 @@ void StressTestMeasureViewModel::bind() {
         })
         .disposed(trackingDisposeBag);
 
-    states.filter([](const State& value) { return value.kind() == Case::finished; })
+    states.filter([](const State& value) { return value.kind() == StressStateCase::finished; })
         .subscribe([weak](const State& value) {
             const auto self = weak.lock();
             if (!self) return;

@@ -11,7 +11,7 @@
 
 namespace {
 
-UIColor named(const char* name) { return UIColor::named(name).value_or(UIColor::grayColor()); }
+UIColor infoColor(const char* name) { return UIColor::named(name).value_or(UIColor::grayColor()); }
 
 constexpr const char* welcomeTitle = "Welcome to your challenge!";
 constexpr const char* welcomeText = "You will receive several tasks throughout the day. Tap a task "
@@ -28,7 +28,7 @@ ChallengeView::ChallengeInfoCollectionCell::ChallengeInfoCollectionCell()
 void ChallengeView::ChallengeInfoCollectionCell::didConstruct() {
     mainView->layer()->setCornerRadius(12);
     mainView->setClipsToBounds(true);
-    mainView->setBackgroundColor(named("secondary_white"));
+    mainView->setBackgroundColor(infoColor("secondary_white"));
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setAlignment(UIStackView::Alignment::center);
     stackView->setSpacing(16);
@@ -38,12 +38,12 @@ void ChallengeView::ChallengeInfoCollectionCell::didConstruct() {
     textContentView->stackView->setAlignment(UIStackView::Alignment::center);
     textContentView->stackView->setSpacing(4);
     auto& title = *textContentView->titleLabel;
-    title.setTextColor(named("primary_medium_black"));
+    title.setTextColor(infoColor("primary_medium_black"));
     title.setTextAlignment(NSTextAlignment::center);
     title.setNumberOfLines(0);
     title.setLineBreakMode(NSLineBreakMode::byWordWrapping);
     auto& description = *textContentView->descriptionLabel;
-    description.setTextColor(named("primary_gray"));
+    description.setTextColor(infoColor("primary_gray"));
     description.setTextAlignment(NSTextAlignment::center);
     description.setNumberOfLines(0);
     description.setLineBreakMode(NSLineBreakMode::byWordWrapping);
@@ -52,9 +52,9 @@ void ChallengeView::ChallengeInfoCollectionCell::didConstruct() {
     okButton->setContentEdgeInsets({13, 24, 13, 24});
     okButton->layer()->setCornerRadius(6);
     okButton->setClipsToBounds(true);
-    okButton->setBackgroundColor(named("secondary_bg_gray"));
+    okButton->setBackgroundColor(infoColor("secondary_bg_gray"));
     okButton->setTitle("Okay, I See");
-    okButton->setTitleColor(named("primary_gray"));
+    okButton->setTitleColor(infoColor("primary_gray"));
     setParagraphStyle(*okButton->titleLabel(), TextStyle::semibold17);
     setBackgroundColor(UIColor::clearColor());
     setSelectionStyle(SelectionStyle::none);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Card = DashboardView::ChallengeProgressView;
+using ProgressCard = DashboardView::ChallengeProgressView;
 
 UIColor white(CGFloat alpha = 1) {
     return UIColor::named("secondary_white").value_or(UIColor::whiteColor()).withAlphaComponent(alpha);
@@ -30,9 +30,9 @@ ChallengeView::ChallengeProgressCollectionCell::ChallengeProgressCollectionCell(
 
 void ChallengeView::ChallengeProgressCollectionCell::didConstruct() {
     mainView->setBackgroundColor(UIColor::clearColor());
-    Card::styleBackgroundGradient(*backgroundGradientView);
+    ProgressCard::styleBackgroundGradient(*backgroundGradientView);
     titleLabel->setLineBreakMode(NSLineBreakMode::byWordWrapping);
-    Card::styleTitleLabel(*titleLabel);
+    ProgressCard::styleTitleLabel(*titleLabel);
     targetImageView->setImage(UIImage::named("Challenge/img_challenge_target"));
     separatorView->setBackgroundColor(white(0.2));
     dailyProgressLabel->setTextColor(white());
@@ -45,7 +45,7 @@ void ChallengeView::ChallengeProgressCollectionCell::didConstruct() {
     filledProgressBarView->setBackgroundColor(white());
     progressLabel->setTextColor(white());
     setStyled(*progressLabel, "0%", TextStyle::semibold15);
-    Card::styleProgressBar(*progressBarView);
+    ProgressCard::styleProgressBar(*progressBarView);
     setBackgroundColor(UIColor::clearColor());
     setSelectionStyle(SelectionStyle::none);
 
@@ -101,10 +101,10 @@ void ChallengeView::ChallengeProgressCollectionCell::configure(int daysLeft, boo
     const int day = ChallengeConfig::daysCount() - daysLeft;
     const auto days = storedChallengeDays(*Foundation::UserDefaults::standard());
     const bool stored = day >= 0 && static_cast<std::size_t>(day) < days.size();
-    const double percent = stored ? Card::dayProgress(days[static_cast<std::size_t>(day)]) : 0;
+    const double percent = stored ? ProgressCard::dayProgress(days[static_cast<std::size_t>(day)]) : 0;
     contentView()->layoutIfNeeded();
-    setStyled(*daysLeftLabel, Card::daysLeftText(daysLeft), TextStyle::medium13);
-    Card::showProgress(*progressStackView, *progressLabel, *filledProgressBarView, percent);
+    setStyled(*daysLeftLabel, ProgressCard::daysLeftText(daysLeft), TextStyle::medium13);
+    ProgressCard::showProgress(*progressStackView, *progressLabel, *filledProgressBarView, percent);
     if (!animated) return;
     std::weak_ptr<UIView> weak = progressStackView;
     UIView::animate(0.3, [weak] {

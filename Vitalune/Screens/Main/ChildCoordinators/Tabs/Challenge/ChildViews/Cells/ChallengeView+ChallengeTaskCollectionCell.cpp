@@ -27,7 +27,7 @@ namespace {
 
 using ButtonType = ChallengeConfig::ChallengeTaskButtonType;
 
-UIColor named(const char* name) { return UIColor::named(name).value_or(UIColor::grayColor()); }
+UIColor taskColor(const char* name) { return UIColor::named(name).value_or(UIColor::grayColor()); }
 
 std::optional<std::string> buttonTitle(std::optional<ButtonType> type) {
     if (!type) return std::nullopt;
@@ -65,16 +65,16 @@ ChallengeView::ChallengeTaskCollectionCell::ChallengeTaskCollectionCell()
 void ChallengeView::ChallengeTaskCollectionCell::didConstruct() {
     mainView->layer()->setCornerRadius(12);
     mainView->setClipsToBounds(true);
-    mainView->layer()->setBorderColor(named("secondary_light_gray").cgColor());
-    mainView->setBackgroundColor(named("secondary_white"));
-    titleLabel->setTextColor(named("primary_gray"));
+    mainView->layer()->setBorderColor(taskColor("secondary_light_gray").cgColor());
+    mainView->setBackgroundColor(taskColor("secondary_white"));
+    titleLabel->setTextColor(taskColor("primary_gray"));
     titleLabel->setNumberOfLines(0);
     titleLabel->setLineBreakMode(NSLineBreakMode::byWordWrapping);
     markImageView->setImage(UIImage::named("Challenge/ico_unchecked_challenge"));
     markImageView->setContentMode(UIViewContentMode::scaleAspectFit);
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setSpacing(16);
-    separatorView->setBackgroundColor(named("secondary_light_gray"));
+    separatorView->setBackgroundColor(taskColor("secondary_light_gray"));
     descriptionLabel->setNumberOfLines(0);
     descriptionLabel->setLineBreakMode(NSLineBreakMode::byWordWrapping);
     descriptionLabel->setUserInteractionEnabled(true);
@@ -82,9 +82,9 @@ void ChallengeView::ChallengeTaskCollectionCell::didConstruct() {
     actionButton->setSpringBounciness(10);
     actionButton->layer()->setCornerRadius(6);
     actionButton->setClipsToBounds(true);
-    actionButton->setBackgroundColor(named("secondary_bg_gray"));
+    actionButton->setBackgroundColor(taskColor("secondary_bg_gray"));
     actionButton->setTitle(localized("tab_bar_measure"));
-    actionButton->setTitleColor(named("primary_gray"));
+    actionButton->setTitleColor(taskColor("primary_gray"));
     setParagraphStyle(*actionButton->titleLabel(), TextStyle::semibold17);
     mediaContentView->layer()->setCornerRadius(6);
     mediaContentView->setClipsToBounds(true);
@@ -141,7 +141,7 @@ void ChallengeView::ChallengeTaskCollectionCell::didConstruct() {
 void ChallengeView::ChallengeTaskCollectionCell::configure(const ChallengeConfig::ChallengeTaskData& task) {
     const bool done = task.isChecked;
     mainView->layer()->setBorderWidth(done ? 1 : 0);
-    mainView->setBackgroundColor(done ? UIColor::clearColor() : named("secondary_white"));
+    mainView->setBackgroundColor(done ? UIColor::clearColor() : taskColor("secondary_white"));
     titleLabel->setAlpha(done ? 0.5 : 1);
     markImageView->setImage(UIImage::named(done ? "Challenge/ico_checked_challenge"
                                                 : "Challenge/ico_unchecked_challenge"));
@@ -177,7 +177,7 @@ void ChallengeView::ChallengeTaskCollectionCell::configureDescription(
                            {0, NSString::length(shown)});
     applyLineHeight(*text, TextStyle::regular17, NSTextAlignment::natural);
     for (const auto& phrase : phrases)
-        applyParagraphStyle(*text, phrase, named("primary_button_blue"), TextStyle::semibold17,
+        applyParagraphStyle(*text, phrase, taskColor("primary_button_blue"), TextStyle::semibold17,
                             NSTextAlignment::natural);
     linkData.clear();
     for (const auto& phrase : phrases) linkData.push_back({phrase, task.link});

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::shared_ptr<AppBarButtonItem> makeCloseButton() {
+std::shared_ptr<AppBarButtonItem> makeHeaderCloseButton() {
     const auto image = UIImage::named("NavigationItem/ico_close");
     return std::make_shared<AppBarButtonItem>(
         image ? image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate) : nullptr,
@@ -23,7 +23,7 @@ ChallengeProgressView::ChallengeProgressHeaderView::ChallengeProgressHeaderView(
     : ChallengeProgressHeaderView(CGRect::zero()) {}
 
 ChallengeProgressView::ChallengeProgressHeaderView::ChallengeProgressHeaderView(const CGRect& frame)
-    : AppSubView(frame), closeNavButton(makeCloseButton()) {
+    : AppSubView(frame), closeNavButton(makeHeaderCloseButton()) {
     separateImageView->setBackgroundColor(UIColor::blackColor().withAlphaComponent(0.04));
     styleChallengeHeaderTitle(*titleLabel);
 }

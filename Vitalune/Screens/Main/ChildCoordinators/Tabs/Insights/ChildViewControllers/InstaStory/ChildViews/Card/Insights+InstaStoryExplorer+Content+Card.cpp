@@ -7,6 +7,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/Slides/Insights+InstaStoryExplorer+Content+Card+Slides.hpp"
 
 #include "Foundation/Date.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UICollectionViewFlowLayout.hpp"

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/PageControl/Insights+InstaStoryExplorer+Content+Card+Control.hpp"
 
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImage.hpp"
