@@ -349,19 +349,18 @@ void drawHeart(cairo_t* cr, const IconFont&, const Picture& p) {
     glowAt(cr, p.width * 0.38, p.height * 0.38, side * beat * 0.22, 0.45);
 }
 
-// A result banner's backdrop: the colour's tint with a soft light that circles near the top
-// right and a pale dot that runs along the bottom edge over the series.
+// A result banner's backdrop: the colour's tint, a shade lighter at the top, with a soft light
+// that circles near the top right and a fainter one swaying at the top left over the series. The
+// lower third stays the plain colour, for the share button and the share card's logo band that
+// lie over it.
 void drawBackdrop(cairo_t* cr, const IconFont&, const Picture& p) {
     const double w = p.width, h = p.height, side = std::min(w, h);
-    setColour(cr, p.colour);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_fill(cr);
+    fillVertical(cr, p.colour.lighter(0.12), p.colour, 0, h * 0.6); // the colour on below
     const double turn = p.phase * 2 * M_PI;
-    glowAt(cr, w * (0.75 + 0.08 * std::cos(turn)), h * (0.22 + 0.06 * std::sin(turn)), side * 0.35,
+    glowAt(cr, w * (0.75 + 0.08 * std::cos(turn)), h * (0.2 + 0.05 * std::sin(turn)), side * 0.35,
            0.3);
-    // A second, smaller light drifting along the bottom: soft-edged like the first, so that no
-    // hard disc sits on the picture.
-    glowAt(cr, w * (0.1 + 0.8 * p.phase), h * 0.92, side * 0.12, 0.25);
+    glowAt(cr, w * (0.22 + 0.06 * std::sin(turn)), h * 0.12, side * 0.22, 0.15);
 }
 
 // A camera's round window before it shows a picture: a rim of the colour round a lens of its
