@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -513,6 +514,39 @@ void drawChart(cairo_t* cr, const IconFont&, const Picture& p) {
     curve(0.85, 0.08);
 }
 
+// A target with a flag planted in its middle, for a picture laid over a card's corner: the
+// rings of the colour round a white bull's-eye ring, the flag's pole leaning to the top right
+// and a gold pennant. All of it sits left of 0.85 of the width and above 0.85 of the height, the
+// rest clear, so the part of the picture that stands out of the card (and past the screen's
+// edge) and its foot over the card's text stay empty.
+void drawTarget(cairo_t* cr, const IconFont&, const Picture& p) {
+    const double side = std::min(p.width, p.height), cx = side * 0.45, cy = side * 0.54;
+    const double rings[] = {0.3, 0.23, 0.16, 0.09};
+    for (std::size_t i = 0; i < std::size(rings); ++i) {
+        cairo_arc(cr, cx, cy, side * rings[i], 0, 2 * M_PI);
+        if (i % 2 == 0) {
+            fillVertical(cr, p.colour.lighter(0.15), p.colour.darker(0.15), cy - side * rings[i],
+                         cy + side * rings[i]);
+        } else {
+            setColour(cr, {1, 1, 1});
+            cairo_fill(cr);
+        }
+    }
+    glowAt(cr, cx - side * 0.1, cy - side * 0.12, side * 0.14, 0.35);
+    const double topX = side * 0.6, topY = side * 0.08;
+    cairo_move_to(cr, topX, topY);
+    cairo_line_to(cr, side * 0.83, topY + side * 0.07);
+    cairo_line_to(cr, topX - side * 0.012, topY + side * 0.16);
+    cairo_close_path(cr);
+    fillVertical(cr, Colour{1, 0.86, 0.42}, Colour{0.95, 0.68, 0.2}, topY, topY + side * 0.16);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, side * 0.035);
+    setColour(cr, Colour{0.12, 0.14, 0.17});
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, topX, topY);
+    cairo_stroke(cr);
+}
+
 using Drawing = void (*)(cairo_t*, const IconFont&, const Picture&);
 
 // The drawing of a shape name; null for a name no drawing has. Whether a shape needs an icon.
@@ -528,7 +562,7 @@ constexpr ShapeEntry shapes[] = {
     {"heart", drawHeart, false},     {"backdrop", drawBackdrop, false}, {"finger", drawFinger, false},
     {"shutter", drawShutter, false}, {"grid", drawGrid, false},       {"line", drawTrace, false},
     {"peak", drawTrace, false},     {"chart", drawChart, false},      {"shade_top", drawShadeTop, false},
-    {"shade_bottom", drawShadeBottom, false},
+    {"shade_bottom", drawShadeBottom, false}, {"target", drawTarget, false},
 };
 
 const ShapeEntry* shapeEntry(const std::string& shape) {

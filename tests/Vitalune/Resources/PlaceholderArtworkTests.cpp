@@ -191,4 +191,31 @@ TEST(PlaceholderClipRecipe, EveryOnboardingClipHasTheShapeOfItsCardsLayer) {
     }
 }
 
+// The challenge's target picture is laid 147 pt square over the progress card's top right corner,
+// 22 pt past the card's right edge (so past the screen's edge too) and reaching down to the
+// "N days left" line. Drawn from the app's own recipe line, the picture leaves clear its right
+// part beyond the card's edge (147 - 22 = 125 of 147) and its foot over that line, and holds the
+// target within.
+TEST_F(PlaceholderArtworkTest, TheChallengeTargetLeavesClearWhatOverhangsTheCard) {
+    std::ifstream recipe(TestPaths::fromBuildFolder(VITALUNE_IMAGE_RECIPE));
+    std::string line, target;
+    while (std::getline(recipe, line))
+        if (line.rfind("Challenge/img_challenge_target ", 0) == 0) target = line;
+    ASSERT_FALSE(target.empty());
+    ASSERT_EQ(draw(target + "\n").first, placeholder::Outcome::drawn);
+    const auto image = picture("Challenge/img_challenge_target");
+    ASSERT_TRUE(image);
+    const std::size_t side = image->width();
+    const auto clear = [&](std::size_t x, std::size_t y) { return image->colorAt(x, y)->alpha < 0.02; };
+    int drawn = 0;
+    for (std::size_t y = 0; y < side; ++y) {
+        for (std::size_t x = 0; x < side; ++x) {
+            const bool pastCard = x * 147 >= side * 125, overLine = y * 147 >= side * 128;
+            if ((pastCard || overLine) && !clear(x, y)) ++drawn;
+        }
+    }
+    EXPECT_EQ(drawn, 0) << "points drawn past the card's edge or over the days-left line";
+    EXPECT_FALSE(clear(side * 45 / 100, side * 54 / 100)) << "no target in the middle";
+}
+
 } // namespace
