@@ -36,6 +36,19 @@ bool looksLike(const CGColor& c, const std::string& colour) {
     return false;
 }
 
+// The closing and loading pictures: the heart in the middle of a full progress ring of radius 80
+// round the height `cy`, the tick badge on the ring's lower right.
+std::vector<Point> closing(double cy) {
+    return {{100, cy + 2, "the heart's middle", "pink"},
+            {100, cy - 28, "the notch between the lobes", "clear"},
+            {20, cy, "the progress ring at the left", "pink"},
+            {100, cy - 80, "the progress ring at the top", "pink"},
+            {180, cy, "the progress ring at the right", "pink"},
+            {100, cy + 80, "the progress ring at the foot", "pink"},
+            {145, cy + 45, "the badge", "green"},
+            {153, cy + 71, "the tick", "white"}};
+}
+
 TEST(QuizAnimations, EachEndsOnItsHeartWithWhatItsPageAdds) {
     struct Case {
         const char* file;
@@ -55,22 +68,8 @@ TEST(QuizAnimations, EachEndsOnItsHeartWithWhatItsPageAdds) {
           {100 - 56, 64, "the ring at the left", "green"},
           {24, 76, "the small heart at the left", "teal"},
           {176, 76, "the small heart at the right", "teal"}}},
-        {"Quiz_step_10",
-         {{100, 136, "the heart's middle", "pink"},
-          {100, 136 - 30, "the notch between the lobes", "clear"},
-          {20, 134, "the progress ring at the left", "pink"},
-          {100, 54, "the progress ring at the top", "pink"},
-          {180, 134, "the progress ring at the right", "pink"},
-          {145, 179, "the badge", "green"},
-          {153, 205, "the tick", "white"}}},
-        {"Onboarding_personalization",
-         {{100, 102, "the heart's middle", "pink"},
-          {100, 102 - 30, "the notch between the lobes", "clear"},
-          {20, 100, "the progress ring at the left", "pink"},
-          {100, 20, "the progress ring at the top", "pink"},
-          {100, 180, "the progress ring at the foot", "pink"},
-          {145, 145, "the badge", "green"},
-          {153, 171, "the tick", "white"}}},
+        {"Quiz_step_10", closing(134)},
+        {"Onboarding_personalization", closing(100)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
