@@ -515,13 +515,13 @@ void drawChart(cairo_t* cr, const IconFont&, const Picture& p) {
 }
 
 // A target with a flag planted in its middle, for a picture laid over a card's corner: the
-// rings of the colour round a white bull's-eye ring, the flag's pole leaning to the top right
+// colour's rings with white between them round its bull's-eye, the flag's pole leaning up right
 // and a gold pennant. All of it sits left of 0.85 of the width and above 0.85 of the height, the
 // rest clear, so the part of the picture that stands out of the card (and past the screen's
 // edge) and its foot over the card's text stay empty.
 void drawTarget(cairo_t* cr, const IconFont&, const Picture& p) {
     const double side = std::min(p.width, p.height), cx = side * 0.45, cy = side * 0.54;
-    const double rings[] = {0.3, 0.23, 0.16, 0.09};
+    const double rings[] = {0.3, 0.215, 0.13, 0.045};
     for (std::size_t i = 0; i < std::size(rings); ++i) {
         cairo_arc(cr, cx, cy, side * rings[i], 0, 2 * M_PI);
         if (i % 2 == 0) {
