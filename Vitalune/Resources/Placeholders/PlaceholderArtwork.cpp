@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -349,19 +350,18 @@ void drawHeart(cairo_t* cr, const IconFont&, const Picture& p) {
     glowAt(cr, p.width * 0.38, p.height * 0.38, side * beat * 0.22, 0.45);
 }
 
-// A result banner's backdrop: the colour's tint with a soft light that circles near the top
-// right and a pale dot that runs along the bottom edge over the series.
+// A result banner's backdrop: the colour's tint, a shade lighter at the top, with a soft light
+// that circles near the top right and a fainter one swaying at the top left over the series. The
+// lower third stays the plain colour, for the share button and the share card's logo band that
+// lie over it.
 void drawBackdrop(cairo_t* cr, const IconFont&, const Picture& p) {
     const double w = p.width, h = p.height, side = std::min(w, h);
-    setColour(cr, p.colour);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_fill(cr);
+    fillVertical(cr, p.colour.lighter(0.12), p.colour, 0, h * 0.6); // the colour on below
     const double turn = p.phase * 2 * M_PI;
-    glowAt(cr, w * (0.75 + 0.08 * std::cos(turn)), h * (0.22 + 0.06 * std::sin(turn)), side * 0.35,
+    glowAt(cr, w * (0.75 + 0.08 * std::cos(turn)), h * (0.2 + 0.05 * std::sin(turn)), side * 0.35,
            0.3);
-    // A second, smaller light drifting along the bottom: soft-edged like the first, so that no
-    // hard disc sits on the picture.
-    glowAt(cr, w * (0.1 + 0.8 * p.phase), h * 0.92, side * 0.12, 0.25);
+    glowAt(cr, w * (0.22 + 0.06 * std::sin(turn)), h * 0.12, side * 0.22, 0.15);
 }
 
 // A camera's round window before it shows a picture: a rim of the colour round a lens of its
@@ -514,6 +514,39 @@ void drawChart(cairo_t* cr, const IconFont&, const Picture& p) {
     curve(0.85, 0.08);
 }
 
+// A target with a flag planted in its middle, for a picture laid over a card's corner: the
+// colour's rings with white between them round its bull's-eye, the flag's pole leaning up right
+// and a gold pennant. All of it sits left of 0.85 of the width and above 0.85 of the height, the
+// rest clear, so the part of the picture that stands out of the card (and past the screen's
+// edge) and its foot over the card's text stay empty.
+void drawTarget(cairo_t* cr, const IconFont&, const Picture& p) {
+    const double side = std::min(p.width, p.height), cx = side * 0.45, cy = side * 0.54;
+    const double rings[] = {0.3, 0.215, 0.13, 0.045};
+    for (std::size_t i = 0; i < std::size(rings); ++i) {
+        cairo_arc(cr, cx, cy, side * rings[i], 0, 2 * M_PI);
+        if (i % 2 == 0) {
+            fillVertical(cr, p.colour.lighter(0.15), p.colour.darker(0.15), cy - side * rings[i],
+                         cy + side * rings[i]);
+        } else {
+            setColour(cr, {1, 1, 1});
+            cairo_fill(cr);
+        }
+    }
+    glowAt(cr, cx - side * 0.1, cy - side * 0.12, side * 0.14, 0.35);
+    const double topX = side * 0.6, topY = side * 0.08;
+    cairo_move_to(cr, topX, topY);
+    cairo_line_to(cr, side * 0.83, topY + side * 0.07);
+    cairo_line_to(cr, topX - side * 0.012, topY + side * 0.16);
+    cairo_close_path(cr);
+    fillVertical(cr, Colour{1, 0.86, 0.42}, Colour{0.95, 0.68, 0.2}, topY, topY + side * 0.16);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, side * 0.035);
+    setColour(cr, Colour{0.12, 0.14, 0.17});
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, topX, topY);
+    cairo_stroke(cr);
+}
+
 using Drawing = void (*)(cairo_t*, const IconFont&, const Picture&);
 
 // The drawing of a shape name; null for a name no drawing has. Whether a shape needs an icon.
@@ -529,7 +562,7 @@ constexpr ShapeEntry shapes[] = {
     {"heart", drawHeart, false},     {"backdrop", drawBackdrop, false}, {"finger", drawFinger, false},
     {"shutter", drawShutter, false}, {"grid", drawGrid, false},       {"line", drawTrace, false},
     {"peak", drawTrace, false},     {"chart", drawChart, false},      {"shade_top", drawShadeTop, false},
-    {"shade_bottom", drawShadeBottom, false},
+    {"shade_bottom", drawShadeBottom, false}, {"target", drawTarget, false},
 };
 
 const ShapeEntry* shapeEntry(const std::string& shape) {

@@ -1,15 +1,22 @@
 // The artwork generator: a recipe line it cannot draw stops it with a message naming the line
 // and the image (an icon name the icon font lacks among them); a line it can draw becomes a PNG
-// of the line's size.
+// of the line's size, and the pictures that lie under controls leave them a plain ground. The
+// clip recipe gives each onboarding clip the shape of the layer that shows it.
 
 #include "PlaceholderArtwork.hpp"
 
+#include "CoreGraphics/CGImage.hpp"
+#include "Support/TestPaths.hpp"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +54,13 @@ protected:
                    unsigned(bytes[at + 2]) << 8 | unsigned(bytes[at + 3]);
         };
         return {word(16), word(20)};
+    }
+
+    // The drawn picture, decoded; null when it is not there.
+    std::shared_ptr<CGImage> picture(const std::string& name) const {
+        std::ifstream file(folder_ / "out" / (name + ".png"), std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+        return CGImage::makeFromPNGData(bytes);
     }
 
     fs::path folder_;
@@ -119,6 +133,89 @@ TEST_F(PlaceholderArtworkTest, TheSameRecipeDrawsTheSameBytes) {
     ASSERT_EQ(draw(recipe).first, placeholder::Outcome::drawn);
     EXPECT_EQ(read("A/scene.png"), scene);
     EXPECT_EQ(read("A/ico.png"), icon);
+}
+
+// The result banner's backdrop lies under the share button, and the share card's logo band over
+// its lower part: that part is the plain colour on every frame, with no light or disc drifting
+// through it, while the lights above it move.
+TEST_F(PlaceholderArtworkTest, TheBackdropsLowerThirdIsThePlainColourOnEveryFrame) {
+    ASSERT_EQ(draw("B/img_{0..39} 240 240 backdrop #D9822B -\n").first, placeholder::Outcome::drawn);
+    const CGColor plain{0xD9 / 255.0, 0x82 / 255.0, 0x2B / 255.0, 1};
+    const auto near = [](const CGColor& a, const CGColor& b) {
+        return std::abs(a.red - b.red) <= 2 / 255.0 && std::abs(a.green - b.green) <= 2 / 255.0 &&
+               std::abs(a.blue - b.blue) <= 2 / 255.0;
+    };
+    for (const int frame : {0, 5, 13, 20, 27, 34, 39}) {
+        SCOPED_TRACE(frame);
+        const auto image = picture("B/img_" + std::to_string(frame));
+        ASSERT_TRUE(image);
+        int off = 0;
+        for (std::size_t y = 160; y < 240; y += 4) {
+            for (std::size_t x = 0; x < 240; x += 4) {
+                if (!near(*image->colorAt(x, y), plain)) ++off;
+            }
+        }
+        EXPECT_EQ(off, 0) << "points of the lower third off the plain colour";
+        // The top right is lit.
+        EXPECT_GT(image->colorAt(180, 48)->green, plain.green + 0.1);
+    }
+}
+
+// The onboarding cards show their clip in a layer twice the card's width, 0.9 of its height (the
+// pulse card and the welcome card on a notched phone: its whole height), fitted without cropping:
+// a clip of another shape leaves bands. On the 390 x 844 phone each written clip has its layer's
+// shape.
+TEST(PlaceholderClipRecipe, EveryOnboardingClipHasTheShapeOfItsCardsLayer) {
+    std::ifstream recipe(TestPaths::fromBuildFolder(VITALUNE_CLIP_RECIPE));
+    ASSERT_TRUE(recipe);
+    std::map<std::string, double> aspects; // width over height, by file
+    std::string line;
+    while (std::getline(recipe, line)) {
+        std::istringstream in(line);
+        std::string name;
+        double width = 0, height = 0;
+        if (line.empty() || line[0] == '#' || !(in >> name >> width >> height)) continue;
+        aspects[name] = width / height;
+    }
+    const double card = 2 * 390.0 / (0.9 * 844), whole = 2 * 390.0 / 844;
+    const std::pair<const char*, double> cases[] = {
+        {"onboarding_welcome.mp4", whole},          {"onboarding_heart_rate.mp4", whole},
+        {"onboarding_find_out_more.mp4", card},     {"onboarding_healthy_living.mp4", card},
+        {"onboarding_share_pdf.mp4", card},         {"onboarding_ai_coach.mp4", card},
+        {"onboarding_stress_levels.mp4", card},     {"onboarding_watch_activity.mp4", card},
+        {"onboarding_personalization.mp4", card}};
+    for (const auto& [name, layer] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(aspects.count(name), 1u);
+        EXPECT_NEAR(aspects[name] / layer, 1.0, 0.01) << "the video is fitted with bands";
+    }
+}
+
+// The challenge's target picture is laid 147 pt square over the progress card's top right corner,
+// 22 pt past the card's right edge (so past the screen's edge too) and reaching down to the
+// "N days left" line. Drawn from the app's own recipe line, the picture leaves clear its right
+// part beyond the card's edge (147 - 22 = 125 of 147) and its foot over that line, and holds the
+// target within.
+TEST_F(PlaceholderArtworkTest, TheChallengeTargetLeavesClearWhatOverhangsTheCard) {
+    std::ifstream recipe(TestPaths::fromBuildFolder(VITALUNE_IMAGE_RECIPE));
+    std::string line, target;
+    while (std::getline(recipe, line))
+        if (line.rfind("Challenge/img_challenge_target ", 0) == 0) target = line;
+    ASSERT_FALSE(target.empty());
+    ASSERT_EQ(draw(target + "\n").first, placeholder::Outcome::drawn);
+    const auto image = picture("Challenge/img_challenge_target");
+    ASSERT_TRUE(image);
+    const std::size_t side = image->width();
+    const auto clear = [&](std::size_t x, std::size_t y) { return image->colorAt(x, y)->alpha < 0.02; };
+    int drawn = 0;
+    for (std::size_t y = 0; y < side; ++y) {
+        for (std::size_t x = 0; x < side; ++x) {
+            const bool pastCard = x * 147 >= side * 125, overLine = y * 147 >= side * 128;
+            if ((pastCard || overLine) && !clear(x, y)) ++drawn;
+        }
+    }
+    EXPECT_EQ(drawn, 0) << "points drawn past the card's edge or over the days-left line";
+    EXPECT_FALSE(clear(side * 45 / 100, side * 54 / 100)) << "no target in the middle";
 }
 
 } // namespace
