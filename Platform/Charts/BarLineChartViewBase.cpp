@@ -367,11 +367,15 @@ void BarLineChartViewBase::drawAxesAboveData(CGContext& context) {
             } else {
                 x = inside ? lineX - yAxis->xOffset - size.width : lineX + yAxis->xOffset;
             }
-            // Inside labels sit above their line, `yOffset` up (but inside the view); outside
-            // ones are centred on it.
-            const double centreY = inside ? std::max(py - yAxis->yOffset, size.height / 2) : py;
-            drawText(context, text, yAxis->labelFont, yAxis->labelTextColor,
-                     {x, centreY - size.height / 2});
+            // Outside labels are centred on their line. Inside ones start 0.6 of their height
+            // above it, moved down by `yOffset` (a negative offset lifts them), and stay inside
+            // the view.
+            double top = py - size.height / 2;
+            if (inside) {
+                top = py - 0.6 * size.height + yAxis->yOffset;
+                top = std::clamp(top, 0.0, std::max(0.0, bounds().size.height - size.height));
+            }
+            drawText(context, text, yAxis->labelFont, yAxis->labelTextColor, {x, top});
         }
     }
 }

@@ -288,6 +288,45 @@ TEST_F(ResultChartsTest, RestPulseBarsStandOnTheirCategoryBands) {
     EXPECT_TRUE(pixelIs(*empty, {12, 60}, UIColor::whiteColor()));
 }
 
+TEST_F(ResultChartsTest, TrendPercentLabelsStandEvenlyLikeTheirGridLines) {
+    // The five labels of the percent axis ("%", 25, 50, 75, 100) inside the plot, read as runs of
+    // label-grey rows at the plot's left edge: one run per label, as far apart as the grid lines
+    // (the top one included), none touching the next. Both heights of the chart on the dashboard
+    // and on the trends page.
+    for (const double height : {190.0, 260.0}) {
+        SCOPED_TRACE(height);
+        auto chart = std::make_shared<TrendsBarChartView>();
+        place(chart, {0, 0, 326, height});
+        chart->drawChart({shares({60, 30, 85})});
+        settle();
+        const auto image = UIViewRendering::image(*chart);
+        const double left = chart->contentRect().origin.x + 1;
+        const auto inked = [&](double y) {
+            for (double x = left; x < left + 7; x += 1) {
+                const auto c = image->pixelColor({x, y});
+                if (c && c->alpha() > 0.5 && c->red() < 0.58 && c->green() < 0.58) return true;
+            }
+            return false;
+        };
+        std::vector<std::pair<double, double>> runs;  // first and last row of each label
+        for (double y = 0; y < height; y += 1) {
+            if (!inked(y)) continue;
+            if (!runs.empty() && runs.back().second == y - 1) {
+                runs.back().second = y;
+            } else {
+                runs.emplace_back(y, y);
+            }
+        }
+        ASSERT_EQ(runs.size(), 5u) << "one run of rows per label";
+        const double step = chart->pixelForValues(0, 0).y - chart->pixelForValues(0, 25).y;
+        for (std::size_t i = 1; i < runs.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GE(runs[i].first - runs[i - 1].second, 3) << "labels touch";
+            EXPECT_NEAR(runs[i].second - runs[i - 1].second, step, 1.5) << "uneven label";
+        }
+    }
+}
+
 TEST_F(ResultChartsTest, TrendGroupsKeepTheirItemsAndPercentGrid) {
     auto chart = std::make_shared<TrendsBarChartView>();
     place(chart, {0, 0, 390, 260});

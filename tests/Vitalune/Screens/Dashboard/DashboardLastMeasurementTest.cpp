@@ -3,6 +3,7 @@
 // rules of every part (indicators, gauges, graph, report, content block, old card columns).
 
 #include "Foundation/Locale.hpp"
+#include "UIKit/ConstraintMaker.hpp"
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/NSStringDrawing.hpp"
@@ -532,6 +533,43 @@ TEST_F(DashboardLastMeasurementTest, HeartRateAndHrvColumnTitlesShowWholeInBothR
         for (const auto& title : {block->pulseView->titleLabel, block->hrvView->titleLabel})
             EXPECT_FALSE(title->currentLayout().isTruncated()) << title->text();
         block->removeFromSuperview();
+    }
+}
+
+TEST_F(DashboardLastMeasurementTest, OldCardColumnsStayInsideTheCardAfterCounting) {
+    // The card takes its height from its columns; a column whose value loses its large type
+    // while counting leaves its unit below the card's rounded bottom edge.
+    for (const double width : {343.0, 288.0}) {
+        SCOPED_TRACE(width);
+        auto info = make<OldLastMeasurementView::InfoView>();
+        window->addSubview(info);
+        info->makeConstraints([width](ConstraintMaker& make) {
+            make.top().left().equalToSuperview();
+            make.width().equalTo(width);
+        });
+        info->configure(measurement(78, 63, 74));
+        advance(1.1);
+        show();
+        struct Column {
+            std::shared_ptr<UILabel> value;
+            std::shared_ptr<UILabel> unit;  // none for the score
+            CGFloat lineHeight;
+        };
+        const Column columns[] = {{info->pulseView->valueLabel, info->pulseView->unitLabel, 32},
+                                  {info->scoreView->valueLabel, nullptr, 60},
+                                  {info->hrvView->valueLabel, info->hrvView->unitLabel, 32}};
+        for (const auto& column : columns) {
+            SCOPED_TRACE(column.value->text());
+            EXPECT_GE(column.value->frame().size.height, column.lineHeight);
+            for (const auto& label : {column.value, column.unit}) {
+                if (!label) continue;
+                const auto frame = label->convert(label->bounds(), info.get());
+                EXPECT_GE(frame.origin.y, 0) << label->text();
+                EXPECT_LE(frame.origin.y + frame.size.height, info->bounds().size.height)
+                    << label->text();
+            }
+        }
+        info->removeFromSuperview();
     }
 }
 

@@ -45,11 +45,17 @@ void Info::Column::setup() {
     }
     valueLabel->setAdjustsFontSizeToFitWidth(true);
     valueLabel->setMinimumScaleFactor(0.5);
+    // Each counting step writes its whole number with the value's own typography again (a plain
+    // text would fall back to the label's default type and shrink the column).
     const bool score = isScore_;
-    valueLabel->formatBlock = [score](double value) {
+    const TextStyle style = score ? TextStyle::medium60 : TextStyle::medium32;
+    std::weak_ptr<UILabel> weakLabel = valueLabel;
+    valueLabel->updateBlock = [weakLabel, score, style](double value) {
+        const auto label = weakLabel.lock();
+        if (!label) return;
         auto text = std::to_string(truncatedInt(value));
         if (score) text += "%";
-        return text;
+        PanelText::setStyledText(*label, text, style);
     };
 
     addSubview(iconImageView);
