@@ -547,7 +547,7 @@ TEST_F(DashboardLastMeasurementTest, OldCardColumnsStayInsideTheCardAfterCountin
             make.top().left().equalToSuperview();
             make.width().equalTo(width);
         });
-        info->configure(measurement(78, 63, 74));
+        info->configure(lastMeasurement(78, 63, 74));
         advance(1.1);
         show();
         struct Column {
