@@ -24,6 +24,7 @@
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/ChallengeView+ChallengeHeaderView.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
