@@ -6,6 +6,7 @@
 #include "Layout/Symbolics.hpp"
 #include "UIKit/NSLayoutConstraint.hpp"
 #include "UIKit/UILayoutGuide.hpp"
+#include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/detail/LayoutItem.hpp"
 
@@ -24,6 +25,9 @@ constexpr double heldStrength = Layout::strength::create(1000.0, 0.0, 0.0);
 // More solves than this per pass (for text re-measured at its solved width, or guides whose
 // insets follow their owner's new frame) stop with what the last one gave.
 constexpr int maxSolvesPerPass = 4;
+// A scroll view's content that its constraints leave undecided takes the scroll view's frame:
+// weaker than any priority, so hugging and every constraint decide first.
+constexpr double contentFallbackStrength = Layout::strength::create(0.0, 0.0, 1.0);
 
 // Marks views seen by a rebuild. Unique across engines, so a view moved between trees is never
 // mistaken for a member of the wrong one.
@@ -130,6 +134,14 @@ struct LayoutEngine::Participant {
     LazyVariable originX{"originX"};
     LazyVariable originY{"originY"};
     double heldOrigin[2] = {NAN, NAN};
+    // The content size of a scroll view, per axis, for the edges of what it holds pinned to its
+    // right or bottom: made when a constraint first pins one there, and written to that axis of
+    // its content size (an axis no constraint reaches keeps the size its code sets).
+    bool hasContentWidth = false;
+    bool hasContentHeight = false;
+    LazyVariable contentWidth{"contentWidth"};
+    LazyVariable contentHeight{"contentHeight"};
+    std::vector<Layout::Constraint> contentAreaConstraints;
 };
 
 struct LayoutEngine::Entry {
@@ -295,7 +307,7 @@ void LayoutEngine::rebuild(UIView& root, bool full) {
             std::erase_if(participants_, [&](const std::unique_ptr<Participant>& p) {
                 if (p->role == Role::root || !gone(*p)) return false;
                 release(*p);
-                releaseOrigin(*p);
+                releaseContainer(*p);
                 return true;
             });
             index_.clear();
@@ -363,7 +375,11 @@ void LayoutEngine::release(Participant& p) {
     if (p.hasIntrinsicHeight) solver_.removeEditVariable(p.intrinsicHeight.get());
 }
 
-void LayoutEngine::releaseOrigin(Participant& p) {
+void LayoutEngine::releaseContainer(Participant& p) {
+    for (const auto& c : p.contentAreaConstraints)
+        solver_.removeConstraint(c);
+    p.contentAreaConstraints.clear();
+    p.hasContentWidth = p.hasContentHeight = false;
     if (!p.hasOrigin) return;
     solver_.removeEditVariable(p.originX.get());
     solver_.removeEditVariable(p.originY.get());
@@ -507,12 +523,39 @@ bool isVertical(NSLayoutAttribute attribute) {
 
 } // namespace
 
+Layout::Expression LayoutEngine::extentOf(Participant& item, const Participant* other,
+                                          NSLayoutAttribute attribute) {
+    using A = NSLayoutAttribute;
+    const bool vertical = isVertical(attribute);
+    const Layout::Expression& frame = vertical ? item.height : item.width;
+    // A scroll view's right and bottom edges, to what it holds, are its content's: what is pinned
+    // there decides the content size. Its size and centre stay its frame's.
+    const bool farEdge = attribute == A::right || attribute == A::trailing || attribute == A::bottom;
+    if (!farEdge || !other || !item.view || item.role == Role::insetGuide ||
+        !dynamic_cast<const UIScrollView*>(item.view))
+        return frame;
+    bool holdsOther = false;
+    for (const Participant* c = containerOf(*other); c && !holdsOther; c = containerOf(*c))
+        holdsOther = c == &item;
+    if (!holdsOther) return frame;
+    bool& has = vertical ? item.hasContentHeight : item.hasContentWidth;
+    LazyVariable& content = vertical ? item.contentHeight : item.contentWidth;
+    if (!has) {
+        has = true;
+        Layout::Constraint fallback(Layout::Expression(content.get()) - frame,
+                                    Layout::RelationalOperator::equal, contentFallbackStrength);
+        solver_.addConstraint(fallback);
+        item.contentAreaConstraints.push_back(std::move(fallback));
+    }
+    return Layout::Expression(content.get());
+}
+
 void LayoutEngine::addConstraint(Entry& entry) {
     const NSLayoutConstraint& c = *entry.source;
     entry.version = c.version();
     entry.built.reset();
-    const Participant& first = *participants_[index_.at(c.firstItemPointer())];
-    const Participant* secondItem = c.secondAttribute() != NSLayoutAttribute::notAnAttribute
+    Participant& first = *participants_[index_.at(c.firstItemPointer())];
+    Participant* secondItem = c.secondAttribute() != NSLayoutAttribute::notAnAttribute
                                         ? participants_[index_.at(c.secondItemPointer())].get()
                                         : nullptr;
     // `first.attribute - (second.attribute * multiplier + constant)`, built in one list of terms.
@@ -521,15 +564,16 @@ void LayoutEngine::addConstraint(Entry& entry) {
     const bool firstVertical = isVertical(c.firstAttribute());
     appendAttribute(terms, firstVertical ? first.absY : first.absX,
                     firstVertical ? firstShiftY : firstShiftX,
-                    firstVertical ? first.height : first.width, c.firstAttribute(), 1.0, 1.0);
+                    extentOf(first, secondItem, c.firstAttribute()),
+                    c.firstAttribute(), 1.0, 1.0);
     double rhsConstant = c.constant();
     if (secondItem) {
-        const Participant& second = *secondItem;
+        Participant& second = *secondItem;
         const auto [shiftX, shiftY] = crossingShift(second, &first);
         const bool vertical = isVertical(c.secondAttribute());
         appendAttribute(terms, vertical ? second.absY : second.absX, vertical ? shiftY : shiftX,
-                        vertical ? second.height : second.width, c.secondAttribute(),
-                        c.multiplier(), -1.0);
+                        extentOf(second, &first, c.secondAttribute()),
+                        c.secondAttribute(), c.multiplier(), -1.0);
         rhsConstant = 0.0 * c.multiplier() + c.constant();
     }
     const Layout::Expression difference(std::move(terms), 0.0 + rhsConstant * -1.0);
@@ -692,10 +736,22 @@ bool LayoutEngine::refreshAfterSolve() {
     return changed;
 }
 
+void LayoutEngine::applyContentSize(Participant& p) {
+    if (!p.hasContentWidth && !p.hasContentHeight) return;
+    auto& scroll = static_cast<UIScrollView&>(*p.view);
+    CGSize size = scroll.contentSize();
+    if (p.hasContentWidth) size.width = std::max(0.0, snapped(p.contentWidth.get().value()));
+    if (p.hasContentHeight) size.height = std::max(0.0, snapped(p.contentHeight.get().value()));
+    if (scroll.contentSize() != size) scroll.setContentSize(size);
+}
+
 void LayoutEngine::apply() {
     for (auto& pp : participants_) {
         Participant& p = *pp;
-        if (p.role != Role::solved && p.role != Role::freeGuide) continue;
+        if (p.role != Role::solved && p.role != Role::freeGuide) {
+            if (p.view) applyContentSize(p);
+            continue;
+        }
         const auto& vars = p.item->variables();
         const double x = snapped(vars.x.value());
         const double y = snapped(vars.y.value());
@@ -706,6 +762,7 @@ void LayoutEngine::apply() {
             continue;
         }
         UIView& view = *p.view;
+        applyContentSize(p);
         const CGRect bounds = view.bounds();
         if (bounds.size != CGSize{w, h}) view.setBounds(CGRect(bounds.origin, CGSize{w, h}));
         const CGPoint center{x + w / 2, y + h / 2};

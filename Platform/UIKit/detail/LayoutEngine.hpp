@@ -13,6 +13,9 @@
 // attribute in the root's space is the sum of the x (or y) of the item and of its containers,
 // less the bounds origins (content offsets) of the containers a constraint reaches out of: a
 // constraint between a container and what it holds stays in the container's content.
+// A scroll view's right and bottom edges, to what it holds, are its content's far edges: the
+// content pinned there sets its content size, axis by axis, and is free to be taller or shorter
+// than the scroll view (its width, height and centre are its frame's).
 // Views that keep their frames (translatesAutoresizingMaskIntoConstraints, or no constraint names
 // them directly) hold their four unknowns at the frame; a built-in guide's unknowns are its
 // insets from its owner's bounds.
@@ -30,6 +33,7 @@
 
 class NSLayoutConstraint;
 class UIView;
+enum class NSLayoutAttribute;
 
 namespace detail {
 
@@ -78,12 +82,20 @@ private:
     void addIntrinsic(Participant& p);
     // Takes out of the solver what a participant that left holds there.
     void release(Participant& p);
-    void releaseOrigin(Participant& p);
+    // Takes out what a container that left holds for what it holds: its bounds origin and its
+    // content size.
+    void releaseContainer(Participant& p);
     [[nodiscard]] Participant* containerOf(const Participant& p);
     // What is taken off an item's position in a constraint with `other` (none for a constraint
     // on one item): the bounds origins of the containers that hold the item but not `other`.
     [[nodiscard]] std::pair<Layout::Expression, Layout::Expression>
     crossingShift(const Participant& item, const Participant* other);
+    // The size an edge or centre of `item` adds to its position, in a constraint with `other`:
+    // its frame's, or for a scroll view's right or bottom edge to what it holds, its content's.
+    [[nodiscard]] Layout::Expression extentOf(Participant& item, const Participant* other,
+                                              NSLayoutAttribute attribute);
+    // Writes a scroll view's solved content size, when constraints decide it.
+    void applyContentSize(Participant& p);
     [[nodiscard]] bool suggestInputs();
     [[nodiscard]] bool refreshAfterSolve();
     void apply();

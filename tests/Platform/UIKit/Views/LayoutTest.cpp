@@ -589,6 +589,107 @@ TEST_F(LayoutTest, ConstraintsAcrossAScrolledContainerFollowItsBoundsOrigin) {
     }
 }
 
+// Content pinned to a scroll view's edges defines the content size: it keeps its own height,
+// shorter or taller than the scroller, and the scroll view scrolls by it. The scroll view's size
+// and centre stay its frame's.
+TEST_F(LayoutTest, ContentPinnedToAScrollViewsEdgesSetsItsContentSize) {
+    struct Case {
+        const char* name;
+        int rows;          // 100-pt rows in a vertical stack, 10 apart
+        double inset;      // around the stack on every edge
+        bool fillScroller; // height equal to the scroll view's at priority 250
+        UILayoutPriority rowHugging;
+        CGRect stack;
+        CGSize content;
+    };
+    // The scroll view is 320 × 400 at (0, 40); the stack is as wide as the scroll view less the
+    // insets.
+    const Case cases[] = {
+        {"shorter than the scroller", 2, 0, false, 250, {0, 0, 320, 210}, {320, 210}},
+        {"taller than the scroller", 5, 0, false, 250, {0, 0, 320, 540}, {320, 540}},
+        {"insets add to the content", 2, 12, false, 250, {12, 12, 296, 210}, {320, 234}},
+        {"filling at 250 gives way to rows hugging at 251", 2, 0, true, 251, {0, 0, 320, 210},
+         {320, 210}},
+        {"filling at 250 stretches rows hugging at 200", 2, 0, true, 200, {0, 0, 320, 400},
+         {320, 400}},
+        {"filling at 250 never squeezes taller content", 5, 0, true, 200, {0, 0, 320, 540},
+         {320, 540}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<UIView>(CGRect(0, 0, 320, 480));
+        auto scroll = std::make_shared<UIScrollView>();
+        root->addSubview(scroll);
+        scroll->makeConstraints([&](ConstraintMaker& make) {
+            make.left().right().equalToSuperview();
+            make.top().equalTo(40);
+            make.height().equalTo(400);
+        });
+        auto stack = std::make_shared<UIStackView>();
+        stack->setAxis(UILayoutConstraintAxis::vertical);
+        stack->setSpacing(10);
+        for (int row = 0; row < c.rows; ++row) {
+            auto view = std::make_shared<SizedView>(CGSize{50, 100});
+            view->setContentHuggingPriority(c.rowHugging, UILayoutConstraintAxis::vertical);
+            stack->addArrangedSubview(view);
+        }
+        scroll->addSubview(stack);
+        stack->makeConstraints([&](ConstraintMaker& make) {
+            make.edges().equalToSuperview().inset(c.inset);
+            make.width().equalTo(scroll).offset(-2 * c.inset);
+            if (c.fillScroller) make.height().equalTo(scroll).priority(250);
+        });
+        root->layoutIfNeeded();
+        expectFrame(scroll->frame(), CGRect(0, 40, 320, 400));
+        expectFrame(stack->frame(), c.stack);
+        EXPECT_EQ(scroll->contentSize(), c.content);
+        // Scrolled, the content keeps its frame in the content's space.
+        scroll->setContentOffset({0, 30});
+        root->layoutIfNeeded();
+        expectFrame(stack->frame(), c.stack);
+        EXPECT_EQ(scroll->contentSize(), c.content);
+    }
+}
+
+// With nothing else to decide it, content pinned on all edges is the scroll view's size, and a
+// view centred in the scroll view is centred in its frame.
+TEST_F(LayoutTest, UndecidedScrollContentTakesTheScrollViewsSize) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 320, 480));
+    auto scroll = std::make_shared<UIScrollView>(CGRect(0, 40, 300, 400));
+    auto content = std::make_shared<UIView>();
+    auto badge = std::make_shared<UIView>();
+    root->addSubview(scroll);
+    scroll->addSubview(content);
+    scroll->addSubview(badge);
+    content->makeConstraints([&](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    badge->makeConstraints([&](ConstraintMaker& make) {
+        make.size().equalTo(40);
+        make.center().equalToSuperview();
+    });
+    root->layoutIfNeeded();
+    expectFrame(content->frame(), CGRect(0, 0, 300, 400));
+    EXPECT_EQ(scroll->contentSize(), (CGSize{300, 400}));
+    expectFrame(badge->frame(), CGRect(130, 180, 40, 40));
+}
+
+// Only the axes that constraints reach are the constraints' to set: a strip pinned at the top,
+// left and right sets the content width, and the height its code sets stays.
+TEST_F(LayoutTest, AScrollContentAxisNoConstraintReachesKeepsItsSize) {
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 320, 480));
+    auto scroll = std::make_shared<UIScrollView>(CGRect(0, 40, 300, 400));
+    auto strip = std::make_shared<UIView>();
+    root->addSubview(scroll);
+    scroll->addSubview(strip);
+    strip->makeConstraints([&](ConstraintMaker& make) {
+        make.top().left().right().equalToSuperview();
+        make.height().equalTo(1000);
+    });
+    scroll->setContentSize({0, 1000});
+    root->layoutIfNeeded();
+    expectFrame(strip->frame(), CGRect(0, 0, 300, 1000));
+    EXPECT_EQ(scroll->contentSize(), (CGSize{300, 1000}));
+}
+
 } // namespace
 
 namespace {

@@ -8,6 +8,7 @@
 #include "Vitalune/Screens/Entry/Consent/OldUser/NewConsentView.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Components/Controls/KXHyperLabel.hpp"
+#include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "../ScreenResourcesTestSupport.hpp"
 #include "../StressTest/StressTestWindowTest.hpp"
 
@@ -105,6 +106,12 @@ TEST_F(ConsentViewTest, TheColumnKeepsItsGapsAndLeavesTheSpareHeightBelowTheStat
     EXPECT_NEAR(welcome.height(), view->welcomeLabelTitle->intrinsicContentSize().height, 1);
     // The statements end well above "Accept all": the spare height stays below them.
     EXPECT_LT(statements.maxY(), frameOf(view->acceptAllButton).minY() - 36);
+    // The column, pinned on every edge, ends 28 below the statements and is what scrolls: the
+    // scroller's content is the column's size, shorter than the scroller.
+    const auto column = frameOf(view->contentView);
+    EXPECT_DOUBLE_EQ(column.maxY(), statements.maxY() + 28);
+    EXPECT_EQ(view->scrollView->contentSize(), view->contentView->frame().size);
+    EXPECT_LT(view->scrollView->contentSize().height, view->scrollView->bounds().height());
     for (const auto& row : view->checkboxAndLabelViews) {
         const auto label = row->infoLabel();
         EXPECT_NEAR(label->frame().height(), label->sizeThatFits({label->frame().width(), 1e6}).height, 1);

@@ -106,11 +106,6 @@ void ConsentView::setup() {
         .disposed(disposeBag);
 }
 
-void ConsentView::layoutSubviews() {
-    AppView::layoutSubviews();
-    scrollView->setContentSize(contentView->frame().size);
-}
-
 void ConsentView::makeConstraints() {
     const bool notch = Device::hasNotch();
     const bool compact = Device::isSmallScreen();
@@ -118,11 +113,10 @@ void ConsentView::makeConstraints() {
         make.top().left().right().equalTo(safeAreaLayoutGuide());
         make.bottom().equalTo(acceptAllButton->topAnchor());
     });
-    // The column hangs from the scroller's top and is as tall as it needs: a bottom edge tied to
-    // the scroller would hold it at the scroller's height and stretch a text over the spare
-    // height. It scrolls by its own height (layoutSubviews).
+    // Pinned on every edge, the column sets the scroller's content size: as tall as its parts,
+    // and at least the scroller's height where nothing in it hugs.
     contentView->makeConstraints([this](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
+        make.edges().equalToSuperview();
         make.width().equalTo(scrollView);
         make.height().equalTo(scrollView).priority(250);
     });

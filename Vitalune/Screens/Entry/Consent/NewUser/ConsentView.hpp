@@ -48,8 +48,6 @@ public:
     void updateAcceptButtonState();
     void selectAllStatements();
 
-    void layoutSubviews() override;
-
 protected:
     void setupViews() override;
     void setup() override;
