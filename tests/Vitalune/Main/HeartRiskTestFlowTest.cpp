@@ -8,6 +8,7 @@
 #include "MainHarness.hpp"
 
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/HeartRiskTest+Processing.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Result/HeartRiskTest+ResultContainer.hpp"

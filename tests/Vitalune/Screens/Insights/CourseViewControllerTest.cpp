@@ -6,6 +6,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
 
 #include "Vitalune/Core/UI/AppWindows.hpp"
+#include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Services/Course/CourseService.hpp"
 
 #include "AVFoundation/AVMediaRegistry.hpp"

@@ -11,6 +11,7 @@
 #include "SocialKits/SocialKits.hpp"
 #include "UIKit/UIActivityViewController.hpp"
 #include "UIKit/UIApplication.hpp"
+#include "UIKit/UIButton.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIPageControl.hpp"
