@@ -10,6 +10,8 @@
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
+#include "bench/Support/StoredHistory.hpp"
+
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
@@ -18,32 +20,8 @@
 
 #include <cstdio>
 #include <fstream>
-#include <random>
 
 namespace {
-
-std::vector<HealthVariability> makeRecords(int count) {
-    std::mt19937 random(5);
-    std::normal_distribution<double> interval(820.0, 45.0);
-    std::uniform_real_distribution<double> level(10, 90);
-    std::vector<HealthVariability> records;
-    const auto now = Foundation::Date::now();
-    for (int i = 0; i < count; ++i) {
-        std::vector<double> rr(100);
-        for (auto& value : rr)
-            value = interval(random);
-        HealthVariability record;
-        record.id = "M-" + std::to_string(i);
-        record.date = now.addingTimeInterval(-8.0 * 3600.0 * i - 60);
-        record.bpm = HMHealthVariability::Bpm(72.5, HMHealthVariability::Bpm::Uniformity(97.0), rr, rr);
-        record.statistical = {820.1, 42.2, 51.9, 17.5, {63.0, 71.5}, 6.3, 14.2};
-        record.spectral.frequency.absolute = {3000.5 + i, 900.25, 1200.75, 400.125};
-        record.bio.stress = level(random);
-        record.bio.energy = level(random);
-        records.push_back(std::move(record));
-    }
-    return records;
-}
 
 enum class Listing { table, json };
 
@@ -55,7 +33,7 @@ void runListing(benchmark::State& state, Listing listing) {
     userService->loadOrCreateUser();
     auto service = HealthMonitor::Service::make(userService, nullptr,
                                                 std::make_shared<SessionService>(), nullptr);
-    service->storageService()->save(makeRecords(count));
+    service->storageService()->save(bench_support::storedHistory(count, 5));
     Foundation::RunLoop::main().runUntilIdle();
     std::FILE* sink = std::fopen("/dev/null", "w");
     std::ofstream sinkStream("/dev/null");

@@ -8,6 +8,8 @@
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
+#include "bench/Support/StoredHistory.hpp"
+
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
@@ -16,34 +18,10 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
-#include <random>
 
 namespace {
 
 constexpr int storedCount = 2'000;
-
-std::vector<HealthVariability> makeRecords() {
-    std::mt19937 random(11);
-    std::normal_distribution<double> interval(820.0, 45.0);
-    std::uniform_real_distribution<double> stress(10, 90);
-    std::vector<HealthVariability> records;
-    const auto now = Foundation::Date::now();
-    for (int i = 0; i < storedCount; ++i) {
-        std::vector<double> rr(100);
-        for (auto& value : rr)
-            value = interval(random);
-        HealthVariability record;
-        record.id = "M-" + std::to_string(i);
-        record.date = now.addingTimeInterval(-8.0 * 3600.0 * i - 60);
-        record.bpm = HMHealthVariability::Bpm(72.5, HMHealthVariability::Bpm::Uniformity(97.0), rr, rr);
-        record.statistical = {820.1, 42.2, 51.9, 17.5, {63.0, 71.5}, 6.3, 14.2};
-        record.spectral.frequency.absolute = {3000.5 + i, 900.25, 1200.75, 400.125};
-        record.bio.stress = stress(random);
-        record.bio.energy = 60;
-        records.push_back(std::move(record));
-    }
-    return records;
-}
 
 // The store-change work with `selectedDay` as the readiness day (absent: today).
 void runStoreChange(benchmark::State& state, std::optional<Foundation::Date> selectedDay) {
@@ -51,7 +29,7 @@ void runStoreChange(benchmark::State& state, std::optional<Foundation::Date> sel
     Foundation::Console::shared().setEcho(false);
     auto service = HealthMonitor::Service::make(std::make_shared<UserService>(), nullptr,
                                                 std::make_shared<SessionService>(), nullptr);
-    service->storageService()->save(makeRecords());
+    service->storageService()->save(bench_support::storedHistory(storedCount, 11, 60.0));
     Foundation::RunLoop::main().runUntilIdle();
     const auto defaults = Foundation::UserDefaults::standard();
     for (auto _ : state) {
