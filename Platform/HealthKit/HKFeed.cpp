@@ -492,8 +492,8 @@ json parseTracked(std::string_view text) {
         }
         return true;
     };
-    // The place the parser stopped at, as a JSON path and the member being read.
-    const auto failHere = [&frames](const std::string& what) {
+    // The error at the place the parser stopped, named by its JSON path and the member being read.
+    const auto errorHere = [&frames](const std::string& what) {
         std::string where = "$";
         std::string field = "value";
         for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -504,7 +504,7 @@ json parseTracked(std::string_view text) {
             }
             where += frame.array ? "[" + std::to_string(frame.index) + "]" : "." + frame.key;
         }
-        fail(where, field, what);
+        return HKFeedError(where + ", " + field + ": " + what);
     };
     if (!Foundation::isJSONNestingWithin(text))
         throw HKFeedError("$: nested deeper than " + std::to_string(Foundation::maximumJSONNesting) +
@@ -512,10 +512,10 @@ json parseTracked(std::string_view text) {
     try {
         return json::parse(text, track);
     } catch (const json::out_of_range&) {
-        failHere("number out of range");
+        throw errorHere("number out of range");
     } catch (const json::parse_error& error) {
         if (std::string_view(error.what()).find("UTF-8") != std::string_view::npos)
-            failHere("not UTF-8 text");
+            throw errorHere("not UTF-8 text");
         throw HKFeedError(std::string("$: not JSON: ") + error.what());
     } catch (const json::exception& error) {
         throw HKFeedError(std::string("$: not JSON: ") + error.what());
