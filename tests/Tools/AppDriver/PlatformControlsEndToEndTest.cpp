@@ -4,8 +4,9 @@
 // page; the account sheet of the settings stands at the bottom with its cancel
 // action apart, and a tap on the dimmed page cancels it; the comparison's age-range wheel draws
 // its ranges; readiness scrolled under its clear bar shows the bar's blur, and the countdown
-// sheet after it has rounded corners over a dimmed screen and closes under a finger's pull. The
-// gender control's test and the last two measure the bundled sample first, so they take seconds of CPU.
+// sheet after it has rounded corners over a dimmed screen and closes under a finger's pull, as
+// the measurements-left sheet opened from the dashboard does. The gender control's test and the
+// readiness one measure the bundled sample first, so they take seconds of CPU.
 
 #include "EndToEndSupport.hpp"
 #include "SignedInUser.hpp"
@@ -21,6 +22,7 @@
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsViewController.hpp"
 #include "Vitalune/Services/Storage/UserStorageObject.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
@@ -278,6 +280,48 @@ TEST(PlatformControlsEndToEnd, ReadinessShowsItsBarOverScrolledTilesAndTheCountd
     driver.lift();
     run(driver, "wait 2\n");
     EXPECT_NE(driver.topController(), countdown) << driver.report();
+}
+
+TEST(PlatformControlsEndToEnd, TheMeasurementsLeftSheetFollowsAPullAndClosesPastItsThreshold) {
+    const fs::path folder = testFolder("controls-measurements-left");
+    const auto options = scriptOptions(folder, {{"startup_measurement", "none"},
+                                                {"readiness_feature", "full"},
+                                                {"heart_age_measurement_count", 3}});
+    AppDriver driver(options);
+    // With no measurement yet, the dashboard's heart-score panel opens the sheet.
+    const std::string open = "scroll to \"HEART SCORE\"\ntap \"HEART SCORE\"\nwait 2\n";
+    run(driver, scriptUpTo("settings.steps", "tap \"Accept all\"") + "tap \"Continue\"\nwait 2\n" +
+                    open);
+    std::weak_ptr<HeartAgeLeftMeasurementsViewController> left =
+        std::dynamic_pointer_cast<HeartAgeLeftMeasurementsViewController>(driver.topController());
+    ASSERT_FALSE(left.expired()) << driver.report();
+    const auto view = left.lock()->view();
+    const auto sheet = view->convert(view->bounds(), nullptr);
+    const auto shot = [&](const char* name) {
+        ASSERT_TRUE(shoot(driver, folder / name));
+        std::printf("measurements left: %s\n", (folder / name).c_str());
+    };
+    shot("left.png");
+
+    run(driver, "drag down 100\n");
+    shot("left-pulled.png");
+    EXPECT_NEAR(view->convert(CGPoint{}, nullptr).y, sheet.minY() + 100, 2)
+        << "the sheet follows the finger";
+    driver.lift();
+    run(driver, "wait 1\n");
+    EXPECT_EQ(driver.topController(), left.lock()) << "a short pull springs back";
+    EXPECT_EQ(view->convert(CGPoint{}, nullptr).y, sheet.minY());
+
+    run(driver, "drag down 500\n");
+    driver.lift();
+    run(driver, "wait 2\n");
+    shot("left-closed.png");
+    ASSERT_NE(driver.topController(), left.lock()) << driver.report();
+    EXPECT_TRUE(left.expired()) << "the closed screen's flow lets it go";
+    run(driver, open);
+    EXPECT_TRUE(std::dynamic_pointer_cast<HeartAgeLeftMeasurementsViewController>(
+        driver.topController()))
+        << "the panel opens the sheet again";
 }
 
 } // namespace platform_controls_end_to_end
