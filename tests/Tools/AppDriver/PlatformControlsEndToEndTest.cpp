@@ -298,15 +298,28 @@ TEST(PlatformControlsEndToEnd, TheMeasurementsLeftSheetFollowsAPullAndClosesPast
     const auto view = left.lock()->view();
     const auto sheet = view->convert(view->bounds(), nullptr);
     const auto shot = [&](const char* name) {
-        ASSERT_TRUE(shoot(driver, folder / name));
+        auto image = shoot(driver, folder / name);
         std::printf("measurements left: %s\n", (folder / name).c_str());
+        return image;
     };
-    shot("left.png");
+    const double scale = options.device.scale;
+    const CGPoint above{sheet.midX(), sheet.minY() / 2};
+    const auto rest = shot("left.png");
+    ASSERT_TRUE(rest);
+    const auto inside = pixelAt(*rest, scale, {sheet.midX(), sheet.minY() + 2});
+    const auto corner = pixelAt(*rest, scale, {sheet.minX() + 1, sheet.minY() + 1});
+    EXPECT_GT(inside.brightness() - corner.brightness(), 0.15)
+        << "the rounded corner shows the dimmed screen behind";
+    EXPECT_LT(pixelAt(*rest, scale, above).brightness(), 0.75) << "the strip above is dimmed";
 
     run(driver, "drag down 100\n");
-    shot("left-pulled.png");
+    const auto pulled = shot("left-pulled.png");
+    ASSERT_TRUE(pulled);
     EXPECT_NEAR(view->convert(CGPoint{}, nullptr).y, sheet.minY() + 100, 2)
         << "the sheet follows the finger";
+    EXPECT_GT(pixelAt(*pulled, scale, above).brightness(),
+              pixelAt(*rest, scale, above).brightness() + 0.02)
+        << "the dimming lightens as the sheet goes down";
     driver.lift();
     run(driver, "wait 1\n");
     EXPECT_EQ(driver.topController(), left.lock()) << "a short pull springs back";
