@@ -1,10 +1,12 @@
 // The platform's controls on the app's screens, reached as a person reaches them through the
-// driver: the profile editor's unit control follows a drag that starts on its title inside the
-// page's scroll view; the account sheet of the settings stands at the bottom with its cancel
+// driver: the profile editor's unit control and the profile questions' gender control follow a
+// drag across their page's scroll view that starts on a title, while a drag along it scrolls the
+// page; the account sheet of the settings stands at the bottom with its cancel
 // action apart, and a tap on the dimmed page cancels it; the comparison's age-range wheel draws
 // its ranges; readiness scrolled under its clear bar shows the bar's blur, and the countdown
-// sheet after it has rounded corners over a dimmed screen and closes under a finger's pull. The
-// last two measure the bundled sample first, so they take seconds of CPU.
+// sheet after it has rounded corners over a dimmed screen and closes under a finger's pull, as
+// the measurements-left sheet opened from the dashboard does. The gender control's test and the
+// readiness one measure the bundled sample first, so they take seconds of CPU.
 
 #include "EndToEndSupport.hpp"
 #include "SignedInUser.hpp"
@@ -16,8 +18,11 @@
 #include "Vitalune/Application/AppDelegate.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerViewController.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsViewController.hpp"
 #include "Vitalune/Services/Storage/UserStorageObject.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
@@ -113,6 +118,50 @@ TEST(PlatformControlsEndToEnd, TheUnitControlFollowsADragThatStartsOnItsTitle) {
     driver.lift();
     EXPECT_EQ(control->currentSegment(), 1) << "let go past the middle, on kilograms";
     EXPECT_NE(driver.report().find("kg and cm"), std::string::npos);
+}
+
+TEST(PlatformControlsEndToEnd, TheGenderControlFollowsADragAcrossThePageAndNotOneAlongIt) {
+    const fs::path folder = testFolder("controls-gender-drag");
+    AppDriver driver(scriptOptions(folder, {{"startup_measurement", "none"}}));
+    // After a measurement, "Later" on the health-data offer leads to the profile questions.
+    run(driver, scriptUpTo("heart-age.steps", "tap \"Done\"") + "tap #profile.male\nwait 1\n");
+    const auto page = findView<HRVProfileView>(UIWindow::keyWindow());
+    ASSERT_TRUE(page) << driver.report();
+    const auto control = findView<QWFluidSegmentedControl>(page);
+    ASSERT_TRUE(control) << driver.report();
+    ASSERT_EQ(control->currentSegment(), 0) << "the tap chose male";
+    const auto selector = control->scrollView()->contentOffset();
+    const auto shot = [&](const char* name) {
+        ASSERT_TRUE(shoot(driver, folder / name));
+        std::printf("gender control: %s\n", (folder / name).c_str());
+    };
+    shot("gender-male.png");
+
+    const auto pageOffset = page->scrollView->contentOffset();
+    run(driver, "drag up 150 \"Female\"\n");
+    EXPECT_GT(page->scrollView->contentOffset().y, pageOffset.y + 20)
+        << "a drag along the page moves the page";
+    EXPECT_EQ(control->scrollView()->contentOffset(), selector) << "and not the selector";
+    driver.lift();
+    run(driver, "wait 1\n");
+    EXPECT_EQ(control->currentSegment(), 0) << "a drag off the selector chooses nothing";
+
+    // The finger goes down on the selector's title, left of the control's middle.
+    const auto title = control->segmentViews()[1]->convert(CGPoint{}, nullptr);
+    run(driver, "drag right 80 \"Male\"\n");
+    shot("gender-dragged.png");
+    EXPECT_EQ(control->segmentViews()[1]->convert(CGPoint{}, nullptr), title)
+        << "the page moves neither way";
+    EXPECT_NEAR(selector.x - control->scrollView()->contentOffset().x, 80, 1)
+        << "the selector follows the finger";
+    driver.lift();
+    run(driver, "wait 1\n");
+    shot("gender-female.png");
+    EXPECT_EQ(control->currentSegment(), 1) << "let go on female";
+    run(driver, "tap \"Next\"\nwait 3\n");
+    const auto stored = driver.delegate()->dependencies()->userService->storedUserObject();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(VitaluneUser(*stored).gender, Gender::female) << "the dragged choice is saved";
 }
 
 TEST(PlatformControlsEndToEnd, TheAccountSheetStandsAtTheBottomAndATapBesideItCancels) {
@@ -231,6 +280,61 @@ TEST(PlatformControlsEndToEnd, ReadinessShowsItsBarOverScrolledTilesAndTheCountd
     driver.lift();
     run(driver, "wait 2\n");
     EXPECT_NE(driver.topController(), countdown) << driver.report();
+}
+
+TEST(PlatformControlsEndToEnd, TheMeasurementsLeftSheetFollowsAPullAndClosesPastItsThreshold) {
+    const fs::path folder = testFolder("controls-measurements-left");
+    const auto options = scriptOptions(folder, {{"startup_measurement", "none"},
+                                                {"readiness_feature", "full"},
+                                                {"heart_age_measurement_count", 3}});
+    AppDriver driver(options);
+    // With no measurement yet, the dashboard's heart-score panel opens the sheet.
+    const std::string open = "scroll to \"HEART SCORE\"\ntap \"HEART SCORE\"\nwait 2\n";
+    run(driver, scriptUpTo("settings.steps", "tap \"Accept all\"") + "tap \"Continue\"\nwait 2\n" +
+                    open);
+    std::weak_ptr<HeartAgeLeftMeasurementsViewController> left =
+        std::dynamic_pointer_cast<HeartAgeLeftMeasurementsViewController>(driver.topController());
+    ASSERT_FALSE(left.expired()) << driver.report();
+    const auto view = left.lock()->view();
+    const auto sheet = view->convert(view->bounds(), nullptr);
+    const auto shot = [&](const char* name) {
+        auto image = shoot(driver, folder / name);
+        std::printf("measurements left: %s\n", (folder / name).c_str());
+        return image;
+    };
+    const double scale = options.device.scale;
+    const CGPoint above{sheet.midX(), sheet.minY() / 2};
+    const auto rest = shot("left.png");
+    ASSERT_TRUE(rest);
+    const auto inside = pixelAt(*rest, scale, {sheet.midX(), sheet.minY() + 2});
+    const auto corner = pixelAt(*rest, scale, {sheet.minX() + 1, sheet.minY() + 1});
+    EXPECT_GT(inside.brightness() - corner.brightness(), 0.15)
+        << "the rounded corner shows the dimmed screen behind";
+    EXPECT_LT(pixelAt(*rest, scale, above).brightness(), 0.75) << "the strip above is dimmed";
+
+    run(driver, "drag down 100\n");
+    const auto pulled = shot("left-pulled.png");
+    ASSERT_TRUE(pulled);
+    EXPECT_NEAR(view->convert(CGPoint{}, nullptr).y, sheet.minY() + 100, 2)
+        << "the sheet follows the finger";
+    EXPECT_GT(pixelAt(*pulled, scale, above).brightness(),
+              pixelAt(*rest, scale, above).brightness() + 0.02)
+        << "the dimming lightens as the sheet goes down";
+    driver.lift();
+    run(driver, "wait 1\n");
+    EXPECT_EQ(driver.topController(), left.lock()) << "a short pull springs back";
+    EXPECT_EQ(view->convert(CGPoint{}, nullptr).y, sheet.minY());
+
+    run(driver, "drag down 500\n");
+    driver.lift();
+    run(driver, "wait 2\n");
+    shot("left-closed.png");
+    ASSERT_NE(driver.topController(), left.lock()) << driver.report();
+    EXPECT_TRUE(left.expired()) << "the closed screen's flow lets it go";
+    run(driver, open);
+    EXPECT_TRUE(std::dynamic_pointer_cast<HeartAgeLeftMeasurementsViewController>(
+        driver.topController()))
+        << "the panel opens the sheet again";
 }
 
 } // namespace platform_controls_end_to_end

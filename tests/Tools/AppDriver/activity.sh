@@ -6,7 +6,10 @@
 # second fresh sandbox with the same data, the activity history reached from the dashboard ("View
 # all", then "Activity") lists the run and the night in the first session, with both stored, and
 # its workout row opens the workout screen; a relaunch lists them again, and the settings' "Sync
-# Apple Health" shows the connection the dashboard has.
+# Apple Health" shows the connection the dashboard has. Over a sandbox whose health store is empty,
+# access allowed, the card leaves its connect prompt for its no-data state, which claims no
+# connection, and the settings say not connected: with read access hidden, nothing read is no
+# connection.
 program="$1"
 scripts="$2"
 remote_defaults="$3"
@@ -66,4 +69,16 @@ grep -qF 'UILabel "Workout"' again.txt && grep -qF 'UILabel "Sleep"' again.txt |
     --step print > health.txt 2> err.txt || fail "settings: $(cat err.txt)"
 head -1 health.txt | grep -q '^top: HealthKitTwoScreenViewController' || fail "no health connection screen"
 grep -q '^UILabel "CONNECTED"' health.txt || fail "the settings show no connection: $(grep CONNECTED health.txt)"
+"$program" app --date 2026-12-31T12:00:00Z --sandbox empty --remote-config remote.json \
+    --step 'answer tracking allow' --step 'tap "Continue"' --step 'tap "Continue"' --step 'tap "Continue"' \
+    --step 'tap "Accept all"' --step 'tap "Continue"' --step 'wait 2' --step 'tap "Connect your device"' \
+    --step 'wait 30' --step print --step 'tap #dashboard.settings' --step 'wait 2' \
+    --step 'tap "Sync Apple Health"' --step 'wait 2' --step print > empty.txt 2> err.txt ||
+    fail "empty store: $(cat err.txt)"
+awk '/^top: /{n++} n==1' empty.txt > empty-card.txt
+grep -qF 'UILabel "No data for today"' empty-card.txt || fail "the card without its no-data state"
+! grep -qF 'UILabel "Connect your Apple Health"' empty-card.txt || fail "the card still asks to connect"
+awk '/^top: /{n++} n==2' empty.txt > empty-health.txt
+grep -q '^UILabel "NOT CONNECTED"' empty-health.txt ||
+    fail "nothing read, yet the settings show: $(grep CONNECTED empty-health.txt)"
 exit 0
