@@ -496,11 +496,13 @@ void drawGrid(cairo_t* cr, const IconFont&, const Picture& p) {
 }
 
 // The trace: a flat line across the whole width for "line"; for "peak" one heartbeat in the
-// middle, drawn by a pen that sweeps from the left edge to the right over the series.
+// middle, drawn as a monitor sweeps it: a pen moves from the left edge to the right over the
+// series, the new beat behind it and the beat before still ahead of it past a gap narrower than
+// the spike. So every frame shows a beat's spike, and the last frame shows the beat whole.
 void drawTrace(cairo_t* cr, const IconFont&, const Picture& p) {
     const double w = p.width, h = p.height, mid = h * 0.6;
     const bool flat = p.shape == "line";
-    const double pen = flat ? w : std::max(w * 0.02, w * p.phase);
+    const double pen = flat ? w : w * p.phase, gap = w * 0.02;
     setColour(cr, p.colour);
     cairo_set_line_width(cr, 2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -515,9 +517,14 @@ void drawTrace(cairo_t* cr, const IconFont&, const Picture& p) {
         if (u < 0.7) return mid + h * 0.2 * (1 - (u - 0.6) / 0.1);
         return mid - h * 0.12 * std::sin((u - 0.7) / 0.3 * M_PI);
     };
-    cairo_move_to(cr, 0, y(0));
-    for (double x = 1; x <= pen; x += 1) cairo_line_to(cr, x, y(x));
-    cairo_stroke(cr);
+    const auto stroke = [&](double from, double to) {
+        if (to - from < 1) return;
+        cairo_move_to(cr, from, y(from));
+        for (double x = from + 1; x <= to; x += 1) cairo_line_to(cr, x, y(x));
+        cairo_stroke(cr);
+    };
+    stroke(0, pen);
+    if (!flat) stroke(pen + gap, w);
 }
 
 // A chart that grows over the series: faint guide lines, a grey reference curve and a rising
