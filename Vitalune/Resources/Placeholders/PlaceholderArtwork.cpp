@@ -268,6 +268,16 @@ void drawWordmark(cairo_t* cr, const IconFont& font, const Picture& p) {
     cairo_restore(cr);
 }
 
+// A white card of side `card` centred on (cx, cy) holding the icon in the colour.
+void drawCard(cairo_t* cr, const IconFont& font, const Picture& p, double cx, double cy,
+              double card) {
+    setColour(cr, {1, 1, 1}, 0.92);
+    roundedRect(cr, cx - card / 2, cy - card / 2, card, card, card * 0.24);
+    cairo_fill(cr);
+    setColour(cr, p.colour.darker(0.1));
+    drawGlyph(cr, font, p, cx, cy, card * 0.7);
+}
+
 // An illustration: the colour's gradient with two soft lights and a white card holding the icon.
 void drawScene(cairo_t* cr, const IconFont& font, const Picture& p) {
     const double w = p.width, h = p.height, side = std::min(w, h);
@@ -278,12 +288,38 @@ void drawScene(cairo_t* cr, const IconFont& font, const Picture& p) {
     setColour(cr, {1, 1, 1}, 0.18);
     cairo_arc(cr, w * 0.82, h * 0.22, side * 0.16, 0, 2 * M_PI);
     cairo_fill(cr);
-    const double card = side * 0.46;
-    setColour(cr, {1, 1, 1}, 0.92);
-    roundedRect(cr, (w - card) / 2, (h - card) / 2, card, card, card * 0.24);
+    drawCard(cr, font, p, w / 2, h / 2, side * 0.46);
+}
+
+// A full-screen picture with dark text at its foot: the scene's illustration (the colour's
+// gradient, soft lights and the white card holding the icon) over the upper part, ending in a
+// curve, and a pale tint of the colour below it, plain, for the text. Filled into any phone's or
+// pad's screen (cropped at the sides or at the top and bottom), the card stays in view and the
+// text block stays on the tint.
+void drawPoster(cairo_t* cr, const IconFont& font, const Picture& p) {
+    const double w = p.width, h = p.height, side = std::min(w, h);
+    setColour(cr, p.colour.lighter(0.93));
+    cairo_paint(cr);
+    const double edge = h * 0.4, dip = h * 0.48; // the curve's ends and its pull at the middle
+    const auto band = [&] {
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, w, 0);
+        cairo_line_to(cr, w, edge);
+        cairo_curve_to(cr, w * 0.7, dip, w * 0.3, dip, 0, edge);
+        cairo_close_path(cr);
+    };
+    band();
+    fillVertical(cr, p.colour.lighter(0.35), p.colour.darker(0.1), 0, dip);
+    cairo_save(cr);
+    band();
+    cairo_clip(cr);
+    glowAt(cr, w * 0.18, h * 0.12, side * 0.55, 0.35);
+    glowAt(cr, w * 0.86, h * 0.38, side * 0.4, 0.2);
+    setColour(cr, {1, 1, 1}, 0.18);
+    cairo_arc(cr, w * 0.14, h * 0.33, side * 0.1, 0, 2 * M_PI);
     cairo_fill(cr);
-    setColour(cr, p.colour.darker(0.1));
-    drawGlyph(cr, font, p, w / 2, h / 2, card * 0.7);
+    cairo_restore(cr);
+    drawCard(cr, font, p, w / 2, h * 0.3, side * 0.4);
 }
 
 // A card's cover, for white text over it: the colour darkened where a title sits (the top), a
@@ -460,11 +496,13 @@ void drawGrid(cairo_t* cr, const IconFont&, const Picture& p) {
 }
 
 // The trace: a flat line across the whole width for "line"; for "peak" one heartbeat in the
-// middle, drawn by a pen that sweeps from the left edge to the right over the series.
+// middle, drawn as a monitor sweeps it: a pen moves from the left edge to the right over the
+// series, the new beat behind it and the beat before still ahead of it past a gap narrower than
+// the spike. So every frame shows a beat's spike, and the last frame shows the beat whole.
 void drawTrace(cairo_t* cr, const IconFont&, const Picture& p) {
     const double w = p.width, h = p.height, mid = h * 0.6;
     const bool flat = p.shape == "line";
-    const double pen = flat ? w : std::max(w * 0.02, w * p.phase);
+    const double pen = flat ? w : w * p.phase, gap = w * 0.02;
     setColour(cr, p.colour);
     cairo_set_line_width(cr, 2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -479,9 +517,14 @@ void drawTrace(cairo_t* cr, const IconFont&, const Picture& p) {
         if (u < 0.7) return mid + h * 0.2 * (1 - (u - 0.6) / 0.1);
         return mid - h * 0.12 * std::sin((u - 0.7) / 0.3 * M_PI);
     };
-    cairo_move_to(cr, 0, y(0));
-    for (double x = 1; x <= pen; x += 1) cairo_line_to(cr, x, y(x));
-    cairo_stroke(cr);
+    const auto stroke = [&](double from, double to) {
+        if (to - from < 1) return;
+        cairo_move_to(cr, from, y(from));
+        for (double x = from + 1; x <= to; x += 1) cairo_line_to(cr, x, y(x));
+        cairo_stroke(cr);
+    };
+    stroke(0, pen);
+    if (!flat) stroke(pen + gap, w);
 }
 
 // A chart that grows over the series: faint guide lines, a grey reference curve and a rising
@@ -558,6 +601,7 @@ struct ShapeEntry {
 constexpr ShapeEntry shapes[] = {
     {"icon", drawIcon, true},        {"badge", drawBadge, true},       {"row", drawRow, true},
     {"wordmark", drawWordmark, true}, {"scene", drawScene, true},
+    {"poster", drawPoster, true},
     {"cover", drawCover, false},     {"lens", drawLens, true},        {"wash", drawWash, false},     {"phone", drawPhoneFront, true},
     {"heart", drawHeart, false},     {"backdrop", drawBackdrop, false}, {"finger", drawFinger, false},
     {"shutter", drawShutter, false}, {"grid", drawGrid, false},       {"line", drawTrace, false},

@@ -4,6 +4,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/MeasureView.hpp"
 
+#include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Bundle.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -427,6 +428,43 @@ TEST_F(MeasureTraceTest, TheIntervalShowsAtEachBeatOnceATextHasCome) {
     view->configure(MeasuringEkgState::line());
     EXPECT_EQ(view->progressView->valueView->valueLabel->text(), "00");
     EXPECT_EQ(view->progressView->averagedBpm, 0);
+}
+
+// While beats come at their rate the trace shows a beat's spike at every moment (the beat being
+// drawn, or the one before it), never only the flat line, and the number shows the rate.
+TEST_F(MeasureTraceTest, BeatsAtTheirRateKeepASpikeOnTheTraceAndTheRateInTheNumber) {
+    view->configure(State::detecting(833, 72));
+    const double period = 60.0 / 72;
+    const CGColor ink{0xE2 / 255.0, 0x52 / 255.0, 0x4F / 255.0, 1};
+    const auto line = ecg()->lineView;
+    int flat = 0, samples = 0;
+    double next = 0; // the next beat, from now
+    for (double t = 0; t < 5; t += 0.05) {
+        if (t >= next) {
+            beat();
+            next += period;
+        }
+        advance(0.05);
+        if (t < 0.5) continue; // the first beat is on its way
+        show();
+        const auto picture = UIViewRendering::image(*window, 1);
+        ASSERT_TRUE(picture && picture->cgImage());
+        // Above the flat line by more than 15 pt: only a beat's spike draws there.
+        const auto trace = line->convert(line->bounds(), nullptr);
+        const double baseline = trace.minY() + 0.6 * trace.height();
+        int spike = 0;
+        for (auto x = std::size_t(trace.minX()); x < std::size_t(trace.maxX()); ++x)
+            for (auto y = std::size_t(trace.minY()); y < std::size_t(baseline - 15); ++y) {
+                const auto c = picture->cgImage()->colorAt(x, y);
+                if (c && std::abs(c->red - ink.red) + std::abs(c->green - ink.green) +
+                                 std::abs(c->blue - ink.blue) < 0.25)
+                    ++spike;
+            }
+        ++samples;
+        if (spike == 0) ++flat;
+        EXPECT_NE(view->progressView->valueView->valueLabel->text(), "00") << "at " << t << " s";
+    }
+    EXPECT_EQ(flat, 0) << "of " << samples << " moments, these showed no beat on the trace";
 }
 
 TEST_F(MeasureTraceTest, TheSpinnerAndCheckMarkWaitForTheRunningBeat) {

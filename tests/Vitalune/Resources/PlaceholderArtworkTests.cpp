@@ -96,6 +96,7 @@ TEST_F(PlaceholderArtworkTest, EveryShapeDrawsAPictureOfTheLinesSizeAndEveryFram
         "A/row 160 48 row #9BAAB8 bedtime,directions_run\n"
         "A/mark 167 56 wordmark #E2524F monitor_heart\n"
         "A/scene 311 244 scene #2D7FF9 watch\n"
+        "A/poster 390 844 poster #FF0E4A directions_run\n"
         "A/phone 240 480 phone #214852 system_update\n"
         "A/back 390 420 phone_3d+50 #C9D3DA -\n"
         "A/finger 90 300 finger #E8B49A -\n"
@@ -110,7 +111,7 @@ TEST_F(PlaceholderArtworkTest, EveryShapeDrawsAPictureOfTheLinesSizeAndEveryFram
         unsigned width, height;
     };
     const Case cases[] = {{"A/ico_heart", 28, 24}, {"A/badge", 40, 40},   {"A/row", 160, 48},
-                          {"A/mark", 167, 56},     {"A/scene", 311, 244}, {"A/phone", 240, 480},
+                          {"A/mark", 167, 56},     {"A/scene", 311, 244}, {"A/poster", 390, 844}, {"A/phone", 240, 480},
                           {"A/back", 390, 420},    {"A/finger", 90, 300}, {"A/shade", 390, 56},
                           {"A/shade_up", 390, 56}, {"B/frame_0", 240, 240},
                           {"B/frame_2", 240, 240}, {"B/shutter_3", 174, 174}, {"B/shutter_4", 174, 174},

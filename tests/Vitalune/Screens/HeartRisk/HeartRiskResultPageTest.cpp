@@ -16,6 +16,7 @@
 #include "Vitalune/Extensions/UIKit/UIImage+PixelColor.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 
+#include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Locale.hpp"
 #include "UIKit/UIInput.hpp"
@@ -243,6 +244,41 @@ TEST_F(HeartRiskResultPageTest, TheRatingFollowsTheBandsOfTheUnroundedRisk) {
         tagged += subview->tag() == RatingView::animationTag;
     EXPECT_EQ(tagged, 1);
     EXPECT_EQ(rating->contentView->subviews().front(), rating->bandAnimationView());
+}
+
+TEST_F(HeartRiskResultPageTest, TheStateWordAndItsCaptionStandClearOfTheGaugeInEveryBand) {
+    // One risk in each band: the state words differ in width and each band fills its own share.
+    for (const double risk : {1.9, 7.0, 15.0, 30.0, 60.0, 90.0}) {
+        SCOPED_TRACE(risk);
+        configure(55, 0, {}, {}, risk);
+        advance(2); // the band has played to its end
+        const auto rating =
+            std::dynamic_pointer_cast<RatingView>(page->stackView->arrangedSubviews()[0]);
+        ASSERT_TRUE(rating);
+        // The gauge alone: with the two labels hidden, their frames and a margin round them show
+        // the card's white, so that no part of the arc touches the text.
+        const double clearance = 4;
+        const std::vector<std::shared_ptr<UILabel>> labels{rating->stateLabel, rating->subStateLabel};
+        for (const auto& label : labels) label->setHidden(true);
+        window->displayIfNeeded();
+        const double scale = 2;
+        const auto picture = UIViewRendering::image(*window, scale);
+        ASSERT_TRUE(picture && picture->cgImage());
+        const auto& bitmap = *picture->cgImage();
+        for (const auto& label : labels) {
+            const auto frame =
+                label->convert(label->bounds(), nullptr).insetBy(-clearance, -clearance);
+            ASSERT_GT(frame.width(), 2 * clearance);
+            int drawn = 0;
+            for (auto x = std::size_t(frame.minX() * scale); x < std::size_t(frame.maxX() * scale); ++x)
+                for (auto y = std::size_t(frame.minY() * scale); y < std::size_t(frame.maxY() * scale); ++y) {
+                    const auto c = bitmap.colorAt(x, y);
+                    if (!c || c->red < 0.98 || c->green < 0.98 || c->blue < 0.98) ++drawn;
+                }
+            EXPECT_EQ(drawn, 0) << "pixels of the gauge under \"" << label->text() << "\" at "
+                                << frame;
+        }
+    }
 }
 
 TEST_F(HeartRiskResultPageTest, TheAnimationPlaysAThirdOfASecondLaterOnlyAboveARoundedZero) {

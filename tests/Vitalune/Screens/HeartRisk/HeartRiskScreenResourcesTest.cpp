@@ -15,8 +15,8 @@ namespace heartRiskScreenResources {
 class HeartRiskScreenResourcesTest : public ToolkitViewTest {};
 
 TEST_F(HeartRiskScreenResourcesTest, EveryBandAnimationLoadsAndFillsItsShare) {
-    // A point on the arc at 5%, 45%, 55% and 95% of its length (centre 129.5, 125; radius 110).
-    const CGPoint alongArc[] = {{21, 108}, {113, 16}, {146, 16}, {238, 108}};
+    // A point on the arc at 5%, 45%, 55% and 95% of its length (centre 129.5, 102; radius 92).
+    const CGPoint alongArc[] = {{39, 88}, {115, 11}, {144, 11}, {220, 88}};
     struct Case {
         double risk;
         int filledPoints; // of the four above, from the start
