@@ -118,36 +118,42 @@ PulseQuality Collector::pulseQuality() const {
     return pulseQualityLocked();
 }
 
+namespace {
+
+double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const auto n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The share of `values` within `tolerance` (a share) of their median; 1 for none.
+double shareNearMedian(const std::vector<double>& values, double tolerance) {
+    if (values.empty()) return 1;
+    const double middle = medianOf(values);
+    const auto near = std::count_if(values.begin(), values.end(), [&](double v) {
+        return std::abs(v - middle) <= tolerance * middle;
+    });
+    return static_cast<double>(near) / static_cast<double>(values.size());
+}
+
+} // namespace
+
 PulseQuality Collector::pulseQualityLocked() const {
     PulseQuality pulse;
-    if (!regularities_.empty()) {
-        auto sorted = regularities_;
-        std::sort(sorted.begin(), sorted.end());
-        const auto n = sorted.size();
-        pulse.periodicity = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
-    if (!prominences_.empty()) {
-        auto sorted = prominences_;
-        std::sort(sorted.begin(), sorted.end());
-        const auto n = sorted.size();
-        pulse.prominence = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
+    if (!regularities_.empty()) pulse.periodicity = medianOf(regularities_);
+    if (!prominences_.empty()) pulse.prominence = medianOf(prominences_);
     pulse.agreement = judged_ > 0 ? static_cast<double>(agreeing_) / static_cast<double>(judged_) : 0;
-    if (!peaks_.empty()) {
-        auto sorted = peaks_;
-        std::sort(sorted.begin(), sorted.end());
-        const auto n = sorted.size();
-        const double middle = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-        const auto near = std::count_if(peaks_.begin(), peaks_.end(), [&](double rr) {
-            return std::abs(rr - middle) <= Propertirs::consistencyTolerance * middle;
-        });
-        pulse.consistency = static_cast<double>(near) / static_cast<double>(n);
-    }
+    pulse.consistency = shareNearMedian(peaks_, Propertirs::consistencyTolerance);
+    std::vector<double> rates;
+    rates.reserve(bpmPeaks_.size());
+    for (const double period : bpmPeaks_) rates.push_back(Propertirs::millisecondsPerMinute / period);
+    pulse.steadiness = shareNearMedian(rates, Propertirs::consistencyTolerance);
     const auto beats = keptBeats_ + droppedBeats_;
     pulse.droppedShare =
         beats > 0 ? static_cast<double>(droppedBeats_) / static_cast<double>(beats) : 0;
     const double score = pulse.prominence * pulse.agreement * pulse.consistency *
-                         std::max(0.0, 1 - Propertirs::droppedWeight * pulse.droppedShare);
+                         std::max(0.0, 1 - Propertirs::droppedWeight * pulse.droppedShare) *
+                         std::max(0.0, 1 - Propertirs::unsteadyWeight * (1 - pulse.steadiness));
     pulse.quality = score / (score + Propertirs::halfQualityScore);
     pulse.reliable = pulse.quality >= Propertirs::minQuality;
     return pulse;
