@@ -16,7 +16,7 @@ namespace HMHealthMonitor {
 // (`prominence`, the median of one figure a second; hundreds for a clean pulse, a few for frame
 // noise), the share of those figures whose peak lies at the measured rate (`agreement`), the
 // share of the measurement's intervals near their median (`consistency`), the share of its
-// reported rates near their median (`steadiness`) and the share of beats the detector had to drop
+// reported rates near those reported around them (`steadiness`) and the share of beats the detector had to drop
 // (too soon after the one before) or bridge (a missed beat between two).
 // `quality` (0..1) combines them as the beat collector says; `periodicity` (how regularly the
 // signal repeats at the measured period: about 1 for a clean pulse, near 0 for noise) is

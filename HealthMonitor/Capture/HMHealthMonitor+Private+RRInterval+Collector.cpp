@@ -136,6 +136,22 @@ double shareNearMedian(const std::vector<double>& values, double tolerance) {
     return static_cast<double>(near) / static_cast<double>(values.size());
 }
 
+// The share of `values` within `tolerance` (a share) of the median of those up to `reach` places
+// either side of each (fewer at the ends); 1 for none. A steady trend stays near its neighbours'
+// median; a stretch shorter than `reach` that leaves the trend does not.
+double shareNearLocalMedian(const std::vector<double>& values, double tolerance, std::size_t reach) {
+    if (values.empty()) return 1;
+    std::size_t near = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto from = values.begin() + static_cast<std::ptrdiff_t>(i - std::min(i, reach));
+        const auto to = values.begin() +
+                        static_cast<std::ptrdiff_t>(std::min(values.size(), i + reach + 1));
+        const double middle = medianOf({from, to});
+        if (std::abs(values[i] - middle) <= tolerance * middle) ++near;
+    }
+    return static_cast<double>(near) / static_cast<double>(values.size());
+}
+
 } // namespace
 
 PulseQuality Collector::pulseQualityLocked() const {
@@ -147,7 +163,8 @@ PulseQuality Collector::pulseQualityLocked() const {
     std::vector<double> rates;
     rates.reserve(bpmPeaks_.size());
     for (const double period : bpmPeaks_) rates.push_back(Propertirs::millisecondsPerMinute / period);
-    pulse.steadiness = shareNearMedian(rates, Propertirs::consistencyTolerance);
+    pulse.steadiness =
+        shareNearLocalMedian(rates, Propertirs::steadinessTolerance, Propertirs::steadinessReach);
     const auto beats = keptBeats_ + droppedBeats_;
     pulse.droppedShare =
         beats > 0 ? static_cast<double>(droppedBeats_) / static_cast<double>(beats) : 0;

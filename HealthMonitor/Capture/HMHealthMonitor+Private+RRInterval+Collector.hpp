@@ -20,24 +20,25 @@
 // of results whose spectral peak lies within agreementTolerance of the measured rate, the share of
 // the measurement's intervals within consistencyTolerance of their median, one less droppedWeight
 // times the share of beats dropped or bridged, and one less unsteadyWeight times the share of the
-// reported rates further than consistencyTolerance from their median. Their product s gives the
-// quality s / (s + halfQualityScore), in 0..1; a pulse is reliable when it is at least minQuality.
+// reported rates further than steadinessTolerance from the median of those reported up to
+// steadinessReach reports either side. Their product s gives the quality s / (s + halfQualityScore),
+// in 0..1; a pulse is reliable when it is at least minQuality.
 // Frame noise alone stands a few times above the band's median with a spectral peak that wanders
 // off the counted rate; a pulse, even a weak or varying one, tens of times; a pulse lost in frame
 // noise makes the detector drop beats, or count at half or twice the rate, or too slowly at the
-// start, for stretches of a few seconds: the reported rate then leaves the measurement's own for
-// those seconds (a breathing rhythm hardly moves a rate averaged over 10 s) and pulls its mean
-// rate off although the other figures look like a pulse's. The form and the weights were chosen
-// on real fingertip traces of three subjects (as they stand, replayed with a breathing-paced rate,
-// and made weak down to a fortieth of their pulse), generated recordings from 40 to 200 bpm with
-// frame noise up to a third of the pulse, small generated pulses on a saturated red and
-// recordings of frame noise, wander and motion without a pulse (the evaluation program's sets).
+// start, for stretches of a few seconds: the reported rate then leaves its neighbours' for those
+// seconds (a breathing rhythm hardly moves a rate averaged over 10 s, and a rate falling after
+// exercise moves it by a few per cent in 10 s) and pulls the mean rate off although the other
+// figures look like a pulse's. The form and the weights were chosen on real fingertip traces of
+// three subjects (as they stand, replayed with a breathing-paced rate, and made weak down to a
+// fortieth of their pulse), generated recordings from 40 to 200 bpm with frame noise up to a third
+// of the pulse, small generated pulses on a saturated red and recordings of frame noise, wander
+// and motion without a pulse (the evaluation program's sets).
 // Fitted on any two subjects with the generated recordings (the real windows whose reference held
 // steady), the lowest bound under which no rate further off than 5 bpm (3 for the small pulses and
 // the generated ones with frame noise up to a sixth), and nothing without a pulse, is rated is
 // 0.518 all three ways; the rates that set it are 200 bpm pulses under frame noise of a third of
-// their height, read 3 % slow. A rate that falls or rises by more than a fifth within the
-// measurement costs quality too, as a glitch of the count does.
+// their height, read 3 % slow.
 
 #include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
@@ -87,6 +88,8 @@ public:
         static constexpr double halfQualityScore = 10;
         static constexpr double agreementTolerance = 0.1;
         static constexpr double consistencyTolerance = 0.2;
+        static constexpr double steadinessTolerance = 0.15;
+        static constexpr std::size_t steadinessReach = 10; // reports, about 10 s
     };
 
     // Made with make() so that the detectors' handlers can hold the collector weakly.

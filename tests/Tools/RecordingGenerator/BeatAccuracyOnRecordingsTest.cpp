@@ -646,3 +646,38 @@ TEST(BeatAccuracyOnRecordingsTest, FortyToTwoHundredBpmAcrossTheHueWrapReadTheir
 }
 
 } // namespace BeatAccuracyOnRecordings
+
+namespace BeatAccuracyOnRecordings {
+
+// Right after exercise the rate falls from its peak towards rest, by a third within the first
+// minute and a half (a recovery of time constant 30 s): a pulse whose rate moves steadily is still
+// a pulse. Every such recording is given a rate within 5 bpm of its true mean.
+TEST(BeatAccuracyOnRecordingsTest, RatesFallingAfterExerciseAreRated) {
+    struct Case {
+        const char* name;
+        double from; // bpm
+        double to;   // bpm
+    };
+    const Case cases[] = {{"190 to 130", 190, 130}, {"170 to 110", 170, 110}, {"150 to 115", 150, 115}};
+    std::uint64_t seed = 90000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto options = minuteAt(c.from, ++seed, 16);
+        options.seconds = 90;
+        options.amplitude = 2.5;
+        options.noise = 2 * options.amplitude / 12;
+        options.drift = 1;
+        for (double t = 0; t < options.seconds;) {
+            const double rate = c.to + (c.from - c.to) * std::exp(-t / 30);
+            options.rrIntervals.push_back(60000 / rate);
+            t += 60 / rate;
+        }
+        const FingertipRecording recording(options);
+        const auto reading = readingOf(recording);
+        EXPECT_TRUE(reading.rated()) << reading.pulse;
+        EXPECT_LE(std::abs(reading.meanBpm - *recording.trueMeanBpm()), 5.0)
+            << "read " << reading.meanBpm;
+    }
+}
+
+} // namespace BeatAccuracyOnRecordings
