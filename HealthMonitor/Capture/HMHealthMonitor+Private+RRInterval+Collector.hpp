@@ -133,6 +133,7 @@ private:
     void quickResult(const DetectorService::Peak& peak);
     double prepared(double value, bool isHue);
     [[nodiscard]] PulseQuality pulseQualityLocked() const;
+    void settleRatesLocked();
 
     std::shared_ptr<DetectorService> large_;
     std::shared_ptr<DetectorService> short_;
@@ -147,6 +148,9 @@ private:
     std::optional<double> reference_;        // the measurement's first value
     std::vector<double> regularities_;       // one per large result with a figure
     std::vector<double> prominences_;        // the same
+    std::vector<double> rates_;              // bpm, the rate of each large result
+    std::size_t settledRates_ = 0;           // rates judged for steadiness once and for all
+    std::size_t settledSteady_ = 0;          // of those, the ones near their neighbours
     std::int64_t agreeing_ = 0;              // large results whose spectral peak agrees
     std::int64_t judged_ = 0;                // large results with a spectral peak
     std::int64_t keptBeats_ = 0;             // of the measurement
