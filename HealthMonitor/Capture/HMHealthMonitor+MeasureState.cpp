@@ -7,7 +7,8 @@ namespace HMHealthMonitor {
 std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse) {
     return out << "quality " << pulse.quality << (pulse.reliable ? " (reliable)" : " (not reliable)")
                << ", prominence " << pulse.prominence << ", agreement " << pulse.agreement
-               << ", consistency " << pulse.consistency << ", dropped " << pulse.droppedShare
+               << ", consistency " << pulse.consistency << ", steadiness " << pulse.steadiness
+               << ", dropped " << pulse.droppedShare
                << ", periodicity " << pulse.periodicity;
 }
 

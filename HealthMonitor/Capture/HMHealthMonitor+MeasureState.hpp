@@ -15,8 +15,9 @@ namespace HMHealthMonitor {
 // far the spectral peak of the filtered signal stands above the pulse band's median
 // (`prominence`, the median of one figure a second; hundreds for a clean pulse, a few for frame
 // noise), the share of those figures whose peak lies at the measured rate (`agreement`), the
-// share of the measurement's intervals near their median (`consistency`) and the share of beats
-// the detector had to drop (too soon after the one before) or bridge (a missed beat between two).
+// share of the measurement's intervals near their median (`consistency`), the share of its
+// reported rates near those reported around them (`steadiness`) and the share of beats the detector had to drop
+// (too soon after the one before) or bridge (a missed beat between two).
 // `quality` (0..1) combines them as the beat collector says; `periodicity` (how regularly the
 // signal repeats at the measured period: about 1 for a clean pulse, near 0 for noise) is
 // reported, not judged. A measurement whose pulse is not reliable ends without intervals: a
@@ -29,6 +30,7 @@ struct PulseQuality {
     double prominence = 0;
     double agreement = 1;
     double consistency = 1;
+    double steadiness = 1;
 };
 std::ostream& operator<<(std::ostream& out, const PulseQuality& pulse);
 

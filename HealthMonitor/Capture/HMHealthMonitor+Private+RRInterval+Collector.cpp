@@ -99,6 +99,9 @@ void Collector::stop() {
         reference_.reset();
         regularities_.clear();
         prominences_.clear();
+        rates_.clear();
+        settledRates_ = 0;
+        settledSteady_ = 0;
         agreeing_ = 0;
         judged_ = 0;
         keptBeats_ = 0;
@@ -118,39 +121,74 @@ PulseQuality Collector::pulseQuality() const {
     return pulseQualityLocked();
 }
 
+namespace {
+
+double medianOf(std::vector<double> values) {
+    const auto n = values.size();
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(n / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    if (n % 2 == 1) return *middle;
+    return (*std::max_element(values.begin(), middle) + *middle) / 2;
+}
+
+// The share of `values` within `tolerance` (a share) of their median; 1 for none.
+double shareNearMedian(const std::vector<double>& values, double tolerance) {
+    if (values.empty()) return 1;
+    const double middle = medianOf(values);
+    const auto near = std::count_if(values.begin(), values.end(), [&](double v) {
+        return std::abs(v - middle) <= tolerance * middle;
+    });
+    return static_cast<double>(near) / static_cast<double>(values.size());
+}
+
+// Whether values[i] lies within `tolerance` (a share) of the median of the values up to `reach`
+// places either side of it (fewer at the ends). A steady trend stays near its neighbours' median;
+// a stretch shorter than `reach` that leaves the trend does not.
+bool nearLocalMedian(const std::vector<double>& values, std::size_t i, double tolerance,
+                     std::size_t reach) {
+    const auto from = values.begin() + static_cast<std::ptrdiff_t>(i - std::min(i, reach));
+    const auto to =
+        values.begin() + static_cast<std::ptrdiff_t>(std::min(values.size(), i + reach + 1));
+    const double middle = medianOf({from, to});
+    return std::abs(values[i] - middle) <= tolerance * middle;
+}
+
+} // namespace
+
 PulseQuality Collector::pulseQualityLocked() const {
     PulseQuality pulse;
-    if (!regularities_.empty()) {
-        auto sorted = regularities_;
-        std::sort(sorted.begin(), sorted.end());
-        const auto n = sorted.size();
-        pulse.periodicity = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
-    if (!prominences_.empty()) {
-        auto sorted = prominences_;
-        std::sort(sorted.begin(), sorted.end());
-        const auto n = sorted.size();
-        pulse.prominence = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
+    if (!regularities_.empty()) pulse.periodicity = medianOf(regularities_);
+    if (!prominences_.empty()) pulse.prominence = medianOf(prominences_);
     pulse.agreement = judged_ > 0 ? static_cast<double>(agreeing_) / static_cast<double>(judged_) : 0;
-    if (!peaks_.empty()) {
-        auto sorted = peaks_;
-        std::sort(sorted.begin(), sorted.end());
-        const auto n = sorted.size();
-        const double middle = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-        const auto near = std::count_if(peaks_.begin(), peaks_.end(), [&](double rr) {
-            return std::abs(rr - middle) <= Propertirs::consistencyTolerance * middle;
-        });
-        pulse.consistency = static_cast<double>(near) / static_cast<double>(n);
+    pulse.consistency = shareNearMedian(peaks_, Propertirs::consistencyTolerance);
+    // The reports whose neighbours are all in were judged once (settleRatesLocked); the rest now.
+    auto steady = settledSteady_;
+    for (auto i = settledRates_; i < rates_.size(); ++i) {
+        if (nearLocalMedian(rates_, i, Propertirs::steadinessTolerance, Propertirs::steadinessReach))
+            ++steady;
     }
+    pulse.steadiness = rates_.empty() ? 1
+                                      : static_cast<double>(steady) /
+                                            static_cast<double>(rates_.size());
     const auto beats = keptBeats_ + droppedBeats_;
     pulse.droppedShare =
         beats > 0 ? static_cast<double>(droppedBeats_) / static_cast<double>(beats) : 0;
     const double score = pulse.prominence * pulse.agreement * pulse.consistency *
-                         std::max(0.0, 1 - Propertirs::droppedWeight * pulse.droppedShare);
+                         std::max(0.0, 1 - Propertirs::droppedWeight * pulse.droppedShare) *
+                         std::max(0.0, 1 - Propertirs::unsteadyWeight * (1 - pulse.steadiness));
     pulse.quality = score / (score + Propertirs::halfQualityScore);
     pulse.reliable = pulse.quality >= Propertirs::minQuality;
     return pulse;
+}
+
+void Collector::settleRatesLocked() {
+    // A report's neighbours are all in once steadinessReach more have come: its judgement holds.
+    while (settledRates_ + Propertirs::steadinessReach < rates_.size()) {
+        if (nearLocalMedian(rates_, settledRates_, Propertirs::steadinessTolerance,
+                            Propertirs::steadinessReach))
+            ++settledSteady_;
+        ++settledRates_;
+    }
 }
 
 void Collector::largeResult(const DetectorService::Peak& peak) {
@@ -162,6 +200,8 @@ void Collector::largeResult(const DetectorService::Peak& peak) {
         std::lock_guard lock(mutex_);
         peaks_.push_back(Propertirs::secondsToMilliseconds * peak.rrInterval);
         bpmPeaks_.push_back(Propertirs::secondsToMilliseconds * peak.rrBpmInterval);
+        rates_.push_back(Propertirs::millisecondsPerMinute / bpmPeaks_.back());
+        settleRatesLocked();
         if (std::isfinite(regularity.periodicity)) regularities_.push_back(regularity.periodicity);
         if (std::isfinite(regularity.prominence)) {
             prominences_.push_back(regularity.prominence);

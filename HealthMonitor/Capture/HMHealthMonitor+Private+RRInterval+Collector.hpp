@@ -15,22 +15,30 @@
 // The pulse verdict judges the beat train, not how well the signal repeats at one lag (a real
 // pulse whose rate varies with breathing repeats poorly at its mean period). Each result of the
 // large detector gives the spectrum of the last 8.5 s over 40 to 200 bpm and how many beats the
-// detector dropped or bridged; over the measurement they make its pulse quality from four figures:
+// detector dropped or bridged; over the measurement they make its pulse quality from five figures:
 // how far the spectral peak stands above the band's median (the median of the results), the share
 // of results whose spectral peak lies within agreementTolerance of the measured rate, the share of
-// the measurement's intervals within consistencyTolerance of their median, and one less
-// droppedWeight times the share of beats dropped or bridged. Their product s gives the quality
-// s / (s + halfQualityScore), in 0..1; a pulse is reliable when it is at least minQuality. Frame
-// noise alone stands a few times above the band's median with a spectral peak that wanders off
-// the counted rate; a pulse, even a weak or varying one, tens of times; a pulse lost in frame
-// noise makes the detector drop beats. The form and droppedWeight were chosen on real fingertip
-// traces of three subjects (as they stand, replayed with a breathing-paced rate, and made weak
-// down to a fortieth of their pulse), small generated pulses on a saturated red and recordings of
-// frame noise, wander and motion without a pulse. Fitted on any two subjects with those
-// recordings (real windows whose reference held steady), the lowest bound under which no rate
-// further off than 5 bpm (3 for the small pulses) and nothing without a pulse is rated is 0.423
-// all three ways; small pulses under frame noise of half their height give rates 3 to 7 bpm off
-// at up to 0.56 on other seeds, so minQuality sits above that, and refuses them.
+// the measurement's intervals within consistencyTolerance of their median, one less droppedWeight
+// times the share of beats dropped or bridged, and one less unsteadyWeight times the share of the
+// reported rates further than steadinessTolerance from the median of those reported up to
+// steadinessReach reports either side. Their product s gives the quality s / (s + halfQualityScore),
+// in 0..1; a pulse is reliable when it is at least minQuality.
+// Frame noise alone stands a few times above the band's median with a spectral peak that wanders
+// off the counted rate; a pulse, even a weak or varying one, tens of times; a pulse lost in frame
+// noise makes the detector drop beats, or count at half or twice the rate, or too slowly at the
+// start, for stretches of a few seconds: the reported rate then leaves its neighbours' for those
+// seconds (a breathing rhythm hardly moves a rate averaged over 10 s, and a rate falling after
+// exercise moves it by a few per cent in 10 s) and pulls the mean rate off although the other
+// figures look like a pulse's. The form and the weights were chosen on real fingertip traces of
+// three subjects (as they stand, replayed with a breathing-paced rate, and made weak down to a
+// fortieth of their pulse), generated recordings from 40 to 200 bpm with frame noise up to a third
+// of the pulse, small generated pulses on a saturated red and recordings of frame noise, wander
+// and motion without a pulse (the evaluation program's sets).
+// Fitted on any two subjects with the generated recordings (the real windows whose reference held
+// steady), the lowest bound under which no rate further off than 5 bpm (3 for the small pulses and
+// the generated ones with frame noise up to a sixth), and nothing without a pulse, is rated is
+// 0.518 all three ways; the rates that set it are 200 bpm pulses under frame noise of a third of
+// their height, read 3 % slow.
 
 #include "HealthMonitor/Capture/HMHealthMonitor+MeasureState.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
@@ -74,11 +82,14 @@ public:
         static constexpr double secondsToMilliseconds = 1000;
         static constexpr int jitter = 8;                   // ms
         // The pulse verdict (see the file's opening comment).
-        static constexpr double minQuality = 0.57;
+        static constexpr double minQuality = 0.518;
         static constexpr double droppedWeight = 10;
+        static constexpr double unsteadyWeight = 10;
         static constexpr double halfQualityScore = 10;
         static constexpr double agreementTolerance = 0.1;
         static constexpr double consistencyTolerance = 0.2;
+        static constexpr double steadinessTolerance = 0.15;
+        static constexpr std::size_t steadinessReach = 10; // reports, about 10 s
     };
 
     // Made with make() so that the detectors' handlers can hold the collector weakly.
@@ -122,6 +133,7 @@ private:
     void quickResult(const DetectorService::Peak& peak);
     double prepared(double value, bool isHue);
     [[nodiscard]] PulseQuality pulseQualityLocked() const;
+    void settleRatesLocked();
 
     std::shared_ptr<DetectorService> large_;
     std::shared_ptr<DetectorService> short_;
@@ -136,6 +148,9 @@ private:
     std::optional<double> reference_;        // the measurement's first value
     std::vector<double> regularities_;       // one per large result with a figure
     std::vector<double> prominences_;        // the same
+    std::vector<double> rates_;              // bpm, the rate of each large result
+    std::size_t settledRates_ = 0;           // rates judged for steadiness once and for all
+    std::size_t settledSteady_ = 0;          // of those, the ones near their neighbours
     std::int64_t agreeing_ = 0;              // large results whose spectral peak agrees
     std::int64_t judged_ = 0;                // large results with a spectral peak
     std::int64_t keptBeats_ = 0;             // of the measurement

@@ -3,13 +3,16 @@
 // plain peer, and prints per set the share rated, the share of the rated within the bound, and the
 // median and worst error, for the engine, the peer and the peer gated on its periodicity. The
 // pulse verdict's bound is then set leave-one-subject-out: fitted on two subjects' windows (as
-// they stand, with a breathing-paced rate and made weak) with the small generated pulses and the
-// recordings that carry no pulse, and reported on the third, all three ways.
+// they stand, with a breathing-paced rate and made weak) with the generated table, the small
+// generated pulses and the recordings that carry no pulse, and reported on the third, all three
+// ways. The generated sets are read on four seeds and the small pulses on two, so that the fit
+// sees the rarer wrong readings near the bound.
 //
 //   pulse-evaluation TRACE_FOLDER [--quick] [--list]
 //
 // TRACE_FOLDER holds trace-<subject>-<hand>.csv and reference-<subject>.csv; --quick reads one
-// seed of the generated table; --list prints every recording's outcome as well.
+// seed of the generated table (its fit is then not the shipped one); --list prints every
+// recording's outcome as well.
 
 #include "PulseEvaluation/PulseEvaluation.hpp"
 
@@ -155,10 +158,9 @@ RecordingGenerator::Options saturatedMinute(int lens, std::uint64_t seed) {
 
 // Small pulses on a lens whose red saturates under the torch (green 40 with blue 0, green 70 with
 // blue following it, or green 0 with the pulse in red and blue): 0.15 to 1 green level from
-// trough to crest, frame noise up to half of it, a slow wander of the baseline or none.
-Set smallPulses() {
-    Set set{"small pulses on saturated red", 3, {}};
-    std::uint64_t seed = 40000;
+// trough to crest, frame noise up to half of it, a slow wander of the baseline or none, on seeds
+// from `seed` on.
+void addSmallPulses(Set& set, std::uint64_t seed) {
     for (const double height : {0.15, 0.3, 0.5, 1.0}) {
         for (const double noiseShare : {0.0, 0.1, 0.25, 0.5}) {
             for (const double bpm : {60.0, 75.0, 90.0, 105.0, 120.0}) {
@@ -184,6 +186,13 @@ Set smallPulses() {
             }
         }
     }
+}
+
+// The small pulses on two seeds of each.
+Set smallPulses() {
+    Set set{"small pulses on saturated red", 3, {}};
+    addSmallPulses(set, 40000);
+    addSmallPulses(set, 60000);
     return set;
 }
 
@@ -236,8 +245,8 @@ Outcome traceOutcome(const TraceWindow& window, double gain, std::uint64_t seed)
 
 // The bound fitted on `fit`: the lowest one under which every rated recording of the set is
 // within its bound and no recording without a pulse is rated (of the real windows, those with a
-// steady reference), halfway between the highest quality
-// that breaks that and the next one above it.
+// steady reference), halfway between the highest quality that breaks that and the next one above
+// it.
 double fittedBound(const std::vector<const Outcome*>& fit) {
     double broken = -INFINITY;
     for (const auto* o : fit) {
@@ -314,7 +323,7 @@ int main(int argc, char** argv) {
         Set set{name, noise <= 1.0 / 6 + 1e-9 ? 3.0 : 5.0, {}};
         for (const double bpm : rates) {
             for (const auto& wrap : wraps) {
-                for (int s = 0; s < (quick ? 1 : 2); ++s) {
+                for (int s = 0; s < (quick ? 1 : 4); ++s) {
                     const FingertipRecording recording(generatedMinute(bpm, noise, wrap, ++gseed));
                     char what[96];
                     std::snprintf(what, sizeof what, "%.0f bpm, noise %.2f, wrap %s", bpm, noise,
@@ -363,19 +372,24 @@ int main(int argc, char** argv) {
     }
 
     // Leave one subject out: the bound fitted on the other two subjects' windows (as they stand
-    // and weak) and the recordings without a pulse, and the figures on the held-back subject.
+    // and weak), the generated recordings and the recordings without a pulse, and the figures on
+    // the held-back subject.
     std::printf("\n## The verdict's bound fitted on two subjects, figures fitted and held back\n\n");
     printHeader();
     for (const auto& held : subjects) {
         std::vector<const Outcome*> fit, fitReal, heldReal, fitWeak, heldWeak;
         for (const auto& o : none) fit.push_back(&o);
         for (const auto& o : small.outcomes) fit.push_back(&o);
+        for (const auto& set : generatedSets)
+            for (const auto& o : set.outcomes) fit.push_back(&o);
         for (const auto& o : real.outcomes) (o.subject == held ? heldReal : fitReal).push_back(&o);
         for (const auto& o : weak.outcomes) (o.subject == held ? heldWeak : fitWeak).push_back(&o);
         fit.insert(fit.end(), fitReal.begin(), fitReal.end());
         fit.insert(fit.end(), fitWeak.begin(), fitWeak.end());
         const double bound = fittedBound(fit);
-        const auto verdict = [bound](const Outcome& o) { return o.hasRate && o.quality >= bound; };
+        const auto verdict = [bound](const Outcome& o) {
+            return o.hasRate && o.quality >= bound;
+        };
         char label[96];
         std::snprintf(label, sizeof label, "bound %.3f, without %s", bound, held.c_str());
         printRow(std::string(label) + ": real, fitted", 5, fitReal, verdict);
@@ -387,6 +401,8 @@ int main(int argc, char** argv) {
         std::vector<const Outcome*> fit;
         for (const auto& o : none) fit.push_back(&o);
         for (const auto& o : small.outcomes) fit.push_back(&o);
+        for (const auto& set : generatedSets)
+            for (const auto& o : set.outcomes) fit.push_back(&o);
         for (const Set* set : {&real, &weak})
             for (const auto& o : set->outcomes) fit.push_back(&o);
         std::printf("\nThe bound fitted on all three subjects: %.3f\n", fittedBound(fit));
@@ -421,14 +437,15 @@ int main(int argc, char** argv) {
     if (list) {
         std::printf("\n## Every recording\n\n| recording | truth | engine | quality | verdict | "
                     "peer | peer periodicity | periodicity | dropped | prominence | agreement | consistency "
-                    "| steady |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+                    "| steadiness | steady |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
         const auto print = [](const Outcome& o) {
             std::printf("| %s | %.1f | %.1f | %.3f | %s | %.1f | %.2f | %.2f | %.2f | %.1f | %.2f | "
-                        "%.2f | %s |\n",
+                        "%.2f | %.2f | %s |\n",
                         o.name.c_str(), o.truth, o.engineBpm, o.quality,
                         o.reliable ? "rated" : "refused", o.peer.bpm, o.peer.periodicity,
                         o.pulse.periodicity, o.pulse.droppedShare, o.pulse.prominence,
-                        o.pulse.agreement, o.pulse.consistency, o.steady ? "yes" : "no");
+                        o.pulse.agreement, o.pulse.consistency, o.pulse.steadiness,
+                        o.steady ? "yes" : "no");
         };
         for (const Set* set : {&real, &weak})
             for (const auto& o : set->outcomes) print(o);

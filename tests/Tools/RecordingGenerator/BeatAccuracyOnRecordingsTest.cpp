@@ -399,6 +399,23 @@ struct VerdictRow {
     }
 };
 
+// The rows of one set taken together, as the evaluation program prints it.
+VerdictRow together(const std::vector<VerdictRow>& rows, std::string set) {
+    VerdictRow all{.set = std::move(set), .bound = rows.empty() ? 3 : rows.front().bound};
+    for (const auto& row : rows) {
+        all.recordings += row.recordings;
+        all.declined += row.declined;
+        all.engineWithin += row.engineWithin;
+        all.engineOff += row.engineOff;
+        all.peerWithin += row.peerWithin;
+        all.engineErrors.insert(all.engineErrors.end(), row.engineErrors.begin(),
+                                row.engineErrors.end());
+        all.peerErrors.insert(all.peerErrors.end(), row.peerErrors.begin(), row.peerErrors.end());
+        all.lowestQuality = std::min(all.lowestQuality, row.lowestQuality);
+    }
+    return all;
+}
+
 void print(const std::vector<VerdictRow>& rows) {
     std::printf("| set | recordings | engine within | engine off | declined | engine median "
                 "error | lowest quality given | peer within | peer median error |\n"
@@ -411,9 +428,10 @@ void print(const std::vector<VerdictRow>& rows) {
     std::fflush(stdout);
 }
 
-// The engine against the peer on one set: it never gives more wrong rates, and the rates it gives
-// are no further off at the median (than the peer's, or a quarter bpm: the rounding of a report).
-void expectNotWorseThanPeer(const VerdictRow& row) {
+// The engine against the peer on part of a set: it never gives more wrong rates, and the rates it
+// gives are no further off at the median (than the peer's, or a quarter bpm: the rounding of a
+// report).
+void expectNoMoreWrongThanPeer(const VerdictRow& row) {
     SCOPED_TRACE(row.set);
     const int peerOff = row.recordings - row.peerWithin;
     EXPECT_LE(row.engineOff, peerOff);
@@ -422,12 +440,20 @@ void expectNotWorseThanPeer(const VerdictRow& row) {
     }
 }
 
+// The engine against the peer on a whole set: as above, and it gives at least as many right rates.
+void expectNotWorseThanPeer(const VerdictRow& row) {
+    expectNoMoreWrongThanPeer(row);
+    EXPECT_GE(row.engineWithin, row.peerWithin) << row.set;
+}
+
 // Saturated red (252 or 246), green 40 with blue 0, green 70 with blue following it, or green 0
 // with the pulse in red and blue; pulses of 0.15 to 1 green level from trough to crest at 60 to
 // 120 bpm, frame noise up to half the pulse, slow wander of the baseline up to twice it. Every
 // recording reads within 3 bpm of its true rate or is declined; none with a pulse of half a level
-// or more and frame noise under a quarter of it is declined. The pulse quality's bound was set on
-// the first seeds; the second set of seeds was kept out of that.
+// or more and frame noise under a quarter of it is declined. At each level of frame noise the
+// engine gives no more wrong rates than the peer; over the whole set, as many right ones or more
+// (at half the pulse's height in frame noise it declines more than the peer gets right). The
+// pulse quality was set on other seeds (the evaluation program's); both sets here were kept out.
 TEST(BeatAccuracyOnRecordingsTest, SmallPulsesOnSaturatedRedReadRightOrAreDeclined) {
     std::vector<VerdictRow> rows;
     for (const std::uint64_t firstSeed : {100u, 20000u}) {
@@ -466,9 +492,13 @@ TEST(BeatAccuracyOnRecordingsTest, SmallPulsesOnSaturatedRedReadRightOrAreDeclin
             rows.push_back(row);
         }
     }
+    const std::size_t levels = rows.size() / 2;
+    rows.push_back(together({rows.begin(), rows.begin() + levels}, "all levels of noise"));
+    rows.push_back(
+        together({rows.begin() + levels, rows.begin() + 2 * levels}, "all, seeds kept out"));
     print(rows);
-    for (const auto& row : rows)
-        expectNotWorseThanPeer(row);
+    for (std::size_t i = 0; i < 2 * levels; ++i) expectNoMoreWrongThanPeer(rows[i]);
+    for (std::size_t i = 2 * levels; i < rows.size(); ++i) expectNotWorseThanPeer(rows[i]);
 }
 
 // Frame noise alone, frame noise with a slow wander of the baseline, and either with a finger that
@@ -503,26 +533,32 @@ TEST(BeatAccuracyOnRecordingsTest, NoiseWithoutPulseIsDeclined) {
 
 // The real traces as they stand: the pulse quality turns none of them away. Scaled to a tenth of
 // their pulse with the same frame noise: at least 90 % within 5 bpm of the reference, the rest
-// declined, none given a rate more than 5 bpm off. The peer reads the same recordings.
-TEST(BeatAccuracyOnRecordingsTest, RealTracesAtATenthOfTheirPulseReadRightOrAreDeclined) {
+// declined; at a tenth, a twentieth or a fortieth none is given a rate more than 5 bpm off. The
+// peer reads the same recordings; on each the engine gives as many right rates or more, and no
+// more wrong ones.
+TEST(BeatAccuracyOnRecordingsTest, RealTracesMadeWeakReadRightOrAreDeclined) {
     const auto list = windows();
     ASSERT_GE(list.size(), 70u);
+    const double gains[] = {1, 0.1, 0.05, 0.025};
     std::vector<VerdictRow> rows{{.set = "real traces as they stand", .bound = 5},
-                                 {.set = "real traces, a tenth of the pulse", .bound = 5}};
+                                 {.set = "real traces, a tenth of the pulse", .bound = 5},
+                                 {.set = "real traces, a twentieth of the pulse", .bound = 5},
+                                 {.set = "real traces, a fortieth of the pulse", .bound = 5}};
     for (const auto& window : list) {
         const auto trace =
             RecordingGenerator::readColourTrace(std::string(PPG_FIXTURES) + "/" + window.file);
-        for (std::size_t variant = 0; variant < 2; ++variant) {
-            SCOPED_TRACE(window.file + (variant == 0 ? "" : " at a tenth"));
+        for (std::size_t variant = 0; variant < rows.size(); ++variant) {
+            SCOPED_TRACE(window.file + (variant == 0 ? "" : ", " + rows[variant].set));
+            const double gain = gains[variant];
             RecordingGenerator::Options options;
             options.width = 32;
             options.height = 32;
             options.colourTrace = trace;
             options.amplitude = 0;
             options.drift = 0;
-            options.traceGain = variant == 0 ? 1 : 0.1;
+            options.traceGain = gain;
             // The trace's own noise scaled down with it is made up to its whole again.
-            options.noise = variant == 0 ? 0 : PulseEvaluation::traceNoise(trace) * std::sqrt(1 - 0.1 * 0.1);
+            options.noise = PulseEvaluation::traceNoise(trace) * std::sqrt(1 - gain * gain);
             options.seconds = static_cast<double>(trace.size()) / 30;
             const FingertipRecording recording(options);
             const auto reading = readingOf(recording);
@@ -573,9 +609,9 @@ TEST(BeatAccuracyOnRecordingsTest, RealTracesWithABreathingPacedRateAreRated) {
 // Generated minutes from 40 to 200 bpm, the hue away from 0/1 or crossing it on every beat at a
 // fifth, half or four fifths of the pulse's height: with frame noise up to a sixth of the pulse's
 // height every one is given a rate within 3 bpm of its true rate, and so at least as many right
-// rates as the peer gives; at a third none is given one more than 5 bpm off (about a third are
-// refused there, where the peer gives some rates far off); the engine never gives more wrong rates
-// than the peer.
+// rates as the peer gives; at a third none is given one more than 5 bpm off (a few are refused
+// there, where the peer gives some rates far off); at every level of noise the engine gives at
+// least as many right rates as the peer and never more wrong ones.
 TEST(BeatAccuracyOnRecordingsTest, FortyToTwoHundredBpmAcrossTheHueWrapReadTheirTrueRate) {
     std::uint64_t seed = 70000;
     std::vector<VerdictRow> rows;
@@ -607,7 +643,41 @@ TEST(BeatAccuracyOnRecordingsTest, FortyToTwoHundredBpmAcrossTheHueWrapReadTheir
     print(rows);
     for (const auto& row : rows)
         expectNotWorseThanPeer(row);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_GE(rows[i].engineWithin, rows[i].peerWithin) << rows[i].set;
+}
+
+} // namespace BeatAccuracyOnRecordings
+
+namespace BeatAccuracyOnRecordings {
+
+// Right after exercise the rate falls from its peak towards rest, by a third within the first
+// minute and a half (a recovery of time constant 30 s): a pulse whose rate moves steadily is still
+// a pulse. Every such recording is given a rate within 5 bpm of its true mean.
+TEST(BeatAccuracyOnRecordingsTest, RatesFallingAfterExerciseAreRated) {
+    struct Case {
+        const char* name;
+        double from; // bpm
+        double to;   // bpm
+    };
+    const Case cases[] = {{"190 to 130", 190, 130}, {"170 to 110", 170, 110}, {"150 to 115", 150, 115}};
+    std::uint64_t seed = 90000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto options = minuteAt(c.from, ++seed, 16);
+        options.seconds = 90;
+        options.amplitude = 2.5;
+        options.noise = 2 * options.amplitude / 12;
+        options.drift = 1;
+        for (double t = 0; t < options.seconds;) {
+            const double rate = c.to + (c.from - c.to) * std::exp(-t / 30);
+            options.rrIntervals.push_back(60000 / rate);
+            t += 60 / rate;
+        }
+        const FingertipRecording recording(options);
+        const auto reading = readingOf(recording);
+        EXPECT_TRUE(reading.rated()) << reading.pulse;
+        EXPECT_LE(std::abs(reading.meanBpm - *recording.trueMeanBpm()), 5.0)
+            << "read " << reading.meanBpm;
+    }
 }
 
 } // namespace BeatAccuracyOnRecordings
