@@ -67,6 +67,7 @@ void inputToFrame(benchmark::State& state) {
     double offset = 0;
     bool pressed = false;
     double changeDrawing = 0;
+    double handling = 0;
     for (auto _ : state) {
         offset = offset > 0 ? 0 : std::min(reach, 700.0);
         scroll->setContentOffset({0, offset});
@@ -77,6 +78,7 @@ void inputToFrame(benchmark::State& state) {
         double latency = 0;
         for (;;) {
             if (!taken && Clock::now() >= arrives) {
+                handling += seconds(Clock::now() - arrives);
                 // The tap's change: the bar takes its pressed colour.
                 pressed = !pressed;
                 tapped->setBackgroundColor(pressed ? UIColor(0.8, 0.85, 1, 1) : UIColor(1, 1, 1, 1));
@@ -97,6 +99,8 @@ void inputToFrame(benchmark::State& state) {
         while (frames.hasPendingDamage())
             frames.render(budget);
     }
+    state.counters["tap handled, ms"] =
+        benchmark::Counter(handling * 1000 / static_cast<double>(state.iterations()));
     state.counters["change and tap drawn, ms"] =
         benchmark::Counter(changeDrawing * 1000 / static_cast<double>(state.iterations()));
 }
