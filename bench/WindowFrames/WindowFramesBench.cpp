@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -97,10 +98,16 @@ void inputToFrame(benchmark::State& state) {
                     break;
                 }
                 // The change is drawn before the tap comes: the loop waits for it.
-                while (!taken && Clock::now() < arrives) {
-                }
+                if (!taken) std::this_thread::sleep_until(arrives);
                 continue;
             }
+            // The loop sleeps until the tap comes, or (once it is taken) until the frame on its
+            // way is drawn, as the window's loop waits for its events.
+            if (!taken) {
+                std::this_thread::sleep_until(arrives);
+                continue;
+            }
+            frames.waitUntilDrawn();
             const auto drawn = frames.takeDrawnFrame();
             if (drawn && tapInFrame) {
                 if (!drawn->intersects(tappedPixels))
@@ -108,10 +115,8 @@ void inputToFrame(benchmark::State& state) {
                 latency = seconds(Clock::now() - arrives);
                 break;
             }
-            if (taken && !frames.hasFrameInFlight()) {
-                tapInFrame = true;
-                begin();
-            }
+            tapInFrame = true;
+            begin();
         }
         changeDrawing += seconds(Clock::now() - start);
         state.SetIterationTime(latency);
