@@ -56,7 +56,6 @@ struct ScreenFrames::Impl {
     std::exception_ptr failure;
     std::optional<Snapshot> finished;
     bool stopping = false;
-    std::function<void()> onDrawn;
     std::thread thread;
 
     CGRect draw(const Snapshot& snapshot);
@@ -166,11 +165,7 @@ void ScreenFrames::Impl::serve() {
         // The copies go on the main queue, with the frame.
         finished = std::move(snapshot);
         drawing = false;
-        const auto handler = onDrawn;
-        lock.unlock();
         changed.notify_all();
-        if (handler) handler();
-        lock.lock();
     }
 }
 
@@ -257,11 +252,6 @@ std::optional<CGRect> ScreenFrames::takeDrawnFrame() {
 }
 
 void ScreenFrames::waitUntilDrawn() const { impl_->waitUntilDrawn(); }
-
-void ScreenFrames::setFrameDrawnHandler(std::function<void()> handler) {
-    const std::lock_guard lock(impl_->mutex);
-    impl_->onDrawn = std::move(handler);
-}
 
 std::size_t ScreenFrames::width() const {
     waitUntilDrawn();

@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -60,9 +59,6 @@ public:
     std::optional<CGRect> takeDrawnFrame();
     // Waits until the frame begun (if any) is drawn.
     void waitUntilDrawn() const;
-    // Called on the drawing thread each time a frame is drawn (to wake a loop that waits for
-    // its events); it must not touch the frames.
-    void setFrameDrawnHandler(std::function<void()> handler);
 
     // The picture, read while no frame is being drawn (the readers below wait for one).
     [[nodiscard]] std::size_t width() const;
