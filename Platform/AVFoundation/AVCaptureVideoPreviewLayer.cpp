@@ -50,13 +50,18 @@ CGRect AVCaptureVideoPreviewLayer::videoRect(CGRect bounds, CGSize frameSize,
             size.height};
 }
 
-void AVCaptureVideoPreviewLayer::drawOwnContent(CGContext& context) const {
-    if (!session_) return;
+std::shared_ptr<CGImage> AVCaptureVideoPreviewLayer::latestFrame() const {
+    if (!session_) return nullptr;
     const auto frame = session_->latestSampleBuffer().imageBuffer();
     if (!frame || frame->pixelFormatType() != kCVPixelFormatType_32BGRA || frame->width() == 0 ||
         frame->height() == 0)
-        return;
-    const auto image = imageOf(*frame);
+        return nullptr;
+    return imageOf(*frame);
+}
+
+void AVCaptureVideoPreviewLayer::drawOwnContent(CGContext& context) const {
+    const auto image = frozenFrame_ ? *frozenFrame_ : latestFrame();
+    if (!image) return;
     const CGRect area = bounds();
     context.saveGState();
     context.beginPath();
@@ -64,7 +69,7 @@ void AVCaptureVideoPreviewLayer::drawOwnContent(CGContext& context) const {
     context.clip();
     context.draw(*image,
                  videoRect(area,
-                           {static_cast<double>(frame->width()), static_cast<double>(frame->height())},
+                           {static_cast<double>(image->width()), static_cast<double>(image->height())},
                            videoGravity_));
     context.restoreGState();
 }
@@ -73,5 +78,13 @@ std::shared_ptr<CALayer> AVCaptureVideoPreviewLayer::makeCopy() const {
     auto copy = std::make_shared<AVCaptureVideoPreviewLayer>(session_);
     copy->copyStateFrom(*this);
     copy->videoGravity_ = videoGravity_;
+    return copy;
+}
+
+std::shared_ptr<CALayer> AVCaptureVideoPreviewLayer::snapshotCopy() const {
+    auto copy = CALayer::snapshotCopy();
+    auto& preview = static_cast<AVCaptureVideoPreviewLayer&>(*copy);
+    preview.frozenFrame_ = latestFrame();
+    preview.session_.reset();
     return copy;
 }

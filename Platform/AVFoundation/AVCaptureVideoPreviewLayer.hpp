@@ -7,8 +7,10 @@
 #include "QuartzCore/CALayer.hpp"
 
 #include <memory>
+#include <optional>
 
 class AVCaptureSession;
+class CGImage;
 
 enum class AVLayerVideoGravity { resize, resizeAspect, resizeAspectFill };
 
@@ -29,8 +31,15 @@ public:
 
 protected:
     [[nodiscard]] std::shared_ptr<CALayer> makeCopy() const override;
+    // Holds the session's latest frame, as an image, instead of the session.
+    [[nodiscard]] std::shared_ptr<CALayer> snapshotCopy() const override;
 
 private:
+    // The session's latest frame as an opaque image; null before the first.
+    [[nodiscard]] std::shared_ptr<CGImage> latestFrame() const;
+
     std::shared_ptr<AVCaptureSession> session_;
+    // In a snapshot's copy: the frame it shows.
+    std::optional<std::shared_ptr<CGImage>> frozenFrame_;
     AVLayerVideoGravity videoGravity_ = AVLayerVideoGravity::resizeAspect;
 };

@@ -79,8 +79,16 @@ std::shared_ptr<CGImage> AVPlayerLayer::shownFrame() const {
 
 std::shared_ptr<const void> AVPlayerLayer::currentFeed() const { return shownFrame(); }
 
+std::shared_ptr<CALayer> AVPlayerLayer::snapshotCopy() const {
+    auto copy = CALayer::snapshotCopy();
+    auto& player = static_cast<AVPlayerLayer&>(*copy);
+    player.frozenFrame_ = shownFrame();
+    player.player_.reset();
+    return copy;
+}
+
 void AVPlayerLayer::drawOwnContent(CGContext& context) const {
-    const auto image = shownFrame();
+    const auto image = frozenFrame_ ? *frozenFrame_ : shownFrame();
     if (!image || image->width() == 0 || image->height() == 0) return;
     const auto box = bounds();
     const double width = static_cast<double>(image->width());

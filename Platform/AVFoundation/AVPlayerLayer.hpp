@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class AVPlayer;
 
@@ -37,6 +38,8 @@ public:
 
 protected:
     [[nodiscard]] std::shared_ptr<CALayer> makeCopy() const override;
+    // Holds the frame shown now instead of the player.
+    [[nodiscard]] std::shared_ptr<CALayer> snapshotCopy() const override;
     void drawOwnContent(CGContext& context) const override;
     [[nodiscard]] std::shared_ptr<const void> currentFeed() const override;
 
@@ -49,6 +52,8 @@ private:
     void setReadyForDisplay(bool ready);
 
     std::shared_ptr<AVPlayer> player_;
+    // In a snapshot's copy: the frame it shows.
+    std::optional<std::shared_ptr<CGImage>> frozenFrame_;
     bool readyForDisplay_ = false;
     mutable bool readyCheckPending_ = false;
     int nextObserverId_ = 0;

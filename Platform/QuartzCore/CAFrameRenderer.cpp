@@ -290,28 +290,6 @@ void movePixels(CGContext& context, CGRect inside, CGPoint by) {
     cairo_surface_mark_dirty(surface);
 }
 
-// `rect` cut into bands across the frame, each grown over the layers drawn whole that it cuts.
-std::vector<CGRect> bandsOf(CGRect rect, CGRect frame, const Prints& prints) {
-    std::vector<CGRect> bands;
-    rect = rect.intersection(frame).integral();
-    if (rect.isEmpty()) return bands;
-    const CGFloat step = CAFrameRenderer::bandHeight;
-    for (CGFloat top = std::floor(rect.minY() / step) * step; top < rect.maxY(); top += step) {
-        const CGRect band = rect.intersection({rect.minX(), top, rect.width(), step});
-        if (!band.isEmpty()) bands.push_back(closed(band, prints).intersection(frame).integral());
-    }
-    return joined(std::move(bands));
-}
-
-// Every part cut into bands, in the parts' order.
-std::vector<CGRect> inBands(const std::vector<CGRect>& parts, CGRect frame, const Prints& prints) {
-    std::vector<CGRect> bands;
-    for (const CGRect& part : parts)
-        for (const CGRect& band : bandsOf(part, frame, prints))
-            bands.push_back(band);
-    return bands;
-}
-
 } // namespace
 
 struct CAFrameRenderer::Impl {
@@ -323,8 +301,6 @@ struct CAFrameRenderer::Impl {
     unsigned frames = 0;
     unsigned wholeFrames = 0;
     unsigned contentsDrawn = 0;
-    // Bands of earlier damage not drawn yet (a render in parts stopped before them).
-    std::vector<CGRect> pending;
 };
 
 CAFrameRenderer::CAFrameRenderer(CGFloat scale) : impl_(std::make_unique<Impl>()) {
@@ -335,15 +311,18 @@ CAFrameRenderer::CAFrameRenderer(CGFloat scale) : impl_(std::make_unique<Impl>()
 
 CAFrameRenderer::~CAFrameRenderer() = default;
 
-CGRect CAFrameRenderer::render(CALayer& layer) {
-    return render(layer, std::numeric_limits<double>::infinity());
+CAFrameRenderer::Snapshot CAFrameRenderer::snapshot(CALayer& layer) {
+    assert(Foundation::isMainThread() && "layers are used on the main queue");
+    detail::runPasses(layer);
+    return {layer.snapshotTree(), CACurrentMediaTime()};
 }
 
-CGRect CAFrameRenderer::render(CALayer& layer, double budget) {
-    assert(Foundation::isMainThread() && "layers are used on the main queue");
-    const auto started = std::chrono::steady_clock::now();
+CGRect CAFrameRenderer::render(CALayer& layer) { return render(snapshot(layer)); }
+
+CGRect CAFrameRenderer::render(const Snapshot& snapshot) {
+    assert(snapshot.tree && "a snapshot of a tree");
     auto& impl = *impl_;
-    detail::runPasses(layer);
+    const CALayer& layer = *snapshot.tree;
     const CGRect b = layer.bounds();
     const CGFloat scale = impl.scale;
     if (b.isEmpty())
@@ -356,8 +335,7 @@ CGRect CAFrameRenderer::render(CALayer& layer, double budget) {
     const auto toDevice = CGAffineTransform::translation(-b.minX(), -b.minY())
                               .concatenating(CGAffineTransform::scale(scale, scale));
     auto prints = detail::footprints(layer, toDevice, frame);
-    const CFTimeInterval now = CACurrentMediaTime();
-    const bool inParts = std::isfinite(budget);
+    const CFTimeInterval now = snapshot.time;
     try {
         const bool whole = !impl.context || b != impl.bounds;
         const bool clockMoved = now != impl.time;
@@ -367,13 +345,9 @@ CGRect CAFrameRenderer::render(CALayer& layer, double budget) {
         if (whole) {
             impl.context = CGContext::makeBitmap(width, height);
             impl.bounds = b;
-            impl.pending.clear();
-            if (inParts) parts = inBands({frame}, frame, prints);
         } else {
             const Places old = placesOf(impl.prints);
-            // Moved pixels would carry bands not drawn yet along: while some are left, every
-            // change is drawn where it is.
-            if (impl.pending.empty()) scroll = findScroll(impl.prints, prints, old);
+            scroll = findScroll(impl.prints, prints, old);
             if (scroll) {
                 damage = scroll->inside;
                 for (CGRect part :
@@ -389,12 +363,6 @@ CGRect CAFrameRenderer::render(CALayer& layer, double budget) {
                              .integral();
                 parts = {damage};
             }
-            if (inParts) parts = inBands(parts, frame, prints);
-            // What earlier renders left comes after what changed now.
-            for (const CGRect& band : std::exchange(impl.pending, {})) {
-                parts.push_back(band);
-                damage = damage.unionWith(band);
-            }
         }
         impl.prints = std::move(prints);
         impl.time = now;
@@ -406,38 +374,23 @@ CGRect CAFrameRenderer::render(CALayer& layer, double budget) {
         context.saveGState();
         context.scaleBy(scale, scale);
         context.translateBy(-b.minX(), -b.minY());
-        CGRect drawn = scroll ? scroll->inside : CGRect{};
-        if (whole && !inParts) {
+        if (whole) {
             detail::paintTree(layer, context);
-            drawn = frame;
         } else {
-            bool drewAPart = false;
-            for (std::size_t i = 0; i < parts.size(); ++i) {
-                if (parts[i].isEmpty()) continue;
-                const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
-                if (drewAPart && spent.count() >= budget) {
-                    impl.pending.assign(parts.begin() + static_cast<std::ptrdiff_t>(i), parts.end());
-                    break;
-                }
-                detail::renderDamage(layer, context, parts[i], impl.prints);
-                drawn = drawn.unionWith(parts[i]);
-                drewAPart = true;
-            }
+            for (const CGRect& part : parts)
+                if (!part.isEmpty()) detail::renderDamage(layer, context, part, impl.prints);
         }
         context.restoreGState();
         impl.contentsDrawn =
             static_cast<unsigned>(detail::ownContentDrawCount() - contentDrawsBefore);
         ++impl.frames;
-        if (drawn == frame) ++impl.wholeFrames;
-        return inParts ? drawn : damage;
+        if (whole || damage == frame) ++impl.wholeFrames;
+        return damage;
     } catch (const CGContextError& error) {
         impl.context.reset();
-        impl.pending.clear();
         throw CARenderError(std::string("cannot render the layer: ") + error.what());
     }
 }
-
-bool CAFrameRenderer::hasPendingDamage() const { return !impl_->pending.empty(); }
 
 CGFloat CAFrameRenderer::scale() const { return impl_->scale; }
 

@@ -3,9 +3,12 @@
 // frame draws again only the pixels where something changed since the frame before (the
 // damage), and a frame where nothing changed draws nothing. Layers whose content did not change
 // are composited from the pixels kept for them. Every frame's pixels are those that
-// CARenderer::makeImage draws for the tree at that moment. Main queue only.
+// CARenderer::makeImage draws for the tree at that moment. A frame is drawn from a snapshot of
+// the tree taken on the main queue, so it can be drawn on another thread while the main queue
+// goes on; the renderer itself is used by one thread at a time.
 
 #include "CoreGraphics/CGGeometry.hpp"
+#include "QuartzCore/CABase.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,23 +25,22 @@ public:
     CAFrameRenderer(const CAFrameRenderer&) = delete;
     CAFrameRenderer& operator=(const CAFrameRenderer&) = delete;
 
-    // Brings the frame up to date with the layer's tree (its bounds at the scale, presentation
-    // values at the current clock time; the layout and display passes run first). Returns the
-    // device pixels that were drawn again, in whole pixels: empty when nothing changed, the
-    // whole frame for the first one or after the bounds changed. Throws CARenderError for empty
-    // bounds or a bitmap that cannot be made.
+    // What one frame shows: a copy of the tree (see CALayer::snapshotTree) and the media time
+    // it was taken at.
+    struct Snapshot {
+        std::shared_ptr<const CALayer> tree;
+        CFTimeInterval time = 0;
+    };
+    // Runs the tree's layout and display passes, then takes its snapshot. Main queue only.
+    [[nodiscard]] static Snapshot snapshot(CALayer& layer);
+
+    // Brings the frame up to date with the snapshot (its root's bounds at the scale). Returns
+    // the device pixels that were drawn again, in whole pixels: empty when nothing changed, the
+    // whole frame for the first one or after the bounds changed. Any thread. Throws
+    // CARenderError for empty bounds or a bitmap that cannot be made.
+    CGRect render(const Snapshot& snapshot);
+    // render(snapshot(layer)): main queue only.
     CGRect render(CALayer& layer);
-    // The same frame drawn in parts, so that a frame that changes much does not hold its caller
-    // for all of it: the damage is drawn in bands across the frame (what changed since the last
-    // render first, then what earlier renders left), and drawing stops once `budget` seconds
-    // have gone, after at least one band. The bands not drawn stay damage for the next render;
-    // until they are drawn, the pixels hold the frame before there. Returns the device pixels
-    // drawn again this time. Throws as render does.
-    CGRect render(CALayer& layer, double budget);
-    // Whether bands of earlier damage are still to be drawn.
-    [[nodiscard]] bool hasPendingDamage() const;
-    // Device pixels high of one band.
-    static constexpr CGFloat bandHeight = 96;
 
     [[nodiscard]] CGFloat scale() const;
     // The frame in pixels; 0 before the first render.

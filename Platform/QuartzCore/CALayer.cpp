@@ -19,6 +19,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <typeinfo>
 
 namespace {
 // Animations added and not stopped yet that end some time, over every layer of one process. Each
@@ -719,6 +720,35 @@ std::shared_ptr<CALayer> CALayer::presentation() const {
 std::shared_ptr<const CALayer> CALayer::presentationOrSelf() const {
     if (animations_.empty()) return shared_from_this();
     return presentation();
+}
+
+std::shared_ptr<CALayer> CALayer::snapshotCopy() const { return presentation(); }
+
+std::shared_ptr<const CALayer> CALayer::snapshotTree() const {
+    assert(Foundation::isMainThread() && "layers are used on the main queue");
+    return copyTreeForSnapshot();
+}
+
+std::shared_ptr<CALayer> CALayer::copyTreeForSnapshot() const {
+    auto copy = snapshotCopy();
+    assert(typeid(*copy) == typeid(*this) && "a layer kind copies itself (makeCopy)");
+    copy->source_ = SnapshotSource{this, weak_from_this(), hasAnimations()};
+    copy->drawn_ = drawn_;
+    copy->contentVersion_ = contentVersion_;
+    copy->drawingVersion_ = drawingVersion_;
+    // Nothing of a hidden layer's tree is drawn.
+    if (copy->isHidden()) return copy;
+    copy->sublayers_.reserve(sublayers_.size());
+    for (const auto& sublayer : sublayers_) {
+        auto copied = sublayer->copyTreeForSnapshot();
+        copied->superlayer_ = copy;
+        copy->sublayers_.push_back(std::move(copied));
+    }
+    if (mask_) {
+        copy->mask_ = mask_->copyTreeForSnapshot();
+        copy->mask_->maskOwner_ = copy;
+    }
+    return copy;
 }
 
 // MARK: Key paths

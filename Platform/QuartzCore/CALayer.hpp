@@ -252,6 +252,24 @@ public:
     // This layer itself when it has no animations, else presentation().
     [[nodiscard]] std::shared_ptr<const CALayer> presentationOrSelf() const;
 
+    // A copy of the tree under this layer as a render would draw it now: every layer's
+    // presentation values, display-pass bitmap, content versions and running transition, its
+    // sublayers and mask copied alike (a hidden layer's without them). No later change of the
+    // tree touches it and drawing it reads nothing of the tree, so a renderer may draw it on
+    // another thread while the main queue goes on. Passes are not run. Main queue only; the copy
+    // may then be drawn and released on any one thread at a time.
+    [[nodiscard]] std::shared_ptr<const CALayer> snapshotTree() const;
+    // For a layer of a snapshot: the layer it was copied from (to be compared, never touched
+    // off the main queue) and whether that one had animations. Null for other layers.
+    struct SnapshotSource {
+        const CALayer* layer = nullptr;
+        std::weak_ptr<const CALayer> alive;
+        bool animates = false;
+    };
+    [[nodiscard]] const SnapshotSource* snapshotSource() const {
+        return source_ ? &*source_ : nullptr;
+    }
+
     // Key-path access to animatable values: "bounds", "bounds.size", "bounds.size.width",
     // "bounds.origin", "position", "position.x", "position.y", "anchorPoint", "zPosition",
     // "transform", "transform.scale", "transform.scale.x|y|z", "transform.rotation",
@@ -337,9 +355,13 @@ protected:
         bool needsDisplayOnBoundsChange = false;
     };
 
-    // A new layer of this layer's kind with this layer's values; kinds with values of their own
-    // override it (and copy State through copyStateFrom).
+    // A new layer of this layer's kind with this layer's values; every other kind overrides it
+    // (and copies State through copyStateFrom), as frames are drawn from copies.
     [[nodiscard]] virtual std::shared_ptr<CALayer> makeCopy() const;
+    // This layer's copy in a snapshot, without sublayers: presentation() by default. A kind
+    // whose drawing reads outside its values (a player's frame, the font registry) captures
+    // what it reads in its copy, so that the copy draws without reaching out.
+    [[nodiscard]] virtual std::shared_ptr<CALayer> snapshotCopy() const;
     void copyStateFrom(const CALayer& other) { state_ = other.state_; }
     // Raw value access for this kind's own key paths (no actions); kinds extend both and fall
     // back to the base for other paths.
@@ -384,6 +406,7 @@ private:
     // in a later main-queue turn; once per entry.
     static void notifyStop(AnimationEntry& entry, bool finished, bool later);
     void applyAnimations(CALayer& copy) const;
+    [[nodiscard]] std::shared_ptr<CALayer> copyTreeForSnapshot() const;
 
     State state_;
     std::weak_ptr<CALayer> superlayer_;
@@ -395,6 +418,7 @@ private:
     std::vector<std::unique_ptr<AnimationEntry>> animations_;
     std::optional<Transition> transition_;
     std::shared_ptr<CGImage> drawn_;
+    std::optional<SnapshotSource> source_;
     std::uint64_t contentVersion_ = 0;
     std::uint64_t drawingVersion_ = 0;
     bool needsDisplay_ = false;

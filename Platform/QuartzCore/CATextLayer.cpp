@@ -71,6 +71,19 @@ std::shared_ptr<CALayer> CATextLayer::makeCopy() const {
     return copy;
 }
 
+std::shared_ptr<CALayer> CATextLayer::snapshotCopy() const {
+    auto copy = CALayer::snapshotCopy();
+    static_cast<CATextLayer&>(*copy).frozenFace_ = face();
+    return copy;
+}
+
+std::optional<CATextLayer::Face> CATextLayer::face() const {
+    const auto resolved = UIFont::make(text_.fontName, text_.fontSize);
+    if (!resolved) return std::nullopt;
+    return Face{resolved->familyName(), static_cast<int>(pangoWeight(resolved->weight())),
+                resolved->isItalic()};
+}
+
 std::optional<CAValue> CATextLayer::ownValue(std::string_view k) const {
     if (k == "fontSize") return text_.fontSize;
     if (k == "foregroundColor") return text_.foregroundColor;
@@ -92,11 +105,11 @@ void CATextLayer::drawOwnContent(CGContext& context) const {
     // Resource names resolve as labels resolve them; other names are read as pango font names
     // ("DejaVu Sans Bold"), with "Family-Style" spelt with a space.
     std::unique_ptr<PangoFontDescription, FontDeleter> font(pango_font_description_new());
-    if (const auto resolved = UIFont::make(text_.fontName, text_.fontSize)) {
-        pango_font_description_set_family(font.get(), resolved->familyName().c_str());
-        pango_font_description_set_weight(font.get(), pangoWeight(resolved->weight()));
-        pango_font_description_set_style(font.get(), resolved->isItalic() ? PANGO_STYLE_ITALIC
-                                                                          : PANGO_STYLE_NORMAL);
+    if (const auto resolved = frozenFace_ ? *frozenFace_ : face()) {
+        pango_font_description_set_family(font.get(), resolved->family.c_str());
+        pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(resolved->weight));
+        pango_font_description_set_style(font.get(), resolved->italic ? PANGO_STYLE_ITALIC
+                                                                      : PANGO_STYLE_NORMAL);
     } else {
         std::string name = text_.fontName;
         if (name.find(' ') == std::string::npos) std::replace(name.begin(), name.end(), '-', ' ');

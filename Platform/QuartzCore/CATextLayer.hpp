@@ -37,6 +37,9 @@ public:
 
 protected:
     [[nodiscard]] std::shared_ptr<CALayer> makeCopy() const override;
+    // Holds the face its font name resolves to now: the font registry is read on the main
+    // queue only.
+    [[nodiscard]] std::shared_ptr<CALayer> snapshotCopy() const override;
     // "fontSize", "foregroundColor".
     [[nodiscard]] std::optional<CAValue> ownValue(std::string_view keyPath) const override;
     bool applyValue(std::string_view keyPath, const CAValue& value) override;
@@ -50,5 +53,16 @@ private:
         CATextLayerAlignmentMode alignmentMode = CATextLayerAlignmentMode::natural;
         bool wrapped = false;
     };
+    // A font resource's face: its family, pango weight and slant.
+    struct Face {
+        std::string family;
+        int weight = 400;
+        bool italic = false;
+    };
+    // The face of a resource name, none for other names.
+    [[nodiscard]] std::optional<Face> face() const;
+
     Text text_;
+    // In a snapshot's copy: the face resolved when it was taken.
+    std::optional<std::optional<Face>> frozenFace_;
 };

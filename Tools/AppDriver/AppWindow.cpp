@@ -3,19 +3,14 @@
 #include "AppDriver/AppDriver.hpp"
 #include "AppDriver/AppPromptWindow.hpp"
 #include "AVFoundation/AVAudioOutput.hpp"
-#include "CoreGraphics/CGContext.hpp"
-#include "CoreGraphics/detail/CairoPath.hpp"
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/RunLoop.hpp"
-#include "QuartzCore/CAFrameRenderer.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIInput.hpp"
-#include "UIKit/UIScreen.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,140 +20,6 @@
 #include <tuple>
 #include <utility>
 #include <vector>
-
-// MARK: The screen's frames
-
-struct ScreenFrames::Impl {
-    struct Shown {
-        std::weak_ptr<UIWindow> window;
-        std::unique_ptr<CAFrameRenderer> frames;
-        // Where its frame lands on the screen, in screen pixels.
-        CGRect destination;
-    };
-    double scale = 1;
-    std::shared_ptr<CGContext> screen;
-    // The windows composited in the last frame, in their order.
-    std::vector<Shown> shown;
-
-    // Composites the windows over the cleared `damage`, as screenImage draws each window's
-    // picture into the screen's.
-    void composite(CGRect damage) {
-        cairo_t* cr = detail::cairoContext(*screen);
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        detail::clipAndClear(cr, damage);
-        for (const auto& item : shown) {
-            const auto& frames = *item.frames;
-            if (!frames.pixels() || !item.destination.intersects(damage)) continue;
-            cairo_surface_t* surface = cairo_image_surface_create_for_data(
-                const_cast<unsigned char*>(frames.pixels()), CAIRO_FORMAT_ARGB32,
-                static_cast<int>(frames.width()), static_cast<int>(frames.height()),
-                static_cast<int>(frames.stride()));
-            const CGRect r = item.destination;
-            cairo_save(cr);
-            detail::appendPath(cr, CGPath::make(r));
-            cairo_clip(cr);
-            cairo_translate(cr, r.minX(), r.minY());
-            cairo_scale(cr, r.width() / static_cast<double>(frames.width()),
-                        r.height() / static_cast<double>(frames.height()));
-            cairo_set_source_surface(cr, surface, 0, 0);
-            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-            cairo_paint_with_alpha(cr, 1);
-            cairo_restore(cr);
-            cairo_surface_destroy(surface);
-        }
-        cairo_restore(cr);
-    }
-};
-
-ScreenFrames::ScreenFrames(double scale) : impl_(std::make_unique<Impl>()) {
-    impl_->scale = scale;
-}
-
-ScreenFrames::~ScreenFrames() = default;
-
-CGRect ScreenFrames::render(double budget) {
-    const auto started = std::chrono::steady_clock::now();
-    auto& impl = *impl_;
-    const double scale = impl.scale;
-    const CGRect bounds = UIScreen::mainScreen()->bounds();
-    const auto width = static_cast<std::size_t>(std::ceil(bounds.width() * scale));
-    const auto height = static_cast<std::size_t>(std::ceil(bounds.height() * scale));
-    const CGRect whole{0, 0, CGFloat(width), CGFloat(height)};
-    CGRect damage;
-    if (!impl.screen || impl.screen->width() != width || impl.screen->height() != height) {
-        impl.screen = CGContext::makeBitmap(width, height);
-        damage = whole;
-    }
-    std::vector<Impl::Shown> now;
-    for (const auto& window : UIWindow::windows()) {
-        if (window->isHidden()) continue;
-        window->runPasses();
-        const auto was = std::find_if(impl.shown.begin(), impl.shown.end(), [&](const auto& s) {
-            return s.window.lock() == window;
-        });
-        Impl::Shown item;
-        item.window = window;
-        if (was != impl.shown.end()) {
-            item.frames = std::move(was->frames);
-        } else {
-            item.frames = std::make_unique<CAFrameRenderer>(scale);
-        }
-        const CGRect frame = window->frame();
-        item.destination = {(frame.origin.x - bounds.origin.x) * scale,
-                            (frame.origin.y - bounds.origin.y) * scale, frame.size.width * scale,
-                            frame.size.height * scale};
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
-        const CGRect drawn = item.frames->render(*window->layer(), budget - spent.count());
-        const bool placedAsBefore = was != impl.shown.end() &&
-                                    was->destination == item.destination &&
-                                    was - impl.shown.begin() ==
-                                        static_cast<std::ptrdiff_t>(now.size());
-        if (!placedAsBefore) {
-            damage = damage.unionWith(item.destination);
-            if (was != impl.shown.end()) damage = damage.unionWith(was->destination);
-        } else if (!drawn.isEmpty()) {
-            const CGRect d = item.destination;
-            const double sx = d.width() / static_cast<double>(item.frames->width());
-            const double sy = d.height() / static_cast<double>(item.frames->height());
-            // A pixel more for the filter that scales a window drawn at another size.
-            damage = damage.unionWith(CGRect{d.minX() + drawn.minX() * sx,
-                                             d.minY() + drawn.minY() * sy, drawn.width() * sx,
-                                             drawn.height() * sy}
-                                          .insetBy(-1, -1));
-        }
-        now.push_back(std::move(item));
-    }
-    for (const auto& item : impl.shown)
-        if (item.frames) damage = damage.unionWith(item.destination); // gone or hidden
-    impl.shown = std::move(now);
-    damage = damage.intersection(whole).integral();
-    if (damage.isEmpty()) return {};
-    impl.composite(damage);
-    return damage;
-}
-
-bool ScreenFrames::hasPendingDamage() const {
-    return std::any_of(impl_->shown.begin(), impl_->shown.end(),
-                       [](const auto& item) { return item.frames && item.frames->hasPendingDamage(); });
-}
-
-std::size_t ScreenFrames::width() const { return impl_->screen ? impl_->screen->width() : 0; }
-
-std::size_t ScreenFrames::height() const { return impl_->screen ? impl_->screen->height() : 0; }
-
-const std::uint8_t* ScreenFrames::pixels() const {
-    return impl_->screen ? impl_->screen->bytes().data : nullptr;
-}
-
-std::size_t ScreenFrames::stride() const {
-    return impl_->screen ? impl_->screen->bytes().bytesPerRow : 0;
-}
-
-std::shared_ptr<CGImage> ScreenFrames::makeImage() const {
-    return impl_->screen ? impl_->screen->makeImage() : nullptr;
-}
 
 // MARK: The window's sound
 
@@ -286,6 +147,8 @@ struct AppWindow::Impl {
     bool gone = false;
 
     ~Impl() {
+        // The drawing thread ends before anything it could be drawing goes.
+        frames.reset();
         finger.reset();
         prompts.reset();
         if (x11) unwatchDisplayErrors(x11, gone);
@@ -474,7 +337,7 @@ std::unique_ptr<AppWindow> AppWindow::open(CGSize screenSize, double scale,
     if (auto sound = DesktopAudioSink::open()) AVAudioOutput::setSink(std::move(sound));
     SDL_StartTextInput();
     auto window = std::unique_ptr<AppWindow>(new AppWindow(std::move(impl)));
-    window->redraw();
+    window->beginFrame();
     return window;
 }
 
@@ -502,21 +365,26 @@ double AppWindow::refreshRate() const {
     return 1.0 / std::chrono::duration<double>(impl_->period).count();
 }
 
-void AppWindow::redraw() {
+void AppWindow::beginFrame() {
     auto& impl = *impl_;
-    if (impl.gone) return;
+    if (impl.gone || !impl.frames->beginFrame()) return;
     impl.dirty = false;
-    // Half the refresh's period at most, so the next events are taken soon.
-    const CGRect damage = impl.frames->render(std::chrono::duration<double>(impl.period).count() / 2);
+    // Read after the snapshot, whose copies count as layers made.
     impl.shownVersion = CALayer::latestContentVersion();
+}
+
+void AppWindow::showDrawnFrame() {
+    auto& impl = *impl_;
+    const auto damage = impl.frames->takeDrawnFrame();
+    if (!damage || impl.gone) return;
     SDL_Surface* surface = SDL_GetWindowSurface(impl.window);
     if (!surface) return;
     const SDL_Rect whole{0, 0, impl.width, impl.height};
-    const int x = std::max(0, static_cast<int>(damage.minX()));
-    const int y = std::max(0, static_cast<int>(damage.minY()));
-    const SDL_Rect rect{x, y, std::min(static_cast<int>(damage.maxX()), impl.width) - x,
-                        std::min(static_cast<int>(damage.maxY()), impl.height) - y};
-    if (!damage.isEmpty()) {
+    const int x = std::max(0, static_cast<int>(damage->minX()));
+    const int y = std::max(0, static_cast<int>(damage->minY()));
+    const SDL_Rect rect{x, y, std::min(static_cast<int>(damage->maxX()), impl.width) - x,
+                        std::min(static_cast<int>(damage->maxY()), impl.height) - y};
+    if (!damage->isEmpty()) {
         ++impl.framesShown;
         if (rect.w > 0 && rect.h > 0) impl.writeDamage(*surface, rect);
     }
@@ -544,21 +412,22 @@ bool AppWindow::pump() {
     if (Foundation::RunLoop::main().runUntilIdle() > 0 || CALayer::hasAnimationInFlight() ||
         CALayer::latestContentVersion() != impl.shownVersion)
         impl.dirty = true;
+    showDrawnFrame();
     const auto now = std::chrono::steady_clock::now();
-    if (impl.frames->hasPendingDamage()) {
-        // The rest of a change drawn in parts: at once, the events between the parts taken.
-        redraw();
-    } else if (impl.dirty && now >= impl.nextFrame) {
+    if (impl.dirty && now >= impl.nextFrame && !impl.frames->hasFrameInFlight()) {
         // Frames keep to the refresh's beat; one that came late starts the beat again.
         impl.nextFrame = now - impl.nextFrame > impl.period ? now + impl.period
                                                             : impl.nextFrame + impl.period;
-        redraw();
+        beginFrame();
     }
     return true;
 }
 
 void AppWindow::waitForNextTurn() {
-    if (impl_->frames->hasPendingDamage()) return;
+    if (impl_->frames->hasFrameInFlight()) {
+        SDL_WaitEventTimeout(nullptr, 1);
+        return;
+    }
     const auto now = std::chrono::steady_clock::now();
     const auto until = std::max(impl_->nextFrame, now + std::chrono::milliseconds(1));
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(

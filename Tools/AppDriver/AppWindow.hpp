@@ -9,49 +9,21 @@
 // pixels (shared with the display, no GL): phone-sized at the device's scale, shrunk to fit the
 // display. A frame is drawn on the display's refresh when something ran, moved or changed in a
 // layer, and only its damage (what changed since the frame before) is drawn, written and sent to
-// the display; a change larger than half a refresh's drawing is drawn in parts over the next
-// turns, the events between them taken. Closed by the desktop or destroyed by another program,
-// the window ends its turns. Main thread only.
+// the display. A frame is drawn off the main thread from a snapshot of the screen (see
+// ScreenFrames): the loop goes on taking events while it is drawn, and shows it once it is done;
+// what changed meanwhile is the next frame, begun as soon as that one is shown. Closed by the
+// desktop or destroyed by another program, the window ends its turns. Main thread only.
 
+#include "AppDriver/ScreenFrames.hpp"
 #include "CoreGraphics/CGGeometry.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 
 class CGImage;
-
-// The process's screen (every visible window, in level order) as UIWindow::screenImage draws
-// it, kept between frames: each window has frames of its own (see CAFrameRenderer), and the
-// screen is composited again only where a window changed, came, went or moved.
-class ScreenFrames {
-public:
-    explicit ScreenFrames(double scale);
-    ~ScreenFrames();
-    ScreenFrames(const ScreenFrames&) = delete;
-    ScreenFrames& operator=(const ScreenFrames&) = delete;
-
-    // Brings the picture up to date (the windows' passes run first); returns the screen pixels
-    // drawn again, empty when nothing changed. With a `budget` in seconds, the windows are drawn
-    // in parts (CAFrameRenderer::render) and drawing stops once it has gone: what is left is
-    // drawn by the next renders.
-    CGRect render(double budget = std::numeric_limits<double>::infinity());
-    // Whether parts of a change are still to be drawn.
-    [[nodiscard]] bool hasPendingDamage() const;
-    [[nodiscard]] std::size_t width() const;
-    [[nodiscard]] std::size_t height() const;
-    // Premultiplied alpha, red, green, blue in native 32-bit words, stride() bytes a row.
-    [[nodiscard]] const std::uint8_t* pixels() const;
-    [[nodiscard]] std::size_t stride() const;
-    [[nodiscard]] std::shared_ptr<CGImage> makeImage() const;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-};
 
 class AppWindow {
 public:
@@ -71,15 +43,18 @@ public:
     // Where the window's picture sits on the display, in display pixels.
     [[nodiscard]] CGRect frameOnDisplay() const;
 
-    // One turn, never waiting: takes the window's events, runs the app's work that is due, and
-    // draws a frame when anything ran or moved and the display's next refresh has come. False
-    // once the window has been closed.
+    // One turn, never waiting: takes the window's events, runs the app's work that is due,
+    // shows the frame drawn since the turn before, and begins the next one when anything ran or
+    // moved, the display's next refresh has come and no frame is being drawn. False once the
+    // window has been closed.
     bool pump();
-    // Waits for the next refresh or an event, whichever comes first (at most one refresh).
+    // Waits for the next refresh or an event, whichever comes first (at most one refresh; a
+    // millisecond while a frame is being drawn, so that it shows once done).
     void waitForNextTurn();
     // Turns until the window is closed.
     void run();
-    // The picture the window shows now (the last one drawn).
+    // The picture the window shows now, or the one it shows next once a frame being drawn is
+    // done (which it waits for).
     [[nodiscard]] std::shared_ptr<CGImage> shownImage() const;
     // Frames drawn and shown since the window opened (those where something changed).
     [[nodiscard]] unsigned framesShown() const;
@@ -89,7 +64,9 @@ public:
 private:
     struct Impl;
     explicit AppWindow(std::unique_ptr<Impl> impl);
-    void redraw();
+    // Begins drawing the next frame; shows the frame drawn, once it is.
+    void beginFrame();
+    void showDrawnFrame();
 
     std::unique_ptr<Impl> impl_;
 };

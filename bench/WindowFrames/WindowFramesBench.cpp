@@ -1,12 +1,13 @@
 // The window's input-to-frame latency while a change of most of the screen is drawn: the
 // populated dashboard jumps by most of a screenful (its cards, charts and texts drawn again), and
-// a tap arrives a few milliseconds into that drawing. The window's loop takes events only
-// between its renders; the time counted runs from the tap's arrival to the end of the first
-// render that has drawn what the tap changed (the tab bar's colour). Drawn whole, a render holds
-// the tap for the rest of the change's drawing; drawn in parts of at most half a refresh, the
-// tap is taken after the part under way, and its change is drawn first.
+// a tap arrives a few milliseconds into that drawing. Two times are counted from the tap's
+// arrival: until the loop has handled it (the tab bar takes its pressed colour), and until a
+// frame that shows it has been drawn. Drawn on the loop's thread, the frame holds the tap for the
+// rest of its drawing, and the tap's own frame follows; drawn on the frames' thread from a
+// snapshot (as the window draws), the loop takes the tap at once, and the tap's frame is begun
+// as soon as the one under way is done.
 
-#include "AppDriver/AppWindow.hpp"
+#include "AppDriver/ScreenFrames.hpp"
 #include "SeededDashboard.hpp"
 
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
@@ -20,20 +21,17 @@
 
 #include <chrono>
 #include <filesystem>
-#include <limits>
+#include <thread>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Half a refresh at 60 frames a second, as the window draws in parts.
-constexpr double partBudget = 1.0 / 120;
-
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // state.range(0): when the tap arrives, in milliseconds after the change; state.range(1): 1 to
-// draw in parts, 0 to draw whole; state.range(2): the picture's pixels per point, in hundredths
-// (118: the window on a 1920 × 1080 display; 300: the phone's own).
+// draw on the frames' thread, 0 on the loop's; state.range(2): the picture's pixels per point,
+// in hundredths (118: the window on a 1920 × 1080 display; 300: the phone's own).
 void inputToFrame(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "vitalune-bench-window-frames";
     const auto options = seededDashboard(folder);
@@ -55,7 +53,7 @@ void inputToFrame(benchmark::State& state) {
         return;
     }
     const double arrival = static_cast<double>(state.range(0)) / 1000;
-    const double budget = state.range(1) ? partBudget : std::numeric_limits<double>::infinity();
+    const bool offThread = state.range(1) != 0;
     const double scale = static_cast<double>(state.range(2)) / 100;
     ScreenFrames frames(scale);
     frames.render();
@@ -67,6 +65,13 @@ void inputToFrame(benchmark::State& state) {
     double offset = 0;
     bool pressed = false;
     double changeDrawing = 0;
+    double handling = 0;
+    double beginning = 0;
+    const auto begin = [&] {
+        const auto started = Clock::now();
+        frames.beginFrame();
+        beginning += seconds(Clock::now() - started);
+    };
     for (auto _ : state) {
         offset = offset > 0 ? 0 : std::min(reach, 700.0);
         scroll->setContentOffset({0, offset});
@@ -74,36 +79,59 @@ void inputToFrame(benchmark::State& state) {
         const auto arrives = start + std::chrono::duration_cast<Clock::duration>(
                                          std::chrono::duration<double>(arrival));
         bool taken = false;
+        // Whether the frame under way (or the last drawn) was begun after the tap.
+        bool tapInFrame = false;
         double latency = 0;
+        if (offThread) begin();
         for (;;) {
             if (!taken && Clock::now() >= arrives) {
+                handling += seconds(Clock::now() - arrives);
                 // The tap's change: the bar takes its pressed colour.
                 pressed = !pressed;
                 tapped->setBackgroundColor(pressed ? UIColor(0.8, 0.85, 1, 1) : UIColor(1, 1, 1, 1));
                 taken = true;
             }
-            const CGRect drawn = frames.render(budget);
-            if (taken && drawn.intersects(tappedPixels)) {
+            if (!offThread) {
+                const CGRect drawn = frames.render();
+                if (taken && drawn.intersects(tappedPixels)) {
+                    latency = seconds(Clock::now() - arrives);
+                    break;
+                }
+                // The change is drawn before the tap comes: the loop waits for it.
+                if (!taken) std::this_thread::sleep_until(arrives);
+                continue;
+            }
+            // The loop sleeps until the tap comes, or (once it is taken) until the frame on its
+            // way is drawn, as the window's loop waits for its events.
+            if (!taken) {
+                std::this_thread::sleep_until(arrives);
+                continue;
+            }
+            frames.waitUntilDrawn();
+            const auto drawn = frames.takeDrawnFrame();
+            if (drawn && tapInFrame) {
+                if (!drawn->intersects(tappedPixels))
+                    state.SkipWithError("the tap's frame does not draw the tab bar");
                 latency = seconds(Clock::now() - arrives);
                 break;
             }
-            // The change is drawn before the tap comes: the loop waits for it.
-            while (!taken && !frames.hasPendingDamage() && Clock::now() < arrives) {
-            }
+            tapInFrame = true;
+            begin();
         }
         changeDrawing += seconds(Clock::now() - start);
         state.SetIterationTime(latency);
-        // The rest of the change, out of the count.
-        while (frames.hasPendingDamage())
-            frames.render(budget);
     }
-    state.counters["change and tap drawn, ms"] =
-        benchmark::Counter(changeDrawing * 1000 / static_cast<double>(state.iterations()));
+    const auto perIteration = [&](double total) {
+        return benchmark::Counter(total * 1000 / static_cast<double>(state.iterations()));
+    };
+    state.counters["tap handled, ms"] = perIteration(handling);
+    state.counters["frames begun, ms"] = perIteration(beginning);
+    state.counters["change and tap drawn, ms"] = perIteration(changeDrawing);
 }
 
 void BM_TapDuringAScreenChange(benchmark::State& state) { inputToFrame(state); }
 BENCHMARK(BM_TapDuringAScreenChange)
-    ->ArgNames({"tap_ms", "in_parts", "scale_pct"})
+    ->ArgNames({"tap_ms", "off_thread", "scale_pct"})
     ->ArgsProduct({{2, 10}, {0, 1}, {118, 300}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -36,6 +36,29 @@ bool contains(const CGRect& outer, const CGRect& inner) {
            inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
 }
 
+// The layer a snapshot's copy stands for (a live layer stands for itself): frames are compared,
+// and pixels kept, by it.
+const CALayer* identity(const CALayer& layer) {
+    const auto* source = layer.snapshotSource();
+    return source ? source->layer : &layer;
+}
+
+std::weak_ptr<const CALayer> aliveOf(const CALayer& layer) {
+    const auto* source = layer.snapshotSource();
+    return source ? source->alive : layer.weak_from_this();
+}
+
+// Whether the layer's look moves with the clock: it has animations, or a snapshot's copy was
+// taken from one that had.
+bool animates(const CALayer& layer) {
+    const auto* source = layer.snapshotSource();
+    return layer.hasAnimations() || (source && source->animates);
+}
+
+bool sameOwner(const std::weak_ptr<const CALayer>& a, const std::weak_ptr<const CALayer>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
 bool visibleColor(const std::optional<CGColor>& color) {
     return color && color->alpha > 0;
 }
@@ -424,7 +447,7 @@ bool drawsFromItsValues(const CALayer& layer) {
 // The highest content version in the tree (sublayers and masks), or nothing when the tree's look
 // may change without a version: a layer animates or is of a kind drawn from outside its values.
 std::optional<std::uint64_t> treeVersion(const CALayer& layer) {
-    if (layer.hasAnimations() || !drawsFromItsValues(layer)) return std::nullopt;
+    if (animates(layer) || !drawsFromItsValues(layer)) return std::nullopt;
     std::uint64_t version = layer.contentVersion();
     for (const auto& sublayer : layer.sublayers()) {
         const auto v = treeVersion(*sublayer);
@@ -528,10 +551,11 @@ public:
     };
     Found find(const CALayer& layer, const Key& key) {
         const std::lock_guard lock(mutex_);
-        const auto it = entries_.find({&layer, key.part});
+        const auto it = entries_.find({identity(layer), key.part});
         if (it == entries_.end()) return {};
         Entry& e = it->second;
-        if (e.layer.lock().get() != &layer) return {};
+        // Compared without locking: a layer is only ever released on the main queue.
+        if (e.layer.expired() || !sameOwner(e.layer, aliveOf(layer))) return {};
         const Key& k = e.key;
         if (k.part != key.part || k.version != key.version || k.alpha != key.alpha ||
             k.ctm.xx != key.ctm.xx || k.ctm.yx != key.ctm.yx || k.ctm.xy != key.ctm.xy ||
@@ -567,14 +591,14 @@ public:
     static constexpr std::size_t limit() { return maxBytes_; }
 
     void keep(const CALayer& layer, const Key& key, std::vector<Piece> pieces) {
-        std::weak_ptr<const CALayer> weak = layer.weak_from_this();
+        std::weak_ptr<const CALayer> weak = aliveOf(layer);
         if (weak.expired()) return;
         std::size_t bytes = 0;
         for (const Piece& piece : pieces)
             bytes += patternBytes(piece.pattern.get());
         if (bytes > maxBytes_ / 4) return;
         const std::lock_guard lock(mutex_);
-        const Slot slot{&layer, key.part};
+        const Slot slot{identity(layer), key.part};
         drop(slot);
         if (bytes_ + bytes > maxBytes_) {
             std::erase_if(entries_, [this](const auto& item) {
@@ -1032,7 +1056,7 @@ private:
         // Two pixels past what the shadow can reach, on whole pixels: clipping to it changes
         // nothing the shadow draws.
         const CGRect box = shadow.box.insetBy(-shadow.grow - 2, -shadow.grow - 2).integral();
-        const bool keepable = mode == Mode::normal && &model == &p && shadow.deviceScale >= 1 &&
+        const bool keepable = mode == Mode::normal && !animates(model) && shadow.deviceScale >= 1 &&
                               std::isfinite(box.width()) && std::isfinite(box.height());
         const auto key = keepable ? keyFor(LayerPixels::Part::shadow, model.contentVersion(), box)
                                   : std::nullopt;
@@ -1080,7 +1104,7 @@ private:
             if (bitmapOnPixels(p, toTransform(ctm)))
                 ctx_.draw(*model.drawnContent(), b);
             else
-                drawImage(model, p, *model.drawnContent(), b, b);
+                drawImage(model, *model.drawnContent(), b, b);
         }
         // A plain layer draws nothing itself.
         if (typeid(p) != typeid(CALayer)) drawOwnContent(model, p);
@@ -1156,7 +1180,7 @@ private:
         const CGRect full{dest.minX() - cr.minX() / cr.width() * dest.width(),
                           dest.minY() - cr.minY() / cr.height() * dest.height(),
                           dest.width() / cr.width(), dest.height() / cr.height()};
-        drawImage(model, p, image, dest, full);
+        drawImage(model, image, dest, full);
     }
 
     // The whole device pixels of `clip` (the layer's coordinates, under `ctm`) that the whole
@@ -1177,9 +1201,9 @@ private:
     // The image clipped to `clip` and filling `rect` (the layer's coordinates), as
     // CGContext::draw draws it, but first onto whole device pixels of its own (see
     // paintOnOwnPixels). Images too large for that, and recorded calls, go straight in.
-    void drawImage(const CALayer& model, const CALayer& p, const CGImage& image, CGRect clip,
+    void drawImage(const CALayer& model, const CGImage& image, CGRect clip,
                    CGRect rect) {
-        const auto drawn = paintOnOwnPixels(model, p, LayerPixels::Part::image, clip,
+        const auto drawn = paintOnOwnPixels(model, LayerPixels::Part::image, clip,
                                             [&](CGContext& onto) {
             cairo_t* cr = cairoContext(onto);
             const CGRect cut = clip.standardized();
@@ -1203,7 +1227,7 @@ private:
     // large for that, and recorded calls, go straight in.
     void drawOwnContent(const CALayer& model, const CALayer& p) {
         const CGRect area = extent(model, p, false, false);
-        const auto drawn = paintOnOwnPixels(model, p, LayerPixels::Part::content, area,
+        const auto drawn = paintOnOwnPixels(model, LayerPixels::Part::content, area,
                                             [&](CGContext& onto) {
             ownContentDraws().fetch_add(1, std::memory_order_relaxed);
             p.drawOwnContent(onto);
@@ -1221,7 +1245,7 @@ private:
     // layer's `part` for its next frames while its version stays and it moves by whole pixels
     // with what it shows. True when it was painted so (or nothing of it shows); false, having
     // drawn nothing, when the area is too large for a surface of its own or calls are recorded.
-    bool paintOnOwnPixels(const CALayer& model, const CALayer& p, LayerPixels::Part part,
+    bool paintOnOwnPixels(const CALayer& model, LayerPixels::Part part,
                           CGRect area, const std::function<void(CGContext&)>& draw) {
         if (ctx_.recordsCalls()) return false;
         cairo_matrix_t ctm;
@@ -1239,7 +1263,7 @@ private:
         key.alpha = ctx_.alpha();
         // Presentation values (an animation running) are not what the version counts, nor is
         // what a kind drawn from outside its values draws itself.
-        const bool keepable = &model == &p &&
+        const bool keepable = !animates(model) &&
                               (part != LayerPixels::Part::content || drawsFromItsValues(model));
         if (keepable && paintKept(model, key)) return true;
         std::shared_ptr<CGContext> own;
@@ -1373,7 +1397,7 @@ private:
     // inside a group, which is drawn whole).
     bool culled(const CALayer& model) const {
         if (!damage_ || wholeDepth_ > 0 || !damage_->reach) return false;
-        const auto it = damage_->reach->find(&model);
+        const auto it = damage_->reach->find(identity(model));
         return it != damage_->reach->end() && !it->second.intersects(damage_->box);
     }
 
@@ -1435,7 +1459,7 @@ private:
 // The versions of a mask's tree, whether it animates and whether its look may change unseen.
 void maskState(const CALayer& layer, std::uint64_t& version, bool& animates, bool& unseen) {
     version = std::max(version, layer.contentVersion());
-    animates = animates || layer.hasAnimations();
+    animates = animates || detail::animates(layer);
     unseen = unseen || !drawsFromItsValues(layer);
     for (const auto& sublayer : layer.sublayers())
         maskState(*sublayer, version, animates, unseen);
@@ -1505,10 +1529,10 @@ CGRect collect(const CALayer& model, const CGAffineTransform& parentToDevice, bo
         own = own.unionWith(p.bounds().insetBy(-reach, -reach));
     }
     LayerFootprint print;
-    print.layer = &model;
-    print.alive = model.weak_from_this();
+    print.layer = identity(model);
+    print.alive = aliveOf(model);
     print.version = model.contentVersion();
-    print.animates = model.hasAnimations();
+    print.animates = animates(model);
     print.changesUnseen = !drawsFromItsValues(model);
     if (model.mask()) maskState(*model.mask(), print.version, print.animates, print.changesUnseen);
     print.drawnWhole = (shadow && !p.shadowPath()) || samplesAcrossPixels(model, p, toDevice);
@@ -1620,7 +1644,7 @@ void renderTree(CALayer& layer, CGContext& context) {
     paintTree(layer, context);
 }
 
-void paintTree(CALayer& layer, CGContext& context) {
+void paintTree(const CALayer& layer, CGContext& context) {
     Painter(context).paint(layer, false);
 }
 
@@ -1636,7 +1660,7 @@ std::vector<LayerFootprint> footprints(const CALayer& root, const CGAffineTransf
     return out;
 }
 
-void renderDamage(CALayer& root, CGContext& context, CGRect damage,
+void renderDamage(const CALayer& root, CGContext& context, CGRect damage,
                   const std::vector<LayerFootprint>& prints) {
     std::unordered_map<const CALayer*, CGRect> reach;
     reach.reserve(prints.size());

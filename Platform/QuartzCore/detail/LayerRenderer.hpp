@@ -27,7 +27,7 @@ inline constexpr CGFloat snapshotScale = 3;
 // The layout and display passes of the tree.
 void runPasses(CALayer& layer);
 // The tree drawn whole into `context` at its current transform, passes not run.
-void paintTree(CALayer& layer, CGContext& context);
+void paintTree(const CALayer& layer, CGContext& context);
 
 // Where one layer of a frame may put pixels, and what its look depends on, so that two frames'
 // footprints tell where they differ.
@@ -79,7 +79,7 @@ struct LayerFootprint {
 // Draws the tree (at the context's current transform) again only inside `damage`, whole device
 // pixels cleared first; pixels there come out as a full drawing of the tree gives them. The
 // footprints are this frame's.
-void renderDamage(CALayer& root, CGContext& context, CGRect damage,
+void renderDamage(const CALayer& root, CGContext& context, CGRect damage,
                   const std::vector<LayerFootprint>& prints);
 // How many times, over the program's run, a layer's own content (text, a shape, a ramp, a video
 // frame) was drawn anew rather than copied from the pixels kept for it.

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -227,79 +228,44 @@ TEST_F(CAFrameRendererTest, EveryFrameEqualsAFullDrawingWhateverChanged) {
     }
 }
 
-// A change of most of the frame drawn a band at a time (no time to spare: one band a render),
-// with more changes coming between the bands: the newest changes are drawn first, and once no
-// band is left the frame is the full drawing of the tree as it is then.
-TEST_F(CAFrameRendererTest, AChangeDrawnInPartsEndsAsAFullDrawingWithTheNewestChangesFirst) {
-    struct Between {
-        const char* what;
-        std::function<void(Screen&)> change;
-        // Where the change lies, in points, and in how many renders (a band each) it shows.
-        CGRect at;
-        int renders;
-    };
-    const Between betweens[] = {
-        // In the band drawn first: none of the bands left covers it.
-        {"the spot at the top changes colour", [](Screen& s) { s.spot->setBackgroundColor(ink); },
-         CGRect{110, 10, 8, 8}, 1},
-        {"the text at the bottom changes", [](Screen& s) { s.text->setString("80 ms"); },
-         CGRect{80, 262, 110, 30}, 4},
-        {"the column scrolls on by a pixel",
-         [](Screen& s) { s.scroller->setBounds({0, 121.0 / 3, 200, 200}); },
-         CGRect{0, 50, 200, 200}, 9},
-        {"the masked box goes", [](Screen& s) { s.masked->removeFromSuperlayer(); },
-         CGRect{10, 255, 60, 40}, 9},
-    };
+// A change of most of the frame, with a fade under way, drawn from its snapshot on another
+// thread while the main queue goes on changing the tree (colours, a text, a scroll, corners, a
+// layer removed and released): the frame shows the tree as it was when the snapshot was taken,
+// and the next frame shows it as it is then.
+TEST_F(CAFrameRendererTest, AFrameDrawnFromASnapshotElsewhereShowsTheTreeAsItWasTaken) {
     const CGFloat scale = 3;
-    for (const bool firstFrame : {false, true}) {
-        SCOPED_TRACE(firstFrame ? "a first frame" : "a change of most of the frame");
-        auto screen = makeScreen();
-        CAFrameRenderer frames(scale);
-        if (!firstFrame) {
-            frames.render(*screen.root);
-            screen.scroller->setBounds({0, 40, 200, 200});
-            screen.header->setColors({blue, red});
-            screen.badge->setPosition({60, 200});
-            screen.root->setBackgroundColor(white);
-        }
-        const CGRect drawn = frames.render(*screen.root, 0);
-        EXPECT_TRUE(frames.hasPendingDamage());
-        EXPECT_LT(drawn.height(), 300 * scale / 2) << drawn;
-        EXPECT_GT(differingPixels(*frames.makeImage(), *CARenderer::makeImage(*screen.root, scale)),
-                  0u)
-            << "bands are left to draw";
-        for (const auto& between : betweens) {
-            SCOPED_TRACE(between.what);
-            between.change(screen);
-            const CGRect at{between.at.minX() * scale, between.at.minY() * scale,
-                            between.at.width() * scale, between.at.height() * scale};
-            // A band a render: the change shows after its own bands, while older ones are
-            // still left.
-            bool shown = false;
-            for (int band = 0; band < between.renders && !shown; ++band) {
-                frames.render(*screen.root, 0);
-                shown = differingPixelsIn(*frames.makeImage(),
-                                          *CARenderer::makeImage(*screen.root, scale), at) == 0;
-            }
-            EXPECT_TRUE(shown);
-            EXPECT_TRUE(frames.hasPendingDamage()) << "older bands are left";
-        }
-        int renders = 0;
-        while (frames.hasPendingDamage() && renders < 40) {
-            frames.render(*screen.root, 0);
-            ++renders;
-        }
-        EXPECT_FALSE(frames.hasPendingDamage());
-        EXPECT_EQ(differingPixels(*frames.makeImage(), *CARenderer::makeImage(*screen.root, scale)),
-                  0u);
-        EXPECT_TRUE(frames.render(*screen.root, 0).isEmpty()) << "nothing is left";
-    }
-
-    // With time to spare, one render draws it all.
     auto screen = makeScreen();
     CAFrameRenderer frames(scale);
-    EXPECT_EQ(frames.render(*screen.root, 10), (CGRect{0, 0, 200 * scale, 300 * scale}));
-    EXPECT_FALSE(frames.hasPendingDamage());
+    frames.render(*screen.root);
+    screen.scroller->setBounds({0, 40, 200, 200});
+    screen.header->setColors({blue, red});
+    screen.root->setBackgroundColor(white);
+    auto fade = std::make_shared<CABasicAnimation>("opacity");
+    fade->setFromValue(CGFloat(1));
+    fade->setToValue(CGFloat(0.2));
+    fade->setDuration(1);
+    screen.badge->add(fade, "fade");
+    advance(0.4);
+
+    const auto snapshot = CAFrameRenderer::snapshot(*screen.root);
+    const auto taken = CARenderer::makeImage(*screen.root, scale);
+    std::thread drawing([&] { frames.render(snapshot); });
+    for (int i = 0; i < 40; ++i) {
+        screen.spot->setBackgroundColor(i % 2 ? red : blue);
+        screen.text->setString(std::to_string(60 + i) + " ms");
+        screen.scroller->setBounds({0, 41.0 + i, 200, 200});
+        screen.cards[static_cast<std::size_t>(i % 8)]->setCornerRadius(i % 12);
+        screen.header->setColors({i % 2 ? red : ink, blue});
+    }
+    screen.masked->removeFromSuperlayer();
+    screen.masked.reset();
+    advance(0.3);
+    drawing.join();
+    EXPECT_EQ(differingPixels(*frames.makeImage(), *taken), 0u);
+
+    frames.render(*screen.root);
+    EXPECT_EQ(differingPixels(*frames.makeImage(), *CARenderer::makeImage(*screen.root, scale)),
+              0u);
 }
 
 TEST_F(CAFrameRendererTest, AnAnimatedFadeDrawsOnlyAroundTheLayerAndMatchesEachMoment) {
@@ -490,6 +456,11 @@ public:
     }
 
 protected:
+    [[nodiscard]] std::shared_ptr<CALayer> makeCopy() const override {
+        auto copy = std::make_shared<Glow>();
+        copy->copyStateFrom(*this);
+        return copy;
+    }
     [[nodiscard]] std::shared_ptr<const void> currentFeed() const override { return feed_; }
 
 private:

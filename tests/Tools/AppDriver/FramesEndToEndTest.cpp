@@ -1,7 +1,8 @@
 // The screens of the app as a window shows them, from frames kept between renders (drawn again
 // only where they changed), against the same screens drawn afresh: pixel for pixel the same
 // after every step of a measurement from a fresh install to its result, and after every step of
-// a scroll through the populated dashboard.
+// a scroll through the populated dashboard; and drawn on the frames' own thread while the main
+// queue goes on, each frame as the screen was when it began.
 
 #include "AppDriver/AppScript.hpp"
 #include "AppDriver/AppWindow.hpp"
@@ -13,6 +14,7 @@
 
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Bundle.hpp"
+#include "UIKit/UIInput.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -77,15 +79,25 @@ TEST(FramesEndToEnd, AMeasurementFromAFreshInstallToItsResultLooksAsDrawnAfresh)
         << driver.report();
 }
 
+// The populated dashboard launched over a fresh sandbox in `folder`, with frames kept of the
+// screen at the device's scale.
+struct DashboardFrames {
+    explicit DashboardFrames(const std::string& folder)
+        : driver(seededDashboard(testFolder(folder))) {
+        driver.settle();
+        dashboard = std::dynamic_pointer_cast<DashboardViewController>(driver.topController());
+    }
+    AppDriver driver;
+    std::shared_ptr<DashboardViewController> dashboard;
+    const double scale = driver.options().device.scale;
+    ScreenFrames frames{scale};
+};
+
 TEST(FramesEndToEnd, ThePopulatedDashboardScrolledThroughLooksAsDrawnAfresh) {
-    const auto options = seededDashboard(testFolder("frames-dashboard"));
-    AppDriver driver(options);
-    driver.settle();
-    const auto dashboard = std::dynamic_pointer_cast<DashboardViewController>(driver.topController());
+    DashboardFrames launched("frames-dashboard");
+    auto& [driver, dashboard, scale, frames] = launched;
     ASSERT_TRUE(dashboard) << driver.report();
     const auto scroll = dashboard->rootView()->visibleDesign()->scrollView;
-    const double scale = driver.options().device.scale;
-    ScreenFrames frames(scale);
     expectAsDrawnAfresh(frames, scale, "the launch");
     const double end = scroll->contentSize().height - scroll->bounds().size.height;
     ASSERT_GT(end, 400);
@@ -102,6 +114,49 @@ TEST(FramesEndToEnd, ThePopulatedDashboardScrolledThroughLooksAsDrawnAfresh) {
         driver.settle();
         expectAsDrawnAfresh(frames, scale, "scrolling to " + std::to_string(y));
     }
+}
+
+// As the window draws: a frame of a screenful's scroll begun on the frames' thread, and a tap on
+// the tab bar while it is on its way. The tap is taken at once, no second frame begins while
+// the first is on its way, the first shows the screen as it was when it began, and the next one
+// shows the tap.
+TEST(FramesEndToEnd, AFrameDrawnOffTheMainQueueShowsTheScreenAsBegunAndTheNextTheTap) {
+    DashboardFrames launched("frames-off-thread");
+    auto& [driver, dashboard, scale, frames] = launched;
+    ASSERT_TRUE(dashboard) << driver.report();
+    const auto scroll = dashboard->rootView()->visibleDesign()->scrollView;
+    expectAsDrawnAfresh(frames, scale, "the launch");
+    const auto window = UIWindow::keyWindow();
+    const auto bar = UIInput::find<UIView>(
+        window, [](const UIView& view) { return view.className() == "CustomTabBar"; });
+    ASSERT_TRUE(bar);
+    window->layoutIfNeeded();
+    const CGRect tabs = bar->convert(bar->bounds(), nullptr);
+
+    scroll->setContentOffset({0, 700});
+    driver.settle();
+    const auto begun = UIWindow::screenImage(scale);
+    ASSERT_TRUE(frames.beginFrame());
+    UIInput::tap(window, {tabs.minX() + tabs.width() * 3 / 8, tabs.midY()});
+    driver.settle();
+    EXPECT_TRUE(frames.hasFrameInFlight());
+    EXPECT_FALSE(frames.beginFrame()) << "one frame on its way at most";
+    const auto tapped = UIWindow::screenImage(scale);
+    ASSERT_GT(differingPixels(*tapped, *begun).first, 0u) << "the tap shows";
+
+    frames.waitUntilDrawn();
+    const auto first = frames.takeDrawnFrame();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isEmpty());
+    const auto [unlikeBegun, where] = differingPixels(*frames.makeImage(), *begun);
+    EXPECT_EQ(unlikeBegun, 0u) << "pixels unlike the screen when the frame began, in " << where;
+    EXPECT_FALSE(frames.takeDrawnFrame()) << "taken once";
+
+    ASSERT_TRUE(frames.beginFrame());
+    frames.waitUntilDrawn();
+    const auto next = frames.takeDrawnFrame();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(differingPixels(*frames.makeImage(), *tapped).first, 0u);
 }
 
 } // namespace frames_end_to_end_test
