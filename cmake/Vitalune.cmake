@@ -31,9 +31,9 @@ function(vitalune_precompiled_headers)
 endfunction()
 
 # Test code compiles at its own optimisation level (after the build type's, so it wins): the tests
-# spend far less time running than compiling, and their time goes into the libraries' code, which
-# keeps the build type's level. Empty: the build type's level for tests too.
-set(VITALUNE_TEST_OPTIMIZATION "-O0" CACHE STRING "Optimisation flag for test code")
+# spend far less time running than compiling. Libraries keep the build type's level. Empty: the
+# build type's level for tests too.
+set(VITALUNE_TEST_OPTIMIZATION "-O1" CACHE STRING "Optimisation flag for test code")
 
 # vitalune_test_optimization(TARGET): TARGET compiles at VITALUNE_TEST_OPTIMIZATION.
 function(vitalune_test_optimization target)
