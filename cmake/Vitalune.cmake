@@ -120,24 +120,27 @@ function(vitalune_add_unity_sources target)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/UnitySources/${target}.txt CONTENT "${listed}" @ONLY)
 endfunction()
 option(VITALUNE_UNITY_LIBRARIES "Compile libraries and the program as unity files" ON)
-# About how many sources share a unity file. Test files are larger in number and lighter each, and
-# all of a test program's files parse the same test framework and instantiate the same templates,
-# so they share files in larger groups; a failing test's file is still named by the compiler and by
-# the test's own name.
-set(VITALUNE_UNITY_LIBRARY_BATCH 6 CACHE STRING "About how many library sources share a unity file")
+# About how many sources share a unity file. The sources of one target include mostly the same
+# headers and compile mostly the same templates, which each file does once: fewer, larger files
+# cost less in all (a file of a dozen screens compiles in under a gigabyte). A failing test's file
+# is still named by the compiler and by the test's own name.
+set(VITALUNE_UNITY_LIBRARY_BATCH 12 CACHE STRING "About how many library sources share a unity file")
 set(VITALUNE_UNITY_TEST_BATCH 12 CACHE STRING "About how many test sources share a unity file")
 
 # vitalune_unity_sources(VAR NAME SIZE SOURCES ...): VAR becomes files of the build that each
 # include a few of SOURCES, named relative to themselves (CMake's own unity files name them by
 # absolute path, which would keep another clone of the same commit from compiling from the cache).
 # Where one file ends and the next begins is decided by the sources' own names, not by their
-# positions: a new file starts at every source whose path in the source tree hashes to 0 modulo
-# SIZE (so about SIZE a file), and at the latest after twice SIZE. A source added or removed then
-# changes the one file it falls into, and every other file still compiles from the cache; cut by
-# position, every file after it would change. The path hashed is the one in the source tree, so
-# every build folder cuts the same files.
+# positions: once a file holds half of SIZE, a new one starts at every source whose path in the
+# source tree hashes to 0 modulo half of SIZE (so about SIZE a file, and no file of one or two
+# sources: every file parses the same headers and compiles the same templates again), and at the
+# latest after twice SIZE. A source added or removed then changes the file it falls into and
+# seldom one more, and every other file still compiles from the cache; cut by position, every file
+# after it would change. The path hashed is the one in the source tree, so every build folder cuts
+# the same files.
 function(vitalune_unity_sources var name size)
     math(EXPR cap "${size} * 2")
+    math(EXPR least "(${size} + 1) / 2")
     set(batches "")
     set(content "")
     set(count 0)
@@ -153,8 +156,8 @@ function(vitalune_unity_sources var name size)
             file(RELATIVE_PATH inTree ${PROJECT_SOURCE_DIR} ${source})
             string(MD5 hash "${inTree}")
             string(SUBSTRING "${hash}" 0 6 hash)
-            math(EXPR remainder "0x${hash} % ${size}")
-            if(remainder EQUAL 0 OR count EQUAL cap)
+            math(EXPR remainder "0x${hash} % ${least}")
+            if((remainder EQUAL 0 AND count GREATER_EQUAL least) OR count EQUAL cap)
                 set(boundary TRUE)
             endif()
         endif()

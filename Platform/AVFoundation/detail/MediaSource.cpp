@@ -319,9 +319,10 @@ private:
     void convert(const AVFrame* frame) {
         if (!resampler_) {
             if (!frame) return;
-            AVChannelLayout out;
+            // Zeroed first: copying into a layout frees what the target held before.
+            AVChannelLayout out{};
             av_channel_layout_default(&out, channels_);
-            AVChannelLayout in;
+            AVChannelLayout in{};
             if (frame->ch_layout.nb_channels > 0) av_channel_layout_copy(&in, &frame->ch_layout);
             else av_channel_layout_default(&in, 1);
             const int code = swr_alloc_set_opts2(&resampler_, &out, AV_SAMPLE_FMT_FLT, rate_, &in,
