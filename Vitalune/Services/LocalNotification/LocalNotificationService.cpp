@@ -18,7 +18,7 @@ using Foundation::Calendar;
 using Foundation::Date;
 using Foundation::DateComponents;
 using Kind = LocalNotificationService::NotificationType;
-using Case = Kind::Case;
+using Case = LocalNotificationService::NotificationType::Case;
 using Option = LocalNotificationService::NotificationOption;
 
 namespace {

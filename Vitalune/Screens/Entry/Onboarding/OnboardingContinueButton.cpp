@@ -4,6 +4,7 @@
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
 #include "QuartzCore/CALayer.hpp"
+#include "UIKit/UILabel.hpp"
 
 void styleContinueButton(BouncingButton& button) {
     button.setScale(0.95);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Update/UpdateViewModel.hpp"
 
+#include "Vitalune/Models/User/ProfileUnits.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kilogramsPerPound = 0.45359237;
 constexpr double centimetresPerFoot = 30.48;
 
 std::string shortest(double value) {

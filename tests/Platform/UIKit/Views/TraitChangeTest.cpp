@@ -13,6 +13,7 @@
 
 #include "CoreGraphics/CGContext.hpp"
 #include "CoreGraphics/CGImage.hpp"
+#include "QuartzCore/CALayer.hpp"
 
 #include "SolidImage.hpp"
 

@@ -32,8 +32,8 @@ using namespace DashboardView;
 
 class DashboardContentTest : public ToolkitViewTest {
 protected:
-    std::shared_ptr<RootView> makeRoot(bool newStyle) {
-        auto root = make<RootView>(CGRect{0, 0, 390, 844});
+    std::shared_ptr<DashboardView::RootView> makeRoot(bool newStyle) {
+        auto root = make<DashboardView::RootView>(CGRect{0, 0, 390, 844});
         root->setDesign(newStyle);
         window->addSubview(root);
         show();

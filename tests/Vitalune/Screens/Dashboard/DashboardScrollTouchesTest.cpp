@@ -21,7 +21,7 @@ class DashboardScrollTouchesTest : public ToolkitViewTest {
 protected:
     void SetUp() override {
         ToolkitViewTest::SetUp();
-        root = make<RootView>(CGRect{0, 0, 390, 844});
+        root = make<DashboardView::RootView>(CGRect{0, 0, 390, 844});
         root->setDesign(true);
         window->addSubview(root);
         show();
@@ -44,7 +44,7 @@ protected:
         return true;
     }
 
-    std::shared_ptr<RootView> root;
+    std::shared_ptr<DashboardView::RootView> root;
     std::shared_ptr<UnblockContentView> design;
     Rx::DisposeBag bag;
     int trendTaps = 0;

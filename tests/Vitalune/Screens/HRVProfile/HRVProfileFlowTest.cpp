@@ -26,6 +26,7 @@
 #include "UIKit/NSParagraphStyle.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIColor.hpp"
+#include "UIKit/UIImageView.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UILabel.hpp"

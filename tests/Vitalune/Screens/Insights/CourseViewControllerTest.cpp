@@ -19,6 +19,7 @@
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIInput.hpp"
+#include "UIKit/UILabel.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -39,7 +40,7 @@
 #include <vector>
 
 using InsightsViewController::CourseViewController;
-using State = InsightsView::CourseView::ActionView::State;
+using ActionState = InsightsView::CourseView::ActionView::State;
 
 namespace {
 
@@ -168,14 +169,14 @@ TEST(CourseProgressRulesTest, TheActionOffersResumeThenReplayThenStart) {
     const auto l = course().lessonsInOrder();
     struct Case {
         std::vector<LessonReport> reports;
-        State expected;
+        ActionState expected;
         const char* title;
     };
     const Case cases[] = {
-        {{}, State::start, "Start Course"},
-        {{report(l[0]), report(l[1])}, State::start, "Start Course"},
-        {{report(l[0], 0, true), report(l[1])}, State::replay, "Replay Course"},
-        {{report(l[0], 0, true), report(l[1], 3, false, true)}, State::resume, "Resume Course"},
+        {{}, ActionState::start, "Start Course"},
+        {{report(l[0]), report(l[1])}, ActionState::start, "Start Course"},
+        {{report(l[0], 0, true), report(l[1])}, ActionState::replay, "Replay Course"},
+        {{report(l[0], 0, true), report(l[1], 3, false, true)}, ActionState::resume, "Resume Course"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(InsightsView::CourseView::ActionView::state(c.reports), c.expected);

@@ -26,6 +26,7 @@
 #include "KeyValueCache/Storage.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "SocialKits/SocialKits.hpp"
+#include "UIKit/UIActivityIndicatorView.hpp"
 #include "UIKit/UIActivityViewController.hpp"
 #include "UIKit/UIAlertAction.hpp"
 #include "UIKit/UIAlertController.hpp"

@@ -6,6 +6,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Pickers/Reusable/SettingsView+ProfileView+BaseRowPicker+PickerView.hpp"
 
 #include "UIKit/UILabel.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,33 +3,33 @@
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 
-using Page = PersonalizationBlockViewPage;
+using BlockPage = PersonalizationBlockViewPage;
 
-std::string title(Page page) {
+std::string title(BlockPage page) {
     switch (page) {
-    case Page::userInfo: return localized("new_personalization_block_info_title");
-    case Page::symptoms: return localized("new_personalization_block_sympt_title");
-    case Page::notifications: return localized("new_personalization_block_apn_title");
+    case BlockPage::userInfo: return localized("new_personalization_block_info_title");
+    case BlockPage::symptoms: return localized("new_personalization_block_sympt_title");
+    case BlockPage::notifications: return localized("new_personalization_block_apn_title");
     }
     return {};
 }
 
-std::optional<std::string> subtitle(Page page) {
+std::optional<std::string> subtitle(BlockPage page) {
     switch (page) {
-    case Page::userInfo: return localized("new_personalization_block_info_subtitle");
-    case Page::symptoms: return std::nullopt;
-    case Page::notifications: return localized("new_personalization_block_apn_subtitle");
+    case BlockPage::userInfo: return localized("new_personalization_block_info_subtitle");
+    case BlockPage::symptoms: return std::nullopt;
+    case BlockPage::notifications: return localized("new_personalization_block_apn_subtitle");
     }
     return std::nullopt;
 }
 
-AnalyticsEvent shownEvent(Page page) {
+AnalyticsEvent shownEvent(BlockPage page) {
     switch (page) {
-    case Page::userInfo:
+    case BlockPage::userInfo:
         return AnalyticsEvent::newResult(AnalyticsNewResultEvent::shownPersonalisedProfileScreen());
-    case Page::symptoms:
+    case BlockPage::symptoms:
         return AnalyticsEvent::symptoms(AnalyticsSymptomsEvent::measureSymptomsOpen("onboarding"));
-    case Page::notifications:
+    case BlockPage::notifications:
         break;
     }
     return AnalyticsEvent::notification(AnalyticsNotificationEvent::prepushScreenShown());

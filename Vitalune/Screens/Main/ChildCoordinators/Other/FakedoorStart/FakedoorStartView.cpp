@@ -12,13 +12,13 @@
 
 namespace {
 
-using Section = FakedoorStartView::FakedoorStartSection;
+using FakedoorSection = FakedoorStartView::FakedoorStartSection;
 using Dimension = NSCollectionLayoutDimension;
 
-std::vector<Section> allSections() {
-    return {Section{Section::Title{}},
-            Section{Section::Devices(allDeviceCellTypes.begin(), allDeviceCellTypes.end())},
-            Section{Section::OtherOptions(allAnotherOptionCellTypes.begin(),
+std::vector<FakedoorSection> allSections() {
+    return {FakedoorSection{FakedoorSection::Title{}},
+            FakedoorSection{FakedoorSection::Devices(allDeviceCellTypes.begin(), allDeviceCellTypes.end())},
+            FakedoorSection{FakedoorSection::OtherOptions(allAnotherOptionCellTypes.begin(),
                                           allAnotherOptionCellTypes.end())}};
 }
 
@@ -60,9 +60,9 @@ const std::shared_ptr<UICollectionView>& FakedoorStartView::collectionView() {
             const auto self = weak.lock();
             const auto& value = self && index < static_cast<int>(self->sections.size())
                                     ? self->sections[static_cast<std::size_t>(index)].value
-                                    : Section{Section::Title{}}.value;
-            if (std::holds_alternative<Section::Devices>(value)) return gridSection();
-            if (std::holds_alternative<Section::OtherOptions>(value))
+                                    : FakedoorSection{FakedoorSection::Title{}}.value;
+            if (std::holds_alternative<FakedoorSection::Devices>(value)) return gridSection();
+            if (std::holds_alternative<FakedoorSection::OtherOptions>(value))
                 return rowsSection(Dimension::absolute(48), {12, 32, 0, 32}, 12);
             return rowsSection(Dimension::estimated(32), {0, 32, 0, 32}, 0);
         });
@@ -102,7 +102,7 @@ int FakedoorStartView::numberOfSections(UICollectionView&) {
 int FakedoorStartView::numberOfItemsInSection(UICollectionView&, int section) {
     return std::visit(
         [](const auto& items) -> int {
-            if constexpr (std::is_same_v<std::decay_t<decltype(items)>, Section::Title>)
+            if constexpr (std::is_same_v<std::decay_t<decltype(items)>, FakedoorSection::Title>)
                 return 1;
             else
                 return static_cast<int>(items.size());
@@ -114,12 +114,12 @@ std::shared_ptr<UICollectionViewCell> FakedoorStartView::cellForItemAt(UICollect
                                                                        const IndexPath& indexPath) {
     const auto& value = sections.at(static_cast<std::size_t>(indexPath.section)).value;
     const auto item = static_cast<std::size_t>(indexPath.item);
-    if (const auto* devices = std::get_if<Section::Devices>(&value)) {
+    if (const auto* devices = std::get_if<FakedoorSection::Devices>(&value)) {
         const auto cell = dequeue<DeviceCell>(view, indexPath);
         cell->configure(devices->at(item));
         return cell;
     }
-    if (const auto* options = std::get_if<Section::OtherOptions>(&value)) {
+    if (const auto* options = std::get_if<FakedoorSection::OtherOptions>(&value)) {
         const auto cell = dequeue<AnotherOptionCell>(view, indexPath);
         cell->configure(options->at(item));
         return cell;
@@ -130,8 +130,8 @@ std::shared_ptr<UICollectionViewCell> FakedoorStartView::cellForItemAt(UICollect
 void FakedoorStartView::didSelectItemAt(UICollectionView&, const IndexPath& indexPath) {
     const auto& value = sections.at(static_cast<std::size_t>(indexPath.section)).value;
     const auto item = static_cast<std::size_t>(indexPath.item);
-    if (const auto* devices = std::get_if<Section::Devices>(&value))
+    if (const auto* devices = std::get_if<FakedoorSection::Devices>(&value))
         tapOnDeviceCellSubject.onNext(devices->at(item));
-    else if (const auto* options = std::get_if<Section::OtherOptions>(&value))
+    else if (const auto* options = std::get_if<FakedoorSection::OtherOptions>(&value))
         tapOnAnotherOptionCellSubject.onNext(options->at(item));
 }

@@ -16,6 +16,7 @@
 
 class BounceBottomButton;
 class GradientView;
+class ImageLabelView;
 class OneTouchScrollView;
 class TimePickerView;
 class UIButton;
@@ -66,7 +67,7 @@ protected:
     void setup() override;
 
 private:
-    void editReminder(const std::shared_ptr<class ImageLabelView>& row);
+    void editReminder(const std::shared_ptr<ImageLabelView>& row);
     void reminderTimeChosen(Foundation::Date date);
 };
 

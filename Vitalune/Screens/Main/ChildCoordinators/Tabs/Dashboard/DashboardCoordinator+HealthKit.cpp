@@ -42,7 +42,7 @@ void trackHealthKit(const AnalyticsHealthKitEvent& event) {
 
 double absoluteNow() { return Foundation::Date::now().timeIntervalSinceReferenceDate; }
 
-Rx::Observable<Event> applicationEvents(const char* name) {
+Rx::Observable<Event> healthKitApplicationEvents(const char* name) {
     return Rx::notification(Foundation::NotificationCenter::defaultCenter(), name)
         .map([](const Foundation::Notification&) { return Event{}; });
 }
@@ -110,7 +110,7 @@ void DashboardCoordinator::bindHeartbeatImportTriggers() {
         {measureDisappearedOnceSubject.asObservable().distinctUntilChanged().filter([](const bool& value) {
              return value;
          }),
-         applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification).map([](const Event&) {
+         healthKitApplicationEvents(UIApplicationLifecycle::didBecomeActiveNotification).map([](const Event&) {
              return false;
          })})
         .filter([onceFlag](const bool&) { return onceFlag.value(); })
@@ -120,7 +120,7 @@ void DashboardCoordinator::bindHeartbeatImportTriggers() {
         .delay(0.5, main)
         .subscribe(sync)
         .disposed(disposeBag);
-    applicationEvents(UIApplicationLifecycle::didEnterBackgroundNotification)
+    healthKitApplicationEvents(UIApplicationLifecycle::didEnterBackgroundNotification)
         .filter([onceFlag](const Event&) { return !onceFlag.value(); })
         .take(1)
         .subscribe([onceFlag](const Event&) { onceFlag.onNext(true); })
@@ -128,7 +128,7 @@ void DashboardCoordinator::bindHeartbeatImportTriggers() {
     viewModel->refreshHealthKitSubject.asObservable()
         .subscribe([sync](const Void&) { sync(true); })
         .disposed(disposeBag);
-    applicationEvents(UIApplicationLifecycle::didEnterBackgroundNotification)
+    healthKitApplicationEvents(UIApplicationLifecycle::didEnterBackgroundNotification)
         .subscribe([weak](const Event&) {
             const auto self = weak.lock();
             if (self && self->viewController->isViewLoaded())

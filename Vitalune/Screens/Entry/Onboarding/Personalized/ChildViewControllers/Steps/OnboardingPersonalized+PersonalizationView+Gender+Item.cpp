@@ -6,12 +6,12 @@
 #include "UIKit/ConstraintMaker.hpp"
 
 using EntryStyle::color;
-using ItemView = OnboardingPersonalizedViewPersonalizationViewGenderViewItemView;
+using GenderItemView = OnboardingPersonalizedViewPersonalizationViewGenderViewItemView;
 
-ItemView::OnboardingPersonalizedViewPersonalizationViewGenderViewItemView(std::string title)
+GenderItemView::OnboardingPersonalizedViewPersonalizationViewGenderViewItemView(std::string title)
     : title_(std::move(title)) {}
 
-void ItemView::setupViews() {
+void GenderItemView::setupViews() {
     setClipsToBounds(true);
     setBackgroundColor(UIColor::whiteColor().withAlphaComponent(0.3));
     layer()->setCornerRadius(12);
@@ -27,7 +27,7 @@ void ItemView::setupViews() {
     selectorImageView->setBackgroundColor(color("primary_medium_black"));
 }
 
-void ItemView::setup() {
+void GenderItemView::setup() {
     AppSubView::setup();
     addSubview(titleLabel);
     addSubview(selectContentImageView);
@@ -48,7 +48,7 @@ void ItemView::setup() {
     titleLabel->setText(title_);
 }
 
-void ItemView::setSelected(bool selected) {
+void GenderItemView::setSelected(bool selected) {
     isSelected_ = selected;
     const auto look = color(selected ? "primary_medium_black" : "primary_medium_gray");
     titleLabel->setTextColor(look);

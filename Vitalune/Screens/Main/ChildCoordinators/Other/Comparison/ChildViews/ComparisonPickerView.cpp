@@ -9,7 +9,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
 namespace PanelText = DashboardView::PanelText;
-using Picker = ComparisonView::ComparisonPickerView;
+using ComparisonPicker = ComparisonView::ComparisonPickerView;
 
 namespace {
 
@@ -19,30 +19,30 @@ UIFont pickerFont(const char* name, CGFloat size) {
 
 } // namespace
 
-const std::vector<ComparisonView::AgeRange>& Picker::ageRanges() {
+const std::vector<ComparisonView::AgeRange>& ComparisonPicker::ageRanges() {
     static const std::vector<AgeRange> ranges = {{13, 19}, {20, 24}, {25, 29}, {30, 34},
                                                  {35, 39}, {40, 44}, {45, 49}, {50, 54},
                                                  {55, 59}, {60, 69}, {70, 79}, {80, std::nullopt}};
     return ranges;
 }
 
-std::string Picker::rowTitle(const AgeRange& range) {
+std::string ComparisonPicker::rowTitle(const AgeRange& range) {
     if (!range.second) return std::to_string(range.first) + "+";
     return std::to_string(range.first) + " - " + std::to_string(*range.second);
 }
 
-int Picker::row(std::int64_t age) {
+int ComparisonPicker::row(std::int64_t age) {
     const auto& ranges = ageRanges();
     for (std::size_t i = 0; i < ranges.size(); ++i)
         if (!ranges[i].second || *ranges[i].second >= age) return static_cast<int>(i);
     return 0;
 }
 
-Picker::ComparisonPickerView() : ComparisonPickerView(CGRect::zero()) {}
+ComparisonPicker::ComparisonPickerView() : ComparisonPickerView(CGRect::zero()) {}
 
-Picker::ComparisonPickerView(const CGRect& frame) : AppSubView(frame) {}
+ComparisonPicker::ComparisonPickerView(const CGRect& frame) : AppSubView(frame) {}
 
-std::shared_ptr<NSAttributedString> Picker::attributedTitleForRow(UIPickerView&, int row, int) {
+std::shared_ptr<NSAttributedString> ComparisonPicker::attributedTitleForRow(UIPickerView&, int row, int) {
     if (row < 0 || row >= static_cast<int>(pickerData.size())) return nullptr;
     return NSAttributedString::make(
         rowTitle(pickerData[static_cast<std::size_t>(row)]),
@@ -50,7 +50,7 @@ std::shared_ptr<NSAttributedString> Picker::attributedTitleForRow(UIPickerView&,
          {NSAttributedString::Key::font, pickerFont("Poppins-Medium", 18)}});
 }
 
-void Picker::setupViews() {
+void ComparisonPicker::setupViews() {
     setBackgroundColor(UIColor(0, 0, 0, 0.15));
     toolbarView->setBackgroundColor(UIColor::whiteColor());
     cancelButton->setTitle(localized("common_words_cancel"), UIControlState::normal);
@@ -69,7 +69,7 @@ void Picker::setupViews() {
     toolbarView->addSubview(doneButton);
 }
 
-void Picker::setup() {
+void ComparisonPicker::setup() {
     AppSubView::setup();
     const auto self = std::static_pointer_cast<ComparisonPickerView>(shared_from_this());
     pickerView->setDataSource(std::weak_ptr<UIPickerViewDataSource>(self));
@@ -93,7 +93,7 @@ void Picker::setup() {
         .disposed(disposeBag);
 }
 
-void Picker::select(std::int64_t age) {
+void ComparisonPicker::select(std::int64_t age) {
     pickerData = ageRanges();
     selectedPickerIndex = row(age);
     selectedAgeRangeSubject.onNext(pickerData[static_cast<std::size_t>(selectedPickerIndex)]);
@@ -101,13 +101,13 @@ void Picker::select(std::int64_t age) {
     pickerView->selectRow(selectedPickerIndex, 0, false);
 }
 
-void Picker::slide(CGFloat by) {
+void ComparisonPicker::slide(CGFloat by) {
     const auto transform = CGAffineTransform::translation(0, by);
     toolbarView->setTransform(transform);
     pickerView->setTransform(transform);
 }
 
-void Picker::show() {
+void ComparisonPicker::show() {
     ++transitions_;
     layoutIfNeeded();
     setAlpha(0);
@@ -124,7 +124,7 @@ void Picker::show() {
     });
 }
 
-void Picker::hide(bool animated) {
+void ComparisonPicker::hide(bool animated) {
     const int transition = ++transitions_;
     const std::weak_ptr<ComparisonPickerView> weak =
         std::static_pointer_cast<ComparisonPickerView>(shared_from_this());
@@ -145,7 +145,7 @@ void Picker::hide(bool animated) {
     });
 }
 
-void Picker::didTapDone() {
+void ComparisonPicker::didTapDone() {
     if (pickerData.empty()) {
         hide(true);
         return;

@@ -21,11 +21,6 @@
 
 namespace HRVResult {
 
-UIFont font(std::string_view name, CGFloat size) {
-    if (auto loaded = UIFont::make(name, size)) return *loaded;
-    return UIFont::systemFont(size);
-}
-
 UIColor hexColor(std::string_view hex, CGFloat alpha) {
     return UIColor::make(hex, alpha).value_or(UIColor::clearColor());
 }

@@ -12,6 +12,7 @@
 #include "UIKit/UIFont.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
+#include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+TrackerResponse.hpp"
 
@@ -40,8 +41,9 @@ using Interpreter =
 using TrendResult = std::pair<double, HealthMonitor::TrendDirection>;
 using Trend = std::function<TrendResult(const std::vector<std::int64_t>&)>;
 
-// The font resource at `size` points; the system font of that size when it cannot be loaded.
-[[nodiscard]] UIFont font(std::string_view name, CGFloat size);
+// The font resource at `size` points; the system font of that size when it cannot be loaded (the
+// entry screens' own, so a source that brings in both names one function).
+using EntryStyle::font;
 // A hex text ("#RRGGBB" or "RRGGBB") at `alpha`; clear when the text is not a colour.
 [[nodiscard]] UIColor hexColor(std::string_view hex, CGFloat alpha = 1);
 // A colour resource at `alpha`; gray when the catalogue lacks it (a resource test rules it out).

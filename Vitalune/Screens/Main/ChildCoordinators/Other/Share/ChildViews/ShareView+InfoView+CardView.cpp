@@ -2,6 +2,7 @@
 
 #include "Foundation/DateFormatter.hpp"
 #include "Foundation/Locale.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"

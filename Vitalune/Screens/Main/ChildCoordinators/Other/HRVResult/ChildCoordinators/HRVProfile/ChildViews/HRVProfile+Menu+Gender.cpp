@@ -6,7 +6,7 @@
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 
-using Menu = HRVProfileView::MenuView;
+using ProfileMenu = HRVProfileView::MenuView;
 
 using HRVProfileStyle::weakOf;
 
@@ -21,11 +21,11 @@ void HRVProfileGenderSegments::style(QWFluidSegmentedControl& control,
     control.setCornerRadius(17.5);
 }
 
-Menu::ActiveGenderView::ActiveGenderView()
+ProfileMenu::ActiveGenderView::ActiveGenderView()
     : HRVProfileGenderSegments(HRVProfileStyle::color("primary_medium_black")),
       segmentedControl(std::make_shared<QWFluidSegmentedControl>()) {}
 
-void Menu::ActiveGenderView::setupViews() {
+void ProfileMenu::ActiveGenderView::setupViews() {
     style(*segmentedControl, HRVProfileStyle::color("secondary_white"));
     addSubview(segmentedControl);
     segmentedControl->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
@@ -34,7 +34,7 @@ void Menu::ActiveGenderView::setupViews() {
     segmentedControl->setDelegate(std::static_pointer_cast<QWFluidSegmentedControlDelegate>(self));
 }
 
-void Menu::ActiveGenderView::configure(int index, bool isEmpty) {
+void ProfileMenu::ActiveGenderView::configure(int index, bool isEmpty) {
     const int target = isEmpty ? 0 : index;
     if (didOnce && !isEmpty) {
         // The control tells this view (its delegate) when the slide ends, which emits.
@@ -48,22 +48,22 @@ void Menu::ActiveGenderView::configure(int index, bool isEmpty) {
     if (!isEmpty) changedSubject.onNext(index);
 }
 
-void Menu::ActiveGenderView::didChangeFromSegmentAtIndex(QWFluidSegmentedControl&, int,
+void ProfileMenu::ActiveGenderView::didChangeFromSegmentAtIndex(QWFluidSegmentedControl&, int,
                                                          int toIndex) {
     changedSubject.onNext(toIndex);
 }
 
-void Menu::ActiveGenderView::draw(const CGRect& rect) {
+void ProfileMenu::ActiveGenderView::draw(const CGRect& rect) {
     AppSubView::draw(rect);
     didOnce = true;
 }
 
-Menu::NotActiveGenderView::NotActiveGenderView()
+ProfileMenu::NotActiveGenderView::NotActiveGenderView()
     : HRVProfileGenderSegments(UIColor::clearColor()),
       segmentedControl(std::make_shared<QWFluidSegmentedControl>()),
       maleButton(std::make_shared<UIButton>()), femaleButton(std::make_shared<UIButton>()) {}
 
-void Menu::NotActiveGenderView::setupViews() {
+void ProfileMenu::NotActiveGenderView::setupViews() {
     style(*segmentedControl, HRVProfileStyle::color("primary_medium_black"));
     addSubview(segmentedControl);
     addSubview(maleButton);
@@ -74,7 +74,7 @@ void Menu::NotActiveGenderView::setupViews() {
         std::static_pointer_cast<QWFluidSegmentedControlDataSource>(weakOf(this).lock()));
 }
 
-void Menu::NotActiveGenderView::setup() {
+void ProfileMenu::NotActiveGenderView::setup() {
     AppSubView::setup();
     segmentedControl->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     maleButton->makeConstraints([](ConstraintMaker& make) {

@@ -15,7 +15,7 @@
 
 #include <string>
 
-using Menu = HRVProfileView::MenuView;
+using ProfileMenu = HRVProfileView::MenuView;
 
 using HRVProfileStyle::font;
 using HRVProfileStyle::hex;
@@ -37,7 +37,7 @@ std::shared_ptr<NSAttributedString> rightAligned(std::string text, const UITextF
 
 } // namespace
 
-Menu::MenuView()
+ProfileMenu::MenuView()
     : ageTitleLabel(std::make_shared<UILabel>()), ageErrorLabel(std::make_shared<UILabel>()),
       ageTextField(std::make_shared<UITextField>()),
       ageSeparatorImageView(std::make_shared<UIImageView>()),
@@ -48,9 +48,9 @@ Menu::MenuView()
           CGRect{0, 0, UIScreen::mainScreen()->bounds().width(), accessoryToolbarHeight})),
       cancelButton(std::make_shared<UIButton>()), doneButton(std::make_shared<UIButton>()) {}
 
-Menu::~MenuView() = default;
+ProfileMenu::~MenuView() = default;
 
-void Menu::setupViews() {
+void ProfileMenu::setupViews() {
     for (const auto& title : {ageTitleLabel, genderTitleLabel}) {
         title->setTextColor(HRVProfileStyle::color("primary_medium_black"));
         title->setFont(font("SFProDisplay-Medium", 20));
@@ -89,7 +89,7 @@ void Menu::setupViews() {
     activeGenderView->setHidden(true);
 }
 
-void Menu::setup() {
+void ProfileMenu::setup() {
     AppSubView::setup();
     ageTextField->setDelegate(std::static_pointer_cast<UITextFieldDelegate>(weakOf(this).lock()));
     makeConstraints();
@@ -97,7 +97,7 @@ void Menu::setup() {
     bindNeutralSelector();
 }
 
-void Menu::makeConstraints() {
+void ProfileMenu::makeConstraints() {
     const auto ageTitle = ageTitleLabel;
     const auto genderTitle = genderTitleLabel;
     const auto ageSeparator = ageSeparatorImageView;
@@ -140,7 +140,7 @@ void Menu::makeConstraints() {
     layOutAgeFieldToolbar(*cancelButton, *doneButton);
 }
 
-void Menu::bindToolbar() {
+void ProfileMenu::bindToolbar() {
     bindAgeFieldToolbar(ageTextField, cancelButton, doneButton,
                         [weak = weakOf(this)] {
                             if (const auto self = weak.lock()) self->validateAge();
@@ -148,7 +148,7 @@ void Menu::bindToolbar() {
                         disposeBag);
 }
 
-void Menu::bindNeutralSelector() {
+void ProfileMenu::bindNeutralSelector() {
     const auto weak = weakOf(this);
     notActiveGenderView->changedSubject.asObservable()
         .subscribe([weak](const int& index) {
@@ -161,7 +161,7 @@ void Menu::bindNeutralSelector() {
         .disposed(disposeBag);
 }
 
-void Menu::configure(const std::optional<VitaluneUser>& user) {
+void ProfileMenu::configure(const std::optional<VitaluneUser>& user) {
     bool isEmpty = true;
     int index = 0;
     ageTextField->setText("");
@@ -176,11 +176,11 @@ void Menu::configure(const std::optional<VitaluneUser>& user) {
     gender = user ? user->gender : std::nullopt;
 }
 
-bool Menu::isValid() const {
+bool ProfileMenu::isValid() const {
     return isAgeInRange(ageTextField->text(), minimumAge, maximumAge) && gender.has_value();
 }
 
-Rx::Observable<Gender> Menu::genderChanged() {
+Rx::Observable<Gender> ProfileMenu::genderChanged() {
     const auto weak = weakOf(this);
     return Rx::Observable<int>::merge({notActiveGenderView->changedSubject.asObservable(),
                                        activeGenderView->changedSubject.asObservable()})
@@ -194,12 +194,12 @@ Rx::Observable<Gender> Menu::genderChanged() {
         });
 }
 
-void Menu::showNormalAgeLook() {
+void ProfileMenu::showNormalAgeLook() {
     ageTextField->setTextColor(HRVProfileStyle::color("primary_medium_black"));
     ageErrorLabel->setHidden(true);
 }
 
-void Menu::validateAge() {
+void ProfileMenu::validateAge() {
     const auto& text = ageTextField->text();
     if (text.empty()) {
         showNormalAgeLook();
@@ -210,14 +210,14 @@ void Menu::validateAge() {
     ageErrorLabel->setHidden(false);
 }
 
-bool Menu::shouldChangeCharactersIn(UITextField& field, NSRange range,
+bool ProfileMenu::shouldChangeCharactersIn(UITextField& field, NSRange range,
                                     const std::string& replacement) {
     return acceptsAgeEdit(field.text(), range.location, range.length, replacement,
                           std::to_string(maximumAge).size())
         .value_or(false);
 }
 
-void Menu::textFieldDidChangeSelection(UITextField& field) {
+void ProfileMenu::textFieldDidChangeSelection(UITextField& field) {
     if (!field.text().empty()) field.setText(plainWholeInteger(field.text()));
     showNormalAgeLook();
 }

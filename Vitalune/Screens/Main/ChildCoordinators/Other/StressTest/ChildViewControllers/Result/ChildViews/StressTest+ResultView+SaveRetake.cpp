@@ -7,6 +7,7 @@
 
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UILabel.hpp"
 
 void StressTestRetakeButton::setHighlighted(bool highlighted) {
     UIButton::setHighlighted(highlighted);

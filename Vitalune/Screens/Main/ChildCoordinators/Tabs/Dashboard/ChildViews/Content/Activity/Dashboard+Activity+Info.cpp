@@ -5,14 +5,14 @@
 
 namespace DashboardView {
 
-using Info = ActivityView::InfoView;
+using ActivityInfo = ActivityView::InfoView;
 
-Info::InfoView() : InfoView(CGRect::zero()) {}
+ActivityInfo::InfoView() : InfoView(CGRect::zero()) {}
 
-Info::InfoView(const CGRect& frame)
+ActivityInfo::InfoView(const CGRect& frame)
     : AppSubView(frame), sleepView(make<ItemView>(false)), workoutView(make<ItemView>(true)) {}
 
-void Info::setupViews() {
+void ActivityInfo::setupViews() {
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setDistribution(UIStackView::Distribution::fillProportionally);
     stackView->setSpacing(10);
@@ -21,7 +21,7 @@ void Info::setupViews() {
     stackView->addArrangedSubview(workoutView);
 }
 
-void Info::setup() {
+void ActivityInfo::setup() {
     AppSubView::setup();
     stackView->makeConstraints([](ConstraintMaker& make) {
         make.edges().equalToSuperview();

@@ -21,13 +21,13 @@
 
 namespace {
 
-struct Item {
+struct ResultInfoItem {
     const char* image;
     const char* title;
     const char* text;
 };
 
-const Item items[] = {
+const ResultInfoItem items[] = {
     {"Stress/Result/ico_about", "About Stress Test",
      "A stress test measures the heart's ability to respond to external stress. We take two "
      "measurements: one during an active state, and another after a brief cooldown."},

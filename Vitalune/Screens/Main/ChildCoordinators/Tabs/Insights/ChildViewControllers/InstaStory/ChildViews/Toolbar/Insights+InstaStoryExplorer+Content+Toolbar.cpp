@@ -7,6 +7,7 @@
 #include "AVFoundation/AVAudioSession.hpp"
 #include "CoreGraphics/CGAffineTransform.hpp"
 #include "Foundation/DispatchQueue.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIControl+Rx.hpp"
