@@ -125,8 +125,9 @@ bool answerRule(const FirestoreWriteRequest& request) {
     if (results == request.sent.end() || results->second.kind() != Kind::map ||
         results->second.asMap().size() != 1)
         return false;
-    const auto& [answerID, increment] = *results->second.asMap().begin();
-    if (!isIncrementBy(increment, 1.0)) return false;
+    const auto& answerEntry = *results->second.asMap().begin();
+    const auto& answerID = answerEntry.first;
+    if (!isIncrementBy(answerEntry.second, 1.0)) return false;
     const auto answers = request.before->find("answers");
     if (answers == request.before->end() || answers->second.kind() != Kind::array) return false;
     const auto& list = answers->second.asArray();

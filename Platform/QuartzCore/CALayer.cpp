@@ -731,7 +731,8 @@ std::shared_ptr<const CALayer> CALayer::snapshotTree() const {
 
 std::shared_ptr<CALayer> CALayer::copyTreeForSnapshot() const {
     auto copy = snapshotCopy();
-    assert(typeid(*copy) == typeid(*this) && "a layer kind copies itself (makeCopy)");
+    [[maybe_unused]] const CALayer& made = *copy;
+    assert(typeid(made) == typeid(*this) && "a layer kind copies itself (makeCopy)");
     copy->source_ = SnapshotSource{this, weak_from_this(), hasAnimations()};
     copy->drawn_ = drawn_;
     copy->contentVersion_ = contentVersion_;

@@ -102,11 +102,16 @@ public:
     // The sources one after another, each subscribed when the one before completed.
     [[nodiscard]] static Observable concat(std::vector<Observable> sources);
     // 0, 1, 2, ... every `period` seconds on `scheduler`, the first after one period.
-    [[nodiscard]] static Observable interval(TimeInterval period, SchedulerPtr scheduler)
-    requires detail::Counter<T>;
+    // (Member templates, so that compiling every member of a stream type that does not count, as
+    // CommonElements.cpp does, leaves them out: an explicit instantiation of the class compiles
+    // every member whose constraints it names, with some compilers even those the type fails.)
+    template <class Count = T>
+    requires std::same_as<Count, T> && detail::Counter<Count>
+    [[nodiscard]] static Observable interval(TimeInterval period, SchedulerPtr scheduler);
     // 0 once, `dueTime` seconds from subscription, then completed.
-    [[nodiscard]] static Observable timer(TimeInterval dueTime, SchedulerPtr scheduler)
-    requires detail::Counter<T>;
+    template <class Count = T>
+    requires std::same_as<Count, T> && detail::Counter<Count>
+    [[nodiscard]] static Observable timer(TimeInterval dueTime, SchedulerPtr scheduler);
 
     // --- Subscription ---------------------------------------------------------------------------
     [[nodiscard]] Disposable subscribe(const AnyObserver<T>& observer) const;
@@ -144,9 +149,11 @@ public:
     [[nodiscard]] Observable skip(int count) const;
     // Elements from the moment `other` sent its first element.
     template <class U> [[nodiscard]] Observable skipUntil(const Observable<U>& other) const;
-    // Drops an element equal to the one before it (needs operator==).
-    [[nodiscard]] Observable distinctUntilChanged() const
-    requires std::equality_comparable<T>;
+    // Drops an element equal to the one before it (needs operator==; a member template, like
+    // interval, so that a stream type without it still compiles whole).
+    template <class Same = T>
+    requires std::same_as<Same, T> && std::equality_comparable<Same>
+    [[nodiscard]] Observable distinctUntilChanged() const;
     // Drops an element when `equal(previous, element)` holds.
     [[nodiscard]] Observable
     distinctUntilChanged(std::function<bool(const T&, const T&)> equal) const;
@@ -296,20 +303,9 @@ template <class U, class Action> bool runOrFail(const AnyObserver<U>& downstream
 
 // Streams of the element types most code uses (events without a value, flags, counts, texts) are
 // compiled once, in the Rx library (CommonElements.cpp), not in every file that uses them.
-// Compiling a whole stream type once needs a compiler that leaves out the members whose
-// constraints the type fails (`interval` for a type that does not count); clang compiles them and
-// fails, so with clang every file compiles the streams it uses.
-#if defined(__clang__)
-#define RX_STREAMS_COMPILED_ONCE 0
-#else
-#define RX_STREAMS_COMPILED_ONCE 1
-#endif
-
-#if RX_STREAMS_COMPILED_ONCE
 namespace Rx {
 extern template class Observable<std::monostate>;
 extern template class Observable<bool>;
 extern template class Observable<int>;
 extern template class Observable<std::string>;
 } // namespace Rx
-#endif

@@ -56,7 +56,7 @@ void TermsPrivacyView::setup() {
     for (const auto& [button, page] : {std::pair{termsOfUseButton, ConsentURLType::terms},
                                        std::pair{privacyPolicyButton, ConsentURLType::privacy}}) {
         tap(button)
-            .subscribe([weak, page](const std::monostate&) {
+            .subscribe([weak, page = page](const std::monostate&) {
                 if (const auto self = weak.lock()) self->openURLSubject.onNext(page);
             })
             .disposed(disposeBag);

@@ -41,7 +41,7 @@ void BM_BuildLayOutAndDrawTheResultPage(benchmark::State& state) {
     const VitaluneRisk::RiskParameters risk{32.4, 4.1, 60, 12};
     const auto factors = makeRiskFactors(answers, defaultRiskFactors(), false, false);
     const auto advice = defaultAdvice();
-    const auto date = Foundation::Date(1'800'000'000);
+    const auto date = Foundation::Date{1'800'000'000};
     CAFrameRenderer frames(1);
     for (auto _ : state) {
         const auto page = make<ResultContainerView>();

@@ -202,7 +202,8 @@ QuerySnapshot FirestoreStore::runQuery(const QuerySpec& spec, SnapshotMetadata m
         });
     });
     if (spec.startAfter) {
-        const auto& [cursor, cursorID] = *spec.startAfter;
+        const auto& cursor = spec.startAfter->first;
+        const auto& cursorID = spec.startAfter->second;
         std::erase_if(rows, [&](const StoredDocument& row) {
             return !comesBefore(spec, cursor, cursorID, *row.second, idOf(row.first));
         });

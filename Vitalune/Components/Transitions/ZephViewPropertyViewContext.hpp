@@ -9,7 +9,7 @@
 #include <optional>
 
 class UIViewPropertyAnimator;
-class UIBlurEffect;
+struct UIBlurEffect;
 
 class ZephViewPropertyViewContext : public ZephAnimatorViewContext {
 public:

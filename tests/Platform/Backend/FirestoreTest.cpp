@@ -137,7 +137,9 @@ TEST_F(FirestoreTest, QueriesOrderStartAfterAndLimit) {
         {"d", {{"likes", 9}}},
         {"e", {{"date", 5}, {"likes", 0}}}};
     for (const auto& [id, data] : documents)
-        ASSERT_FALSE(write([&](auto done) { posts.document(id).setData(data, done); }));
+        ASSERT_FALSE(write([&, &id = id, &data = data](auto done) {
+            posts.document(id).setData(data, done);
+        }));
     ASSERT_FALSE(write([&](auto done) {
         posts.document("a").collection("comments").document("x").setData({{"date", 9}}, done);
     }));

@@ -134,7 +134,7 @@ TEST_F(SwipeCollectionViewCellTest, AShortLeftSwipeOpensTheActionAndItsButtonAsk
     EXPECT_EQ(impacts(), 0) << "nothing expanded";
 
     UIInput::tap(button);
-    EXPECT_EQ(rows->asked, std::vector<IndexPath>{IndexPath(0, 0)});
+    EXPECT_EQ(rows->asked, (std::vector<IndexPath>{IndexPath{0, 0}}));
     row->setSwipeOffset(0, true);
     const auto shown = [&] { return row->contentView()->layer()->presentationOrSelf()->position().x; };
     advance(0.3);
@@ -227,7 +227,7 @@ TEST_F(SwipeCollectionViewCellTest, VoiceOverAsksThroughTheCustomActionAndDelete
     ASSERT_EQ(customs.size(), 1u);
     EXPECT_EQ(customs.front().name, "Delete");
     EXPECT_TRUE(cell(1)->performAccessibilityCustomAction(customs.front()));
-    EXPECT_EQ(rows->asked, std::vector<IndexPath>{IndexPath(0, 1)});
+    EXPECT_EQ(rows->asked, (std::vector<IndexPath>{IndexPath{0, 1}}));
     EXPECT_EQ(list->numberOfItems(0), 3) << "the screen deletes after its confirmation";
     EXPECT_EQ(rows->items.size(), 3u);
 

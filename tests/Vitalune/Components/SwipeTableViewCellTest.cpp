@@ -116,13 +116,13 @@ TEST_F(SwipeTableViewCellTest, TouchesBelongByHeightAndCloseOtherRows) {
 }
 
 TEST_F(SwipeTableViewCellTest, SelectionComesBackAndOnlyASidewaysPanBegins) {
-    table->selectRow(IndexPath(0, 1), false, 0);
+    table->selectRow(IndexPath{0, 1}, false, 0);
     open(1);
     EXPECT_TRUE(row(1)->isPreviouslySelected);
     EXPECT_FALSE(table->indexPathForSelectedRow()) << "deselected while it shows its actions";
     row(1)->hideSwipe(true);
     advance(1);
-    EXPECT_EQ(table->indexPathForSelectedRow(), IndexPath(0, 1));
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 1}));
     EXPECT_FALSE(row(1)->isPreviouslySelected);
 
     // A mostly vertical drag leaves the row closed: its pan may not begin.
@@ -157,7 +157,7 @@ TEST_F(SwipeTableViewCellTest, AccessibilityDeletesOnlyWhereTheSideDeletesByItse
     const auto customs = row(1)->swipeCustomActions();
     ASSERT_EQ(customs.size(), 1u);
     EXPECT_TRUE(row(1)->performAccessibilityCustomAction(customs.front()));
-    EXPECT_EQ(rows->asked, std::vector<IndexPath>{IndexPath(0, 1)});
+    EXPECT_EQ(rows->asked, (std::vector<IndexPath>{IndexPath{0, 1}}));
     EXPECT_EQ(table->numberOfRows(0), 3) << "the screen deletes after its confirmation";
 
     rows->automaticDelete = true;

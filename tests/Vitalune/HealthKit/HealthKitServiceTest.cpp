@@ -287,7 +287,7 @@ TEST_F(HealthKitServiceTest, ImportFromRealAndGeneratedSeries) {
     settle();
     events.clear();
     std::vector<std::string> order;
-    const auto beatsRead = [this] { return Foundation::Console::shared().contains("HealthKit heartbeat item:"); };
+    const auto beatsRead = [] { return Foundation::Console::shared().contains("HealthKit heartbeat item:"); };
     service->syncSubject.asObservable()
         .subscribe([&](HealthKitBeatsState s) {
             if (s == HealthKitBeatsState::refresh) order.push_back(beatsRead() ? "refresh after beats" : "refresh");

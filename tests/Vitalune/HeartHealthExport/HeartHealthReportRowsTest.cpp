@@ -102,8 +102,8 @@ TEST_F(HeartHealthReportRowsTest, StatisticsTruncateWhileTheTableRounds) {
     EXPECT_EQ(rates.minimum(), 71);
     EXPECT_EQ(rates.maximum(), 72);
     EXPECT_EQ(rates.average(), 71); // (71 + 72) / 2 truncated
-    EXPECT_EQ(HeartRateData({}, 71.6, 0).bpmText({0, 100})->string(), "72");
-    EXPECT_EQ(HeartRateData({}, 72.4, 0).bpmText({0, 100})->string(), "72");
+    EXPECT_EQ((HeartRateData{{}, 71.6, 0}.bpmText({0, 100})->string()), "72");
+    EXPECT_EQ((HeartRateData{{}, 72.4, 0}.bpmText({0, 100})->string()), "72");
     EXPECT_EQ(WholeValueStatistics::of({60.9, 70.9, 80.9}).average(), 70);
     EXPECT_EQ(WholeValueStatistics::of({2147483000.0, 2147483000.0}).average(), 2147483000);
 

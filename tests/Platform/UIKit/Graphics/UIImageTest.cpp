@@ -142,11 +142,11 @@ TEST_F(UIImageNamedTest, NamedImagesComeFromTheBundleWithTheirScale) {
     const auto peak = UIImage::named("Measure/EKG/img_peak_0");
     ASSERT_TRUE(peak);
     EXPECT_EQ(peak->scale(), 1);
-    EXPECT_EQ(peak->size(), CGSize(8, 4));
+    EXPECT_EQ(peak->size(), (CGSize{8, 4}));
     const auto back = UIImage::named("Icons/ico_back");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->scale(), 2);
-    EXPECT_EQ(back->size(), CGSize(4, 2));
+    EXPECT_EQ(back->size(), (CGSize{4, 2}));
 
     EXPECT_FALSE(UIImage::named("Icons/broken"));
     EXPECT_FALSE(UIImage::named("Icons/missing"));
@@ -173,8 +173,8 @@ TEST_F(UIImageNamedTest, ANameIsDecodedOncePerResourceFolder) {
     const auto fromOther = UIImage::named("Icons/dot", *other);
     ASSERT_TRUE(fromOther);
     EXPECT_NE(fromOther, first);
-    EXPECT_EQ(fromOther->size(), CGSize(2, 6));
-    EXPECT_EQ(first->size(), CGSize(8, 4));
+    EXPECT_EQ(fromOther->size(), (CGSize{2, 6}));
+    EXPECT_EQ(first->size(), (CGSize{8, 4}));
     EXPECT_EQ(UIImage::named("Icons/dot", *other), fromOther);
 }
 
@@ -193,7 +193,7 @@ TEST_F(UIImageNamedTest, ANameThatFoundNoImageIsLookedForAgain) {
         const auto found = UIImage::named(c.name);
         ASSERT_TRUE(found);
         EXPECT_EQ(found->scale(), 2);
-        EXPECT_EQ(found->size(), CGSize(3, 3));
+        EXPECT_EQ(found->size(), (CGSize{3, 3}));
     }
 }
 

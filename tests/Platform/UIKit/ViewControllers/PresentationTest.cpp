@@ -448,8 +448,8 @@ TEST_F(PresentationTest, APresentOrDismissGivesBothControllersACoordinatorThatWa
               {"root", root}}) {
             const auto coordinator = controller->transitionCoordinator();
             ASSERT_NE(coordinator, nullptr) << who;
-            coordinator->animateAlongsideTransition([&ran, who] { ran.push_back(who + " along"); },
-                                                    [&ran, who] { ran.push_back(who + " after"); });
+            coordinator->animateAlongsideTransition([&ran, who = who] { ran.push_back(who + " along"); },
+                                                    [&ran, who = who] { ran.push_back(who + " after"); });
         }
         RunLoop::main().runUntilIdle();
         EXPECT_EQ(ran, (Strings{"sheet along", "root along"})) << "the completions wait";

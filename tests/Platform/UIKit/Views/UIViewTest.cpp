@@ -336,7 +336,7 @@ TEST_F(UIViewTest, AMaskViewIsLaidOutAndDrawnInThePassesOfTheViewItMasks) {
     log.clear();
     view->setBounds(CGRect(0, 0, 60, 30));
     window->runPasses();
-    EXPECT_EQ(mask->bounds().size, CGSize(60, 30));
+    EXPECT_EQ(mask->bounds().size, (CGSize{60, 30}));
     EXPECT_EQ(log, (std::vector<std::string>{"layout", "draw"}));
 }
 

@@ -51,7 +51,7 @@ protected:
         VitaluneRisk::RiskParameters riskParameters;
         riskParameters.userRiskPercentage = risk;
         riskParameters.optimalRiskPercentage = 0.4;
-        page->configure(parameters, factors, advice, skipped, Foundation::Date(0), riskParameters);
+        page->configure(parameters, factors, advice, skipped, Foundation::Date{0}, riskParameters);
         window->layoutIfNeeded();
     }
     // The panels' class names, top to bottom.
@@ -228,7 +228,7 @@ TEST_F(HeartRiskResultPageTest, TheRatingFollowsTheBandsOfTheUnroundedRisk) {
     show(rating);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.risk);
-        rating->configure(Foundation::Date(0), c.risk, 80);
+        rating->configure(Foundation::Date{0}, c.risk, 80);
         EXPECT_EQ(rating->stateLabel->text(), localized(c.state));
         EXPECT_EQ(rating->stateLabel->textColor(), UIColor::named(c.colour));
         EXPECT_EQ(rating->userRiskView->backgroundColor(), UIColor::named(c.tile));
@@ -284,12 +284,12 @@ TEST_F(HeartRiskResultPageTest, TheStateWordAndItsCaptionStandClearOfTheGaugeInE
 TEST_F(HeartRiskResultPageTest, TheAnimationPlaysAThirdOfASecondLaterOnlyAboveARoundedZero) {
     const auto rating = make<RatingView>();
     show(rating);
-    rating->configure(Foundation::Date(0), 0.04, 0.4);
+    rating->configure(Foundation::Date{0}, 0.04, 0.4);
     EXPECT_EQ(rating->userRiskView->valueLabel->text(), "0.0%");
     advance(1);
     EXPECT_FALSE(rating->bandAnimationView()->isAnimationPlaying());
     EXPECT_EQ(rating->bandAnimationView()->currentProgress(), 0);
-    rating->configure(Foundation::Date(0), 0.05, 0.4);
+    rating->configure(Foundation::Date{0}, 0.05, 0.4);
     EXPECT_EQ(rating->userRiskView->valueLabel->text(), "0.1%");
     advance(0.29);
     EXPECT_FALSE(rating->bandAnimationView()->isAnimationPlaying());

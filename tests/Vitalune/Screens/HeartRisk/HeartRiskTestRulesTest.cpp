@@ -290,7 +290,7 @@ TEST(HeartRiskTestRulesTest, AStoredResultIsRecalculatedWithItsOwnFlagsDateAndSk
         return titles;
     };
     HeartRiskTestResult stored;
-    stored.date = Foundation::Date(1'800'000'000);
+    stored.date = Foundation::Date{1'800'000'000};
     stored.riskFactorCount = 7;
     stored.userRiskPercentage = 42;
     stored.optimalRiskPercentage = 21;

@@ -65,7 +65,7 @@ TEST_F(HeartRiskTestViewModelTest, EachFinishedTestIsStoredAndRetiresTheReminder
     const auto factors = HeartRiskTest::makeRiskFactors(answers, HeartRiskTestViewModel::defaultRiskFactors(),
                                                         true, false);
     ASSERT_EQ(factors.size(), 3u); // age, low HDL, systolic 130 untreated
-    const auto date = Foundation::Date(1'800'000'000);
+    const auto date = Foundation::Date{1'800'000'000};
     viewModel->saveResult(answers, factors, {Step::cholesterol, Step::hdlcholesterol}, date, risk);
     Foundation::RunLoop::main().runUntilIdle();
 

@@ -140,7 +140,7 @@ void AddBloodPressureView::bind() {
     diastolicTextField->focusDelegate = std::weak_ptr<CustomTextFieldDelegate>(self);
     const auto editing = UIControlEvents::editingDidBegin | UIControlEvents::editingChanged |
                          UIControlEvents::editingDidEnd;
-    const auto texts = [editing](const std::shared_ptr<UITextField>& field) {
+    const auto texts = [](const std::shared_ptr<UITextField>& field) {
         return controlEvent(field, editing).map([held = std::weak_ptr(field)](std::monostate) {
             const auto f = held.lock();
             return f ? std::optional<std::string>(f->text()) : std::nullopt;

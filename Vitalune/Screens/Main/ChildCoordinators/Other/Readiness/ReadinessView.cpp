@@ -228,7 +228,7 @@ void ReadinessView::layoutParts() {
     for (const auto& [separator, header] :
          {std::pair{contributorSeparatorView, contributorTitleView},
           std::pair{timelineSeparatorView, timelineTitleView}}) {
-        separator->makeConstraints([&](ConstraintMaker& make) {
+        separator->makeConstraints([&header = header](ConstraintMaker& make) {
             make.height().equalTo(1);
             make.centerY().equalTo(header);
             make.left().right().equalToSuperview();

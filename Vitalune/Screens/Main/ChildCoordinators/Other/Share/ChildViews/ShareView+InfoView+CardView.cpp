@@ -234,7 +234,7 @@ void CardView::ScoreView::setup() {
     ValueView::setup();
     for (const auto& [rule, leftEdge] :
          {std::pair{leftLineImageView, true}, std::pair{rightLineImageView, false}})
-        rule->makeConstraints([this, leftEdge](ConstraintMaker& make) {
+        rule->makeConstraints([this, leftEdge = leftEdge](ConstraintMaker& make) {
             make.width().equalTo(1);
             make.height().equalTo(heightAnchor()).multipliedBy(0.35);
             make.centerY().equalToSuperview();

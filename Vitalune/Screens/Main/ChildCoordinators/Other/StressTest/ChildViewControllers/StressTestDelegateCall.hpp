@@ -7,6 +7,15 @@
 #include <type_traits>
 #include <utility>
 
+namespace StressTestDelegate {
+// `call(delegate)`, with the event's arguments in the call so that it is only compiled for a
+// `call` that does not take them.
+template <class Call, class Delegate, class... Ignored>
+void callWithoutArguments(const Call& call, Delegate& delegate, const Ignored&...) {
+    call(delegate);
+}
+} // namespace StressTestDelegate
+
 template <class Controller, class Call>
 [[nodiscard]] auto callDelegate(std::weak_ptr<Controller> weak, Call call) {
     return [weak = std::move(weak), call = std::move(call)](const auto&... arguments) {
@@ -17,6 +26,6 @@ template <class Controller, class Call>
         if constexpr (std::is_invocable_v<const Call&, decltype(*delegate), decltype(arguments)...>)
             call(*delegate, arguments...);
         else
-            call(*delegate);
+            StressTestDelegate::callWithoutArguments(call, *delegate, arguments...);
     };
 }

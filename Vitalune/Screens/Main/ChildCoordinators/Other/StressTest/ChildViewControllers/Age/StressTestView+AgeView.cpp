@@ -58,7 +58,7 @@ StressTestAgePickerView::StressTestAgePickerView(std::vector<std::string> texts)
 
 void StressTestAgePickerView::attach() {
     addSubview(pickerView);
-    pickerView->makeConstraints([this](ConstraintMaker& make) {
+    pickerView->makeConstraints([](ConstraintMaker& make) {
         make.center().equalToSuperview();
         make.height().equalToSuperview();
         make.width().equalToSuperview().multipliedBy(0.85);

@@ -116,7 +116,7 @@ PickerView::PickerView(std::vector<std::string> texts) : UIView(CGRect::zero()),
 void PickerView::attach() {
     addSubview(pickerView);
     pickerView->setContentCompressionResistancePriority(1000, UILayoutConstraintAxis::horizontal);
-    pickerView->makeConstraints([this](ConstraintMaker& make) {
+    pickerView->makeConstraints([](ConstraintMaker& make) {
         make.center().equalToSuperview();
         make.height().equalToSuperview();
         make.width().equalToSuperview().multipliedBy(0.85);

@@ -108,7 +108,7 @@ void TotalMeasurementsView::bindButtons() {
         {twitterButton, &TotalMeasurementsView::openTwitterPage}};
     for (const auto& [button, open] : bindings) {
         tap(button)
-            .subscribe([weak, open](const std::monostate&) {
+            .subscribe([weak, open = open](const std::monostate&) {
                 if (const auto self = weak.lock()) ((*self).*open)();
             })
             .disposed(disposeBag);

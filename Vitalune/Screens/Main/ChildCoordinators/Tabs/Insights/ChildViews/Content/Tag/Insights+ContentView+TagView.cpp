@@ -83,7 +83,7 @@ void TagView::EmptyView::setupViews() {
 
 void TagView::EmptyView::setup() {
     AppSubView::setup();
-    titleLabel->makeConstraints([this](ConstraintMaker& make) {
+    titleLabel->makeConstraints([](ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.width().equalToSuperview().multipliedBy(0.8);
         make.centerY().equalToSuperview().offset(titleOffset());
