@@ -196,7 +196,7 @@ void Process::tearDown() {
     }
 }
 
-std::shared_ptr<void> Process::lookUp(std::type_index type) {
+std::shared_ptr<void> Process::lookUp(Key type) {
     std::lock_guard lock(sharedMutex_);
     for (const auto& [key, instance] : shared_) {
         if (key == type) return instance;
@@ -204,7 +204,7 @@ std::shared_ptr<void> Process::lookUp(std::type_index type) {
     return nullptr;
 }
 
-std::shared_ptr<void> Process::store(std::type_index type, std::shared_ptr<void> instance) {
+std::shared_ptr<void> Process::store(Key type, std::shared_ptr<void> instance) {
     std::lock_guard lock(sharedMutex_);
     for (const auto& [key, existing] : shared_) {
         if (key == type) return existing; // another thread made it first
@@ -213,7 +213,7 @@ std::shared_ptr<void> Process::store(std::type_index type, std::shared_ptr<void>
     return instance;
 }
 
-void Process::replace(std::type_index type, std::shared_ptr<void> instance) {
+void Process::replace(Key type, std::shared_ptr<void> instance) {
     std::shared_ptr<void> old;
     std::lock_guard lock(sharedMutex_);
     for (auto it = shared_.begin(); it != shared_.end(); ++it) {

@@ -11,7 +11,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -65,9 +64,9 @@ public:
     // The shared instance of T, made by `make` on first use. Thread-safe; `make` must not ask for
     // the same type again.
     template <class T> std::shared_ptr<T> shared(const std::function<std::shared_ptr<T>()>& make) {
-        auto found = lookUp(typeid(T));
+        auto found = lookUp(keyOf<T>());
         if (found) return std::static_pointer_cast<T>(found);
-        return std::static_pointer_cast<T>(store(typeid(T), make()));
+        return std::static_pointer_cast<T>(store(keyOf<T>(), make()));
     }
     // The shared instance of a default-constructible T.
     template <class T> std::shared_ptr<T> shared() {
@@ -75,17 +74,26 @@ public:
     }
     // Replaces (or, with nullptr, drops) the shared instance of T, e.g. to inject a fake.
     template <class T> void setShared(std::shared_ptr<T> instance) {
-        replace(typeid(T), std::move(instance));
+        replace(keyOf<T>(), std::move(instance));
     }
 
 private:
+    // What tells the shared instances apart: one address per type. Not the type's typeid: two
+    // types of one name local to different files (a `State` in each file's unnamed namespace) can
+    // have equal typeids, since the library may compare them by name.
+    using Key = const void*;
+    template <class T> static Key keyOf() {
+        static const char key = 0;
+        return &key;
+    }
+
     explicit Process(ProcessOptions options);
     // Shuts the run loop down and destroys the shared instances; runs once.
     void tearDown();
 
-    std::shared_ptr<void> lookUp(std::type_index type);
-    std::shared_ptr<void> store(std::type_index type, std::shared_ptr<void> instance);
-    void replace(std::type_index type, std::shared_ptr<void> instance);
+    std::shared_ptr<void> lookUp(Key type);
+    std::shared_ptr<void> store(Key type, std::shared_ptr<void> instance);
+    void replace(Key type, std::shared_ptr<void> instance);
 
     ProcessOptions options_;
     std::filesystem::path sandboxRoot_;
@@ -95,7 +103,7 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RunLoop> runLoop_;
     std::mutex sharedMutex_; // guards shared_ and tornDown_
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> shared_;
+    std::vector<std::pair<Key, std::shared_ptr<void>>> shared_;
     bool tornDown_ = false;
 };
 

@@ -20,6 +20,8 @@ using Foundation::ProcessInfo;
 using Foundation::ProcessOptions;
 using Foundation::RunLoop;
 
+std::vector<int>& processStateOfAnotherFile();
+
 namespace {
 
 class ProcessTest : public ::testing::Test {
@@ -170,6 +172,18 @@ TEST_F(ProcessTest, TerminateDestroysSharedInstancesNewestFirst) {
     });
     Process::terminate();
     EXPECT_EQ(log, (std::vector<std::string>{"newer saw older in " + sandboxName, "newer", "older"}));
+}
+
+// Named like the type local to Alone/ProcessStateOfAnotherFile.cpp, whose instance that file
+// reaches through processStateOfAnotherFile().
+struct ProcessTestFileState {
+    std::string text = "this file's";
+};
+
+TEST_F(ProcessTest, TypesOfOneNameLocalToTwoFilesHaveAnInstanceEach) {
+    processStateOfAnotherFile().push_back(4);
+    EXPECT_EQ(Process::current().shared<ProcessTestFileState>()->text, "this file's");
+    EXPECT_EQ(processStateOfAnotherFile(), (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(ProcessTest, MachineIdentifierIsAPhoneModelAndSettablePerProcess) {
