@@ -102,9 +102,9 @@ public:
     // The sources one after another, each subscribed when the one before completed.
     [[nodiscard]] static Observable concat(std::vector<Observable> sources);
     // 0, 1, 2, ... every `period` seconds on `scheduler`, the first after one period.
-    // (Member templates, so that compiling every member of a stream type that does not count, as
-    // CommonElements.cpp does, leaves them out: an explicit instantiation of the class compiles
-    // every member whose constraints it names, with some compilers even those the type fails.)
+    // interval and timer are member templates (as is distinctUntilChanged() below) so that an
+    // explicit instantiation of a stream type that does not count, as in CommonElements.cpp, leaves
+    // them out: clang compiles a constrained member the type fails, GCC does not.
     template <class Count = T>
     requires std::same_as<Count, T> && detail::Counter<Count>
     [[nodiscard]] static Observable interval(TimeInterval period, SchedulerPtr scheduler);
@@ -149,8 +149,7 @@ public:
     [[nodiscard]] Observable skip(int count) const;
     // Elements from the moment `other` sent its first element.
     template <class U> [[nodiscard]] Observable skipUntil(const Observable<U>& other) const;
-    // Drops an element equal to the one before it (needs operator==; a member template, like
-    // interval, so that a stream type without it still compiles whole).
+    // Drops an element equal to the one before it (needs operator==).
     template <class Same = T>
     requires std::same_as<Same, T> && std::equality_comparable<Same>
     [[nodiscard]] Observable distinctUntilChanged() const;
