@@ -4,7 +4,15 @@
 # compiled once by an anchor target and reused by every target whose compile flags match. Warnings
 # and sanitizer flags are the same for every target, and every target has threads (Foundation links
 # them), so every target can reuse them: a set compiled with other macros would be ignored.
-option(VITALUNE_PCH "Reuse precompiled standard, JSON and GoogleTest headers" ON)
+# With GCC only: clang's precompiled headers hold the absolute paths of the headers they were made
+# from, so to the compiler cache every object compiled against them differs from clone to clone,
+# and a second clone of a commit would compile everything again (they save clang under a tenth).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(vitalune_pch_default ON)
+else()
+    set(vitalune_pch_default OFF)
+endif()
+option(VITALUNE_PCH "Reuse precompiled standard, JSON and GoogleTest headers" ${vitalune_pch_default})
 set(VITALUNE_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
 
 # vitalune_precompiled_headers(): makes the anchors; called once all packages are found.
