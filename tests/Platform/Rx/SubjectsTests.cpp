@@ -6,7 +6,6 @@
 #include <string>
 #include <thread>
 
-using namespace RxTest;
 using Rx::BehaviorRelay;
 using Rx::BehaviorSubject;
 using Rx::Observable;
@@ -26,6 +25,10 @@ struct Reading {
 template class Rx::Observable<RxTest::Reading>;
 #endif
 template class Rx::detail::SubjectCore<RxTest::Reading>;
+
+namespace subjects_tests {
+
+using namespace RxTest;
 
 namespace {
 
@@ -289,3 +292,5 @@ TEST_F(RxSubjectsTest, StreamsOfATypeWithoutEqualityCompileWholeAndStillWork) {
 }
 
 } // namespace
+
+} // namespace subjects_tests
