@@ -4,7 +4,12 @@
 
 namespace HMHealthMonitor::Private {
 
-using namespace Grading;
+using Grading::Band;
+using Grading::empty;
+using Grading::grade;
+using Grading::green;
+using Grading::orange;
+using Grading::red;
 using S = InterpreterService;
 
 // Stress: the band from the stress score, the text from the geometric stress index.

@@ -14,7 +14,12 @@
 
 namespace HMHealthMonitor::Private {
 
-using namespace Grading;
+using Grading::Band;
+using Grading::grade;
+using Grading::green;
+using Grading::orange;
+using Grading::range;
+using Grading::red;
 using S = InterpreterService;
 using Gender = Profile::Gender;
 

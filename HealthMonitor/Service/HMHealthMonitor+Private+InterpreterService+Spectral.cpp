@@ -4,7 +4,11 @@
 
 namespace HMHealthMonitor::Private {
 
-using namespace Grading;
+using Grading::empty;
+using Grading::emptyRange;
+using Grading::grade;
+using Grading::green;
+using Grading::red;
 using S = InterpreterService;
 
 namespace {

@@ -9,7 +9,9 @@
 
 namespace HMHealthMonitor::Private {
 
-using namespace Grading;
+using Grading::empty;
+using Grading::emptyRange;
+using Grading::grade;
 using Summary = InterpreterService::Summary;
 
 std::string Summary::title() { return empty(); }

@@ -7,7 +7,14 @@
 
 namespace HMHealthMonitor::Private {
 
-using namespace Grading;
+using Grading::Band;
+using Grading::empty;
+using Grading::grade;
+using Grading::green;
+using Grading::orange;
+using Grading::range;
+using Grading::red;
+using Grading::Row;
 using S = InterpreterService;
 using Gender = Profile::Gender;
 

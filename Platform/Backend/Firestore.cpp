@@ -16,7 +16,7 @@
 namespace Backend {
 
 using Json = nlohmann::json;
-using Kind = FirestoreWriteRequest::Kind;
+using WriteKind = FirestoreWriteRequest::Kind;
 using detail::FirestoreStore;
 using detail::PendingWrite;
 
@@ -77,7 +77,7 @@ ReadOutcome beforeRead(FirestoreStore& store, FirestoreSource source) {
     return {};
 }
 
-PendingWrite pendingWrite(Kind kind, const std::string& path, FieldMap fields = {}) {
+PendingWrite pendingWrite(WriteKind kind, const std::string& path, FieldMap fields = {}) {
     return PendingWrite{kind, path, std::move(fields)};
 }
 
@@ -118,7 +118,8 @@ void DocumentReference::setData(const nlohmann::json& data, bool merge,
 void DocumentReference::setFields(const FieldMap& fields, bool merge,
                                   WriteCompletion completion) const {
     applyAndAnswer(store_, FirestoreOperation::write,
-                   {pendingWrite(merge ? Kind::merge : Kind::set, path_, fields)}, completion);
+                   {pendingWrite(merge ? WriteKind::merge : WriteKind::set, path_, fields)},
+                   completion);
 }
 
 void DocumentReference::updateData(const nlohmann::json& fields, WriteCompletion completion) const {
@@ -133,8 +134,8 @@ void DocumentReference::updateData(const nlohmann::json& fields, WriteCompletion
 }
 
 void DocumentReference::updateFields(const FieldMap& fields, WriteCompletion completion) const {
-    applyAndAnswer(store_, FirestoreOperation::write, {pendingWrite(Kind::update, path_, fields)},
-                   completion);
+    applyAndAnswer(store_, FirestoreOperation::write,
+                   {pendingWrite(WriteKind::update, path_, fields)}, completion);
 }
 
 void DocumentReference::getDocument(DocumentSnapshotCompletion completion) const {
@@ -165,7 +166,7 @@ void DocumentReference::getDocument(FirestoreSource source,
 }
 
 void DocumentReference::deleteDocument(WriteCompletion completion) const {
-    applyAndAnswer(store_, FirestoreOperation::write, {pendingWrite(Kind::remove, path_)},
+    applyAndAnswer(store_, FirestoreOperation::write, {pendingWrite(WriteKind::remove, path_)},
                    completion);
 }
 
@@ -303,7 +304,8 @@ WriteBatch::WriteBatch(std::shared_ptr<detail::FirestoreStore> store)
     : store_(std::move(store)), writes_(std::make_shared<std::vector<PendingWrite>>()) {}
 
 WriteBatch& WriteBatch::add(const DocumentReference& document, int kind, FieldMap fields) {
-    writes_->push_back(pendingWrite(static_cast<Kind>(kind), document.path(), std::move(fields)));
+    writes_->push_back(
+        pendingWrite(static_cast<WriteKind>(kind), document.path(), std::move(fields)));
     return *this;
 }
 
@@ -319,7 +321,7 @@ WriteBatch& WriteBatch::setData(const nlohmann::json& data, const DocumentRefere
 
 WriteBatch& WriteBatch::setFields(const FieldMap& fields, const DocumentReference& document,
                                   bool merge) {
-    return add(document, static_cast<int>(merge ? Kind::merge : Kind::set), fields);
+    return add(document, static_cast<int>(merge ? WriteKind::merge : WriteKind::set), fields);
 }
 
 WriteBatch& WriteBatch::updateData(const nlohmann::json& fields,
@@ -333,11 +335,11 @@ WriteBatch& WriteBatch::updateData(const nlohmann::json& fields,
 }
 
 WriteBatch& WriteBatch::updateFields(const FieldMap& fields, const DocumentReference& document) {
-    return add(document, static_cast<int>(Kind::update), fields);
+    return add(document, static_cast<int>(WriteKind::update), fields);
 }
 
 WriteBatch& WriteBatch::deleteDocument(const DocumentReference& document) {
-    return add(document, static_cast<int>(Kind::remove), {});
+    return add(document, static_cast<int>(WriteKind::remove), {});
 }
 
 void WriteBatch::commit(WriteCompletion completion) {
@@ -375,7 +377,7 @@ Transaction& Transaction::setData(const nlohmann::json& data, const DocumentRefe
 Transaction& Transaction::setFields(const FieldMap& fields, const DocumentReference& document,
                                     bool merge) {
     state_->writes.push_back(
-        pendingWrite(merge ? Kind::merge : Kind::set, document.path(), fields));
+        pendingWrite(merge ? WriteKind::merge : WriteKind::set, document.path(), fields));
     return *this;
 }
 
@@ -385,12 +387,12 @@ Transaction& Transaction::updateData(const nlohmann::json& fields,
 }
 
 Transaction& Transaction::updateFields(const FieldMap& fields, const DocumentReference& document) {
-    state_->writes.push_back(pendingWrite(Kind::update, document.path(), fields));
+    state_->writes.push_back(pendingWrite(WriteKind::update, document.path(), fields));
     return *this;
 }
 
 Transaction& Transaction::deleteDocument(const DocumentReference& document) {
-    state_->writes.push_back(pendingWrite(Kind::remove, document.path()));
+    state_->writes.push_back(pendingWrite(WriteKind::remove, document.path()));
     return *this;
 }
 
@@ -513,14 +515,14 @@ void Firestore::setUserProvider(std::function<std::optional<std::string>()> prov
 void Firestore::seed(const nlohmann::json& fixture) {
     std::vector<PendingWrite> writes;
     for (auto& [path, fields] : parseFirestoreSeed(fixture))
-        writes.push_back(pendingWrite(Kind::set, path, std::move(fields)));
+        writes.push_back(pendingWrite(WriteKind::set, path, std::move(fields)));
     store_->apply(writes, false);
 }
 
 void Firestore::seed(const std::filesystem::path& file) {
     std::vector<PendingWrite> writes;
     for (auto& [path, fields] : readFirestoreSeed(file))
-        writes.push_back(pendingWrite(Kind::set, path, std::move(fields)));
+        writes.push_back(pendingWrite(WriteKind::set, path, std::move(fields)));
     store_->apply(writes, false);
 }
 

@@ -10,7 +10,16 @@
 #include <ostream>
 #include <utility>
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asBool;
+using RemoteConfigJSON::asCountMap;
+using RemoteConfigJSON::asDouble;
+using RemoteConfigJSON::asInt64;
+using RemoteConfigJSON::asString;
+using RemoteConfigJSON::CodingKeyTable;
+using RemoteConfigJSON::keyNamed;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 namespace {
 
@@ -42,9 +51,11 @@ constexpr CodingKeyTable<Course::Lesson::CodingKeys, 7> lessonKeys{{
     {Course::Lesson::CodingKeys::_thumbnail_url, "thumbnail_url"},
 }};
 
-std::string key(Course::CodingKeys which) { return std::string(keyText(courseKeys, which)); }
+std::string key(Course::CodingKeys which) {
+    return std::string(RemoteConfigJSON::keyText(courseKeys, which));
+}
 std::string key(Course::Lesson::CodingKeys which) {
-    return std::string(keyText(lessonKeys, which));
+    return std::string(RemoteConfigJSON::keyText(lessonKeys, which));
 }
 
 LocalizedString courseLocalizedString(const nlohmann::json& json, const std::string& path) {
@@ -57,12 +68,14 @@ std::vector<Course::Lesson> asLessons(const nlohmann::json& json, const std::str
 
 } // namespace
 
-std::string_view Course::stringValue(CodingKeys which) { return keyText(courseKeys, which); }
+std::string_view Course::stringValue(CodingKeys which) {
+    return RemoteConfigJSON::keyText(courseKeys, which);
+}
 std::optional<Course::CodingKeys> Course::codingKey(std::string_view text) {
     return keyNamed(courseKeys, text);
 }
 std::string_view Course::Lesson::stringValue(CodingKeys which) {
-    return keyText(lessonKeys, which);
+    return RemoteConfigJSON::keyText(lessonKeys, which);
 }
 std::optional<Course::Lesson::CodingKeys> Course::Lesson::codingKey(std::string_view text) {
     return keyNamed(lessonKeys, text);

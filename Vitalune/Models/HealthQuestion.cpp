@@ -2,7 +2,14 @@
 
 #include "Vitalune/Models/RemoteConfig/RemoteConfigJSONReader.hpp"
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asDouble;
+using RemoteConfigJSON::asInt64;
+using RemoteConfigJSON::asString;
+using RemoteConfigJSON::CodingKeyTable;
+using RemoteConfigJSON::keyNamed;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 namespace {
 
@@ -24,7 +31,9 @@ constexpr CodingKeyTable<K, 13> questionKeys{{
     {K::_big_image_url, "big_image_url"},
 }};
 
-std::string key(K which) { return std::string(keyText(questionKeys, which)); }
+std::string key(K which) {
+    return std::string(RemoteConfigJSON::keyText(questionKeys, which));
+}
 
 LocalizedString questionLocalizedString(const nlohmann::json& json, const std::string& path) {
     return LocalizedString::decode(json, path);
@@ -38,7 +47,7 @@ std::vector<LocalizedString> asLocalizedStrings(const nlohmann::json& json,
 } // namespace
 
 std::string_view HealthQuestion::stringValue(CodingKeys which) {
-    return keyText(questionKeys, which);
+    return RemoteConfigJSON::keyText(questionKeys, which);
 }
 
 std::optional<HealthQuestion::CodingKeys> HealthQuestion::codingKey(std::string_view text) {

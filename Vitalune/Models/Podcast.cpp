@@ -5,7 +5,12 @@
 
 #include <map>
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asInt64;
+using RemoteConfigJSON::asString;
+using RemoteConfigJSON::asStringList;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 namespace {
 

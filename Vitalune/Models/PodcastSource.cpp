@@ -3,7 +3,10 @@
 #include "Vitalune/Models/Hasher.hpp"
 #include "Vitalune/Models/RemoteConfig/RemoteConfigJSONReader.hpp"
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asBool;
+using RemoteConfigJSON::asList;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 PodcastSource PodcastSource::decode(const nlohmann::json& json, const std::string& path) {
     requireObject(json, path);

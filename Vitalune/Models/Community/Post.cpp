@@ -10,7 +10,13 @@
 #include <ostream>
 #include <utility>
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asDouble;
+using RemoteConfigJSON::asInt64;
+using RemoteConfigJSON::asString;
+using RemoteConfigJSON::CodingKeyTable;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 namespace {
 
@@ -33,19 +39,19 @@ constexpr CodingKeyTable<Post::Comment::CodingKeys, 5> commentKeys{{
 }};
 
 std::string key(Post::CodingKeys which) {
-    return std::string(keyText(postKeys, which));
+    return std::string(RemoteConfigJSON::keyText(postKeys, which));
 }
 std::string key(Post::Comment::CodingKeys which) {
-    return std::string(keyText(commentKeys, which));
+    return std::string(RemoteConfigJSON::keyText(commentKeys, which));
 }
 
 } // namespace
 
 std::string_view Post::stringValue(CodingKeys which) {
-    return keyText(postKeys, which);
+    return RemoteConfigJSON::keyText(postKeys, which);
 }
 std::string_view Post::Comment::stringValue(CodingKeys which) {
-    return keyText(commentKeys, which);
+    return RemoteConfigJSON::keyText(commentKeys, which);
 }
 
 Post Post::decode(const nlohmann::json& json, const std::string& path) {

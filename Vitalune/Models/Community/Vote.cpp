@@ -5,7 +5,12 @@
 #include <ostream>
 #include <utility>
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asCountMap;
+using RemoteConfigJSON::asList;
+using RemoteConfigJSON::asString;
+using RemoteConfigJSON::CodingKeyTable;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 namespace {
 
@@ -22,10 +27,10 @@ constexpr CodingKeyTable<Vote::Answer::CodingKeys, 2> answerKeys{{
 }};
 
 std::string key(Vote::CodingKeys which) {
-    return std::string(keyText(voteKeys, which));
+    return std::string(RemoteConfigJSON::keyText(voteKeys, which));
 }
 std::string key(Vote::Answer::CodingKeys which) {
-    return std::string(keyText(answerKeys, which));
+    return std::string(RemoteConfigJSON::keyText(answerKeys, which));
 }
 
 LocalizedString asLocalizedString(const nlohmann::json& json, const std::string& path) {
@@ -39,7 +44,7 @@ std::vector<Vote::Answer> asAnswers(const nlohmann::json& json, const std::strin
 } // namespace
 
 std::string_view Vote::stringValue(CodingKeys which) {
-    return keyText(voteKeys, which);
+    return RemoteConfigJSON::keyText(voteKeys, which);
 }
 
 Vote::Answer Vote::Answer::decode(const nlohmann::json& json, const std::string& path) {

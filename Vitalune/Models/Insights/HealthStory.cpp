@@ -4,7 +4,11 @@
 
 namespace {
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asInt64;
+using RemoteConfigJSON::asString;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 std::vector<HealthStory::Slide> healthStorySlides(const nlohmann::json& json,
                                                   const std::string& path) {

@@ -9,7 +9,13 @@
 
 namespace {
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asBool;
+using RemoteConfigJSON::asInt64;
+using RemoteConfigJSON::asString;
+using RemoteConfigJSON::asStringList;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 template <class T> T decodeList(const nlohmann::json& json, const std::string& path) {
     requireObject(json, path);

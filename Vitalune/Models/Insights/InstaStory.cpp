@@ -13,7 +13,13 @@
 
 namespace {
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asBool;
+using RemoteConfigJSON::asDouble;
+using RemoteConfigJSON::asInt64;
+using RemoteConfigJSON::asString;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 using SwipeAction = InstaStory::Item::Slide::SwipeAction;
 
 constexpr std::array<std::pair<const char*, SwipeAction::ActionType>, 5> actionTypes{{

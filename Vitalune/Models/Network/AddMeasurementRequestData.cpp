@@ -7,7 +7,11 @@
 #include <cmath>
 #include <ostream>
 
-using namespace ServerJSON;
+using ServerJSON::dateText;
+using ServerJSON::integer;
+using ServerJSON::Json;
+using ServerJSON::requireFinite;
+using ServerJSON::text;
 
 namespace {
 
@@ -131,17 +135,17 @@ void to_json(nlohmann::ordered_json& json, const AddMeasurementRequestData& valu
 
 void from_json(const nlohmann::ordered_json& json, AddMeasurementRequestData& value) {
     AddMeasurementRequestData r;
-    r.id = required(json, "id", text);
-    r.measurementDate = required(json, "measurementDate", text);
-    r.rrIntervalCount = required(json, "rrIntervalCount", integer);
-    r.rrIntervals = required(json, "rrIntervals", numbers);
-    r.rrBpmIntervals = required(json, "rrBpmIntervals", numbers);
-    r.bpm_avg = required(json, "bpm_avg", integer);
-    r.readiness = optional(json, "readiness", integer);
-    r.accuracy = optional(json, "accuracy", integer);
-    r.heart_age = optional(json, "heart_age", integer);
+    r.id = ServerJSON::required(json, "id", text);
+    r.measurementDate = ServerJSON::required(json, "measurementDate", text);
+    r.rrIntervalCount = ServerJSON::required(json, "rrIntervalCount", integer);
+    r.rrIntervals = ServerJSON::required(json, "rrIntervals", ServerJSON::numbers);
+    r.rrBpmIntervals = ServerJSON::required(json, "rrBpmIntervals", ServerJSON::numbers);
+    r.bpm_avg = ServerJSON::required(json, "bpm_avg", integer);
+    r.readiness = ServerJSON::optional(json, "readiness", integer);
+    r.accuracy = ServerJSON::optional(json, "accuracy", integer);
+    r.heart_age = ServerJSON::optional(json, "heart_age", integer);
     const auto readReal = [&](const char* key, double& into) {
-        into = required(json, key, number);
+        into = ServerJSON::required(json, key, ServerJSON::number);
     };
     readReal("balanceScore", r.balanceScore);
     readReal("balance_autonomic", r.balance_autonomic);
@@ -167,8 +171,8 @@ void from_json(const nlohmann::ordered_json& json, AddMeasurementRequestData& va
     readReal("total", r.total);
     readReal("stressIndex", r.stressIndex);
     readReal("respiratoryRate", r.respiratoryRate);
-    r.source = required(json, "source", text);
-    r.source_version = required(json, "source_version", integer);
+    r.source = ServerJSON::required(json, "source", text);
+    r.source_version = ServerJSON::required(json, "source_version", integer);
     value = std::move(r);
 }
 

@@ -4,7 +4,13 @@
 
 #include <ostream>
 
-using namespace ServerJSON;
+using ServerJSON::integer;
+using ServerJSON::Json;
+using ServerJSON::putIfPresent;
+using ServerJSON::requiredMember;
+using ServerJSON::requireFinite;
+using ServerJSON::text;
+using ServerJSON::texts;
 
 void to_json(nlohmann::ordered_json& json, const AuthProfileResponse::User& value) {
     if (value.weight) requireFinite(*value.weight, "weight");
@@ -26,17 +32,17 @@ void to_json(nlohmann::ordered_json& json, const AuthProfileResponse::User& valu
 
 void from_json(const nlohmann::ordered_json& json, AuthProfileResponse::User& value) {
     AuthProfileResponse::User user;
-    user.id = required(json, "id", text);
-    user.email = required(json, "email", text);
-    user.name = optional(json, "name", text);
-    user.age = optional(json, "age", integer);
-    user.gender = optional(json, "gender", text);
-    user.weight = optional(json, "weight", number);
-    user.height = optional(json, "height", number);
-    user.race = optional(json, "race", text);
-    user.symptoms = optional(json, "symptoms", texts);
-    user.birth_date = optional(json, "birth_date", text);
-    user.consent = optional(json, "consent", text);
+    user.id = ServerJSON::required(json, "id", text);
+    user.email = ServerJSON::required(json, "email", text);
+    user.name = ServerJSON::optional(json, "name", text);
+    user.age = ServerJSON::optional(json, "age", integer);
+    user.gender = ServerJSON::optional(json, "gender", text);
+    user.weight = ServerJSON::optional(json, "weight", ServerJSON::number);
+    user.height = ServerJSON::optional(json, "height", ServerJSON::number);
+    user.race = ServerJSON::optional(json, "race", text);
+    user.symptoms = ServerJSON::optional(json, "symptoms", texts);
+    user.birth_date = ServerJSON::optional(json, "birth_date", text);
+    user.consent = ServerJSON::optional(json, "consent", text);
     value = std::move(user);
 }
 
@@ -53,7 +59,7 @@ void from_json(const nlohmann::ordered_json& json, AuthProfileResponse& value) {
     if (!data.is_object())
         throw HMHealthMonitor::DecodingError("data", "key \"data\" holds no object");
     response.data = data.get<AuthProfileResponse::User>();
-    response.token = required(json, "token", text);
+    response.token = ServerJSON::required(json, "token", text);
     value = std::move(response);
 }
 

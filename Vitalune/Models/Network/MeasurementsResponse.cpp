@@ -6,7 +6,11 @@
 
 #include <ostream>
 
-using namespace ServerJSON;
+using ServerJSON::date;
+using ServerJSON::integer;
+using ServerJSON::Json;
+using ServerJSON::requiredMember;
+using ServerJSON::text;
 using Measurement = MeasurementsResponse::Measurement;
 
 namespace {
@@ -91,15 +95,17 @@ void to_json(nlohmann::ordered_json& json, const Measurement& value) {
 
 void from_json(const nlohmann::ordered_json& json, Measurement& value) {
     Measurement m;
-    m.id = required(json, "id", text);
-    m.userId = required(json, "userId", text);
-    m.measurementDate = required(json, "measurementDate", text);
-    m.rrIntervalCount = required(json, "rrIntervalCount", integer);
-    m.rrIntervals = required(json, "rrIntervals", numbers);
-    m.rrBpmIntervals = required(json, "rrBpmIntervals", numbers);
-    forEachReal(m, [&](const char* key, double& real) { real = required(json, key, number); });
-    m.source = required(json, "source", text);
-    m.source_version = required(json, "source_version", integer);
+    m.id = ServerJSON::required(json, "id", text);
+    m.userId = ServerJSON::required(json, "userId", text);
+    m.measurementDate = ServerJSON::required(json, "measurementDate", text);
+    m.rrIntervalCount = ServerJSON::required(json, "rrIntervalCount", integer);
+    m.rrIntervals = ServerJSON::required(json, "rrIntervals", ServerJSON::numbers);
+    m.rrBpmIntervals = ServerJSON::required(json, "rrBpmIntervals", ServerJSON::numbers);
+    forEachReal(m, [&](const char* key, double& real) {
+        real = ServerJSON::required(json, key, ServerJSON::number);
+    });
+    m.source = ServerJSON::required(json, "source", text);
+    m.source_version = ServerJSON::required(json, "source_version", integer);
     value = std::move(m);
 }
 
@@ -112,10 +118,10 @@ void to_json(nlohmann::ordered_json& json, const MeasurementsResponse::Paginatio
 
 void from_json(const nlohmann::ordered_json& json, MeasurementsResponse::Pagination& value) {
     MeasurementsResponse::Pagination p;
-    p.limit = required(json, "limit", integer);
-    p.total = required(json, "total", integer);
-    p.page = required(json, "page", integer);
-    p.pages = required(json, "pages", integer);
+    p.limit = ServerJSON::required(json, "limit", integer);
+    p.total = ServerJSON::required(json, "total", integer);
+    p.page = ServerJSON::required(json, "page", integer);
+    p.pages = ServerJSON::required(json, "pages", integer);
     value = p;
 }
 

@@ -10,7 +10,13 @@
 #include <cmath>
 #include <ostream>
 
-using namespace ServerJSON;
+using ServerJSON::boolean;
+using ServerJSON::integer;
+using ServerJSON::Json;
+using ServerJSON::putIfPresent;
+using ServerJSON::requireFinite;
+using ServerJSON::text;
+using ServerJSON::texts;
 
 UpdateUserRequestData::Environment UpdateUserRequestData::Environment::current() {
     const auto source = Foundation::Process::current().shared<EnvironmentSource>();
@@ -78,22 +84,22 @@ void from_json(const nlohmann::ordered_json& json, UpdateUserRequestData& value)
     if (!json.is_object())
         throw HMHealthMonitor::DecodingError("", "the profile update is no object");
     UpdateUserRequestData r;
-    r.country = optional(json, "country", text);
-    r.age = optional(json, "age", integer);
-    r.gender = optional(json, "gender", text);
-    r.weight = optional(json, "weight", number);
-    r.height = optional(json, "height", number);
-    r.race = optional(json, "race", text);
-    r.device = optional(json, "device", text);
-    r.iosVersion = optional(json, "iosVersion", text);
-    r.appVersion = optional(json, "appVersion", text);
-    r.lang = optional(json, "lang", text);
-    r.pushAccess = optional(json, "pushAccess", boolean);
-    r.idfa = optional(json, "idfa", boolean);
-    r.iosUserId = optional(json, "iosUserId", text);
-    r.ampliudeId = optional(json, "ampliudeId", text);
-    r.appsflyerId = optional(json, "appsflyerId", text);
-    r.symptoms = optional(json, "symptoms", texts);
+    r.country = ServerJSON::optional(json, "country", text);
+    r.age = ServerJSON::optional(json, "age", integer);
+    r.gender = ServerJSON::optional(json, "gender", text);
+    r.weight = ServerJSON::optional(json, "weight", ServerJSON::number);
+    r.height = ServerJSON::optional(json, "height", ServerJSON::number);
+    r.race = ServerJSON::optional(json, "race", text);
+    r.device = ServerJSON::optional(json, "device", text);
+    r.iosVersion = ServerJSON::optional(json, "iosVersion", text);
+    r.appVersion = ServerJSON::optional(json, "appVersion", text);
+    r.lang = ServerJSON::optional(json, "lang", text);
+    r.pushAccess = ServerJSON::optional(json, "pushAccess", boolean);
+    r.idfa = ServerJSON::optional(json, "idfa", boolean);
+    r.iosUserId = ServerJSON::optional(json, "iosUserId", text);
+    r.ampliudeId = ServerJSON::optional(json, "ampliudeId", text);
+    r.appsflyerId = ServerJSON::optional(json, "appsflyerId", text);
+    r.symptoms = ServerJSON::optional(json, "symptoms", texts);
     value = std::move(r);
 }
 

@@ -5,7 +5,11 @@
 
 #include <ostream>
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asBool;
+using RemoteConfigJSON::asString;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 AppstoreVersion AppstoreVersion::decode(const nlohmann::json& json, const std::string& path) {
     requireObject(json, path);

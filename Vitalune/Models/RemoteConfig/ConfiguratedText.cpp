@@ -4,7 +4,12 @@
 
 #include <ostream>
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asBool;
+using RemoteConfigJSON::asDouble;
+using RemoteConfigJSON::asString;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 ConfiguratedText ConfiguratedText::decode(const nlohmann::json& json, const std::string& path) {
     requireObject(json, path);

@@ -6,7 +6,10 @@
 
 #include <ostream>
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asString;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 LocalizedString LocalizedString::english(std::string text) {
     LocalizedString localized;

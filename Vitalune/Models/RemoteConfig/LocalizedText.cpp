@@ -6,7 +6,9 @@
 
 #include <ostream>
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 const std::array<LocalizedText::Language, LocalizedText::languageCount>& LocalizedText::languages() {
     static constexpr std::array<Language, languageCount> table{{

@@ -4,7 +4,10 @@
 
 #include <ostream>
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asString;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <ostream>
 #include <utility>
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asBool;
+using RemoteConfigJSON::optional;
+using RemoteConfigJSON::requireObject;
 using Spot = RateUsConfigSettings::CodingKeys;
 
 namespace {

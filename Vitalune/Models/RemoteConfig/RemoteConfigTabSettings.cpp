@@ -7,7 +7,9 @@
 #include <array>
 #include <ostream>
 
-using namespace RemoteConfigJSON;
+using RemoteConfigJSON::asInt64;
+using RemoteConfigJSON::required;
+using RemoteConfigJSON::requireObject;
 
 RemoteConfigTabItemSettings RemoteConfigTabItemSettings::decode(const nlohmann::json& json,
                                                                 const std::string& path) {

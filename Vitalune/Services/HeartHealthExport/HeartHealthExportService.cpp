@@ -17,7 +17,18 @@
 
 namespace {
 
-using namespace HeartHealthReport;
+using HeartHealthReport::BloodPressureData;
+using HeartHealthReport::BloodPressureStatistics;
+using HeartHealthReport::boldFont;
+using HeartHealthReport::groupedByDay;
+using HeartHealthReport::hasNorm;
+using HeartHealthReport::HeartRateData;
+using HeartHealthReport::hexColor;
+using HeartHealthReport::isWholeNumberValue;
+using HeartHealthReport::joined;
+using HeartHealthReport::NormRange;
+using HeartHealthReport::regularFont;
+using HeartHealthReport::WholeValueStatistics;
 using Key = NSAttributedString::Key;
 using AttributedText = std::shared_ptr<NSAttributedString>;
 

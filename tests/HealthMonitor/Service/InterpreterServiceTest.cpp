@@ -14,6 +14,8 @@
 #include <functional>
 #include <limits>
 
+namespace interpreter_service_test {
+
 using namespace HMHealthMonitor;
 using Private::InterpreterService;
 using G = Profile::Gender;
@@ -363,3 +365,5 @@ TEST_F(InterpreterServiceTest, ALanguageWithoutItsFolderUsesTheMainBundlesChoice
 }
 
 } // namespace
+
+} // namespace interpreter_service_test

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+namespace readiness_and_heart_scores_test {
+
 using namespace HMHealthMonitor;
 using Foundation::Date;
 
@@ -207,3 +209,5 @@ TEST_F(ReadinessAndHeartScoresTest, LongEmptyRunAtTheOldestEndPublishesEachDayOn
 }
 
 } // namespace
+
+} // namespace readiness_and_heart_scores_test

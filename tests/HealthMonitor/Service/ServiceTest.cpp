@@ -14,6 +14,8 @@
 #include <cmath>
 #include <limits>
 
+namespace service_test {
+
 using namespace HMHealthMonitor;
 using Foundation::Date;
 using Foundation::RunLoop;
@@ -189,3 +191,5 @@ TEST_F(ServiceTest, CalendarHelpersFollowTheCurrentZone) {
 }
 
 } // namespace
+
+} // namespace service_test

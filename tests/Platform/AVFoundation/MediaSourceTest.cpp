@@ -16,6 +16,8 @@
 #include <iterator>
 #include <unistd.h>
 
+namespace media_source_test {
+
 namespace {
 
 using namespace AVFoundationDetail;
@@ -139,3 +141,5 @@ TEST_F(MediaSourceTest, WhatIsNoMediaFailsToOpen) {
 }
 
 } // namespace
+
+} // namespace media_source_test

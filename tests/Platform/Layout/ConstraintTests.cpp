@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace constraint_tests {
+
 using namespace Layout;
 
 namespace {
@@ -91,3 +93,5 @@ TEST(ConstraintTest, ViolationMeasuresHowFarTheRelationIsOff) {
 }
 
 } // namespace
+
+} // namespace constraint_tests

@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+namespace solver_consistency_tests {
+
 using namespace Layout;
 
 namespace {
@@ -385,3 +387,5 @@ TEST(SolverConsistencyTest, VariablesNoLongerMentionedLeaveTheSolver) {
 }
 
 } // namespace
+
+} // namespace solver_consistency_tests

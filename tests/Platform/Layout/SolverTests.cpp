@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+namespace solver_tests {
+
 using namespace Layout;
 
 namespace {
@@ -439,3 +441,5 @@ TEST(SolverTest, FullScreenGridSolvesAndResizes) {
 }
 
 } // namespace
+
+} // namespace solver_tests

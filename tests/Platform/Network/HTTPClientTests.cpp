@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+namespace http_client_tests {
+
 using Foundation::DispatchQueue;
 using Foundation::Process;
 using Foundation::RunLoop;
@@ -323,3 +325,5 @@ TEST_F(HTTPClientLiveTest, DisposingASubscriptionAbortsTheTransfer) {
 }
 
 } // namespace
+
+} // namespace http_client_tests

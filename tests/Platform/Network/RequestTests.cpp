@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+namespace request_tests {
+
 using namespace Network;
 
 namespace {
@@ -56,3 +58,5 @@ TEST(ResponseTest, PrintsStatusAndSizeButNotTheBody) {
 }
 
 } // namespace
+
+} // namespace request_tests

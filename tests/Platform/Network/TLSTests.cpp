@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+namespace tls_tests {
+
 using Foundation::DispatchQueue;
 using Foundation::Process;
 using Foundation::RunLoop;
@@ -95,3 +97,5 @@ TEST(HTTPClientTLSTest, RefusesAServerWhoseCertificateIsNotTrusted) {
 }
 
 } // namespace
+
+} // namespace tls_tests

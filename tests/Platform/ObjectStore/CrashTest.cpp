@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace crash_test {
+
 using namespace ObjectStoreTesting;
 
 namespace {
@@ -118,3 +120,5 @@ TEST_F(CrashTest, AWriterKilledBetweenCommitsLeavesOneWholeGeneration) {
 }
 
 } // namespace
+
+} // namespace crash_test

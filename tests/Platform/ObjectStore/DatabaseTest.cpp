@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+namespace database_test {
+
 using namespace ObjectStoreTesting;
 
 namespace {
@@ -372,3 +374,5 @@ TEST_F(DatabaseDeathTest, AStoreThatCannotBeOpenedStopsTheProgramNamingIt) {
 }
 
 } // namespace
+
+} // namespace database_test

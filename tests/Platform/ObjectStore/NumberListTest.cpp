@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace number_list_test {
+
 using namespace ObjectStore;
 
 namespace {
@@ -65,3 +67,5 @@ TEST(NumberListTest, EveryWrittenTextReadsBackExactly) {
 }
 
 } // namespace
+
+} // namespace number_list_test

@@ -2,6 +2,8 @@
 
 #include "StoreFixture.hpp"
 
+namespace object_type_test {
+
 using namespace ObjectStoreTesting;
 
 namespace {
@@ -143,3 +145,5 @@ TEST(ObjectTypeDeclarationTest, RejectsAMalformedDeclaration) {
 }
 
 } // namespace
+
+} // namespace object_type_test

@@ -4,6 +4,8 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/RunLoop.hpp"
 
+namespace observer_test {
+
 using namespace ObjectStoreTesting;
 using Foundation::DispatchQueue;
 using Foundation::RunLoop;
@@ -141,3 +143,5 @@ TEST_F(ObserverTest, AFailingObserverIsLoggedAndOthersStillRun) {
 }
 
 } // namespace
+
+} // namespace observer_test

@@ -3,6 +3,8 @@
 #include <string>
 #include <tuple>
 
+namespace combining_tests {
+
 using namespace RxTest;
 using Rx::Observable;
 using Rx::PublishSubject;
@@ -153,3 +155,5 @@ TEST_F(RxCombiningTest, FlatMapReleasesFinishedInnerStreams) {
 }
 
 } // namespace
+
+} // namespace combining_tests

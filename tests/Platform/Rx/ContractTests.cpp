@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace contract_tests {
+
 using namespace RxTest;
 using Rx::Observable;
 using Rx::PublishSubject;
@@ -165,3 +167,5 @@ TEST_F(RxContractTest, DisposalReleasesUpstreamAndDeliversNothingMore) {
 }
 
 } // namespace
+
+} // namespace contract_tests

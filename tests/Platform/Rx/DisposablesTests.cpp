@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace disposables_tests {
+
 using namespace RxTest;
 using Rx::CompositeDisposable;
 using Rx::Disposable;
@@ -190,3 +192,5 @@ TEST_F(RxDisposablesTest, ASourceThatGoesWithoutEndingReleasesItsSubscriptions) 
 }
 
 } // namespace
+
+} // namespace disposables_tests

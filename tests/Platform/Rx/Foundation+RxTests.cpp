@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace foundation_rx_tests {
+
 using namespace RxTest;
 using Foundation::Notification;
 using Foundation::NotificationCenter;
@@ -66,3 +68,5 @@ TEST_F(RxFoundationTest, StreamOfAGoneCenterJustCompletes) {
 }
 
 } // namespace
+
+} // namespace foundation_rx_tests

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+namespace operators_tests {
+
 using namespace RxTest;
 using Rx::Observable;
 using Rx::PublishSubject;
@@ -247,3 +249,5 @@ TEST_F(RxOperatorsTest, AsSingleChecksForExactlyOneElement) {
 }
 
 } // namespace
+
+} // namespace operators_tests

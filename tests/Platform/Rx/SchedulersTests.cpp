@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace schedulers_tests {
+
 using namespace RxTest;
 using Foundation::DispatchQueue;
 using Foundation::RunLoop;
@@ -118,3 +120,5 @@ TEST_F(RxSchedulersTest, DisposedObserveOnDeliversNothingQueued) {
 }
 
 } // namespace
+
+} // namespace schedulers_tests

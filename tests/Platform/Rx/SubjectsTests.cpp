@@ -6,7 +6,6 @@
 #include <string>
 #include <thread>
 
-using namespace RxTest;
 using Rx::BehaviorRelay;
 using Rx::BehaviorSubject;
 using Rx::Observable;
@@ -24,6 +23,10 @@ struct Reading {
 } // namespace RxTest
 template class Rx::Observable<RxTest::Reading>;
 template class Rx::detail::SubjectCore<RxTest::Reading>;
+
+namespace subjects_tests {
+
+using namespace RxTest;
 
 namespace {
 
@@ -287,3 +290,5 @@ TEST_F(RxSubjectsTest, StreamsOfATypeWithoutEqualityCompileWholeAndStillWork) {
 }
 
 } // namespace
+
+} // namespace subjects_tests

@@ -1,5 +1,7 @@
 #include "RxTestSupport.hpp"
 
+namespace time_operators_tests {
+
 using namespace RxTest;
 using Rx::Observable;
 using Rx::PublishSubject;
@@ -131,3 +133,5 @@ TEST_F(RxTimeOperatorsTest, DisposedTimerNeverFires) {
 }
 
 } // namespace
+
+} // namespace time_operators_tests

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace share_dialog_test {
+
 namespace {
 
 using namespace SocialKits;
@@ -129,3 +131,5 @@ TEST_F(ShareDialogTest, AGoneDelegateHearsNothingAndTheDialogHoldsNoOwner) {
 }
 
 } // namespace
+
+} // namespace share_dialog_test

@@ -15,6 +15,8 @@
 #include <numbers>
 #include <numeric>
 
+namespace fingertip_recording_test {
+
 namespace {
 
 using namespace RecordingGenerator;
@@ -401,3 +403,5 @@ TEST_F(FingertipRecordingTest, RRSeriesFilesAreReadOrRefusedWithTheLine) {
 }
 
 } // namespace
+
+} // namespace fingertip_recording_test

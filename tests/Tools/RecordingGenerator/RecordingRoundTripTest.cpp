@@ -17,6 +17,8 @@
 
 #include <fstream>
 
+namespace recording_round_trip_test {
+
 namespace {
 
 using namespace RecordingGenerator;
@@ -135,3 +137,5 @@ TEST_F(RecordingRoundTripTest, MotionSamplesShakeThePhoneOnlyInsideTheirRanges) 
 }
 
 } // namespace
+
+} // namespace recording_round_trip_test

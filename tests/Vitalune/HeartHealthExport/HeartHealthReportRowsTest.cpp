@@ -13,6 +13,8 @@
 #include <cmath>
 #include <limits>
 
+namespace heart_health_report_rows_test {
+
 namespace {
 
 using namespace HeartHealthReport;
@@ -212,3 +214,5 @@ TEST_F(HeartHealthReportRowsTest, OnlyFiniteValuesInTheRangeOfIntAreWholeNumberV
 }
 
 } // namespace
+
+} // namespace heart_health_report_rows_test

@@ -13,6 +13,8 @@
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIWindow.hpp"
 
+namespace hrv_result_end_to_end_test {
+
 using namespace result_harness;
 
 namespace {
@@ -153,3 +155,5 @@ TEST(HRVResultEndToEndTest, TheRetakeBannersButtonsKeepOrDropTheMeasurement) {
 }
 
 } // namespace
+
+} // namespace hrv_result_end_to_end_test

@@ -12,6 +12,8 @@
 
 #include <limits>
 
+namespace hrv_result_flow_test {
+
 using namespace result_harness;
 
 namespace {
@@ -242,3 +244,5 @@ TEST(HRVResultFlowTest, ATornDownTreeReleasesTheFlowWithoutClosingIt) {
 }
 
 } // namespace
+
+} // namespace hrv_result_flow_test

@@ -11,6 +11,8 @@
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIWindow.hpp"
 
+namespace hrv_result_stories_and_podcast_test {
+
 using namespace result_harness;
 
 namespace resultStoriesAndPodcast {
@@ -121,3 +123,5 @@ TEST(HRVResultPodcastTest, ASourceNotForTheResultShowsNoCard) {
 }
 
 } // namespace resultStoriesAndPodcast
+
+} // namespace hrv_result_stories_and_podcast_test

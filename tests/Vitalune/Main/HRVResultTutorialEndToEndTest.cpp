@@ -20,6 +20,8 @@
 
 #include <functional>
 
+namespace hrv_result_tutorial_end_to_end_test {
+
 using namespace result_harness;
 using tutorial_events::tutorialEvents;
 using Strings = std::vector<std::string>;
@@ -172,3 +174,5 @@ TEST(HRVResultTutorialEndToEndTest, TheSwitchesDecideTheStyleAndTheFlagIsSetInEv
 }
 
 } // namespace
+
+} // namespace hrv_result_tutorial_end_to_end_test

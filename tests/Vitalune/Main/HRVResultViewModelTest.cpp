@@ -16,6 +16,8 @@
 #include <limits>
 #include <set>
 
+namespace hrv_result_view_model_test {
+
 using namespace result_harness;
 
 namespace {
@@ -298,3 +300,5 @@ TEST(HRVResultViewModelTest, ADownloadRequestPrefetchesImagesThenVideos) {
 }
 
 } // namespace
+
+} // namespace hrv_result_view_model_test

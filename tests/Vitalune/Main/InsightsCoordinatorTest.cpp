@@ -37,7 +37,7 @@
 
 namespace {
 
-using Launch = launch_harness::Launch;
+using main_harness::Launch;
 using main_harness::MainApp;
 using main_harness::withoutStartupMeasurement;
 

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+namespace measure_flow_test {
+
 namespace {
 
 using namespace main_harness;
@@ -369,3 +371,5 @@ TEST(MeasureFlowCamera, ARefusedCameraClosesTheFlowThenThePopupOpensASecondLater
 }
 
 } // namespace
+
+} // namespace measure_flow_test

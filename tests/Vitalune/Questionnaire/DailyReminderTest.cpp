@@ -27,6 +27,8 @@
 
 #include <algorithm>
 
+namespace daily_reminder_test {
+
 namespace {
 
 using namespace questionnaire_test;
@@ -311,3 +313,5 @@ TEST_F(DailyReminderTest, ThePickerReportsOnlyDoneAndClosesOnlyAboveItsToolbar) 
 }
 
 } // namespace
+
+} // namespace daily_reminder_test

@@ -10,6 +10,8 @@
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 
+namespace question_page_view_test {
+
 namespace {
 
 using namespace questionnaire_test;
@@ -123,3 +125,5 @@ TEST_F(QuestionPageViewTest, OptionsSlideInOneAfterAnotherOverTheirShare) {
 }
 
 } // namespace
+
+} // namespace question_page_view_test

@@ -10,6 +10,8 @@
 
 #include <set>
 
+namespace questionnaire_content_test {
+
 namespace {
 
 using namespace OnboardingQuestionnaireView;
@@ -216,3 +218,5 @@ TEST_F(QuestionnaireContentTest, EveryTextOfTheScreensHasAnEnglishText) {
 }
 
 } // namespace
+
+} // namespace questionnaire_content_test

@@ -36,6 +36,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace questionnaire_flow_test {
+
 namespace {
 
 using namespace result_harness;
@@ -381,3 +383,5 @@ TEST(QuestionnaireFlowTest, ClosedPartWayItStoresAndSchedulesNothing) {
 }
 
 } // namespace
+
+} // namespace questionnaire_flow_test

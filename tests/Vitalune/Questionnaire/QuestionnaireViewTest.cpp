@@ -17,6 +17,8 @@
 #include "UIKit/UIProgressView.hpp"
 #include "UIKit/UIScreen.hpp"
 
+namespace questionnaire_view_test {
+
 namespace {
 
 using namespace questionnaire_test;
@@ -202,3 +204,5 @@ TEST_F(QuestionnaireViewTest, AShortSlowSwipeSpringsBackOverAFifthOfASecond) {
 }
 
 } // namespace
+
+} // namespace questionnaire_view_test

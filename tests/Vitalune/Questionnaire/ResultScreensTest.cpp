@@ -18,6 +18,8 @@
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 
+namespace result_screens_test {
+
 namespace {
 
 using namespace questionnaire_test;
@@ -185,3 +187,5 @@ TEST_F(QuestionnairePixelsTest, TheDrawnQuestionPageShowsAnInactiveButtonUntilAn
 }
 
 } // namespace
+
+} // namespace result_screens_test

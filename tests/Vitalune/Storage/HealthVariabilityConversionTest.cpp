@@ -11,6 +11,8 @@
 #include <functional>
 #include <set>
 
+namespace health_variability_conversion_test {
+
 using namespace StorageTesting;
 using Monitor = HMHealthVariability::Source::Monitor;
 
@@ -181,3 +183,5 @@ TEST_F(HealthVariabilityConversionTest, EncodesNineKeysInOrderAndRequiresEachOnD
 }
 
 } // namespace
+
+} // namespace health_variability_conversion_test

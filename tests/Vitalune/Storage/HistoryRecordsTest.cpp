@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace history_records_test {
+
 using namespace StorageTesting;
 
 namespace {
@@ -49,3 +51,5 @@ TEST_F(HistoryRecordsTest, WristRecordsNeedBothKeysAndCompareBoth) {
 }
 
 } // namespace
+
+} // namespace history_records_test

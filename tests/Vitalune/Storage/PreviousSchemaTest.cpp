@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+namespace previous_schema_test {
+
 using namespace StorageTesting;
 
 namespace {
@@ -121,3 +123,5 @@ TEST_F(PreviousSchemaTest, APreviousProfileWithoutPrimaryKeyIsAppended) {
 }
 
 } // namespace
+
+} // namespace previous_schema_test

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace storage_service_test {
+
 using namespace StorageTesting;
 using Kind = StorageService::Kind;
 
@@ -265,3 +267,5 @@ TEST_F(StorageServiceTest, RemovingDuplicatesKeepsFirstOccurrencesInOrder) {
 }
 
 } // namespace
+
+} // namespace storage_service_test

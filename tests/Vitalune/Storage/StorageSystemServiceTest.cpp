@@ -7,6 +7,8 @@
 #include "Foundation/Calendar.hpp"
 #include "Foundation/UserDefaults.hpp"
 
+namespace storage_system_service_test {
+
 using namespace StorageTesting;
 using Foundation::Date;
 using Foundation::RunLoop;
@@ -286,3 +288,5 @@ TEST_F(StorageSystemServiceTest, DeletingAnActivityRemovesItsSleepsAndItsWorkout
 }
 
 } // namespace
+
+} // namespace storage_system_service_test

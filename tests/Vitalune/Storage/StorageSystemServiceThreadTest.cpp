@@ -5,6 +5,8 @@
 #include <atomic>
 #include <thread>
 
+namespace storage_system_service_thread_test {
+
 using namespace StorageTesting;
 using HealthMonitor::Private::StorageSystemService;
 
@@ -84,3 +86,5 @@ TEST(StorageSystemServiceThreadTest, ARebuildRacingAMarkKeepsTheMarkInMemory) {
 }
 
 } // namespace
+
+} // namespace storage_system_service_thread_test

@@ -12,9 +12,6 @@
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIImageView.hpp"
 
-using EntryStyle::color;
-using EntryStyle::font;
-
 namespace {
 
 std::shared_ptr<UIImage> boxImage(bool ticked) {
@@ -30,7 +27,7 @@ ConsentCheckBoxItemView::Style ConsentCheckBoxItemView::consentStyle() {
             10,
             {{"new_consent_terms", ConsentURLType::terms},
              {"new_consent_privacy_policy", ConsentURLType::privacy}},
-            color("primary_medium_black").withAlphaComponent(0.4),
+            EntryStyle::color("primary_medium_black").withAlphaComponent(0.4),
             true,
             true};
 }
@@ -48,21 +45,21 @@ ConsentCheckBoxItemView::Style ConsentCheckBoxItemView::newConsentStyle() {
 ConsentCheckBoxItemView::ConsentCheckBoxItemView(std::string statement, Style style)
     : text(std::move(statement)), style_(std::move(style)) {
     checkboxButton->setImage(boxImage(false), UIControlState::normal);
-    checkboxButton->imageView()->setTintColor(color("primary_medium_black"));
+    checkboxButton->imageView()->setTintColor(EntryStyle::color("primary_medium_black"));
     checkboxButton->setAdjustsImageWhenDisabled(false);
     checkboxButton->setAdjustsImageWhenHighlighted(false);
 }
 
 const std::shared_ptr<KXHyperLabel>& ConsentCheckBoxItemView::infoLabel() {
     if (infoLabel_) return infoLabel_;
-    infoLabel_ = std::make_shared<KXHyperLabel>(font("SFProDisplay-Bold", 15),
-                                                color("primary_medium_black"),
+    infoLabel_ = std::make_shared<KXHyperLabel>(EntryStyle::font("SFProDisplay-Bold", 15),
+                                                EntryStyle::color("primary_medium_black"),
                                                 style_.linkHighlightColor, style_.underlinesLinks);
     infoLabel_->setNumberOfLines(0);
     infoLabel_->setContentHuggingPriority(251, UILayoutConstraintAxis::vertical);
     NSAttributedString::Attributes attributes{
         {NSAttributedString::Key::foregroundColor, UIColor(0.349, 0.439, 0.525, 1)},
-        {NSAttributedString::Key::font, font("SFProDisplay-Regular", 15)}};
+        {NSAttributedString::Key::font, EntryStyle::font("SFProDisplay-Regular", 15)}};
     if (style_.alignsLeft) {
         const auto paragraph = NSMutableParagraphStyle::make();
         paragraph->setAlignment(NSTextAlignment::left);

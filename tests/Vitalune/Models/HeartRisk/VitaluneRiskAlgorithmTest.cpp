@@ -1,8 +1,15 @@
 #include "Vitalune/Models/HeartRisk/VitaluneRisk+Algorithm.hpp"
 
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Process.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace vitalune_risk_algorithm_test {
 
 using namespace VitaluneRisk;
 
@@ -170,12 +177,6 @@ TEST(StepUserParametersTest, AbsentEqualsOnlyAbsent) {
 
 } // namespace
 
-#include "Foundation/Bundle.hpp"
-#include "Foundation/Process.hpp"
-
-#include <filesystem>
-#include <fstream>
-
 namespace {
 
 TEST(RaceTest, TitlesReadBackWhateverTheirCase) {
@@ -193,3 +194,5 @@ TEST(RaceTest, TitlesReadBackWhateverTheirCase) {
 }
 
 } // namespace
+
+} // namespace vitalune_risk_algorithm_test

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+namespace activity_sleep_screen_test {
+
 namespace {
 
 using namespace ActivitySleepView;
@@ -416,3 +418,5 @@ TEST_F(HealthInsightsTitleTest, TitleTakesTheTextColourAndStyleKeepingTheAlignme
 }
 
 } // namespace
+
+} // namespace activity_sleep_screen_test

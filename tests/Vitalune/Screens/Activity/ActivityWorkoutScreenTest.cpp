@@ -33,6 +33,8 @@
 
 #include <limits>
 
+namespace activity_workout_screen_test {
+
 namespace {
 
 using namespace ActivityWorkoutView;
@@ -189,3 +191,5 @@ TEST_F(ActivityWorkoutResourcesTest, EveryNamedImageLoads) {
 }
 
 } // namespace
+
+} // namespace activity_workout_screen_test

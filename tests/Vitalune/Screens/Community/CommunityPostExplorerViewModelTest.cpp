@@ -7,6 +7,8 @@
 
 #include "Foundation/Date.hpp"
 
+namespace community_post_explorer_view_model_test {
+
 namespace {
 
 using namespace CommunityTest;
@@ -135,3 +137,5 @@ TEST_F(CommunityPostExplorerViewModelTest, HidingACommentCountsItOnceOnThePost) 
 }
 
 } // namespace
+
+} // namespace community_post_explorer_view_model_test

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <set>
 
+namespace community_view_model_test {
+
 namespace {
 
 using namespace CommunityTest;
@@ -144,3 +146,5 @@ TEST_F(CommunityViewModelTest, APostTakenBackKeepsItsPlaceUnlessHidden) {
 }
 
 } // namespace
+
+} // namespace community_view_model_test

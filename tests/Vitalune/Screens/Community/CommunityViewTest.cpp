@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace community_view_test {
+
 namespace {
 
 using namespace CommunityTest;
@@ -332,3 +334,5 @@ TEST_F(CommunityScreenTest, TheExplorerShowsItsCommentsAndItsTitleOnceScrolled) 
 }
 
 } // namespace
+
+} // namespace community_view_test

@@ -22,6 +22,8 @@
 
 #include <filesystem>
 
+namespace dashboard_activity_gallery_test {
+
 namespace {
 
 using namespace DashboardView;
@@ -146,3 +148,5 @@ TEST_F(DashboardActivityGalleryTest, OlderPanelWithBothItemCards) {
 }
 
 } // namespace
+
+} // namespace dashboard_activity_gallery_test

@@ -38,6 +38,8 @@
 #include <cmath>
 #include <limits>
 
+namespace dashboard_activity_test {
+
 namespace {
 
 using namespace DashboardView;
@@ -651,3 +653,5 @@ TEST_F(DashboardActivityTest, DurationColumnsShareTheirWidth) {
 }
 
 } // namespace
+
+} // namespace dashboard_activity_test

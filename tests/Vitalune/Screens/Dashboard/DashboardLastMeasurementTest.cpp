@@ -25,6 +25,8 @@
 #include <cmath>
 #include <limits>
 
+namespace dashboard_last_measurement_test {
+
 namespace {
 
 using namespace DashboardView;
@@ -574,3 +576,5 @@ TEST_F(DashboardLastMeasurementTest, OldCardColumnsStayInsideTheCardAfterCountin
 }
 
 } // namespace
+
+} // namespace dashboard_last_measurement_test

@@ -28,6 +28,8 @@
 
 #include <filesystem>
 
+namespace dashboard_panel_gallery_test {
+
 namespace {
 
 using namespace DashboardView;
@@ -276,3 +278,5 @@ TEST_F(DashboardPanelGalleryTest, PersonalizedInsightsLoading) {
 }
 
 } // namespace
+
+} // namespace dashboard_panel_gallery_test

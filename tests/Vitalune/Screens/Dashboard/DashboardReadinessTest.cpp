@@ -16,6 +16,8 @@
 #include <cmath>
 #include <limits>
 
+namespace dashboard_readiness_test {
+
 namespace {
 
 using namespace DashboardView;
@@ -271,3 +273,5 @@ TEST_F(DashboardReadinessTest, DateLinesOfTheTwoCards) {
 }
 
 } // namespace
+
+} // namespace dashboard_readiness_test

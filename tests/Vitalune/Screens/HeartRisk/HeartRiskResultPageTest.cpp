@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace heart_risk_result_page_test {
+
 namespace {
 
 using namespace HeartRiskTest;
@@ -357,3 +359,5 @@ TEST_F(HeartRiskResultPageTest, AdviceFoldsFromSixLinesAndATapTogglesIt) {
 }
 
 } // namespace
+
+} // namespace heart_risk_result_page_test

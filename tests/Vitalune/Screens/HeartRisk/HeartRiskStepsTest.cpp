@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace heart_risk_steps_test {
+
 namespace {
 
 using namespace HeartRiskTest;
@@ -389,3 +391,5 @@ TEST_F(HeartRiskStepsTest, TheAnswerPopsOnceWhenItBecomesSelectedAndNotAtZeroWid
 }
 
 } // namespace
+
+} // namespace heart_risk_steps_test

@@ -14,9 +14,6 @@
 
 #include <algorithm>
 
-using EntryStyle::color;
-using EntryStyle::font;
-
 bool allTicked(const std::vector<std::shared_ptr<ConsentCheckBoxItemView>>& rows) {
     return std::ranges::all_of(rows, [](const auto& row) { return row->checkboxButton->isSelected(); });
 }
@@ -39,30 +36,32 @@ void ConsentView::setupViews() {
     logoImageView->setImage(UIImage::named("Consent/ico_vitalune"));
     welcomeLabelTitle->setText(localized("consent_welcome"));
     welcomeLabelTitle->setTextAlignment(NSTextAlignment::center);
-    welcomeLabelTitle->setTextColor(color("primary_medium_black"));
-    welcomeLabelTitle->setFont(font("SFProDisplay-Bold", 28));
+    welcomeLabelTitle->setTextColor(EntryStyle::color("primary_medium_black"));
+    welcomeLabelTitle->setFont(EntryStyle::font("SFProDisplay-Bold", 28));
     welcomeLabelTitle->setNumberOfLines(1);
     welcomeLabelTitle->setAdjustsFontSizeToFitWidth(true);
     welcomeLabelTitle->setMinimumScaleFactor(0.5);
     descriptionLabelTitle->setText(localized("consent_couple_things"));
     descriptionLabelTitle->setNumberOfLines(0);
     descriptionLabelTitle->setTextAlignment(NSTextAlignment::center);
-    descriptionLabelTitle->setTextColor(color("#597086"));
-    descriptionLabelTitle->setFont(font("SFProDisplay-Regular", 17));
+    descriptionLabelTitle->setTextColor(EntryStyle::color("#597086"));
+    descriptionLabelTitle->setFont(EntryStyle::font("SFProDisplay-Regular", 17));
     statementsStackView->setSpacing(Device::hasNotch() ? 20 : 12);
     // The texts keep their own heights; the column's height equal to the scroller's gives way.
     for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{
              welcomeLabelTitle, descriptionLabelTitle, statementsStackView})
         view->setContentHuggingPriority(251, UILayoutConstraintAxis::vertical);
     acceptAllButton->setTitle(localized("new_consent_accept_all"), UIControlState::normal);
-    acceptAllButton->setTitleColor(color("primary_medium_black"), UIControlState::normal);
-    acceptAllButton->setBackgroundColor(color("onboarding_bg"));
+    acceptAllButton->setTitleColor(EntryStyle::color("primary_medium_black"),
+                                   UIControlState::normal);
+    acceptAllButton->setBackgroundColor(EntryStyle::color("onboarding_bg"));
     acceptAllButton->applyTitleAttributes();
     acceptAllButton->setAccessibilityIdentifier("consent.acceptAll");
     acceptButton->applyTitleAttributes();
     acceptButton->setAccessibilityIdentifier("consent.accept");
     bottomGradientView = make<GradientView>();
-    bottomGradientView->setColors({color("onboarding_bg").withAlphaComponent(0), color("onboarding_bg")});
+    bottomGradientView->setColors({EntryStyle::color("onboarding_bg").withAlphaComponent(0),
+                                   EntryStyle::color("onboarding_bg")});
     bottomGradientView->setLocations(std::vector<float>{0, 0.2f});
 }
 
@@ -80,7 +79,7 @@ void ConsentView::setup() {
     acceptAllButton->setUserInteractionEnabled(true);
     acceptButton->setUserInteractionEnabled(false);
     acceptButton->setAlpha(0.3);
-    setBackgroundColor(color("onboarding_bg"));
+    setBackgroundColor(EntryStyle::color("onboarding_bg"));
     addSubview(scrollView);
     addSubview(bottomGradientView);
     addSubview(acceptAllButton);

@@ -13,15 +13,12 @@
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UILayoutGuide.hpp"
 
-using EntryStyle::color;
-using EntryStyle::font;
-
 namespace {
 
 // The label's text in `color`, restyled in `style` with its alignment and line breaks.
 void styleText(UILabel& label, const std::string& text, const char* colorName, TextStyle style) {
     const auto styled = NSMutableAttributedString::make(text);
-    styled->addAttribute(NSAttributedString::Key::foregroundColor, color(colorName),
+    styled->addAttribute(NSAttributedString::Key::foregroundColor, EntryStyle::color(colorName),
                          {0, styled->length()});
     applyLineHeight(*styled, style, label.textAlignment(), label.lineBreakMode());
     label.setAttributedText(styled);
@@ -44,7 +41,7 @@ void NewConsentView::setupViews() {
     styleText(*welcomeTitleLabel, localized("consent_welcome_back"), "primary_medium_black",
               TextStyle::bold28);
     descriptionLabel = std::make_shared<KXHyperLabel>(
-        font("SFProDisplay-Bold", 17), color("primary_medium_black"),
+        EntryStyle::font("SFProDisplay-Bold", 17), EntryStyle::color("primary_medium_black"),
         UIColor::blackColor().withAlphaComponent(0.4), false);
     descriptionLabel->setNumberOfLines(0);
     descriptionLabel->setTextAlignment(NSTextAlignment::center);
@@ -59,7 +56,8 @@ void NewConsentView::setupViews() {
     acceptButton->applyTitleAttributes();
     acceptButton->setAccessibilityIdentifier("consent.accept");
     acceptButton->setActive(false);
-    acceptButton->setBackgroundColor(color("primary_medium_black").withAlphaComponent(0.25));
+    acceptButton->setBackgroundColor(
+        EntryStyle::color("primary_medium_black").withAlphaComponent(0.25));
 }
 
 void NewConsentView::setup() {
@@ -71,7 +69,7 @@ void NewConsentView::setup() {
         statementsStackView->addArrangedSubview(row);
         checkboxAndLabelViews.push_back(row);
     }
-    setBackgroundColor(color("onboarding_bg"));
+    setBackgroundColor(EntryStyle::color("onboarding_bg"));
     for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{
              logoImageView, welcomeTitleLabel, descriptionLabel, warningLabel, statementsStackView,
              acceptButton})
@@ -133,6 +131,7 @@ void NewConsentView::makeConstraints() {
 void NewConsentView::updateAcceptButtonState() {
     const bool ticked = allTicked(checkboxAndLabelViews);
     acceptButton->setActive(ticked);
-    acceptButton->setBackgroundColor(ticked ? color("primary_medium_black")
-                                            : color("primary_medium_black").withAlphaComponent(0.25));
+    acceptButton->setBackgroundColor(
+        ticked ? EntryStyle::color("primary_medium_black")
+               : EntryStyle::color("primary_medium_black").withAlphaComponent(0.25));
 }

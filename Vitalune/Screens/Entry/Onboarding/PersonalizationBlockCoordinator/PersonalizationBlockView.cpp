@@ -21,8 +21,6 @@
 #include <algorithm>
 #include <cmath>
 
-using EntryStyle::color;
-using EntryStyle::font;
 using Block = PersonalizationBlockView;
 
 namespace {
@@ -70,9 +68,9 @@ const std::shared_ptr<PersonalizationBlockViewPageControl>& Block::pageControl()
 }
 
 void Block::setupViews() {
-    gradientView->setColors({color("onboarding_bg").withAlphaComponent(0),
-                             color("onboarding_bg").withAlphaComponent(0.8),
-                             color("onboarding_bg")});
+    gradientView->setColors({EntryStyle::color("onboarding_bg").withAlphaComponent(0),
+                             EntryStyle::color("onboarding_bg").withAlphaComponent(0.8),
+                             EntryStyle::color("onboarding_bg")});
     gradientView->setLocations(std::vector<float>{0, 0.2f, 1});
     gradientView->setUserInteractionEnabled(false);
     gradientView->setAlpha(0);
@@ -84,13 +82,13 @@ void Block::setupViews() {
     disclaimer->setText(localized("quiz_disclaimer"));
     disclaimer->setTextAlignment(NSTextAlignment::center);
     disclaimer->setNumberOfLines(0);
-    disclaimer->setTextColor(color("primary_gray"));
-    disclaimer->setFont(font("SFProDisplay-Regular", 16));
+    disclaimer->setTextColor(EntryStyle::color("primary_gray"));
+    disclaimer->setFont(EntryStyle::font("SFProDisplay-Regular", 16));
 }
 
 void Block::setup() {
     AppView::setup();
-    setBackgroundColor(color("onboarding_bg"));
+    setBackgroundColor(EntryStyle::color("onboarding_bg"));
     addSubview(pageControl());
     addSubview(collectionView());
     addSubview(gradientView);

@@ -21,9 +21,6 @@
 
 #include <algorithm>
 
-using EntryStyle::color;
-using EntryStyle::font;
-
 namespace {
 
 const char* const consentText = "By proceeding, you accept our\nPrivacy Policy and Terms of Use.";
@@ -35,9 +32,9 @@ OnboardingPersonalizedView::OnboardingPersonalizedView()
 
 OnboardingPersonalizedView::OnboardingPersonalizedView(const CGRect& frame)
     : AppView(frame), continueButton(std::make_shared<BouncingButton>()),
-      descriptionLabel(
-          std::make_shared<KXHyperLabel>(font("SFProDisplay-Medium", 13), color("primary_gray"),
-                                         UIColor::blackColor().withAlphaComponent(0.4), false)) {}
+      descriptionLabel(std::make_shared<KXHyperLabel>(
+          EntryStyle::font("SFProDisplay-Medium", 13), EntryStyle::color("primary_gray"),
+          UIColor::blackColor().withAlphaComponent(0.4), false)) {}
 
 const std::shared_ptr<OneTouchCollectionView>& OnboardingPersonalizedView::collectionView() {
     if (!collectionView_) {
@@ -51,8 +48,8 @@ const std::shared_ptr<OnboardingViewPageControl>& OnboardingPersonalizedView::pa
     if (!pageControl_) {
         pageControl_ = make<OnboardingViewPageControl>();
         pageControl_->setNumberOfPages(static_cast<int>(items.size()));
-        pageControl_->setTintColor(color("#B3C7CC").withAlphaComponent(0.3));
-        pageControl_->currentPageTintColor = color("#B3C7CC");
+        pageControl_->setTintColor(EntryStyle::color("#B3C7CC").withAlphaComponent(0.3));
+        pageControl_->currentPageTintColor = EntryStyle::color("#B3C7CC");
         pageControl_->setUserInteractionEnabled(false);
     }
     return pageControl_;
@@ -65,15 +62,15 @@ void OnboardingPersonalizedView::setupViews() {
     descriptionLabel->setAdjustsFontSizeToFitWidth(true);
     descriptionLabel->setMinimumScaleFactor(0.5);
     const auto consent = NSMutableAttributedString::make(consentText);
-    consent->addAttribute(NSAttributedString::Key::foregroundColor, color("primary_medium_gray"),
-                          {0, consent->length()});
+    consent->addAttribute(NSAttributedString::Key::foregroundColor,
+                          EntryStyle::color("primary_medium_gray"), {0, consent->length()});
     applyLineHeight(*consent, TextStyle::medium13, NSTextAlignment::center);
     descriptionLabel->setAttributedText(consent);
 }
 
 void OnboardingPersonalizedView::setup() {
     AppView::setup();
-    setBackgroundColor(color("onboarding_bg"));
+    setBackgroundColor(EntryStyle::color("onboarding_bg"));
     addSubview(collectionView());
     addSubview(pageControl());
     addSubview(continueButton);

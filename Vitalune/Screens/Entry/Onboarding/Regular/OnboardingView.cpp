@@ -21,9 +21,6 @@
 
 #include <algorithm>
 
-using EntryStyle::color;
-using EntryStyle::font;
-
 namespace {
 
 // Restarts a frame animation that has images and has finished or stopped.
@@ -52,8 +49,8 @@ const std::shared_ptr<OneTouchCollectionView>& OnboardingView::collectionView() 
 const std::shared_ptr<OnboardingViewPageControl>& OnboardingView::pageControl() {
     if (!pageControl_) {
         pageControl_ = make<PageControl>();
-        pageControl_->setTintColor(color("#B3C7CC").withAlphaComponent(0.3));
-        pageControl_->currentPageTintColor = color("#B3C7CC");
+        pageControl_->setTintColor(EntryStyle::color("#B3C7CC").withAlphaComponent(0.3));
+        pageControl_->currentPageTintColor = EntryStyle::color("#B3C7CC");
         pageControl_->setUserInteractionEnabled(false);
     }
     return pageControl_;
@@ -61,35 +58,34 @@ const std::shared_ptr<OnboardingViewPageControl>& OnboardingView::pageControl() 
 
 void OnboardingView::setupViews() {
     backgroundImageView = make<GradientView>();
-    backgroundImageView->setColors({UIColor::whiteColor(), color("#F3FAFD")});
+    backgroundImageView->setColors({UIColor::whiteColor(), EntryStyle::color("#F3FAFD")});
 
     continueButton->setScale(0.95);
     continueButton->setSpringBounciness(10);
-    continueButton->setBackgroundColor(color("secondary_rudedov_pink"));
+    continueButton->setBackgroundColor(EntryStyle::color("secondary_rudedov_pink"));
     continueButton->setTitle(localized("common_words_continue"), UIControlState::normal);
     continueButton->setTitleColor(UIColor::whiteColor(), UIControlState::normal);
-    continueButton->titleLabel()->setFont(font("Poppins-Bold", 18));
+    continueButton->titleLabel()->setFont(EntryStyle::font("Poppins-Bold", 18));
     continueButton->layer()->setCornerRadius(25);
     continueButton->setClipsToBounds(true);
     continueButton->setAccessibilityIdentifier("onboarding.continue");
 
-    descriptionLabel = std::make_shared<KXHyperLabel>(font("SFProDisplay-Medium", 13),
-                                                      color("primary_gray"),
-                                                      UIColor::blackColor().withAlphaComponent(0.4),
-                                                      false);
+    descriptionLabel = std::make_shared<KXHyperLabel>(
+        EntryStyle::font("SFProDisplay-Medium", 13), EntryStyle::color("primary_gray"),
+        UIColor::blackColor().withAlphaComponent(0.4), false);
     descriptionLabel->setNumberOfLines(0);
     descriptionLabel->setAdjustsFontSizeToFitWidth(true);
     descriptionLabel->setMinimumScaleFactor(0.5);
     const auto consent = NSMutableAttributedString::make(localized("onboarding_consent"));
-    consent->addAttribute(NSAttributedString::Key::foregroundColor, color("primary_medium_gray"),
-                          {0, consent->length()});
+    consent->addAttribute(NSAttributedString::Key::foregroundColor,
+                          EntryStyle::color("primary_medium_gray"), {0, consent->length()});
     applyLineHeight(*consent, TextStyle::medium13, NSTextAlignment::center);
     descriptionLabel->setAttributedText(consent);
 }
 
 void OnboardingView::setup() {
     AppView::setup();
-    setBackgroundColor(color("onboarding_bg"));
+    setBackgroundColor(EntryStyle::color("onboarding_bg"));
     addSubview(backgroundImageView);
     addSubview(collectionView());
     addSubview(pageControl());
@@ -136,8 +132,8 @@ void OnboardingView::configure(OnboardingType type, bool welcome, bool attDuring
     pageControl()->setNumberOfPages(welcome ? count - 1 : count);
     const bool old = type == OnboardingType::old;
     continueButton->layer()->setCornerRadius(old ? 28 : 12);
-    continueButton->titleLabel()->setFont(old ? font("Poppins-Medium", 18)
-                                              : font("SFProDisplay-Semibold", 20));
+    continueButton->titleLabel()->setFont(old ? EntryStyle::font("Poppins-Medium", 18)
+                                              : EntryStyle::font("SFProDisplay-Semibold", 20));
     disposeBag = Rx::DisposeBag();
     const CGFloat topOffset = old ? (small ? 30 : 80) : 20;
     const CGFloat inset = old ? 43 : 32;

@@ -12,15 +12,12 @@
 #include "UIKit/UIScrollView.hpp"
 #include "VectorAnimation/AnimationView.hpp"
 
-using EntryStyle::color;
-using EntryStyle::font;
-
 namespace {
 
 void style(UILabel& label, const char* colour, const char* fontName, CGFloat size) {
     label.setTextAlignment(NSTextAlignment::center);
-    label.setTextColor(color(colour));
-    label.setFont(font(fontName, size));
+    label.setTextColor(EntryStyle::color(colour));
+    label.setFont(EntryStyle::font(fontName, size));
     label.setNumberOfLines(0);
 }
 

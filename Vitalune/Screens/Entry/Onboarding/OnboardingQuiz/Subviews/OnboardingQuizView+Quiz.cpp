@@ -10,9 +10,6 @@
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIStackView.hpp"
 
-using EntryStyle::color;
-using EntryStyle::font;
-
 OnboardingQuizViewQuizView::OnboardingQuizViewQuizView()
     : disclaimer(std::make_shared<UILabel>()), scrollView(std::make_shared<UIScrollView>()),
       containerView(std::make_shared<UIView>()), titleLabel(std::make_shared<UILabel>()),
@@ -26,12 +23,12 @@ void OnboardingQuizViewQuizView::setupViews() {
     containerView->setBackgroundColor(UIColor::clearColor());
     disclaimer->setText(localized("quiz_disclaimer"));
     disclaimer->setTextAlignment(NSTextAlignment::center);
-    disclaimer->setTextColor(color("primary_gray"));
-    disclaimer->setFont(font("SFProDisplay-Regular", 16));
+    disclaimer->setTextColor(EntryStyle::color("primary_gray"));
+    disclaimer->setFont(EntryStyle::font("SFProDisplay-Regular", 16));
     disclaimer->setNumberOfLines(0);
     titleLabel->setTextAlignment(NSTextAlignment::left);
-    titleLabel->setTextColor(color("primary_medium_black"));
-    titleLabel->setFont(font("SFProDisplay-Bold", 24));
+    titleLabel->setTextColor(EntryStyle::color("primary_medium_black"));
+    titleLabel->setFont(EntryStyle::font("SFProDisplay-Bold", 24));
     titleLabel->setNumberOfLines(0);
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setSpacing(8);

@@ -8,9 +8,6 @@
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UILabel.hpp"
 
-using EntryStyle::color;
-using EntryStyle::font;
-
 OnboardingQuizViewQuizButton::OnboardingQuizViewQuizButton()
     : containerView(std::make_shared<UIView>()), titleLabel(std::make_shared<UILabel>()),
       button(std::make_shared<UIButton>()) {}
@@ -18,11 +15,11 @@ OnboardingQuizViewQuizButton::OnboardingQuizViewQuizButton()
 void OnboardingQuizViewQuizButton::setupViews() {
     containerView->layer()->setCornerRadius(12);
     containerView->layer()->setBorderWidth(1);
-    containerView->layer()->setBorderColor(color("secondary_gray").cgColor());
-    containerView->setBackgroundColor(color("secondary_white"));
+    containerView->layer()->setBorderColor(EntryStyle::color("secondary_gray").cgColor());
+    containerView->setBackgroundColor(EntryStyle::color("secondary_white"));
     titleLabel->setNumberOfLines(0);
-    titleLabel->setTextColor(color("primary_medium_black"));
-    titleLabel->setFont(font("SFProDisplay-Semibold", 20));
+    titleLabel->setTextColor(EntryStyle::color("primary_medium_black"));
+    titleLabel->setFont(EntryStyle::font("SFProDisplay-Semibold", 20));
 }
 
 void OnboardingQuizViewQuizButton::setup() {
@@ -54,6 +51,7 @@ void OnboardingQuizViewQuizButton::configure(const std::string& title, QuizStep 
     quiz = step;
     containerView->layer()->setBorderWidth(isSelected ? 0 : 1);
     containerView->setBackgroundColor(
-        color(isSelected ? "secondary_rudedov_pink" : "secondary_white"));
-    titleLabel->setTextColor(color(isSelected ? "secondary_white" : "primary_medium_black"));
+        EntryStyle::color(isSelected ? "secondary_rudedov_pink" : "secondary_white"));
+    titleLabel->setTextColor(
+        EntryStyle::color(isSelected ? "secondary_white" : "primary_medium_black"));
 }

@@ -15,8 +15,6 @@
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIStackView.hpp"
 
-using EntryStyle::color;
-using EntryStyle::font;
 using Host = OnboardingPersonalizedViewPersonalizationView;
 
 namespace {
@@ -48,15 +46,16 @@ void Host::setupViews() {
 
 void Host::setup() {
     AppView::setup();
-    setBackgroundColor(color("onboarding_bg"));
+    setBackgroundColor(EntryStyle::color("onboarding_bg"));
     showStep(steps()[static_cast<std::size_t>(currentStep)], 0);
     for (int i = 0; i < 4; ++i) {
         const auto segment = std::make_shared<UIView>();
-        segment->setBackgroundColor(color("secondary_light_gray"));
+        segment->setBackgroundColor(EntryStyle::color("secondary_light_gray"));
         segment->layer()->setCornerRadius(2);
         stackView->addArrangedSubview(segment);
     }
-    stackView->arrangedSubviews().front()->setBackgroundColor(color("primary_medium_gray"));
+    stackView->arrangedSubviews().front()->setBackgroundColor(
+        EntryStyle::color("primary_medium_gray"));
     addSubview(stepContainer);
     addSubview(stackView);
     addSubview(continueButton);
@@ -131,7 +130,8 @@ void Host::showNextStep() {
     const auto segment =
         std::weak_ptr<UIView>(stackView->arrangedSubviews()[static_cast<std::size_t>(n - 1)]);
     UIView::animate(fadeDuration, [segment] {
-        if (const auto s = segment.lock()) s->setBackgroundColor(color("primary_medium_gray"));
+        if (const auto s = segment.lock())
+            s->setBackgroundColor(EntryStyle::color("primary_medium_gray"));
     });
     showStep(steps()[static_cast<std::size_t>(n)], pushDuration);
 }

@@ -16,9 +16,6 @@
 
 #include <charconv>
 
-using DashboardView::PanelText::localized;
-using DashboardView::PanelText::namedColor;
-
 void AddBloodPressureView::CustomTextField::deleteBackward() {
     const bool wasEmpty = text().empty();
     UITextField::deleteBackward();
@@ -42,12 +39,14 @@ void styleValueField(UITextField& field) {
     field.setKeyboardType(UIKeyboardType::numberPad);
     field.setTextAlignment(NSTextAlignment::center);
     field.setContentVerticalAlignment(UIControlContentVerticalAlignment::center);
-    field.setDefaultTextAttributes(valueAttributes(namedColor("primary_medium_black")));
+    field.setDefaultTextAttributes(
+        valueAttributes(DashboardView::PanelText::namedColor("primary_medium_black")));
     if (const auto font = UIFont::make("SFProDisplay-Medium", 40)) field.setFont(*font);
-    field.setTextColor(namedColor("primary_medium_black"));
-    field.setAttributedPlaceholder(
-        NSAttributedString::make("000", valueAttributes(namedColor("secondary_bg_gray"))));
-    const auto line = addBottomBorder(field, namedColor("secondary_red"), 2);
+    field.setTextColor(DashboardView::PanelText::namedColor("primary_medium_black"));
+    field.setAttributedPlaceholder(NSAttributedString::make(
+        "000", valueAttributes(DashboardView::PanelText::namedColor("secondary_bg_gray"))));
+    const auto line =
+        addBottomBorder(field, DashboardView::PanelText::namedColor("secondary_red"), 2);
     line->layer()->setCornerRadius(1);
 }
 
@@ -84,10 +83,11 @@ void AddBloodPressureView::setupViews() {
     diastolicTextField->setAccessibilityIdentifier("bloodPressure.diastolic");
     for (const auto& [label, key] : {std::pair{systolicLabel, "statistics_systolic"},
                                      std::pair{diastolicLabel, "statistics_diastolic"}}) {
-        label->setTextColor(namedColor("primary_gray"));
-        DashboardView::PanelText::setStyledText(*label, localized(key), TextStyle::semibold15);
+        label->setTextColor(DashboardView::PanelText::namedColor("primary_gray"));
+        DashboardView::PanelText::setStyledText(*label, DashboardView::PanelText::localized(key),
+                                                TextStyle::semibold15);
     }
-    saveButton->setTitle(localized("statistics_save"));
+    saveButton->setTitle(DashboardView::PanelText::localized("statistics_save"));
     saveButton->applyTitleAttributes();
     saveButton->setActive(false);
     saveButton->setAccessibilityIdentifier("bloodPressure.save");

@@ -9,9 +9,6 @@
 
 #include <cmath>
 
-using OnboardingQuestionnaireView::color;
-using OnboardingQuestionnaireView::setStyledText;
-
 OnboardingQuestionnaireCalculatingView::OnboardingQuestionnaireCalculatingView()
     : OnboardingQuestionnaireCalculatingView(CGRect::zero()) {}
 
@@ -20,18 +17,19 @@ OnboardingQuestionnaireCalculatingView::OnboardingQuestionnaireCalculatingView(c
 
 void OnboardingQuestionnaireCalculatingView::setupViews() {
     darkBackgroundView = std::make_shared<UIView>();
-    darkBackgroundView->setBackgroundColor(color("primary_black"));
+    darkBackgroundView->setBackgroundColor(OnboardingQuestionnaireView::color("primary_black"));
     darkBackgroundView->setAlpha(0);
     percentStackView = std::make_shared<UIStackView>();
     percentStackView->setAxis(UILayoutConstraintAxis::vertical);
     percentStackView->setAlignment(UIStackView::Alignment::center);
     percentStackView->setSpacing(8);
     percentLabel = std::make_shared<CountingLabel>();
-    percentLabel->setTextColor(color("primary_gray"));
-    setStyledText(*percentLabel, "1%", TextStyle::bold28);
+    percentLabel->setTextColor(OnboardingQuestionnaireView::color("primary_gray"));
+    OnboardingQuestionnaireView::setStyledText(*percentLabel, "1%", TextStyle::bold28);
     setUpLabel = std::make_shared<UILabel>();
-    setUpLabel->setTextColor(color("primary_medium_gray"));
-    setStyledText(*setUpLabel, localized("onboarding_questionnaire_setting_up"), TextStyle::semibold17);
+    setUpLabel->setTextColor(OnboardingQuestionnaireView::color("primary_medium_gray"));
+    OnboardingQuestionnaireView::setStyledText(
+        *setUpLabel, localized("onboarding_questionnaire_setting_up"), TextStyle::semibold17);
 }
 
 void OnboardingQuestionnaireCalculatingView::setup() {
@@ -40,7 +38,7 @@ void OnboardingQuestionnaireCalculatingView::setup() {
     addSubview(percentStackView);
     percentStackView->addArrangedSubview(percentLabel);
     percentStackView->addArrangedSubview(setUpLabel);
-    setBackgroundColor(color("secondary_white"));
+    setBackgroundColor(OnboardingQuestionnaireView::color("secondary_white"));
     darkBackgroundView->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     percentStackView->makeConstraints([](ConstraintMaker& make) {
         make.centerX().equalToSuperview();
@@ -52,6 +50,7 @@ void OnboardingQuestionnaireCalculatingView::setup() {
 
 void OnboardingQuestionnaireCalculatingView::updateProgress(double value) {
     const auto whole = std::isfinite(value) ? static_cast<long long>(std::trunc(value)) : 0;
-    setStyledText(*percentLabel, std::to_string(whole) + "%", TextStyle::bold28);
+    OnboardingQuestionnaireView::setStyledText(*percentLabel, std::to_string(whole) + "%",
+                                               TextStyle::bold28);
     darkBackgroundView->setAlpha(value / 100);
 }

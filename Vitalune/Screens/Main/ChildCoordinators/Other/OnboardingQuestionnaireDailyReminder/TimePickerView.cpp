@@ -11,8 +11,6 @@
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UILabel.hpp"
 
-using OnboardingQuestionnaireView::color;
-
 namespace {
 
 void setTitleFont(UIButton& button, const char* font) {
@@ -36,16 +34,16 @@ void TimePickerView::setupViews() {
     setTitleFont(*cancelButton, "SFProDisplay-Regular");
     titleLabel = std::make_shared<UILabel>();
     titleLabel->setText(localized("onboarding_questionnaire_set_reminder"));
-    titleLabel->setTextColor(color("primary_medium_gray"));
+    titleLabel->setTextColor(OnboardingQuestionnaireView::color("primary_medium_gray"));
     if (const auto font = UIFont::make("SFProDisplay-Semibold", 16)) titleLabel->setFont(*font);
     doneButton = std::make_shared<UIButton>();
     doneButton->setTitle(localized("health_report_done"));
-    doneButton->setTitleColor(color("primary_medium_black"));
+    doneButton->setTitleColor(OnboardingQuestionnaireView::color("primary_medium_black"));
     setTitleFont(*doneButton, "SFProDisplay-Semibold");
     pickerView = std::make_shared<UIDatePicker>();
     pickerView->setPreferredDatePickerStyle(UIDatePicker::Style::wheels);
     pickerView->setDatePickerMode(UIDatePicker::Mode::time);
-    pickerView->setBackgroundColor(color("secondary_white"));
+    pickerView->setBackgroundColor(OnboardingQuestionnaireView::color("secondary_white"));
     pickerView->setTextColor(UIColor::blackColor());
 }
 

@@ -21,7 +21,6 @@
 #include "UIKit/UILayoutGuide.hpp"
 #include "UIKit/UIStackView.hpp"
 
-using EntryStyle::color;
 using ItemView = SettingsView::SectionView::ItemView;
 
 SettingsView::SettingsView() : SettingsView(CGRect::zero()) {}
@@ -35,7 +34,7 @@ SettingsView::SettingsView(const CGRect& frame)
       logoImageView(std::make_shared<UIImageView>()), versionLabel(std::make_shared<UILabel>()) {}
 
 void SettingsView::setupViews() {
-    setBackgroundColor(color("#ECF1F4"));
+    setBackgroundColor(EntryStyle::color("#ECF1F4"));
     addSubview(scrollView);
     scrollView->addSubview(contentView);
     contentView->addSubview(stackView);
@@ -60,25 +59,25 @@ void SettingsView::setupViews() {
     stackView->setCustomSpacing(0, accountView);
 
     signInView->layer()->setCornerRadius(12);
-    signInView->setBackgroundColor(color("primary_black"));
+    signInView->setBackgroundColor(EntryStyle::color("primary_black"));
     signInView->stackView->setSpacing(8);
     signInView->setImageSize(24);
     signInView->imageView->setImage(UIImage::named("Consent/ico_vitalune"));
     signInView->imageView->setContentMode(UIViewContentMode::scaleAspectFit);
     const auto banner = NSMutableAttributedString::make(localized("registration_settings_title"));
-    banner->addAttribute(NSAttributedString::Key::foregroundColor, color("secondary_white"),
-                         {0, banner->length()});
+    banner->addAttribute(NSAttributedString::Key::foregroundColor,
+                         EntryStyle::color("secondary_white"), {0, banner->length()});
     applyLineHeight(*banner, TextStyle::semibold17, signInView->titleLabel->textAlignment(),
                     signInView->titleLabel->lineBreakMode());
     signInView->titleLabel->setAttributedText(banner);
 
-    emailView->setBackgroundColor(color("secondary_white"));
+    emailView->setBackgroundColor(EntryStyle::color("secondary_white"));
     emailView->layer()->setCornerRadius(12);
 
     logoImageView->setImage(UIImage::named("Dashboard/TotalMeasurements/ico_new_logo"));
     logoImageView->setContentMode(UIViewContentMode::scaleAspectFit);
     versionLabel->setText("Version " + appVersion());
-    versionLabel->setTextColor(color("primary_gray"));
+    versionLabel->setTextColor(EntryStyle::color("primary_gray"));
     versionLabel->setFont(EntryStyle::font("SFProDisplay-Regular", 15));
 }
 

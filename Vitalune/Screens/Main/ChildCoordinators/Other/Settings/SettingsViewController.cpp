@@ -31,7 +31,6 @@
 #include "UIKit/UITapGestureRecognizer.hpp"
 
 using Item = SettingsView::ItemType;
-using EntryStyle::color;
 
 namespace {
 
@@ -50,7 +49,7 @@ bool isSimulatorIdentifier(const std::string& identifier) {
 std::shared_ptr<UILabel> makeSettingsTitleLabel() {
     auto label = std::make_shared<UILabel>();
     label->setText(localized("settings_title"));
-    label->setTextColor(color("#1F242B"));
+    label->setTextColor(EntryStyle::color("#1F242B"));
     label->setFont(EntryStyle::font("Poppins-Bold", 18));
     label->setTextAlignment(NSTextAlignment::center);
     label->sizeToFit();
@@ -82,7 +81,7 @@ NavigationBarStyle SettingsViewController::navigationBarStyle() const {
     NavigationBarStyle style;
     style.title = NavigationTitle::view(titleLabel);
     style.backgroundColor = UIColor::clearColor();
-    style.foregroundColor = color("#1F242B");
+    style.foregroundColor = EntryStyle::color("#1F242B");
     return style;
 }
 

@@ -79,8 +79,6 @@ std::int64_t storedUserAge(const DashboardViewModel& model) {
 
 } // namespace dashboard_controller
 
-using namespace dashboard_controller;
-
 Foundation::TimeInterval DashboardViewController::calendarRollOverPeriod(Foundation::Date now) {
     const auto calendar = Foundation::Calendar::current();
     const auto tomorrow =
@@ -116,9 +114,9 @@ NavigationBarStyle DashboardViewController::navigationBarStyle() const {
     return style;
 }
 
-Rx::Observable<Void> DashboardViewController::didAppear() const {
+Rx::Observable<dashboard_controller::Void> DashboardViewController::didAppear() const {
     return viewDidAppearInvoked()
-        .map([](const bool&) { return Void{}; })
+        .map([](const bool&) { return dashboard_controller::Void{}; })
         .subscribeOn(Rx::MainScheduler::instance());
 }
 
@@ -164,10 +162,10 @@ void DashboardViewController::observeDayChangeWithoutCalendar() {
     if (isCalendarEnabled()) return;
     const auto since = Foundation::Date::now();
     const auto weak = weakSelf();
-    applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification)
-        .filter([since](const Void&) { return isNewDay(since); })
+    dashboard_controller::applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification)
+        .filter([since](const dashboard_controller::Void&) { return isNewDay(since); })
         .observeOn(Rx::MainScheduler::instance())
-        .subscribe([weak](const Void&) {
+        .subscribe([weak](const dashboard_controller::Void&) {
             if (const auto self = weak.lock()) self->resetReadinessDate();
         })
         .disposed(disposeBag);
@@ -177,11 +175,12 @@ void DashboardViewController::applyCardVisibility() {
     const auto& model = *viewModel();
     const auto design = rootView()->visibleDesign();
     design->fakedoorView->setHidden(
-        standard()->boolForKey(DashboardViewModel::isFakedoorHiddenKey) ||
+        dashboard_controller::standard()->boolForKey(DashboardViewModel::isFakedoorHiddenKey) ||
         !model.isFakedoorEnabled);
     design->challengeView->setHidden(!model.isChallengeEnabled || model.isChallengeTopCardHidden());
     design->healthInsightsView->challengeView->setHidden(
-        !model.isChallengeEnabled && !standard()->optionalDate("challengeStartDate"));
+        !model.isChallengeEnabled &&
+        !dashboard_controller::standard()->optionalDate("challengeStartDate"));
     if (!model.isPersonalizedInsightsEnabled()) design->personalizedInsightsView->setHidden(true);
 }
 
@@ -228,21 +227,22 @@ void DashboardViewController::bindContent() {
             self->updateHeartScore();
         })
         .disposed(disposeBag);
-    Rx::Observable<Void>::merge(
+    Rx::Observable<dashboard_controller::Void>::merge(
         {Rx::combineLatest(model.refreshWithContentSubject.asObservable(), didAppear())
-             .map([](const auto&) { return Void{}; }),
-         applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification)})
+             .map([](const auto&) { return dashboard_controller::Void{}; }),
+         dashboard_controller::applicationEvents(
+             UIApplicationLifecycle::didBecomeActiveNotification)})
         .observeOn(main)
-        .subscribe([weak](const Void&) {
+        .subscribe([weak](const dashboard_controller::Void&) {
             const auto self = weak.lock();
             if (!self || self->rootView()->dashboardNewActivityMeasurementStyle) return;
             for (const auto& design : self->rootView()->designs())
                 design->resumeAnimations();
         })
         .disposed(disposeBag);
-    applicationEvents(UIApplicationLifecycle::willEnterForegroundNotification)
+    dashboard_controller::applicationEvents(UIApplicationLifecycle::willEnterForegroundNotification)
         .observeOn(main)
-        .subscribe([weak](const Void&) {
+        .subscribe([weak](const dashboard_controller::Void&) {
             if (const auto self = weak.lock()) self->foregroundRefresh();
         })
         .disposed(disposeBag);
@@ -251,7 +251,7 @@ void DashboardViewController::bindContent() {
 void DashboardViewController::configureReadiness() {
     const auto& service = viewModel()->healthMonitorService;
     if (!service) return;
-    const auto entries = readinessEntries(*service);
+    const auto entries = dashboard_controller::readinessEntries(*service);
     const auto selected = isCalendarEnabled() ? service->readinessesSelectedDate() : std::nullopt;
     rootView()->unblockedView->readinessView->configure(entries, selected);
     rootView()->unblockedBlackView->readinessView->configure(entries, selected);
@@ -270,7 +270,8 @@ void DashboardViewController::showContent(
         if (!readinesses.empty()) {
             std::optional<AccuracyInfo> accuracy;
             try {
-                accuracy = accuracyInfo(*standard(), AccuracyInfo::userDefaultsKey);
+                accuracy =
+                    accuracyInfo(*dashboard_controller::standard(), AccuracyInfo::userDefaultsKey);
             } catch (const std::exception&) {
                 accuracy.reset();
             }
@@ -282,7 +283,7 @@ void DashboardViewController::showContent(
         configureReadiness();
     }
     root->configureLastMeasurement(lastMeasurement, model.interpreter, isNewMeasurement);
-    const auto age = storedUserAge(model);
+    const auto age = dashboard_controller::storedUserAge(model);
     for (const auto& design : root->designs()) {
         design->trendsView->configure(recentMeasurements);
         design->comparisonView->configure(recentMeasurements, age);
@@ -300,15 +301,16 @@ void DashboardViewController::updateHeartScore() {
             scores.push_back(static_cast<int>(it->heartScore));
     }
     heartAgeDetailScreenUnlocked = !scores.empty();
-    const auto endDate =
-        standard()->optionalDate(DashboardViewModel::heartAgeCalculatingEndDateKey);
+    const auto endDate = dashboard_controller::standard()->optionalDate(
+        DashboardViewModel::heartAgeCalculatingEndDateKey);
     const auto required =
-        SessionHeartAgeConfig::seededInt(*standard(), DashboardViewModel::heartAgeMeasurementCountKey)
+        SessionHeartAgeConfig::seededInt(*dashboard_controller::standard(),
+                                         DashboardViewModel::heartAgeMeasurementCountKey)
             .value_or(DashboardViewModel::defaultHeartAgeMeasurementCount);
     // Every stored measurement counts towards the required number, not only the seven newest.
     const auto count = static_cast<int>(model.storedMeasurementCount());
     const auto recent = model.last7Measurements();
-    const auto age = storedUserAge(model);
+    const auto age = dashboard_controller::storedUserAge(model);
     for (const auto& design : rootView()->designs()) {
         design->heartScoreView->configure(scores, endDate, static_cast<int>(required), count);
         design->comparisonView->configure(recent, age);
@@ -335,17 +337,19 @@ void DashboardViewController::armCalendarRollOver() {
     const auto now = Foundation::Date::now();
     const auto main = Rx::MainScheduler::instance();
     const auto startOfNow = Foundation::Calendar::current().startOfDay(now);
-    const auto dayChanged = applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification)
-                                .filter([startOfNow](const Void&) {
+    const auto dayChanged = dashboard_controller::applicationEvents(
+                                UIApplicationLifecycle::didBecomeActiveNotification)
+                                .filter([startOfNow](const dashboard_controller::Void&) {
                                     return Foundation::Calendar::current().startOfDay(
                                                Foundation::Date::now()) > startOfNow;
                                 });
-    const auto interval = Rx::Observable<std::int64_t>::interval(calendarRollOverPeriod(now), main)
-                              .map([](const std::int64_t&) { return Void{}; });
+    const auto interval =
+        Rx::Observable<std::int64_t>::interval(calendarRollOverPeriod(now), main)
+            .map([](const std::int64_t&) { return dashboard_controller::Void{}; });
     const auto weak = weakSelf();
-    Rx::Observable<Void>::merge({interval, dayChanged})
+    Rx::Observable<dashboard_controller::Void>::merge({interval, dayChanged})
         .observeOn(main)
-        .subscribe([weak](const Void&) {
+        .subscribe([weak](const dashboard_controller::Void&) {
             const auto self = weak.lock();
             if (!self) return;
             for (const auto& design : self->rootView()->designs())
@@ -359,7 +363,7 @@ void DashboardViewController::armCalendarRollOver() {
 
 void DashboardViewController::bindCards() {
     const auto weak = weakSelf();
-    Rx::observe(standard(), "challengeStartDate")
+    Rx::observe(dashboard_controller::standard(), "challengeStartDate")
         .map([](const std::optional<Foundation::PropertyListValue>& value) {
             return value && value->is<Foundation::Date>();
         })
@@ -371,13 +375,14 @@ void DashboardViewController::bindCards() {
             const auto design = self->rootView()->visibleDesign();
             design->healthInsightsView->challengeView->setHidden(!hasDate &&
                                                                  !model.isChallengeEnabled);
-            const bool invitation = !hasDate && model.isChallengeEnabled &&
-                                    !standard()->boolForKey("isChallengeTopCardHidden");
+            const bool invitation =
+                !hasDate && model.isChallengeEnabled &&
+                !dashboard_controller::standard()->boolForKey("isChallengeTopCardHidden");
             design->challengeView->setHidden(!invitation);
             design->challengeProgressView->setHidden(invitation || model.isChallengeEnabled);
         })
         .disposed(disposeBag);
-    Rx::observe(standard(), DashboardViewModel::isFakedoorHiddenKey)
+    Rx::observe(dashboard_controller::standard(), DashboardViewModel::isFakedoorHiddenKey)
         .compactMap(
             [](const std::optional<Foundation::PropertyListValue>& value) -> std::optional<bool> {
                 const bool* flag = value ? value->getIf<bool>() : nullptr;
@@ -409,16 +414,17 @@ void DashboardViewController::updateChallengeCards() {
     }
     post(&DashboardViewController::hideInsightsChallengeCard);
     const auto day = model.challengeDay();
-    const bool welcomeSeen = standard()->boolForKey("isWelcomeMessageSeen");
+    const bool welcomeSeen = dashboard_controller::standard()->boolForKey("isWelcomeMessageSeen");
     if (welcomeSeen && day >= ChallengeConfig::daysCount()) {
         post(&DashboardViewController::showChallengeCompleted);
         return;
     }
-    if (!standard()->optionalDate("challengeStartDate")) {
+    if (!dashboard_controller::standard()->optionalDate("challengeStartDate")) {
         post(&DashboardViewController::showStartChallengeCard);
         return;
     }
-    if (!welcomeSeen && day > 0) standard()->set(true, "isWelcomeMessageSeen");
+    if (!welcomeSeen && day > 0)
+        dashboard_controller::standard()->set(true, "isWelcomeMessageSeen");
     post(&DashboardViewController::showChallengeProgress);
 }
 
@@ -428,22 +434,24 @@ void DashboardViewController::bindRoutes() {
     bindPodcastRoute();
     const auto& model = *viewModel();
     const auto weak = weakSelf();
-    Rx::Observable<Void>::merge(
-        {applicationEvents(UIApplicationLifecycle::willEnterForegroundNotification),
+    Rx::Observable<dashboard_controller::Void>::merge(
+        {dashboard_controller::applicationEvents(
+             UIApplicationLifecycle::willEnterForegroundNotification),
          model.sessionService
              ? model.sessionService->heartRiskTestResultConfig->savedSubject.asObservable().map(
-                   [](const HeartRiskTestResult&) { return Void{}; })
-             : Rx::Observable<Void>::empty(),
+                   [](const HeartRiskTestResult&) { return dashboard_controller::Void{}; })
+             : Rx::Observable<dashboard_controller::Void>::empty(),
          model.refreshChallengeProgressSubject.asObservable(), model.healthDataChanged()})
-        .subscribe([weak](const Void&) {
+        .subscribe([weak](const dashboard_controller::Void&) {
             if (const auto self = weak.lock()) self->refreshChallengeCards();
         })
         .disposed(disposeBag);
     const auto design = rootView()->visibleDesign();
-    const auto trackOnce = [&](const Rx::PublishSubject<Void>& scrolled, ScrolledCard card) {
+    const auto trackOnce = [&](const Rx::PublishSubject<dashboard_controller::Void>& scrolled,
+                               ScrolledCard card) {
         scrolled.asObservable()
             .take(1)
-            .subscribe([weak, card](const Void&) {
+            .subscribe([weak, card](const dashboard_controller::Void&) {
                 if (const auto self = weak.lock()) self->trackCardScrolled(card);
             })
             .disposed(disposeBag);
@@ -481,7 +489,8 @@ void DashboardViewController::bindActivityPanels() {
                 })
                 .filter([](const auto& pair) { return pair.second; })
                 .map([](const auto& pair) { return pair.first; });
-        const Value again = applicationEvents(UIApplicationLifecycle::didBecomeActiveNotification)
+        const Value again = dashboard_controller::applicationEvents(
+                                UIApplicationLifecycle::didBecomeActiveNotification)
                                 .withLatestFrom(kept)
                                 .delay(1, main);
         return std::pair(kept, again);
@@ -514,7 +523,7 @@ void DashboardViewController::bindActivityPanels() {
     Rx::combineLatest(activity->sleepService->todaySubject.asObservable(),
                       activity->workoutService->todaySubject.asObservable())
         .observeOn(main)
-        .map([](const std::tuple<Sleeps, Workouts>&) { return Void{}; })
+        .map([](const std::tuple<Sleeps, Workouts>&) { return dashboard_controller::Void{}; })
         .bind(model.refreshActivitySubject)
         .disposed(disposeBag);
 }
@@ -526,16 +535,16 @@ void DashboardViewController::bindViewModelRoutes() {
     root->settingsTapped().bind(model.settingsButtonTappedSubject).disposed(disposeBag);
     root->refreshHealthKit().bind(model.refreshHealthKitSubject).disposed(disposeBag);
     root->takeMeasurement().bind(model.takeMeasurementSubject).disposed(disposeBag);
-    UnblockContentView::taps(design->startChallengeView)
+    dashboard_controller::UnblockContentView::taps(design->startChallengeView)
         .bind(model.openStartChallengeSubject)
         .disposed(disposeBag);
-    UnblockContentView::taps(design->challengeProgressView)
+    dashboard_controller::UnblockContentView::taps(design->challengeProgressView)
         .bind(model.openChallengeProgressSubject)
         .disposed(disposeBag);
-    UnblockContentView::taps(design->challengeView)
+    dashboard_controller::UnblockContentView::taps(design->challengeView)
         .bind(model.openStartChallengeSubject)
         .disposed(disposeBag);
-    UnblockContentView::taps(design->fakedoorView)
+    dashboard_controller::UnblockContentView::taps(design->fakedoorView)
         .bind(model.openFakedoorScreen)
         .disposed(disposeBag);
     root->openReadiness().bind(model.openReadinessSubject).disposed(disposeBag);
@@ -611,7 +620,9 @@ void DashboardViewController::bindHandlerRoutes() {
         if (const auto self = weak.lock()) self->heartAgeTimerFinished();
     };
     route(root->trendOpen(), &DashboardViewController::openTrends);
-    const auto ignoreFrame = [](const std::optional<CGRect>&) { return Void{}; };
+    const auto ignoreFrame = [](const std::optional<CGRect>&) {
+        return dashboard_controller::Void{};
+    };
     route(root->openInsights().map(ignoreFrame), &DashboardViewController::openInsightsInfo);
     route(root->openMeasuringDevice().map(ignoreFrame),
           &DashboardViewController::openMeasuringDeviceInfo);
@@ -623,18 +634,19 @@ void DashboardViewController::bindHandlerRoutes() {
 
 void DashboardViewController::bindTabBarRestore() {
     const auto root = rootView();
-    const auto none = [](const auto&) { return Void{}; };
+    const auto none = [](const auto&) { return dashboard_controller::Void{}; };
     const auto weak = weakSelf();
-    Rx::Observable<Void>::merge(
+    Rx::Observable<dashboard_controller::Void>::merge(
         {root->settingsTapped(), root->takeMeasurement(), root->openLastMeasurement().map(none),
          root->unblockedView->heartAgeTappedSubject.asObservable(),
-         root->unblockedBlackView->heartAgeTappedSubject.asObservable(),
-         root->viewAllMeasurement(), root->openStartChallenge(), root->openVideo(),
+         root->unblockedBlackView->heartAgeTappedSubject.asObservable(), root->viewAllMeasurement(),
+         root->openStartChallenge(), root->openVideo(),
          root->unblockedView->trendOpenSubject.asObservable(),
          root->unblockedBlackView->trendOpenSubject.asObservable(), root->heartRiskTapped(),
          root->openInsights().map(none), root->openHeartHealthReport(), root->openBloodPressure(),
-         applicationEvents(UIApplicationLifecycle::didEnterBackgroundNotification)})
-        .subscribe([weak](const Void&) {
+         dashboard_controller::applicationEvents(
+             UIApplicationLifecycle::didEnterBackgroundNotification)})
+        .subscribe([weak](const dashboard_controller::Void&) {
             if (const auto self = weak.lock()) self->restoreTabBar();
         })
         .disposed(disposeBag);

@@ -93,8 +93,6 @@ std::optional<std::string> bucketOf(const InstaStory& story,
 
 } // namespace dashboard_model
 
-using namespace dashboard_model;
-
 std::shared_ptr<DashboardViewModel>
 DashboardViewModel::make(std::shared_ptr<UserService> userService,
                          std::shared_ptr<HealthKitService> healthKitService,
@@ -123,7 +121,7 @@ DashboardViewModel::DashboardViewModel(Passkey, std::shared_ptr<UserService> use
           if (const auto service = weak.lock()) return service->interpret(type, with);
           return HMHealthMonitor::Interpretation{"", "", "", "", {"", UIColor::clearColor()}, ""};
       }),
-      allMeasuremenents(newestFirst(healthMonitor)), userService(std::move(user)),
+      allMeasuremenents(dashboard_model::newestFirst(healthMonitor)), userService(std::move(user)),
       sessionHeartAgeConfig(session ? session->heartAgeConfig : nullptr),
       healthKitService(std::move(healthKit)), instaContentService(std::move(instaContent)),
       mediaSourceSettings(std::move(settings)), healthMonitorService(std::move(healthMonitor)),
@@ -132,7 +130,7 @@ DashboardViewModel::DashboardViewModel(Passkey, std::shared_ptr<UserService> use
     isChallengeEnabled = mediaSourceSettings._isChallengeEnabled.value_or(false);
     isFakedoorEnabled = mediaSourceSettings._testDeviceValidation;
     didMeasurementCount = Foundation::UserDefaults::standard()
-                              ->optionalInt(Private::didMeasurementCountKey)
+                              ->optionalInt(dashboard_model::Private::didMeasurementCountKey)
                               .value_or(0);
     if (sessionService)
         didHealthKitTutorialFlowAppeared =
@@ -150,7 +148,7 @@ void DashboardViewModel::bind() {
             self->instaContentService->prefetchVideos(story);
         })
         .disposed(disposeBag);
-    const auto storage = storageOf(healthMonitorService);
+    const auto storage = dashboard_model::storageOf(healthMonitorService);
     if (!storage) return;
     storage->observeHealth()
         .subscribe([weak](const std::vector<HealthResponse>&) {
@@ -170,12 +168,12 @@ std::size_t DashboardViewModel::lastMeasurementsCount() const {
 }
 
 std::size_t DashboardViewModel::storedMeasurementCount() const {
-    const auto storage = storageOf(healthMonitorService);
+    const auto storage = dashboard_model::storageOf(healthMonitorService);
     return storage ? storage->healthVariabilityItems().size() : 0;
 }
 
 void DashboardViewModel::refreshContent() {
-    const auto storage = storageOf(healthMonitorService);
+    const auto storage = dashboard_model::storageOf(healthMonitorService);
     if (!storage) return;
     const auto items = storage->healthVariabilityItems();
     const auto count = items.size();
@@ -233,7 +231,8 @@ std::vector<DashboardViewModel::PersonalizedCard> DashboardViewModel::personaliz
     if (!instaContentService) return {};
     std::vector<std::pair<std::int64_t, std::vector<InstaStory>>> kept;
     for (const auto& category : instaContentService->categoryService->categories()) {
-        auto stories = storiesOf(category, instaContentService->storyService->stories());
+        auto stories =
+            dashboard_model::storiesOf(category, instaContentService->storyService->stories());
         if (!stories.empty()) kept.emplace_back(category._index.value_or(0), std::move(stories));
     }
     std::stable_sort(kept.begin(), kept.end(),
@@ -245,8 +244,8 @@ std::vector<DashboardViewModel::PersonalizedCard> DashboardViewModel::personaliz
     std::vector<PersonalizedCard> general;
     for (const auto& [index, stories] : kept)
         for (const auto& story : stories) {
-            if (!isPersonalizable(story)) continue;
-            const auto title = bucketOf(story, lastMeasurement, isFirstSession);
+            if (!dashboard_model::isPersonalizable(story)) continue;
+            const auto title = dashboard_model::bucketOf(story, lastMeasurement, isFirstSession);
             if (!title)
                 general.push_back({std::nullopt, story});
             else if (title->empty())
@@ -280,22 +279,24 @@ Rx::Observable<bool> DashboardViewModel::isHealthKitBeatsAvailable() const {
 
 Rx::Observable<bool> DashboardViewModel::hasNewBeats() const {
     if (!healthKitService) return Rx::Observable<bool>::just(false);
-    return observedFlag(healthKitService->userDefaults, "hasNewBeats");
+    return dashboard_model::observedFlag(healthKitService->userDefaults, "hasNewBeats");
 }
 
 Rx::Observable<bool> DashboardViewModel::anyBeatsOnceRead() const {
     if (!healthKitService) return Rx::Observable<bool>::just(false);
-    return observedFlag(healthKitService->userDefaults, "anyBeatsOnceRead");
+    return dashboard_model::observedFlag(healthKitService->userDefaults, "anyBeatsOnceRead");
 }
 
 Rx::Observable<bool> DashboardViewModel::didHealthKitTutorial1ScreenShown() const {
     if (!sessionService) return Rx::Observable<bool>::just(false);
-    return observedFlag(sessionService->userDefaults, "didHealthKitTutorial1ScreenShown");
+    return dashboard_model::observedFlag(sessionService->userDefaults,
+                                         "didHealthKitTutorial1ScreenShown");
 }
 
 Rx::Observable<bool> DashboardViewModel::didHealthKitTutorial2ScreenShown() const {
     if (!sessionService) return Rx::Observable<bool>::just(false);
-    return observedFlag(sessionService->userDefaults, "didHealthKitTutorial2ScreenShown");
+    return dashboard_model::observedFlag(sessionService->userDefaults,
+                                         "didHealthKitTutorial2ScreenShown");
 }
 
 Rx::Observable<bool> DashboardViewModel::isAuthoredBefore() const {
@@ -306,7 +307,7 @@ Rx::Observable<bool> DashboardViewModel::isAuthoredBefore() const {
 }
 
 Rx::Observable<DashboardViewModel::Void> DashboardViewModel::healthDataChanged() const {
-    const auto storage = storageOf(healthMonitorService);
+    const auto storage = dashboard_model::storageOf(healthMonitorService);
     if (!storage) return Rx::Observable<Void>::never();
     return storage->observeHealth().map([](const std::vector<HealthResponse>&) { return Void{}; });
 }
@@ -322,7 +323,7 @@ std::int64_t DashboardViewModel::challengeDay() const {
 }
 
 bool DashboardViewModel::hasMeasurementsOnThreeDays() const {
-    const auto storage = storageOf(healthMonitorService);
+    const auto storage = dashboard_model::storageOf(healthMonitorService);
     if (!storage) return false;
     const auto calendar = Foundation::Calendar::current();
     std::set<std::tuple<int, int, int>> days;
@@ -337,7 +338,8 @@ bool DashboardViewModel::hasMeasurementsOnThreeDays() const {
 }
 
 void DashboardViewModel::deleteActivity(const HKActivityItem& item) {
-    if (const auto storage = storageOf(healthMonitorService)) storage->deleteActivity(item);
+    if (const auto storage = dashboard_model::storageOf(healthMonitorService))
+        storage->deleteActivity(item);
     if (!healthKitService || !healthKitService->activityService) return;
     const auto& activity = *healthKitService->activityService;
     if (item.sleep && activity.sleepService) activity.sleepService->deleteSleep(*item.sleep);

@@ -20,8 +20,6 @@
 #include <algorithm>
 
 namespace {
-using MeasureTexts::hex;
-using MeasureTexts::localized;
 
 using State = HealthMonitor::MeasureState;
 using Response = HealthMonitor::TrackerResponse;
@@ -246,16 +244,16 @@ void MeasureViewController::showRetakeScreen() {
 
 void MeasureViewController::showCancelAlert() {
     const auto alert = std::make_shared<UIAlertController>(
-        localized("measurement_cancel"), localized("measurement_are_you_sure"),
-        UIAlertControllerStyle::alert);
+        MeasureTexts::localized("measurement_cancel"),
+        MeasureTexts::localized("measurement_are_you_sure"), UIAlertControllerStyle::alert);
     const auto model = std::weak_ptr<MeasureViewModel>(viewModel());
     alert->addAction(std::make_shared<UIAlertAction>(
-        localized("common_words_yes"), UIAlertActionStyle::destructive,
+        MeasureTexts::localized("common_words_yes"), UIAlertActionStyle::destructive,
         [model](UIAlertAction&) {
             if (const auto self = model.lock()) self->closeSubject.onNext({});
             MeasureViewController::trackCancelled(CancelReason::cancelDialog);
         }));
-    alert->addAction(std::make_shared<UIAlertAction>(localized("common_words_cancel"),
+    alert->addAction(std::make_shared<UIAlertAction>(MeasureTexts::localized("common_words_cancel"),
                                                      UIAlertActionStyle::cancel));
     present(alert, true);
 }

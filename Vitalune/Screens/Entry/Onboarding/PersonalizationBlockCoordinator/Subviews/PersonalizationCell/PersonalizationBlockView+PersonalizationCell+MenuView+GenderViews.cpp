@@ -7,14 +7,13 @@
 #include "UIKit/UIControl+Rx.hpp"
 
 using Menu = PersonalizationCellMenuView;
-using EntryStyle::color;
 
 namespace {
 
 // The look both selectors share; `selectedTextColor` for the marked segment's title.
 void styleGenderControl(QWFluidSegmentedControl& control, const UIColor& selectedTextColor) {
-    control.setBackgroundColor(color("secondary_bg_gray"));
-    control.setTextColor(color("primary_medium_black"));
+    control.setBackgroundColor(EntryStyle::color("secondary_bg_gray"));
+    control.setTextColor(EntryStyle::color("primary_medium_black"));
     control.setSelectedSegmentTextColor(selectedTextColor);
     control.setTextFont(UIFont::systemFont(14, UIFont::Weight::semibold));
     control.setCornerRadius(6);
@@ -29,11 +28,11 @@ template <class View> std::weak_ptr<View> weakView(View* view) {
 } // namespace
 
 Menu::SelectedGenderView::SelectedGenderView()
-    : GenderSegmentsDataSource(color("primary_medium_black")),
+    : GenderSegmentsDataSource(EntryStyle::color("primary_medium_black")),
       segmentedControl(std::make_shared<QWFluidSegmentedControl>()) {}
 
 void Menu::SelectedGenderView::setupViews() {
-    styleGenderControl(*segmentedControl, color("secondary_white"));
+    styleGenderControl(*segmentedControl, EntryStyle::color("secondary_white"));
     addSubview(segmentedControl);
     segmentedControl->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     const auto self = weakView(this).lock();
@@ -72,7 +71,7 @@ Menu::UnselectedGenderView::UnselectedGenderView()
       maleButton(std::make_shared<UIButton>()), femaleButton(std::make_shared<UIButton>()) {}
 
 void Menu::UnselectedGenderView::setupViews() {
-    styleGenderControl(*segmentedControl, color("primary_medium_black"));
+    styleGenderControl(*segmentedControl, EntryStyle::color("primary_medium_black"));
     addSubview(segmentedControl);
     addSubview(maleButton);
     addSubview(femaleButton);

@@ -14,8 +14,6 @@
 #include "UIKit/UIToolbar.hpp"
 
 using Menu = PersonalizationCellMenuView;
-using EntryStyle::color;
-using EntryStyle::font;
 
 namespace {
 
@@ -41,15 +39,15 @@ Menu::~PersonalizationCellMenuView() = default;
 
 void Menu::setupViews() {
     for (const auto& title : {ageTitleLabel, genderTitleLabel}) {
-        title->setTextColor(color("primary_medium_black"));
-        title->setFont(font("SFProDisplay-Semibold", 20));
+        title->setTextColor(EntryStyle::color("primary_medium_black"));
+        title->setFont(EntryStyle::font("SFProDisplay-Semibold", 20));
     }
     ageTitleLabel->setText(localized("personalized_section_age"));
     genderTitleLabel->setText(localized("personalized_section_gender"));
 
-    ageTextField->setTintColor(color("primary_medium_black"));
-    ageTextField->setTextColor(color("primary_medium_black"));
-    ageTextField->setFont(font("SFProDisplay-Semibold", 20));
+    ageTextField->setTintColor(EntryStyle::color("primary_medium_black"));
+    ageTextField->setTextColor(EntryStyle::color("primary_medium_black"));
+    ageTextField->setFont(EntryStyle::font("SFProDisplay-Semibold", 20));
     ageTextField->setPlaceholder("How old are you?");
     ageTextField->setTextAlignment(NSTextAlignment::right);
     ageTextField->setKeyboardType(UIKeyboardType::asciiCapableNumberPad);
@@ -60,11 +58,11 @@ void Menu::setupViews() {
     ageErrorLabel->setHidden(true);
     ageErrorLabel->setText("Please provide valid age (" + std::to_string(minimumAge) + "-" +
                            std::to_string(maximumAge) + ")");
-    ageErrorLabel->setTextColor(color("secondary_red"));
-    ageErrorLabel->setFont(font("SFProDisplay-Medium", 13));
+    ageErrorLabel->setTextColor(EntryStyle::color("secondary_red"));
+    ageErrorLabel->setFont(EntryStyle::font("SFProDisplay-Medium", 13));
 
     for (const auto& separator : {ageSeparatorImageView, genderSeparatorImageView})
-        separator->setBackgroundColor(color("#DBE1E9"));
+        separator->setBackgroundColor(EntryStyle::color("#DBE1E9"));
 
     setUpAgeFieldToolbar(*accessoryToolbar, cancelButton, doneButton);
 
@@ -191,7 +189,7 @@ Rx::Observable<Gender> Menu::genderChanged() {
 }
 
 void Menu::showNormalAgeLook() {
-    ageTextField->setTextColor(color("primary_medium_black"));
+    ageTextField->setTextColor(EntryStyle::color("primary_medium_black"));
     ageErrorLabel->setHidden(true);
 }
 
@@ -202,7 +200,7 @@ void Menu::validateAge() {
         return;
     }
     if (isAgeInRange(text, minimumAge, maximumAge)) return;
-    ageTextField->setTextColor(color("secondary_red"));
+    ageTextField->setTextColor(EntryStyle::color("secondary_red"));
     ageErrorLabel->setHidden(false);
 }
 

@@ -9,9 +9,6 @@
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIStackView.hpp"
 
-using EntryStyle::color;
-using EntryStyle::font;
-
 PersonalizationBlockViewSymptomsCell::PersonalizationBlockViewSymptomsCell()
     : PersonalizationBlockViewSymptomsCell(CGRect::zero()) {}
 
@@ -19,8 +16,8 @@ PersonalizationBlockViewSymptomsCell::PersonalizationBlockViewSymptomsCell(const
     : UICollectionViewCell(frame), titleLabel(std::make_shared<UILabel>()),
       scrollView(std::make_shared<UIScrollView>()), containerView(std::make_shared<UIView>()),
       stackView(std::make_shared<UIStackView>()), headerLabel(std::make_shared<UILabel>()) {
-    titleLabel->setTextColor(color("primary_medium_black"));
-    titleLabel->setFont(font("SFProDisplay-Bold", 28));
+    titleLabel->setTextColor(EntryStyle::color("primary_medium_black"));
+    titleLabel->setFont(EntryStyle::font("SFProDisplay-Bold", 28));
     titleLabel->setNumberOfLines(0);
     scrollView->setScrollEnabled(true);
     scrollView->setShowsHorizontalScrollIndicator(false);
@@ -29,8 +26,8 @@ PersonalizationBlockViewSymptomsCell::PersonalizationBlockViewSymptomsCell(const
     containerView->setBackgroundColor(UIColor::clearColor());
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     headerLabel->setText(localized("new_personalization_block_sympt_header_title"));
-    headerLabel->setTextColor(color("primary_medium_black"));
-    headerLabel->setFont(font("SFProDisplay-Semibold", 17));
+    headerLabel->setTextColor(EntryStyle::color("primary_medium_black"));
+    headerLabel->setFont(EntryStyle::font("SFProDisplay-Semibold", 17));
     disposeBag.emplace();
     setBackgroundColor(UIColor::clearColor());
     layer()->setMasksToBounds(true);

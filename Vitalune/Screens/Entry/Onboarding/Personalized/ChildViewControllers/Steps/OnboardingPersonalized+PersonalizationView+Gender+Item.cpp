@@ -5,7 +5,6 @@
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 
-using EntryStyle::color;
 using GenderItemView = OnboardingPersonalizedViewPersonalizationViewGenderViewItemView;
 
 GenderItemView::OnboardingPersonalizedViewPersonalizationViewGenderViewItemView(std::string title)
@@ -18,13 +17,14 @@ void GenderItemView::setupViews() {
     layer()->setBorderWidth(1);
     layer()->setBorderColor(UIColor::blackColor().withAlphaComponent(0.1).cgColor());
     titleLabel->setFont(EntryStyle::font("SFProDisplay-Semibold", 17));
-    titleLabel->setTextColor(color("primary_medium_black"));
+    titleLabel->setTextColor(EntryStyle::color("primary_medium_black"));
     titleLabel->setNumberOfLines(1);
     selectContentImageView->layer()->setCornerRadius(10);
     selectContentImageView->layer()->setBorderWidth(2);
-    selectContentImageView->layer()->setBorderColor(color("primary_medium_black").cgColor());
+    selectContentImageView->layer()->setBorderColor(
+        EntryStyle::color("primary_medium_black").cgColor());
     selectorImageView->layer()->setCornerRadius(5);
-    selectorImageView->setBackgroundColor(color("primary_medium_black"));
+    selectorImageView->setBackgroundColor(EntryStyle::color("primary_medium_black"));
 }
 
 void GenderItemView::setup() {
@@ -50,7 +50,7 @@ void GenderItemView::setup() {
 
 void GenderItemView::setSelected(bool selected) {
     isSelected_ = selected;
-    const auto look = color(selected ? "primary_medium_black" : "primary_medium_gray");
+    const auto look = EntryStyle::color(selected ? "primary_medium_black" : "primary_medium_gray");
     titleLabel->setTextColor(look);
     selectContentImageView->layer()->setBorderColor(look.cgColor());
     selectorImageView->setHidden(!selected);

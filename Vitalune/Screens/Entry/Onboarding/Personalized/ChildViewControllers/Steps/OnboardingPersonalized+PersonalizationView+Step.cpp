@@ -7,8 +7,6 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 
-using EntryStyle::color;
-using EntryStyle::font;
 using StepView = OnboardingPersonalizedViewPersonalizationViewStepView;
 
 StepView::OnboardingPersonalizedViewPersonalizationViewStepView(const std::string& icon,
@@ -24,16 +22,16 @@ StepView::OnboardingPersonalizedViewPersonalizationViewStepView(const std::strin
 void StepView::setupViews() {
     const bool compact = onboardingScreenClass() == OnboardingScreenClass::compact;
     titleLabel->setText("Why is this important?");
-    titleLabel->setFont(font("SFProDisplay-Semibold", compact ? 12 : 15));
-    titleLabel->setTextColor(color("primary_medium_black"));
+    titleLabel->setFont(EntryStyle::font("SFProDisplay-Semibold", compact ? 12 : 15));
+    titleLabel->setTextColor(EntryStyle::color("primary_medium_black"));
     descriptionLabel->setNumberOfLines(0);
     descriptionLabel->setTextAlignment(NSTextAlignment::center);
-    descriptionLabel->setFont(font("SFProDisplay-Regular", compact ? 12 : 15));
-    descriptionLabel->setTextColor(color("primary_gray"));
+    descriptionLabel->setFont(EntryStyle::font("SFProDisplay-Regular", compact ? 12 : 15));
+    descriptionLabel->setTextColor(EntryStyle::color("primary_gray"));
     descriptionLabel->setAdjustsFontSizeToFitWidth(true);
     descriptionLabel->setMinimumScaleFactor(0.5);
-    pickerLabel->setFont(font("SFProDisplay-Bold", compact ? 26 : 28));
-    pickerLabel->setTextColor(color("primary_gray"));
+    pickerLabel->setFont(EntryStyle::font("SFProDisplay-Bold", compact ? 26 : 28));
+    pickerLabel->setTextColor(EntryStyle::color("primary_gray"));
 }
 
 void StepView::setup() {

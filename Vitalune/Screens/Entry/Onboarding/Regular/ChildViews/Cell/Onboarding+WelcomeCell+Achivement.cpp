@@ -7,9 +7,6 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 
-using EntryStyle::color;
-using EntryStyle::font;
-
 std::array<std::string, 3> OnboardingViewWelcomeCellAchivementView::texts() const {
     return {localized("welcome_achivement_first"), localized("welcome_achivement_second"),
             localized("welcome_achivement_third")};
@@ -29,8 +26,8 @@ void OnboardingViewWelcomeCellAchivementView::setupViews() {
     for (const auto& row : rows) {
         row.label->setNumberOfLines(1);
         row.label->setTextAlignment(NSTextAlignment::center);
-        row.label->setTextColor(color("primary_gray"));
-        row.label->setFont(font(row.font, row.size));
+        row.label->setTextColor(EntryStyle::color("primary_gray"));
+        row.label->setFont(EntryStyle::font(row.font, row.size));
         if (row.shrinks) {
             row.label->setAdjustsFontSizeToFitWidth(true);
             row.label->setMinimumScaleFactor(0.5);

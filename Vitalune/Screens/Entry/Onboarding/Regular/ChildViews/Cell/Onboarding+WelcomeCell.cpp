@@ -15,9 +15,6 @@
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 
-using EntryStyle::color;
-using EntryStyle::font;
-
 OnboardingViewWelcomeCell::OnboardingViewWelcomeCell()
     : OnboardingViewWelcomeCell(CGRect::zero()) {}
 
@@ -36,10 +33,10 @@ OnboardingViewWelcomeCell::OnboardingViewWelcomeCell(const CGRect& frame)
     subtitleLabel->setMinimumScaleFactor(0.5);
     loginButton->setScale(0.95);
     loginButton->setSpringBounciness(10);
-    loginButton->setBackgroundColor(color("secondary_bg_gray"));
+    loginButton->setBackgroundColor(EntryStyle::color("secondary_bg_gray"));
     loginButton->setTitle(localized("welcome-sign-in"), UIControlState::normal);
-    loginButton->titleLabel()->setFont(font("Poppins-SemiBold", 18));
-    loginButton->setTitleColor(color("primary_medium_black"), UIControlState::normal);
+    loginButton->titleLabel()->setFont(EntryStyle::font("Poppins-SemiBold", 18));
+    loginButton->setTitleColor(EntryStyle::color("primary_medium_black"), UIControlState::normal);
     loginButton->layer()->setCornerRadius(12);
     loginButton->setClipsToBounds(true);
     loginButton->setAccessibilityIdentifier("onboarding.signIn");
@@ -124,8 +121,8 @@ void OnboardingViewWelcomeCell::configure(const std::optional<Foundation::URL>& 
     titleLabel->setAttributedText(
         OnboardingTitle::videoTitle(firstLine, whole, "primary_medium_black"));
     const auto subtitle = NSMutableAttributedString::make(lastLine);
-    subtitle->addAttribute(NSAttributedString::Key::foregroundColor, color("primary_gray"),
-                           {0, subtitle->length()});
+    subtitle->addAttribute(NSAttributedString::Key::foregroundColor,
+                           EntryStyle::color("primary_gray"), {0, subtitle->length()});
     applyLineHeight(*subtitle, TextStyle::semibold20, NSTextAlignment::center, std::nullopt, true);
     subtitleLabel->setAttributedText(subtitle);
 }

@@ -12,8 +12,6 @@
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
-using DashboardView::PanelText::localized;
-using DashboardView::PanelText::namedColor;
 using CalendarView = AddBloodPressureView::CalendarView;
 
 CalendarView::CalendarView() : AppSubView(CGRect::zero()) {}
@@ -37,8 +35,8 @@ void CalendarView::setupViews() {
     datePicker->setPreferredDatePickerStyle(UIDatePicker::Style::inline_);
     saveButton->setScale(0.95);
     saveButton->setSpringBounciness(10);
-    saveButton->setBackgroundColor(namedColor("secondary_rudedov_pink"));
-    saveButton->setTitle(localized("statistics_save"));
+    saveButton->setBackgroundColor(DashboardView::PanelText::namedColor("secondary_rudedov_pink"));
+    saveButton->setTitle(DashboardView::PanelText::localized("statistics_save"));
     saveButton->setTitleColor(UIColor::whiteColor());
     if (const auto font = UIFont::make("Poppins-Bold", 18)) saveButton->titleLabel()->setFont(*font);
     saveButton->layer()->setCornerRadius(12);

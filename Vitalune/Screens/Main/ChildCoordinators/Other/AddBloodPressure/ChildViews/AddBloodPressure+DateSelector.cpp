@@ -5,20 +5,18 @@
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
-using DashboardView::PanelText::namedColor;
-
 AddBloodPressureView::DateSelectorView::DateSelectorView() : AppSubView(CGRect::zero()) {
     dateFormatter.setDateStyle(Foundation::DateFormatter::Style::medium);
     dateFormatter.setTimeStyle(Foundation::DateFormatter::Style::shortStyle);
 }
 
 void AddBloodPressureView::DateSelectorView::setupViews() {
-    setBackgroundColor(namedColor("secondary_bg_gray"));
+    setBackgroundColor(DashboardView::PanelText::namedColor("secondary_bg_gray"));
     layer()->setCornerRadius(6);
-    dateLabel->setTextColor(namedColor("primary_gray"));
+    dateLabel->setTextColor(DashboardView::PanelText::namedColor("primary_gray"));
     if (const auto image = UIImage::named("Stats/AddBloodPressure/ico_pencil"))
         iconImageView->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
-    iconImageView->setTintColor(namedColor("primary_gray"));
+    iconImageView->setTintColor(DashboardView::PanelText::namedColor("primary_gray"));
     iconImageView->setContentMode(UIViewContentMode::scaleAspectFit);
     button->setAccessibilityIdentifier("bloodPressure.date");
     addSubview(dateLabel);

@@ -7,9 +7,6 @@
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
-using DashboardView::PanelText::localized;
-using DashboardView::PanelText::namedColor;
-
 AddBloodPressureView::HeaderView::HeaderView()
     : AppSubView(CGRect::zero()), iconImageView(make<ImageLabelView>()) {}
 
@@ -18,18 +15,19 @@ void AddBloodPressureView::HeaderView::setupViews() {
         closeButton->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal));
     closeButton->setAccessibilityIdentifier("bloodPressure.close");
     iconImageView->layer()->setCornerRadius(6);
-    iconImageView->setBackgroundColor(namedColor("secondary_light_red"));
+    iconImageView->setBackgroundColor(DashboardView::PanelText::namedColor("secondary_light_red"));
     if (const auto image = UIImage::named("Dashboard/BloodPressure/ico_blood_pressure"))
         iconImageView->imageView->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
-    iconImageView->imageView->setTintColor(namedColor("secondary_red"));
+    iconImageView->imageView->setTintColor(DashboardView::PanelText::namedColor("secondary_red"));
     iconImageView->imageView->setContentMode(UIViewContentMode::scaleAspectFit);
     iconImageView->setContentAlignment(ImageLabelView::ContentAlignment::center);
     iconImageView->setImageSize(24);
-    titleLabel->setTextColor(namedColor("primary_medium_black"));
+    titleLabel->setTextColor(DashboardView::PanelText::namedColor("primary_medium_black"));
     titleLabel->setTextAlignment(NSTextAlignment::center);
     titleLabel->setAdjustsFontSizeToFitWidth(true);
     titleLabel->setMinimumScaleFactor(0.6);
-    DashboardView::PanelText::setStyledText(*titleLabel, localized("statistics_enter_bp"), TextStyle::bold28);
+    DashboardView::PanelText::setStyledText(
+        *titleLabel, DashboardView::PanelText::localized("statistics_enter_bp"), TextStyle::bold28);
     addSubview(closeButton);
     addSubview(iconImageView);
     addSubview(titleLabel);

@@ -12,16 +12,13 @@
 
 #include <array>
 
-using Authentification::color;
-using Authentification::localized;
-
 namespace {
 
 std::shared_ptr<KXHyperLabel> makeDisclaimer() {
     const auto font = UIFont::make("SFProDisplay-Semibold", 15).value_or(UIFont::systemFont(15));
-    return std::make_shared<KXHyperLabel>(font, color("primary_medium_black"),
-                                          color("primary_medium_black").withAlphaComponent(0.4),
-                                          false);
+    return std::make_shared<KXHyperLabel>(
+        font, Authentification::color("primary_medium_black"),
+        Authentification::color("primary_medium_black").withAlphaComponent(0.4), false);
 }
 
 bool isFourPointSevenInch() {
@@ -78,7 +75,7 @@ AuthMethodView::AuthMethodView(const CGRect& frame)
 void AuthMethodView::build() {
     logoImageView->setImage(UIImage::named("Consent/ico_vitalune"));
     logoImageView->setContentMode(UIViewContentMode::scaleAspectFit);
-    titleLabel->setTextColor(color("primary_medium_black"));
+    titleLabel->setTextColor(Authentification::color("primary_medium_black"));
     titleLabel->setTextAlignment(NSTextAlignment::center);
     titleLabel->setNumberOfLines(1);
     subtitleLabel->setTextColor(UIColor::make("597086", 1).value_or(UIColor(0, 0, 0, 1)));
@@ -87,7 +84,7 @@ void AuthMethodView::build() {
     subtitleLabel->setAdjustsFontSizeToFitWidth(true);
     subtitleLabel->setMinimumScaleFactor(0.25);
     subtitleLabel->setFont(UIFont::make("SFProText-Regular", 17).value_or(UIFont::systemFont(17)));
-    subtitleLabel->setText(localized("registration_create_acc_subtitle"));
+    subtitleLabel->setText(Authentification::localized("registration_create_acc_subtitle"));
     buttonsStackView->setAxis(UILayoutConstraintAxis::vertical);
     buttonsStackView->setDistribution(UIStackView::Distribution::fillEqually);
     buttonsStackView->setSpacing(12);
@@ -100,7 +97,8 @@ void AuthMethodView::build() {
         button->setScale(0.95);
         button->setSpringBounciness(10);
         button->setBackgroundColor(UIColor::named("secondary_bg_gray"));
-        button->setTitleColor(color("primary_medium_black"), UIControlState::normal);
+        button->setTitleColor(Authentification::color("primary_medium_black"),
+                              UIControlState::normal);
         button->setTitleEdgeInsets({0, 12, 0, 0});
         button->setImageEdgeInsets({0, 0, 0, 12});
         button->imageView()->setContentMode(UIViewContentMode::scaleAspectFit);
@@ -109,17 +107,19 @@ void AuthMethodView::build() {
         auto image = UIImage::named(imageName);
         if (image && button == signWithEmailButton.get()) {
             image = image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate);
-            button->setTintColor(color("primary_medium_black"));
+            button->setTintColor(Authentification::color("primary_medium_black"));
         }
         button->setImage(image, UIControlState::normal);
         button->setImage(image, UIControlState::highlighted);
     }
-    haveAccountButton->setTitleColor(color("primary_medium_black"), UIControlState::normal);
+    haveAccountButton->setTitleColor(Authentification::color("primary_medium_black"),
+                                     UIControlState::normal);
     if (Device::isCompactLayout())
         haveAccountButton->setTransform(CGAffineTransform::translation(0, -15));
     termsAndConditionsLabel->setNumberOfLines(0);
-    auto disclaimer = NSMutableAttributedString::make(localized("registration_disclaimer"));
-    applyParagraphStyle(*disclaimer, std::nullopt, color("primary_medium_gray"),
+    auto disclaimer =
+        NSMutableAttributedString::make(Authentification::localized("registration_disclaimer"));
+    applyParagraphStyle(*disclaimer, std::nullopt, Authentification::color("primary_medium_gray"),
                         TextStyle::regular15, NSTextAlignment::center);
     termsAndConditionsLabel->setAttributedText(disclaimer);
 }
@@ -169,9 +169,9 @@ void AuthMethodView::setup() {
             if (const auto self = weak.lock()) self->openURLSubject.onNext(type);
         };
     };
-    termsAndConditionsLabel->setLinkForSubstring(localized("registration_terms"),
+    termsAndConditionsLabel->setLinkForSubstring(Authentification::localized("registration_terms"),
                                                  link(ConsentURLType::terms));
-    termsAndConditionsLabel->setLinkForSubstring(localized("registration_policy"),
+    termsAndConditionsLabel->setLinkForSubstring(Authentification::localized("registration_policy"),
                                                  link(ConsentURLType::privacy));
     tap(haveAccountButton)
         .subscribe([weak](const std::monostate&) {
@@ -184,11 +184,12 @@ void AuthMethodView::setType(AuthType type) {
     type_ = type;
     screenTypeChangedSubject.onNext(type);
     const auto t = texts(type);
-    Authentification::setStyledText(*titleLabel, localized(t.title), TextStyle::bold28, true);
-    setStyledTitle(*signWithEmailButton, localized(t.email));
-    setStyledTitle(*signWithAppleButton, localized(t.apple));
-    setStyledTitle(*signWithGoogleButton, localized(t.google));
-    setStyledTitle(*haveAccountButton, localized(t.haveAccount));
+    Authentification::setStyledText(*titleLabel, Authentification::localized(t.title),
+                                    TextStyle::bold28, true);
+    setStyledTitle(*signWithEmailButton, Authentification::localized(t.email));
+    setStyledTitle(*signWithAppleButton, Authentification::localized(t.apple));
+    setStyledTitle(*signWithGoogleButton, Authentification::localized(t.google));
+    setStyledTitle(*haveAccountButton, Authentification::localized(t.haveAccount));
 }
 
 void AuthMethodView::switchTypeAnimated() {

@@ -16,9 +16,6 @@
 
 #include <algorithm>
 
-using Authentification::color;
-using Authentification::localized;
-
 namespace {
 
 void setStyledText(UILabel& label, const std::string& text, TextStyle style) {
@@ -59,13 +56,15 @@ const std::shared_ptr<ErrorableTextFieldView>& AuthWithEmailView::passwordView()
 
 void AuthWithEmailView::setupViews() {
     AppSubView::setupViews();
-    titleLabel->setTextColor(color("primary_medium_black"));
+    titleLabel->setTextColor(Authentification::color("primary_medium_black"));
     titleLabel->setTextAlignment(NSTextAlignment::center);
-    setStyledText(*titleLabel, localized("registration_sign_in_title"), TextStyle::bold28);
+    setStyledText(*titleLabel, Authentification::localized("registration_sign_in_title"),
+                  TextStyle::bold28);
     formStackView->setAxis(UILayoutConstraintAxis::vertical);
-    forgotPasswordButton->setTitle(localized("registration_forgot_password"),
+    forgotPasswordButton->setTitle(Authentification::localized("registration_forgot_password"),
                                    UIControlState::normal);
-    forgotPasswordButton->setTitleColor(color("primary_medium_black"), UIControlState::normal);
+    forgotPasswordButton->setTitleColor(Authentification::color("primary_medium_black"),
+                                        UIControlState::normal);
     forgotPasswordButton->titleLabel()->setNumberOfLines(0);
     if (const auto font = TextStyle(TextStyle::semibold17).font())
         forgotPasswordButton->titleLabel()->setFont(*font);
@@ -127,13 +126,14 @@ void AuthWithEmailView::setType(AuthType type) {
                                                          : UITextContentType::password);
     screenTypeChangedSubject.onNext(type);
     setStyledText(*titleLabel,
-                  localized(signUp ? "registration_sign_up_title" : "registration_sign_in_title"),
+                  Authentification::localized(signUp ? "registration_sign_up_title"
+                                                     : "registration_sign_in_title"),
                   TextStyle::bold28);
     forgotPasswordButton->setHidden(signUp);
     formStackView->setCustomSpacing(signUp ? 25 : 0, passwordView());
     haveAccButton->setAttributedTitle(
-        switchTitle(localized(signUp ? "registration_have_already_acc"
-                                     : "registration_dont_have_acc")),
+        switchTitle(Authentification::localized(signUp ? "registration_have_already_acc"
+                                                       : "registration_dont_have_acc")),
         UIControlState::normal);
 }
 
@@ -141,8 +141,8 @@ std::shared_ptr<NSAttributedString> AuthWithEmailView::switchTitle(const std::st
     std::string shown = text;
     std::erase_if(shown, [](char c) { return c == '<' || c == '>'; });
     auto title = NSMutableAttributedString::make(shown);
-    applyParagraphStyle(*title, std::nullopt, color("primary_gray"), TextStyle::regular17,
-                        NSTextAlignment::center);
+    applyParagraphStyle(*title, std::nullopt, Authentification::color("primary_gray"),
+                        TextStyle::regular17, NSTextAlignment::center);
     try {
         const Foundation::NSRegularExpression links("<[^<>]*>");
         for (const auto& match : links.matches(text)) {
@@ -150,7 +150,8 @@ std::shared_ptr<NSAttributedString> AuthWithEmailView::switchTitle(const std::st
             part = part.substr(1, part.size() - 2);
             for (const auto& range : ranges(shown, part)) {
                 NSAttributedString::Attributes attributes{
-                    {NSAttributedString::Key::foregroundColor, color("primary_medium_black")},
+                    {NSAttributedString::Key::foregroundColor,
+                     Authentification::color("primary_medium_black")},
                     {NSAttributedString::Key::underlineStyle, NSUnderlineStyle::none}};
                 if (const auto font = TextStyle(TextStyle::semibold17).font())
                     attributes.insert_or_assign(NSAttributedString::Key::font, *font);

@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-using Authentification::localized;
 using Authentification::lowercased;
 
 namespace {
@@ -61,7 +60,8 @@ Failure failureOf(const std::exception_ptr& error, int refusal) {
 
 std::shared_ptr<UIAlertAction> action(const char* key, UIAlertActionStyle style,
                                       UIAlertAction::Handler handler = {}) {
-    return std::make_shared<UIAlertAction>(localized(key), style, std::move(handler));
+    return std::make_shared<UIAlertAction>(Authentification::localized(key), style,
+                                           std::move(handler));
 }
 
 } // namespace
@@ -143,14 +143,17 @@ void AuthWithEmailViewController::showError(const std::exception_ptr& error, boo
 }
 
 void AuthWithEmailViewController::showFailure(bool signIn, const char* messageKey) {
-    presentAlert(*this, localized(signIn ? "registration_login_error" : "registration_signup_error"),
-                 localized(messageKey), {action("common_words_ok", UIAlertActionStyle::default_)});
+    presentAlert(*this,
+                 Authentification::localized(signIn ? "registration_login_error"
+                                                    : "registration_signup_error"),
+                 Authentification::localized(messageKey),
+                 {action("common_words_ok", UIAlertActionStyle::default_)});
 }
 
 void AuthWithEmailViewController::showLoginError() {
     const std::weak_ptr<AuthWithEmailView> weakView = rootView();
-    presentAlert(*this, localized("registration_login_error"),
-                 localized("registration_login_error_description"),
+    presentAlert(*this, Authentification::localized("registration_login_error"),
+                 Authentification::localized("registration_login_error_description"),
                  {action("registration_create_acc", UIAlertActionStyle::default_,
                          [weakView](UIAlertAction&) {
                              if (const auto v = weakView.lock())
@@ -160,14 +163,14 @@ void AuthWithEmailViewController::showLoginError() {
 }
 
 void AuthWithEmailViewController::showSignUpError() {
-    presentAlert(*this, localized("registration_signup_error"),
-                 localized("registration_signup_error_description"),
+    presentAlert(*this, Authentification::localized("registration_signup_error"),
+                 Authentification::localized("registration_signup_error_description"),
                  {action("common_words_ok", UIAlertActionStyle::default_)});
 }
 
 void AuthWithEmailViewController::showNoInternetError() {
-    presentAlert(*this, localized("registration_no_internet_error"),
-                 localized("registration_no_internet_error_description"),
+    presentAlert(*this, Authentification::localized("registration_no_internet_error"),
+                 Authentification::localized("registration_no_internet_error_description"),
                  {action("common_words_ok", UIAlertActionStyle::default_)});
 }
 
@@ -181,7 +184,8 @@ std::string AuthWithEmailViewController::checkEmailMessage(std::string message,
 }
 
 void AuthWithEmailViewController::showCheckEmailAlert(const std::string& email) {
-    const auto message = checkEmailMessage(localized("registration_we_sent_email"), email);
-    presentAlert(*this, localized("registration_check_email"), message,
+    const auto message =
+        checkEmailMessage(Authentification::localized("registration_we_sent_email"), email);
+    presentAlert(*this, Authentification::localized("registration_check_email"), message,
                  {action("common_words_ok", UIAlertActionStyle::default_)}, false);
 }

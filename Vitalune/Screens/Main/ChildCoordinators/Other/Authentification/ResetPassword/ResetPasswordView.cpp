@@ -7,8 +7,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthFormFields.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthLocalization.hpp"
 
-using Authentification::localized;
-
 ResetPasswordView::ResetPasswordView() : ResetPasswordView(CGRect::zero()) {}
 
 ResetPasswordView::ResetPasswordView(const CGRect& frame)
@@ -34,16 +32,18 @@ void ResetPasswordView::setupViews() {
     title->setTextColor(UIColor::named("primary_gray").value_or(UIColor(0, 0, 0, 1)));
     title->setNumberOfLines(0);
     title->setTextAlignment(NSTextAlignment::center);
-    Authentification::setStyledText(*title, localized("registration_reset_password"),
+    Authentification::setStyledText(*title,
+                                    Authentification::localized("registration_reset_password"),
                                     TextStyle::bold28, false);
     const auto& description = topTitleView->descriptionLabel;
     description->setTextColor(UIColor::named("primary_medium_black").value_or(UIColor(0, 0, 0, 1)));
     description->setNumberOfLines(0);
     description->setTextAlignment(NSTextAlignment::center);
-    Authentification::setStyledText(*description,
-                                    localized("registration_reset_password_description"),
-                                    TextStyle::regular17, false);
-    continueButton->setTitle(localized("registration_send_instructions"), UIControlState::normal);
+    Authentification::setStyledText(
+        *description, Authentification::localized("registration_reset_password_description"),
+        TextStyle::regular17, false);
+    continueButton->setTitle(Authentification::localized("registration_send_instructions"),
+                             UIControlState::normal);
     continueButton->applyTitleAttributes();
     continueButton->setActive(false);
 }

@@ -9,8 +9,6 @@
 #include "Vitalune/Services/Network/AuthEndpoint.hpp"
 #include "Vitalune/Services/Network/NetworkService.hpp"
 
-using Authentification::localized;
-
 void ResetPasswordViewController::bind() {
     const auto view = rootView();
     Authentification::bindClose(view->closeButton, viewModel(), disposeBag);
@@ -37,9 +35,12 @@ void ResetPasswordViewController::bind() {
                         const auto controller = weak.lock();
                         if (!controller) return;
                         showLoading(*controller, true);
-                        showAlert(*controller, localized("registration_reset_password_error"),
-                                  localized("registration_reset_password_error_description"),
-                                  localized("common_words_ok"), UIAlertActionStyle::cancel, {});
+                        showAlert(*controller,
+                                  Authentification::localized("registration_reset_password_error"),
+                                  Authentification::localized(
+                                      "registration_reset_password_error_description"),
+                                  Authentification::localized("common_words_ok"),
+                                  UIAlertActionStyle::cancel, {});
                     })
                 .disposed(self->disposeBag);
         })

@@ -7,8 +7,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthFormFields.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthLocalization.hpp"
 
-using Authentification::localized;
-
 SetBirthdayView::SetBirthdayView() : SetBirthdayView(CGRect::zero()) {}
 
 SetBirthdayView::SetBirthdayView(const CGRect& frame)
@@ -21,11 +19,13 @@ void SetBirthdayView::setupViews() {
     topTitleView->stackView->setSpacing(8);
     const auto& title = topTitleView->titleLabel;
     title->setTextColor(UIColor::named("primary_gray").value_or(UIColor(0, 0, 0, 1)));
-    Authentification::setStyledText(*title, localized("registration_user_agreement"),
+    Authentification::setStyledText(*title,
+                                    Authentification::localized("registration_user_agreement"),
                                     TextStyle::regular17, false);
     const auto& description = topTitleView->descriptionLabel;
     description->setTextColor(UIColor::named("primary_medium_black").value_or(UIColor(0, 0, 0, 1)));
-    Authentification::setStyledText(*description, localized("registration_your_birthdate"),
+    Authentification::setStyledText(*description,
+                                    Authentification::localized("registration_your_birthdate"),
                                     TextStyle::bold28, false);
 
     datePicker->setDatePickerMode(UIDatePicker::Mode::date);
@@ -37,7 +37,8 @@ void SetBirthdayView::setupViews() {
     datePicker->setMaximumDate(calendar.date(Foundation::Calendar::Component::year, -16, now));
     datePicker->setMinimumDate(calendar.date(Foundation::Calendar::Component::year, -80, now));
 
-    acceptButton->setTitle(localized("registration_accept"), UIControlState::normal);
+    acceptButton->setTitle(Authentification::localized("registration_accept"),
+                           UIControlState::normal);
     acceptButton->applyTitleAttributes();
     acceptButton->setActive(false);
 }
@@ -76,9 +77,9 @@ void SetBirthdayView::setup() {
         };
     };
     const auto& label = termsAndConditionsView->titleLabel;
-    label->setLinkForSubstring(localized("registration_birthday_terms"),
+    label->setLinkForSubstring(Authentification::localized("registration_birthday_terms"),
                                link(ConsentURLType::terms));
-    label->setLinkForSubstring(localized("registration_birthday_policy"),
+    label->setLinkForSubstring(Authentification::localized("registration_birthday_policy"),
                                link(ConsentURLType::privacy));
     tap(termsAndConditionsView->checkboxButton)
         .subscribe([weak](const std::monostate&) {

@@ -13,9 +13,6 @@
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UILayoutGuide.hpp"
 
-using HeartRiskTest::color;
-using HeartRiskTest::font;
-
 HeartRiskTestHelpView::HeartRiskTestHelpView(const CGRect& frame)
     : AppView(frame), scrollView(std::make_shared<OneTouchScrollView>()) {}
 
@@ -33,8 +30,8 @@ void HeartRiskTestHelpView::setup() {
     const auto style = [](UILabel& label, const char* key, const char* colour, const char* face,
                           CGFloat size, int lines) {
         label.setText(localized(key));
-        label.setTextColor(color(colour));
-        label.setFont(font(face, size));
+        label.setTextColor(HeartRiskTest::color(colour));
+        label.setFont(HeartRiskTest::font(face, size));
         label.setNumberOfLines(lines);
     };
     style(*titleLabel, "heart_risk_help_subtitle", "primary_medium_black", "SFProDisplay-Medium", 20, 0);
@@ -44,7 +41,7 @@ void HeartRiskTestHelpView::setup() {
           "SFProDisplay-Semibold", 16, 0);
     previewImageView->setImage(UIImage::named("HeartRisk/Help/img_preview"));
     previewImageView->setContentMode(UIViewContentMode::scaleAspectFit);
-    separatorView->setBackgroundColor(color("secondary_bg_gray"));
+    separatorView->setBackgroundColor(HeartRiskTest::color("secondary_bg_gray"));
     sourceLinkButton->setAccessibilityIdentifier("heartRiskHelp.guideline");
 
     addSubview(scrollView);
@@ -104,8 +101,8 @@ HeartRiskTestHelpViewController::HeartRiskTestHelpViewController()
     : closeNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("NavigationItem/ico_close"),
                                                         std::nullopt)) {
     titleLabel->setText(localized("heart_risk_what_test_do"));
-    titleLabel->setTextColor(color("#1F242B"));
-    titleLabel->setFont(font("SFProDisplay-Bold", 18));
+    titleLabel->setTextColor(HeartRiskTest::color("#1F242B"));
+    titleLabel->setFont(HeartRiskTest::font("SFProDisplay-Bold", 18));
     titleLabel->setTextAlignment(NSTextAlignment::center);
     titleLabel->sizeToFit();
     closeNavButton->button->setAccessibilityIdentifier("heartRiskHelp.close");
@@ -115,7 +112,7 @@ NavigationBarStyle HeartRiskTestHelpViewController::navigationBarStyle() const {
     NavigationBarStyle style;
     style.title = NavigationTitle::view(titleLabel);
     style.backgroundColor = UIColor::whiteColor();
-    style.foregroundColor = color("primary_medium_black");
+    style.foregroundColor = HeartRiskTest::color("primary_medium_black");
     return style;
 }
 

@@ -11,15 +11,13 @@
 
 #include <limits>
 
-using HRVResult::font;
-using HRVResult::namedColor;
 using HRVResult::uppercased;
 using CardView = ShareView::InfoView::CardView;
 
 namespace {
 
 void setUpLabel(UILabel& label, const UIFont& font, NSTextAlignment alignment, bool shrinks) {
-    label.setTextColor(namedColor("secondary_white"));
+    label.setTextColor(HRVResult::namedColor("secondary_white"));
     label.setFont(font);
     label.setTextAlignment(alignment);
     if (!shrinks) return;
@@ -54,15 +52,18 @@ CardView::CardView(const CGRect& frame)
     bgImageView->setClipsToBounds(true);
     bgImageView->setAnimationDuration(3);
     bgImageView->setAnimationRepeatCount(std::numeric_limits<std::int64_t>::max());
-    const auto rule = namedColor("secondary_white", 0.2);
+    const auto rule = HRVResult::namedColor("secondary_white", 0.2);
     topLineImageView->setBackgroundColor(rule);
     bottomLineImageView->setBackgroundColor(rule);
-    setUpLabel(*titleLabel, font("SFProDisplay-Semibold", 18), NSTextAlignment::left, false);
+    setUpLabel(*titleLabel, HRVResult::font("SFProDisplay-Semibold", 18), NSTextAlignment::left,
+               false);
     titleLabel->setText(localized("share_heart_health"));
     titleLabel->setContentHuggingPriority(1000, UILayoutConstraintAxis::vertical);
-    setUpLabel(*dateLabel, font("SFProDisplay-Medium", 12), NSTextAlignment::right, false);
+    setUpLabel(*dateLabel, HRVResult::font("SFProDisplay-Medium", 12), NSTextAlignment::right,
+               false);
     dateLabel->setAlpha(0.7);
-    setUpLabel(*descriptionLabel, font("SFProDisplay-Medium", 14), NSTextAlignment::center, false);
+    setUpLabel(*descriptionLabel, HRVResult::font("SFProDisplay-Medium", 14),
+               NSTextAlignment::center, false);
     descriptionLabel->setNumberOfLines(3);
     iconImageView->setBackgroundColor(UIColor::blackColor().withAlphaComponent(0.2));
     iconImageView->setImage(UIImage::named("Share/share_app_logo"));
@@ -164,11 +165,13 @@ CardView::ValueView::ValueView(std::string icon, std::string titleKey,
                                std::optional<std::string> unitKey)
     : hasUnit_(unitKey.has_value()) {
     iconImageView->setImage(UIImage::named(icon));
-    setUpLabel(*titleLabel, font("SFProDisplay-Medium", 12), NSTextAlignment::center, true);
+    setUpLabel(*titleLabel, HRVResult::font("SFProDisplay-Medium", 12), NSTextAlignment::center,
+               true);
     titleLabel->setText(uppercased(localized(titleKey)));
-    setUpLabel(*valueLabel, font("SFProDisplay-Regular", hasUnit_ ? 28 : 54),
+    setUpLabel(*valueLabel, HRVResult::font("SFProDisplay-Regular", hasUnit_ ? 28 : 54),
                NSTextAlignment::center, true);
-    setUpLabel(*unitLabel, font("SFProDisplay-Regular", 14), NSTextAlignment::center, false);
+    setUpLabel(*unitLabel, HRVResult::font("SFProDisplay-Regular", 14), NSTextAlignment::center,
+               false);
     if (unitKey) unitLabel->setText(localized(*unitKey));
 }
 
@@ -222,7 +225,7 @@ CardView::HrvView::HrvView() : ValueView("HRVResult/Banner/ico_hrv", "hrv_title"
 
 CardView::ScoreView::ScoreView()
     : ValueView("HRVResult/Banner/ico_score", "summary_score_title", std::nullopt) {
-    const auto rule = namedColor("secondary_white", 0.2);
+    const auto rule = HRVResult::namedColor("secondary_white", 0.2);
     leftLineImageView->setBackgroundColor(rule);
     rightLineImageView->setBackgroundColor(rule);
 }

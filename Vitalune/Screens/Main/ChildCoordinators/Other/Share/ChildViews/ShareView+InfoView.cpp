@@ -24,9 +24,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView+ShareButton.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/ChildViews/Dashboard+InsightsInfoView+Header.hpp"
 
-using HRVResult::font;
-using HRVResult::hexColor;
-using HRVResult::namedColor;
 using Info = ShareView::InfoView;
 
 namespace {
@@ -93,15 +90,15 @@ void Info::setupViews() {
     closeButton->setBackgroundImage(UIImage::named("Share/share_close_button"));
     closeButton->setAccessibilityIdentifier("share.close");
     titleLabel->setText(HRVResult::uppercased(localized("share_title")));
-    titleLabel->setTextColor(namedColor("primary_gray"));
-    titleLabel->setFont(font("SFProDisplay-Medium", 14));
+    titleLabel->setTextColor(HRVResult::namedColor("primary_gray"));
+    titleLabel->setFont(HRVResult::font("SFProDisplay-Medium", 14));
     titleLabel->setTextAlignment(NSTextAlignment::center);
     titleLabel->setAdjustsFontSizeToFitWidth(true);
     titleLabel->setMinimumScaleFactor(0.5);
     scrollView->setUpAsVerticalBody();
     cardsPageControl->setUserInteractionEnabled(false);
-    cardsPageControl->setPageIndicatorTintColor(hexColor("#CDD1D7"));
-    cardsPageControl->setCurrentPageIndicatorTintColor(namedColor("primary_gray"));
+    cardsPageControl->setPageIndicatorTintColor(HRVResult::hexColor("#CDD1D7"));
+    cardsPageControl->setCurrentPageIndicatorTintColor(HRVResult::namedColor("primary_gray"));
     cardsPageControl->setNumberOfPages(static_cast<int>(cells.size()));
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setDistribution(UIStackView::Distribution::fillEqually);
@@ -144,9 +141,9 @@ void Info::setupViews() {
 void Info::setupTagUs() {
     const auto handle = instagramHandle();
     const auto text = replacingAll(localized("share_tag_us"), tagPlaceholder, handle);
-    const auto gray = namedColor("primary_gray");
+    const auto gray = HRVResult::namedColor("primary_gray");
     const auto string = NSMutableAttributedString::make(
-        text, {{NSAttributedString::Key::font, font("SFProDisplay-Medium", 16)},
+        text, {{NSAttributedString::Key::font, HRVResult::font("SFProDisplay-Medium", 16)},
                {NSAttributedString::Key::foregroundColor, gray}});
     const auto pink = UIColor::named("secondary_rudedov_pink");
     const auto first = string->length() > 0

@@ -20,11 +20,7 @@
 #include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UIVisualEffectView.hpp"
 
-namespace {
-using MeasureTexts::hex;
-using MeasureTexts::localized;
-
-} // namespace
+namespace {} // namespace
 
 CGFloat CameraPermissionView::settingsButtonInset() { return Device::isSmallScreen() ? 30 : 60; }
 
@@ -44,27 +40,27 @@ void CameraPermissionView::setupViews() {
     settingsButton->setScale(0.95);
     settingsButton->setSpringBounciness(10);
     settingsButton->layer()->setBorderWidth(1);
-    settingsButton->layer()->setBorderColor(hex("#214852").cgColor());
+    settingsButton->layer()->setBorderColor(MeasureTexts::hex("#214852").cgColor());
     settingsButton->layer()->setCornerRadius(20);
     settingsButton->setClipsToBounds(true);
 
     settingsTitleLabel->setFont(UIFont::make("Poppins-Bold", 18).value_or(UIFont::systemFont(18)));
-    settingsTitleLabel->setTextColor(hex("#214852"));
+    settingsTitleLabel->setTextColor(MeasureTexts::hex("#214852"));
     settingsTitleLabel->setTextAlignment(NSTextAlignment::center);
-    settingsTitleLabel->setText(localized("camera_open_settings"));
+    settingsTitleLabel->setText(MeasureTexts::localized("camera_open_settings"));
     settingsTitleLabel->setAdjustsFontSizeToFitWidth(true);
     settingsTitleLabel->setMinimumScaleFactor(0.5);
 
     bodyLabel->setNumberOfLines(0);
-    bodyLabel->setTextColor(hex("#607988"));
+    bodyLabel->setTextColor(MeasureTexts::hex("#607988"));
     bodyLabel->setFont(UIFont::make("Poppins-Regular", 16).value_or(UIFont::systemFont(16)));
     bodyLabel->setTextAlignment(NSTextAlignment::center);
-    bodyLabel->setText(localized("camera_using_reason"));
+    bodyLabel->setText(MeasureTexts::localized("camera_using_reason"));
 
-    titleLabel->setTextColor(hex("#1F242B"));
+    titleLabel->setTextColor(MeasureTexts::hex("#1F242B"));
     titleLabel->setFont(UIFont::make("Poppins-Bold", 18).value_or(UIFont::systemFont(18)));
     titleLabel->setTextAlignment(NSTextAlignment::center);
-    titleLabel->setText(localized("camera_permission"));
+    titleLabel->setText(MeasureTexts::localized("camera_permission"));
 
     iconImageView->setContentMode(UIViewContentMode::scaleAspectFit);
     iconImageView->setImage(UIImage::named("Measure/ico_camera_permission"));

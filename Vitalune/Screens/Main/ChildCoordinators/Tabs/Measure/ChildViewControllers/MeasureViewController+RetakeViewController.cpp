@@ -14,9 +14,6 @@
 #include "UIKit/UIImpactFeedbackGenerator.hpp"
 #include "UIKit/UINavigationController.hpp"
 
-using MeasureTexts::hex;
-using MeasureTexts::localized;
-
 void MeasureRetakeView::setupViews() {
     setBackgroundColor(UIColor::clearColor());
     backgroundImageView = std::make_shared<GradientView>();
@@ -25,19 +22,20 @@ void MeasureRetakeView::setupViews() {
     titleLabel->setNumberOfLines(0);
     titleLabel->setFont(UIFont::make("Poppins-Bold", 18).value_or(UIFont::systemFont(18)));
     titleLabel->setTextAlignment(NSTextAlignment::center);
-    titleLabel->setTextColor(hex("#1F242B"));
-    titleLabel->setText(localized("measurement_cancelled"));
+    titleLabel->setTextColor(MeasureTexts::hex("#1F242B"));
+    titleLabel->setText(MeasureTexts::localized("measurement_cancelled"));
     descriptionLabel->setNumberOfLines(0);
     descriptionLabel->setFont(UIFont::make("Poppins-Regular", 16).value_or(UIFont::systemFont(16)));
     descriptionLabel->setTextAlignment(NSTextAlignment::center);
-    descriptionLabel->setTextColor(hex("#607988"));
-    descriptionLabel->setText(localized("measurement_low_accuracy_warning"));
+    descriptionLabel->setTextColor(MeasureTexts::hex("#607988"));
+    descriptionLabel->setText(MeasureTexts::localized("measurement_low_accuracy_warning"));
     retakeButton = std::make_shared<BouncingButton>();
     retakeButton->setSpringBounciness(10);
     retakeButton->setScale(0.95);
-    retakeButton->setBackgroundColor(hex("#E7EFF9"));
-    retakeButton->setTitle(localized("common_words_continue"));
-    retakeButton->setTitleColor(UIColor::named("primary_button_blue").value_or(hex("#214852")));
+    retakeButton->setBackgroundColor(MeasureTexts::hex("#E7EFF9"));
+    retakeButton->setTitle(MeasureTexts::localized("common_words_continue"));
+    retakeButton->setTitleColor(
+        UIColor::named("primary_button_blue").value_or(MeasureTexts::hex("#214852")));
     if (const auto label = retakeButton->titleLabel())
         label->setFont(UIFont::make("Poppins-Bold", 18).value_or(UIFont::systemFont(18)));
     retakeButton->layer()->setCornerRadius(20);

@@ -14,8 +14,6 @@
 
 #include <algorithm>
 
-using HRVProfileStyle::weakOf;
-
 HRVProfileView::HRVProfileView(const CGRect& frame)
     : AppView(frame), scrollView(std::make_shared<OneTouchScrollView>()),
       stackView(std::make_shared<UIStackView>()), logoView(make<LogoView>()),
@@ -70,7 +68,7 @@ void HRVProfileView::layoutSubviews() {
 }
 
 void HRVProfileView::bindMenu() {
-    const auto weak = weakOf(this);
+    const auto weak = HRVProfileStyle::weakOf(this);
     controlEvent(menuView->ageTextField, UIControlEvents::editingDidBegin)
         .subscribe([weak](const std::monostate&) {
             const auto self = weak.lock();
@@ -102,7 +100,7 @@ void HRVProfileView::refreshNextState() {
 
 Rx::Observable<std::pair<std::int64_t, Gender>> HRVProfileView::currentProfile() {
     using Profile = std::pair<std::int64_t, Gender>;
-    const auto weak = weakOf(this);
+    const auto weak = HRVProfileStyle::weakOf(this);
     return Rx::Observable<Profile>::deferred([weak] {
         const auto self = weak.lock();
         if (!self || !self->menuView->gender) return Rx::Observable<Profile>::empty();

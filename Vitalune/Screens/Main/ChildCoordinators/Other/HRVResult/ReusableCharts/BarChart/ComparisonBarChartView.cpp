@@ -2,21 +2,19 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
 
-using namespace ChartStyle;
-
 ComparisonBarChartView::ComparisonBarChartView() {
     setupChart();
 }
 
 void ComparisonBarChartView::setupChart() {
     setBackgroundColor(UIColor::whiteColor());
-    makeReadOnly(*this);
+    ChartStyle::makeReadOnly(*this);
     minOffset = 0;
     xAxis.labelPosition = XAxis::LabelPosition::bottom;
     xAxis.setGranularity(1);
     xAxis.setLabelCount(15);
-    xAxis.labelFont = font("SFProDisplay-Regular", 11);
-    xAxis.labelTextColor = named("primary_medium_gray");
+    xAxis.labelFont = ChartStyle::font("SFProDisplay-Regular", 11);
+    xAxis.labelTextColor = ChartStyle::named("primary_medium_gray");
     xAxis.drawAxisLineEnabled = false;
     xAxis.drawGridLinesEnabled = false;
     xAxis.xOffset = 0;
@@ -26,8 +24,8 @@ void ComparisonBarChartView::setupChart() {
     legend.enabled = false;
     legend.orientation = Legend::Orientation::horizontal;
     legend.xEntrySpace = 16;
-    legend.font = font("SFProDisplay-Regular", 12);
-    legend.textColor = named("primary_gray");
+    legend.font = ChartStyle::font("SFProDisplay-Regular", 12);
+    legend.textColor = ChartStyle::named("primary_gray");
     legend.horizontalAlignment = Legend::HorizontalAlignment::center;
     legend.form = Legend::Form::circle;
     legend.formSize = 7;
@@ -47,8 +45,8 @@ void ComparisonBarChartView::configure(const std::vector<std::pair<int, int>>& d
         keys.push_back(std::to_string(distribution[j].first));
     }
     auto set = std::make_shared<BarChartDataSet>(std::move(entries), "");
-    set->setColor(named("secondary_light_gray"));
-    set->highlightColor = named("primary_medium_black");
+    set->setColor(ChartStyle::named("secondary_light_gray"));
+    set->highlightColor = ChartStyle::named("primary_medium_black");
     set->highlightAlpha = 1;
     set->highlightLineWidth = 2;
     auto data = std::make_shared<BarChartData>(std::vector{set});

@@ -6,8 +6,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartItemLabels.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
 
-using namespace ChartStyle;
-
 CustomBarChartView::CustomBarChartView() = default;
 
 void CustomBarChartView::didConstruct() {
@@ -30,7 +28,7 @@ void CustomBarChartView::setupChart() {
     setScaleEnabled(true);
     pinchZoomEnabled = false;
     doubleTapToZoomEnabled = false;
-    plainBottomAxis(xAxis);
+    ChartStyle::plainBottomAxis(xAxis);
     xAxis.labelFont = UIFont::make("SFCompactDisplay-Medium", 9).value_or(UIFont::systemFont(9));
     leftAxis.setAxisMinimum(yAxisMinimum);
     leftAxis.setAxisMaximum(yAxisMaximum);
@@ -45,7 +43,7 @@ void CustomBarChartView::setupLegendLook() {
     legend.enabled = true;
     legend.orientation = Legend::Orientation::horizontal;
     legend.font = UIFont::make("SFProDisplay-Regular", 16).value_or(UIFont::systemFont(16));
-    legend.textColor = hex("#7C848A");
+    legend.textColor = ChartStyle::hex("#7C848A");
     legend.horizontalAlignment = Legend::HorizontalAlignment::center;
     legend.formSize = 14;
     legend.xEntrySpace = 16;
@@ -141,17 +139,17 @@ void CustomBarChartView::draw(const CGRect& rect) {
 }
 
 std::vector<UIColor> BalanceChartView::barColors() const {
-    return {hex("#37B155"), hex("#F25568")};
+    return {ChartStyle::hex("#37B155"), ChartStyle::hex("#F25568")};
 }
 
 void BalanceChartView::setupChart() {
     CustomBarChartView::setupChart();
     setupLegendLook();
-    stackLabels = {localized("result_rest"), localized("stress_title")};
+    stackLabels = {ChartStyle::localized("result_rest"), ChartStyle::localized("stress_title")};
 }
 
 std::vector<UIColor> SystemsInteractionChartView::barColors() const {
-    return {hex("#59339A"), hex("#6DC6E4"), hex("#F68189")};
+    return {ChartStyle::hex("#59339A"), ChartStyle::hex("#6DC6E4"), ChartStyle::hex("#F68189")};
 }
 
 void SystemsInteractionChartView::setupChart() {

@@ -5,8 +5,6 @@
 
 #include <cctype>
 
-using namespace ChartStyle;
-
 namespace {
 // First letter of each word upper-case, the rest lower-case (ASCII letters).
 std::string capitalized(std::string text) {
@@ -35,14 +33,14 @@ TrendsBarChartView::TrendsBarChartView() {
 
 void TrendsBarChartView::setupChart() {
     setBackgroundColor(UIColor::clearColor());
-    makeReadOnly(*this);
+    ChartStyle::makeReadOnly(*this);
     extraTopOffset = 1;
     extraBottomOffset = 16;
     minOffset = 0;
     legend.orientation = Legend::Orientation::horizontal;
     legend.xEntrySpace = 16;
-    legend.font = font("SFProDisplay-Regular", 16);
-    legend.textColor = named("primary_gray");
+    legend.font = ChartStyle::font("SFProDisplay-Regular", 16);
+    legend.textColor = ChartStyle::named("primary_gray");
     legend.horizontalAlignment = Legend::HorizontalAlignment::center;
     legend.formSize = 12;
     legend.formToTextSpace = 4;
@@ -52,29 +50,29 @@ void TrendsBarChartView::setupChart() {
     leftAxis.setAxisMaximum(100);
     leftAxis.xOffset = 1;
     leftAxis.yOffset = 9;
-    leftAxis.labelTextColor = named("primary_gray");
+    leftAxis.labelTextColor = ChartStyle::named("primary_gray");
     leftAxis.labelPosition = YAxis::LabelPosition::insideChart;
-    leftAxis.labelFont = font("SFProDisplay-Regular", 11);
+    leftAxis.labelFont = ChartStyle::font("SFProDisplay-Regular", 11);
     leftAxis.setLabelCount(5, true);
     leftAxis.drawAxisLineEnabled = false;
     leftAxis.drawZeroLineEnabled = true;
     leftAxis.zeroLineWidth = 1;
-    leftAxis.zeroLineColor = named("secondary_light_gray");
+    leftAxis.zeroLineColor = ChartStyle::named("secondary_light_gray");
     leftAxis.gridLineWidth = 1;
     leftAxis.axisLineWidth = 1;
-    leftAxis.axisLineColor = named("secondary_light_gray");
-    leftAxis.gridColor = named("secondary_light_gray");
+    leftAxis.axisLineColor = ChartStyle::named("secondary_light_gray");
+    leftAxis.gridColor = ChartStyle::named("secondary_light_gray");
     leftAxis.gridLineDashLengths = {2};
     leftAxis.gridLineDashPhase = 2;
     leftAxis.axisLineDashLengths = {2};
     leftAxis.axisLineDashPhase = 2;
     leftAxis.valueFormatter = std::make_shared<PercentAxisFormatter>();
     xAxis.drawAxisLineEnabled = true;
-    xAxis.axisLineColor = named("secondary_light_gray");
+    xAxis.axisLineColor = ChartStyle::named("secondary_light_gray");
     xAxis.drawGridLinesEnabled = false;
     xAxis.labelPosition = XAxis::LabelPosition::bottom;
-    xAxis.labelTextColor = named("primary_gray");
-    xAxis.labelFont = font("SFCompactDisplay-Medium", 9);
+    xAxis.labelTextColor = ChartStyle::named("primary_gray");
+    xAxis.labelFont = ChartStyle::font("SFCompactDisplay-Medium", 9);
     xAxis.setGranularity(1);
     xAxis.setAxisMinimum(0);
 }
@@ -96,8 +94,9 @@ void TrendsBarChartView::drawChart(const std::vector<TimelineChartItem>& items) 
         energy.push_back(std::make_shared<BarChartDataEntry>(x, value(2)));
     }
     const auto set = [](ChartDataSet::Entries entries, const char* title, const char* colour) {
-        auto s = std::make_shared<BarChartDataSet>(std::move(entries), localized(title));
-        s->setColor(named(colour));
+        auto s =
+            std::make_shared<BarChartDataSet>(std::move(entries), ChartStyle::localized(title));
+        s->setColor(ChartStyle::named(colour));
         return s;
     };
     auto data = std::make_shared<BarChartData>(std::vector{

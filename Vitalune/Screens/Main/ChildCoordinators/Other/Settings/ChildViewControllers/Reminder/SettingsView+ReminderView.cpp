@@ -31,7 +31,6 @@
 #include <algorithm>
 
 using OnboardingQuestionnaireDailyReminderView::SetRemindersPageView;
-using OnboardingQuestionnaireView::setStyledText;
 
 namespace {
 
@@ -92,17 +91,20 @@ void ReminderView::setupViews() {
     questionView->stackView->setSpacing(8);
     questionView->titleLabel->setTextColor(OnboardingQuestionnaireView::color("primary_medium_black"));
     questionView->titleLabel->setNumberOfLines(0);
-    setStyledText(*questionView->titleLabel,
-                  localized("onboarding_questionnaire_set_reminders_title"), TextStyle::bold28);
+    OnboardingQuestionnaireView::setStyledText(
+        *questionView->titleLabel, localized("onboarding_questionnaire_set_reminders_title"),
+        TextStyle::bold28);
     questionView->descriptionLabel->setTextColor(OnboardingQuestionnaireView::color("primary_gray"));
     questionView->descriptionLabel->setNumberOfLines(0);
     questionView->descriptionLabel->setTextAlignment(NSTextAlignment::center);
-    setStyledText(*questionView->descriptionLabel,
-                  localized("onboarding_questionnaire_uncover_more_health"), TextStyle::regular17);
+    OnboardingQuestionnaireView::setStyledText(
+        *questionView->descriptionLabel, localized("onboarding_questionnaire_uncover_more_health"),
+        TextStyle::regular17);
     allowRemindersLabel = std::make_shared<UILabel>();
     allowRemindersLabel->setTextColor(OnboardingQuestionnaireView::color("primary_medium_black"));
-    setStyledText(*allowRemindersLabel, localized("onboarding_questionnaire_set_reminders_title"),
-                  TextStyle::semibold17);
+    OnboardingQuestionnaireView::setStyledText(
+        *allowRemindersLabel, localized("onboarding_questionnaire_set_reminders_title"),
+        TextStyle::semibold17);
     allowRemindersSwitch = std::make_shared<UISwitch>();
     OnboardingQuestionnaireView::styleRemindersSwitch(*allowRemindersSwitch);
     allowRemindersSwitch->setAccessibilityIdentifier("settings.reminder.switch");
@@ -223,7 +225,8 @@ std::shared_ptr<ReminderView::ReminderRow> ReminderView::makeReminderRow(int hou
 void ReminderView::setTime(ReminderRow& row, int hour, int minute) const {
     row.hour = hour;
     row.minute = minute;
-    setStyledText(*row.titleLabel, timeText(hour, minute), TextStyle::semibold20);
+    OnboardingQuestionnaireView::setStyledText(*row.titleLabel, timeText(hour, minute),
+                                               TextStyle::semibold20);
 }
 
 void ReminderView::appendReminderRow(const std::shared_ptr<ReminderRow>& row) {

@@ -28,7 +28,6 @@
 using Item = SettingsView::ItemType;
 using Section = SettingsView::SectionType;
 using SectionView = SettingsView::SectionView;
-using EntryStyle::color;
 
 namespace {
 
@@ -89,8 +88,8 @@ void layOutRow(UIView& row, UIView& contentView, UIImageView& icon, UILabel& tit
 
 void styleRowTitle(UILabel& label, const std::string& text) {
     const auto styled = NSMutableAttributedString::make(text);
-    styled->addAttribute(NSAttributedString::Key::foregroundColor, color("primary_medium_black"),
-                         {0, styled->length()});
+    styled->addAttribute(NSAttributedString::Key::foregroundColor,
+                         EntryStyle::color("primary_medium_black"), {0, styled->length()});
     applyLineHeight(*styled, TextStyle::semibold17, label.textAlignment(), label.lineBreakMode());
     label.setAttributedText(styled);
 }
@@ -170,11 +169,13 @@ void SectionView::setupViews() {
     addSubview(stackView());
     const auto styled = NSMutableAttributedString::make(title(type));
     styled->addAttribute(NSAttributedString::Key::foregroundColor,
-                         color("primary_gray").withAlphaComponent(0.5), {0, styled->length()});
+                         EntryStyle::color("primary_gray").withAlphaComponent(0.5),
+                         {0, styled->length()});
     applyLineHeight(*styled, TextStyle::semibold14, titleLabel->textAlignment(),
                     titleLabel->lineBreakMode());
     titleLabel->setAttributedText(styled);
-    separateLineImageView->setBackgroundColor(color("primary_medium_black").withAlphaComponent(0.2));
+    separateLineImageView->setBackgroundColor(
+        EntryStyle::color("primary_medium_black").withAlphaComponent(0.2));
 }
 
 void SectionView::setup() {
@@ -233,7 +234,7 @@ void SectionView::ItemView::setupViews() {
     // The shared arrow artwork is white (the slider's), so the row draws it as a template in grey.
     if (const auto arrow = UIImage::named("Settings/ico_arrow"))
         arrowImageView->setImage(arrow->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
-    arrowImageView->setTintColor(color("primary_gray"));
+    arrowImageView->setTintColor(EntryStyle::color("primary_gray"));
     addSubview(button);
 }
 
@@ -255,7 +256,7 @@ SectionView::HapticView::HapticView()
 void SectionView::HapticView::setupViews() {
     setUpRowViews(*this, *contentView, *iconImageView, *titleLabel, type);
     contentView->addSubview(switchView);
-    switchView->setOnTintColor(color("primary_medium_black"));
+    switchView->setOnTintColor(EntryStyle::color("primary_medium_black"));
     switchView->setThumbTintColor(UIColor::whiteColor());
     switchView->setAccessibilityIdentifier("settings.haptic");
 }

@@ -16,9 +16,6 @@
 
 #include <cmath>
 
-using HRVResult::font;
-using HRVResult::hexColor;
-using HRVResult::namedColor;
 using HRVResult::uppercased;
 using Info = ShareView::InfoView;
 
@@ -29,7 +26,7 @@ std::shared_ptr<GradientView> cardGradient() {
     auto view = make<GradientView>();
     view->setStartPoint({0.5, 0});
     view->setEndPoint({0.5, 1});
-    view->setColors({UIColor::whiteColor(), hexColor("#F3FAFD")});
+    view->setColors({UIColor::whiteColor(), HRVResult::hexColor("#F3FAFD")});
     return view;
 }
 
@@ -64,7 +61,7 @@ void ShareCardCell::setupCardBorder() {
     const auto& layer = contentView()->layer();
     layer->setCornerRadius(15);
     layer->setMasksToBounds(true);
-    layer->setBorderColor(hexColor("#CDD1D7", 0.25).cgColor());
+    layer->setBorderColor(HRVResult::hexColor("#CDD1D7", 0.25).cgColor());
     layer->setBorderWidth(2);
 }
 
@@ -82,14 +79,14 @@ void Info::ScoreCollectionViewCell::build() {
 Info::StressCollectionViewCell::StressCollectionViewCell()
     : mainView(cardGradient()), footerView(cardGradient()) {
     titleLabel->setTextAlignment(NSTextAlignment::left);
-    titleLabel->setTextColor(namedColor("primary_medium_black"));
-    titleLabel->setFont(font("SFProDisplay-Semibold", 18));
+    titleLabel->setTextColor(HRVResult::namedColor("primary_medium_black"));
+    titleLabel->setFont(HRVResult::font("SFProDisplay-Semibold", 18));
     titleLabel->setText(localized("share_heart_health"));
     titleLabel->setContentHuggingPriority(1000, UILayoutConstraintAxis::vertical);
     dateLabel->setTextAlignment(NSTextAlignment::right);
-    dateLabel->setTextColor(namedColor("primary_gray"));
-    dateLabel->setFont(font("SFProDisplay-Medium", 12));
-    const auto separator = hexColor("#CDD1D7", 0.25);
+    dateLabel->setTextColor(HRVResult::namedColor("primary_gray"));
+    dateLabel->setFont(HRVResult::font("SFProDisplay-Medium", 12));
+    const auto separator = HRVResult::hexColor("#CDD1D7", 0.25);
     titleSeparatorView->setBackgroundColor(separator);
     circlesSeparatorView->setBackgroundColor(separator);
     circlesStackView->setAxis(UILayoutConstraintAxis::horizontal);
@@ -97,8 +94,8 @@ Info::StressCollectionViewCell::StressCollectionViewCell()
     circlesStackView->setSpacing(8);
     descriptionLabel->setTextAlignment(NSTextAlignment::center);
     descriptionLabel->setNumberOfLines(3);
-    descriptionLabel->setTextColor(namedColor("primary_medium_black"));
-    descriptionLabel->setFont(font("SFProDisplay-Medium", 14));
+    descriptionLabel->setTextColor(HRVResult::namedColor("primary_medium_black"));
+    descriptionLabel->setFont(HRVResult::font("SFProDisplay-Medium", 14));
     footerLogoImageView->setImage(UIImage::named("Share/share_app_black_logo"));
     footerLogoImageView->setContentMode(UIViewContentMode::scaleAspectFit);
 }
@@ -202,13 +199,13 @@ Info::HeartAgeCollectionViewCell::HeartAgeCollectionViewCell()
     : mainView(cardGradient()), footerView(cardGradient()) {
     backgroundImageView->setImage(UIImage::named("Dashboard/HeartHealth/img_heart_score_background"));
     backgroundImageView->setContentMode(UIViewContentMode::scaleAspectFill);
-    const auto gray = namedColor("primary_gray");
+    const auto gray = HRVResult::namedColor("primary_gray");
     heartScoreLabel->setTextColor(gray);
-    heartScoreLabel->setFont(font("SFProDisplay-Semibold", 64));
+    heartScoreLabel->setFont(HRVResult::font("SFProDisplay-Semibold", 64));
     titleLabel->setTextColor(gray);
     titleLabel->setTextAlignment(NSTextAlignment::center);
     titleLabel->setNumberOfLines(2);
-    markerView->layer()->setBorderColor(namedColor("secondary_bg_gray").cgColor());
+    markerView->layer()->setBorderColor(HRVResult::namedColor("secondary_bg_gray").cgColor());
     markerView->layer()->setBorderWidth(2);
     markerView->layer()->setCornerRadius(4.5);
     markerView->setBackgroundColor(gray);
@@ -234,7 +231,8 @@ void Info::HeartAgeCollectionViewCell::setupScale() {
     std::vector<std::string> labels;
     for (const auto& entry : levels()) {
         const std::string color = entry.color;
-        colors.push_back(color.front() == '#' ? hexColor(color) : namedColor(color));
+        colors.push_back(color.front() == '#' ? HRVResult::hexColor(color)
+                                              : HRVResult::namedColor(color));
         bounds.push_back(entry.valuePercent);
         labels.push_back(&entry == &levels().front() ? Foundation::capitalized(localized(entry.labelKey))
                                                      : localized(entry.labelKey));
@@ -302,9 +300,10 @@ void Info::HeartAgeCollectionViewCell::configure(const std::vector<std::int64_t>
     const auto& entry = levels()[level(t)];
     const auto label = scaleView->colorLabels()[level(t)];
     const std::string color = entry.color;
-    const auto levelColor = color.front() == '#' ? hexColor(color) : namedColor(color);
+    const auto levelColor =
+        color.front() == '#' ? HRVResult::hexColor(color) : HRVResult::namedColor(color);
 
-    const auto scoreFont = font("SFProDisplay-Semibold", 60);
+    const auto scoreFont = HRVResult::font("SFProDisplay-Semibold", 60);
     heartScoreLabel->setAttributedText(NSAttributedString::make(
         std::to_string(score), {{NSAttributedString::Key::font, scoreFont},
                                 {NSAttributedString::Key::foregroundColor, heartScoreLabel->textColor()}}));

@@ -10,17 +10,14 @@
 
 #include <string_view>
 
-using HRVProfileStyle::color;
-using HRVProfileStyle::font;
-
 namespace {
 
 // A wrapping label in `colorName` and the font `fontName` at 16 points.
 void styleParagraph(UILabel& label, std::string_view key, std::string_view colorName,
                     std::string_view fontName) {
     label.setNumberOfLines(0);
-    label.setTextColor(color(colorName));
-    label.setFont(font(fontName, 16));
+    label.setTextColor(HRVProfileStyle::color(colorName));
+    label.setFont(HRVProfileStyle::font(fontName, 16));
     label.setText(localized(key));
 }
 
@@ -56,8 +53,8 @@ HRVProfileView::TitleView::TitleView()
     : titleLabel(std::make_shared<UILabel>()), subtitleLabel(std::make_shared<UILabel>()) {}
 
 void HRVProfileView::TitleView::setupViews() {
-    titleLabel->setTextColor(color("primary_medium_black"));
-    titleLabel->setFont(font("SFProDisplay-Regular", 32));
+    titleLabel->setTextColor(HRVProfileStyle::color("primary_medium_black"));
+    titleLabel->setFont(HRVProfileStyle::font("SFProDisplay-Regular", 32));
     titleLabel->setNumberOfLines(1);
     titleLabel->setAdjustsFontSizeToFitWidth(true);
     titleLabel->setMinimumScaleFactor(0.5);

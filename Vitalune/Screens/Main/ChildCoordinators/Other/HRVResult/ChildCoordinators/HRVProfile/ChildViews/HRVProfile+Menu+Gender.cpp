@@ -8,8 +8,6 @@
 
 using ProfileMenu = HRVProfileView::MenuView;
 
-using HRVProfileStyle::weakOf;
-
 void HRVProfileGenderSegments::style(QWFluidSegmentedControl& control,
                                      const UIColor& selectedTextColor) {
     control.setBackgroundColor(HRVProfileStyle::color("secondary_bg_gray"));
@@ -29,7 +27,7 @@ void ProfileMenu::ActiveGenderView::setupViews() {
     style(*segmentedControl, HRVProfileStyle::color("secondary_white"));
     addSubview(segmentedControl);
     segmentedControl->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    const auto self = weakOf(this).lock();
+    const auto self = HRVProfileStyle::weakOf(this).lock();
     segmentedControl->setDataSource(std::static_pointer_cast<QWFluidSegmentedControlDataSource>(self));
     segmentedControl->setDelegate(std::static_pointer_cast<QWFluidSegmentedControlDelegate>(self));
 }
@@ -70,8 +68,8 @@ void ProfileMenu::NotActiveGenderView::setupViews() {
     addSubview(femaleButton);
     maleButton->setAccessibilityIdentifier("profile.male");
     femaleButton->setAccessibilityIdentifier("profile.female");
-    segmentedControl->setDataSource(
-        std::static_pointer_cast<QWFluidSegmentedControlDataSource>(weakOf(this).lock()));
+    segmentedControl->setDataSource(std::static_pointer_cast<QWFluidSegmentedControlDataSource>(
+        HRVProfileStyle::weakOf(this).lock()));
 }
 
 void ProfileMenu::NotActiveGenderView::setup() {
@@ -87,7 +85,7 @@ void ProfileMenu::NotActiveGenderView::setup() {
         make.top().bottom().equalToSuperview();
         make.width().equalToSuperview().multipliedBy(0.5);
     });
-    const auto weak = weakOf(this);
+    const auto weak = HRVProfileStyle::weakOf(this);
     Rx::Observable<int>::merge({tap(maleButton).map([](const std::monostate&) { return 0; }),
                                 tap(femaleButton).map([](const std::monostate&) { return 1; })})
         .subscribe([weak](const int& index) {

@@ -17,10 +17,6 @@
 
 using ProfileMenu = HRVProfileView::MenuView;
 
-using HRVProfileStyle::font;
-using HRVProfileStyle::hex;
-using HRVProfileStyle::weakOf;
-
 namespace {
 
 // The placeholder in the field's font and the system's placeholder grey, right-aligned like the
@@ -53,14 +49,14 @@ ProfileMenu::~MenuView() = default;
 void ProfileMenu::setupViews() {
     for (const auto& title : {ageTitleLabel, genderTitleLabel}) {
         title->setTextColor(HRVProfileStyle::color("primary_medium_black"));
-        title->setFont(font("SFProDisplay-Medium", 20));
+        title->setFont(HRVProfileStyle::font("SFProDisplay-Medium", 20));
     }
     ageTitleLabel->setText(localized("personalized_section_age"));
     genderTitleLabel->setText(localized("personalized_section_gender"));
 
     ageTextField->setTintColor(HRVProfileStyle::color("primary_medium_black"));
     ageTextField->setTextColor(HRVProfileStyle::color("primary_medium_black"));
-    ageTextField->setFont(font("SFProDisplay-Medium", 20));
+    ageTextField->setFont(HRVProfileStyle::font("SFProDisplay-Medium", 20));
     ageTextField->setTextAlignment(NSTextAlignment::right);
     ageTextField->setAttributedPlaceholder(rightAligned("How old are you?", *ageTextField));
     ageTextField->setKeyboardType(UIKeyboardType::asciiCapableNumberPad);
@@ -71,10 +67,10 @@ void ProfileMenu::setupViews() {
     ageErrorLabel->setText("Please provide valid age (" + std::to_string(minimumAge) + "-" +
                            std::to_string(maximumAge) + ")");
     ageErrorLabel->setTextColor(HRVProfileStyle::color("secondary_red"));
-    ageErrorLabel->setFont(font("SFProDisplay-Medium", 14));
+    ageErrorLabel->setFont(HRVProfileStyle::font("SFProDisplay-Medium", 14));
 
     for (const auto& separator : {ageSeparatorImageView, genderSeparatorImageView})
-        separator->setBackgroundColor(hex("#638FDF", 0.15));
+        separator->setBackgroundColor(HRVProfileStyle::hex("#638FDF", 0.15));
 
     setUpAgeFieldToolbar(*accessoryToolbar, cancelButton, doneButton);
 
@@ -91,7 +87,8 @@ void ProfileMenu::setupViews() {
 
 void ProfileMenu::setup() {
     AppSubView::setup();
-    ageTextField->setDelegate(std::static_pointer_cast<UITextFieldDelegate>(weakOf(this).lock()));
+    ageTextField->setDelegate(
+        std::static_pointer_cast<UITextFieldDelegate>(HRVProfileStyle::weakOf(this).lock()));
     makeConstraints();
     bindToolbar();
     bindNeutralSelector();
@@ -141,15 +138,16 @@ void ProfileMenu::makeConstraints() {
 }
 
 void ProfileMenu::bindToolbar() {
-    bindAgeFieldToolbar(ageTextField, cancelButton, doneButton,
-                        [weak = weakOf(this)] {
-                            if (const auto self = weak.lock()) self->validateAge();
-                        },
-                        disposeBag);
+    bindAgeFieldToolbar(
+        ageTextField, cancelButton, doneButton,
+        [weak = HRVProfileStyle::weakOf(this)] {
+            if (const auto self = weak.lock()) self->validateAge();
+        },
+        disposeBag);
 }
 
 void ProfileMenu::bindNeutralSelector() {
-    const auto weak = weakOf(this);
+    const auto weak = HRVProfileStyle::weakOf(this);
     notActiveGenderView->changedSubject.asObservable()
         .subscribe([weak](const int& index) {
             const auto self = weak.lock();
@@ -181,7 +179,7 @@ bool ProfileMenu::isValid() const {
 }
 
 Rx::Observable<Gender> ProfileMenu::genderChanged() {
-    const auto weak = weakOf(this);
+    const auto weak = HRVProfileStyle::weakOf(this);
     return Rx::Observable<int>::merge({notActiveGenderView->changedSubject.asObservable(),
                                        activeGenderView->changedSubject.asObservable()})
         .compactMap([](const int& index) -> std::optional<Gender> {

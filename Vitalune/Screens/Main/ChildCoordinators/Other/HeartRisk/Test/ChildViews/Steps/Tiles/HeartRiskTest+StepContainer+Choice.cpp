@@ -41,7 +41,7 @@ std::shared_ptr<UILabel> makeTipLabel(std::string_view tipKey) {
     return label;
 }
 
-using ClinicData = ChoiceTileView::ClinicData;
+using ClinicData = VitaluneRisk::StepUserParameters::ClinicData;
 
 } // namespace
 

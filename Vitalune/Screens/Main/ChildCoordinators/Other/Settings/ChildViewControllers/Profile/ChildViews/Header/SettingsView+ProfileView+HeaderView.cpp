@@ -9,8 +9,6 @@
 #include "UIKit/UILabel.hpp"
 
 using HeaderView = SettingsView::ProfileView::HeaderView;
-using EntryStyle::color;
-using EntryStyle::font;
 
 HeaderView::HeaderView()
     : userImageView(std::make_shared<UIImageView>()), titleLabel(std::make_shared<UILabel>()),
@@ -23,12 +21,12 @@ void HeaderView::setupViews() {
     addSubview(descriptionLabel);
     userImageView->setImage(UIImage::named("Settings/Profile/img_user"));
     titleLabel->setText(localized("common_words_profile"));
-    titleLabel->setFont(font("Poppins-Bold", 18));
-    titleLabel->setTextColor(color("primary_medium_black"));
+    titleLabel->setFont(EntryStyle::font("Poppins-Bold", 18));
+    titleLabel->setTextColor(EntryStyle::color("primary_medium_black"));
     titleLabel->setTextAlignment(NSTextAlignment::center);
     descriptionLabel->setText(localized("profile_tell_about_youself"));
-    descriptionLabel->setFont(font("Poppins-Regular", 16));
-    descriptionLabel->setTextColor(color("primary_gray"));
+    descriptionLabel->setFont(EntryStyle::font("Poppins-Regular", 16));
+    descriptionLabel->setTextColor(EntryStyle::color("primary_gray"));
     descriptionLabel->setNumberOfLines(0);
     descriptionLabel->setTextAlignment(NSTextAlignment::center);
 }

@@ -14,8 +14,6 @@
 #include <cmath>
 #include <numbers>
 
-using EntryStyle::color;
-using EntryStyle::font;
 using Base = SettingsView::ProfileView::BaseRowPicker;
 using RowPicker = SettingsView::ProfileView::RowPicker;
 using HeightRowPicker = SettingsView::ProfileView::HeightRowPicker;
@@ -80,13 +78,13 @@ void Base::setupViews() {
              titleLabel, valueLabel, expandImageView, separateLineImageView, headerButton,
              pickerSeparateLineImageView, pickerView})
         addSubview(view);
-    titleLabel->setTextColor(color("primary_gray"));
-    titleLabel->setFont(font("Poppins-Medium", 16));
+    titleLabel->setTextColor(EntryStyle::color("primary_gray"));
+    titleLabel->setFont(EntryStyle::font("Poppins-Medium", 16));
     titleLabel->setAdjustsFontSizeToFitWidth(true);
     titleLabel->setMinimumScaleFactor(0.5);
     titleLabel->setText(::title(type).value_or(""));
-    valueLabel->setTextColor(color("#1F242B"));
-    valueLabel->setFont(font("Poppins-SemiBold", 18));
+    valueLabel->setTextColor(EntryStyle::color("#1F242B"));
+    valueLabel->setFont(EntryStyle::font("Poppins-SemiBold", 18));
     valueLabel->setAdjustsFontSizeToFitWidth(true);
     valueLabel->setMinimumScaleFactor(0.5);
     valueLabel->setText("--");
