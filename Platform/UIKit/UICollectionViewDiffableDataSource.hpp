@@ -8,6 +8,7 @@
 #include "UIKit/UICollectionViewUpdates+Difference.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <optional>
