@@ -6,10 +6,12 @@
 
 namespace Rx {
 
+#if RX_STREAMS_COMPILED_ONCE
 template class Observable<std::monostate>;
 template class Observable<bool>;
 template class Observable<int>;
 template class Observable<std::string>;
+#endif
 
 namespace detail {
 

@@ -301,10 +301,21 @@ template <class U, class Action> bool runOrFail(const AnyObserver<U>& downstream
 #include "Rx/Single.hpp"
 
 // Streams of the element types most code uses (events without a value, flags, counts, texts) are
-// compiled once, in the Rx library (CommonElements.cpp), not in every file that uses them.
+// compiled once, in the Rx library (CommonElements.cpp), not in every file that uses them. With
+// GCC only: clang still compiles the members of a stream type declared `extern template` in every
+// file that uses them (to inline them), so there the explicit instantiations only add their own
+// cost (a file that defines them compiled twice as long).
+#if defined(__clang__)
+#define RX_STREAMS_COMPILED_ONCE 0
+#else
+#define RX_STREAMS_COMPILED_ONCE 1
+#endif
+
+#if RX_STREAMS_COMPILED_ONCE
 namespace Rx {
 extern template class Observable<std::monostate>;
 extern template class Observable<bool>;
 extern template class Observable<int>;
 extern template class Observable<std::string>;
 } // namespace Rx
+#endif

@@ -60,10 +60,12 @@ Rx::Observable<Router::Event> Router::Navigator::openHeartAgeTutorial(
     return parent->coordinate(tutorial);
 }
 
+#if RX_STREAMS_COMPILED_ONCE
 template class Rx::Observable<MainTabBarType>;
 template class Rx::Observable<HealthVariability>;
 template class Rx::Observable<std::pair<HealthVariability, HRVResultSpot>>;
 template class Rx::Observable<SymptomSpot>;
+#endif
 template class Rx::detail::SubjectCore<MainTabBarType>;
 template class Rx::detail::SubjectCore<HealthVariability>;
 template class Rx::detail::SubjectCore<std::pair<HealthVariability, HRVResultSpot>>;

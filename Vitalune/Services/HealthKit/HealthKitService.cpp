@@ -613,7 +613,9 @@ Rx::Observable<std::optional<std::vector<HealthVariability>>> HealthKitService::
     });
 }
 
+#if RX_STREAMS_COMPILED_ONCE
 template class Rx::Observable<HealthKitPermission>;
 template class Rx::Observable<HealthKitBeatsState>;
+#endif
 template class Rx::detail::SubjectCore<HealthKitPermission>;
 template class Rx::detail::SubjectCore<HealthKitBeatsState>;

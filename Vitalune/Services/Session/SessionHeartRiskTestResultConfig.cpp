@@ -90,5 +90,7 @@ HeartRiskTestResult SessionHeartRiskTestResultConfig::readStoredResult() {
     return result;
 }
 
+#if RX_STREAMS_COMPILED_ONCE
 template class Rx::Observable<HeartRiskTestResult>;
+#endif
 template class Rx::detail::SubjectCore<HeartRiskTestResult>;

@@ -60,5 +60,7 @@ private:
 
 // The streams and subject states of these element types compile once, in the source file,
 // not in every file that includes this header.
+#if RX_STREAMS_COMPILED_ONCE
 extern template class Rx::Observable<HeartRiskTestResult>;
+#endif
 extern template class Rx::detail::SubjectCore<HeartRiskTestResult>;

@@ -159,5 +159,7 @@ void UserService::loadOrCreateUser() {
     save(VitaluneUser());
 }
 
+#if RX_STREAMS_COMPILED_ONCE
 template class Rx::Observable<VitaluneUser>;
+#endif
 template class Rx::detail::SubjectCore<VitaluneUser>;

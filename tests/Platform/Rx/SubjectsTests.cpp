@@ -21,7 +21,9 @@ struct Reading {
     std::string name;
 };
 } // namespace RxTest
+#if RX_STREAMS_COMPILED_ONCE
 template class Rx::Observable<RxTest::Reading>;
+#endif
 template class Rx::detail::SubjectCore<RxTest::Reading>;
 
 namespace subjects_tests {
