@@ -102,16 +102,11 @@ public:
     // The sources one after another, each subscribed when the one before completed.
     [[nodiscard]] static Observable concat(std::vector<Observable> sources);
     // 0, 1, 2, ... every `period` seconds on `scheduler`, the first after one period.
-    // interval and timer are member templates (as is distinctUntilChanged() below) so that an
-    // explicit instantiation of a stream type that does not count, as in CommonElements.cpp, leaves
-    // them out: clang compiles a constrained member the type fails, GCC does not.
-    template <class Count = T>
-    requires std::same_as<Count, T> && detail::Counter<Count>
-    [[nodiscard]] static Observable interval(TimeInterval period, SchedulerPtr scheduler);
+    [[nodiscard]] static Observable interval(TimeInterval period, SchedulerPtr scheduler)
+    requires detail::Counter<T>;
     // 0 once, `dueTime` seconds from subscription, then completed.
-    template <class Count = T>
-    requires std::same_as<Count, T> && detail::Counter<Count>
-    [[nodiscard]] static Observable timer(TimeInterval dueTime, SchedulerPtr scheduler);
+    [[nodiscard]] static Observable timer(TimeInterval dueTime, SchedulerPtr scheduler)
+    requires detail::Counter<T>;
 
     // --- Subscription ---------------------------------------------------------------------------
     [[nodiscard]] Disposable subscribe(const AnyObserver<T>& observer) const;
@@ -150,9 +145,8 @@ public:
     // Elements from the moment `other` sent its first element.
     template <class U> [[nodiscard]] Observable skipUntil(const Observable<U>& other) const;
     // Drops an element equal to the one before it (needs operator==).
-    template <class Same = T>
-    requires std::same_as<Same, T> && std::equality_comparable<Same>
-    [[nodiscard]] Observable distinctUntilChanged() const;
+    [[nodiscard]] Observable distinctUntilChanged() const
+    requires std::equality_comparable<T>;
     // Drops an element when `equal(previous, element)` holds.
     [[nodiscard]] Observable
     distinctUntilChanged(std::function<bool(const T&, const T&)> equal) const;
@@ -301,10 +295,10 @@ template <class U, class Action> bool runOrFail(const AnyObserver<U>& downstream
 #include "Rx/Single.hpp"
 
 // Streams of the element types most code uses (events without a value, flags, counts, texts) are
-// compiled once, in the Rx library (CommonElements.cpp), not in every file that uses them. With
-// GCC only: clang still compiles the members of a stream type declared `extern template` in every
-// file that uses them (to inline them), so there the explicit instantiations only add their own
-// cost (a file that defines them compiled twice as long).
+// compiled once, in the Rx library (CommonElements.cpp), not in every file that uses them.
+// Compiling a whole stream type once needs a compiler that leaves out the members whose
+// constraints the type fails (`interval` for a type that does not count); clang compiles them and
+// fails, so with clang every file compiles the streams it uses.
 #if defined(__clang__)
 #define RX_STREAMS_COMPILED_ONCE 0
 #else

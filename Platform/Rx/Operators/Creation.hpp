@@ -121,9 +121,9 @@ template <class T> Observable<T> Observable<T>::concat(std::vector<Observable> s
 }
 
 template <class T>
-template <class Count>
-requires std::same_as<Count, T> && detail::Counter<Count>
-Observable<T> Observable<T>::interval(TimeInterval period, SchedulerPtr scheduler) {
+Observable<T> Observable<T>::interval(TimeInterval period, SchedulerPtr scheduler)
+requires detail::Counter<T>
+{
     return create([period, scheduler](const AnyObserver<T>& observer) {
         auto count = std::make_shared<T>(0);
         return schedulePeriodic(scheduler, period,
@@ -132,9 +132,9 @@ Observable<T> Observable<T>::interval(TimeInterval period, SchedulerPtr schedule
 }
 
 template <class T>
-template <class Count>
-requires std::same_as<Count, T> && detail::Counter<Count>
-Observable<T> Observable<T>::timer(TimeInterval dueTime, SchedulerPtr scheduler) {
+Observable<T> Observable<T>::timer(TimeInterval dueTime, SchedulerPtr scheduler)
+requires detail::Counter<T>
+{
     return create([dueTime, scheduler](const AnyObserver<T>& observer) {
         return scheduler->scheduleAfter(dueTime, [observer] {
             observer.onNext(0);

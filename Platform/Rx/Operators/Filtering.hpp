@@ -102,9 +102,9 @@ Observable<T>::distinctUntilChanged(std::function<bool(const T&, const T&)> equa
 }
 
 template <class T>
-template <class Same>
-requires std::same_as<Same, T> && std::equality_comparable<Same>
-Observable<T> Observable<T>::distinctUntilChanged() const {
+Observable<T> Observable<T>::distinctUntilChanged() const
+requires std::equality_comparable<T>
+{
     return distinctUntilChanged([](const T& a, const T& b) { return a == b; });
 }
 
