@@ -43,6 +43,13 @@ endfunction()
 # build type's level for tests too.
 set(VITALUNE_TEST_OPTIMIZATION "-O1" CACHE STRING "Optimisation flag for test code")
 
+# The screens (the library of the app's views, view models and coordinators) may compile at a
+# level of their own too: their code wires controls to streams and lays out views, and the tests
+# that drive them run no slower at -O1, while -O2 costs the library a fifth more compile time (the
+# default preset sets -O1). Empty: the build type's level, as in the release build, whose
+# benchmarks time the screens.
+set(VITALUNE_SCREENS_OPTIMIZATION "" CACHE STRING "Optimisation flag for the screens library")
+
 # vitalune_test_optimization(TARGET): TARGET compiles at VITALUNE_TEST_OPTIMIZATION.
 function(vitalune_test_optimization target)
     if(VITALUNE_TEST_OPTIMIZATION)
