@@ -39,16 +39,26 @@ function(vitalune_precompiled_headers)
 endfunction()
 
 # Test code compiles at its own optimisation level (after the build type's, so it wins): the tests
-# spend far less time running than compiling. Libraries keep the build type's level. Empty: the
-# build type's level for tests too.
-set(VITALUNE_TEST_OPTIMIZATION "-O1" CACHE STRING "Optimisation flag for test code")
+# spend far less time running than compiling, and -Og compiles them a sixth faster than -O1.
+# Libraries keep the build type's level. Empty: the build type's level for tests too.
+set(VITALUNE_TEST_OPTIMIZATION "-Og" CACHE STRING "Optimisation flag for test code")
 
-# The screens (the library of the app's views, view models and coordinators) may compile at a
-# level of their own too: their code wires controls to streams and lays out views, and the tests
-# that drive them run no slower at -O1, while -O2 costs the library a fifth more compile time (the
-# default preset sets -O1). Empty: the build type's level, as in the release build, whose
-# benchmarks time the screens.
-set(VITALUNE_SCREENS_OPTIMIZATION "" CACHE STRING "Optimisation flag for the screens library")
+# The app's own code (the libraries under Vitalune/, the programs under Tools/) may compile at a
+# level of its own too (vitalune_app_optimization): that code wires
+# controls to streams, lays out screens and moves records, while what the tests wait on (drawing,
+# layout, video, beat finding) lies in the platform layer and the engine, which keep the build
+# type's level. The default preset sets -Og, which compiles the app a quarter faster than -O2 and
+# leaves the tests' run time as it was (-Og everywhere would double it). Empty: the build type's
+# level, as in the release build, whose benchmarks time the screens.
+set(VITALUNE_APP_OPTIMIZATION "" CACHE STRING "Optimisation flag for the app's libraries and programs")
+
+# vitalune_app_optimization(): the targets of the calling directory and those below it compile at
+# VITALUNE_APP_OPTIMIZATION.
+macro(vitalune_app_optimization)
+    if(VITALUNE_APP_OPTIMIZATION)
+        add_compile_options(${VITALUNE_APP_OPTIMIZATION})
+    endif()
+endmacro()
 
 # vitalune_test_optimization(TARGET): TARGET compiles at VITALUNE_TEST_OPTIMIZATION.
 function(vitalune_test_optimization target)
