@@ -12,10 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace ObjectStore {
 namespace {
@@ -152,6 +155,30 @@ SchemaPlan planSchema(Connection& connection, const Configuration& configuration
     return plan;
 }
 
+// How long opening waits for a lock another handle holds.
+constexpr std::chrono::milliseconds busyTimeout{5000};
+
+// Switches the file to write-ahead logging. That takes the file's exclusive lock; when another
+// handle brings up the same new file at the same moment (two programs started together), SQLite
+// may answer "database is locked" at once rather than wait, as waiting could deadlock. The switch
+// is tried again until the busy timeout has passed.
+void useWriteAheadLog(Connection& connection) {
+    const auto deadline = std::chrono::steady_clock::now() + busyTimeout;
+    for (;;) {
+        try {
+            Statement journal(connection, "PRAGMA journal_mode = WAL");
+            journal.step();
+            return;
+        } catch (const OpenError& error) {
+            if ((error.resultCode() & 0xff) != SQLITE_BUSY ||
+                std::chrono::steady_clock::now() >= deadline) {
+                throw;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 void ensureSchema(Connection& connection, const Configuration& configuration) {
     if (const auto plan = planSchema(connection, configuration);
         plan.statements.empty() && !plan.stampVersion) {
@@ -254,13 +281,10 @@ Database::Database(Passkey, const Configuration& configuration) : impl_(std::mak
     impl_->connection = std::make_unique<Connection>(name, impl_->path);
     auto& connection = *impl_->connection;
     // Another handle may hold the write lock for a moment (a commit on another thread).
-    connection.setBusyTimeout(5000);
+    connection.setBusyTimeout(static_cast<int>(busyTimeout.count()));
     // Checked before anything is written: a damaged or newer file stays as it is.
     planSchema(connection, configuration);
-    {
-        Statement journal(connection, "PRAGMA journal_mode = WAL");
-        journal.step();
-    }
+    useWriteAheadLog(connection);
     connection.execute("PRAGMA synchronous = FULL");
     ensureSchema(connection, configuration);
     connection.finishOpening();

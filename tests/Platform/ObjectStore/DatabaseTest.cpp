@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <latch>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace database_test {
 
@@ -278,6 +281,40 @@ TEST_F(DatabaseTest, StoreFilesArePrivateAndStampedWithTheVersion) {
     EXPECT_EQ(mode(directory), 0700u);
     EXPECT_EQ(rawText(db->path(), "PRAGMA user_version"), "6");
     EXPECT_EQ(rawText(db->path(), "PRAGMA journal_mode"), "wal");
+}
+
+// Programs started together (two `vitalune` commands over one new data folder) bring up one new
+// file at once: each of them opens it, none fails on the lock another holds meanwhile.
+TEST_F(DatabaseTest, HandlesOpeningOneNewFileAtOnceAllOpenIt) {
+    constexpr int rounds = 40;
+    constexpr int handles = 8;
+    int failures = 0;
+    std::string firstFailure;
+    for (int round = 0; round < rounds; ++round) {
+        const auto name = "Together" + std::to_string(round);
+        std::latch start(handles);
+        std::vector<std::string> errors(handles);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < handles; ++i) {
+            threads.emplace_back([&, i] {
+                start.arrive_and_wait();
+                try {
+                    [[maybe_unused]] const auto handle = Database::open(configuration(name));
+                } catch (const std::exception& error) {
+                    errors[static_cast<std::size_t>(i)] = error.what();
+                }
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+        for (const auto& error : errors) {
+            if (error.empty()) continue;
+            if (failures++ == 0) firstFailure = error;
+        }
+        EXPECT_EQ(rawText(directory / (name + ".sqlite"), "PRAGMA journal_mode"), "wal") << name;
+        EXPECT_EQ(rawText(directory / (name + ".sqlite"), "PRAGMA user_version"), "6") << name;
+    }
+    EXPECT_EQ(failures, 0) << firstFailure;
 }
 
 TEST_F(DatabaseTest, StoresThatCannotBeOpenedFailWithTheirNameAndKeepTheirBytes) {
