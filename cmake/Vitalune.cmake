@@ -44,12 +44,12 @@ endfunction()
 set(VITALUNE_TEST_OPTIMIZATION "-Og" CACHE STRING "Optimisation flag for test code")
 
 # The app's own code (the libraries under Vitalune/, the programs under Tools/) may compile at a
-# level of its own too (vitalune_app_optimization): that code wires
-# controls to streams, lays out screens and moves records, while what the tests wait on (drawing,
-# layout, video, beat finding) lies in the platform layer and the engine, which keep the build
-# type's level. The default preset sets -Og, which compiles the app a quarter faster than -O2 and
-# leaves the tests' run time as it was (-Og everywhere would double it). Empty: the build type's
-# level, as in the release build, whose benchmarks time the screens.
+# level of its own too (vitalune_app_optimization): that code wires controls to streams, lays out
+# screens and moves records, while what the tests wait on (drawing, layout, video, beat finding)
+# lies in the platform layer and the engine, which keep the build type's level. The default preset
+# sets -Og, which compiles the app's libraries a quarter faster than -O2; the app driven by a
+# script runs as fast as before, while -Og everywhere doubles the tests' run time. Empty: the build
+# type's level, as in the release build, whose benchmarks time the screens.
 set(VITALUNE_APP_OPTIMIZATION "" CACHE STRING "Optimisation flag for the app's libraries and programs")
 
 # vitalune_app_optimization(): the targets of the calling directory and those below it compile at
