@@ -11,12 +11,21 @@ namespace Rx {
 
 namespace detail {
 
-template <class T> class ObserverBase {
+// The side of an observer that does not depend on its element type: what a subject's state, which
+// keeps observers of every type alike, calls.
+class ObserverCore {
 public:
-    virtual ~ObserverBase() = default;
-    virtual void onNext(const T& element) = 0;
+    virtual ~ObserverCore() = default;
+    // `element` points to an element of the observer's own type.
+    virtual void onNextElement(const void* element) = 0;
     virtual void onError(std::exception_ptr error) = 0;
     virtual void onCompleted() = 0;
+};
+
+template <class T> class ObserverBase : public ObserverCore {
+public:
+    virtual void onNext(const T& element) = 0;
+    void onNextElement(const void* element) final { onNext(*static_cast<const T*>(element)); }
 };
 
 template <class T> class LambdaObserver final : public ObserverBase<T> {
@@ -57,6 +66,9 @@ public:
     void onNext(const T& element) const { base_->onNext(element); }
     void onError(std::exception_ptr error) const { base_->onError(std::move(error)); }
     void onCompleted() const { base_->onCompleted(); }
+
+    // The same observer, for code that keeps observers of every element type alike.
+    [[nodiscard]] std::shared_ptr<detail::ObserverCore> untyped() const { return base_; }
 
 private:
     std::shared_ptr<detail::ObserverBase<T>> base_;

@@ -66,7 +66,3 @@ template class Rx::Observable<HealthVariability>;
 template class Rx::Observable<std::pair<HealthVariability, HRVResultSpot>>;
 template class Rx::Observable<SymptomSpot>;
 #endif
-template class Rx::detail::SubjectCore<MainTabBarType>;
-template class Rx::detail::SubjectCore<HealthVariability>;
-template class Rx::detail::SubjectCore<std::pair<HealthVariability, HRVResultSpot>>;
-template class Rx::detail::SubjectCore<SymptomSpot>;

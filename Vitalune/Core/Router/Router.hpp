@@ -178,15 +178,11 @@ public:
     Observer observers;
 };
 
-// The streams and subject states of the router's element types compile once, in Router.cpp, not
-// in every file that includes the router.
+// The streams of the router's element types compile once, in Router.cpp, not in every file that
+// includes the router.
 #if RX_STREAMS_COMPILED_ONCE
 extern template class Rx::Observable<MainTabBarType>;
 extern template class Rx::Observable<HealthVariability>;
 extern template class Rx::Observable<std::pair<HealthVariability, HRVResultSpot>>;
 extern template class Rx::Observable<SymptomSpot>;
 #endif
-extern template class Rx::detail::SubjectCore<MainTabBarType>;
-extern template class Rx::detail::SubjectCore<HealthVariability>;
-extern template class Rx::detail::SubjectCore<std::pair<HealthVariability, HRVResultSpot>>;
-extern template class Rx::detail::SubjectCore<SymptomSpot>;

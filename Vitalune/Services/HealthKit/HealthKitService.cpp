@@ -617,5 +617,3 @@ Rx::Observable<std::optional<std::vector<HealthVariability>>> HealthKitService::
 template class Rx::Observable<HealthKitPermission>;
 template class Rx::Observable<HealthKitBeatsState>;
 #endif
-template class Rx::detail::SubjectCore<HealthKitPermission>;
-template class Rx::detail::SubjectCore<HealthKitBeatsState>;

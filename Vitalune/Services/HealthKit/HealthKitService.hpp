@@ -169,11 +169,9 @@ private:
     Rx::DisposeBag disposeBag;
 };
 
-// The streams and subject states of these element types compile once, in the source file,
-// not in every file that includes this header.
+// The streams of these element types compile once, in the source file, not in every file that
+// includes this header.
 #if RX_STREAMS_COMPILED_ONCE
 extern template class Rx::Observable<HealthKitPermission>;
 extern template class Rx::Observable<HealthKitBeatsState>;
 #endif
-extern template class Rx::detail::SubjectCore<HealthKitPermission>;
-extern template class Rx::detail::SubjectCore<HealthKitBeatsState>;

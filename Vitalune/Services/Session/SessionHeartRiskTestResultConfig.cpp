@@ -93,4 +93,3 @@ HeartRiskTestResult SessionHeartRiskTestResultConfig::readStoredResult() {
 #if RX_STREAMS_COMPILED_ONCE
 template class Rx::Observable<HeartRiskTestResult>;
 #endif
-template class Rx::detail::SubjectCore<HeartRiskTestResult>;

@@ -58,9 +58,8 @@ private:
     Foundation::ObservationToken dateObservation_; // last: stops before the rest goes
 };
 
-// The streams and subject states of these element types compile once, in the source file,
-// not in every file that includes this header.
+// The streams of these element types compile once, in the source file, not in every file that
+// includes this header.
 #if RX_STREAMS_COMPILED_ONCE
 extern template class Rx::Observable<HeartRiskTestResult>;
 #endif
-extern template class Rx::detail::SubjectCore<HeartRiskTestResult>;

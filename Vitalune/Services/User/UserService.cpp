@@ -162,4 +162,3 @@ void UserService::loadOrCreateUser() {
 #if RX_STREAMS_COMPILED_ONCE
 template class Rx::Observable<VitaluneUser>;
 #endif
-template class Rx::detail::SubjectCore<VitaluneUser>;

@@ -69,9 +69,8 @@ private:
     Rx::ReplaySubject<VitaluneUser> user_{1};
 };
 
-// The streams and subject states of these element types compile once, in the source file,
-// not in every file that includes this header.
+// The streams of these element types compile once, in the source file, not in every file that
+// includes this header.
 #if RX_STREAMS_COMPILED_ONCE
 extern template class Rx::Observable<VitaluneUser>;
 #endif
-extern template class Rx::detail::SubjectCore<VitaluneUser>;

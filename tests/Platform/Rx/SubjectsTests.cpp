@@ -14,8 +14,8 @@ using Rx::PublishSubject;
 using Rx::ReplaySubject;
 
 // An element type without equality or arithmetic, like most of the app's own types. A library
-// compiles its streams and subject states of such a type once, in one of its sources: every member
-// must then compile for it (those that need equality or counting only where they are used).
+// compiles its streams of such a type once, in one of its sources: every member must then compile
+// for it (those that need equality or counting only where they are used).
 namespace RxTest {
 struct Reading {
     std::string name;
@@ -24,7 +24,6 @@ struct Reading {
 #if RX_STREAMS_COMPILED_ONCE
 template class Rx::Observable<RxTest::Reading>;
 #endif
-template class Rx::detail::SubjectCore<RxTest::Reading>;
 
 namespace subjects_tests {
 
