@@ -232,7 +232,7 @@ template <class T> Disposable Observable<T>::subscribe(const AnyObserver<T>& obs
         sink->onError(std::current_exception());
     }
     sink->setUpstream(std::move(upstream));
-    return Disposable(std::make_shared<detail::SinkDisposer<T>>(sink));
+    return detail::disposerOf(sink);
 }
 
 template <class T>

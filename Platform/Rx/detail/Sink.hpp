@@ -26,79 +26,63 @@
 
 namespace Rx::detail {
 
-template <class T> class Sink final : public ObserverBase<T> {
+// The part of a Sink that does not depend on the element type, compiled once in the Rx library:
+// the stop flag and the subscription to the source.
+class SinkState {
 public:
-    explicit Sink(AnyObserver<T> downstream) : downstream_(std::move(downstream)) {}
+    SinkState() = default;
+    SinkState(const SinkState&) = delete;
+    SinkState& operator=(const SinkState&) = delete;
 
-    void onNext(const T& element) override {
-        if (!stopped_.load(std::memory_order_acquire)) downstream_.onNext(element);
-    }
-    void onError(std::exception_ptr error) override {
-        if (stopped_.exchange(true)) return;
-        auto downstream = std::exchange(downstream_, AnyObserver<T>());
-        downstream.onError(std::move(error));
-        releaseUpstream();
-    }
-    void onCompleted() override {
-        if (stopped_.exchange(true)) return;
-        auto downstream = std::exchange(downstream_, AnyObserver<T>());
-        downstream.onCompleted();
-        releaseUpstream();
-    }
-
-    void dispose() noexcept {
-        stopped_.store(true);
-        releaseUpstream();
-    }
+    void dispose() noexcept;
     [[nodiscard]] bool isStopped() const noexcept { return stopped_.load(); }
 
     // Takes the source's subscription once the source's subscribe function returned; disposes it
     // at once when the sink already stopped (a source that terminated while subscribing).
-    void setUpstream(Disposable upstream) {
-        {
-            std::lock_guard lock(mutex_);
-            if (!released_) {
-                upstream_ = std::move(upstream);
-                return;
-            }
-        }
-        upstream.dispose();
+    void setUpstream(Disposable upstream);
+
+protected:
+    ~SinkState() = default;
+
+    [[nodiscard]] bool delivers() const noexcept {
+        return !stopped_.load(std::memory_order_acquire);
     }
+    // True for the one call that stops the sink.
+    bool stop() noexcept { return !stopped_.exchange(true); }
+    void releaseUpstream() noexcept;
 
 private:
-    void releaseUpstream() noexcept {
-        Disposable upstream;
-        {
-            std::lock_guard lock(mutex_);
-            released_ = true;
-            upstream = std::move(upstream_);
-        }
-        upstream.dispose();
-    }
-
-    AnyObserver<T> downstream_;
     std::atomic<bool> stopped_{false};
     std::mutex mutex_; // guards upstream_ and released_
     Disposable upstream_;
     bool released_ = false;
 };
 
-// What subscribe() returns: disposing it disposes the Sink, if its source still holds it.
-template <class T> class SinkDisposer final : public Disposable::Interface {
+template <class T> class Sink final : public ObserverBase<T>, public SinkState {
 public:
-    explicit SinkDisposer(const std::shared_ptr<Sink<T>>& sink) : sink_(sink) {}
+    explicit Sink(AnyObserver<T> downstream) : downstream_(std::move(downstream)) {}
 
-    void dispose() noexcept override {
-        if (const auto sink = sink_.lock()) sink->dispose();
+    void onNext(const T& element) override {
+        if (delivers()) downstream_.onNext(element);
     }
-    // A Sink that is gone was let go of by its source and can deliver nothing more.
-    bool isDisposed() const noexcept override {
-        const auto sink = sink_.lock();
-        return !sink || sink->isStopped();
+    void onError(std::exception_ptr error) override {
+        if (!stop()) return;
+        auto downstream = std::exchange(downstream_, AnyObserver<T>());
+        downstream.onError(std::move(error));
+        releaseUpstream();
+    }
+    void onCompleted() override {
+        if (!stop()) return;
+        auto downstream = std::exchange(downstream_, AnyObserver<T>());
+        downstream.onCompleted();
+        releaseUpstream();
     }
 
 private:
-    const std::weak_ptr<Sink<T>> sink_;
+    AnyObserver<T> downstream_;
 };
+
+// What subscribe() returns: disposing it disposes the Sink, if its source still holds it.
+[[nodiscard]] Disposable disposerOf(const std::shared_ptr<SinkState>& sink);
 
 } // namespace Rx::detail

@@ -144,6 +144,17 @@ AnalyticsEvent AnalyticsEvent::rateUs(AnalyticsRateUsEvent event) {
     return AnalyticsEvent(std::move(event));
 }
 
+AnalyticsEvent::AnalyticsEvent(Family family) : family_(std::move(family)) {}
+AnalyticsEvent::AnalyticsEvent(const AnalyticsEvent& other) = default;
+AnalyticsEvent::AnalyticsEvent(AnalyticsEvent&& other) noexcept = default;
+AnalyticsEvent& AnalyticsEvent::operator=(const AnalyticsEvent& other) = default;
+AnalyticsEvent& AnalyticsEvent::operator=(AnalyticsEvent&& other) noexcept = default;
+AnalyticsEvent::~AnalyticsEvent() = default;
+
+bool AnalyticsEvent::operator==(const AnalyticsEvent& other) const {
+    return family_ == other.family_;
+}
+
 std::string AnalyticsEvent::name() const {
     return std::visit([](const auto& event) { return event.name(); }, family_);
 }

@@ -68,14 +68,22 @@ public:
     [[nodiscard]] static AnalyticsEvent symptoms(AnalyticsSymptomsEvent event);
     [[nodiscard]] static AnalyticsEvent rateUs(AnalyticsRateUsEvent event);
 
+    // Copying, moving, comparing and destroying go through every family: they are compiled once,
+    // in the source file, not in every file that sends an event.
+    AnalyticsEvent(const AnalyticsEvent& other);
+    AnalyticsEvent(AnalyticsEvent&& other) noexcept;
+    AnalyticsEvent& operator=(const AnalyticsEvent& other);
+    AnalyticsEvent& operator=(AnalyticsEvent&& other) noexcept;
+    ~AnalyticsEvent();
+
     [[nodiscard]] const Family& family() const { return family_; }
     [[nodiscard]] std::string name() const;
     [[nodiscard]] const Backend::AnalyticsParameters& parameters() const;
 
-    bool operator==(const AnalyticsEvent&) const = default;
+    bool operator==(const AnalyticsEvent& other) const;
 
 private:
-    explicit AnalyticsEvent(Family family) : family_(std::move(family)) {}
+    explicit AnalyticsEvent(Family family);
 
     Family family_;
 };
