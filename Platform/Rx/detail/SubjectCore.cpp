@@ -2,6 +2,19 @@
 
 namespace Rx::detail {
 
+namespace {
+
+// Sends the terminal event: `error`, or completed when there is none.
+void end(ObserverCore& observer, const std::exception_ptr& error) {
+    if (error) {
+        observer.onError(error);
+    } else {
+        observer.onCompleted();
+    }
+}
+
+} // namespace
+
 void SubjectState::seedElement(SharedElement element) {
     std::lock_guard lock(mutex_);
     buffer_.push_back(std::move(element));
@@ -70,13 +83,8 @@ void SubjectState::stop(std::exception_ptr error) {
         error_ = error;
         observers = std::exchange(observers_, std::make_shared<const Observers>());
     }
-    for (const auto& entry : *observers) {
-        if (error) {
-            entry.second->onError(error);
-        } else {
-            entry.second->onCompleted();
-        }
-    }
+    for (const auto& entry : *observers)
+        end(*entry.second, error);
 }
 
 void SubjectState::add(const std::shared_ptr<ObserverCore>& observer,
@@ -99,12 +107,7 @@ void SubjectState::add(const std::shared_ptr<ObserverCore>& observer,
     }
     for (const auto& element : replay)
         observer->onNextElement(element.get());
-    if (!stopped) return;
-    if (error) {
-        observer->onError(error);
-    } else {
-        observer->onCompleted();
-    }
+    if (stopped) end(*observer, error);
 }
 
 void SubjectState::remove(const std::shared_ptr<Registration>& registration) {
