@@ -3,6 +3,7 @@
 #include "AVFoundation/detail/ByteSource.hpp"
 #include "AVFoundation/detail/MediaSource.hpp"
 #include "AVFoundation/detail/VideoFileDecoder.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -77,10 +78,10 @@ std::shared_ptr<const AVMediaInfo> AVAsset::loaded() const {
     std::lock_guard lock(mutex_);
     if (loaded_ || !resourceLoader_->delegate()) return loaded_;
     try {
-        auto bytes = std::make_shared<LoaderByteSource>(resourceLoader_);
+        auto bytes = Foundation::makeShared<LoaderByteSource>(resourceLoader_);
         if (!bytes->length()) return nullptr;
-        auto info = std::make_shared<AVMediaInfo>();
-        info->source = std::make_shared<AVFoundationDetail::MediaSource>(std::move(bytes));
+        auto info = Foundation::makeShared<AVMediaInfo>();
+        info->source = Foundation::makeShared<AVFoundationDetail::MediaSource>(std::move(bytes));
         info->duration = info->source->duration();
         loaded_ = std::move(info);
     } catch (const AVFoundationDetail::ByteSourceError&) {

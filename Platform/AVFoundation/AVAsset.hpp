@@ -8,6 +8,7 @@
 #include "AVFoundation/AVMediaRegistry.hpp"
 #include "AVFoundation/AVMediaType.hpp"
 #include "CoreMedia/CMTime.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/URL.hpp"
 
 #include <memory>
@@ -44,7 +45,7 @@ private:
 
     Foundation::URL url_;
     const std::shared_ptr<AVAssetResourceLoader> resourceLoader_ =
-        std::make_shared<AVAssetResourceLoader>();
+        Foundation::makeShared<AVAssetResourceLoader>();
     mutable std::mutex mutex_; // guards loaded_
     mutable std::shared_ptr<const AVMediaInfo> loaded_;
 };

@@ -1,5 +1,7 @@
 #include "AVFoundation/AVAssetImageGenerator.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +37,7 @@ std::shared_ptr<CGImage> resampled(const CGImage& image, const CGAffineTransform
     layout.width = width;
     layout.height = height;
     layout.bytesPerRow = width * 4;
-    return std::make_shared<CGImage>(layout, std::move(out));
+    return Foundation::makeShared<CGImage>(layout, std::move(out));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "AVFoundation/AVAssetResourceLoader.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <limits>
 
 void AVAssetResourceLoadingDataRequest::respond(const Foundation::Data& data) {
@@ -33,12 +35,13 @@ AVAssetResourceLoader::load(bool information, std::int64_t offset,
     if (!delegate || !queue) return nullptr;
     std::shared_ptr<AVAssetResourceLoadingDataRequest> data;
     if (!length)
-        data = std::make_shared<AVAssetResourceLoadingDataRequest>(
+        data = Foundation::makeShared<AVAssetResourceLoadingDataRequest>(
             offset, std::numeric_limits<std::int64_t>::max(), true);
     else if (*length > 0)
-        data = std::make_shared<AVAssetResourceLoadingDataRequest>(offset, *length, false);
-    const auto request = std::make_shared<AVAssetResourceLoadingRequest>(
-        information ? std::make_shared<AVAssetResourceLoadingContentInformationRequest>() : nullptr,
+        data = Foundation::makeShared<AVAssetResourceLoadingDataRequest>(offset, *length, false);
+    const auto request = Foundation::makeShared<AVAssetResourceLoadingRequest>(
+        information ? Foundation::makeShared<AVAssetResourceLoadingContentInformationRequest>()
+                    : nullptr,
         std::move(data));
     const auto ask = [this, delegate, request] { (void)delegate->resourceLoader(*this, request); };
     // The delegate's queue may be the caller's own (the main queue, read from the main thread).

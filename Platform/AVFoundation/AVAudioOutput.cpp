@@ -1,11 +1,12 @@
 #include "AVFoundation/AVAudioOutput.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 namespace {
 
 struct Output {
-    std::shared_ptr<AVAudioSink> sink = std::make_shared<AVAudioCountingSink>();
+    std::shared_ptr<AVAudioSink> sink = Foundation::makeShared<AVAudioCountingSink>();
 };
 
 } // namespace
@@ -16,5 +17,5 @@ std::shared_ptr<AVAudioSink> AVAudioOutput::sink() {
 
 void AVAudioOutput::setSink(std::shared_ptr<AVAudioSink> sink) {
     Foundation::Process::current().shared<Output>()->sink =
-        sink ? std::move(sink) : std::make_shared<AVAudioCountingSink>();
+        sink ? std::move(sink) : Foundation::makeShared<AVAudioCountingSink>();
 }

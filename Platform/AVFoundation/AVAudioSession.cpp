@@ -1,6 +1,7 @@
 #include "AVFoundation/AVAudioSession.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/detail/ObserverSlot.hpp"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ float AVAudioSession::outputVolume() const {
 Foundation::ObservationToken
 AVAudioSession::observeOutputVolume(bool initial,
                                     std::function<void(std::optional<float>)> handler) {
-    auto observer = std::make_shared<VolumeObserver>(std::move(handler));
+    auto observer = Foundation::makeShared<VolumeObserver>(std::move(handler));
     // Held until the initial value is out, so a change made meanwhile on another thread is
     // heard after it.
     std::unique_lock delivering(observer->mutex());

@@ -5,6 +5,7 @@
 
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/SystemState.hpp"
 
 #include <map>
@@ -53,7 +54,7 @@ void keepCameraStatus(AVMediaType mediaType, AVAuthorizationStatus status) {
 
 std::shared_ptr<Authorization> authorization() {
     return Foundation::Process::current().shared<Authorization>([] {
-        auto state = std::make_shared<Authorization>();
+        auto state = Foundation::makeShared<Authorization>();
         state->statuses = loadCameraStatuses();
         return state;
     });

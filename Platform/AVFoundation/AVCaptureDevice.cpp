@@ -3,6 +3,7 @@
 #include "AVFoundation/AVCaptureFrameSource.hpp"
 #include "AVFoundation/AVFoundationError.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -40,7 +41,7 @@ std::shared_ptr<AVCaptureDevice> makeCamera(std::string id, std::string name,
     configuration.position = position;
     configuration.formats = AVCaptureDevice::standardFormats();
     configuration.hasTorch = torch;
-    return std::make_shared<AVCaptureDevice>(std::move(configuration));
+    return Foundation::makeShared<AVCaptureDevice>(std::move(configuration));
 }
 
 } // namespace
@@ -60,8 +61,8 @@ AVCaptureDevice::FormatRef
 AVCaptureDevice::Format::make(std::int32_t width, std::int32_t height,
                               std::vector<AVFrameRateRange> frameRateRanges,
                               FourCharCode mediaSubType) {
-    return std::make_shared<const Format>(CMFormatDescription{mediaSubType, {width, height}},
-                                          std::move(frameRateRanges));
+    return Foundation::makeShared<const Format>(CMFormatDescription{mediaSubType, {width, height}},
+                                                std::move(frameRateRanges));
 }
 
 AVCaptureDevice::AVCaptureDevice(Configuration configuration)
@@ -145,7 +146,7 @@ struct AVCaptureDevice::SourceSequence {
 
 void AVCaptureDevice::setFrameSourceSequenceForDevices(std::vector<FrameSourceFactory> factories,
                                                        AVCaptureDevicePosition position) {
-    auto sequence = std::make_shared<SourceSequence>();
+    auto sequence = Foundation::makeShared<SourceSequence>();
     sequence->factories = std::move(factories);
     for (const auto& device : devices()) {
         if (device->position() != position) continue;

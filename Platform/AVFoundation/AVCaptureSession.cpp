@@ -5,6 +5,7 @@
 #include "AVFoundation/AVCaptureInput.hpp"
 #include "AVFoundation/AVCaptureOutput.hpp"
 #include "CoreMedia/CMSampleBuffer.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -119,7 +120,7 @@ void AVCaptureSession::updateConnections() {
         if (!hasVideoInput) {
             output->setConnection(nullptr);
         } else if (!output->connection(AVMediaType::video)) {
-            output->setConnection(std::make_shared<AVCaptureConnection>(AVMediaType::video));
+            output->setConnection(Foundation::makeShared<AVCaptureConnection>(AVMediaType::video));
         }
     }
 }
@@ -140,7 +141,7 @@ bool AVCaptureSession::isConfiguring() const {
 }
 
 void AVCaptureSession::startRunning() {
-    auto delivery = std::make_shared<Delivery>();
+    auto delivery = Foundation::makeShared<Delivery>();
     {
         std::lock_guard lock(mutex_);
         ++startRunningCalls_;

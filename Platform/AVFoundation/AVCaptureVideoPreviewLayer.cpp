@@ -3,6 +3,7 @@
 #include "AVFoundation/AVCaptureSession.hpp"
 #include "CoreGraphics/CGContext.hpp"
 #include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,7 +32,7 @@ std::shared_ptr<CGImage> imageOf(const CVPixelBuffer& frame) {
     layout.height = height;
     layout.bytesPerRow = width * 4;
     layout.alphaInfo = CGImageAlphaInfo::noneSkipLast;
-    return std::make_shared<CGImage>(layout, std::move(rgba));
+    return Foundation::makeShared<CGImage>(layout, std::move(rgba));
 }
 
 } // namespace
@@ -75,7 +76,7 @@ void AVCaptureVideoPreviewLayer::drawOwnContent(CGContext& context) const {
 }
 
 std::shared_ptr<CALayer> AVCaptureVideoPreviewLayer::makeCopy() const {
-    auto copy = std::make_shared<AVCaptureVideoPreviewLayer>(session_);
+    auto copy = Foundation::makeShared<AVCaptureVideoPreviewLayer>(session_);
     copy->copyStateFrom(*this);
     copy->videoGravity_ = videoGravity_;
     return copy;

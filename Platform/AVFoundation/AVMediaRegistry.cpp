@@ -4,6 +4,7 @@
 #include "AVFoundation/detail/MediaSource.hpp"
 #include "AVFoundation/detail/VideoFileDecoder.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +32,8 @@ std::shared_ptr<const AVMediaInfo> open(const std::string& address,
     try {
         if (!bytes)
             bytes = isWebAddress(address) ? openWebByteSource(address) : openFileByteSource(address);
-        auto info = std::make_shared<AVMediaInfo>();
-        info->source = std::make_shared<MediaSource>(std::move(bytes));
+        auto info = Foundation::makeShared<AVMediaInfo>();
+        info->source = Foundation::makeShared<MediaSource>(std::move(bytes));
         info->duration = info->source->duration();
         return info;
     } catch (const ByteSourceError&) {
@@ -69,7 +70,7 @@ void AVMediaRegistry::registerBytes(const std::string& address,
 void AVMediaRegistry::registerMedia(const std::string& path, AVMediaInfo info) {
     const auto r = registry();
     std::lock_guard lock(r->mutex);
-    r->media[path] = std::make_shared<const AVMediaInfo>(std::move(info));
+    r->media[path] = Foundation::makeShared<const AVMediaInfo>(std::move(info));
 }
 
 void AVMediaRegistry::setPreferredTransform(const std::string& path,
@@ -97,7 +98,7 @@ std::shared_ptr<const AVMediaInfo> AVMediaRegistry::info(const std::string& path
         found = r->media.emplace(path, found).first->second;
     }
     if (!transform) return found;
-    auto turned = std::make_shared<AVMediaInfo>(*found);
+    auto turned = Foundation::makeShared<AVMediaInfo>(*found);
     turned->preferredTransform = *transform;
     return turned;
 }

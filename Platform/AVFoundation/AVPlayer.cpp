@@ -3,6 +3,7 @@
 #include "AVFoundation/AVAudioOutput.hpp"
 #include "AVFoundation/detail/MediaSource.hpp"
 #include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/Timer.hpp"
 #include "QuartzCore/CABase.hpp"
 
@@ -13,7 +14,7 @@ AVPlayer::AVPlayer() = default;
 
 AVPlayer::AVPlayer(std::shared_ptr<AVPlayerItem> item) : item_(std::move(item)) {}
 
-AVPlayer::AVPlayer(const Foundation::URL& url) : item_(std::make_shared<AVPlayerItem>(url)) {}
+AVPlayer::AVPlayer(const Foundation::URL& url) : item_(Foundation::makeShared<AVPlayerItem>(url)) {}
 
 namespace {
 

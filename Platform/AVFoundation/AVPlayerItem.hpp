@@ -8,6 +8,7 @@
 #include "AVFoundation/AVAsset.hpp"
 #include "AVFoundation/detail/StatusObservers.hpp"
 #include "Foundation/ObservationToken.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <functional>
 #include <memory>
@@ -23,7 +24,8 @@ enum class AVPlayerItemStatus { unknown = 0, readyToPlay = 1, failed = 2 };
 
 class AVPlayerItem : public std::enable_shared_from_this<AVPlayerItem> {
 public:
-    explicit AVPlayerItem(const Foundation::URL& url) : asset_(std::make_shared<AVAsset>(url)) {}
+    explicit AVPlayerItem(const Foundation::URL& url)
+        : asset_(Foundation::makeShared<AVAsset>(url)) {}
     explicit AVPlayerItem(std::shared_ptr<AVAsset> asset) : asset_(std::move(asset)) {}
     AVPlayerItem(const AVPlayerItem&) = delete;
     AVPlayerItem& operator=(const AVPlayerItem&) = delete;

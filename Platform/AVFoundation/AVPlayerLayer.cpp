@@ -3,6 +3,7 @@
 #include "AVFoundation/AVPlayer.hpp"
 #include "CoreGraphics/CGContext.hpp"
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ void AVPlayerLayer::setReadyForDisplay(bool ready) {
 }
 
 std::shared_ptr<CALayer> AVPlayerLayer::makeCopy() const {
-    auto copy = std::make_shared<AVPlayerLayer>(player_);
+    auto copy = Foundation::makeShared<AVPlayerLayer>(player_);
     copy->copyStateFrom(*this);
     copy->videoGravity_ = videoGravity_;
     return copy;

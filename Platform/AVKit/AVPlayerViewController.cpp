@@ -2,6 +2,7 @@
 
 #include "AVFoundation/AVPlayer.hpp"
 #include "AVFoundation/AVPlayerLayer.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
@@ -26,7 +27,7 @@ private:
 };
 
 std::shared_ptr<UIButton> controlButton(const char* title) {
-    auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    auto button = Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     button->setTitle(title);
     button->setTitleColor(UIColor::whiteColor());
     button->titleLabel()->setFont(UIFont::systemFont(17, UIFont::Weight::semibold));
@@ -36,7 +37,7 @@ std::shared_ptr<UIButton> controlButton(const char* title) {
 } // namespace
 
 AVPlayerViewController::AVPlayerViewController()
-    : playerLayer_(std::make_shared<AVPlayerLayer>()) {
+    : playerLayer_(Foundation::makeShared<AVPlayerLayer>()) {
     playerLayer_->setVideoGravity(AVLayerVideoGravity::resizeAspect);
     // The system player takes the whole screen when presented, not a sheet.
     setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
@@ -69,12 +70,12 @@ std::shared_ptr<UIView> AVPlayerViewController::valueForKey(const std::string& k
 }
 
 void AVPlayerViewController::loadView() {
-    auto root = std::make_shared<UIView>();
+    auto root = Foundation::makeShared<UIView>();
     root->setBackgroundColor(UIColor::blackColor());
     setView(root);
 
-    contentView_ = std::make_shared<PlayerContentView>(playerLayer_);
-    contentOverlayView_ = std::make_shared<UIView>();
+    contentView_ = Foundation::makeShared<PlayerContentView>(playerLayer_);
+    contentOverlayView_ = Foundation::makeShared<UIView>();
     doneButton_ = controlButton("Done");
     playPauseButton_ = controlButton("Pause");
     root->addSubview(contentView_);

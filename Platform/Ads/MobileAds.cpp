@@ -2,6 +2,7 @@
 
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 namespace Ads {
 
@@ -24,7 +25,7 @@ void InterstitialAd::load(const std::string& adUnitID, const Request&, LoadCompl
             completion(nullptr, AdError{"Interstitial ads are not available."});
             return;
         }
-        completion(std::make_shared<InterstitialAd>(adUnitID), std::nullopt);
+        completion(Foundation::makeShared<InterstitialAd>(adUnitID), std::nullopt);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/SystemState.hpp"
 
 #include <vector>
@@ -28,7 +29,7 @@ Foundation::SystemState storedTracking() { return Foundation::SystemState("track
 // The status the device kept across launches; not determined when it kept none.
 TrackingState& state() {
     return *Foundation::Process::current().shared<TrackingState>([] {
-        auto made = std::make_shared<TrackingState>();
+        auto made = Foundation::makeShared<TrackingState>();
         const auto stored = storedTracking().values();
         if (const auto found = stored.find("status"); found != stored.end()) {
             for (const auto& [status, name] : trackingStatusNames)

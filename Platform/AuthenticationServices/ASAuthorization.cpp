@@ -2,6 +2,7 @@
 
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <deque>
 
@@ -19,7 +20,7 @@ StandInState& state() {
 } // namespace
 
 std::shared_ptr<ASAuthorizationAppleIDRequest> ASAuthorizationAppleIDProvider::createRequest() const {
-    return std::make_shared<ASAuthorizationAppleIDRequest>();
+    return Foundation::makeShared<ASAuthorizationAppleIDRequest>();
 }
 
 ASAuthorizationController::ASAuthorizationController(
@@ -53,7 +54,7 @@ void ASAuthorizationController::performRequests() {
                 *self, {ASAuthorizationError::Code::canceled, "canceled"});
             return;
         }
-        auto credential = std::make_shared<ASAuthorizationAppleIDCredential>();
+        auto credential = Foundation::makeShared<ASAuthorizationAppleIDCredential>();
         credential->user = "apple-user";
         if (answer->kind == Kind::token) credential->identityToken = answer->identityToken;
         delegate->authorizationControllerDidComplete(*self, ASAuthorization{credential});

@@ -1,6 +1,7 @@
 #include "Backend/Analytics.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -21,8 +22,8 @@ Analytics::Analytics(std::filesystem::path logPath) : log_(std::move(logPath)) {
 std::shared_ptr<Analytics> Analytics::shared() {
     auto& process = Foundation::Process::current();
     return process.shared<Analytics>([&process] {
-        return std::make_shared<Analytics>(process.sandboxRoot() / "Library" / "Backend" /
-                                           "analytics.jsonl");
+        return Foundation::makeShared<Analytics>(process.sandboxRoot() / "Library" / "Backend" /
+                                                 "analytics.jsonl");
     });
 }
 

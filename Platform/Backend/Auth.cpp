@@ -2,6 +2,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UUID.hpp"
 
 #include <nlohmann/json.hpp>
@@ -35,8 +36,8 @@ void writeAtomically(const std::filesystem::path& path, const std::string& text)
 std::shared_ptr<Auth> Auth::auth() {
     auto& process = Foundation::Process::current();
     return process.shared<Auth>([&process] {
-        return std::make_shared<Auth>(process.sandboxRoot() / "Library" / "Backend" /
-                                      "auth-user.json");
+        return Foundation::makeShared<Auth>(process.sandboxRoot() / "Library" / "Backend" /
+                                            "auth-user.json");
     });
 }
 

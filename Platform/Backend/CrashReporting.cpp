@@ -2,6 +2,7 @@
 
 #include "Foundation/Date.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +21,8 @@ CrashReporting::CrashReporting(std::filesystem::path logPath) : log_(std::move(l
 std::shared_ptr<CrashReporting> CrashReporting::crashReporting() {
     auto& process = Foundation::Process::current();
     return process.shared<CrashReporting>([&process] {
-        return std::make_shared<CrashReporting>(process.sandboxRoot() / "Library" / "Backend" /
-                                                "crash-reports.jsonl");
+        return Foundation::makeShared<CrashReporting>(process.sandboxRoot() / "Library" /
+                                                      "Backend" / "crash-reports.jsonl");
     });
 }
 

@@ -4,6 +4,7 @@
 #include "Backend/FirestoreSeed.hpp"
 #include "Backend/detail/FirestorePath.hpp"
 #include "Backend/detail/FirestoreStore.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "Foundation/Process.hpp"
 #include "Foundation/RandomSource.hpp"
@@ -301,7 +302,7 @@ DocumentReference CollectionReference::addDocument(const nlohmann::json& data,
 // --- WriteBatch ------------------------------------------------------------------------------
 
 WriteBatch::WriteBatch(std::shared_ptr<detail::FirestoreStore> store)
-    : store_(std::move(store)), writes_(std::make_shared<std::vector<PendingWrite>>()) {}
+    : store_(std::move(store)), writes_(Foundation::makeShared<std::vector<PendingWrite>>()) {}
 
 WriteBatch& WriteBatch::add(const DocumentReference& document, int kind, FieldMap fields) {
     writes_->push_back(
@@ -401,8 +402,8 @@ Transaction& Transaction::deleteDocument(const DocumentReference& document) {
 std::shared_ptr<Firestore> Firestore::firestore() {
     auto& process = Foundation::Process::current();
     return process.shared<Firestore>([&process] {
-        auto db = std::make_shared<Firestore>(process.sandboxRoot() / "Library" / "Backend" /
-                                              "documents.sqlite");
+        auto db = Foundation::makeShared<Firestore>(process.sandboxRoot() / "Library" / "Backend" /
+                                                    "documents.sqlite");
         db->setUserProvider([]() -> std::optional<std::string> {
             const auto user = Auth::auth()->currentUser();
             if (!user) return std::nullopt;
@@ -413,7 +414,8 @@ std::shared_ptr<Firestore> Firestore::firestore() {
 }
 
 Firestore::Firestore(std::filesystem::path file, Foundation::DispatchQueue callbackQueue)
-    : store_(std::make_shared<detail::FirestoreStore>(std::move(file), std::move(callbackQueue))) {}
+    : store_(Foundation::makeShared<detail::FirestoreStore>(std::move(file),
+                                                            std::move(callbackQueue))) {}
 
 CollectionReference Firestore::collection(const std::string& collectionPath) const {
     detail::checkPath(collectionPath, true);

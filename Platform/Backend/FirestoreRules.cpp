@@ -1,5 +1,7 @@
 #include "Backend/FirestoreRules.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <algorithm>
 #include <variant>
 
@@ -146,7 +148,7 @@ bool answerRule(const FirestoreWriteRequest& request) {
 } // namespace
 
 std::shared_ptr<const FirestoreRules> FirestoreRules::standard() {
-    auto rules = std::make_shared<FirestoreRules>();
+    auto rules = Foundation::makeShared<FirestoreRules>();
     rules->makeReadOnly("courses");
     rules->allow("community", [](const FirestoreWriteRequest& request) {
         return likeRule(request) || commentCountRule(request);

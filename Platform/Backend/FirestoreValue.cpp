@@ -1,6 +1,7 @@
 #include "Backend/FirestoreValue.hpp"
 
 #include "Backend/FirestoreError.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +16,7 @@ namespace Backend {
 using Json = nlohmann::json;
 
 FieldValue::FieldValue(FieldMap value)
-    : storage_(std::make_shared<const FieldMap>(std::move(value))) {}
+    : storage_(Foundation::makeShared<const FieldMap>(std::move(value))) {}
 
 bool FieldValue::asBool() const {
     assert(kind() == Kind::boolean && "not a Boolean");

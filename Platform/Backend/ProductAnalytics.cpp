@@ -3,6 +3,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Date.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -23,8 +24,8 @@ ProductAnalytics::ProductAnalytics(std::filesystem::path logPath) : log_(std::mo
 std::shared_ptr<ProductAnalytics> ProductAnalytics::instance() {
     auto& process = Foundation::Process::current();
     return process.shared<ProductAnalytics>([&process] {
-        return std::make_shared<ProductAnalytics>(process.sandboxRoot() / "Library" / "Backend" /
-                                                  "product-analytics.jsonl");
+        return Foundation::makeShared<ProductAnalytics>(process.sandboxRoot() / "Library" /
+                                                        "Backend" / "product-analytics.jsonl");
     });
 }
 

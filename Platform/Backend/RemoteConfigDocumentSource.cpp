@@ -1,5 +1,7 @@
 #include "Backend/RemoteConfigDocumentSource.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <curl/curl.h>
 
 #include <fstream>
@@ -89,13 +91,13 @@ std::shared_ptr<RemoteConfigDocumentSource>
 makeRemoteConfigDocumentSource(const std::string& address) {
     if (address.empty()) return nullptr;
     if (address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0) {
-        return std::make_shared<RemoteConfigHTTPSource>(address);
+        return Foundation::makeShared<RemoteConfigHTTPSource>(address);
     }
     const std::string filePrefix = "file://";
     if (address.rfind(filePrefix, 0) == 0) {
-        return std::make_shared<RemoteConfigFileSource>(address.substr(filePrefix.size()));
+        return Foundation::makeShared<RemoteConfigFileSource>(address.substr(filePrefix.size()));
     }
-    return std::make_shared<RemoteConfigFileSource>(address);
+    return Foundation::makeShared<RemoteConfigFileSource>(address);
 }
 
 } // namespace Backend

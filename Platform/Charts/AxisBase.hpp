@@ -9,6 +9,7 @@
 // are the step's multiples inside the range.
 
 #include "Charts/AxisValueFormatter.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIFont.hpp"
 
@@ -90,7 +91,7 @@ private:
     std::vector<double> entries_;
     int decimals_ = 0;
     std::shared_ptr<DefaultAxisValueFormatter> defaultFormatter_ =
-        std::make_shared<DefaultAxisValueFormatter>();
+        Foundation::makeShared<DefaultAxisValueFormatter>();
 };
 
 class XAxis : public AxisBase {

@@ -3,6 +3,7 @@
 #include "CoreGraphics/CGImage.hpp"
 #include "CoreImage/CIImage+Storage.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -54,7 +55,7 @@ public:
 
     // A provider that gives its bytes back here when the image is gone.
     std::shared_ptr<const CGDataProvider> provider(std::vector<std::uint8_t> bytes) {
-        return std::make_shared<const CGDataProvider>(
+        return Foundation::makeShared<const CGDataProvider>(
             std::move(bytes), [pool = weak_from_this()](std::vector<std::uint8_t>&& returned) {
                 if (const auto alive = pool.lock()) alive->giveBack(std::move(returned));
             });
@@ -74,7 +75,7 @@ private:
 };
 
 RenderBufferPool& renderBufferPool() {
-    static const auto pool = std::make_shared<RenderBufferPool>();
+    static const auto pool = Foundation::makeShared<RenderBufferPool>();
     return *pool;
 }
 
@@ -130,7 +131,8 @@ std::shared_ptr<CGImage> CIContext::createCGImage(const CIImage& image,
         }
     }
     if (fromFrame) {
-        return std::make_shared<CGImage>(layout, renderBufferPool().provider(std::move(bytes)));
+        return Foundation::makeShared<CGImage>(layout,
+                                               renderBufferPool().provider(std::move(bytes)));
     }
-    return std::make_shared<CGImage>(layout, std::move(bytes));
+    return Foundation::makeShared<CGImage>(layout, std::move(bytes));
 }

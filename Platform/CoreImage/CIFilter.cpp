@@ -1,6 +1,7 @@
 #include "CoreImage/CIFilter.hpp"
 
 #include "CoreImage/CIImage+Storage.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <opencv2/core.hpp>
 
@@ -48,7 +49,7 @@ std::array<double, 4> averageColour(const CIImage::Storage& image, const CGRect&
 
 std::shared_ptr<CIFilter> CIFilter::make(std::string_view name) {
     if (name != areaAverageName) return nullptr;
-    return std::make_shared<CIFilter>(std::string(name));
+    return Foundation::makeShared<CIFilter>(std::string(name));
 }
 
 std::shared_ptr<CIFilter> CIFilter::make(std::string_view name,
@@ -83,7 +84,7 @@ std::optional<CIImage> CIFilter::outputImage() const {
     if (area.isEmpty()) return std::nullopt;
 
     const auto colour = averageColour(*image.storage(), area);
-    auto storage = std::make_shared<CIImage::Storage>();
+    auto storage = Foundation::makeShared<CIImage::Storage>();
     storage->extent = CGRect(area.minX(), area.minY(), 1, 1);
     storage->rgba.assign(colour.begin(), colour.end());
     return CIImage(std::shared_ptr<const CIImage::Storage>(std::move(storage)));

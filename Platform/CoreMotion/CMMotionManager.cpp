@@ -1,6 +1,7 @@
 #include "CoreMotion/CMMotionManager.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <algorithm>
 #include <mutex>
@@ -89,7 +90,7 @@ void CMMotionManager::startAccelerometerUpdates(Foundation::DispatchQueue queue,
     stopAccelerometerUpdates();
     if (!isAccelerometerAvailable()) return;
     const auto now = Foundation::DispatchTime::now().uptime;
-    updates_ = std::make_shared<Updates>(std::move(queue), std::move(handler));
+    updates_ = Foundation::makeShared<Updates>(std::move(queue), std::move(handler));
     updates_->origin = now;
     updates_->start = now;
     updates_->interval = std::max(interval_, minimumUpdateInterval);

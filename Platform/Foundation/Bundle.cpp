@@ -4,6 +4,7 @@
 #include "Foundation/Locale.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/detail/StoredFile.hpp"
 
 #include <nlohmann/json.hpp>
@@ -50,7 +51,7 @@ std::string fileName(std::string_view name, std::string_view type) {
 
 std::shared_ptr<Bundle> Bundle::main() {
     return Process::current().shared<Bundle>(
-        [] { return std::make_shared<Bundle>(mainResourcePath()); });
+        [] { return Foundation::makeShared<Bundle>(mainResourcePath()); });
 }
 
 std::filesystem::path Bundle::mainResourcePath() {
@@ -62,7 +63,7 @@ std::filesystem::path Bundle::mainResourcePath() {
 
 std::shared_ptr<Bundle> Bundle::make(const std::filesystem::path& path) {
     if (!isDirectory(path)) return nullptr;
-    return std::make_shared<Bundle>(path);
+    return Foundation::makeShared<Bundle>(path);
 }
 
 Bundle::Bundle(std::filesystem::path resourcePath)

@@ -3,6 +3,7 @@
 #include "Foundation/Clock.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop+Impl.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <cassert>
 #include <condition_variable>
@@ -20,7 +21,7 @@ RunLoop::Impl& loop() { return Process::current().mainRunLoop().impl(); }
 DispatchTime DispatchTime::now() { return {currentMediaTime()}; }
 
 DispatchQueue::DispatchQueue(std::string label, QualityOfService qos, Attributes attributes)
-    : state_(std::make_shared<State>()) {
+    : state_(Foundation::makeShared<State>()) {
     state_->label = std::move(label);
     state_->qos = qos;
     state_->serial = attributes == Attributes::serial;
@@ -33,7 +34,7 @@ DispatchQueue DispatchQueue::global(QualityOfService qos) {
     std::lock_guard lock(impl.mutex);
     auto& queue = impl.globalQueues[qos];
     if (!queue) {
-        queue = std::make_shared<State>();
+        queue = Foundation::makeShared<State>();
         queue->label = "com.apple.root.global";
         queue->qos = qos;
         queue->serial = false;
@@ -44,7 +45,7 @@ DispatchQueue DispatchQueue::global(QualityOfService qos) {
 DispatchQueue DispatchQueue::current() {
     const auto* state = currentQueueState();
     if (state == nullptr) return main();
-    // Every State is made by make_shared and outlives the work it runs.
+    // Every State is made by makeShared and outlives the work it runs.
     return DispatchQueue(const_cast<State*>(state)->shared_from_this());
 }
 
@@ -96,8 +97,8 @@ void DispatchQueue::sync(const std::function<void()>& work) const {
         }
         std::shared_ptr<Completion> completion;
     };
-    auto completion = std::make_shared<Completion>();
-    auto signal = std::make_shared<Signal>(completion);
+    auto completion = Foundation::makeShared<Completion>();
+    auto signal = Foundation::makeShared<Signal>(completion);
     impl.post(state_, impl.clock.mediaTime(), [signal, &work] {
         try {
             work();

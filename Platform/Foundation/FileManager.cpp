@@ -1,6 +1,7 @@
 #include "Foundation/FileManager.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <system_error>
 
@@ -9,7 +10,7 @@ namespace Foundation {
 std::shared_ptr<FileManager> FileManager::defaultManager() {
     auto& process = Process::current();
     return process.shared<FileManager>(
-        [&process] { return std::make_shared<FileManager>(process.sandboxRoot()); });
+        [&process] { return Foundation::makeShared<FileManager>(process.sandboxRoot()); });
 }
 
 FileManager::FileManager(std::filesystem::path sandboxRoot)

@@ -3,6 +3,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/FileError.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/detail/StoredFile.hpp"
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,7 @@ namespace Foundation {
 std::shared_ptr<Keychain> Keychain::shared() {
     auto& process = Process::current();
     return process.shared<Keychain>(
-        [&process] { return std::make_shared<Keychain>(process.sandboxRoot() / fileName); });
+        [&process] { return Foundation::makeShared<Keychain>(process.sandboxRoot() / fileName); });
 }
 
 Keychain::Keychain(std::filesystem::path file) : file_(std::move(file)) {}

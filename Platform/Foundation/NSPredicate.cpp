@@ -1,12 +1,14 @@
 #include "Foundation/NSPredicate.hpp"
 
+#include "Foundation/Shared.hpp"
+
 namespace Foundation {
 
 NSPredicate::NSPredicate(const std::string& format, const std::string& argument) {
     if (format != "SELF MATCHES %@")
         throw std::invalid_argument("Unable to parse the format string \"" + format + "\"");
     try {
-        expression_ = std::make_shared<const NSRegularExpression>(argument);
+        expression_ = Foundation::makeShared<const NSRegularExpression>(argument);
     } catch (const NSRegularExpression::Error&) {
         expression_ = nullptr;
     }

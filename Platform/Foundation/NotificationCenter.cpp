@@ -1,6 +1,7 @@
 #include "Foundation/NotificationCenter.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/detail/ObserverSlot.hpp"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ void NotificationCenter::post(const Notification& notification) {
 
 ObservationToken NotificationCenter::addObserver(Notification::Name name,
                                                  std::optional<DispatchQueue> queue, Block block) {
-    auto slot = std::make_shared<Slot>(std::move(block));
+    auto slot = Foundation::makeShared<Slot>(std::move(block));
     {
         std::lock_guard lock(mutex_);
         std::erase_if(entries_, [](const Entry& entry) { return entry.slot->isCancelled(); });

@@ -5,6 +5,7 @@
 // sandbox. Shared instances are created on first use and destroyed, newest first, with the Process.
 
 #include "Foundation/Clock.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -70,7 +71,7 @@ public:
     }
     // The shared instance of a default-constructible T.
     template <class T> std::shared_ptr<T> shared() {
-        return shared<T>([] { return std::make_shared<T>(); });
+        return shared<T>([] { return Foundation::makeShared<T>(); });
     }
     // Replaces (or, with nullptr, drops) the shared instance of T, e.g. to inject a fake.
     template <class T> void setShared(std::shared_ptr<T> instance) {

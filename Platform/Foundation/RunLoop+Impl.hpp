@@ -27,7 +27,7 @@
 
 namespace Foundation {
 
-// Made only by make_shared, so running work can name its queue (DispatchQueue::current()).
+// Made only by makeShared, so running work can name its queue (DispatchQueue::current()).
 struct DispatchQueue::State : std::enable_shared_from_this<DispatchQueue::State> {
     std::string label;
     QualityOfService qos = QualityOfService::default_;

@@ -4,6 +4,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop+Impl.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -57,7 +58,7 @@ void runAsQueue(const DispatchQueue::State* queue, const std::function<void()>& 
 
 RunLoop::Impl::Impl(Clock& clock)
     : clock(clock), live(!clock.isSimulated()), mainThread(std::this_thread::get_id()) {
-    mainQueue = std::make_shared<DispatchQueue::State>();
+    mainQueue = Foundation::makeShared<DispatchQueue::State>();
     mainQueue->label = "com.apple.main-thread";
     mainQueue->qos = QualityOfService::userInteractive;
     mainQueue->serial = true;
@@ -393,7 +394,7 @@ RunLoop::ObserverID RunLoop::addTurnObserver(std::function<void()> observer) {
     std::lock_guard lock(impl_->mutex);
     const ObserverID id = impl_->nextObserverID++;
     impl_->turnObservers.emplace_back(
-        id, std::make_shared<const std::function<void()>>(std::move(observer)));
+        id, Foundation::makeShared<const std::function<void()>>(std::move(observer)));
     return id;
 }
 

@@ -3,6 +3,7 @@
 #include "Foundation/Clock.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,8 @@ struct Timer::Registry {
 
 std::shared_ptr<Timer> Timer::scheduledTimer(TimeInterval withTimeInterval, bool repeats,
                                              Block block) {
-    auto timer = std::make_shared<Timer>(PassKey{}, withTimeInterval, repeats, std::move(block));
+    auto timer =
+        Foundation::makeShared<Timer>(PassKey{}, withTimeInterval, repeats, std::move(block));
     auto registry = Process::current().shared<Registry>();
     {
         std::lock_guard lock(registry->mutex);
@@ -47,7 +49,7 @@ std::shared_ptr<Timer> Timer::scheduledTimer(TimeInterval withTimeInterval, bool
 
 Timer::Timer(PassKey, TimeInterval interval, bool repeats, Block block)
     : interval_(std::max(interval, shortestInterval)), repeats_(repeats),
-      block_(std::make_shared<const Block>(std::move(block))) {}
+      block_(Foundation::makeShared<const Block>(std::move(block))) {}
 
 void Timer::scheduleNextLocked(TimeInterval now) {
     // Whole multiples of the interval from the start keep a repeating timer from drifting.

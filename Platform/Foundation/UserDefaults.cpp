@@ -4,6 +4,7 @@
 #include "Foundation/FileError.hpp"
 #include "Foundation/FileManager.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/detail/ObserverSlot.hpp"
 #include "Foundation/detail/StoredFile.hpp"
 
@@ -80,8 +81,8 @@ UserDefaults::Dictionary parsePreferences(const std::string& bytes) {
 
 std::shared_ptr<UserDefaults> UserDefaults::standard() {
     return Process::current().shared<UserDefaults>([] {
-        return std::make_shared<UserDefaults>(std::string(standardSuiteName),
-                                              fileOfSuite(standardSuiteName));
+        return Foundation::makeShared<UserDefaults>(std::string(standardSuiteName),
+                                                    fileOfSuite(standardSuiteName));
     });
 }
 
@@ -92,7 +93,8 @@ std::shared_ptr<UserDefaults> UserDefaults::suite(std::string_view suiteName) {
     std::lock_guard lock(suites->mutex);
     auto found = suites->byName.find(suiteName);
     if (found != suites->byName.end()) return found->second;
-    auto made = std::make_shared<UserDefaults>(std::string(suiteName), fileOfSuite(suiteName));
+    auto made =
+        Foundation::makeShared<UserDefaults>(std::string(suiteName), fileOfSuite(suiteName));
     suites->byName.emplace(std::string(suiteName), made);
     return made;
 }
@@ -391,7 +393,7 @@ std::optional<Date> UserDefaults::optionalDate(std::string_view forKey) const {
 }
 
 ObservationToken UserDefaults::observe(std::string key, Observer observer) {
-    auto slot = std::make_shared<Slot>(std::move(observer));
+    auto slot = Foundation::makeShared<Slot>(std::move(observer));
     // Held until the first value is out, so a change made meanwhile on another thread is
     // delivered after it.
     std::unique_lock delivering(slot->mutex());

@@ -1,6 +1,7 @@
 #include "HealthKit/HKHealthDatabase.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "HealthKit/HKFeed.hpp"
 
 #include <nlohmann/json.hpp>
@@ -98,7 +99,7 @@ std::shared_ptr<HKHealthDatabase> HKHealthDatabase::current() {
         const auto data = dataFileForCurrentProcess();
         const auto authorization = data.empty() ? std::filesystem::path()
                                                 : process.sandboxRoot() / "Library" / "HealthKit" / "Authorization.json";
-        auto database = std::make_shared<HKHealthDatabase>(data, authorization);
+        auto database = Foundation::makeShared<HKHealthDatabase>(data, authorization);
         // The device profile: a pad has no health data unless a feed says otherwise.
         if (process.options().machineIdentifier.starts_with("iPad") && !database->availabilityFed_)
             database->available_ = false;
@@ -407,7 +408,7 @@ std::function<bool(const HKSample&)> HKHealthDatabase::storedReadings(const std:
     std::set<Key> wanted;
     for (const auto& sample : samples)
         if (sample.uuidString.empty()) wanted.insert(keyOf(sample));
-    auto candidates = std::make_shared<std::map<Key, std::vector<const HKSample*>>>();
+    auto candidates = Foundation::makeShared<std::map<Key, std::vector<const HKSample*>>>();
     for (const auto& stored : samples_)
         if (const auto key = keyOf(stored.sample); wanted.contains(key)) (*candidates)[key].push_back(&stored.sample);
     return [candidates, keyOf](const HKSample& sample) {

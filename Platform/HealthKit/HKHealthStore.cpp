@@ -1,5 +1,7 @@
 #include "HealthKit/HKHealthStore.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <algorithm>
 #include <sstream>
 
@@ -200,7 +202,7 @@ void HKHealthStore::run(const std::shared_ptr<HKObserverQuery>& query) const {
         queue.async([query, weakQuery = std::weak_ptr<HKObserverQuery>(query)] {
             if (query->stopped_) return;
             ++query->calls_;
-            auto done = std::make_shared<std::atomic<bool>>(false);
+            auto done = Foundation::makeShared<std::atomic<bool>>(false);
             query->updateHandler(
                 [weakQuery, done] {
                     if (done->exchange(true)) return;

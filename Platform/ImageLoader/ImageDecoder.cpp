@@ -1,6 +1,7 @@
 #include "ImageLoader/ImageDecoder.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Shared.hpp"
 #include "ImageLoader/ImageLoaderError.hpp"
 #include "UIKit/UIImage.hpp"
 
@@ -79,7 +80,8 @@ std::shared_ptr<UIImage> decodeImage(const Foundation::Data& data) {
     layout.height = height;
     layout.bytesPerRow = width * 4;
     layout.alphaInfo = CGImageAlphaInfo::premultipliedLast; // opaque: alpha 255
-    return std::make_shared<UIImage>(std::make_shared<CGImage>(layout, std::move(rgba)));
+    return Foundation::makeShared<UIImage>(
+        Foundation::makeShared<CGImage>(layout, std::move(rgba)));
 }
 
 } // namespace ImageLoader

@@ -3,6 +3,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/FileManager.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "ImageLoader/DataCache.hpp"
 #include "ImageLoader/DataLoader.hpp"
 #include "ImageLoader/ImageCache.hpp"
@@ -22,9 +23,9 @@ std::shared_ptr<ImagePipeline> ImagePipeline::shared() {
         Configuration configuration;
         const auto caches = Foundation::FileManager::defaultManager()->path(
             Foundation::FileManager::SearchPathDirectory::cachesDirectory);
-        configuration.dataCache =
-            std::make_shared<DataCache>(caches / "ImagePipeline", DataCache::defaultSizeLimit);
-        return std::make_shared<ImagePipeline>(std::move(configuration));
+        configuration.dataCache = Foundation::makeShared<DataCache>(caches / "ImagePipeline",
+                                                                    DataCache::defaultSizeLimit);
+        return Foundation::makeShared<ImagePipeline>(std::move(configuration));
     });
 }
 
@@ -34,9 +35,9 @@ void ImagePipeline::setShared(std::shared_ptr<ImagePipeline> pipeline) {
 
 ImagePipeline::ImagePipeline(Configuration configuration)
     : dataLoader_(configuration.dataLoader ? std::move(configuration.dataLoader)
-                                           : std::make_shared<URLDataLoader>()),
+                                           : Foundation::makeShared<URLDataLoader>()),
       imageCache_(configuration.imageCache ? std::move(configuration.imageCache)
-                                           : std::make_shared<ImageCache>()),
+                                           : Foundation::makeShared<ImageCache>()),
       dataCache_(std::move(configuration.dataCache)),
       queue_("ImagePipeline", Foundation::QualityOfService::utility) {}
 
@@ -49,7 +50,7 @@ std::shared_ptr<UIImage> ImagePipeline::cachedImage(const ImageRequest& request)
 std::shared_ptr<ImageTask> ImagePipeline::loadImage(ImageRequest request,
                                                     Foundation::DispatchQueue queue,
                                                     Completion completion) {
-    auto task = std::make_shared<ImageTask>(std::move(request));
+    auto task = Foundation::makeShared<ImageTask>(std::move(request));
     Job job{task, std::move(queue), std::move(completion)};
     if (auto image = cachedImage(task->request())) {
         finish(job, ImageResult::success(std::move(image)));

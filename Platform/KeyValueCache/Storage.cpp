@@ -2,6 +2,7 @@
 
 #include "Foundation/FileManager.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UUID.hpp"
 
 #include <openssl/evp.h>
@@ -77,7 +78,7 @@ std::shared_ptr<Storage> Storage::make(DiskConfig disk, MemoryConfig memory) {
     std::filesystem::create_directories(folder, error);
     if (error)
         throw StorageError("the cache " + disk.name + " cannot be built: " + error.message());
-    return std::make_shared<Storage>(Passkey{}, std::move(disk), memory, std::move(folder));
+    return Foundation::makeShared<Storage>(Passkey{}, std::move(disk), memory, std::move(folder));
 }
 
 Storage::Storage(Passkey, DiskConfig disk, MemoryConfig memory, std::filesystem::path folder)

@@ -1,6 +1,7 @@
 #include "MessageUI/MFMailComposeViewController.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIDevice.hpp"
@@ -24,7 +25,7 @@ std::string joined(const std::vector<std::string>& parts, const std::string& sep
 }
 
 std::shared_ptr<UILabel> makeLabel(const std::string& text, std::size_t lines) {
-    auto label = std::make_shared<UILabel>();
+    auto label = Foundation::makeShared<UILabel>();
     label->setText(text);
     label->setNumberOfLines(lines);
     label->setFont(UIFont::systemFont(15));
@@ -32,7 +33,7 @@ std::shared_ptr<UILabel> makeLabel(const std::string& text, std::size_t lines) {
 }
 
 std::shared_ptr<UIButton> makeButton(const std::string& title) {
-    auto button = std::make_shared<UIButton>();
+    auto button = Foundation::makeShared<UIButton>();
     button->setTitle(title);
     button->setTitleColor(UIColor{0, 0.48, 1, 1});
     return button;
@@ -107,7 +108,7 @@ bool MFMailComposeViewController::finish(MFMailComposeResult result, std::except
 }
 
 void MFMailComposeViewController::loadView() {
-    auto root = std::make_shared<UIView>();
+    auto root = Foundation::makeShared<UIView>();
     root->setBackgroundColor(UIColor::whiteColor());
     setView(root);
 }

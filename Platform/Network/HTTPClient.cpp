@@ -1,7 +1,8 @@
 #include "Network/HTTPClient.hpp"
 
-#include "Foundation/Process.hpp"
 #include "Foundation/Date.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Network/NetworkError.hpp"
 #include "Network/NetworkMonitor.hpp"
 #include "Network/detail/CurlTransfer.hpp"
@@ -67,7 +68,7 @@ void whenConnected(Request request, const Foundation::DispatchQueue& queue,
         send(std::move(request));
         return;
     }
-    const auto wait = std::make_shared<ConnectivityWait>();
+    const auto wait = Foundation::makeShared<ConnectivityWait>();
     const auto began = Foundation::Date::now();
     const auto timeout = request.timeoutInterval;
     const auto url = request.url.absoluteString();
@@ -103,7 +104,7 @@ std::shared_ptr<HTTPClient> HTTPClient::shared() {
 
 Rx::Disposable HTTPClient::perform(Request request, Foundation::DispatchQueue completionQueue,
                                    Completion completion) const {
-    auto control = std::make_shared<detail::TransferControl>();
+    auto control = Foundation::makeShared<detail::TransferControl>();
     auto deliver = [completionQueue, completion](Result<Response> outcome) {
         completionQueue.async([completion, outcome = std::move(outcome)] {
             if (completion) completion(outcome);
@@ -125,7 +126,7 @@ Rx::Disposable HTTPClient::perform(Request request, Foundation::DispatchQueue co
 Rx::Observable<Response> HTTPClient::response(Request request) const {
     return Rx::Observable<Response>::create(
         [queue = queue_, request = std::move(request)](const Rx::AnyObserver<Response>& observer) {
-            auto control = std::make_shared<detail::TransferControl>();
+            auto control = Foundation::makeShared<detail::TransferControl>();
             queue.async([request, control, observer] {
                 runTransfer(request, *control, [&](Result<Response> outcome) {
                     if (!outcome.isSuccess()) {

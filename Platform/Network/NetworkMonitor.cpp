@@ -1,6 +1,7 @@
 #include "Network/NetworkMonitor.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/DispatchQueueScheduler.hpp"
 
 #include <ostream>
@@ -33,7 +34,7 @@ Rx::Observable<NetworkMonitor::Path> NetworkMonitor::pathUpdates() const {
 
 Rx::Disposable NetworkMonitor::startListening(Foundation::DispatchQueue queue,
                                               std::function<void(const Path&)> handler) const {
-    auto scheduler = std::make_shared<Rx::SerialDispatchQueueScheduler>(std::move(queue));
+    auto scheduler = Foundation::makeShared<Rx::SerialDispatchQueueScheduler>(std::move(queue));
     return path_.asObservable().observeOn(scheduler).subscribe(
         [handler = std::move(handler)](const Path& path) {
             if (handler) handler(path);

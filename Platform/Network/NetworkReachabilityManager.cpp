@@ -1,6 +1,7 @@
 #include "Network/NetworkReachabilityManager.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <ostream>
 
@@ -10,7 +11,7 @@ using Status = NetworkReachabilityManager::NetworkReachabilityStatus;
 
 std::shared_ptr<NetworkReachabilityManager> NetworkReachabilityManager::make(std::string host) {
     if (host.empty()) return nullptr;
-    return std::make_shared<NetworkReachabilityManager>(std::move(host));
+    return Foundation::makeShared<NetworkReachabilityManager>(std::move(host));
 }
 
 namespace {
@@ -54,7 +55,8 @@ bool NetworkReachabilityManager::isReachable() const {
 
 void NetworkReachabilityManager::startListening(Foundation::DispatchQueue queue,
                                                 Listener listener) {
-    auto listening = std::make_shared<Listening>(Listening{std::move(queue), std::move(listener)});
+    auto listening =
+        Foundation::makeShared<Listening>(Listening{std::move(queue), std::move(listener)});
     Status current;
     {
         std::lock_guard lock(mutex_);

@@ -1,5 +1,6 @@
 #include "ObjectStore/Database.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "ObjectStore/Detail/DatabaseImpl.hpp"
 #include "ObjectStore/Errors.hpp"
 
@@ -252,7 +253,7 @@ std::vector<Record> Database::Impl::select(const Query& query, bool firstOnly) c
 }
 
 std::shared_ptr<Database> Database::open(const Configuration& configuration) {
-    return std::make_shared<Database>(Passkey{}, configuration);
+    return Foundation::makeShared<Database>(Passkey{}, configuration);
 }
 
 std::shared_ptr<Database> Database::openOrStop(const Configuration& configuration) {

@@ -14,6 +14,7 @@
 // Member types: bool, int, std::int64_t, double, float (32-bit), std::string, Foundation::Date,
 // Data, NumberList, TextList, and std::optional of each (an optional property).
 
+#include "Foundation/Shared.hpp"
 #include "ObjectStore/Database.hpp"
 #include "ObjectStore/Record.hpp"
 #include "ObjectStore/Schema.hpp"
@@ -174,7 +175,7 @@ public:
         }
         // Throws std::invalid_argument as ObjectSchema's constructor does.
         [[nodiscard]] ObjectType build() {
-            return ObjectType(std::make_shared<const ObjectSchema>(
+            return ObjectType(Foundation::makeShared<const ObjectSchema>(
                                   className_, std::move(properties_), std::move(primaryKey_)),
                               std::move(accessors_), std::move(blank_));
         }

@@ -1,6 +1,7 @@
 #include "PDF/PDFDocument.hpp"
 
 #include "Foundation/NumberFormatter.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIImage.hpp"
@@ -85,7 +86,7 @@ struct Block {
 
     Block(std::shared_ptr<const NSAttributedString> string, NSTextLayoutOptions layoutOptions)
         : text(std::move(string)), options(std::move(layoutOptions)),
-          layout(std::make_shared<NSTextLayout>(*text, options)) {}
+          layout(Foundation::makeShared<NSTextLayout>(*text, options)) {}
 
     [[nodiscard]] bool empty() const { return text->length() == 0 || layout->lines().empty(); }
     [[nodiscard]] std::size_t lineCount() const { return empty() ? 0 : layout->lines().size(); }

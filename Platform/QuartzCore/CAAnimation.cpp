@@ -1,5 +1,6 @@
 #include "QuartzCore/CAAnimation.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ template <class T> std::shared_ptr<CAAnimation> copyOf(const T& animation) {
     struct Copy : T {
         explicit Copy(const T& other) : T(other) {}
     };
-    return std::make_shared<Copy>(animation);
+    return Foundation::makeShared<Copy>(animation);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Layer animations: the CAAnimation base with its timing, property animations by key path
 // (basic, spring, keyframe), the fade transition and groups. Animations are reference types made
-// with std::make_shared; CALayer::add stores a copy, so one animation can be added to several
+// with makeShared; CALayer::add stores a copy, so one animation can be added to several
 // layers and later changes to it do not reach the running copies. Main queue only.
 //
 // Timing: an animation's local time is (parent time − beginTime) × speed + timeOffset, where the

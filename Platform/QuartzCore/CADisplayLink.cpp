@@ -1,12 +1,13 @@
 #include "QuartzCore/CADisplayLink.hpp"
 
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/Timer.hpp"
 
 #include <cassert>
 
 std::shared_ptr<CADisplayLink> CADisplayLink::make(Target target) {
-    return std::make_shared<CADisplayLink>(PassKey{}, std::move(target));
+    return Foundation::makeShared<CADisplayLink>(PassKey{}, std::move(target));
 }
 
 CADisplayLink::CADisplayLink(PassKey, Target target) : target_(std::move(target)) {}

@@ -1,5 +1,6 @@
 #include "QuartzCore/CAGradientLayer.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/detail/LayerPaths.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
@@ -22,7 +23,7 @@ void CAGradientLayer::setEndPoint(CGPoint point) {
 }
 
 std::shared_ptr<CALayer> CAGradientLayer::makeCopy() const {
-    auto copy = std::make_shared<CAGradientLayer>();
+    auto copy = Foundation::makeShared<CAGradientLayer>();
     copy->copyStateFrom(*this);
     copy->gradient_ = gradient_;
     return copy;

@@ -1,5 +1,6 @@
 #include "QuartzCore/CALayer.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CAAnimationCapture.hpp"
 #include "QuartzCore/CATransaction.hpp"
@@ -696,7 +697,7 @@ void CALayer::checkAnimation(std::uint64_t id, std::uint64_t generation) {
 // MARK: Presentation
 
 std::shared_ptr<CALayer> CALayer::makeCopy() const {
-    auto copy = std::make_shared<CALayer>();
+    auto copy = Foundation::makeShared<CALayer>();
     copy->copyStateFrom(*this);
     return copy;
 }
@@ -894,7 +895,7 @@ void CALayer::didChange(const char* key, const std::optional<CAValue>& old, bool
     if (answer) {
         action = *answer;
     } else if (implicitAnimationsEnabled()) {
-        auto basic = std::make_shared<CABasicAnimation>(name);
+        auto basic = Foundation::makeShared<CABasicAnimation>(name);
         basic->setDuration(CATransaction::animationDuration());
         basic->setTimingFunction(CATransaction::animationTimingFunction());
         action = basic;

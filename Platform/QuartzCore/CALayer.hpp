@@ -2,7 +2,7 @@
 // The layer tree: each CALayer holds model values (what was last set), its sublayers, and the
 // animations running on it; presentation() gives the values shown at the current clock time.
 // A layer owns its sublayers and its mask; the superlayer and the delegate are weak. Layers are
-// made with std::make_shared and touched on the main queue only.
+// made with makeShared and touched on the main queue only.
 //
 // Content: shape, gradient and text layers draw themselves whenever the tree is rendered. Other
 // layers show `contents` (an image) or, after a display pass, what their draw(context) drew (by

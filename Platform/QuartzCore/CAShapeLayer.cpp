@@ -1,5 +1,6 @@
 #include "QuartzCore/CAShapeLayer.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/detail/LayerPaths.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
@@ -39,7 +40,7 @@ void CAShapeLayer::setStrokeEnd(CGFloat end) {
 }
 
 std::shared_ptr<CALayer> CAShapeLayer::makeCopy() const {
-    auto copy = std::make_shared<CAShapeLayer>();
+    auto copy = Foundation::makeShared<CAShapeLayer>();
     copy->copyStateFrom(*this);
     copy->shape_ = shape_;
     return copy;

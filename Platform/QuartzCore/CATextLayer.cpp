@@ -1,6 +1,7 @@
 #include "QuartzCore/CATextLayer.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIFont.hpp"
 
 #include <pango/pangocairo.h>
@@ -65,7 +66,7 @@ void CATextLayer::setWrapped(bool wrapped) {
 }
 
 std::shared_ptr<CALayer> CATextLayer::makeCopy() const {
-    auto copy = std::make_shared<CATextLayer>();
+    auto copy = Foundation::makeShared<CATextLayer>();
     copy->copyStateFrom(*this);
     copy->text_ = text_;
     return copy;

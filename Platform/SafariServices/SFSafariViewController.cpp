@@ -1,5 +1,6 @@
 #include "SafariServices/SFSafariViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIFont.hpp"
@@ -66,7 +67,7 @@ std::string SFSafariViewController::dismissButtonTitle() const {
 }
 
 void SFSafariViewController::loadView() {
-    auto root = std::make_shared<UIView>();
+    auto root = Foundation::makeShared<UIView>();
     root->setBackgroundColor(UIColor::whiteColor());
     setView(root);
 }
@@ -75,23 +76,23 @@ void SFSafariViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     const auto root = view();
     const auto controlColor = controlTint_.value_or(defaultControlColor);
-    barView_ = std::make_shared<UIView>();
+    barView_ = Foundation::makeShared<UIView>();
     barView_->setBackgroundColor(barTint_.value_or(defaultBarColor));
     barView_->setAccessibilityIdentifier("browser.bar");
-    const auto hairline = std::make_shared<UIView>();
+    const auto hairline = Foundation::makeShared<UIView>();
     hairline->setBackgroundColor(hairlineColor);
-    dismissButton_ = std::make_shared<UIButton>();
+    dismissButton_ = Foundation::makeShared<UIButton>();
     dismissButton_->setTitle(dismissButtonTitle());
     dismissButton_->setTitleColor(controlColor);
     dismissButton_->titleLabel()->setFont(UIFont::boldSystemFont(17));
     dismissButton_->setAccessibilityIdentifier("browser.done");
-    addressLabel_ = std::make_shared<UILabel>();
+    addressLabel_ = Foundation::makeShared<UILabel>();
     addressLabel_->setText(url_.host().value_or(url_.absoluteString()));
     addressLabel_->setFont(UIFont::systemFont(15));
     addressLabel_->setTextColor(controlTint_.value_or(UIColor::blackColor()));
     addressLabel_->setTextAlignment(NSTextAlignment::center);
     addressLabel_->setAccessibilityIdentifier("browser.address");
-    webView_ = std::make_shared<WKWebView>();
+    webView_ = Foundation::makeShared<WKWebView>();
     webView_->setAccessibilityIdentifier("browser.page");
 
     root->addSubview(webView_);
@@ -127,7 +128,7 @@ void SFSafariViewController::viewDidLoad() {
     dismissButton_->addTarget(UIControlEvents::touchUpInside, [weak] {
         if (const auto self = weak.lock()) (void)self->finish();
     });
-    auto swipe = std::make_shared<UISwipeGestureRecognizer>();
+    auto swipe = Foundation::makeShared<UISwipeGestureRecognizer>();
     swipe->setDirection({UISwipeGestureRecognizer::Direction::down});
     swipe->addTarget([weak](UIGestureRecognizer& recognizer) {
         const auto self = weak.lock();

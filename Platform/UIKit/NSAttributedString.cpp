@@ -1,5 +1,6 @@
 #include "UIKit/NSAttributedString.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/detail/TextUTF16.hpp"
 
 #include <algorithm>
@@ -48,8 +49,8 @@ NSAttributedString::NSAttributedString(Passkey, std::string string, Attributes a
 
 std::shared_ptr<NSAttributedString> NSAttributedString::make(std::string string,
                                                              Attributes attributes) {
-    return std::make_shared<NSAttributedString>(Passkey{}, std::move(string),
-                                                std::move(attributes));
+    return Foundation::makeShared<NSAttributedString>(Passkey{}, std::move(string),
+                                                      std::move(attributes));
 }
 
 void NSAttributedString::reindex() {
@@ -193,8 +194,8 @@ void NSAttributedString::mergeRuns() {
 
 std::shared_ptr<NSMutableAttributedString> NSMutableAttributedString::make(std::string string,
                                                                            Attributes attributes) {
-    return std::make_shared<NSMutableAttributedString>(Passkey{}, std::move(string),
-                                                       std::move(attributes));
+    return Foundation::makeShared<NSMutableAttributedString>(Passkey{}, std::move(string),
+                                                             std::move(attributes));
 }
 
 std::shared_ptr<NSMutableAttributedString>

@@ -1,5 +1,6 @@
 #include "UIKit/NSLayoutConstraint.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/detail/LayoutItem.hpp"
 
@@ -75,8 +76,8 @@ NSLayoutConstraint::make(const std::shared_ptr<detail::LayoutItem>& first,
                          NSLayoutAttribute firstAttribute, NSLayoutRelation relation,
                          const std::shared_ptr<detail::LayoutItem>& second,
                          NSLayoutAttribute secondAttribute, CGFloat multiplier, CGFloat constant) {
-    return std::make_shared<NSLayoutConstraint>(first, firstAttribute, relation, second,
-                                                secondAttribute, multiplier, constant);
+    return Foundation::makeShared<NSLayoutConstraint>(first, firstAttribute, relation, second,
+                                                      secondAttribute, multiplier, constant);
 }
 
 std::shared_ptr<detail::LayoutItem> NSLayoutConstraint::firstItem() const {

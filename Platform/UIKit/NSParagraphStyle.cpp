@@ -1,9 +1,11 @@
 #include "UIKit/NSParagraphStyle.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <ostream>
 
 std::shared_ptr<NSParagraphStyle> NSParagraphStyle::defaultStyle() {
-    return std::make_shared<NSParagraphStyle>(Passkey{});
+    return Foundation::makeShared<NSParagraphStyle>(Passkey{});
 }
 
 std::shared_ptr<NSMutableParagraphStyle> NSParagraphStyle::mutableCopy() const {
@@ -29,7 +31,7 @@ bool NSParagraphStyle::isEqual(const NSParagraphStyle& other) const {
 }
 
 std::shared_ptr<NSMutableParagraphStyle> NSMutableParagraphStyle::make() {
-    return std::make_shared<NSMutableParagraphStyle>(Passkey{});
+    return Foundation::makeShared<NSMutableParagraphStyle>(Passkey{});
 }
 
 std::ostream& operator<<(std::ostream& out, const NSParagraphStyle& style) {

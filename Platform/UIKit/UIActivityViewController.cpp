@@ -1,6 +1,7 @@
 #include "UIKit/UIActivityViewController.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
@@ -78,7 +79,7 @@ void UIActivityViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     const auto root = view();
     root->setBackgroundColor(UIColor(0, 0, 0, 0.4));
-    const auto sheet = std::make_shared<UIView>();
+    const auto sheet = Foundation::makeShared<UIView>();
     sheet->setBackgroundColor(UIColor::whiteColor());
     sheet->layer()->setCornerRadius(16);
     root->addSubview(sheet);
@@ -89,7 +90,7 @@ void UIActivityViewController::viewDidLoad() {
         if (std::holds_alternative<std::shared_ptr<UIImage>>(item)) name = "Image";
         names += (names.empty() ? "" : "\n") + name;
     }
-    const auto title = std::make_shared<UILabel>();
+    const auto title = Foundation::makeShared<UILabel>();
     title->setText(names);
     title->setNumberOfLines(0);
     title->setTextAlignment(NSTextAlignment::center);
@@ -98,7 +99,7 @@ void UIActivityViewController::viewDidLoad() {
     sheet->addSubview(title);
     const auto makeButton = [&](const char* text, const char* identifier, UIColor background,
                                 UIColor foreground) {
-        auto button = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+        auto button = Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
         button->setTitle(std::string(text));
         button->setTitleColor(foreground);
         button->setBackgroundColor(background);

@@ -1,5 +1,6 @@
 #include "UIKit/UIAlertController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/NSParagraphStyle.hpp"
 #include "UIKit/NSStringDrawing.hpp"
@@ -107,7 +108,7 @@ void layOutButtons(UIView& parent, const std::weak_ptr<UIAlertController>& alert
             button->removeFromSuperview();
         buttons.clear();
         for (const auto& action : actions) {
-            auto button = std::make_shared<AlertButton>(alert, action);
+            auto button = Foundation::makeShared<AlertButton>(alert, action);
             parent.addSubview(button);
             buttons.push_back(std::move(button));
         }
@@ -360,8 +361,8 @@ public:
 class ActionSheetView final : public UIView {
 public:
     ActionSheetView(const CGRect& frame, const std::weak_ptr<UIAlertController>& alert)
-        : UIView(frame), alert_(alert), dimming_(std::make_shared<ActionSheetDimming>(alert)),
-          groups_(std::make_shared<ActionSheetGroups>(alert)) {
+        : UIView(frame), alert_(alert), dimming_(Foundation::makeShared<ActionSheetDimming>(alert)),
+          groups_(Foundation::makeShared<ActionSheetGroups>(alert)) {
         setOpaque(false);
         setBackgroundColor(UIColor::clearColor());
     }
@@ -434,7 +435,7 @@ std::shared_ptr<UIPopoverPresentationController> UIAlertController::popoverPrese
     if (preferredStyle_ != UIAlertControllerStyle::actionSheet ||
         UIDevice::current()->userInterfaceIdiom() != UIUserInterfaceIdiom::pad)
         return nullptr;
-    if (!popover_) popover_ = std::make_shared<UIPopoverPresentationController>();
+    if (!popover_) popover_ = Foundation::makeShared<UIPopoverPresentationController>();
     return popover_;
 }
 
@@ -442,9 +443,9 @@ void UIAlertController::loadView() {
     const auto self = std::static_pointer_cast<UIAlertController>(shared_from_this());
     const auto bounds = UIScreen::mainScreen()->bounds();
     if (showsAsSheet(*this))
-        setView(std::make_shared<ActionSheetView>(bounds, self));
+        setView(Foundation::makeShared<ActionSheetView>(bounds, self));
     else
-        setView(std::make_shared<AlertView>(bounds, self));
+        setView(Foundation::makeShared<AlertView>(bounds, self));
 }
 
 void UIAlertController::addAction(std::shared_ptr<UIAlertAction> action) {

@@ -1,6 +1,7 @@
 #include "UIKit/UIApplication+Lifecycle.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -136,7 +137,7 @@ bool UIApplicationLifecycle::continueUserActivity(const NSUserActivity& activity
 
 std::optional<UIBackgroundFetchResult>
 UIApplicationLifecycle::receiveRemoteNotification(const UIApplicationDelegate::UserInfo& userInfo) {
-    auto result = std::make_shared<std::optional<UIBackgroundFetchResult>>();
+    auto result = Foundation::makeShared<std::optional<UIBackgroundFetchResult>>();
     tellDelegate([&](UIApplicationDelegate& d, UIApplication& a) {
         d.didReceiveRemoteNotification(a, userInfo, [result](UIBackgroundFetchResult r) {
             if (!*result) *result = r;

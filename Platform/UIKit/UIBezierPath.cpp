@@ -1,5 +1,6 @@
 #include "UIKit/UIBezierPath.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIGraphics.hpp"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ void addCorner(CGMutablePath& path, CGPoint center, CGSize radii, CGFloat angle)
 } // namespace
 
 std::shared_ptr<UIBezierPath> UIBezierPath::make() {
-    return std::make_shared<UIBezierPath>(Passkey{});
+    return Foundation::makeShared<UIBezierPath>(Passkey{});
 }
 
 std::shared_ptr<UIBezierPath> UIBezierPath::make(CGRect rect) {

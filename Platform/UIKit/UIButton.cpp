@@ -1,5 +1,6 @@
 #include "UIKit/UIButton.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 
@@ -8,9 +9,9 @@
 UIButton::UIButton() : UIButton(ButtonType::custom) {}
 
 UIButton::UIButton(ButtonType type)
-    : type_(type), titleLabel_(std::make_shared<UILabel>()),
-      imageView_(std::make_shared<UIImageView>()),
-      backgroundView_(std::make_shared<UIImageView>()) {
+    : type_(type), titleLabel_(Foundation::makeShared<UILabel>()),
+      imageView_(Foundation::makeShared<UIImageView>()),
+      backgroundView_(Foundation::makeShared<UIImageView>()) {
     titleLabel_->setFont(UIFont::systemFont(15));
     titleLabel_->setUserInteractionEnabled(false);
     imageView_->setUserInteractionEnabled(false);

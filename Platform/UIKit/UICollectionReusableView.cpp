@@ -1,5 +1,7 @@
 #include "UIKit/UICollectionReusableView.hpp"
 
+#include "Foundation/Shared.hpp"
+
 UICollectionReusableView::UICollectionReusableView() : UICollectionReusableView(CGRect::zero()) {}
 
 UICollectionReusableView::UICollectionReusableView(const CGRect& frame) : UIView(frame) {}
@@ -7,7 +9,8 @@ UICollectionReusableView::UICollectionReusableView(const CGRect& frame) : UIView
 UICollectionViewCell::UICollectionViewCell() : UICollectionViewCell(CGRect::zero()) {}
 
 UICollectionViewCell::UICollectionViewCell(const CGRect& frame)
-    : UICollectionReusableView(frame), contentView_(std::make_shared<UIView>(CGRect::zero())) {}
+    : UICollectionReusableView(frame),
+      contentView_(Foundation::makeShared<UIView>(CGRect::zero())) {}
 
 const std::shared_ptr<UIView>& UICollectionViewCell::contentView() {
     if (!contentView_->superview()) {

@@ -10,6 +10,7 @@
 // The data source and delegate are held weakly. Counts are read from the data source at
 // reloadData and after each batch update, and cached in between.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/IndexPath.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UICollectionViewLayout.hpp"
@@ -129,7 +130,7 @@ public:
         if constexpr (requires { typename View::TwoPhaseRoot; })
             return make<View>();
         else
-            return std::make_shared<View>();
+            return Foundation::makeShared<View>();
     }
 
     using CellFactory = std::function<std::shared_ptr<UICollectionViewCell>()>;

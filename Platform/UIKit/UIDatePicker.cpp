@@ -2,6 +2,7 @@
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/DateFormatter.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSParagraphStyle.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIBezierPath.hpp"
@@ -83,8 +84,8 @@ public:
 UIDatePicker::UIDatePicker() : UIDatePicker(CGRect::zero()) {}
 
 UIDatePicker::UIDatePicker(const CGRect& frame)
-    : UIControl(frame), wheelPan_(std::make_shared<UIPanGestureRecognizer>()),
-      wheelPanDelegate_(std::make_shared<WheelPanDelegate>()) {
+    : UIControl(frame), wheelPan_(Foundation::makeShared<UIPanGestureRecognizer>()),
+      wheelPanDelegate_(Foundation::makeShared<WheelPanDelegate>()) {
     setContentMode(UIViewContentMode::redraw);
     followDate();
     wheelPan_->addTarget([](UIGestureRecognizer& recognizer) {

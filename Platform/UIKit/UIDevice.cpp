@@ -1,6 +1,7 @@
 #include "UIKit/UIDevice.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIViewController.hpp"
@@ -126,7 +127,7 @@ void UIDevice::setOrientation(UIDeviceOrientation orientation) {
     interfaceIsLandscape_ = isLandscape;
     auto size = profile_.screenSize;
     if (isLandscape) size = {size.height, size.width};
-    const auto coordinator = std::make_shared<UIViewControllerTransitionCoordinator>();
+    const auto coordinator = Foundation::makeShared<UIViewControllerTransitionCoordinator>();
     for (const auto& controller : windowControllers())
         controller->viewWillTransition(size, coordinator);
 }

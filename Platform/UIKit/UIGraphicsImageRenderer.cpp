@@ -1,6 +1,7 @@
 #include "UIKit/UIGraphicsImageRenderer.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/UIImage.hpp"
 
@@ -40,7 +41,7 @@ void UIGraphicsImageRendererContext::stroke(CGRect rect) const {
 }
 
 std::shared_ptr<UIImage> UIGraphicsImageRendererContext::currentImage() const {
-    return std::make_shared<UIImage>(cgContext_->makeImage(), format_.scale);
+    return Foundation::makeShared<UIImage>(cgContext_->makeImage(), format_.scale);
 }
 
 UIGraphicsImageRenderer::UIGraphicsImageRenderer(CGSize size, UIGraphicsImageRendererFormat format)
@@ -57,7 +58,7 @@ std::shared_ptr<UIImage> UIGraphicsImageRenderer::image(const Actions& actions) 
         const PushedContext pushed(cgContext);
         if (actions) actions(context);
     }
-    return std::make_shared<UIImage>(cgContext->makeImage(), format_.scale);
+    return Foundation::makeShared<UIImage>(cgContext->makeImage(), format_.scale);
 }
 
 std::vector<std::uint8_t> UIGraphicsImageRenderer::pngData(const Actions& actions) const {

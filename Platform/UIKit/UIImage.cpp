@@ -4,6 +4,7 @@
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIGraphics.hpp"
 
 #include <cassert>
@@ -124,7 +125,7 @@ std::shared_ptr<UIImage> UIImage::named(std::string_view name, const Foundation:
 std::shared_ptr<UIImage> UIImage::make(std::span<const std::uint8_t> data, CGFloat scale) {
     auto cgImage = CGImage::makeFromPNGData(data);
     if (!cgImage) return nullptr;
-    return std::make_shared<UIImage>(std::move(cgImage), scale);
+    return Foundation::makeShared<UIImage>(std::move(cgImage), scale);
 }
 
 CGSize UIImage::size() const {
@@ -134,12 +135,12 @@ CGSize UIImage::size() const {
 }
 
 std::shared_ptr<UIImage> UIImage::withRenderingMode(RenderingMode renderingMode) const {
-    return std::make_shared<UIImage>(cgImage_, scale_, renderingMode);
+    return Foundation::makeShared<UIImage>(cgImage_, scale_, renderingMode);
 }
 
 std::shared_ptr<UIImage> UIImage::withTintColor(const UIColor& color) const {
     if (!cgImage_)
-        return std::make_shared<UIImage>(cgImage_, scale_, RenderingMode::alwaysOriginal);
+        return Foundation::makeShared<UIImage>(cgImage_, scale_, RenderingMode::alwaysOriginal);
     const auto context = CGContext::makeBitmap(cgImage_->width(), cgImage_->height());
     const CGRect all(0, 0, static_cast<CGFloat>(cgImage_->width()),
                      static_cast<CGFloat>(cgImage_->height()));
@@ -147,7 +148,8 @@ std::shared_ptr<UIImage> UIImage::withTintColor(const UIColor& color) const {
     context->fill(all);
     context->setBlendMode(CGBlendMode::destinationIn);
     context->draw(*cgImage_, all);
-    return std::make_shared<UIImage>(context->makeImage(), scale_, RenderingMode::alwaysOriginal);
+    return Foundation::makeShared<UIImage>(context->makeImage(), scale_,
+                                           RenderingMode::alwaysOriginal);
 }
 
 std::optional<std::vector<std::uint8_t>> UIImage::pngData() const {

@@ -1,6 +1,7 @@
 #include "UIKit/UIImageContext.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIScreen.hpp"
@@ -54,7 +55,7 @@ void UIGraphicsBeginImageContextWithOptions(CGSize size, bool opaque, CGFloat sc
 std::shared_ptr<UIImage> UIGraphicsGetImageFromCurrentImageContext() {
     if (imageContexts.empty() || !imageContexts.back().context) return nullptr;
     const auto& entry = imageContexts.back();
-    return std::make_shared<UIImage>(entry.context->makeImage(), entry.scale);
+    return Foundation::makeShared<UIImage>(entry.context->makeImage(), entry.scale);
 }
 
 void UIGraphicsEndImageContext() {

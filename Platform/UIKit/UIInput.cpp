@@ -2,6 +2,7 @@
 
 #include "Foundation/Clock.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIEvent.hpp"
@@ -82,7 +83,7 @@ UIInput::Finger::Finger(std::shared_ptr<UIWindow> window, CGPoint point)
     // none, so a view may act on a real touch alone (an open swipe row closes, say).
     const UIEvent event({}, Foundation::currentMediaTime());
     const auto hit = window_->hitTest(point, &event);
-    touch_ = std::make_shared<UITouch>(window_, hit, point, Foundation::currentMediaTime());
+    touch_ = Foundation::makeShared<UITouch>(window_, hit, point, Foundation::currentMediaTime());
     UIEventDispatcher::shared()->touchBegan(touch_, hit);
 }
 

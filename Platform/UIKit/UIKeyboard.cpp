@@ -1,6 +1,7 @@
 #include "UIKit/UIKeyboard.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -126,7 +127,7 @@ void showAccessoryView(const std::shared_ptr<UIView>& view) {
     const CGRect frame{0, keyboardFrame.minY() - accessoryHeight, keyboardFrame.width(),
                        accessoryHeight};
     if (!keyboard.accessoryWindow) {
-        keyboard.accessoryWindow = std::make_shared<UIWindow>(frame);
+        keyboard.accessoryWindow = Foundation::makeShared<UIWindow>(frame);
         keyboard.accessoryWindow->setWindowLevel(accessoryWindowLevel);
     }
     const auto& window = keyboard.accessoryWindow;

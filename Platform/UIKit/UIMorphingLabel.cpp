@@ -2,6 +2,7 @@
 
 #include "CoreGraphics/CGContext.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CABase.hpp"
 #include "QuartzCore/CADisplayLink.hpp"
 #include "UIKit/UIGraphics.hpp"
@@ -125,7 +126,7 @@ void UIMorphingLabel::draw(const CGRect& rect) {
     const double p = morphingProgress();
     const CGRect b = bounds();
     if (!previous_.empty()) {
-        if (!previousLabel_) previousLabel_ = std::make_shared<UILabel>();
+        if (!previousLabel_) previousLabel_ = Foundation::makeShared<UILabel>();
         previousLabel_->setFrame(b);
         previousLabel_->setFont(font());
         previousLabel_->setTextColor(textColor());

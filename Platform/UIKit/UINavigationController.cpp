@@ -1,5 +1,6 @@
 #include "UIKit/UINavigationController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIEventDispatcher.hpp"
 
 #include "Foundation/Console.hpp"
@@ -28,11 +29,11 @@ bool contains(const std::vector<std::shared_ptr<UIViewController>>& list,
 } // namespace
 
 UINavigationController::UINavigationController()
-    : interactivePop_(std::make_shared<UIGestureRecognizer>()) {}
+    : interactivePop_(Foundation::makeShared<UIGestureRecognizer>()) {}
 
 UINavigationController::UINavigationController(std::shared_ptr<UIViewController> rootViewController)
     : pendingRoot_(std::move(rootViewController)),
-      interactivePop_(std::make_shared<UIGestureRecognizer>()) {}
+      interactivePop_(Foundation::makeShared<UIGestureRecognizer>()) {}
 
 UINavigationController::~UINavigationController() = default;
 
@@ -43,7 +44,7 @@ void UINavigationController::didConstruct() {
 
 void UINavigationController::loadView() {
     auto container =
-        std::make_shared<detail::ControllerContainerView>(UIScreen::mainScreen()->bounds());
+        Foundation::makeShared<detail::ControllerContainerView>(UIScreen::mainScreen()->bounds());
     std::weak_ptr<UINavigationController> weak =
         std::static_pointer_cast<UINavigationController>(shared_from_this());
     container->setLayout([weak] {
@@ -56,7 +57,7 @@ void UINavigationController::loadView() {
 
 const std::shared_ptr<UINavigationBar>& UINavigationController::navigationBar() {
     if (!bar_) {
-        bar_ = std::make_shared<UINavigationBar>();
+        bar_ = Foundation::makeShared<UINavigationBar>();
         std::weak_ptr<UINavigationController> weak =
             std::static_pointer_cast<UINavigationController>(shared_from_this());
         bar_->setBackAction([weak] {
@@ -170,7 +171,7 @@ UINavigationController::transitionCoordinator() const {
     if (!transitioning_) return UIViewController::transitionCoordinator();
     std::weak_ptr<UINavigationController> weak = std::const_pointer_cast<UINavigationController>(
         std::static_pointer_cast<const UINavigationController>(shared_from_this()));
-    return std::make_shared<UIViewControllerTransitionCoordinator>(
+    return Foundation::makeShared<UIViewControllerTransitionCoordinator>(
         [weak](UIViewControllerTransitionCoordinator::Work work) {
             const auto navigation = weak.lock();
             if (!navigation) return;

@@ -1,6 +1,7 @@
 #include "UIKit/UIPickerView.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/NSParagraphStyle.hpp"
 #include "UIKit/NSStringDrawing.hpp"
@@ -93,7 +94,7 @@ private:
 
 UIPickerView::UIPickerView() : UIPickerView(CGRect::zero()) {}
 UIPickerView::UIPickerView(const CGRect& frame)
-    : UIView(frame), pan_(std::make_shared<UIPanGestureRecognizer>()) {
+    : UIView(frame), pan_(Foundation::makeShared<UIPanGestureRecognizer>()) {
     pan_->addTarget([](UIGestureRecognizer& recognizer) {
         if (const auto picker = std::dynamic_pointer_cast<UIPickerView>(recognizer.view()))
             picker->handlePan();
@@ -219,7 +220,7 @@ void UIPickerView::layoutSubviews() {
     for (const auto& subview : subviews())
         if ((titles = std::dynamic_pointer_cast<PickerWheelTitles>(subview))) break;
     if (!titles) {
-        titles = std::make_shared<PickerWheelTitles>();
+        titles = Foundation::makeShared<PickerWheelTitles>();
         insertSubview(titles, 0);
     }
     titles->setFrame(bounds());

@@ -1,5 +1,6 @@
 #include "UIKit/UIProgressView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 
 #include <algorithm>
@@ -12,8 +13,8 @@ UIProgressView::UIProgressView(Style progressViewStyle) : UIProgressView(CGRect:
 }
 
 UIProgressView::UIProgressView(const CGRect& frame)
-    : UIView(frame), trackLayer_(std::make_shared<CALayer>()),
-      progressLayer_(std::make_shared<CALayer>()) {
+    : UIView(frame), trackLayer_(Foundation::makeShared<CALayer>()),
+      progressLayer_(Foundation::makeShared<CALayer>()) {
     layer()->addSublayer(trackLayer_);
     layer()->addSublayer(progressLayer_);
     updateColors();

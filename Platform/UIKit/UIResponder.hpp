@@ -3,6 +3,8 @@
 // up the chain (a view's next responder is its superview); unhandled touches travel along it.
 // Responders live on the main queue and are shared as std::shared_ptr.
 
+#include "Foundation/Shared.hpp"
+
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -57,7 +59,7 @@ public:
     // initialised) on the first call, kept for the object's life, one per type.
     template <class T> T& settings() {
         if (auto* found = settingsIfAny<T>()) return *found;
-        auto made = std::make_shared<T>();
+        auto made = Foundation::makeShared<T>();
         auto& record = *made;
         settings_.emplace_back(typeid(T), std::move(made));
         return record;

@@ -2,6 +2,7 @@
 
 #include "Foundation/Clock.hpp"
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
 #include "UIKit/UIRefreshControl.hpp"
 #include "UIKit/detail/ScrollEdge.hpp"
@@ -48,7 +49,8 @@ public:
 UIScrollView::UIScrollView() : UIScrollView(CGRect::zero()) {}
 
 UIScrollView::UIScrollView(const CGRect& frame)
-    : UIView(frame), pan_(std::make_shared<Pan>()), panDelegate_(std::make_shared<PanDelegate>()) {
+    : UIView(frame), pan_(Foundation::makeShared<Pan>()),
+      panDelegate_(Foundation::makeShared<PanDelegate>()) {
     setClipsToBounds(true);
     pan_->setDelegate(panDelegate_);
     pan_->addTarget([](UIGestureRecognizer& recognizer) {

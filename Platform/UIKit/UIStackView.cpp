@@ -1,5 +1,6 @@
 #include "UIKit/UIStackView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILayoutGuide.hpp"
 
 #include <algorithm>
@@ -193,7 +194,7 @@ void UIStackView::generate() {
         }
         // Equal gaps (or equal distances between centres) through a spacer guide per gap.
         add(current, lead, R::greaterThanOrEqual, itemOf(previous), trail, gap);
-        auto spacer = std::make_shared<UILayoutGuide>();
+        auto spacer = Foundation::makeShared<UILayoutGuide>();
         spacer->setIdentifier("UISV-distributing");
         addLayoutGuide(spacer);
         spacers_.push_back(spacer);

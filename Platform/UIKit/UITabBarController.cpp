@@ -1,5 +1,6 @@
 #include "UIKit/UITabBarController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UITabBar.hpp"
@@ -14,7 +15,7 @@ UITabBarController::UITabBarController() = default;
 UITabBarController::~UITabBarController() = default;
 
 std::shared_ptr<UITabBar> UITabBarController::makeTabBar() {
-    return std::make_shared<UITabBar>();
+    return Foundation::makeShared<UITabBar>();
 }
 
 const std::shared_ptr<UITabBar>& UITabBarController::tabBar() {
@@ -32,7 +33,7 @@ const std::shared_ptr<UITabBar>& UITabBarController::tabBar() {
 
 void UITabBarController::loadView() {
     auto container =
-        std::make_shared<detail::ControllerContainerView>(UIScreen::mainScreen()->bounds());
+        Foundation::makeShared<detail::ControllerContainerView>(UIScreen::mainScreen()->bounds());
     std::weak_ptr<UITabBarController> weak =
         std::static_pointer_cast<UITabBarController>(shared_from_this());
     container->setLayout([weak] {

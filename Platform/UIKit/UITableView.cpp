@@ -1,5 +1,6 @@
 #include "UIKit/UITableView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ public:
         if (auto reusable = std::dynamic_pointer_cast<UICollectionReusableView>(view))
             return reusable;
         // Any view may be a header: it is shown filling a plain holder.
-        auto holder = std::make_shared<HeaderHolder>();
+        auto holder = Foundation::makeShared<HeaderHolder>();
         holder->addSubview(view);
         return holder;
     }
@@ -170,8 +171,8 @@ private:
 // ---- The table ---------------------------------------------------------------------------------
 
 UITableView::UITableView(const CGRect& frame, Style style)
-    : UICollectionView(frame, std::make_shared<Layout>()), style_(style),
-      bridge_(std::make_shared<Bridge>(*this)) {
+    : UICollectionView(frame, Foundation::makeShared<Layout>()), style_(style),
+      bridge_(Foundation::makeShared<Bridge>(*this)) {
     UICollectionView::setDataSource(bridge_);
     UICollectionView::setDelegate(bridge_);
 }
@@ -259,7 +260,7 @@ std::shared_ptr<UIView> UITableView::viewForHeader(int section, bool footer) {
     if (auto view = delegateHeaderView(section, footer)) return view;
     const auto title = headerTitle(section, footer);
     if (!title) return nullptr;
-    auto header = std::make_shared<UITableViewHeaderFooterView>();
+    auto header = Foundation::makeShared<UITableViewHeaderFooterView>();
     header->textLabel()->setText(*title);
     return header;
 }

@@ -1,5 +1,6 @@
 #include "UIKit/UITableViewCell.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 
 namespace {
@@ -17,7 +18,7 @@ UITableViewCell::UITableViewCell(const CGRect& frame) : UICollectionViewCell(fra
 
 const std::shared_ptr<UILabel>& UITableViewCell::textLabel() {
     if (!textLabel_) {
-        textLabel_ = std::make_shared<UILabel>();
+        textLabel_ = Foundation::makeShared<UILabel>();
         textLabel_->setFrame(labelFrame(contentView()->bounds()));
         contentView()->addSubview(textLabel_);
     }
@@ -30,7 +31,7 @@ void UITableViewCell::layoutSubviews() {
 }
 
 UITableViewHeaderFooterView::UITableViewHeaderFooterView()
-    : contentView_(std::make_shared<UIView>(CGRect::zero())) {}
+    : contentView_(Foundation::makeShared<UIView>(CGRect::zero())) {}
 
 const std::shared_ptr<UIView>& UITableViewHeaderFooterView::contentView() {
     if (!contentView_->superview()) {
@@ -42,7 +43,7 @@ const std::shared_ptr<UIView>& UITableViewHeaderFooterView::contentView() {
 
 const std::shared_ptr<UILabel>& UITableViewHeaderFooterView::textLabel() {
     if (!textLabel_) {
-        textLabel_ = std::make_shared<UILabel>();
+        textLabel_ = Foundation::makeShared<UILabel>();
         textLabel_->setFrame(labelFrame(contentView()->bounds()));
         contentView()->addSubview(textLabel_);
     }

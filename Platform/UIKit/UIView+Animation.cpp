@@ -5,6 +5,7 @@
 
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/detail/ViewAnimation.hpp"
@@ -129,11 +130,11 @@ std::shared_ptr<CAAnimation> actionForKey(CALayer& layer, const std::string& key
         return nullptr;
     std::shared_ptr<CABasicAnimation> animation;
     if (block->kind == AnimationBlock::Kind::spring) {
-        auto spring = std::make_shared<CASpringAnimation>(key);
+        auto spring = Foundation::makeShared<CASpringAnimation>(key);
         shapeSpring(*spring, *block);
         animation = spring;
     } else {
-        animation = std::make_shared<CABasicAnimation>(key);
+        animation = Foundation::makeShared<CABasicAnimation>(key);
         if (const auto& points = block->controlPoints)
             animation->setTimingFunction(CAMediaTimingFunction(points->first.x, points->first.y,
                                                                points->second.x, points->second.y));
@@ -213,7 +214,7 @@ void addKeyframeAnimations(const AnimationBlock& block) {
             values.push_back(values.back());
             times.push_back(1);
         }
-        auto animation = std::make_shared<CAKeyframeAnimation>(track.key);
+        auto animation = Foundation::makeShared<CAKeyframeAnimation>(track.key);
         animation->setValues(std::move(values));
         animation->setKeyTimes(std::move(times));
         animation->setCalculationMode(calculationModeOf(block.keyframeOptions));
@@ -247,7 +248,7 @@ AnimationBlock makeBlock(AnimationBlock::Kind kind, Foundation::TimeInterval dur
     block.duration = std::max(0.0, duration);
     block.delay = std::max(0.0, delay);
     block.options = options;
-    block.group = std::make_shared<AnimationGroup>();
+    block.group = Foundation::makeShared<AnimationGroup>();
     block.group->completion = std::move(completion);
     return block;
 }
@@ -297,7 +298,7 @@ void UIView::transition(const std::shared_ptr<UIView>& view, Foundation::TimeInt
     if (view && duration > 0 && areAnimationsEnabled() &&
         options.transition() == UIViewAnimationOptions::transitionCrossDissolve) {
         // The layer keeps its old look as a snapshot and fades to whatever the block makes it.
-        auto fade = std::make_shared<CATransition>();
+        auto fade = Foundation::makeShared<CATransition>();
         fade->setType("fade");
         fade->setDuration(duration);
         fade->setTimingFunction(detail::curveOf(options.rawValue));
@@ -313,7 +314,7 @@ void UIView::animateKeyframes(Foundation::TimeInterval duration, Foundation::Tim
     auto block = detail::makeBlock(AnimationBlock::Kind::keyframes, duration, delay, 0,
                                    std::move(completion));
     block.keyframeOptions = options.rawValue;
-    block.tracks = std::make_shared<std::vector<detail::KeyframeTrack>>();
+    block.tracks = Foundation::makeShared<std::vector<detail::KeyframeTrack>>();
     detail::run(std::move(block), animations);
 }
 

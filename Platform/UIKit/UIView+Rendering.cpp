@@ -1,5 +1,6 @@
 #include "UIKit/UIView+Rendering.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAFrameRenderer.hpp"
 #include "QuartzCore/CARenderer.hpp"
 #include "UIKit/UIImage.hpp"
@@ -9,7 +10,7 @@ namespace UIViewRendering {
 
 std::shared_ptr<UIImage> image(UIView& view, CGFloat scale) {
     view.layoutAndDisplayIfNeeded();
-    return std::make_shared<UIImage>(CARenderer::makeImage(*view.layer(), scale), scale);
+    return Foundation::makeShared<UIImage>(CARenderer::makeImage(*view.layer(), scale), scale);
 }
 
 void writePNG(UIView& view, const std::filesystem::path& path, CGFloat scale) {

@@ -2,6 +2,7 @@
 
 #include "CoreGraphics/CGContext.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIGraphicsImageRenderer.hpp"
 #include "UIKit/UIImageView.hpp"
@@ -33,7 +34,7 @@ std::shared_ptr<UIView> UIView::snapshotView(bool afterScreenUpdates) {
     } catch (const CGContextError&) {
         return nullptr;
     }
-    auto snapshot = std::make_shared<UIImageView>(image);
+    auto snapshot = Foundation::makeShared<UIImageView>(image);
     snapshot->setFrame({{0, 0}, size});
     return snapshot;
 }

@@ -1,6 +1,7 @@
 #include "UIKit/UIView.hpp"
 
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 
 #include "UIKit/UILayoutGuide.hpp"
@@ -42,8 +43,8 @@ UIView::UIView() : UIView(CGRect::zero()) {}
 UIView::UIView(const CGRect& frame) : UIView(frame, nullptr) {}
 
 UIView::UIView(const CGRect& frame, std::shared_ptr<CALayer> layer)
-    : layer_(layer ? std::move(layer) : std::make_shared<CALayer>()),
-      layerDelegate_(std::make_shared<detail::ViewLayerDelegate>(*this)) {
+    : layer_(layer ? std::move(layer) : Foundation::makeShared<CALayer>()),
+      layerDelegate_(Foundation::makeShared<detail::ViewLayerDelegate>(*this)) {
     // The frame is set before the delegate exists, so a view made inside an animation block
     // starts where it is put.
     layer_->setFrame(frame.standardized());
@@ -421,7 +422,7 @@ void UIView::propagateSafeAreaChange() {
 
 const std::shared_ptr<UILayoutGuide>& UIView::safeAreaLayoutGuide() {
     if (!safeAreaGuide_) {
-        safeAreaGuide_ = std::make_shared<UILayoutGuide>(UILayoutGuide::Kind::safeArea);
+        safeAreaGuide_ = Foundation::makeShared<UILayoutGuide>(UILayoutGuide::Kind::safeArea);
         safeAreaGuide_->setIdentifier("UIViewSafeAreaLayoutGuide");
         safeAreaGuide_->setOwningView(this);
     }
@@ -437,7 +438,7 @@ void UIView::setLayoutMargins(const UIEdgeInsets& margins) {
 
 const std::shared_ptr<UILayoutGuide>& UIView::layoutMarginsGuide() {
     if (!marginsGuide_) {
-        marginsGuide_ = std::make_shared<UILayoutGuide>(UILayoutGuide::Kind::layoutMargins);
+        marginsGuide_ = Foundation::makeShared<UILayoutGuide>(UILayoutGuide::Kind::layoutMargins);
         marginsGuide_->setIdentifier("UIViewLayoutMarginsGuide");
         marginsGuide_->setOwningView(this);
     }

@@ -1,9 +1,11 @@
 #pragma once
 // Two-phase construction of objects whose base classes must reach the most-derived hooks (view
 // controllers, coordinators, the app's views): make<T>(args...) constructs the object with
-// std::make_shared and then calls its did-construct hook, where virtual calls and
+// Foundation::makeShared and then calls its did-construct hook, where virtual calls and
 // shared_from_this work. A class takes part by naming its root in `TwoPhaseRoot`, declaring
 // `friend struct TwoPhaseConstruction;` and overriding `didConstruct()` (calling the base first).
+
+#include "Foundation/Shared.hpp"
 
 #include <memory>
 #include <utility>
@@ -15,7 +17,7 @@ struct TwoPhaseConstruction {
 };
 
 template <class T, class... Args> [[nodiscard]] std::shared_ptr<T> make(Args&&... args) {
-    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    auto object = Foundation::makeShared<T>(std::forward<Args>(args)...);
     TwoPhaseConstruction::finish(*object);
     return object;
 }

@@ -1,6 +1,7 @@
 #include "UIKit/UIViewController.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "Foundation/Console.hpp"
 #include "Foundation/DispatchQueue.hpp"
@@ -243,7 +244,7 @@ void UIViewController::loadViewIfNeeded() {
     if (view_ || loadingView_) return;
     loadingView_ = true;
     loadView();
-    if (!view_) view_ = std::make_shared<UIView>(UIScreen::mainScreen()->bounds());
+    if (!view_) view_ = Foundation::makeShared<UIView>(UIScreen::mainScreen()->bounds());
     loadingView_ = false;
     viewDidLoad();
 }
@@ -259,7 +260,7 @@ void UIViewController::setAdditionalSafeAreaInsets(const UIEdgeInsets& insets) {
 }
 
 void UIViewController::loadView() {
-    view_ = std::make_shared<UIView>(UIScreen::mainScreen()->bounds());
+    view_ = Foundation::makeShared<UIView>(UIScreen::mainScreen()->bounds());
 }
 
 void UIViewController::setTitle(std::optional<std::string> title) {
@@ -392,7 +393,7 @@ std::shared_ptr<UITabBarController> UIViewController::tabBarController() const {
 
 const std::shared_ptr<UINavigationItem>& UIViewController::navigationItem() {
     if (!navigationItem_) {
-        navigationItem_ = std::make_shared<UINavigationItem>();
+        navigationItem_ = Foundation::makeShared<UINavigationItem>();
         navigationItem_->setTitle(title_);
     }
     return navigationItem_;
@@ -400,7 +401,7 @@ const std::shared_ptr<UINavigationItem>& UIViewController::navigationItem() {
 
 const std::shared_ptr<UITabBarItem>& UIViewController::tabBarItem() {
     if (!tabBarItem_) {
-        tabBarItem_ = std::make_shared<UITabBarItem>();
+        tabBarItem_ = Foundation::makeShared<UITabBarItem>();
         tabBarItem_->setTitle(title_);
     }
     return tabBarItem_;
@@ -415,7 +416,7 @@ void UIViewController::setTabBarItem(std::shared_ptr<UITabBarItem> item) {
 
 const std::shared_ptr<UIPresentationController>& UIViewController::presentationController() {
     if (!presentationController_)
-        presentationController_ = std::make_shared<UIPresentationController>(selfPointer());
+        presentationController_ = Foundation::makeShared<UIPresentationController>(selfPointer());
     return presentationController_;
 }
 
@@ -506,7 +507,7 @@ void UIViewController::runPresentation(bool animated, Completion completion) {
     const auto block = animated ? UIEventDispatcher::shared()->holdTransition(
                                       detail::startsInteractively(animator, interaction))
                                 : nullptr;
-    auto context = std::make_shared<TransitionContext>(
+    auto context = Foundation::makeShared<TransitionContext>(
         container, presenter, self, covers ? presenter->view_ : nullptr, presentedView, animated,
         [weakSelf, weakPresenter, covers, completion, block](bool didComplete) {
             if (auto presented = weakSelf.lock())
@@ -657,7 +658,7 @@ void UIViewController::runDismissal(bool animated, Completion completion) {
     const auto block = animated ? UIEventDispatcher::shared()->holdTransition(
                                       detail::startsInteractively(animator, interaction))
                                 : nullptr;
-    auto context = std::make_shared<TransitionContext>(
+    auto context = Foundation::makeShared<TransitionContext>(
         container, self, presenter, view_, covers ? presenter->view_ : nullptr, animated,
         [weakSelf, weakPresenter, covers, completion, block](bool didComplete) {
             const auto dismissed = weakSelf.lock();
@@ -737,7 +738,7 @@ UIViewController::transitionCoordinator() const {
         return container ? container->transitionCoordinator() : nullptr;
     }
     std::weak_ptr<UIViewController> weak = moving;
-    return std::make_shared<UIViewControllerTransitionCoordinator>(
+    return Foundation::makeShared<UIViewControllerTransitionCoordinator>(
         [weak, moves](UIViewControllerTransitionCoordinator::Work work) {
             const auto controller = weak.lock();
             if (!controller) return;

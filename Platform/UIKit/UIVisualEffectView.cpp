@@ -1,12 +1,13 @@
 #include "UIKit/UIVisualEffectView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/detail/ViewAnimation.hpp"
 
 UIVisualEffectView::UIVisualEffectView(std::optional<UIBlurEffect> effect)
-    : effect_(std::move(effect)), contentView_(std::make_shared<UIView>()),
-      veil_(std::make_shared<CALayer>()), tint_(std::make_shared<CALayer>()) {
+    : effect_(std::move(effect)), contentView_(Foundation::makeShared<UIView>()),
+      veil_(Foundation::makeShared<CALayer>()), tint_(Foundation::makeShared<CALayer>()) {
     veil_->addSublayer(tint_);
     veil_->setBackgroundColor(UIColor(1, 1, 1, 0.3).cgColor());
     veil_->setOpacity(effect_ ? 1 : 0);

@@ -4,6 +4,7 @@
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CARenderer.hpp"
 #include "UIKit/UIApplication.hpp"
@@ -86,7 +87,7 @@ void UIWindow::makeKeyAndVisible() {
     slot.remove(this);
     slot.history.push_back(std::static_pointer_cast<UIWindow>(shared_from_this()));
     setHidden(false);
-    if (!rootView_) setRootView(std::make_shared<UIView>());
+    if (!rootView_) setRootView(Foundation::makeShared<UIView>());
     schedulePasses();
     joinWindows();
     UIViewControllerWindowRoot::windowDidBecomeVisible(*this);

@@ -9,6 +9,7 @@
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/TimeInterval.hpp"
 
 #include <iosfwd>
@@ -45,7 +46,8 @@ public:
 
     [[nodiscard]] static std::shared_ptr<UNCalendarNotificationTrigger>
     make(Foundation::DateComponents dateComponents, bool repeats) {
-        return std::make_shared<UNCalendarNotificationTrigger>(std::move(dateComponents), repeats);
+        return Foundation::makeShared<UNCalendarNotificationTrigger>(std::move(dateComponents),
+                                                                     repeats);
     }
 
     [[nodiscard]] const Foundation::DateComponents& dateComponents() const {
@@ -73,7 +75,7 @@ public:
 
     [[nodiscard]] static std::shared_ptr<UNTimeIntervalNotificationTrigger>
     make(Foundation::TimeInterval timeInterval, bool repeats) {
-        return std::make_shared<UNTimeIntervalNotificationTrigger>(timeInterval, repeats);
+        return Foundation::makeShared<UNTimeIntervalNotificationTrigger>(timeInterval, repeats);
     }
 
     [[nodiscard]] Foundation::TimeInterval timeInterval() const { return timeInterval_; }

@@ -1,5 +1,6 @@
 #include "UserNotifications/UNUserNotificationCenter.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UserNotifications/detail/PendingStore.hpp"
 
 #include "Foundation/Calendar.hpp"
@@ -41,7 +42,7 @@ UNUserNotificationCenter::~UNUserNotificationCenter() = default;
 std::shared_ptr<UNUserNotificationCenter> UNUserNotificationCenter::current() {
     auto& process = Process::current();
     return process.shared<UNUserNotificationCenter>([&process] {
-        auto center = std::make_shared<UNUserNotificationCenter>(
+        auto center = Foundation::makeShared<UNUserNotificationCenter>(
             process.sandboxRoot() / "Library" / "UserNotifications" / "center.json");
         center->armAll();
         return center;

@@ -1,6 +1,7 @@
 #include "VectorAnimation/Animation.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <rlottie.h>
 
@@ -28,13 +29,13 @@ std::shared_ptr<Animation> Animation::make(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, error)) return nullptr;
     auto impl = usable(rlottie::Animation::loadFromFile(file.string(), false));
     if (!impl) return nullptr;
-    return std::make_shared<Animation>(PassKey{}, std::move(impl));
+    return Foundation::makeShared<Animation>(PassKey{}, std::move(impl));
 }
 
 std::shared_ptr<Animation> Animation::make(const std::string& json, const std::string& cacheKey) {
     auto impl = usable(rlottie::Animation::loadFromData(json, cacheKey, "", false));
     if (!impl) return nullptr;
-    return std::make_shared<Animation>(PassKey{}, std::move(impl));
+    return Foundation::makeShared<Animation>(PassKey{}, std::move(impl));
 }
 
 Animation::Animation(PassKey, std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -83,7 +84,7 @@ std::shared_ptr<CGImage> Animation::render(std::size_t frame, std::size_t width,
     layout.height = height;
     layout.bytesPerRow = width * 4;
     layout.alphaInfo = CGImageAlphaInfo::premultipliedLast;
-    return std::make_shared<CGImage>(layout, std::move(rgba));
+    return Foundation::makeShared<CGImage>(layout, std::move(rgba));
 }
 
 } // namespace VectorAnimation

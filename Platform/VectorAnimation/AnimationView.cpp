@@ -6,6 +6,7 @@
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/ObservationToken.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CADisplayLink.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
@@ -60,7 +61,7 @@ std::shared_ptr<AnimationView> AnimationView::make(std::string_view name, std::s
 }
 
 std::shared_ptr<AnimationView> AnimationView::make(std::shared_ptr<Animation> animation) {
-    auto view = std::make_shared<AnimationView>(PassKey{}, std::move(animation));
+    auto view = Foundation::makeShared<AnimationView>(PassKey{}, std::move(animation));
     view->observeApplication();
     return view;
 }

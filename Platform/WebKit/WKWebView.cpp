@@ -2,6 +2,7 @@
 
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Network/HTTPClient.hpp"
 #include "Network/NetworkError.hpp"
 #include "UIKit/UIButton.hpp"
@@ -40,7 +41,8 @@ std::optional<WKWebView::Outcome> WKWebView::Outcomes::outcome(const std::string
 }
 
 WKWebView::WKWebView()
-    : addressLabel_(std::make_shared<UILabel>()), titleLabel_(std::make_shared<UILabel>()) {
+    : addressLabel_(Foundation::makeShared<UILabel>()),
+      titleLabel_(Foundation::makeShared<UILabel>()) {
     addressLabel_->setFont(UIFont::systemFont(13));
     addressLabel_->setTextColor(UIColor::systemGrayColor());
     titleLabel_->setFont(UIFont::boldSystemFont(20));
@@ -147,7 +149,7 @@ void WKWebView::installParts() {
     partsInstalled_ = true;
     addSubview(addressLabel_);
     addSubview(titleLabel_);
-    auto swipe = std::make_shared<UISwipeGestureRecognizer>();
+    auto swipe = Foundation::makeShared<UISwipeGestureRecognizer>();
     swipe->setDirection({UISwipeGestureRecognizer::Direction::right});
     swipe->setEnabled(allowsGestures_);
     swipe->addTarget([weak = weakOf(this)](UIGestureRecognizer& recognizer) {
@@ -166,7 +168,7 @@ void WKWebView::showPage() {
     linkButtons_.clear();
     if (page_) {
         for (std::size_t index = 0; index < page_->links.size(); ++index) {
-            auto button = std::make_shared<UIButton>();
+            auto button = Foundation::makeShared<UIButton>();
             addSubview(button);
             button->setTitle(page_->links[index].text);
             button->setTitleColor(UIColor::systemBlueColor());

@@ -1,6 +1,7 @@
 #include "AppDriver/AppDriver.hpp"
 
 #include "AppDriver/AppRemoteSettings.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "AuthenticationServices/ASAuthorization.hpp"
 #include "GoogleSignIn/GIDSignIn.hpp"
@@ -342,7 +343,7 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
 
     if (options_.remoteConfig) {
         Backend::RemoteConfig::shared()->setDocumentSource(
-            std::make_shared<AppRemoteSettingsSource>(*options_.remoteConfig));
+            Foundation::makeShared<AppRemoteSettingsSource>(*options_.remoteConfig));
     }
     if (options_.documents) {
         try {
@@ -353,7 +354,7 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
     }
     auto camera = options_.cameraSource;
     if (!camera && options_.cameraRecording)
-        camera = std::make_shared<AVCaptureRecordingSource>(*options_.cameraRecording);
+        camera = Foundation::makeShared<AVCaptureRecordingSource>(*options_.cameraRecording);
     if (camera) AVCaptureDevice::setFrameSourceForDevices(camera);
     if (!options_.cameraSource && options_.cameraRecording && !options_.moreCameraRecordings.empty()) {
         std::vector<AVCaptureDevice::FrameSourceFactory> starts{[camera] { return camera; }};
@@ -361,7 +362,7 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
             starts.emplace_back([path]() -> std::shared_ptr<AVCaptureFrameSource> {
                 // A recording that cannot be read shows the camera nothing; the error names it.
                 try {
-                    return std::make_shared<AVCaptureRecordingSource>(path);
+                    return Foundation::makeShared<AVCaptureRecordingSource>(path);
                 } catch (const std::exception& error) {
                     Foundation::Console::shared().print(error.what());
                     return nullptr;
@@ -379,10 +380,10 @@ AppDriver::AppDriver(AppDriverOptions options) : options_(std::move(options)) {
     // offline, so the launch does not wait for its timeout.
     Backend::Attribution::shared()->feedFailure({"not available"});
 
-    delegate_ = std::make_shared<AppDelegate>();
+    delegate_ = Foundation::makeShared<AppDelegate>();
     if (options_.serverURL) {
-        auto container = std::make_shared<Dependencies>(std::nullopt);
-        container->networkService = std::make_shared<NetworkService>(
+        auto container = Foundation::makeShared<Dependencies>(std::nullopt);
+        container->networkService = Foundation::makeShared<NetworkService>(
             container->userService, ServerSettings::make(*options_.serverURL, "com.vitalune"));
         delegate_->setDependencies(std::move(container));
     }
@@ -1171,7 +1172,7 @@ void AppDriver::run(const AppStep& step, std::ostream& out) {
                 UIWindow::writeScreenPNG(folder / name, scale);
             };
             shoot(0);
-            auto taken = std::make_shared<int>(0);
+            auto taken = Foundation::makeShared<int>(0);
             camera = CADisplayLink::make([shoot, taken, frames](CADisplayLink& link) {
                 if (*taken >= frames) {
                     link.invalidate();

@@ -1,5 +1,7 @@
 #include "AppDriver/AppLiveCamera.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
@@ -25,8 +27,8 @@ std::optional<AVCaptureFrame> AppLiveCamera::readFrame() {
     if (!impl_->capture.read(grabbed) || grabbed.empty()) return std::nullopt;
     const auto now = std::chrono::steady_clock::now();
     if (!impl_->start) impl_->start = now;
-    auto buffer = std::make_shared<CVPixelBuffer>(static_cast<std::size_t>(grabbed.cols),
-                                                  static_cast<std::size_t>(grabbed.rows));
+    auto buffer = Foundation::makeShared<CVPixelBuffer>(static_cast<std::size_t>(grabbed.cols),
+                                                        static_cast<std::size_t>(grabbed.rows));
     cv::Mat bgra(grabbed.rows, grabbed.cols, CV_8UC4, buffer->mutableBytes().data(),
                  buffer->bytesPerRow());
     if (grabbed.channels() == 4) grabbed.copyTo(bgra);

@@ -1,6 +1,7 @@
 #include "AppDriver/AppPromptWindow.hpp"
 
 #include "AppDriver/AppDriver.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIAlertAction.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIColor.hpp"
@@ -57,7 +58,7 @@ void AppPromptWindow::update() {
 
 void AppPromptWindow::show(AppStep::Prompt prompt) {
     const auto words = texts(prompt, appName_);
-    window_ = std::make_shared<UIWindow>(UIScreen::mainScreen()->bounds());
+    window_ = Foundation::makeShared<UIWindow>(UIScreen::mainScreen()->bounds());
     window_->setWindowLevel(windowLevel);
     root_ = make<UIViewController>();
     root_->view()->setBackgroundColor(UIColor::clearColor());
@@ -68,7 +69,7 @@ void AppPromptWindow::show(AppStep::Prompt prompt) {
                                                            : std::optional(words.message),
                                      UIAlertControllerStyle::alert);
     for (const bool allow : {false, true}) {
-        alert_->addAction(std::make_shared<UIAlertAction>(
+        alert_->addAction(Foundation::makeShared<UIAlertAction>(
             allow ? words.allow : words.deny,
             allow ? UIAlertActionStyle::default_ : UIAlertActionStyle::cancel,
             [prompt, allow](UIAlertAction&) { AppDriver::answerPrompt(prompt, allow); }));

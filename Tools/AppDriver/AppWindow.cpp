@@ -1,10 +1,11 @@
 #include "AppDriver/AppWindow.hpp"
 
+#include "AVFoundation/AVAudioOutput.hpp"
 #include "AppDriver/AppDriver.hpp"
 #include "AppDriver/AppPromptWindow.hpp"
-#include "AVFoundation/AVAudioOutput.hpp"
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -43,7 +44,7 @@ public:
             return nullptr;
         }
         SDL_PauseAudioDevice(device, 0);
-        return std::make_shared<DesktopAudioSink>(device);
+        return Foundation::makeShared<DesktopAudioSink>(device);
     }
     explicit DesktopAudioSink(SDL_AudioDeviceID device) : device_(device) {}
     ~DesktopAudioSink() override {

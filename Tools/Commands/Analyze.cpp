@@ -10,6 +10,7 @@
 #include "CommandOutput.hpp"
 #include "Commands/RRIntervals.hpp"
 #include "DataFolder.hpp"
+#include "Foundation/Shared.hpp"
 #include "Messages.hpp"
 #include "OptionChoice.hpp"
 #include "ResultTable.hpp"
@@ -117,7 +118,7 @@ struct AnalyzeOptions {
 const bool analyzeRegistered = registerCommand(
     {"analyze", "Analyse a series of RR intervals (ms) and print its HRV indexes",
      [](CLI::App& app) -> std::function<int()> {
-         auto options = std::make_shared<AnalyzeOptions>();
+         auto options = Foundation::makeShared<AnalyzeOptions>();
          app.add_option("FILE", options->path,
                         "RR intervals in ms, one a line or comma/space separated; - or none reads "
                         "standard input");

@@ -4,6 +4,7 @@
 
 #include "Command.hpp"
 #include "DataFolder.hpp"
+#include "Foundation/Shared.hpp"
 #include "Messages.hpp"
 
 #include "AppDriver/AppDriver.hpp"
@@ -152,7 +153,7 @@ int runApp(const AppOptions& options) {
     }
     try {
         if (const auto number = liveCameraNumber(options)) {
-            driverOptions.cameraSource = std::make_shared<AppLiveCamera>(*number);
+            driverOptions.cameraSource = Foundation::makeShared<AppLiveCamera>(*number);
         } else if (!options.camera.empty()) {
             driverOptions.cameraRecording = options.camera;
             for (const auto& more : options.moreCameras) {
@@ -218,12 +219,14 @@ int runApp(const AppOptions& options) {
 }
 
 const bool registered = registerCommand(
-    {"app", "Launch the app over the data folder and drive it: headless from a script, or in a window; "
-            "at the end the app's console lines go to standard error",
+    {"app",
+     "Launch the app over the data folder and drive it: headless from a script, or in a window; "
+     "at the end the app's console lines go to standard error",
      [](CLI::App& app) -> std::function<int()> {
-         auto options = std::make_shared<AppOptions>();
+         auto options = Foundation::makeShared<AppOptions>();
          std::map<std::string, std::string> devices;
-         for (const auto& [name, make] : deviceProfiles()) devices.emplace(name, name);
+         for (const auto& [name, make] : deviceProfiles())
+             devices.emplace(name, name);
          app.add_option("--device", options->device,
                         "the phone or tablet the app runs on (default iPhone13Pro)")
              ->transform(CLI::IsMember(devices));

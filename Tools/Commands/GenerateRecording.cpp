@@ -2,6 +2,7 @@
 // and prints the true mean heart rate of its beats.
 
 #include "Command.hpp"
+#include "Foundation/Shared.hpp"
 #include "ProgressLine.hpp"
 
 #include "RecordingGenerator/FingertipRecording.hpp"
@@ -157,7 +158,7 @@ int run(const GenerateRecordingArguments& arguments) {
 const bool generateRecordingRegistered = registerCommand(
     {"generate-recording", "Write a synthetic fingertip recording (lossless video) for the engine",
      [](CLI::App& app) -> std::function<int()> {
-         auto arguments = std::make_shared<GenerateRecordingArguments>();
+         auto arguments = Foundation::makeShared<GenerateRecordingArguments>();
          app.add_option("output", arguments->output, "Video file to write (.mkv or .avi)")
              ->required();
          app.add_option("--bpm", arguments->bpm,

@@ -10,6 +10,7 @@
 #include "Command.hpp"
 #include "CommandOutput.hpp"
 #include "DataFolder.hpp"
+#include "Foundation/Shared.hpp"
 #include "Messages.hpp"
 
 #include "Foundation/Console.hpp"
@@ -126,9 +127,10 @@ nlohmann::ordered_json leftOutJson(const LeftOutSeries& leftOut) {
 
 int syncInProcess(const SyncOptions& options) {
     auto& loop = Foundation::RunLoop::main();
-    auto userService = std::make_shared<UserService>();
+    auto userService = Foundation::makeShared<UserService>();
     userService->loadOrCreateUser();
-    auto engine = HealthMonitor::Service::make(userService, nullptr, std::make_shared<SessionService>(), nullptr);
+    auto engine = HealthMonitor::Service::make(userService, nullptr,
+                                               Foundation::makeShared<SessionService>(), nullptr);
     auto service = HealthKitService::make(userService);
     loop.runUntilIdle();
     service->requestAuthorization();
@@ -182,7 +184,7 @@ const bool healthKitRegistered = registerCommand(
     {"healthkit", "Feed the simulated phone's health data, or import its heartbeat series",
      [](CLI::App& app) -> std::function<int()> {
          app.require_subcommand(1);
-         auto importOptions = std::make_shared<ImportOptions>();
+         auto importOptions = Foundation::makeShared<ImportOptions>();
          auto* import = app.add_subcommand("import", "Add a JSON or CSV export, or a series made from an RR file");
          auto* file = import->add_option("FILE", importOptions->file, "the JSON or CSV file");
          auto* rr = import->add_option("--rr", importOptions->rr, "an RR file (milliseconds, one a line)");
@@ -190,7 +192,7 @@ const bool healthKitRegistered = registerCommand(
          rr->needs(end);
          end->needs(rr);
          file->excludes(rr);
-         auto syncOptions = std::make_shared<SyncOptions>();
+         auto syncOptions = Foundation::makeShared<SyncOptions>();
          auto* sync = app.add_subcommand("sync", "Import the new heartbeat series as measurements");
          sync->add_flag("--json", syncOptions->json, "print the measurements as JSON");
          return [import, sync, importOptions, syncOptions] {

@@ -7,6 +7,7 @@
 #include "Command.hpp"
 #include "Commands/HistoryListing.hpp"
 #include "DataFolder.hpp"
+#include "Foundation/Shared.hpp"
 #include "Messages.hpp"
 
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -55,9 +56,9 @@ int historyInProcess(const HistoryOptions& options) {
             return exitBadInput;
         }
     }
-    auto userService = std::make_shared<UserService>();
+    auto userService = Foundation::makeShared<UserService>();
     auto service = HealthMonitor::Service::make(userService, nullptr,
-                                                std::make_shared<SessionService>(), nullptr);
+                                                Foundation::makeShared<SessionService>(), nullptr);
     auto& loop = Foundation::RunLoop::main();
     loop.runUntilIdle();
 
@@ -98,7 +99,7 @@ int historyInProcess(const HistoryOptions& options) {
 const bool historyRegistered = registerCommand(
     {"history", "List the stored measurements, or remove one",
      [](CLI::App& app) -> std::function<int()> {
-         auto options = std::make_shared<HistoryOptions>();
+         auto options = Foundation::makeShared<HistoryOptions>();
          auto* json = app.add_flag("--json", options->json, "print the list as JSON");
          auto* csv = app.add_flag("--csv", options->csv, "print the list as CSV");
          json->excludes(csv);

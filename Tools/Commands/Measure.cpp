@@ -10,6 +10,7 @@
 #include "Command.hpp"
 #include "CommandOutput.hpp"
 #include "DataFolder.hpp"
+#include "Foundation/Shared.hpp"
 #include "Messages.hpp"
 #include "OptionChoice.hpp"
 #include "ProgressLine.hpp"
@@ -143,7 +144,7 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
 
     std::shared_ptr<AVCaptureRecordingSource> source;
     try {
-        source = std::make_shared<AVCaptureRecordingSource>(path);
+        source = Foundation::makeShared<AVCaptureRecordingSource>(path);
     } catch (const AVRecordingError& error) {
         std::cerr << "vitalune measure: " << printable(error.what()) << '\n';
         return exitBadInput;
@@ -152,8 +153,9 @@ int measureInProcess(const MeasureOptions& options, const std::string& path) {
     AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
 
     // The store opens here: one that cannot be opened stops the program before anything runs.
-    const auto monitor = HealthMonitor::Service::make(std::make_shared<UserService>(), nullptr,
-                                                      std::make_shared<SessionService>(), nullptr);
+    const auto monitor =
+        HealthMonitor::Service::make(Foundation::makeShared<UserService>(), nullptr,
+                                     Foundation::makeShared<SessionService>(), nullptr);
     auto& service = *monitor->hmHealthMonitor();
     Session session;
     ProgressLine progressLine(static_cast<std::size_t>(options.intervals > 0 ? options.intervals : 0));
@@ -281,7 +283,7 @@ int runMeasure(const MeasureOptions& options) {
 const bool measureRegistered = registerCommand(
     {"measure", "Measure heart rate and HRV from a fingertip recording",
      [](CLI::App& app) -> std::function<int()> {
-         auto options = std::make_shared<MeasureOptions>();
+         auto options = Foundation::makeShared<MeasureOptions>();
          app.add_option("RECORDING", options->recording,
                         "Video of a fingertip on the lit lens (default: the bundled sample)");
          app.add_flag("--json", options->json,

@@ -7,6 +7,7 @@
 
 #include "Command.hpp"
 #include "DataFolder.hpp"
+#include "Foundation/Shared.hpp"
 #include "Messages.hpp"
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewModel.hpp"
@@ -98,11 +99,11 @@ int reportInProcess(const ReportOptions& options) {
                   << ") before it starts (" << printable(options.from) << ")\n";
         return exitBadInput;
     }
-    auto userService = std::make_shared<UserService>();
+    auto userService = Foundation::makeShared<UserService>();
     auto service = HealthMonitor::Service::make(userService, nullptr,
-                                                std::make_shared<SessionService>(), nullptr);
+                                                Foundation::makeShared<SessionService>(), nullptr);
     Foundation::RunLoop::main().runUntilIdle();
-    const auto exportService = std::make_shared<HeartHealthExportService>();
+    const auto exportService = Foundation::makeShared<HeartHealthExportService>();
     HeartHealthReportViewModel model(exportService, userService, service);
     const HeartHealthReportSettings settings{HeartHealthReport::reportDateText(*start),
                                              HeartHealthReport::reportDateText(*end),
@@ -145,7 +146,7 @@ int reportInProcess(const ReportOptions& options) {
 const bool reportRegistered = registerCommand(
     {"report", "Write the heart-health report of a period as a PDF file",
      [](CLI::App& app) -> std::function<int()> {
-         auto options = std::make_shared<ReportOptions>();
+         auto options = Foundation::makeShared<ReportOptions>();
          app.add_option("--from", options->from, "the first day of the period (YYYY-MM-DD)")
              ->required();
          app.add_option("--to", options->to, "the last day of the period (YYYY-MM-DD)")->required();

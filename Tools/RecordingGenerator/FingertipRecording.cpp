@@ -1,6 +1,7 @@
 #include "RecordingGenerator/FingertipRecording.hpp"
 
 #include "AVFoundation/AVCaptureFrameSource.hpp"
+#include "Foundation/Shared.hpp"
 #include "RecordingGenerator/GeneratorError.hpp"
 
 #include <algorithm>
@@ -207,7 +208,7 @@ struct FingertipRecording::Data {
 };
 
 FingertipRecording::FingertipRecording(Options options) {
-    auto data = std::make_shared<Data>();
+    auto data = Foundation::makeShared<Data>();
     const auto& o = options;
     require(finite(o.framesPerSecond) && o.framesPerSecond > 0 && o.framesPerSecond <= 1000,
             "frame rate must be in (0, 1000] frames a second");
@@ -346,7 +347,7 @@ double FingertipRecording::frameTime(std::size_t index) const {
 
 std::shared_ptr<CVPixelBuffer> FingertipRecording::frame(std::size_t index) const {
     const auto& opts = data_->options;
-    auto buffer = std::make_shared<CVPixelBuffer>(opts.width, opts.height);
+    auto buffer = Foundation::makeShared<CVPixelBuffer>(opts.width, opts.height);
     renderFrame(index, buffer->mutableBytes().data(), buffer->bytesPerRow());
     return buffer;
 }
@@ -424,7 +425,7 @@ std::optional<double> FingertipRecording::trueMeanBpm() const {
 
 std::shared_ptr<AVCaptureFrameSource> FingertipRecording::makeFrameSource() const {
     const FingertipRecording recording = *this;
-    return std::make_shared<AVCaptureGeneratorSource>(
+    return Foundation::makeShared<AVCaptureGeneratorSource>(
         [recording](std::size_t index) -> std::optional<AVCaptureFrame> {
             if (index >= recording.frameCount()) return std::nullopt;
             return AVCaptureFrame{recording.frame(index), recording.frameTime(index)};

@@ -1,26 +1,7 @@
 #include "Vitalune/Application/AppCoordinator.hpp"
 
-#include "Vitalune/Application/AppDelegate.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Coordinators/Background/BackgroundCoordinator.hpp"
-#include "Vitalune/Core/Ads/AdCoordinator.hpp"
-#include "Vitalune/Extensions/Bundle+AppVersion.hpp"
-#include "Vitalune/Extensions/Version.hpp"
-#include "Vitalune/Screens/Entry/Splash/Application/SplashViewController.hpp"
-#include "Vitalune/Screens/Entry/Update/UpdateCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
-#include "Vitalune/Screens/Main/MainCoordinator.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
-#include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
-#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
-#include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
-#include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
-#include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
-#include "Vitalune/Services/Session/SessionService.hpp"
-#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
-#include "Vitalune/Services/Storage/PreviousSchemaObjects.hpp"
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/URL.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Foundation+Rx.hpp"
@@ -29,6 +10,26 @@
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Application/AppDelegate.hpp"
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/Ads/AdCoordinator.hpp"
+#include "Vitalune/Core/Coordinators/Background/BackgroundCoordinator.hpp"
+#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Extensions/Bundle+AppVersion.hpp"
+#include "Vitalune/Extensions/Version.hpp"
+#include "Vitalune/Screens/Entry/Splash/Application/SplashViewController.hpp"
+#include "Vitalune/Screens/Entry/Update/UpdateCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
+#include "Vitalune/Screens/Main/MainCoordinator.hpp"
+#include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
+#include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Vitalune/Services/Storage/PreviousSchemaObjects.hpp"
 
 #include <filesystem>
 
@@ -299,7 +300,7 @@ void AppCoordinator::showUpdateAlert() {
                                                record.description.currentLanguageValue().text,
                                                UIAlertControllerStyle::alert);
     const auto weak = weakSelf<AppCoordinator>();
-    alert->addAction(std::make_shared<UIAlertAction>(
+    alert->addAction(Foundation::makeShared<UIAlertAction>(
         "Update", UIAlertActionStyle::destructive, [weak](UIAlertAction&) {
             if (const auto self = weak.lock()) self->openAppStore();
         }));

@@ -1,15 +1,10 @@
 #include "Vitalune/Application/AppDelegate.hpp"
 
-#include "Vitalune/Application/AppCoordinator.hpp"
-#include "Vitalune/Application/DeepLinkAction.hpp"
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Ads/AdCoordinator.hpp"
-#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
-#include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
 #include "Ads/MobileAds.hpp"
 #include "Backend/PushService.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/URLComponents.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "SocialKits/SocialKits.hpp"
@@ -18,6 +13,12 @@
 #include "UIKit/UIApplicationMain.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Application/AppCoordinator.hpp"
+#include "Vitalune/Application/DeepLinkAction.hpp"
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/Ads/AdCoordinator.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+#include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
 
 #include <cstdio>
 #include <map>
@@ -47,7 +48,7 @@ std::string textOrEmpty(const PropertyListValue::Dictionary* map, const std::str
 // A window over the whole screen that keeps content clear of the device's status area, notch and
 // home indicator.
 std::shared_ptr<UIWindow> screenSizedWindow() {
-    return std::make_shared<UIWindow>();
+    return Foundation::makeShared<UIWindow>();
 }
 
 } // namespace
@@ -65,7 +66,7 @@ bool AppDelegate::didFinishLaunching(UIApplication& application, const Options& 
     Backend::Messaging::messaging()->setDelegate(shared_from_this());
     UIApplicationLifecycle::registerForRemoteNotifications();
     window_ = screenSizedWindow();
-    if (!dependencies_) dependencies_ = std::make_shared<Dependencies>(launchOptions_);
+    if (!dependencies_) dependencies_ = Foundation::makeShared<Dependencies>(launchOptions_);
     AdCoordinator::shared()->setAdUnitID(dependencies_->appSettings().adUnitID);
     const auto cache = ImageCache::shared();
     cache->setTotalCostLimit(300ull * 1024 * 1024);
@@ -83,7 +84,7 @@ void AppDelegate::setupUpdateNotificationWindow() {
     updateNotificationWindow_ = screenSizedWindow();
     updateNotificationWindow_->setTag(100);
     updateNotificationWindow_->setWindowLevel(UIWindowLevel::statusBar + 1);
-    updateNotificationWindow_->setRootViewController(std::make_shared<UIViewController>());
+    updateNotificationWindow_->setRootViewController(Foundation::makeShared<UIViewController>());
     updateNotificationWindow_->setHidden(true);
 }
 
@@ -91,7 +92,7 @@ void AppDelegate::setupMediaPlayerWindow() {
     mediaPlayerWindow_ = screenSizedWindow();
     mediaPlayerWindow_->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::light);
     mediaPlayerWindow_->setWindowLevel(UIWindowLevel::normal);
-    mediaPlayerWindow_->setRootViewController(std::make_shared<UIViewController>());
+    mediaPlayerWindow_->setRootViewController(Foundation::makeShared<UIViewController>());
     mediaPlayerWindow_->setHidden(true);
 }
 
@@ -230,6 +231,6 @@ void AppDelegate::didReceiveRegistrationToken(Backend::Messaging&,
 
 int vitaluneAppMain(int argc, char** argv) {
     UIApplicationRegisterDelegateClass(AppDelegate::className,
-                                       [] { return std::make_shared<AppDelegate>(); });
+                                       [] { return Foundation::makeShared<AppDelegate>(); });
     return UIApplicationMain(argc, argv, std::nullopt, AppDelegate::className);
 }

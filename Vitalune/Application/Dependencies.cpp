@@ -1,5 +1,18 @@
 #include "Vitalune/Application/Dependencies.hpp"
 
+#include "AppTrackingTransparency/ATTrackingManager.hpp"
+#include "Backend/Messaging.hpp"
+#include "Backend/ProductAnalytics.hpp"
+#include "Backend/PushService.hpp"
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Calendar.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Date.hpp"
+#include "Foundation/FileManager.hpp"
+#include "Foundation/ProcessInfo.hpp"
+#include "Foundation/Shared.hpp"
+#include "SocialKits/SocialKits.hpp"
+#include "UIKit/UIDevice.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Bundle+AppVersion.hpp"
 #include "Vitalune/Services/AICoach/AICoachService.hpp"
@@ -10,8 +23,8 @@
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/HeartHealthExport/HeartHealthExportService.hpp"
-#include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService+DownloadService.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "Vitalune/Services/Network/NetworkService.hpp"
 #include "Vitalune/Services/Notification/NotificationService.hpp"
 #include "Vitalune/Services/RateUs/RateUsService.hpp"
@@ -23,18 +36,6 @@
 #include "Vitalune/Services/User/UserService.hpp"
 #include "Vitalune/Services/Video/VideoPreloaderService.hpp"
 #include "Vitalune/Services/Video/VideoService.hpp"
-#include "AppTrackingTransparency/ATTrackingManager.hpp"
-#include "Backend/Messaging.hpp"
-#include "Backend/ProductAnalytics.hpp"
-#include "Backend/PushService.hpp"
-#include "Foundation/Bundle.hpp"
-#include "Foundation/Calendar.hpp"
-#include "Foundation/Console.hpp"
-#include "Foundation/Date.hpp"
-#include "Foundation/FileManager.hpp"
-#include "Foundation/ProcessInfo.hpp"
-#include "SocialKits/SocialKits.hpp"
-#include "UIKit/UIDevice.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -180,23 +181,24 @@ Dependencies::Dependencies(std::optional<LaunchOptions> options) {
     connectionService = ConnectionService::make(serverSettings.reachabilityHost);
     launchOptions = std::move(options);
     if (!Backend::App::isConfigured()) Backend::App::configure();
-    userService = std::make_shared<UserService>([](bool registered) {
+    userService = Foundation::makeShared<UserService>([](bool registered) {
         AnalyticsService::shared()->setUserProperty(AnalyticsUserProperty::registeredUser(registered));
     });
-    networkService = std::make_shared<NetworkService>(userService, serverSettings);
-    sessionService =
-        std::make_shared<SessionService>(std::make_shared<SessionAppTrackingTransparencyConfig>(
-            std::make_shared<SystemTrackingAuthorization>(), trackTrackingTapped));
-    firebaseLoginService = std::make_shared<FirebaseLoginService>();
-    remoteConfigService = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>(),
-                                                    analyticsUserPropertySink());
-    rateUsService = std::make_shared<RateUsService>(remoteConfigService, sessionService);
+    networkService = Foundation::makeShared<NetworkService>(userService, serverSettings);
+    sessionService = Foundation::makeShared<SessionService>(
+        Foundation::makeShared<SessionAppTrackingTransparencyConfig>(
+            Foundation::makeShared<SystemTrackingAuthorization>(), trackTrackingTapped));
+    firebaseLoginService = Foundation::makeShared<FirebaseLoginService>();
+    remoteConfigService = RemoteConfigService::make(
+        Foundation::makeShared<StandardRemoteConfigSession>(), analyticsUserPropertySink());
+    rateUsService = Foundation::makeShared<RateUsService>(remoteConfigService, sessionService);
     SocialKits::SocialNetworkKit::shared()->setDataProcessingOptions({""}, 0, 0);
     instaContentService = InstaContentService::make(remoteConfigService, userService);
     instaContentService->downloadService->queueNamePrefix = appSettings_.reverseDomainPrefix;
-    heartHealthExportService = std::make_shared<HeartHealthExportService>();
-    videoService = std::make_shared<VideoService>(std::make_shared<VideoPreloaderService>());
-    courseService = std::make_shared<CourseService>();
+    heartHealthExportService = Foundation::makeShared<HeartHealthExportService>();
+    videoService =
+        Foundation::makeShared<VideoService>(Foundation::makeShared<VideoPreloaderService>());
+    courseService = Foundation::makeShared<CourseService>();
     notificationService = NotificationService::make(remoteConfigService, userService, serviceKeys_);
     healthKitService = HealthKitService::make(userService);
 }

@@ -1,6 +1,7 @@
 #include "Vitalune/Extensions/String+Regex.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <map>
 #include <memory>
@@ -18,7 +19,7 @@ std::shared_ptr<const std::regex> anchoredRegex(const std::string& pattern) {
     auto& cache = Foundation::Process::current().shared<RegexCache>()->anchored;
     if (const auto found = cache.find(pattern); found != cache.end()) return found->second;
     try {
-        auto compiled = std::make_shared<const std::regex>("^(?:" + pattern + ")");
+        auto compiled = Foundation::makeShared<const std::regex>("^(?:" + pattern + ")");
         cache.emplace(pattern, compiled);
         return compiled;
     } catch (const std::regex_error&) {
@@ -30,7 +31,7 @@ std::shared_ptr<const std::regex> unanchoredRegex(const std::string& pattern) {
     auto& cache = Foundation::Process::current().shared<RegexCache>()->unanchored;
     if (const auto found = cache.find(pattern); found != cache.end()) return found->second;
     try {
-        auto compiled = std::make_shared<const std::regex>(pattern);
+        auto compiled = Foundation::makeShared<const std::regex>(pattern);
         cache.emplace(pattern, compiled);
         return compiled;
     } catch (const std::regex_error& error) {

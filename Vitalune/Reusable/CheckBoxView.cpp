@@ -1,6 +1,7 @@
 #include "Vitalune/Reusable/CheckBoxView.hpp"
 
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIControl+Rx.hpp"
@@ -21,8 +22,8 @@ std::shared_ptr<KXHyperLabel> makeTitleLabel() {
     if (!font) {
         throw std::runtime_error("CheckBoxView: the font SFProDisplay-Semibold does not load");
     }
-    auto label = std::make_shared<KXHyperLabel>(*font, color("primary_medium_black"),
-                                                color("primary_medium_black", 0.4), false);
+    auto label = Foundation::makeShared<KXHyperLabel>(*font, color("primary_medium_black"),
+                                                      color("primary_medium_black", 0.4), false);
     label->setNumberOfLines(0);
     const auto text = NSMutableAttributedString::make(
         Foundation::Bundle::main()->localizedString("registration_birthday_agreement", "",

@@ -4,10 +4,11 @@
 // construction and read `checkboxButton->isSelected()`, which already holds the new state. Made
 // with make<CheckBoxView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIStackView.hpp"
-#include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Components/Controls/KXHyperLabel.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include <memory>
 
@@ -18,9 +19,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "CheckBoxView"; }
 
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<UIButton> checkboxButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::custom);
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
     const std::shared_ptr<KXHyperLabel> titleLabel;
 
 protected:

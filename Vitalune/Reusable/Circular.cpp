@@ -1,6 +1,7 @@
 #include "Vitalune/Reusable/Circular.hpp"
 
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CABase.hpp"
 #include "QuartzCore/CALayer.hpp"
@@ -116,7 +117,7 @@ std::shared_ptr<CAShapeLayer> Circular::addArac(const UIColor& color, const CGRe
     }
     path->addArc(centre, inner, radians(e), radians(s), false);
 
-    auto segment = std::make_shared<CAShapeLayer>();
+    auto segment = Foundation::makeShared<CAShapeLayer>();
     segment->setFrame(bounds());
     segment->setLineCap(CAShapeLayerLineCap::round);
     segment->setFillColor(color.cgColor());
@@ -145,7 +146,8 @@ void Circular::showAnimationStyle(std::size_t index, const std::shared_ptr<CASha
         const bool fades = animationType_ == AnimationStyle::animationFadeIn;
         Foundation::DispatchQueue::main().asyncAfter(delay, [shapeLayer, fades] {
             shapeLayer->setOpacity(1);
-            auto animation = std::make_shared<CABasicAnimation>(fades ? "opacity" : "transform");
+            auto animation =
+                Foundation::makeShared<CABasicAnimation>(fades ? "opacity" : "transform");
             animation->setDuration(0.1);
             if (fades) {
                 animation->setFromValue(CAValue{CGFloat{0}});
@@ -167,7 +169,7 @@ void Circular::sweep(const std::shared_ptr<CALayer>& layer,
                      const std::shared_ptr<CAShapeLayer>& mask) {
     layer->setMask(mask);
     CATransaction::begin();
-    auto animation = std::make_shared<CABasicAnimation>("strokeEnd");
+    auto animation = Foundation::makeShared<CABasicAnimation>("strokeEnd");
     animation->setFromValue(CAValue{CGFloat{0}});
     animation->setToValue(CAValue{CGFloat{1}});
     animation->setDuration(1.0);
@@ -188,7 +190,7 @@ void Circular::maskEachLayerAnimation(CGFloat startAngal, CGFloat endAngal,
                                       const std::shared_ptr<CAShapeLayer>& shape) {
     const CGRect rect = bounds();
     const CGFloat size = std::max(rect.size.width, rect.size.height);
-    auto mask = std::make_shared<CAShapeLayer>();
+    auto mask = Foundation::makeShared<CAShapeLayer>();
     mask->setFrame(rect);
     mask->setFillColor(UIColor::clearColor().cgColor());
     mask->setStrokeColor(UIColor::blackColor().cgColor());
@@ -202,7 +204,7 @@ void Circular::maskEachLayerAnimation(CGFloat startAngal, CGFloat endAngal,
 
 void Circular::maskAnimation() {
     const CGRect rect = bounds();
-    auto mask = std::make_shared<CAShapeLayer>();
+    auto mask = Foundation::makeShared<CAShapeLayer>();
     mask->setFrame(rect);
     mask->setFillColor(UIColor::clearColor().cgColor());
     mask->setStrokeColor(UIColor::blackColor().cgColor());
@@ -236,7 +238,7 @@ void Circular::showPercentages(CGFloat midAngel, CGFloat percentage) {
         return;
     }
     const CGRect rect = bounds();
-    auto label = std::make_shared<UILabel>();
+    auto label = Foundation::makeShared<UILabel>();
     label->setText(percentageText(percentage));
     label->setTextColor(UIColor::blackColor());
     label->setFont(UIFont::boldSystemFont(12));

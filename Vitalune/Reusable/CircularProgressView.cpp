@@ -1,5 +1,6 @@
 #include "Vitalune/Reusable/CircularProgressView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAMediaTimingFunction.hpp"
@@ -15,7 +16,7 @@ void CircularProgressView::setProgress(CGFloat progress) {
 }
 
 void CircularProgressView::setProgress(CGFloat progress, Foundation::TimeInterval duration) {
-    auto animation = std::make_shared<CABasicAnimation>("strokeEnd");
+    auto animation = Foundation::makeShared<CABasicAnimation>("strokeEnd");
     animation->setDuration(duration);
     animation->setFromValue(CAValue{progressLayer_->strokeEnd()});
     animation->setToValue(CAValue{progress});

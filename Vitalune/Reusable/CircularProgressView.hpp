@@ -4,6 +4,7 @@
 // `lineWidth` the two strokes paint a pie exactly as wide as the view, swept by the progress.
 // Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIView.hpp"
@@ -41,9 +42,9 @@ public:
     void draw(const CGRect& rect) override;
 
 private:
-    std::shared_ptr<CAShapeLayer> trackLayer_ = std::make_shared<CAShapeLayer>();
+    std::shared_ptr<CAShapeLayer> trackLayer_ = Foundation::makeShared<CAShapeLayer>();
     std::shared_ptr<CAShapeLayer> progressLayer_ = [] {
-        auto layer = std::make_shared<CAShapeLayer>();
+        auto layer = Foundation::makeShared<CAShapeLayer>();
         layer->setStrokeEnd(0);
         return layer;
     }();

@@ -4,6 +4,7 @@
 // error and turns the underline the error's colour, setValid(true) hides the error only. Made with
 // make<ErrorableTextFieldView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -21,12 +22,13 @@ public:
 
     const UIColor activeUnderlineStateColor;
     const UIColor passiveUnderlineStateColor;
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UITextField> textField = std::make_shared<UITextField>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UITextField> textField = Foundation::makeShared<UITextField>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
     // Not placed by the view: an owner may put it into the text field.
-    const std::shared_ptr<UIButton> rightButton = std::make_shared<UIButton>(CGRect{0, 0, 50, 50});
-    const std::shared_ptr<UILabel> errorLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIButton> rightButton =
+        Foundation::makeShared<UIButton>(CGRect{0, 0, 50, 50});
+    const std::shared_ptr<UILabel> errorLabel = Foundation::makeShared<UILabel>();
 
     // Animated over 0.25 s.
     void setValid(bool valid);

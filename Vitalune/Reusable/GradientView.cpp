@@ -1,12 +1,14 @@
 #include "Vitalune/Reusable/GradientView.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <memory>
 #include <utility>
 
 GradientView::GradientView() : GradientView(CGRect::zero()) {}
 
 GradientView::GradientView(const CGRect& frame)
-    : AppSubView(frame, std::make_shared<CAGradientLayer>()) {}
+    : AppSubView(frame, Foundation::makeShared<CAGradientLayer>()) {}
 
 CAGradientLayer& GradientView::gradientLayer() const {
     return static_cast<CAGradientLayer&>(*layer());

@@ -1,5 +1,6 @@
 #include "Vitalune/Reusable/ImageSpringButton.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 
 ImageSpringButton::ImageSpringButton() : ImageSpringButton(CGRect::zero()) {}
@@ -32,10 +33,9 @@ void ImageSpringButton::setUserInteractionEnabled(bool enabled) {
         animator_.reset();
     }
     std::weak_ptr<PlaceholderShimmerView> weakShimmer = shimmerView;
-    animator_ = std::make_shared<UIViewPropertyAnimator>(0.5, UIViewAnimationCurve::easeInOut,
-                                                         [weakShimmer, enabled] {
-                                                             if (const auto shimmer = weakShimmer.lock())
-                                                                 shimmer->setAlpha(enabled ? 1 : 0);
-                                                         });
+    animator_ = Foundation::makeShared<UIViewPropertyAnimator>(
+        0.5, UIViewAnimationCurve::easeInOut, [weakShimmer, enabled] {
+            if (const auto shimmer = weakShimmer.lock()) shimmer->setAlpha(enabled ? 1 : 0);
+        });
     animator_->startAnimation();
 }

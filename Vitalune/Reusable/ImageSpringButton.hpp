@@ -4,10 +4,11 @@
 // interaction state fades the shimmer in (enabled) or out (disabled) over 0.5 s, a fade still
 // running being stopped where it stands. Made with make<ImageSpringButton>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
-#include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
 #include "UIKit/UIViewPropertyAnimator.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Reusable/PlaceholderShimmerView.hpp"
@@ -24,9 +25,9 @@ public:
     [[nodiscard]] std::string className() const override { return "ImageSpringButton"; }
 
     const std::shared_ptr<PlaceholderShimmerView> shimmerView =
-        std::make_shared<PlaceholderShimmerView>();
-    const std::shared_ptr<UIImageView> customImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> customTitleLabel = std::make_shared<UILabel>();
+        Foundation::makeShared<PlaceholderShimmerView>();
+    const std::shared_ptr<UIImageView> customImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> customTitleLabel = Foundation::makeShared<UILabel>();
     bool placeholderEnabled = false;
     [[nodiscard]] const std::shared_ptr<UIViewPropertyAnimator>& animator() const { return animator_; }
 
@@ -38,6 +39,6 @@ private:
     // Adds the parts (a view takes subviews only once it is built).
     void didConstruct();
 
-    const std::shared_ptr<UIStackView> contentStack_ = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> contentStack_ = Foundation::makeShared<UIStackView>();
     std::shared_ptr<UIViewPropertyAnimator> animator_;
 };

@@ -1,5 +1,6 @@
 #include "Vitalune/Reusable/PickerToolbar.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIView.hpp"
@@ -9,7 +10,7 @@ void layOutPickerToolbar(const std::shared_ptr<UIView>& toolbar,
                          const std::shared_ptr<UIView>& title, const std::shared_ptr<UIView>& done,
                          const std::shared_ptr<UIView>& picker, CGFloat height,
                          CGFloat hairlineAlpha) {
-    const auto line = std::make_shared<UIView>();
+    const auto line = Foundation::makeShared<UIView>();
     line->setBackgroundColor(UIColor(0, 0, 0, hairlineAlpha));
     toolbar->addSubview(line);
     line->makeConstraints([](ConstraintMaker& make) {

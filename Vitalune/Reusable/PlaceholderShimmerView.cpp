@@ -1,5 +1,6 @@
 #include "Vitalune/Reusable/PlaceholderShimmerView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAMediaTimingFunction.hpp"
@@ -16,7 +17,7 @@ PlaceholderSweepView::PlaceholderSweepView(CGColor background, CGColor moving,
 
 const std::shared_ptr<CAGradientLayer>& PlaceholderSweepView::gradientLayer() {
     if (!gradientLayer_) {
-        gradientLayer_ = std::make_shared<CAGradientLayer>();
+        gradientLayer_ = Foundation::makeShared<CAGradientLayer>();
         gradientLayer_->setFrame(bounds());
         gradientLayer_->setStartPoint({0, 1});
         gradientLayer_->setEndPoint({1, 1});
@@ -30,12 +31,12 @@ const std::shared_ptr<CAGradientLayer>& PlaceholderSweepView::gradientLayer() {
 
 void PlaceholderSweepView::draw(const CGRect& /*rect*/) {
     setClipsToBounds(true);
-    auto sweep = std::make_shared<CABasicAnimation>("locations");
+    auto sweep = Foundation::makeShared<CABasicAnimation>("locations");
     sweep->setFromValue(CAValue{startLocations});
     sweep->setToValue(CAValue{endLocations});
     sweep->setDuration(movingAnimationDuration_);
     sweep->setTimingFunction(CAMediaTimingFunction(CAMediaTimingFunctionName::easeInEaseOut));
-    auto group = std::make_shared<CAAnimationGroup>();
+    auto group = Foundation::makeShared<CAAnimationGroup>();
     group->setAnimations({sweep});
     group->setDuration(movingAnimationDuration_ + delayBetweenAnimationLoops_);
     group->setRepeatCount(std::numeric_limits<CGFloat>::infinity());

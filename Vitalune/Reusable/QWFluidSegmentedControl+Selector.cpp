@@ -1,12 +1,14 @@
 #include "Vitalune/Reusable/QWFluidSegmentedControl+Selector.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-QWGradientView::QWGradientView() : UIView(CGRect::zero(), std::make_shared<CAGradientLayer>()) {}
+QWGradientView::QWGradientView()
+    : UIView(CGRect::zero(), Foundation::makeShared<CAGradientLayer>()) {}
 
 namespace QWFluidSelector {
 

@@ -1,5 +1,6 @@
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Reusable/QWFluidSegmentedControl+Selector.hpp"
 
 #include "Foundation/Console.hpp"
@@ -88,18 +89,19 @@ void QWFluidSegmentedControlDelegate::resetSegmentAtIndex(QWFluidSegmentedContro
 // MARK: Construction
 
 QWFluidSegmentedControl::QWFluidSegmentedControl(const CGRect& frame)
-    : UIView(frame), font_(UIFont::systemFont(14)), scrollView_(std::make_shared<UIScrollView>()),
-      leftSpacer_(std::make_shared<UIView>()), rightSpacer_(std::make_shared<UIView>()),
-      selector_(std::make_shared<UIView>()), leftLimiter_(std::make_shared<UIView>()),
-      rightLimiter_(std::make_shared<UIView>()), shadow_(std::make_shared<UIView>()),
-      gradient_(std::make_shared<QWGradientView>()),
-      gradientContainer_(std::make_shared<UIView>()) {
+    : UIView(frame), font_(UIFont::systemFont(14)),
+      scrollView_(Foundation::makeShared<UIScrollView>()),
+      leftSpacer_(Foundation::makeShared<UIView>()), rightSpacer_(Foundation::makeShared<UIView>()),
+      selector_(Foundation::makeShared<UIView>()), leftLimiter_(Foundation::makeShared<UIView>()),
+      rightLimiter_(Foundation::makeShared<UIView>()), shadow_(Foundation::makeShared<UIView>()),
+      gradient_(Foundation::makeShared<QWGradientView>()),
+      gradientContainer_(Foundation::makeShared<UIView>()) {
     layer()->setMasksToBounds(false);
     scrollView_->setShowsHorizontalScrollIndicator(false);
     scrollView_->setShowsVerticalScrollIndicator(false);
     scrollView_->layer()->setMasksToBounds(true);
     selector_->setClipsToBounds(true);
-    selector_->layer()->setMask(std::make_shared<CAShapeLayer>());
+    selector_->layer()->setMask(Foundation::makeShared<CAShapeLayer>());
     selector_->setBackgroundColor(selectorColor_);
     gradientContainer_->setClipsToBounds(true);
     gradient_->setUserInteractionEnabled(false);
@@ -127,7 +129,7 @@ void QWFluidSegmentedControl::commonInit() {
     addSubview(shadow_);
     const std::weak_ptr<QWFluidSegmentedControl> weak = self;
     for (const auto& limiter : {leftLimiter_, rightLimiter_}) {
-        const auto tap = std::make_shared<UITapGestureRecognizer>();
+        const auto tap = Foundation::makeShared<UITapGestureRecognizer>();
         tap->addTarget([weak](UIGestureRecognizer& recognizer) {
             if (recognizer.state() != UIGestureRecognizer::State::ended) return;
             if (const auto control = weak.lock())
@@ -332,7 +334,7 @@ void QWFluidSegmentedControl::buildSegmentViews(QWFluidSegmentedControlDataSourc
     auto& containers = selected ? selectedContainers_ : segmentContainers_;
     auto& views = selected ? selectedSegmentViews_ : segmentViews_;
     for (int i = 0; i < count; ++i) {
-        const auto container = std::make_shared<UIView>();
+        const auto container = Foundation::makeShared<UIView>();
         container->setBackgroundColor(UIColor::clearColor());
         container->setUserInteractionEnabled(false);
         if (selected)
@@ -346,7 +348,7 @@ void QWFluidSegmentedControl::buildSegmentViews(QWFluidSegmentedControlDataSourc
         if (selected) view = source.viewForSelectedSegmentAtIndex(*this, i);
         if (!view) view = source.viewForSegmentAtIndex(*this, i);
         if (!view) {
-            const auto label = std::make_shared<UILabel>();
+            const auto label = Foundation::makeShared<UILabel>();
             configureTitleLabel(source, *label, i, selected);
             view = label;
         }
@@ -438,7 +440,7 @@ void QWFluidSegmentedControl::updateGradientColors(int count) {
 
 void QWFluidSegmentedControl::updateGradientPosition(double progress, double position) {
     auto& layer = *gradient_->layer();
-    if (!layer.mask()) layer.setMask(std::make_shared<CAShapeLayer>());
+    if (!layer.mask()) layer.setMask(Foundation::makeShared<CAShapeLayer>());
     const double w = selector_->bounds().width();
     const double v = QWFluidSelector::gradientBackVelocity;
     gradientLeft_ = QWFluidSelector::stripOffset(position, w);
@@ -466,7 +468,7 @@ void QWFluidSegmentedControl::updateShadow(int index, bool show, bool animated) 
     const CGFloat opacity = show ? shadowOpacityShown : 0;
     if (animated) {
         // Starts from what the layer shows now (the running fade included) and holds its end.
-        const auto fade = std::make_shared<CABasicAnimation>("shadowOpacity");
+        const auto fade = Foundation::makeShared<CABasicAnimation>("shadowOpacity");
         fade->setToValue(CAValue{opacity});
         fade->setDuration(show ? shadowShowDuration_ : shadowHideDuration_);
         fade->setFillMode(CAMediaTimingFillMode::forwards);
@@ -489,7 +491,8 @@ void QWFluidSegmentedControl::updateSegment(int index, double percent) {
     auto& selected = *selectedContainers_[i];
     switch (transitionStyle_) {
     case TransitionStyle::slide: {
-        if (!selected.layer()->mask()) selected.layer()->setMask(std::make_shared<CAShapeLayer>());
+        if (!selected.layer()->mask())
+            selected.layer()->setMask(Foundation::makeShared<CAShapeLayer>());
         auto& mask = static_cast<CAShapeLayer&>(*selected.layer()->mask());
         mask.setFrame(selected.bounds());
         const auto shift = CGAffineTransform::translation(selected.bounds().width() * percent, 0);
@@ -599,7 +602,7 @@ void QWFluidSegmentedControl::scrollViewDidScroll(UIScrollView& scrollView) {
     if (auto* shape = dynamic_cast<CAShapeLayer*>(&mask)) {
         shape->setPath(selectorPath(f));
     } else {
-        const auto fresh = std::make_shared<CAShapeLayer>();
+        const auto fresh = Foundation::makeShared<CAShapeLayer>();
         fresh->setFrame(selector_->bounds());
         fresh->setPath(selectorPath(f));
         selector_->layer()->setMask(fresh);

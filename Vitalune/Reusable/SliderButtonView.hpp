@@ -6,6 +6,7 @@
 // once; otherwise it springs back. The ticking stops when the drag ends or the control leaves its
 // window. Made with make<SliderButtonView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Foundation/Timer.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIImpactFeedbackGenerator.hpp"
@@ -31,10 +32,10 @@ public:
     [[nodiscard]] const std::shared_ptr<Foundation::Timer>& timer() const { return timer_; }
 
     const std::shared_ptr<GradientView> inactiveBackgroundView = make<GradientView>();
-    const std::shared_ptr<UILabel> inactiveTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> inactiveTitleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ImageLabelView> inactiveThumbView = make<ImageLabelView>();
     const std::shared_ptr<GradientView> activeBackgroundView = make<GradientView>();
-    const std::shared_ptr<UILabel> activeTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> activeTitleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ImageLabelView> activeThumbView = make<ImageLabelView>();
 
     // The thumbs' x in the track: 2 at the start, track width − thumb width − 2 at the end.
@@ -53,8 +54,8 @@ private:
 
     std::shared_ptr<Foundation::Timer> timer_;
     const std::shared_ptr<UIPanGestureRecognizer> inactivePan_ =
-        std::make_shared<UIPanGestureRecognizer>();
+        Foundation::makeShared<UIPanGestureRecognizer>();
     const std::shared_ptr<UIPanGestureRecognizer> activePan_ =
-        std::make_shared<UIPanGestureRecognizer>();
+        Foundation::makeShared<UIPanGestureRecognizer>();
     CGFloat thumbX_ = 2;
 };

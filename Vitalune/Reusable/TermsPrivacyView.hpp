@@ -3,6 +3,7 @@
 // a tap emits which page the owner should open. The owner gives the buttons their titles. Made
 // with make<TermsPrivacyView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
@@ -20,10 +21,10 @@ public:
 
     Rx::PublishSubject<ConsentURLType> openURLSubject;
     const std::shared_ptr<UIButton> termsOfUseButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     const std::shared_ptr<UIButton> privacyPolicyButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
-    const std::shared_ptr<UIImageView> separatorImageView = std::make_shared<UIImageView>();
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UIImageView> separatorImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setupViews() override;

@@ -17,6 +17,7 @@
 //   right        top >=, left >=, right = , bottom <=, centre y =
 //   center       top >=, left >=, right <=, bottom <=, centre = (no offset)
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -90,9 +91,9 @@ public:
                                                    : std::optional<UIColor>(found->second));
     }
 
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setup() override;

@@ -3,6 +3,7 @@
 // the default phone, at 3x). And the history loaded at the service's creation from a store of
 // 5,000 lines: read, sorted by date and published.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachView+RootView.hpp"
 #include "Vitalune/Services/AICoach/AICoachService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
@@ -58,7 +59,7 @@ std::vector<AICoachChatItem> conversation(int count) {
 void BM_AnswerIntoFiveHundredLines(benchmark::State& state) {
     launch("vitalune-bench-coach-view");
     {
-        const auto window = std::make_shared<UIWindow>();
+        const auto window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         const auto view = make<AICoachView::RootView>();
         window->addSubview(view);
@@ -98,8 +99,9 @@ void BM_LoadFiveThousandStoredLines(benchmark::State& state) {
         Backend::RemoteConfig::Seams seams;
         seams.fetchError = Backend::RemoteConfigError{"offline"};
         Backend::RemoteConfig::shared()->setSeams(seams);
-        const auto remote = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>());
-        const auto users = std::make_shared<UserService>();
+        const auto remote =
+            RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>());
+        const auto users = Foundation::makeShared<UserService>();
         for (auto _ : state) {
             const auto service = AICoachService::make(users, remote, std::nullopt);
             std::size_t lines = 0;

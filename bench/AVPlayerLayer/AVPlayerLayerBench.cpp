@@ -8,6 +8,7 @@
 #include "AVFoundation/AVPlayerLayer.hpp"
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CARenderer.hpp"
 #include "Support/MediaFiles.hpp"
 
@@ -35,14 +36,14 @@ std::shared_ptr<CGImage> frame(std::uint8_t shade) {
     layout.width = width;
     layout.height = height;
     layout.bytesPerRow = width * 4;
-    return std::make_shared<CGImage>(layout, std::move(bytes));
+    return Foundation::makeShared<CGImage>(layout, std::move(bytes));
 }
 
 // Draws the layer of a player of `url` once per iteration, `step` seconds further each time,
 // back to the start at `length`.
 void drawFrames(benchmark::State& state, const Foundation::URL& url, double step, double length) {
-    const auto player = std::make_shared<AVPlayer>(url);
-    const auto layer = std::make_shared<AVPlayerLayer>(player);
+    const auto player = Foundation::makeShared<AVPlayer>(url);
+    const auto layer = Foundation::makeShared<AVPlayerLayer>(player);
     layer->setFrame({0, 0, 390, 844});
     layer->setBackgroundColor(CGColor{0, 0, 0, 1});
     double at = 0;

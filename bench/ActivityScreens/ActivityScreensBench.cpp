@@ -5,6 +5,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -72,8 +73,8 @@ std::shared_ptr<HKSleepHeartRate> watchNight() {
     HKSleepRange range;
     range.range = {start.addingTimeInterval(-36000), start.addingTimeInterval(50400)};
     range.groups = {watch};
-    return std::make_shared<HKSleepHeartRate>(HKHeartRateRange{heartRates(2000, 45, 80), ""},
-                                              std::move(range));
+    return Foundation::makeShared<HKSleepHeartRate>(HKHeartRateRange{heartRates(2000, 45, 80), ""},
+                                                    std::move(range));
 }
 
 template <class Root, class Item>
@@ -81,7 +82,7 @@ void buildLayOutAndRender(benchmark::State& state, const Item& item) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
     Foundation::TimeZone::setCurrent(Foundation::TimeZone::utc());
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     for (auto _ : state) {
         const auto view = make<Root>(CGRect{0, 0, 390, 844});

@@ -8,6 +8,7 @@
 #include "AVFoundation/AVPlayer.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -49,9 +50,10 @@ void BM_PlayEpisodeToItsEnd(benchmark::State& state) {
     double played = 0;
     for (auto _ : state) {
         Foundation::Process::launch();
-        const auto sink = std::make_shared<AVAudioCountingSink>();
+        const auto sink = Foundation::makeShared<AVAudioCountingSink>();
         AVAudioOutput::setSink(sink);
-        const auto player = std::make_shared<AVPlayer>(Foundation::URL::fileURL(episode.string()));
+        const auto player =
+            Foundation::makeShared<AVPlayer>(Foundation::URL::fileURL(episode.string()));
         player->play();
         // The length read from the bit rate is a little over the hour (each minute's encoder
         // padding).

@@ -3,6 +3,7 @@
 // with day 2's progress card, great-job card and six tasks, the table laid out and the window's
 // frame rendered (frames kept, so only the damage is drawn again). Reported per refresh.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeView.hpp"
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 
@@ -25,11 +26,12 @@ void BM_ChallengeTabAppearanceRefreshAt3x(benchmark::State& state) {
     Foundation::Console::shared().setEcho(false);
     UIDevice::current()->setProfile(UIDeviceProfile::iPhone13Pro());
     {
-        const auto store = std::make_shared<ChallengeConfig>(Foundation::UserDefaults::standard());
+        const auto store =
+            Foundation::makeShared<ChallengeConfig>(Foundation::UserDefaults::standard());
         auto days = ChallengeConfig::defaultPlan();
         for (auto& task : days[2]) task.isChecked = true;
         store->saveDaysStates(days);
-        const auto window = std::make_shared<UIWindow>();
+        const auto window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         const auto view = make<ChallengeView>();
         window->addSubview(view);

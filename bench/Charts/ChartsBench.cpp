@@ -4,6 +4,7 @@
 
 #include "Charts/BarLineChartViewBase.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/TrendsBarChartView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/ClickableResultsChart/ClickableResultsChartView.hpp"
@@ -41,7 +42,7 @@ BENCHMARK(BM_ResultChartConfigureAndDraw90Points)->Unit(benchmark::kMillisecond)
 
 void BM_TrendsChartConfigureAndDraw7Groups(benchmark::State& state) {
     Launched launched;
-    auto chart = std::make_shared<TrendsBarChartView>();
+    auto chart = Foundation::makeShared<TrendsBarChartView>();
     chart->setFrame({0, 0, 390, 260});
     std::vector<TimelineChartItem> items;
     for (int i = 0; i < 7; ++i) items.push_back(item(HealthMonitor::InterpretationType::summary, i));
@@ -54,10 +55,12 @@ BENCHMARK(BM_TrendsChartConfigureAndDraw7Groups)->Unit(benchmark::kMillisecond);
 
 void BM_TapLookUpOver1000Points(benchmark::State& state) {
     Launched launched;
-    auto chart = std::make_shared<LineChartView>(CGRect{0, 0, 390, 220});
+    auto chart = Foundation::makeShared<LineChartView>(CGRect{0, 0, 390, 220});
     ChartDataSet::Entries entries;
-    for (int i = 0; i < 1000; ++i) entries.push_back(std::make_shared<ChartDataEntry>(i, (i * 37) % 100));
-    chart->setData(std::make_shared<LineChartData>(std::make_shared<LineChartDataSet>(entries, "")));
+    for (int i = 0; i < 1000; ++i)
+        entries.push_back(Foundation::makeShared<ChartDataEntry>(i, (i * 37) % 100));
+    chart->setData(Foundation::makeShared<LineChartData>(
+        Foundation::makeShared<LineChartDataSet>(entries, "")));
     double x = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(chart->highlightByTouchPoint({x, 100}));

@@ -4,6 +4,7 @@
 // main queue), and one like written into that store (a like and its taking back per iteration,
 // so every write is accepted).
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService+CommunityService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
@@ -30,7 +31,7 @@ public:
     Community() {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(5));
+        Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(5));
         db = Backend::Firestore::firestore();
         db->setRules(Backend::FirestoreRules::standard());
         db->setUserProvider([] { return std::optional<std::string>("U1"); });
@@ -53,15 +54,15 @@ public:
                     {"likes_count", c}};
         }
         db->seed(seed);
-        userService = std::make_shared<UserService>();
+        userService = Foundation::makeShared<UserService>();
         VitaluneUser profile;
         profile.reportedListPostIDs = {{"p1", "p2"}};
         profile.reportedPathListCommentIDs = {{"p3.c3-2", "p4.c4-0"}};
         profile.likedListPostIDs = {{"p5"}};
         userService->save(profile);
-        const auto fetcher = std::make_shared<FirestoreFetcherService>(db);
-        service = std::make_shared<InstaContentService::CommunityService>(
-            fetcher, std::make_shared<FirestoreUpdateDateService>(db), userService);
+        const auto fetcher = Foundation::makeShared<FirestoreFetcherService>(db);
+        service = Foundation::makeShared<InstaContentService::CommunityService>(
+            fetcher, Foundation::makeShared<FirestoreUpdateDateService>(db), userService);
     }
     ~Community() {
         service.reset();

@@ -5,6 +5,7 @@
 // table); a frame at 60 Hz is 16.7 ms.
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIWindow.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/CSVParser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonView+Unlock.hpp"
@@ -33,7 +34,7 @@ std::vector<HealthVariability> lastSeven() {
 void BM_ConfigureTheSixCards(benchmark::State& state) {
     Foundation::Process::launch();
     {
-        const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
         const auto unlock = make<ComparisonView::UnlockView>();
         unlock->setFrame({0, 0, 390, 700});

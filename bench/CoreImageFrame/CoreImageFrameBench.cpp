@@ -7,13 +7,14 @@
 #include "CoreImage/CIImage.hpp"
 #include "CoreVideo/CVPixelBuffer.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 CIImage cameraFrame() {
-    auto buffer = std::make_shared<CVPixelBuffer>(640, 480);
+    auto buffer = Foundation::makeShared<CVPixelBuffer>(640, 480);
     buffer->fill(20, 30, 230);
     return CIImage(buffer);
 }

@@ -8,6 +8,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAFrameRenderer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIDevice.hpp"
@@ -43,7 +44,7 @@ void BM_CoursePageConfigureLayoutAndRenderAt3x(benchmark::State& state) {
     Foundation::Console::shared().setEcho(false);
     UIDevice::current()->setProfile(UIDeviceProfile::iPhone13Pro());
     {
-        const auto window = std::make_shared<UIWindow>();
+        const auto window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         const auto page = make<InsightsView::CourseView>();
         window->addSubview(page);

@@ -4,6 +4,7 @@
 // the blood-pressure sheet's inline calendar (342 × 392 points, December of this year up to now,
 // date and time) as its arrows move it between two months. Reported as frames per second.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIDatePicker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -25,7 +26,7 @@ Foundation::Date moment(int year, int month, int day, int hour, int minute) {
 void BM_TimeWheelsFrame(benchmark::State& state) {
     Foundation::Process::launch();
     Foundation::Locale::setCurrent(Foundation::Locale(state.range(0) == 12 ? "en_US" : "en_GB"));
-    auto picker = std::make_shared<UIDatePicker>(CGRect{0, 0, 390, 316});
+    auto picker = Foundation::makeShared<UIDatePicker>(CGRect{0, 0, 390, 316});
     picker->setPreferredDatePickerStyle(UIDatePicker::Style::wheels);
     picker->setDatePickerMode(UIDatePicker::Mode::time);
     auto date = moment(2026, 12, 19, 12, 0);
@@ -46,7 +47,7 @@ void BM_InlineCalendarFrame(benchmark::State& state) {
     Foundation::Locale::setCurrent(Foundation::Locale("en_US"));
     Foundation::Process::current().clock().setReferenceTime(
         moment(2026, 12, 19, 10, 0).timeIntervalSinceReferenceDate);
-    auto picker = std::make_shared<UIDatePicker>(CGRect{0, 0, 342, 392});
+    auto picker = Foundation::makeShared<UIDatePicker>(CGRect{0, 0, 342, 392});
     picker->setPreferredDatePickerStyle(UIDatePicker::Style::inline_);
     picker->setMaximumDate(Foundation::Date::now());
     picker->setMinimumDate(moment(2026, 1, 1, 0, 0));

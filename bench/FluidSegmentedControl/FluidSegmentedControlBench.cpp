@@ -9,6 +9,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -37,10 +38,11 @@ void BM_OffsetChangeOfADrag(benchmark::State& state) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
     {
-        const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
-        const auto control = std::make_shared<QWFluidSegmentedControl>(CGRect{20, 100, 350, 40});
-        const auto segments = std::make_shared<Segments>(static_cast<int>(state.range(0)));
+        const auto control =
+            Foundation::makeShared<QWFluidSegmentedControl>(CGRect{20, 100, 350, 40});
+        const auto segments = Foundation::makeShared<Segments>(static_cast<int>(state.range(0)));
         window->addSubview(control);
         control->setDataSource(segments);
         control->setDelegate(segments);

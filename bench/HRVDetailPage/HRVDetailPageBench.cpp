@@ -3,11 +3,12 @@
 // parses its table from the resources each time, then the layout on a 390 × 844 phone. A second
 // case reads and queries the table alone. The time column is per page (per table read).
 
+#include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
+#include "UIKit/UIWindow.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/CSVParser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/ChildViews/Content/Regular/HRVResult+DetailView+Regular.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
-#include "Foundation/Process.hpp"
-#include "UIKit/UIWindow.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +39,7 @@ void BM_BuildARegularPageWithItsComparison(benchmark::State& state) {
     Foundation::Process::launch();
     {
         const auto service = HealthMonitor::Service::make(nullptr, nullptr, nullptr, nullptr);
-        const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
         const auto item = sample(0);
         std::vector<HealthVariability> earlier;

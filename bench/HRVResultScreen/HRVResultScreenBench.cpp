@@ -4,12 +4,13 @@
 // screen at the phone's 3× as a window shows it: built, laid out and drawn as its first frame,
 // and a second frame with nothing changed.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultView.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAFrameRenderer.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
 #include "UIKit/detail/LayoutEngine.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultView.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +52,7 @@ std::pair<double, HealthMonitor::TrendDirection> trend(const std::vector<std::in
 
 void BM_BuildLayOutAndRenderTheResultScreen(benchmark::State& state) {
     Foundation::Process::launch();
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     const auto item = sample(0);
     std::vector<HealthVariability> earlier;
@@ -91,7 +92,7 @@ std::vector<HealthVariability> earlierSamples() {
 
 void BM_ResultScreenFirstFrameAt3x(benchmark::State& state) {
     Foundation::Process::launch();
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     const auto item = sample(0);
     const auto earlier = earlierSamples();
@@ -117,7 +118,7 @@ BENCHMARK(BM_ResultScreenFirstFrameAt3x)->Unit(benchmark::kMillisecond);
 
 void BM_ResultScreenUnchangedFrameAt3x(benchmark::State& state) {
     Foundation::Process::launch();
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     const auto view = showResult(*window, sample(0), earlierSamples());
     CAFrameRenderer frames(3);

@@ -6,6 +6,7 @@
 #include "Foundation/DateFormatter.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "HealthKit/HKFeed.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -40,7 +41,8 @@ void loadYearLongCSV(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Foundation::Process::launch();
-        auto database = std::make_shared<HKHealthDatabase>(std::filesystem::path(), std::filesystem::path());
+        auto database = Foundation::makeShared<HKHealthDatabase>(std::filesystem::path(),
+                                                                 std::filesystem::path());
         state.ResumeTiming();
         auto feed = HKFeedFormat::parseCSV(text);
         rows = feed.samples.size();
@@ -73,7 +75,7 @@ void importHundredSeries(benchmark::State& state) {
                 HKFeedFormat::seriesFromRR(rr.str(), Foundation::Date::now().addingTimeInterval(-600.0 * (s + 1))).samples.front());
         }
         database->add(batch);
-        auto userService = std::make_shared<UserService>();
+        auto userService = Foundation::makeShared<UserService>();
         auto engine = HealthMonitor::Service::make(userService, nullptr, nullptr, nullptr);
         auto service = HealthKitService::make(userService);
         service->requestAuthorization();

@@ -2,8 +2,9 @@
 // the RR interval service on a 640x480 BGRA fingertip frame (frame image, OpenCV mean colour and
 // red test, area average, beat detection), on the simulated clock.
 
-#include "Vitalune/HealthMonitorAdapters/FrameFactory.hpp"
+#include "Foundation/Shared.hpp"
 #include "HealthMonitor/Capture/PulseSignal.hpp"
+#include "Vitalune/HealthMonitorAdapters/FrameFactory.hpp"
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval+Detector.hpp"
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval.hpp"
@@ -34,7 +35,7 @@ std::vector<double> pulseValues(std::size_t count) {
 void DetectorProcessingValue(benchmark::State& state) {
     Foundation::Process::launch();
     const auto values = pulseValues(3000);
-    auto detector = std::make_shared<DetectorService>(DetectorBuffer::large);
+    auto detector = Foundation::makeShared<DetectorService>(DetectorBuffer::large);
     std::size_t i = 0;
     double t = 1000;
     for (auto _ : state) {
@@ -60,7 +61,7 @@ void PerFrameStep(benchmark::State& state) {
     for (const double g : PulseSignal::generate({833.3}, 30, 2, options)) {
         frames.push_back(FrameFactory::fingertipFrame(640, 480, g));
     }
-    auto service = RRIntervalService::make(std::make_shared<ColorOpenCVHelper>());
+    auto service = RRIntervalService::make(Foundation::makeShared<ColorOpenCVHelper>());
     service->start();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -87,7 +88,8 @@ void ColourChecks(benchmark::State& state) {
     layout.bytesPerRow = 640 * 4;
     std::vector<std::uint8_t> bytes;
     for (int i = 0; i < 640 * 480; ++i) bytes.insert(bytes.end(), {230, 32, 20, 255});
-    const auto image = std::make_shared<UIImage>(std::make_shared<CGImage>(layout, bytes));
+    const auto image =
+        Foundation::makeShared<UIImage>(Foundation::makeShared<CGImage>(layout, bytes));
     ColorOpenCVHelper helper;
     for (auto _ : state) {
         benchmark::DoNotOptimize(helper.calculateMeanColor(image));
@@ -129,15 +131,14 @@ void WholeCapturePath(benchmark::State& state) {
         AVCaptureDevice::setDevices(AVCaptureDevice::makeStandardDevices());
         AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
         auto tracker = HMHealthMonitor::Private::TrackerService::make(
-            std::make_shared<ColorOpenCVHelper>(),
-            HealthMonitorCameraPermission::make());
+            Foundation::makeShared<ColorOpenCVHelper>(), HealthMonitorCameraPermission::make());
         Rx::DisposeBag bag;
         tracker->stateSubject()
             .subscribe([&](const HMHealthMonitor::MeasureState& s) {
                 progress += s.kind() == HMHealthMonitor::MeasureState::Case::progress;
             })
             .disposed(bag);
-        auto source = std::make_shared<AVCaptureGeneratorSource>(
+        auto source = Foundation::makeShared<AVCaptureGeneratorSource>(
             [&frames](std::size_t index) -> std::optional<AVCaptureFrame> {
                 if (index >= frames.size()) return std::nullopt;
                 return AVCaptureFrame{frames[index], static_cast<double>(index) / 30};

@@ -3,12 +3,13 @@
 // from the end date and written into the card), then the window's layout and the card drawn at
 // 3×, in milliseconds per tick.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerView.hpp"
-#include "Vitalune/Reusable/TitleDescriptionView.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Reusable/TitleDescriptionView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerView.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 void BM_CountdownTick(benchmark::State& state) {
     Foundation::Process::launch();
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     const auto view = make<HeartAgeCalculatingTimerView>(CGRect{0, 0, 390, 844});
     window->addSubview(view);

@@ -5,6 +5,7 @@
 // next tile in (a new cholesterol tile with its 191-row wheel), lays the window out and draws it
 // at 3×, in milliseconds per frame.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Result/HeartRiskTest+ResultContainer.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Steps/HeartRiskTest+StepContainer+Controls.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Steps/HeartRiskTest+StepContainer.hpp"
@@ -29,7 +30,7 @@ using namespace HeartRiskTest;
 void BM_BuildLayOutAndDrawTheResultPage(benchmark::State& state) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     auto answers = defaultUserParameters();
     answers.age = 65;
@@ -63,7 +64,7 @@ BENCHMARK(BM_BuildLayOutAndDrawTheResultPage)->Unit(benchmark::kMillisecond);
 void BM_PushATileEachFrame(benchmark::State& state) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     const auto container = make<StepContainerView>();
     window->addSubview(container);

@@ -5,6 +5,7 @@
 
 #include "Commands/HistoryListing.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
@@ -29,10 +30,10 @@ void runListing(benchmark::State& state, Listing listing) {
     const auto count = static_cast<int>(state.range(0));
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
-    auto userService = std::make_shared<UserService>();
+    auto userService = Foundation::makeShared<UserService>();
     userService->loadOrCreateUser();
     auto service = HealthMonitor::Service::make(userService, nullptr,
-                                                std::make_shared<SessionService>(), nullptr);
+                                                Foundation::makeShared<SessionService>(), nullptr);
     service->storageService()->save(bench_support::storedHistory(count, 5));
     Foundation::RunLoop::main().runUntilIdle();
     std::FILE* sink = std::fopen("/dev/null", "w");

@@ -3,6 +3,7 @@
 // tags. Each iteration makes a new content service over the same values, so the lazy lists are
 // built afresh.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigSessionSource.hpp"
@@ -70,7 +71,8 @@ void BM_CatalogueFirstUse(benchmark::State& state) {
     Backend::RemoteConfig::Seams seams;
     seams.fetchError = Backend::RemoteConfigError{"offline"};
     Backend::RemoteConfig::shared()->setSeams(seams);
-    const auto remote = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>());
+    const auto remote =
+        RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>());
     remote->remoteConfig()->setDefaults(catalogue());
     for (auto _ : state) {
         const auto content = InstaContentService::make(remote, nullptr);

@@ -5,6 +5,7 @@
 // then the analysis and the result signal two seconds later. The counter `realtime` is recorded
 // seconds per second of computation.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewModel.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -49,19 +50,20 @@ std::optional<double> measureOnce(const RecordingGenerator::FingertipRecording& 
     AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
     std::optional<double> took;
     {
-        const auto users = std::make_shared<UserService>();
+        const auto users = Foundation::makeShared<UserService>();
         users->loadOrCreateUser();
-        const auto session = std::make_shared<SessionService>();
-        const auto remote = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>());
+        const auto session = Foundation::makeShared<SessionService>();
+        const auto remote =
+            RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>());
         // An address that reaches nothing: the flow itself sends nothing.
-        const auto network = std::make_shared<NetworkService>(
+        const auto network = Foundation::makeShared<NetworkService>(
             users, ServerSettings::make("http://127.0.0.1:9/api/v1/", "com.vitalune.bench"));
         const auto service = HealthMonitor::Service::make(users, network, session, remote);
-        const auto model = std::make_shared<MeasureViewModel>(service, nullptr, 100, false);
+        const auto model = Foundation::makeShared<MeasureViewModel>(service, nullptr, 100, false);
         const auto screen = make<MeasureViewController>();
         screen->setViewModel(model);
         screen->bind();
-        const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->setRootViewController(make<UINavigationController>(screen));
         window->makeKeyAndVisible();
         bool done = false;

@@ -10,6 +10,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAFrameRenderer.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -22,8 +23,8 @@ namespace {
 void BM_OpenTheMeasuringDeviceSheet(benchmark::State& state) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
-    const auto window = std::make_shared<UIWindow>();
-    const auto root = std::make_shared<UIViewController>();
+    const auto window = Foundation::makeShared<UIWindow>();
+    const auto root = Foundation::makeShared<UIViewController>();
     window->setRootViewController(root);
     window->makeKeyAndVisible();
     auto& loop = Foundation::RunLoop::main();

@@ -10,6 +10,7 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +34,7 @@ SchemaPtr measurementSchema() {
     properties.emplace_back("isSynced", PropertyType::boolean);
     properties.emplace_back("monitor", PropertyType::integer);
     properties.emplace_back("version", PropertyType::integer);
-    return std::make_shared<const ObjectSchema>("Measurement", std::move(properties), "id");
+    return Foundation::makeShared<const ObjectSchema>("Measurement", std::move(properties), "id");
 }
 
 std::vector<Record> measurements(const SchemaPtr& schema, int count, const std::string& prefix) {

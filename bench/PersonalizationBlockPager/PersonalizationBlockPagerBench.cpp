@@ -3,6 +3,7 @@
 // pages (the cells laid out, the page transform applied and the window's frame rendered, frames
 // kept so only the damage is drawn again). Reported per frame.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockView.hpp"
 
@@ -24,7 +25,7 @@ void BM_PersonalizationBlockPageMoveFrameAt3x(benchmark::State& state) {
     Foundation::Console::shared().setEcho(false);
     UIDevice::current()->setProfile(UIDeviceProfile::iPhone13Pro());
     {
-        const auto window = std::make_shared<UIWindow>();
+        const auto window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         const auto block = make<PersonalizationBlockView>();
         window->addSubview(block);

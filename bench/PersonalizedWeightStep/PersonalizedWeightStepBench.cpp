@@ -7,6 +7,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAFrameRenderer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIDevice.hpp"
@@ -22,7 +23,7 @@ void BM_WeightStepBuiltAndSwitchedTwiceAt3x(benchmark::State& state) {
     Foundation::Console::shared().setEcho(false);
     UIDevice::current()->setProfile(UIDeviceProfile::iPhone13Pro());
     {
-        const auto window = std::make_shared<UIWindow>();
+        const auto window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         CAFrameRenderer frames(3);
         for (auto _ : state) {

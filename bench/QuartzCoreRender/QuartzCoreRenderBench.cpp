@@ -8,6 +8,7 @@
 
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -18,14 +19,14 @@ namespace {
 
 std::shared_ptr<CALayer> makeScreen() {
     const CGColor background{0.96, 0.96, 0.98, 1};
-    auto root = std::make_shared<CALayer>();
+    auto root = Foundation::makeShared<CALayer>();
     root->setFrame({0, 0, 390, 844});
     root->setBackgroundColor(background);
     int count = 1;
     for (int row = 0; row < 10; ++row) {
         for (int column = 0; column < 2; ++column) {
             const CGFloat x = 16 + column * 187, y = 60 + row * 78;
-            auto card = std::make_shared<CALayer>();
+            auto card = Foundation::makeShared<CALayer>();
             card->setFrame({x, y, 171, 70});
             card->setBackgroundColor(CGColor{1, 1, 1, 1});
             card->setCornerRadius(14);
@@ -34,7 +35,7 @@ std::shared_ptr<CALayer> makeScreen() {
             card->setShadowOffset({0, 2});
             root->addSublayer(card);
 
-            auto gradient = std::make_shared<CAGradientLayer>();
+            auto gradient = Foundation::makeShared<CAGradientLayer>();
             gradient->setFrame({8, 8, 54, 54});
             gradient->setCornerRadius(10);
             gradient->setColors({{1, 0.3, 0.4, 1}, {0.5, 0.2, 0.9, 1}});
@@ -42,7 +43,7 @@ std::shared_ptr<CALayer> makeScreen() {
             gradient->setEndPoint({1, 1});
             card->addSublayer(gradient);
 
-            auto ring = std::make_shared<CAShapeLayer>();
+            auto ring = Foundation::makeShared<CAShapeLayer>();
             ring->setFrame({8, 8, 54, 54});
             CGMutablePath circle;
             circle.addArc({27, 27}, 20, -std::numbers::pi / 2, 1.5 * std::numbers::pi, false);
@@ -54,21 +55,21 @@ std::shared_ptr<CALayer> makeScreen() {
             ring->setStrokeEnd(0.1 + 0.04 * row);
             card->addSublayer(ring);
 
-            auto title = std::make_shared<CATextLayer>();
+            auto title = Foundation::makeShared<CATextLayer>();
             title->setFrame({72, 12, 92, 20});
             title->setString("Heart rate " + std::to_string(60 + row));
             title->setFontSize(13);
             title->setForegroundColor(CGColor{0.1, 0.1, 0.15, 1});
             card->addSublayer(title);
 
-            auto value = std::make_shared<CATextLayer>();
+            auto value = Foundation::makeShared<CATextLayer>();
             value->setFrame({72, 34, 92, 26});
             value->setString(std::to_string(50 + 3 * row) + " ms");
             value->setFontSize(20);
             value->setForegroundColor(CGColor{0.3, 0.3, 0.35, 1});
             card->addSublayer(value);
 
-            auto badge = std::make_shared<CALayer>();
+            auto badge = Foundation::makeShared<CALayer>();
             badge->setFrame({150, 6, 14, 14});
             badge->setCornerRadius(7);
             badge->setBorderWidth(2);
@@ -76,17 +77,17 @@ std::shared_ptr<CALayer> makeScreen() {
             badge->setOpacity(0.8);
             card->addSublayer(badge);
 
-            auto overlay = std::make_shared<CALayer>();
+            auto overlay = Foundation::makeShared<CALayer>();
             overlay->setFrame({0, 50, 171, 20});
             overlay->setBackgroundColor(CGColor{0, 0, 0, 0.03});
             card->addSublayer(overlay);
 
-            auto divider = std::make_shared<CALayer>();
+            auto divider = Foundation::makeShared<CALayer>();
             divider->setFrame({72, 33, 92, 1});
             divider->setBackgroundColor(CGColor{0.9, 0.9, 0.92, 1});
             card->addSublayer(divider);
 
-            auto icon = std::make_shared<CAShapeLayer>();
+            auto icon = Foundation::makeShared<CAShapeLayer>();
             icon->setFrame({150, 44, 14, 14});
             icon->setPath(CGPath::makeEllipse({0, 0, 14, 14}));
             icon->setFillColor(CGColor{0.9, 0.3, 0.3, 1});
@@ -132,7 +133,7 @@ BENCHMARK(BM_RenderScreenOnly)->Unit(benchmark::kMillisecond);
 
 void BM_RenderScreenTurnedInPerspective(benchmark::State& state) {
     Foundation::Process::launch();
-    auto root = std::make_shared<CALayer>();
+    auto root = Foundation::makeShared<CALayer>();
     root->setFrame({0, 0, 390, 844});
     root->setBackgroundColor(CGColor{0, 0, 0, 1});
     const auto face = makeScreen();

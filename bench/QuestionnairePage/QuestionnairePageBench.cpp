@@ -9,6 +9,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAFrameRenderer.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -23,7 +24,7 @@ using OnboardingQuestionnaireView::RootView;
 void BM_QuestionnairePageMove(benchmark::State& state) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     const auto view = make<RootView>(CGRect{0, 0, 390, 844});
     window->addSubview(view);

@@ -4,11 +4,12 @@
 // timeline alone redrawn after a refresh (its grid, labels and 59 layers), in milliseconds per
 // draw.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessView.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessView.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +47,7 @@ HealthVariability measurement() {
 
 void BM_BuildLayOutAndRenderTheReadinessScreen(benchmark::State& state) {
     startAt14();
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     const auto readings = dayOfReadings();
     const auto item = measurement();
@@ -67,7 +68,7 @@ BENCHMARK(BM_BuildLayOutAndRenderTheReadinessScreen)->Unit(benchmark::kMilliseco
 
 void BM_RedrawTheDayTimeline(benchmark::State& state) {
     startAt14();
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     const auto chart = make<ReadinessTimelineProgressView>(CGRect{32, 100, 326, 239});
     window->addSubview(chart);

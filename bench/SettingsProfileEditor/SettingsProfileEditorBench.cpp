@@ -5,6 +5,7 @@
 // passes the middle of the wheel once, the wheel laid out at each (rows that leave hand their
 // views back for reuse), the page rendered at the start and the end; reported per row passed.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Pickers/Reusable/SettingsView+ProfileView+BaseRowPicker.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/SettingsViewController+ProfileViewController.hpp"
@@ -25,7 +26,7 @@
 namespace {
 
 std::shared_ptr<UserService> storedProfile() {
-    auto users = std::make_shared<UserService>();
+    auto users = Foundation::makeShared<UserService>();
     users->loadOrCreateUser();
     VitaluneUser user;
     user.weight = "150";
@@ -46,7 +47,7 @@ void BM_ProfileEditorOpenedToItsFirstLaidOutFrameAt3x(benchmark::State& state) {
     launch();
     {
         const auto users = storedProfile();
-        const auto window = std::make_shared<UIWindow>();
+        const auto window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         CAFrameRenderer frames(3);
         for (auto _ : state) {
@@ -71,7 +72,7 @@ void BM_FlingAcrossThePoundWheelWithReusedRows(benchmark::State& state) {
     launch();
     {
         const auto users = storedProfile();
-        const auto window = std::make_shared<UIWindow>();
+        const auto window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         const auto editor = make<SettingsViewControllerProfileViewController>(users);
         window->setRootViewController(editor);

@@ -6,6 +6,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -55,7 +56,7 @@ template <class Body> void inProcess(benchmark::State& state, const Body& body) 
 
 void centredCardToPNG(benchmark::State& state, int page) {
     inProcess(state, [&] {
-        const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
         const auto view = make<ShareView>(window->bounds());
         view->configure(measurement(40), {}, interpretation, true, "vitalune.app",
@@ -82,7 +83,7 @@ BENCHMARK(BM_StressCardToPNG)->Unit(benchmark::kMillisecond);
 
 void BM_MeasurementCardConfiguredDrawnAndEncoded(benchmark::State& state) {
     inProcess(state, [&] {
-        const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
         const auto card = make<ShareView::InfoView::CardView>(CGRect{0, 0, 326, 311});
         window->addSubview(card);

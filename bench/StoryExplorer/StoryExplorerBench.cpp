@@ -4,6 +4,7 @@
 // along, recomputing the turn, anchor and shading of all twelve faces; and the first frame of a
 // five-second video slide from bytes in memory (the player set up and its first frame drawn).
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/Slides/Insights+InstaStoryExplorer+Content+Card+Slides.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 
@@ -64,11 +65,11 @@ struct Explorer {
     Explorer() {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        ImageLoader::ImagePipeline::setShared(
-            std::make_shared<ImageLoader::ImagePipeline>(ImageLoader::ImagePipeline::Configuration{
-                std::make_shared<NoPictures>(), nullptr, nullptr}));
+        ImageLoader::ImagePipeline::setShared(Foundation::makeShared<ImageLoader::ImagePipeline>(
+            ImageLoader::ImagePipeline::Configuration{Foundation::makeShared<NoPictures>(), nullptr,
+                                                      nullptr}));
         UIDevice::current()->setProfile(UIDeviceProfile::iPhone13Pro());
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->setRootViewController(make<UIViewController>());
         window->makeKeyAndVisible();
         explorer = make<InstaStoryExplorerViewController>(
@@ -123,7 +124,8 @@ public:
     }
     std::shared_ptr<AVPlayerItem> playerItem(const Foundation::Data&, const std::string&,
                                              const std::string&) override {
-        return std::make_shared<AVPlayerItem>(*Foundation::URL::make("file:///bench/story.mp4"));
+        return Foundation::makeShared<AVPlayerItem>(
+            *Foundation::URL::make("file:///bench/story.mp4"));
     }
 };
 
@@ -137,16 +139,16 @@ void BM_StoryVideoSlideFirstFrame(benchmark::State& state) {
     context->fill({0, 0, 390, 694});
     clip.frames = {context->makeImage()};
     AVMediaRegistry::registerMedia("/bench/story.mp4", clip);
-    StoryVideoSource::setShared(std::make_shared<MemoryVideoSource>());
+    StoryVideoSource::setShared(Foundation::makeShared<MemoryVideoSource>());
     const auto slide = InstaStory::Item::Slide::decode(
         {{"id", "v"}, {"url", "https://cdn.test/v.mp4"}, {"duration", 5}});
     Rx::ReplaySubject<std::vector<Foundation::URL>> stored(1);
     stored.onNext({*Foundation::URL::make("https://cdn.test/v.mp4")});
     {
-        const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 694});
+        const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 694});
         window->makeKeyAndVisible();
         for (auto _ : state) {
-            auto cell = std::make_shared<VideoSlideCell>(CGRect{0, 0, 390, 694});
+            auto cell = Foundation::makeShared<VideoSlideCell>(CGRect{0, 0, 390, 694});
             window->addSubview(cell);
             cell->configure(slide, stored.asObservable());
             Foundation::RunLoop::main().runUntilIdle();

@@ -6,6 +6,7 @@
 // the root view, configuring, laying out and rendering it at 2× as the PNG writer does, in
 // milliseconds per screen.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Measure/StressTest+MeasureView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/StressTest+ResultView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestResultConfiguration.hpp"
@@ -39,7 +40,7 @@ HealthMonitor::MeasureState progressAt90() {
 void BM_MeasureScreenFrameDuringABeatAt90Bpm(benchmark::State& state) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     const auto view = make<StressTestMeasureView>(CGRect{0, 0, 390, 844});
     window->addSubview(view);
@@ -83,7 +84,7 @@ StressTestResultConfiguration gradedResult() {
 void BM_BuildLayOutAndRenderTheStressTestResult(benchmark::State& state) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     const auto configuration = gradedResult();
     for (auto _ : state) {

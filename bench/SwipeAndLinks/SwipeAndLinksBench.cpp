@@ -3,6 +3,7 @@
 // the per-action report), and a hit test of a point on a link in a 2,000-character hyperlink
 // label (the layout and the character look-up). Reported per event and per hit test.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Components/SwipeCells/SwipeCollectionViewCell.hpp"
 
@@ -36,8 +37,8 @@ public:
     editActionsForItemAt(UICollectionView&, const IndexPath&,
                          SwipeActionsOrientation orientation) override {
         if (orientation != SwipeActionsOrientation::right) return std::nullopt;
-        auto action = std::make_shared<SwipeAction>(SwipeActionStyle::destructive, std::nullopt,
-                                                    SwipeAction::Handler{});
+        auto action = Foundation::makeShared<SwipeAction>(SwipeActionStyle::destructive,
+                                                          std::nullopt, SwipeAction::Handler{});
         action->backgroundColor = UIColor::make("#F25568");
         return std::vector{action};
     }
@@ -54,14 +55,14 @@ void BM_SwipeCellPanEventIn1000ItemList(benchmark::State& state) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
     {
-        const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
+        const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 375, 667});
         window->makeKeyAndVisible();
-        const auto rows = std::make_shared<Rows>();
+        const auto rows = Foundation::makeShared<Rows>();
         rows->self = rows;
-        auto layout = std::make_shared<UICollectionViewFlowLayout>();
+        auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
         layout->setItemSize({375, 64});
         layout->setMinimumLineSpacing(0);
-        const auto list = std::make_shared<UICollectionView>(CGRect{0, 0, 375, 667}, layout);
+        const auto list = Foundation::makeShared<UICollectionView>(CGRect{0, 0, 375, 667}, layout);
         list->registerClass<SwipeCollectionViewCell>("Cell");
         list->setDataSource(rows);
         window->addSubview(list);
@@ -91,9 +92,8 @@ void BM_HyperLabelLinkHitTestIn2000Characters(benchmark::State& state) {
         std::string text;
         while (text.size() < 1960) text += "By going on you accept what the consent says. ";
         text += "Privacy Policy";
-        const auto label = std::make_shared<KXHyperLabel>(UIFont::systemFont(13),
-                                                          UIColor::blueColor(),
-                                                          UIColor::redColor(), true);
+        const auto label = Foundation::makeShared<KXHyperLabel>(
+            UIFont::systemFont(13), UIColor::blueColor(), UIColor::redColor(), true);
         label->setNumberOfLines(0);
         label->setText(text);
         label->setLinkForSubstring("Privacy Policy", [](KXHyperLabel&, const std::string&) {});

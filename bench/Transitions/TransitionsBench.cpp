@@ -3,15 +3,16 @@
 // preprocessors, snapshotting and animating the two roots, then completing), and parsing 1 MB of
 // modifier text into nodes. Reported per transition and in bytes parsed per second.
 
-#include "Vitalune/Components/Transitions/ZephParser.hpp"
-#include "Vitalune/Components/Transitions/ZephTransition.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIView.hpp"
-#include "UIKit/UIViewController.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
+#include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Components/Transitions/ZephParser.hpp"
+#include "Vitalune/Components/Transitions/ZephTransition.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -24,10 +25,10 @@ std::shared_ptr<UIViewController> dashboard() {
     const auto& root = controller->view();
     root->setFrame({0, 0, 375, 812});
     for (int row = 0; row < 40; ++row) {
-        auto card = std::make_shared<UIView>(CGRect{16, 20.0 + row * 60, 343, 52});
+        auto card = Foundation::makeShared<UIView>(CGRect{16, 20.0 + row * 60, 343, 52});
         card->setBackgroundColor(UIColor(0.9, 0.95, 1, 1));
         for (int item = 0; item < 5; ++item) {
-            auto label = std::make_shared<UILabel>();
+            auto label = Foundation::makeShared<UILabel>();
             label->setFrame({8.0 + item * 66, 8, 60, 36});
             label->setText("Value " + std::to_string(item));
             card->addSubview(label);
@@ -40,14 +41,14 @@ std::shared_ptr<UIViewController> dashboard() {
 void BM_DefaultTransitionOverDashboards(benchmark::State& state) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 812});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 375, 812});
     window->makeKeyAndVisible();
     const auto from = dashboard();
     const auto to = dashboard();
     const auto transition = Zeph::shared();
     transition->setDefaultAnimation(ZephDefaultAnimationType::push(ZephDefaultAnimationType::Direction::left));
     for (auto _ : state) {
-        const auto container = std::make_shared<UIView>(CGRect{0, 0, 375, 812});
+        const auto container = Foundation::makeShared<UIView>(CGRect{0, 0, 375, 812});
         window->addSubview(container);
         container->addSubview(from->view());
         transition->transition(from, to, container, {});

@@ -4,6 +4,7 @@
 // nothing changed, and passes after one card (five constrained views) is removed from the
 // screen and after it is added back. Reported per pass, with items as views laid out.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UILayoutGuide.hpp"
@@ -25,9 +26,9 @@ struct Screen {
 
 Screen makeScreen(bool laidOut = true) {
     Screen s;
-    s.window = std::make_shared<UIWindow>(CGRect(0, 0, 375, 812));
+    s.window = Foundation::makeShared<UIWindow>(CGRect(0, 0, 375, 812));
     s.window->setWindowSafeAreaInsets({44, 0, 34, 0});
-    s.column = std::make_shared<UIView>();
+    s.column = Foundation::makeShared<UIView>();
     s.window->addSubview(s.column);
     s.column->makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(s.window->safeAreaLayoutGuide()->topAnchor());
@@ -35,11 +36,11 @@ Screen makeScreen(bool laidOut = true) {
     });
     std::shared_ptr<UIView> previous;
     for (int row = 0; row < 40; ++row) {
-        auto card = std::make_shared<UIView>();
-        auto icon = std::make_shared<UIView>();
-        auto title = std::make_shared<UILabel>();
-        auto value = std::make_shared<UILabel>();
-        auto divider = std::make_shared<UIView>();
+        auto card = Foundation::makeShared<UIView>();
+        auto icon = Foundation::makeShared<UIView>();
+        auto title = Foundation::makeShared<UILabel>();
+        auto value = Foundation::makeShared<UILabel>();
+        auto divider = Foundation::makeShared<UIView>();
         title->setText("Measurement " + std::to_string(row));
         value->setText(std::to_string(60 + row) + " bpm");
         s.column->addSubview(card);

@@ -3,6 +3,7 @@
 // the visible rows, rows that left are recycled and rows that came in are dequeued and configured.
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "UIKit/UILabel.hpp"
@@ -16,7 +17,7 @@ namespace {
 
 class RowCell : public UICollectionViewCell {
 public:
-    RowCell() : label(std::make_shared<UILabel>()) {}
+    RowCell() : label(Foundation::makeShared<UILabel>()) {}
     std::shared_ptr<UILabel> label;
 };
 
@@ -34,15 +35,15 @@ public:
 void BM_ListScrolledOnePage(benchmark::State& state) {
     Foundation::Process::launch();
     {
-        auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
-        auto layout = std::make_shared<UICollectionViewFlowLayout>();
+        auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
         layout->setItemSize({390, 44});
         layout->setMinimumLineSpacing(0);
-        auto list = std::make_shared<UICollectionView>(CGRect{0, 0, 390, 844}, layout);
+        auto list = Foundation::makeShared<UICollectionView>(CGRect{0, 0, 390, 844}, layout);
         list->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
         list->registerClass<RowCell>("RowCell");
-        auto rows = std::make_shared<Rows>();
+        auto rows = Foundation::makeShared<Rows>();
         list->setDataSource(rows);
         window->addSubview(list);
         window->layoutIfNeeded();

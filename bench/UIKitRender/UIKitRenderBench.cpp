@@ -4,6 +4,7 @@
 // frame after frame on the app's clock: drawn whole each frame as the PNG renderer does, and as
 // a window draws it (frames kept, only the damage drawn again).
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIView.hpp"
@@ -23,13 +24,13 @@
 namespace {
 
 std::shared_ptr<UIView> makeScreen() {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 390, 844));
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 390, 844));
     root->setBackgroundColor(UIColor(0.96, 0.96, 0.97, 1));
-    auto gradient = std::make_shared<CAGradientLayer>();
-    auto header = std::make_shared<UIView>(CGRect(0, 0, 390, 160), gradient);
+    auto gradient = Foundation::makeShared<CAGradientLayer>();
+    auto header = Foundation::makeShared<UIView>(CGRect(0, 0, 390, 160), gradient);
     gradient->setColors({CGColor{0.9, 0.2, 0.3, 1}, CGColor{0.5, 0.1, 0.6, 1}});
     root->addSubview(header);
-    auto title = std::make_shared<UILabel>(CGRect(20, 80, 350, 40));
+    auto title = Foundation::makeShared<UILabel>(CGRect(20, 80, 350, 40));
     title->setFont(UIFont::boldSystemFont(32));
     title->setTextColor(UIColor(1, 1, 1, 1));
     title->setText("Your heart today");
@@ -37,7 +38,7 @@ std::shared_ptr<UIView> makeScreen() {
     for (int i = 0; i < 30; ++i) {
         const CGFloat x = 16 + (i % 2) * 183;
         const CGFloat y = 176 + (i / 2) * 44;
-        auto card = std::make_shared<UIView>(CGRect(x, y, 175, 38));
+        auto card = Foundation::makeShared<UIView>(CGRect(x, y, 175, 38));
         card->setBackgroundColor(UIColor(1, 1, 1, 1));
         card->layer()->setCornerRadius(10);
         card->layer()->setShadowOpacity(0.15);
@@ -45,11 +46,11 @@ std::shared_ptr<UIView> makeScreen() {
         card->layer()->setShadowOffset({0, 2});
         card->layer()->setShadowPath(CGPath::makeRoundedRect(CGRect(0, 0, 175, 38), 10, 10));
         root->addSubview(card);
-        auto icon = std::make_shared<UIView>(CGRect(8, 9, 20, 20));
+        auto icon = Foundation::makeShared<UIView>(CGRect(8, 9, 20, 20));
         icon->setBackgroundColor(UIColor(0.9, 0.2, 0.3, 1));
         icon->layer()->setCornerRadius(10);
         card->addSubview(icon);
-        auto label = std::make_shared<UILabel>(CGRect(36, 9, 130, 20));
+        auto label = Foundation::makeShared<UILabel>(CGRect(36, 9, 130, 20));
         label->setText("HRV " + std::to_string(30 + i) + " ms");
         card->addSubview(label);
     }
@@ -70,7 +71,7 @@ BENCHMARK(BM_RenderFullScreenTree)->Unit(benchmark::kMillisecond);
 // The screen with its eighth card fading in and out for ever.
 std::shared_ptr<UIView> makeFadingScreen() {
     auto screen = makeScreen();
-    auto fade = std::make_shared<CABasicAnimation>("opacity");
+    auto fade = Foundation::makeShared<CABasicAnimation>("opacity");
     fade->setFromValue(CGFloat(1));
     fade->setToValue(CGFloat(0.3));
     fade->setDuration(0.8);

@@ -3,6 +3,7 @@
 // timeline of today and the accuracy record rebuilt from the whole history (the stored record is
 // dropped before each run). Reported as time per stored measurement.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
@@ -27,8 +28,8 @@ constexpr int storedCount = 2'000;
 void runStoreChange(benchmark::State& state, std::optional<Foundation::Date> selectedDay) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
-    auto service = HealthMonitor::Service::make(std::make_shared<UserService>(), nullptr,
-                                                std::make_shared<SessionService>(), nullptr);
+    auto service = HealthMonitor::Service::make(Foundation::makeShared<UserService>(), nullptr,
+                                                Foundation::makeShared<SessionService>(), nullptr);
     service->storageService()->save(bench_support::storedHistory(storedCount, 11, 60.0));
     Foundation::RunLoop::main().runUntilIdle();
     const auto defaults = Foundation::UserDefaults::standard();

@@ -13,6 +13,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "RecordingGenerator/FingertipRecording.hpp"
 #include "RecordingGenerator/RecordingWriter.hpp"
@@ -52,7 +53,7 @@ void measure(benchmark::State& state,
         AVCaptureDevice::setDevices(AVCaptureDevice::makeStandardDevices());
         AVCaptureDevice::setFrameSourceForDevices(makeSource());
         AVCaptureDevice::setAuthorizationStatus(AVMediaType::video, AVAuthorizationStatus::authorized);
-        HMHealthMonitor::Service service(std::make_shared<ColorOpenCVHelper>(),
+        HMHealthMonitor::Service service(Foundation::makeShared<ColorOpenCVHelper>(),
                                          HealthMonitorCameraPermission::make());
         std::optional<MeasureState::Progress> finished;
         Rx::DisposeBag bag;
@@ -98,7 +99,7 @@ void WholeMeasurementFromFile(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     const auto path = folder / ("pulse-" + std::to_string(width) + ".mkv");
     RecordingGenerator::writeRecording(measuredRecording(width), path);
-    measure(state, [&] { return std::make_shared<AVCaptureRecordingSource>(path); });
+    measure(state, [&] { return Foundation::makeShared<AVCaptureRecordingSource>(path); });
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(WholeMeasurementFromFile)->Arg(640)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -11,6 +11,7 @@
 //   POST | GET | DELETE users/{id}/measurement           upsert by "id"; a page; removes {"data"}
 // Every users/ route answers 401 {"message"} without the account's own "Bearer <token>".
 
+#include "Foundation/Shared.hpp"
 #include "Support/LoopbackHTTPServer.hpp"
 
 #include <nlohmann/json.hpp>
@@ -129,7 +130,7 @@ private:
     // `length` blanks (0: without end) in chunks of 64 KB, none of them kept.
     static void flood(httplib::Response& response, std::size_t length) {
         response.status = 200;
-        auto sent = std::make_shared<std::size_t>(0);
+        auto sent = Foundation::makeShared<std::size_t>(0);
         response.set_chunked_content_provider(
             "application/json", [sent, length](std::size_t, httplib::DataSink& sink) {
                 static const std::string chunk(64 * 1024, ' ');

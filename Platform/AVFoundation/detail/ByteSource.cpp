@@ -1,5 +1,7 @@
 #include "AVFoundation/detail/ByteSource.hpp"
 
+#include "Foundation/Shared.hpp"
+
 extern "C" {
 #include <libavformat/avio.h>
 #include <libavutil/dict.h>
@@ -90,15 +92,15 @@ private:
 
 std::shared_ptr<ByteSource> openFileByteSource(const std::string& path) {
     // The "file:" prefix keeps a path with a colon from naming another protocol.
-    return std::make_shared<LibraryByteSource>("file:" + path, "file");
+    return Foundation::makeShared<LibraryByteSource>("file:" + path, "file");
 }
 
 std::shared_ptr<ByteSource> openWebByteSource(const std::string& address) {
-    auto connection = std::make_shared<LibraryByteSource>(address, "http,https,tcp,tls");
+    auto connection = Foundation::makeShared<LibraryByteSource>(address, "http,https,tcp,tls");
     if (connection->isSeekable()) return connection;
     // Without byte ranges a reader cannot go back (a container's index often sits at the end),
     // so the answer is kept whole.
-    return std::make_shared<DataByteSource>(connection->readWhole(address, maxWholeWebBytes));
+    return Foundation::makeShared<DataByteSource>(connection->readWhole(address, maxWholeWebBytes));
 }
 
 std::size_t DataByteSource::read(std::uint64_t offset, std::span<std::uint8_t> into) {

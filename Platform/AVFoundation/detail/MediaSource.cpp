@@ -5,6 +5,7 @@
 #include "AVFoundation/detail/Codec.hpp"
 #include "AVFoundation/detail/VideoFileDecoder.hpp"
 #include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Shared.hpp"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -195,7 +196,7 @@ struct MediaSource::Video {
         layout.bytesPerRow = width * 4;
         const double time = timeOf(picture);
         reach = std::max(reach, time);
-        held.push_back({time, std::make_shared<CGImage>(layout, std::move(bytes))});
+        held.push_back({time, Foundation::makeShared<CGImage>(layout, std::move(bytes))});
         ++counters.framesDecoded;
     }
 

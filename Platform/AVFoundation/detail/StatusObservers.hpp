@@ -3,6 +3,7 @@
 // token goes. Owned by the object whose status it is; main queue only.
 
 #include "Foundation/ObservationToken.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -14,7 +15,7 @@ namespace AVFoundationDetail {
 template <class Status> class StatusObservers {
 public:
     [[nodiscard]] Foundation::ObservationToken add(std::function<void(Status)> handler) {
-        auto slot = std::make_shared<std::function<void(Status)>>(std::move(handler));
+        auto slot = Foundation::makeShared<std::function<void(Status)>>(std::move(handler));
         slots_.push_back(slot);
         std::weak_ptr<std::function<void(Status)>> weak = slot;
         return Foundation::ObservationToken([weak] {

@@ -2,6 +2,7 @@
 #include "AVFoundation/detail/VideoFileDecoder.hpp"
 
 #include "AVFoundation/detail/Codec.hpp"
+#include "Foundation/Shared.hpp"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -41,7 +42,7 @@ std::size_t decodersFor(std::size_t frameBytes, std::size_t threads) {
 // `picture` as a BGRA buffer at width x height; nothing when it cannot be converted.
 std::shared_ptr<CVPixelBuffer> bgraBuffer(PictureConverter& converter, const AVFrame& picture,
                                           std::size_t width, std::size_t height) {
-    auto buffer = std::make_shared<CVPixelBuffer>(width, height);
+    auto buffer = Foundation::makeShared<CVPixelBuffer>(width, height);
     if (!converter.convert(picture, width, height, PixelOrder::bgra,
                            buffer->mutableBytes().data(), buffer->bytesPerRow()))
         return nullptr;

@@ -1,6 +1,7 @@
 #include "Backend/detail/FirestoreStore.hpp"
 
 #include "Backend/detail/FirestorePath.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "Foundation/Console.hpp"
 #include "ObjectStore/Database.hpp"
@@ -14,24 +15,26 @@ namespace {
 
 const ObjectStore::SchemaPtr& documentSchema() {
     using ObjectStore::PropertyType;
-    static const ObjectStore::SchemaPtr schema = std::make_shared<const ObjectStore::ObjectSchema>(
-        "FirestoreDocument",
-        std::vector<ObjectStore::Property>{{"path", PropertyType::text},
-                                           {"collection", PropertyType::text, false, true},
-                                           {"fields", PropertyType::text}},
-        "path");
+    static const ObjectStore::SchemaPtr schema =
+        Foundation::makeShared<const ObjectStore::ObjectSchema>(
+            "FirestoreDocument",
+            std::vector<ObjectStore::Property>{{"path", PropertyType::text},
+                                               {"collection", PropertyType::text, false, true},
+                                               {"fields", PropertyType::text}},
+            "path");
     return schema;
 }
 
 const ObjectStore::SchemaPtr& ruleRecordSchema() {
     using ObjectStore::PropertyType;
-    static const ObjectStore::SchemaPtr schema = std::make_shared<const ObjectStore::ObjectSchema>(
-        "FirestoreRuleRecord",
-        std::vector<ObjectStore::Property>{{"id", PropertyType::text},
-                                           {"user", PropertyType::text, false, true},
-                                           {"key", PropertyType::text},
-                                           {"value", PropertyType::integer}},
-        "id");
+    static const ObjectStore::SchemaPtr schema =
+        Foundation::makeShared<const ObjectStore::ObjectSchema>(
+            "FirestoreRuleRecord",
+            std::vector<ObjectStore::Property>{{"id", PropertyType::text},
+                                               {"user", PropertyType::text, false, true},
+                                               {"key", PropertyType::text},
+                                               {"value", PropertyType::integer}},
+            "id");
     return schema;
 }
 
@@ -133,7 +136,7 @@ std::shared_ptr<const FieldMap> FirestoreStore::fieldsOf(const ObjectStore::Reco
     const auto& text = record["fields"].asText();
     auto& cached = decoded_[record["path"].asText()];
     if (!cached.second || cached.first != text)
-        cached = {text, std::make_shared<const FieldMap>(decodeStoredFields(text))};
+        cached = {text, Foundation::makeShared<const FieldMap>(decodeStoredFields(text))};
     return cached.second;
 }
 
@@ -383,7 +386,7 @@ void FirestoreStore::current(const Listener& listener, std::optional<DocumentSna
     std::vector<StoredDocument> documents;
     for (const auto& snapshot : query->documents)
         documents.emplace_back(snapshot.reference().path(),
-                               std::make_shared<const FieldMap>(snapshot.fields()));
+                               Foundation::makeShared<const FieldMap>(snapshot.fields()));
     text = resultText(documents);
 }
 
@@ -405,7 +408,7 @@ void FirestoreStore::deliver(const Listener& listener, std::optional<DocumentSna
 }
 
 ListenerRegistration FirestoreStore::addListener(Listener listener) {
-    listener.active = std::make_shared<std::atomic<bool>>(true);
+    listener.active = Foundation::makeShared<std::atomic<bool>>(true);
     std::optional<DocumentSnapshot> document;
     std::optional<QuerySnapshot> query;
     std::exception_ptr error;

@@ -2,6 +2,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -36,7 +37,7 @@ std::shared_ptr<ChangeRegistry> ChangeRegistry::shared() {
 ObservationToken ChangeRegistry::add(std::filesystem::path path, std::string storeName,
                                      std::string className, Foundation::DispatchQueue queue,
                                      std::function<void()> observer) {
-    auto registration = std::make_shared<Registration>(std::move(queue));
+    auto registration = Foundation::makeShared<Registration>(std::move(queue));
     registration->path = std::move(path);
     registration->storeName = std::move(storeName);
     registration->className = std::move(className);

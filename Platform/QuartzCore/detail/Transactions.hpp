@@ -2,6 +2,7 @@
 // The process's stack of open layer transactions, behind CATransaction and CALayer. Main queue
 // only.
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CABase.hpp"
 #include "QuartzCore/CAMediaTimingFunction.hpp"
 
@@ -30,7 +31,7 @@ struct TransactionFrame {
     bool disableActions = false;
     CFTimeInterval animationDuration = 0.25;
     std::optional<CAMediaTimingFunction> timingFunction;
-    std::shared_ptr<TransactionGroup> group = std::make_shared<TransactionGroup>();
+    std::shared_ptr<TransactionGroup> group = Foundation::makeShared<TransactionGroup>();
 };
 
 struct TransactionState {

@@ -1,5 +1,6 @@
 #include "UIKit/detail/ControllerTransition.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIViewControllerTransitioning.hpp"
@@ -72,7 +73,7 @@ void detail::runControllerTransition(const std::shared_ptr<UIViewControllerAnima
                              std::shared_ptr<UIViewController> from,
                              std::shared_ptr<UIViewController> to,
                              std::function<void(bool)> finish) {
-    auto context = std::make_shared<ControllerTransitionContext>(
+    auto context = Foundation::makeShared<ControllerTransitionContext>(
         std::move(container), std::move(from), std::move(to), std::move(finish));
     context->self_ = context;
     context->animator_ = animator;

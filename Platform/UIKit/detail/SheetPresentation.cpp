@@ -1,5 +1,6 @@
 #include "UIKit/detail/SheetPresentation.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
 #include "UIKit/UIPresentationController.hpp"
@@ -29,9 +30,9 @@ class Dimming final : public UIView {
 public:
     Dimming(const CGRect& frame, std::weak_ptr<UIViewController> presented,
             const std::shared_ptr<UIView>& sheet)
-        : UIView(frame), presented_(std::move(presented)), sheet_(sheet),
-          rest_(sheet->center()), pan_(std::make_shared<UIPanGestureRecognizer>()),
-          pullDown_(std::make_shared<PullDown>()) {
+        : UIView(frame), presented_(std::move(presented)), sheet_(sheet), rest_(sheet->center()),
+          pan_(Foundation::makeShared<UIPanGestureRecognizer>()),
+          pullDown_(Foundation::makeShared<PullDown>()) {
         setBackgroundColor(UIColor(0, 0, 0, dimming));
         pan_->setDelegate(pullDown_);
     }
@@ -120,7 +121,7 @@ void willPresent(const std::shared_ptr<UIViewController>& presented,
     layer->setMaskedCorners(CACornerMask::layerMinXMinYCorner | CACornerMask::layerMaxXMinYCorner);
     layer->setMasksToBounds(true);
 
-    const auto dimming = std::make_shared<Dimming>(container->bounds(), presented, sheet);
+    const auto dimming = Foundation::makeShared<Dimming>(container->bounds(), presented, sheet);
     container->insertSubviewBelow(dimming, sheet);
     const std::weak_ptr<Dimming> weak = dimming;
     dimming->pan()->addTarget([weak](UIGestureRecognizer&) {

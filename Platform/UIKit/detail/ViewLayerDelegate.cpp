@@ -1,6 +1,7 @@
 #include "UIKit/detail/ViewLayerDelegate.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/UIView.hpp"
@@ -28,7 +29,7 @@ std::optional<std::shared_ptr<CAAnimation>> ViewLayerDelegate::action(CALayer& l
         if (touchless) touchless->keys.erase(key);
         return animation;
     }
-    if (!touchless) touchless = std::make_shared<TouchlessAnimations>();
+    if (!touchless) touchless = Foundation::makeShared<TouchlessAnimations>();
     const auto number = ++touchless->lastNumber;
     touchless->keys[key] = number;
     animation->setCompletion([weak = std::weak_ptr(touchless), key, number,

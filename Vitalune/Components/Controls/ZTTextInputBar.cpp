@@ -1,6 +1,7 @@
 #include "Vitalune/Components/Controls/ZTTextInputBar.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIKeyboard.hpp"
@@ -51,7 +52,7 @@ void ZTKeyboardObservingView::observedViewDidMove() {
 std::shared_ptr<ZTTextInputBar> ZTTextInputBar::make() { return make("Write a comment..."); }
 
 std::shared_ptr<ZTTextInputBar> ZTTextInputBar::make(std::string placeholder) {
-    auto bar = std::make_shared<ZTTextInputBar>(Passkey{}, std::move(placeholder));
+    auto bar = Foundation::makeShared<ZTTextInputBar>(Passkey{}, std::move(placeholder));
     bar->commonInit();
     return bar;
 }
@@ -67,10 +68,10 @@ CGFloat ZTTextInputBar::defaultMaxNumberOfLines() {
 }
 
 void ZTTextInputBar::commonInit() {
-    textViewBorderView_ = std::make_shared<UIView>();
+    textViewBorderView_ = Foundation::makeShared<UIView>();
     textViewBorderView_->setBackgroundColor(UIColor::clearColor());
     addSubview(textViewBorderView_);
-    textView_ = std::make_shared<ZTTextView>();
+    textView_ = Foundation::makeShared<ZTTextView>();
     textView_->setTextContainerInset({6, 8, 6, 8});
     textView_->lineFragmentPadding = 0;
     textView_->maxNumberOfLines = defaultMaxNumberOfLines();

@@ -1,5 +1,6 @@
 #include "Vitalune/Components/Controls/ZTTextView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 
 #include <cmath>
@@ -21,7 +22,7 @@ void ZTTextView::setPlaceholder(std::string placeholder) {
 
 const std::shared_ptr<UILabel>& ZTTextView::placeholderLabel() {
     if (placeholderLabel_) return placeholderLabel_;
-    placeholderLabel_ = std::make_shared<UILabel>();
+    placeholderLabel_ = Foundation::makeShared<UILabel>();
     placeholderLabel_->setClipsToBounds(false);
     placeholderLabel_->setNumberOfLines(1);
     placeholderLabel_->setFont(font());

@@ -1,6 +1,7 @@
 #include "Vitalune/Components/SwipeCells/SwipeActionsView.hpp"
 
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIImage.hpp"
@@ -186,7 +187,7 @@ std::unique_ptr<SwipeTransitionLayout> makeLayout(SwipeTransitionStyle style) {
 }
 
 std::shared_ptr<UIImpactFeedbackGenerator> preparedLightGenerator() {
-    auto generator = std::make_shared<UIImpactFeedbackGenerator>(
+    auto generator = Foundation::makeShared<UIImpactFeedbackGenerator>(
         UIImpactFeedbackGenerator::FeedbackStyle::light);
     generator->prepare();
     return generator;
@@ -225,7 +226,7 @@ void SwipeActionsView::makeButtons(const CGSize& maxSize) {
     const auto count = static_cast<CGFloat>(actions_.size());
     const auto weak = std::weak_ptr(std::static_pointer_cast<SwipeActionsView>(shared_from_this()));
     for (const auto& action : actions_) {
-        auto button = std::make_shared<SwipeActionButton>(*action);
+        auto button = Foundation::makeShared<SwipeActionButton>(*action);
         button->addTarget(UIControl::Event::touchUpInside,
                           [weak, held = std::weak_ptr(button)] {
                               const auto self = weak.lock();
@@ -264,11 +265,11 @@ void SwipeActionsView::makeButtons(const CGSize& maxSize) {
 void SwipeActionsView::addWrapper(std::size_t index) {
     const auto& action = actions_[index];
     const auto& button = buttons_[index];
-    const auto wrapper = std::make_shared<SwipeActionButtonWrapperView>(
+    const auto wrapper = Foundation::makeShared<SwipeActionButtonWrapperView>(
         CGRect{{0, 0}, bounds().size}, *action, orientation_, minimumButtonWidth_);
     wrapper->addSubview(button);
     if (action->backgroundEffect) {
-        auto effect = std::make_shared<UIVisualEffectView>(action->backgroundEffect);
+        auto effect = Foundation::makeShared<UIVisualEffectView>(action->backgroundEffect);
         effect->setFrame(wrapper->frame());
         effect->contentView()->addSubview(wrapper);
         addSubview(effect);
@@ -311,7 +312,8 @@ std::shared_ptr<SwipeAction> SwipeActionsView::expansionAction() const {
 std::shared_ptr<const SwipeExpanding> SwipeActionsView::effectiveExpansionDelegate() const {
     if (options_.expansionDelegate) return options_.expansionDelegate;
     if (options_.expansionStyle && !actions_.empty() && !actions_.back()->usesBackgroundColor())
-        return std::make_shared<ScaleAndAlphaExpansion>(ScaleAndAlphaExpansion::defaultExpansion());
+        return Foundation::makeShared<ScaleAndAlphaExpansion>(
+            ScaleAndAlphaExpansion::defaultExpansion());
     return nullptr;
 }
 
@@ -359,7 +361,7 @@ void SwipeActionTransitioningContext::setBackgroundColor(std::optional<UIColor> 
 }
 
 std::shared_ptr<ScaleTransition> ScaleTransition::defaultTransition() {
-    return std::make_shared<ScaleTransition>(0.15, CGFloat{0.8}, CGFloat{0.5});
+    return Foundation::makeShared<ScaleTransition>(0.15, CGFloat{0.8}, CGFloat{0.5});
 }
 
 void ScaleTransition::didTransition(const SwipeActionTransitioningContext& context) {
@@ -423,12 +425,13 @@ void SwipeActionsView::setExpansion(bool expanded, bool haptic) {
                                   : SwipeExpansionAnimationTimingParameters::defaultParameters();
     if (expansionAnimator_ && expansionAnimator_->isRunning()) expansionAnimator_->stopAnimation(true);
     const auto weak = std::weak_ptr(std::static_pointer_cast<SwipeActionsView>(shared_from_this()));
-    expansionAnimator_ = std::make_shared<UIViewPropertyAnimator>(timing.duration, CGFloat{1}, [weak] {
-        if (const auto self = weak.lock()) {
-            self->setNeedsLayout();
-            self->layoutIfNeeded();
-        }
-    });
+    expansionAnimator_ =
+        Foundation::makeShared<UIViewPropertyAnimator>(timing.duration, CGFloat{1}, [weak] {
+            if (const auto self = weak.lock()) {
+                self->setNeedsLayout();
+                self->layoutIfNeeded();
+            }
+        });
     expansionAnimator_->startAnimation(timing.delay);
     announceExpansion(expanded);
 }
@@ -443,8 +446,8 @@ void SwipeActionsView::announceExpansion(bool expanded) {
 }
 
 std::shared_ptr<UIView> SwipeActionsView::makeDeletionMask() const {
-    auto mask = std::make_shared<UIView>(
-        CGRect{{std::min<CGFloat>(0, frame().minX()), 0}, {2 * bounds().width(), bounds().height()}});
+    auto mask = Foundation::makeShared<UIView>(CGRect{{std::min<CGFloat>(0, frame().minX()), 0},
+                                                      {2 * bounds().width(), bounds().height()}});
     mask->setBackgroundColor(UIColor::whiteColor());
     return mask;
 }

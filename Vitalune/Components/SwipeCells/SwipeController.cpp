@@ -1,5 +1,6 @@
 #include "Vitalune/Components/SwipeCells/SwipeController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Components/SwipeCells/SwipeActionsView.hpp"
 
 #include "UIKit/UIAccessibility.hpp"
@@ -93,8 +94,8 @@ void SwipeFeedback::prepare() {
 SwipeController::SwipeController(const std::shared_ptr<UIView>& swipeable,
                                  const std::shared_ptr<UIView>& actionsContainer)
     : swipeableView_(swipeable), actionsContainerView_(actionsContainer),
-      pan_(std::make_shared<UIPanGestureRecognizer>()),
-      tap_(std::make_shared<UITapGestureRecognizer>()) {}
+      pan_(Foundation::makeShared<UIPanGestureRecognizer>()),
+      tap_(Foundation::makeShared<UITapGestureRecognizer>()) {}
 
 std::shared_ptr<SwipeController>
 SwipeController::make(const std::shared_ptr<UIView>& swipeable,
@@ -352,10 +353,10 @@ void SwipeController::animate(double duration, CGFloat toOffset, CGFloat initial
 std::shared_ptr<SwipeAnimator> SwipeController::makeAnimator(double duration,
                                                              CGFloat initialVelocity) const {
     if (initialVelocity != 0)
-        return std::make_shared<UIViewSpringAnimator>(springDuration, springDampingRatio,
-                                                      initialVelocity);
-    return std::make_shared<PropertySwipeAnimator>(
-        std::make_shared<UIViewPropertyAnimator>(duration, CGFloat{1}));
+        return Foundation::makeShared<UIViewSpringAnimator>(springDuration, springDampingRatio,
+                                                            initialVelocity);
+    return Foundation::makeShared<PropertySwipeAnimator>(
+        Foundation::makeShared<UIViewPropertyAnimator>(duration, CGFloat{1}));
 }
 
 void SwipeController::stopRunningAnimator() {

@@ -1,6 +1,6 @@
 #include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
 
-#include "Vitalune/Components/Transitions/ZephStringParsing.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UIGraphics.hpp"
@@ -9,6 +9,7 @@
 #include "UIKit/UIStackView.hpp"
 #include "UIKit/UITableViewCell.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Components/Transitions/ZephStringParsing.hpp"
 
 namespace {
 
@@ -79,18 +80,18 @@ std::shared_ptr<UIView> ZephExtension<UIView>::renderedSnapshotView() const {
     const auto context = UIGraphicsGetCurrentContext();
     if (!context || context == outer) {
         UIGraphicsEndImageContext();
-        return std::make_shared<UIView>();
+        return Foundation::makeShared<UIView>();
     }
     base_->layer()->render(*context);
     const auto image = UIGraphicsGetImageFromCurrentImageContext();
     UIGraphicsEndImageContext();
-    const auto imageView = std::make_shared<UIImageView>(image);
+    const auto imageView = Foundation::makeShared<UIImageView>(image);
     imageView->setFrame(bounds);
     return SnapshotWrapperView::make(imageView);
 }
 
 std::shared_ptr<SnapshotWrapperView> SnapshotWrapperView::make(std::shared_ptr<UIView> content) {
-    auto wrapper = std::make_shared<SnapshotWrapperView>(std::move(content));
+    auto wrapper = Foundation::makeShared<SnapshotWrapperView>(std::move(content));
     wrapper->addSubview(wrapper->contentView_);
     return wrapper;
 }

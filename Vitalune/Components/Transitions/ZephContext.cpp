@@ -1,11 +1,12 @@
 #include "Vitalune/Components/Transitions/ZephContext.hpp"
 
-#include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIVisualEffectView.hpp"
+#include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ template <class Visit> void eachInSubtree(const std::shared_ptr<UIView>& root, c
 // A system snapshot in a wrapper, or an empty plain view when the system gives none.
 std::shared_ptr<UIView> systemSnapshot(UIView& view) {
     if (auto snapshot = view.snapshotView(true)) return SnapshotWrapperView::make(snapshot);
-    return std::make_shared<UIView>();
+    return Foundation::makeShared<UIView>();
 }
 
 } // namespace
@@ -220,8 +221,8 @@ std::shared_ptr<UIView> ZephContext::makeSnapshot(const std::shared_ptr<UIView>&
             std::any_of(imageView->subviews().begin(), imageView->subviews().end(),
                         [](const auto& subview) { return !subview->isHidden(); });
         if (!visibleSubview) {
-            const auto holder = std::make_shared<UIView>();
-            const auto copy = std::make_shared<UIImageView>(imageView->image());
+            const auto holder = Foundation::makeShared<UIView>();
+            const auto copy = Foundation::makeShared<UIImageView>(imageView->image());
             copy->setFrame(imageView->bounds());
             copy->setContentMode(imageView->contentMode());
             copy->setTintColor(imageView->tintColor());
@@ -231,7 +232,7 @@ std::shared_ptr<UIView> ZephContext::makeSnapshot(const std::shared_ptr<UIView>&
         }
     }
     if (const auto effect = std::dynamic_pointer_cast<UIVisualEffectView>(view)) {
-        const auto copy = std::make_shared<UIVisualEffectView>(effect->effect());
+        const auto copy = Foundation::makeShared<UIVisualEffectView>(effect->effect());
         copy->setFrame(effect->bounds());
         return copy;
     }

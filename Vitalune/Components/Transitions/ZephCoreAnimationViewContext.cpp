@@ -1,6 +1,6 @@
 #include "Vitalune/Components/Transitions/ZephCoreAnimationViewContext.hpp"
 
-#include "Vitalune/Components/Transitions/CAMediaTimingFunction+Zeph.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CAAnimationCapture.hpp"
 #include "QuartzCore/CABase.hpp"
@@ -8,6 +8,7 @@
 #include "QuartzCore/CATransaction.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIVisualEffectView.hpp"
+#include "Vitalune/Components/Transitions/CAMediaTimingFunction+Zeph.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -127,7 +128,7 @@ ZephCoreAnimationViewContext::makeAnimation(const std::string& key, double begin
                                             const Value& to) const {
     const auto path = withoutOverlayPrefix(key);
     const auto basic = [&] {
-        auto made = std::make_shared<CABasicAnimation>(path);
+        auto made = Foundation::makeShared<CABasicAnimation>(path);
         made->setDuration(duration);
         made->setFromValue(from);
         made->setToValue(to);
@@ -144,7 +145,7 @@ ZephCoreAnimationViewContext::makeAnimation(const std::string& key, double begin
         const CGPoint corner = p2->y < p1->y ? CGPoint{p2->x, p1->y} : CGPoint{p1->x, p2->y};
         const CGPoint control{middle.x + *state.arc * (corner.x - middle.x),
                               middle.y + *state.arc * (corner.y - middle.y)};
-        auto keyframes = std::make_shared<CAKeyframeAnimation>(path);
+        auto keyframes = Foundation::makeShared<CAKeyframeAnimation>(path);
         std::vector<CAValue> values;
         for (int i = 0; i <= arcSamples; ++i)
             values.emplace_back(quadPoint(*p1, control, *p2, double(i) / arcSamples));
@@ -155,7 +156,7 @@ ZephCoreAnimationViewContext::makeAnimation(const std::string& key, double begin
     } else if (path == "cornerRadius" || !state.spring) {
         animation = basic();
     } else {
-        auto spring = std::make_shared<CASpringAnimation>(path);
+        auto spring = Foundation::makeShared<CASpringAnimation>(path);
         spring->setStiffness(state.spring->stiffness);
         spring->setDamping(state.spring->damping);
         const auto settling = spring->settlingDuration();
@@ -185,7 +186,7 @@ void ZephCoreAnimationViewContext::install(const std::shared_ptr<CAAnimation>& a
 
 std::shared_ptr<CALayer> ZephCoreAnimationViewContext::ensureOverlayLayer() {
     if (!overlayLayer_) {
-        overlayLayer_ = std::make_shared<CALayer>();
+        overlayLayer_ = Foundation::makeShared<CALayer>();
         overlayLayer_->setFrame(snapshot()->bounds());
         overlayLayer_->setOpacity(0);
         snapshot()->layer()->addSublayer(overlayLayer_);

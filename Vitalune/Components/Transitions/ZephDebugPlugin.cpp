@@ -1,13 +1,14 @@
 #include "Vitalune/Components/Transitions/ZephDebugPlugin.hpp"
 
-#include "Vitalune/Components/Transitions/ZephContext.hpp"
-#include "Vitalune/Components/Transitions/ZephTransition.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
 #include "UIKit/UISlider.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Components/Transitions/ZephContext.hpp"
+#include "Vitalune/Components/Transitions/ZephTransition.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,7 @@ CATransform3D sceneTransform(CGPoint translation, CGFloat rotation, CGFloat scal
 
 std::shared_ptr<CABasicAnimation> easedFromCurrent(const CALayer& layer, const std::string& key,
                                                    CAValue to) {
-    auto animation = std::make_shared<CABasicAnimation>(key);
+    auto animation = Foundation::makeShared<CABasicAnimation>(key);
     animation->setFromValue(layer.presentationOrSelf()->value(key));
     animation->setToValue(std::move(to));
     animation->setTimingFunction(CAMediaTimingFunction(CAMediaTimingFunctionName::easeInEaseOut));
@@ -194,7 +195,7 @@ void ZephDebugPlugin::arcDisplayToggled(bool enabled) {
             const auto animation = sublayer->animation(key);
             const auto path = animation ? arcPath(*animation) : std::nullopt;
             if (!path) continue;
-            auto shape = std::make_shared<CAShapeLayer>();
+            auto shape = Foundation::makeShared<CAShapeLayer>();
             shape->setZPosition(sublayer->zPosition() + 10);
             shape->setPath(*path);
             shape->setStrokeColor(CGColor{0, 0, 1, 1});

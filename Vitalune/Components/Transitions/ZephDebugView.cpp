@@ -1,5 +1,6 @@
 #include "Vitalune/Components/Transitions/ZephDebugView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
@@ -15,7 +16,7 @@ namespace {
 constexpr CGFloat pi = std::numbers::pi;
 
 std::shared_ptr<UIButton> systemButton(const std::string& title) {
-    auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    auto button = Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     button->setTitle(title);
     return button;
 }
@@ -26,7 +27,7 @@ ZephDebugView::ZephDebugView() : UIView(CGRect::zero()) {}
 
 std::shared_ptr<ZephDebugView> ZephDebugView::make(float initialProgress, bool showArcButton,
                                                    bool showOnTop) {
-    auto view = std::make_shared<ZephDebugView>();
+    auto view = Foundation::makeShared<ZephDebugView>();
     view->showOnTop_ = showOnTop;
     view->build(initialProgress, showArcButton);
     return view;
@@ -40,7 +41,7 @@ void ZephDebugView::build(float initialProgress, bool showArcButton) {
             if (const auto self = weak.lock()) ((*self).*action)();
         };
     };
-    backgroundView_ = std::make_shared<UIView>();
+    backgroundView_ = Foundation::makeShared<UIView>();
     backgroundView_->setBackgroundColor(UIColor(1, 1, 1, 0.95));
     const auto& layer = backgroundView_->layer();
     layer->setShadowColor(UIColor::darkGrayColor().cgColor());
@@ -61,7 +62,7 @@ void ZephDebugView::build(float initialProgress, bool showArcButton) {
                                    act(&ZephDebugView::onDisplayArcCurve));
         backgroundView_->addSubview(arcCurveButton_);
     }
-    debugSlider_ = std::make_shared<UISlider>();
+    debugSlider_ = Foundation::makeShared<UISlider>();
     debugSlider_->layer()->setZPosition(1000);
     debugSlider_->setMinimumValue(0);
     debugSlider_->setMaximumValue(1);
@@ -72,13 +73,13 @@ void ZephDebugView::build(float initialProgress, bool showArcButton) {
 
     std::weak_ptr<UIGestureRecognizerDelegate> asDelegate =
         std::static_pointer_cast<ZephDebugView>(shared_from_this());
-    panGR_ = std::make_shared<UIPanGestureRecognizer>();
+    panGR_ = Foundation::makeShared<UIPanGestureRecognizer>();
     panGR_->addTarget([weak](UIGestureRecognizer& r) {
         if (const auto self = weak.lock()) self->pan(r);
     });
     panGR_->setDelegate(asDelegate);
     panGR_->setMaximumNumberOfTouches(1);
-    pinchGR_ = std::make_shared<UIPinchGestureRecognizer>();
+    pinchGR_ = Foundation::makeShared<UIPinchGestureRecognizer>();
     pinchGR_->addTarget([weak](UIGestureRecognizer& r) {
         if (const auto self = weak.lock()) self->pinch(r);
     });

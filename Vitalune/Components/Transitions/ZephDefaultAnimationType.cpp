@@ -1,5 +1,6 @@
 #include "Vitalune/Components/Transitions/ZephDefaultAnimationType.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Components/Transitions/ReadingDirection.hpp"
 
 #include <ostream>
@@ -61,8 +62,8 @@ Type Type::directional(Case kind, Direction direction) {
 
 Type Type::selectBy(Type presenting, Type dismissing) {
     Type type = plain(Case::selectBy);
-    type.presenting_ = std::make_shared<const Type>(std::move(presenting));
-    type.dismissing_ = std::make_shared<const Type>(std::move(dismissing));
+    type.presenting_ = Foundation::makeShared<const Type>(std::move(presenting));
+    type.dismissing_ = Foundation::makeShared<const Type>(std::move(dismissing));
     return type;
 }
 

@@ -4,6 +4,7 @@
 // view moves, durations that match the longest). The work lives in the untyped base; the
 // template only names which views the context kind takes and how it is made. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Components/Transitions/ZephAnimator.hpp"
 #include "Vitalune/Components/Transitions/ZephIdentityMap.hpp"
 
@@ -61,7 +62,7 @@ protected:
     std::shared_ptr<ZephAnimatorViewContext> makeContext(std::shared_ptr<UIView> snapshot,
                                                          ZephTargetState state,
                                                          bool appearing) override {
-        return std::make_shared<Context>(weak_from_this(), std::move(snapshot), std::move(state),
-                                         appearing);
+        return Foundation::makeShared<Context>(weak_from_this(), std::move(snapshot),
+                                               std::move(state), appearing);
     }
 };

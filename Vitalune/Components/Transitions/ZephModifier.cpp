@@ -1,6 +1,7 @@
 #include "Vitalune/Components/Transitions/ZephModifier.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <array>
 #include <limits>
@@ -9,7 +10,9 @@ namespace {
 
 using Modifier = std::shared_ptr<ZephModifier>;
 
-Modifier make(ZephModifier::Apply apply) { return std::make_shared<ZephModifier>(std::move(apply)); }
+Modifier make(ZephModifier::Apply apply) {
+    return Foundation::makeShared<ZephModifier>(std::move(apply));
+}
 
 constexpr std::size_t sharedCount = 13;
 

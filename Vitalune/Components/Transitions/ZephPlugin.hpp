@@ -4,6 +4,7 @@
 // enabled type, in the order they were enabled. The base answers that it animates nothing.
 // Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Components/Transitions/ZephAnimator.hpp"
 #include "Vitalune/Components/Transitions/ZephPreprocessor.hpp"
 
@@ -36,7 +37,7 @@ public:
 
     // Moves the type to the end of the enabled types (appending it when absent).
     template <class T> static void enable() {
-        enableType(typeid(T), [] { return std::make_shared<T>(); });
+        enableType(typeid(T), [] { return Foundation::makeShared<T>(); });
     }
     template <class T> static void disable() { disableType(typeid(T)); }
     template <class T> [[nodiscard]] static bool isEnabled() { return isTypeEnabled(typeid(T)); }

@@ -1,5 +1,15 @@
 #include "Vitalune/Components/Transitions/ZephTransition.hpp"
 
+#include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/UINavigationController.hpp"
+#include "UIKit/UITabBar.hpp"
+#include "UIKit/UITabBarController.hpp"
+#include "UIKit/UIView.hpp"
+#include "UIKit/UIViewController.hpp"
+#include "UIKit/UIWindow.hpp"
 #include "Vitalune/Components/Transitions/DefaultAnimationPreprocessor.hpp"
 #include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
 #include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
@@ -9,15 +19,6 @@
 #include "Vitalune/Components/Transitions/ZephPlugin.hpp"
 #include "Vitalune/Components/Transitions/ZephPreprocessors.hpp"
 #include "Vitalune/Components/Transitions/ZephViewPropertyViewContext.hpp"
-#include "Foundation/DispatchQueue.hpp"
-#include "Foundation/Process.hpp"
-#include "QuartzCore/CALayer.hpp"
-#include "UIKit/UINavigationController.hpp"
-#include "UIKit/UITabBar.hpp"
-#include "UIKit/UITabBarController.hpp"
-#include "UIKit/UIView.hpp"
-#include "UIKit/UIViewController.hpp"
-#include "UIKit/UIWindow.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -177,14 +178,14 @@ void ZephTransition::start() {
     }
 
     plugins_ = ZephPlugin::makeActivePlugins();
-    processors_ = {std::make_shared<IgnoreSubviewModifiersPreprocessor>(),
-                   std::make_shared<ConditionalPreprocessor>(),
-                   std::make_shared<DefaultAnimationPreprocessor>(),
-                   std::make_shared<MatchPreprocessor>(),
-                   std::make_shared<SourcePreprocessor>(),
-                   std::make_shared<CascadePreprocessor>()};
-    animators_ = {std::make_shared<ZephDefaultAnimator<ZephCoreAnimationViewContext>>(),
-                  std::make_shared<ZephDefaultAnimator<ZephViewPropertyViewContext>>()};
+    processors_ = {Foundation::makeShared<IgnoreSubviewModifiersPreprocessor>(),
+                   Foundation::makeShared<ConditionalPreprocessor>(),
+                   Foundation::makeShared<DefaultAnimationPreprocessor>(),
+                   Foundation::makeShared<MatchPreprocessor>(),
+                   Foundation::makeShared<SourcePreprocessor>(),
+                   Foundation::makeShared<CascadePreprocessor>()};
+    animators_ = {Foundation::makeShared<ZephDefaultAnimator<ZephCoreAnimationViewContext>>(),
+                  Foundation::makeShared<ZephDefaultAnimator<ZephViewPropertyViewContext>>()};
     for (const auto& plugin : plugins_) {
         processors_.push_back(plugin);
         animators_.push_back(plugin);
@@ -196,11 +197,12 @@ void ZephTransition::start() {
     const bool inWindow = std::dynamic_pointer_cast<UIWindow>(transitionContainer_) != nullptr;
     if (transitionContainer_ && !inWindow)
         transitionContainer_->setUserInteractionEnabled(isUserInteractionEnabled_);
-    container_ = std::make_shared<UIView>(transitionContainer_ ? transitionContainer_->bounds() : CGRect{});
+    container_ = Foundation::makeShared<UIView>(
+        transitionContainer_ ? transitionContainer_->bounds() : CGRect{});
     container_->setUserInteractionEnabled(inWindow && !isUserInteractionEnabled_);
     if (!toOverFullScreen() && !fromOverFullScreen()) container_->setBackgroundColor(containerColor_);
     if (transitionContainer_) transitionContainer_->addSubview(container_);
-    context_ = std::make_shared<ZephContext>(container_);
+    context_ = Foundation::makeShared<ZephContext>(container_);
     const std::weak_ptr<ZephTransition> self = shared_from_this();
     for (const auto& processor : processors_) processor->setZeph(self);
     for (const auto& animator : animators_) animator->setZeph(self);
@@ -487,7 +489,7 @@ struct SharedTransition {
 
 std::shared_ptr<ZephTransition> Zeph::shared() {
     const auto holder = Foundation::Process::current().shared<SharedTransition>();
-    if (!holder->transition) holder->transition = std::make_shared<ZephTransition>();
+    if (!holder->transition) holder->transition = Foundation::makeShared<ZephTransition>();
     return holder->transition;
 }
 

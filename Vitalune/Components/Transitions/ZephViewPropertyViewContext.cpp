@@ -1,6 +1,7 @@
 #include "Vitalune/Components/Transitions/ZephViewPropertyViewContext.hpp"
 
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIViewPropertyAnimator.hpp"
 #include "UIKit/UIVisualEffectView.hpp"
 
@@ -48,7 +49,7 @@ double ZephViewPropertyViewContext::beginAnimations() {
     const auto effects = effectsOf(*effectView, targetState(), appearing());
     effectView->setEffect(effects.start);
     std::weak_ptr<UIVisualEffectView> weak = effectView;
-    viewPropertyAnimator_ = std::make_shared<UIViewPropertyAnimator>(
+    viewPropertyAnimator_ = Foundation::makeShared<UIViewPropertyAnimator>(
         duration(), UIViewAnimationCurve::linear, [weak, end = effects.end] {
             if (const auto view = weak.lock()) view->setEffect(end);
         });
@@ -69,7 +70,7 @@ double ZephViewPropertyViewContext::resume(double timePassed, bool reverse) {
         settle(viewPropertyAnimator_);
         const auto start = effectsOf(*effectView, targetState(), appearing()).start;
         std::weak_ptr<UIVisualEffectView> weak = effectView;
-        viewPropertyAnimator_ = std::make_shared<UIViewPropertyAnimator>(
+        viewPropertyAnimator_ = Foundation::makeShared<UIViewPropertyAnimator>(
             duration(), UIViewAnimationCurve::linear, [weak, start] {
                 if (const auto view = weak.lock()) view->setEffect(start);
             });

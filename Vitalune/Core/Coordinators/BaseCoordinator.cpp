@@ -1,15 +1,16 @@
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 
-#include "Vitalune/Core/UI/ModalTransition/Implementations/FadeAnimationController.hpp"
-#include "Vitalune/Core/UI/ModalTransition/Implementations/ZoomFadeAnimationController.hpp"
-#include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
-#include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Foundation/Console.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
+#include "Vitalune/Core/UI/ModalTransition/Implementations/FadeAnimationController.hpp"
+#include "Vitalune/Core/UI/ModalTransition/Implementations/ZoomFadeAnimationController.hpp"
+#include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -131,10 +132,10 @@ void BaseCoordinator::applyTransition(const ModalTransition& transition,
     if (transition.kind() != Case::animation) return;
     switch (transition.style()) {
     case ModalTransitionStyle::fade:
-        animatorSlot = std::make_shared<FadeAnimationController>();
+        animatorSlot = Foundation::makeShared<FadeAnimationController>();
         break;
     case ModalTransitionStyle::zoomFade:
-        animatorSlot = std::make_shared<ZoomFadeAnimationController>();
+        animatorSlot = Foundation::makeShared<ZoomFadeAnimationController>();
         break;
     case ModalTransitionStyle::zoom:
         zeph(screen).setEnabled(true);

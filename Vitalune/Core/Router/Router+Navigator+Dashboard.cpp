@@ -2,21 +2,22 @@
 
 #include "Vitalune/Core/Router/Router.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartScoreHelp/HeartScoreHelpCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartScoreHelp/HeartScoreHelpCoordinator.hpp"
 
 Rx::Observable<Router::Event> Router::Navigator::openHeartHealthReport(
     const std::shared_ptr<BaseCoordinator>& parent,
     const std::shared_ptr<UIViewController>& parentViewController) const {
     const auto container = dependencies();
     if (!container) return Rx::Observable<Event>::empty();
-    auto model = std::make_shared<HeartHealthReportViewModel>(container->heartHealthExportService,
-                                                              container->userService,
-                                                              container->healthMonitorService);
+    auto model = Foundation::makeShared<HeartHealthReportViewModel>(
+        container->heartHealthExportService, container->userService,
+        container->healthMonitorService);
     return parent->coordinate(make<HeartHealthReportCoordinator>(
         parentViewController, container, make<HeartHealthReportViewController>(), std::move(model)));
 }

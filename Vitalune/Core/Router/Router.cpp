@@ -1,16 +1,17 @@
 #include "Vitalune/Core/Router/Router.hpp"
 
+#include "Foundation/Console.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Services/User/UserService.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialCoordinator.hpp"
-#include "Foundation/Console.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
 
 Router& Dependencies::_router() {
-    if (!router_) router_ = std::make_shared<Router>(Router::Navigator(shared_from_this()));
+    if (!router_) router_ = Foundation::makeShared<Router>(Router::Navigator(shared_from_this()));
     return *router_;
 }
 
@@ -55,8 +56,8 @@ Rx::Observable<Router::Event> Router::Navigator::openHeartAgeTutorial(
         if (const auto stored = container->userService->storedUserObject()) user = VitaluneUser(*stored);
     const auto tutorial = make<HeartAgeTutorialCoordinator>(
         parentViewController, container,
-        std::make_shared<HeartAgeTutorialViewModel>(std::move(user), container->healthMonitorService,
-                                                    container->sessionService));
+        Foundation::makeShared<HeartAgeTutorialViewModel>(
+            std::move(user), container->healthMonitorService, container->sessionService));
     return parent->coordinate(tutorial);
 }
 

@@ -3,6 +3,7 @@
 #include "AVFoundation/AVAssetImageGenerator.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
@@ -14,7 +15,7 @@ std::shared_ptr<UIImage> currentFrameImage(const AVPlayer& player, CMTime at) {
     generator.appliesPreferredTrackTransform = true;
     generator.maximumSize = Device::screenSize();
     try {
-        return std::make_shared<UIImage>(generator.copyCGImage(at));
+        return Foundation::makeShared<UIImage>(generator.copyCGImage(at));
     } catch (const AVFoundationError& error) {
         Foundation::print(error.what());
         return nullptr;

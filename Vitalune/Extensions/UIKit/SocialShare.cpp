@@ -2,6 +2,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/URL.hpp"
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIImage.hpp"
@@ -54,7 +55,8 @@ StickerResult shareSticker(const Sticker& sticker, std::function<void(bool)> ope
 void showShareDialog(const std::shared_ptr<UIViewController>& from,
                      SocialKits::PhotoShareContent content,
                      const std::shared_ptr<SocialKits::ShareDialogDelegate>& delegate) {
-    const auto dialog = std::make_shared<SocialKits::ShareDialog>(from, std::move(content), delegate);
+    const auto dialog =
+        Foundation::makeShared<SocialKits::ShareDialog>(from, std::move(content), delegate);
     try {
         dialog->validate();
     } catch (const SocialKits::ShareError& error) {

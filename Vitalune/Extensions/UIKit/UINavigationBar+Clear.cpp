@@ -1,5 +1,6 @@
 #include "Vitalune/Extensions/UIKit/UINavigationBar+Clear.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
@@ -15,7 +16,7 @@ UINavigationBarAppearance clearAppearance() {
     appearance.configureWithTransparentBackground();
     appearance.backgroundColor = UIColor::clearColor();
     appearance.backgroundEffect.reset();
-    appearance.shadowImage = std::make_shared<UIImage>(nullptr);
+    appearance.shadowImage = Foundation::makeShared<UIImage>(nullptr);
     appearance.shadowColor = UIColor::clearColor();
     appearance.titleTextAttributes = {
         {NSAttributedString::Key::foregroundColor, UIColor::clearColor()}};
@@ -29,9 +30,9 @@ std::shared_ptr<UINavigationBar>
 makeClearNavigationBar(std::shared_ptr<UIView> titleView,
                        std::vector<std::shared_ptr<UIBarButtonItem>> rightItems,
                        const UIColor& tintColor) {
-    const auto bar = std::make_shared<UINavigationBar>(CGRect::zero());
+    const auto bar = Foundation::makeShared<UINavigationBar>(CGRect::zero());
     bar->setBackgroundColor(UIColor::clearColor());
-    const auto item = std::make_shared<UINavigationItem>();
+    const auto item = Foundation::makeShared<UINavigationItem>();
     item->setTitleView(std::move(titleView));
     if (!rightItems.empty()) item->setRightBarButtonItems(std::move(rightItems), false);
     bar->setItems({item}, false);
@@ -44,8 +45,8 @@ makeClearNavigationBar(std::shared_ptr<UIView> titleView,
     bar->setTitleTextAttributes(appearance.titleTextAttributes);
     bar->setLargeTitleTextAttributes(appearance.largeTitleTextAttributes);
     bar->setTranslucent(true);
-    bar->setBackgroundImage(std::make_shared<UIImage>(nullptr), UIBarMetrics::default_);
-    bar->setShadowImage(std::make_shared<UIImage>(nullptr));
+    bar->setBackgroundImage(Foundation::makeShared<UIImage>(nullptr), UIBarMetrics::default_);
+    bar->setShadowImage(Foundation::makeShared<UIImage>(nullptr));
     return bar;
 }
 

@@ -2,6 +2,7 @@
 // Whether a scroll view is being dragged, or its drag ended less than 0.1 s ago: content taps are
 // ignored meanwhile, so the lift of a drag never counts as a tap. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/UIScrollView.hpp"
 
@@ -20,5 +21,5 @@ private:
         bool dragging = false;
         std::uint64_t dragEnds = 0; // the latest end wins the release 0.1 s later
     };
-    std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::shared_ptr<State> state_ = Foundation::makeShared<State>();
 };

@@ -2,12 +2,13 @@
 // A plain table for lists drawn by their cells: clear, without separators or scroll indicators,
 // no inset adjustment, 24 points of inset at the bottom and rows as tall as their content.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UITableView.hpp"
 
 #include <memory>
 
 [[nodiscard]] inline std::shared_ptr<UITableView> makePlainListTable() {
-    auto table = std::make_shared<UITableView>(CGRect::zero(), UITableView::Style::plain);
+    auto table = Foundation::makeShared<UITableView>(CGRect::zero(), UITableView::Style::plain);
     table->setBackgroundColor(UIColor::clearColor());
     table->setSeparatorStyle(UITableView::SeparatorStyle::none);
     table->setShowsVerticalScrollIndicator(false);

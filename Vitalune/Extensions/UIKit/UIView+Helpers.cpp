@@ -1,5 +1,6 @@
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAMediaTimingFunction.hpp"
@@ -9,9 +10,9 @@
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
+#include "UIKit/UIStackView.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
-#include "UIKit/UIStackView.hpp"
 
 #include <cmath>
 #include <limits>
@@ -21,7 +22,7 @@ namespace {
 
 std::shared_ptr<UIView> addBorder(UIView& view, const UIColor& color, CGFloat thickness,
                                   CGFloat leftInset, CGFloat rightInset, bool atTop) {
-    auto border = std::make_shared<UIView>();
+    auto border = Foundation::makeShared<UIView>();
     border->setBackgroundColor(color);
     view.addSubview(border);
     border->makeConstraints([&](ConstraintMaker& make) {
@@ -55,13 +56,13 @@ std::shared_ptr<UIView> addBottomBorder(UIView& view, const UIColor& color, CGFl
 
 void roundCorners(UIView& view, UIRectCorner corners, CGFloat radius) {
     const auto path = UIBezierPath::make(view.bounds(), corners, CGSize{radius, radius});
-    auto mask = std::make_shared<CAShapeLayer>();
+    auto mask = Foundation::makeShared<CAShapeLayer>();
     mask->setPath(path->cgPath());
     view.layer()->setMask(mask);
 }
 
 void fadeTransition(UIView& view, Foundation::TimeInterval duration) {
-    auto fade = std::make_shared<CATransition>();
+    auto fade = Foundation::makeShared<CATransition>();
     fade->setType("fade");
     fade->setTimingFunction(CAMediaTimingFunction(CAMediaTimingFunctionName::easeInEaseOut));
     fade->setDuration(duration);

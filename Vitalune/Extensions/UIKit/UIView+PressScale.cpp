@@ -1,5 +1,6 @@
 #include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UILongPressGestureRecognizer.hpp"
 #include "UIKit/UIView.hpp"
@@ -26,7 +27,7 @@ void animatePressScale(UIView& view, bool pressed) {
 }
 
 std::shared_ptr<UIGestureRecognizerDelegate> makeAlongsideEveryoneDelegate() {
-    return std::make_shared<AlongsideEveryone>();
+    return Foundation::makeShared<AlongsideEveryone>();
 }
 
 Rx::Observable<std::monostate> addPressScaleAnimation(const std::shared_ptr<UIView>& view) {
@@ -35,8 +36,8 @@ Rx::Observable<std::monostate> addPressScaleAnimation(const std::shared_ptr<UIVi
         [weakView](const Rx::AnyObserver<std::monostate>& observer) {
             const auto view = weakView.lock();
             if (!view) return Rx::Disposable();
-            auto recognizer = std::make_shared<UILongPressGestureRecognizer>();
-            auto delegate = std::make_shared<AlongsideEveryone>();
+            auto recognizer = Foundation::makeShared<UILongPressGestureRecognizer>();
+            auto delegate = Foundation::makeShared<AlongsideEveryone>();
             recognizer->setMinimumPressDuration(0);
             recognizer->setCancelsTouchesInView(false);
             recognizer->setDelegate(delegate);

@@ -1,5 +1,6 @@
 #include "Vitalune/Extensions/UIKit/UIViewController+Alert.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIViewController.hpp"
 
@@ -8,6 +9,6 @@ void showAlert(UIViewController& from, std::optional<std::string> title,
                UIAlertActionStyle style, UIAlertAction::Handler handler) {
     const auto alert = make<UIAlertController>(std::move(title), std::move(message),
                                                UIAlertControllerStyle::alert);
-    alert->addAction(std::make_shared<UIAlertAction>(actionTitle, style, std::move(handler)));
+    alert->addAction(Foundation::makeShared<UIAlertAction>(actionTitle, style, std::move(handler)));
     from.present(alert, true, {});
 }

@@ -1,6 +1,7 @@
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 
 #include "Foundation/Console.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "SafariServices/SFSafariViewController.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -20,7 +21,8 @@ void showLoading(UIViewController& controller, bool usable,
     root->setUserInteractionEnabled(usable);
     const auto host = container ? container : root;
     if (!usable) {
-        auto indicator = std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::large);
+        auto indicator =
+            Foundation::makeShared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::large);
         indicator->layer()->setCornerRadius(6);
         indicator->setBackgroundColor(UIColor::named("primary_medium_black").value_or(UIColor::blackColor()).withAlphaComponent(0.75));
         indicator->setColor(UIColor::named("secondary_white"));
@@ -54,7 +56,7 @@ bool openInSafari(UIViewController& controller, const std::optional<Foundation::
                           scheme + "\")");
         return false;
     }
-    controller.present(std::make_shared<SFSafariViewController>(*url), true);
+    controller.present(Foundation::makeShared<SFSafariViewController>(*url), true);
     return true;
 }
 

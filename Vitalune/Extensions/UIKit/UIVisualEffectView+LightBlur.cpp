@@ -1,5 +1,6 @@
 #include "Vitalune/Extensions/UIKit/UIVisualEffectView+LightBlur.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIBlurEffect.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIVisualEffectView.hpp"
@@ -14,5 +15,5 @@ std::shared_ptr<UIVisualEffectView> makeTintedBlurView(const UIColor& tint, doub
     blur.colorTintAlpha = tintAlpha;
     blur.blurRadius = 10;
     blur.scale = 1;
-    return std::make_shared<UIVisualEffectView>(blur);
+    return Foundation::makeShared<UIVisualEffectView>(blur);
 }

@@ -1,5 +1,6 @@
 #include "Vitalune/Models/RemoteConfig/RemoteConfigBuiltInDefaults.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Models/RemoteConfig/RemoteConfigJSONReader.hpp"
 
 #include "Foundation/Bundle.hpp"
@@ -14,7 +15,7 @@
 RemoteConfigBuiltInDefaults& RemoteConfigBuiltInDefaults::shared() {
     return *Foundation::Process::current().shared<RemoteConfigBuiltInDefaults>([] {
         try {
-            return std::make_shared<RemoteConfigBuiltInDefaults>(resourcePath());
+            return Foundation::makeShared<RemoteConfigBuiltInDefaults>(resourcePath());
         } catch (const std::exception& error) {
             Foundation::print(std::string("RemoteConfig: built-in defaults unusable: ") +
                               error.what());

@@ -1,6 +1,7 @@
 #include "Vitalune/Reusable/MediaPlayer/AVLocalPlayerItem.hpp"
 
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/URL.hpp"
 
 #include <algorithm>
@@ -20,15 +21,15 @@ std::int64_t saturatedEnd(std::int64_t offset, std::int64_t length) {
 std::shared_ptr<AVLocalPlayerItem> AVLocalPlayerItem::make(Foundation::Data data,
                                                            std::optional<std::string> mimeType,
                                                            const std::string& fileExtension) {
-    auto delegate = std::make_shared<ResourceLoaderDelegate>();
+    auto delegate = Foundation::makeShared<ResourceLoaderDelegate>();
     const auto url = Foundation::URL::make(std::string(cachingPlayerItemScheme) +
                                            "://whatever/file." + fileExtension);
     if (!url) return nullptr;
     delegate->mediaData = std::move(data);
     delegate->mimeType = std::move(mimeType);
-    auto asset = std::make_shared<AVURLAsset>(*url);
+    auto asset = Foundation::makeShared<AVURLAsset>(*url);
     asset->resourceLoader().setDelegate(delegate, Foundation::DispatchQueue::main());
-    return std::make_shared<AVLocalPlayerItem>(std::move(asset), std::move(delegate));
+    return Foundation::makeShared<AVLocalPlayerItem>(std::move(asset), std::move(delegate));
 }
 
 AVLocalPlayerItem::AVLocalPlayerItem(std::shared_ptr<AVURLAsset> asset,

@@ -1,5 +1,6 @@
 #include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 
 #include "AVFoundation/AVPlayer.hpp"
@@ -146,7 +147,7 @@ private:
 
     std::shared_ptr<UIView> contentView_;
     const std::shared_ptr<UIPanGestureRecognizer> panGesture_ =
-        std::make_shared<UIPanGestureRecognizer>();
+        Foundation::makeShared<UIPanGestureRecognizer>();
     bool isDestroied_ = false;
     bool isStatusBarHidden_ = false;
     Foundation::ObservationToken itemStatusObservation_;
@@ -162,9 +163,8 @@ constexpr double quarterTurn = 70.68583470577035;
 MediaPlayer::MediaPlayer(Foundation::URL url, std::optional<float> startTime,
                          UIStatusBarStyle statusBarStyle, std::shared_ptr<UIView> placeholder)
     : url_(std::move(url)), startTime_(startTime), statusBarStyle_(statusBarStyle),
-      placeholder_(std::move(placeholder)),
-      snapshotViewController_(make<UIViewController>()),
-      snapshotWindow_(std::make_shared<UIWindow>(UIScreen::mainScreen()->bounds())) {}
+      placeholder_(std::move(placeholder)), snapshotViewController_(make<UIViewController>()),
+      snapshotWindow_(Foundation::makeShared<UIWindow>(UIScreen::mainScreen()->bounds())) {}
 
 void MediaPlayer::present(const std::shared_ptr<UIWindow>& window) {
     turnDeviceToPortrait();
@@ -181,7 +181,7 @@ void MediaPlayer::viewDidAppear(bool animated) {
     const auto internal = make<InternalMediaPlayer>();
     internal->startTime = startTime_;
     internal->observer = std::static_pointer_cast<MediaPlayer>(shared_from_this());
-    internal->setPlayer(std::make_shared<AVPlayer>(url_));
+    internal->setPlayer(Foundation::makeShared<AVPlayer>(url_));
     internal->setAllowsPictureInPicturePlayback(false);
     internal->setUpdatesNowPlayingInfoCenter(false);
     if (placeholder_) {

@@ -3,6 +3,7 @@
 // podcast panel. They share one layout (a 105-point cover above the collection name and the
 // podcast's title, on black) and are configured and turned through this protocol. Main queue.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -22,9 +23,10 @@ public:
 // The shared layout of both panels.
 class PodcastPanelView : public AppView, public RotateViewProtocol {
 public:
-    const std::shared_ptr<NukeImageView> collectionImageView = std::make_shared<NukeImageView>();
-    const std::shared_ptr<UILabel> collectionTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> podcastTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<NukeImageView> collectionImageView =
+        Foundation::makeShared<NukeImageView>();
+    const std::shared_ptr<UILabel> collectionTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> podcastTitleLabel = Foundation::makeShared<UILabel>();
 
     void rotate(bool isLandscape) override;
 

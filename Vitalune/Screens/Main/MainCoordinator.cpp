@@ -2,28 +2,8 @@
 
 #include "Vitalune/Screens/Main/MainCoordinator.hpp"
 
-#include "Vitalune/Application/Dependencies.hpp"
-#include "Vitalune/Core/Router/Router.hpp"
-#include "Vitalune/Core/Async.hpp"
-#include "Vitalune/Screens/Main/MainViewController.hpp"
-#include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
-#include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsCoordinator.hpp"
-#include "Vitalune/Screens/Placeholder/MainFlows.hpp"
-#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
-#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
-#include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
-#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
-#include "Vitalune/Services/Network/NetworkService.hpp"
-#include "Vitalune/Services/Network/UserEndpoint.hpp"
-#include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
-#include "Vitalune/Services/Session/SessionService.hpp"
-#include "Vitalune/Services/User/UserService.hpp"
 #include "Foundation/Calendar.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/Timer.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Foundation+Rx.hpp"
@@ -31,6 +11,27 @@
 #include "UIKit/UITabBarItem.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Application/Dependencies.hpp"
+#include "Vitalune/Core/Async.hpp"
+#include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsCoordinator.hpp"
+#include "Vitalune/Screens/Main/MainViewController.hpp"
+#include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
+#include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
+#include "Vitalune/Screens/Placeholder/MainFlows.hpp"
+#include "Vitalune/Services/Analytics/AnalyticsService.hpp"
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
+#include "Vitalune/Services/Network/NetworkService.hpp"
+#include "Vitalune/Services/Network/UserEndpoint.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+#include "Vitalune/Services/Session/SessionService.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
 
 #include <algorithm>
 
@@ -52,9 +53,8 @@ MediaSourceSettings mediaSourceOf(const Dependencies& dependencies) {
 
 MainCoordinator::MainCoordinator(std::shared_ptr<Dependencies> container, bool afterOnboarding)
     : BaseCoordinator(container), tabBarViewController(make<MainViewController>()),
-      viewModel(std::make_shared<MainViewModel>(container->sessionService,
-                                                container->healthMonitorService,
-                                                mediaSourceOf(*container))),
+      viewModel(Foundation::makeShared<MainViewModel>(
+          container->sessionService, container->healthMonitorService, mediaSourceOf(*container))),
       isAfterOnboarding(afterOnboarding) {}
 
 MainCoordinator::~MainCoordinator() {
@@ -134,7 +134,7 @@ MainCoordinator::makeTabControllers(const std::vector<MainTabBarType>& tabs) {
     std::vector<std::shared_ptr<MainTabBarItemNavigationController>> controllers;
     for (const auto type : tabs) {
         const auto navigation = make<MainTabBarItemNavigationController>(type);
-        const auto item = std::make_shared<UITabBarItem>(std::nullopt, nullptr, nullptr);
+        const auto item = Foundation::makeShared<UITabBarItem>(std::nullopt, nullptr, nullptr);
         item->setEnabled(false);
         item->setAccessibilityIdentifier("tab." + std::string(rawValue(type)));
         navigation->setTabBarItem(item);
@@ -298,7 +298,7 @@ void MainCoordinator::interactions() {
         .disposed(disposeBag);
     // Back to the dashboard after the insights or challenge tab; the replayed tab is not a tap.
     {
-        auto replaying = std::make_shared<bool>(true);
+        auto replaying = Foundation::makeShared<bool>(true);
         router.observers.tabBar.itemTappedSubject.asObservable()
             .filter([replaying](const MainTabBarType&) { return !*replaying; })
             .withPrevious()
@@ -354,7 +354,7 @@ void MainCoordinator::interactions() {
         })
         .disposed(disposeBag);
     // 15 and 16. When the coach closes itself, the tab before it comes back.
-    auto remembered = std::make_shared<MainTabBarType>(MainTabBarType::feed);
+    auto remembered = Foundation::makeShared<MainTabBarType>(MainTabBarType::feed);
     router.observers.tabBar.itemTappedSubject.asObservable()
         .withPrevious()
         .subscribe([remembered](const Rx::PreviousAndCurrent<MainTabBarType>& types) {

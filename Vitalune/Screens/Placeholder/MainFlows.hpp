@@ -4,16 +4,17 @@
 // signatures and the subjects stay.
 // Main queue only.
 
+#include "Foundation/Shared.hpp"
+#include "Rx/PublishSubject.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIImageView.hpp"
+#include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Symptom/SymptomCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
 #include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 #include "Vitalune/Services/Analytics/HRVResultSpot.hpp"
-#include "Rx/PublishSubject.hpp"
-#include "UIKit/UIButton.hpp"
-#include "UIKit/UIImageView.hpp"
-#include "UIKit/UILabel.hpp"
 
 #include <memory>
 #include <optional>
@@ -28,9 +29,9 @@ class ViewAllMeasurementsRow : public AppSubView {
 public:
     using AppSubView::AppSubView;
 
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setupViews() override;

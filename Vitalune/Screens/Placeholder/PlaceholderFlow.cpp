@@ -1,10 +1,11 @@
 #include "Vitalune/Screens/Placeholder/PlaceholderFlow.hpp"
 
-#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
+#include "Vitalune/Screens/Placeholder/PlaceholderViewController.hpp"
 
 std::shared_ptr<PlaceholderViewModel> placeholderModel(std::string title) {
-    auto model = std::make_shared<PlaceholderViewModel>();
+    auto model = Foundation::makeShared<PlaceholderViewModel>();
     model->title = std::move(title);
     return model;
 }

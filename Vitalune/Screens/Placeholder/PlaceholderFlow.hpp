@@ -4,6 +4,7 @@
 // one) as true and closes the flow. PlaceholderFlowCoordinator is shown by its caller (show());
 // PlaceholderModalFlowCoordinator is a modal flow started with coordinate(). Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Core/Coordinators/ModalCoordinator.hpp"
 
@@ -67,5 +68,5 @@ protected:
 
 private:
     std::optional<PlaceholderFlag> flag_;
-    const std::shared_ptr<bool> finishing_ = std::make_shared<bool>(false);
+    const std::shared_ptr<bool> finishing_ = Foundation::makeShared<bool>(false);
 };

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/AICoach/AICoachService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/Storage/StoredObjects.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
@@ -74,9 +75,9 @@ std::shared_ptr<AICoachService>
 AICoachService::make(std::shared_ptr<UserService> userService,
                      std::shared_ptr<RemoteConfigService> remoteConfigService,
                      std::optional<std::string> functionAddress) {
-    auto service = std::make_shared<AICoachService>(Passkey{}, std::move(userService),
-                                                    std::move(remoteConfigService),
-                                                    std::move(functionAddress));
+    auto service = Foundation::makeShared<AICoachService>(Passkey{}, std::move(userService),
+                                                          std::move(remoteConfigService),
+                                                          std::move(functionAddress));
     service->loadItems();
     return service;
 }
@@ -185,8 +186,8 @@ Rx::Observable<Response> AICoachService::send(const std::string& message) {
         }
         request.body.assign(serialised.begin(), serialised.end());
         // Disposing only stops the delivery: the transfer runs to its end.
-        const auto delivering = std::make_shared<std::atomic<bool>>(true);
-        const auto client = std::make_shared<Network::HTTPClient>(
+        const auto delivering = Foundation::makeShared<std::atomic<bool>>(true);
+        const auto client = Foundation::makeShared<Network::HTTPClient>(
             Foundation::DispatchQueue("AICoachService.request"),
             Network::HTTPClient::Configuration{true});
         (void)client->perform(std::move(request), Foundation::DispatchQueue("AICoachService.reply"),

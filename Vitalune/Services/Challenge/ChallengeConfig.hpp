@@ -4,7 +4,7 @@
 // reader sees the latest state; the object keeps only its two signals. Starting stores the
 // unchecked plan and schedules the challenge's notifications: a reminder at 09:00 on each of the
 // four days after the start day, the results at 09:00 on the day after the last one. Ending
-// removes the results notification and the start date. Made with std::make_shared (the
+// removes the results notification and the start date. Made with makeShared (the
 // scheduling holds it weakly). Main queue, except the scheduling's callbacks, which run on the
 // notification centre's queue.
 

@@ -1,6 +1,7 @@
 #include "Vitalune/Services/Connection/ConnectionService.hpp"
 
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <ostream>
 
@@ -11,7 +12,7 @@ std::ostream& operator<<(std::ostream& out, ConnectionStatus status) {
 }
 
 std::shared_ptr<ConnectionService> ConnectionService::make(std::optional<std::string> host) {
-    auto service = std::make_shared<ConnectionService>(Passkey{}, std::move(host));
+    auto service = Foundation::makeShared<ConnectionService>(Passkey{}, std::move(host));
     if (service->reachability) {
         service->reachability->startListening(
             Foundation::DispatchQueue::main(),

@@ -1,3 +1,4 @@
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Firestore/CollectionReference+Rx.hpp"
 #include "Vitalune/Services/Firestore/DocumentCollectionPath.hpp"
 
@@ -70,7 +71,7 @@ Rx::Observable<Backend::DocumentReference>
 ReactiveCollectionReference::addDocument(const nlohmann::json& data) const {
     return Rx::Observable<Backend::DocumentReference>::create(
         [base = base_, data](const Rx::AnyObserver<Backend::DocumentReference>& observer) {
-            auto holder = std::make_shared<std::optional<Backend::DocumentReference>>();
+            auto holder = Foundation::makeShared<std::optional<Backend::DocumentReference>>();
             *holder = base.addDocument(data, [observer, holder](std::exception_ptr error) {
                 if (error) {
                     observer.onError(error);

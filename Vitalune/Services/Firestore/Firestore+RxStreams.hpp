@@ -3,6 +3,7 @@
 // reports only an error, and a snapshot listener.
 
 #include "Backend/Firestore.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 
 #include <exception>
@@ -42,7 +43,7 @@ template <class Snapshot>
 listenerStream(std::function<Backend::ListenerRegistration(SnapshotListener<Snapshot>)> add) {
     return Rx::Observable<Snapshot>::create(
         [add = std::move(add)](const Rx::AnyObserver<Snapshot>& observer) {
-            auto registration = std::make_shared<Backend::ListenerRegistration>(
+            auto registration = Foundation::makeShared<Backend::ListenerRegistration>(
                 add([observer](std::optional<Snapshot> snapshot, std::exception_ptr error) {
                     if (error) {
                         observer.onError(error);

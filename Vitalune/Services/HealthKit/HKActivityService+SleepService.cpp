@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthKit/HKActivityService+SleepService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Services/HealthKit/HKImportSupport.hpp"
@@ -60,7 +61,7 @@ Nights withoutRepeatedNights(const Nights& nights) {
 
 std::shared_ptr<HKActivityService::SleepService>
 HKActivityService::SleepService::make(std::shared_ptr<HKHealthStore> store) {
-    auto service = std::make_shared<SleepService>(Passkey{}, std::move(store));
+    auto service = Foundation::makeShared<SleepService>(Passkey{}, std::move(store));
     service->bind();
     return service;
 }
@@ -135,7 +136,7 @@ void HKActivityService::SleepService::fetchSleeps(Date from, Date to,
     const auto type = sleepType();
     if (!HKHealthStore::isHealthDataAvailable() || !type) return emit(subject, {});
     const std::weak_ptr<SleepService> weak = weak_from_this();
-    store->execute(std::make_shared<HKSampleQuery>(
+    store->execute(Foundation::makeShared<HKSampleQuery>(
         *type, sleepWindowPredicate(from, to), HKObjectQueryNoLimit,
         std::vector<HKSortDescriptor>{{HKSampleSortIdentifierEndDate, false}},
         [weak, subject](const std::optional<std::vector<HKSample>>& samples,
@@ -160,11 +161,12 @@ void HKActivityService::SleepService::convert(const std::vector<HKSample>& sampl
                                                        Calendar::current());
     if (nights.empty()) return emit(subject, {});
     const std::weak_ptr<SleepService> weak = weak_from_this();
-    const auto collector = std::make_shared<HKFetchCollector<std::shared_ptr<HKSleepHeartRate>>>(
-        nights.size(), [weak, subject](Nights finished) {
-            if (const auto self = weak.lock()) return self->emit(subject, std::move(finished));
-            subject.onNext(finished);
-        });
+    const auto collector =
+        Foundation::makeShared<HKFetchCollector<std::shared_ptr<HKSleepHeartRate>>>(
+            nights.size(), [weak, subject](Nights finished) {
+                if (const auto self = weak.lock()) return self->emit(subject, std::move(finished));
+                subject.onNext(finished);
+            });
     for (const auto& night : nights)
         finishNight(night, [collector](std::optional<std::shared_ptr<HKSleepHeartRate>> record) {
             collector->finish(std::move(record));
@@ -175,16 +177,16 @@ void HKActivityService::SleepService::finishNight(
     const HKSleepRange& night,
     const std::function<void(std::optional<std::shared_ptr<HKSleepHeartRate>>)>& done) {
     const auto periods = sleepPeriods(night);
-    if (periods.empty()) return done(std::make_shared<HKSleepHeartRate>(std::nullopt, night));
+    if (periods.empty()) return done(Foundation::makeShared<HKSleepHeartRate>(std::nullopt, night));
     // The night's own span: from its first sleep period to the end of the one that starts last.
     heartRates(periods.front().startTime, periods.back().endTime,
                [night, done](std::vector<double> values) {
                    if (!values.empty())
-                       return done(std::make_shared<HKSleepHeartRate>(
+                       return done(Foundation::makeShared<HKSleepHeartRate>(
                            HKHeartRateRange{std::move(values), night.id()}, night));
                    if (night.hasNoWatchGroups() && night.asleepTimeText() == "0:00")
                        return done(std::nullopt);
-                   done(std::make_shared<HKSleepHeartRate>(std::nullopt, night));
+                   done(Foundation::makeShared<HKSleepHeartRate>(std::nullopt, night));
                });
 }
 
@@ -192,7 +194,7 @@ void HKActivityService::SleepService::heartRates(
     Date from, Date to, std::function<void(std::vector<double>)> completion) const {
     const auto type = HKObjectType::quantityType(HKTypeIdentifier::heartRate);
     if (!HKHealthStore::isHealthDataAvailable() || !type) return completion({});
-    store->execute(std::make_shared<HKSampleQuery>(
+    store->execute(Foundation::makeShared<HKSampleQuery>(
         *type, HKQuery::predicateForSamples(from, to), HKObjectQueryNoLimit,
         std::vector<HKSortDescriptor>{{HKSampleSortIdentifierEndDate, false}},
         [completion = std::move(completion)](const std::optional<std::vector<HKSample>>& samples,

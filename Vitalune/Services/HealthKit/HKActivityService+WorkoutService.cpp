@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthKit/HKActivityService+WorkoutService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Services/HealthKit/HKImportSupport.hpp"
 #include "Vitalune/Services/Storage/StorageService.hpp"
@@ -50,7 +51,7 @@ std::vector<HKWorkoutItem::HeartRate> heartRatesOf(const std::optional<std::vect
 
 std::shared_ptr<HKActivityService::WorkoutService>
 HKActivityService::WorkoutService::make(std::shared_ptr<HKHealthStore> store) {
-    auto service = std::make_shared<WorkoutService>(Passkey{}, std::move(store));
+    auto service = Foundation::makeShared<WorkoutService>(Passkey{}, std::move(store));
     service->bind();
     return service;
 }
@@ -129,7 +130,7 @@ void HKActivityService::WorkoutService::fetchWorkouts(Date from, Date to,
     const auto type = HKObjectType::workoutType();
     if (!HKHealthStore::isHealthDataAvailable() || !type) return emit(subject, {});
     const std::weak_ptr<WorkoutService> weak = weak_from_this();
-    store->execute(std::make_shared<HKSampleQuery>(
+    store->execute(Foundation::makeShared<HKSampleQuery>(
         *type, HKQuery::predicateForSamples(from, to, HKQueryOptionStrictEndDate),
         HKObjectQueryNoLimit, std::vector<HKSortDescriptor>{{HKSampleSortIdentifierEndDate, false}},
         [weak, subject](const std::optional<std::vector<HKSample>>& samples,
@@ -161,13 +162,13 @@ void HKActivityService::WorkoutService::attachHeartRates(
         });
         return;
     }
-    const auto collector = std::make_shared<HKFetchCollector<HKWorkoutItem>>(
+    const auto collector = Foundation::makeShared<HKFetchCollector<HKWorkoutItem>>(
         workouts.size(), [weak, subject](Workouts finished) {
             if (const auto self = weak.lock()) return self->emit(subject, std::move(finished));
             subject.onNext(finished);
         });
     for (const auto& workout : workouts) {
-        store->execute(std::make_shared<HKSampleQuery>(
+        store->execute(Foundation::makeShared<HKSampleQuery>(
             *heartRateType, HKQuery::predicateForObjects(workout), HKObjectQueryNoLimit,
             std::vector<HKSortDescriptor>{},
             [collector, workout, deleted](const std::optional<std::vector<HKSample>>& samples,

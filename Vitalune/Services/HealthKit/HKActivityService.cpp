@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthKit/HKActivityService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityService+SleepService.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityService+WorkoutService.hpp"
 
@@ -17,7 +18,7 @@ std::vector<HKObjectType> activityTypes() {
 } // namespace
 
 std::shared_ptr<HKActivityService> HKActivityService::make() {
-    auto service = std::make_shared<HKActivityService>(Passkey{});
+    auto service = Foundation::makeShared<HKActivityService>(Passkey{});
     service->sleepService = SleepService::make(service->store);
     service->workoutService = WorkoutService::make(service->store);
     service->_isAuthoredBeforeSubject.onNext(service->isAuthoredBefore());
@@ -25,7 +26,7 @@ std::shared_ptr<HKActivityService> HKActivityService::make() {
     return service;
 }
 
-HKActivityService::HKActivityService(Passkey) : store(std::make_shared<HKHealthStore>()) {}
+HKActivityService::HKActivityService(Passkey) : store(Foundation::makeShared<HKHealthStore>()) {}
 
 bool HKActivityService::isAuthoredBefore() const {
     const auto sleep = HKObjectType::categoryType(HKTypeIdentifier::sleepAnalysis);
@@ -57,7 +58,7 @@ void HKActivityService::setUpObservers() {
     for (const auto& type : {HKObjectType::categoryType(HKTypeIdentifier::sleepAnalysis),
                              HKObjectType::workoutType()}) {
         if (!type) continue;
-        store->execute(std::make_shared<HKObserverQuery>(
+        store->execute(Foundation::makeShared<HKObserverQuery>(
             *type, std::nullopt,
             [weak, type = *type](const std::function<void()>& completion,
                                  const std::optional<HKError>&) {

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthKit/HKImportSupport.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Date+Noon.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
@@ -45,13 +46,14 @@ void observeLatestSamples(const std::shared_ptr<HKHealthStore>& store, const HKO
                           std::function<void(const HKSample&, std::function<void()>)> onLatest) {
     // The observer lives in the store's database; it holds the store weakly.
     const std::weak_ptr<HKHealthStore> weakStore = store;
-    const auto query = std::make_shared<HKObserverQuery>(
-        type, HKQuery::predicateForSamples(std::nullopt, std::nullopt, HKQueryOptionStrictStartDate),
-        [weakStore, type, onLatest = std::move(onLatest)](
-            const std::function<void()>& completion, const std::optional<HKError>&) {
+    const auto query = Foundation::makeShared<HKObserverQuery>(
+        type,
+        HKQuery::predicateForSamples(std::nullopt, std::nullopt, HKQueryOptionStrictStartDate),
+        [weakStore, type, onLatest = std::move(onLatest)](const std::function<void()>& completion,
+                                                          const std::optional<HKError>&) {
             const auto store = weakStore.lock();
             if (!store) return completion();
-            store->execute(std::make_shared<HKSampleQuery>(
+            store->execute(Foundation::makeShared<HKSampleQuery>(
                 type, std::nullopt, 1,
                 std::vector<HKSortDescriptor>{{HKSampleSortIdentifierEndDate, false}},
                 [onLatest, completion](const std::optional<std::vector<HKSample>>& samples,

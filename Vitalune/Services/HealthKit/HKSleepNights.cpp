@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthKit/HKSleepNights.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 
 #include <algorithm>
@@ -145,7 +146,7 @@ std::vector<std::shared_ptr<HKSleepHeartRate>> attachHeartRates(
     result.reserve(nights.size());
     for (auto& night : nights) {
         const auto found = firstOf.find(night.id());
-        result.push_back(std::make_shared<HKSleepHeartRate>(
+        result.push_back(Foundation::makeShared<HKSleepHeartRate>(
             found == firstOf.end() ? std::nullopt : std::optional(heartRates[found->second]),
             std::move(night)));
     }

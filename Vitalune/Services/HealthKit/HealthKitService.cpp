@@ -3,6 +3,7 @@
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Operators/Creation.hpp"
 #include "Rx/Operators/Transforming.hpp"
@@ -100,14 +101,14 @@ HealthKitService::Analyzer HealthKitService::analyzer(const std::weak_ptr<Health
 }
 
 std::shared_ptr<HealthKitService> HealthKitService::make(std::shared_ptr<UserService> userService) {
-    auto service = std::make_shared<HealthKitService>(std::move(userService));
+    auto service = Foundation::makeShared<HealthKitService>(std::move(userService));
     service->didConstruct();
     return service;
 }
 
 HealthKitService::HealthKitService(std::shared_ptr<UserService> userService)
-    : store(std::make_shared<HKHealthStore>()), userDefaults(Foundation::UserDefaults::standard()),
-      userService_(std::move(userService)) {
+    : store(Foundation::makeShared<HKHealthStore>()),
+      userDefaults(Foundation::UserDefaults::standard()), userService_(std::move(userService)) {
     activityService = HKActivityService::make();
     configureTypesToRead();
 }
@@ -217,10 +218,10 @@ HealthKitService::BodyData HealthKitService::readCharacteristics() const {
 void HealthKitService::fetchLatestSamples(const HKObjectType& sampleType, int limit,
                                           std::function<void(const std::vector<HKSample>&)> completion) {
     const auto predicate = HKQuery::predicateForSamples(Date{-63113904000.0}, Date::now(), HKQueryOptionStrictEndDate);
-    store->execute(std::make_shared<HKSampleQuery>(
+    store->execute(Foundation::makeShared<HKSampleQuery>(
         sampleType, predicate, limit, newestStartFirst(),
-        [weak = weak_from_this(), completion = std::move(completion)](const std::optional<std::vector<HKSample>>& samples,
-                                                                      const std::optional<HKError>&) {
+        [weak = weak_from_this(), completion = std::move(completion)](
+            const std::optional<std::vector<HKSample>>& samples, const std::optional<HKError>&) {
             DispatchQueue::main().async([weak, completion, samples = samples.value_or(std::vector<HKSample>{})] {
                 const auto self = weak.lock();
                 if (!self) return;
@@ -236,7 +237,7 @@ void HealthKitService::readBodyData() {
         BodyData data;
         int left = 2;
     };
-    auto reads = std::make_shared<Reads>();
+    auto reads = Foundation::makeShared<Reads>();
     reads->data = characteristics;
     // Every completion runs on main in a later turn, so the shared record needs no lock and the
     // count can grow while the reads are started.
@@ -275,7 +276,7 @@ void HealthKitService::readBodyData() {
 void HealthKitService::readsAnySample(const HKObjectType& sampleType,
                                       std::function<void(bool found)> completion) {
     const auto predicate = HKQuery::predicateForSamples(Date{-63113904000.0}, Date::now(), HKQueryOptionStrictEndDate);
-    store->execute(std::make_shared<HKSampleQuery>(
+    store->execute(Foundation::makeShared<HKSampleQuery>(
         sampleType, predicate, 1, newestStartFirst(),
         [completion = std::move(completion)](const std::optional<std::vector<HKSample>>& samples,
                                              const std::optional<HKError>&) {
@@ -349,21 +350,28 @@ void HealthKitService::reportSourceDevices() {
     if (const auto series = type(HKTypeIdentifier::heartbeatSeries)) types.push_back(*series);
     if (const auto sdnn = type(HKTypeIdentifier::heartRateVariabilitySDNN)) types.push_back(*sdnn);
     if (types.empty()) return;
-    auto join = std::make_shared<Join<std::vector<HKSource>>>(types.size(), [](std::vector<std::vector<HKSource>> answers) {
-        std::vector<std::string> names;
-        for (const auto& sources : answers) {
-            for (const auto& source : sources) {
-                const auto name = source.bundleIdentifier.find("com.apple.health.") != std::string::npos
-                                      ? std::string("Apple\u00A0Watch")
-                                      : source.name;
-                if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    auto join = Foundation::makeShared<Join<std::vector<HKSource>>>(
+        types.size(), [](std::vector<std::vector<HKSource>> answers) {
+            std::vector<std::string> names;
+            for (const auto& sources : answers) {
+                for (const auto& source : sources) {
+                    const auto name =
+                        source.bundleIdentifier.find("com.apple.health.") != std::string::npos
+                            ? std::string("Apple\u00A0Watch")
+                            : source.name;
+                    if (std::find(names.begin(), names.end(), name) == names.end())
+                        names.push_back(name);
+                }
             }
-        }
-        if (!names.empty()) AnalyticsService::shared()->setUserProperty(AnalyticsUserProperty::healthKitDevice(names));
-    });
+            if (!names.empty())
+                AnalyticsService::shared()->setUserProperty(
+                    AnalyticsUserProperty::healthKitDevice(names));
+        });
     for (std::size_t i = 0; i < types.size(); ++i) {
-        store->execute(std::make_shared<HKSourceQuery>(
-            types[i], std::nullopt, [join, i](const std::optional<std::vector<HKSource>>& sources, const std::optional<HKError>&) {
+        store->execute(Foundation::makeShared<HKSourceQuery>(
+            types[i], std::nullopt,
+            [join, i](const std::optional<std::vector<HKSource>>& sources,
+                      const std::optional<HKError>&) {
                 join->set(i, sources.value_or(std::vector<HKSource>{}));
             }));
     }
@@ -373,10 +381,12 @@ void HealthKitService::reportSourceDevices() {
 
 Rx::Observable<HealthKitHeartbeat> HealthKitService::readHeartbeat(const HKSample& series) const {
     return Rx::Observable<HealthKitHeartbeat>::create(
-        [store = store, series, minBeats = minHealthkitBeats](const Rx::AnyObserver<HealthKitHeartbeat>& observer) {
-            auto reader = std::make_shared<HealthKitHeartbeatReader>();
-            store->execute(std::make_shared<HKHeartbeatSeriesQuery>(
-                series, [reader, series, minBeats, observer](double t, bool gap, bool done, const std::optional<HKError>& error) {
+        [store = store, series,
+         minBeats = minHealthkitBeats](const Rx::AnyObserver<HealthKitHeartbeat>& observer) {
+            auto reader = Foundation::makeShared<HealthKitHeartbeatReader>();
+            store->execute(Foundation::makeShared<HKHeartbeatSeriesQuery>(
+                series, [reader, series, minBeats, observer](double t, bool gap, bool done,
+                                                             const std::optional<HKError>& error) {
                     // A call with an error ends the series with no heartbeat.
                     if (error) return observer.onCompleted();
                     if (!done) return reader->add(t, gap);
@@ -439,10 +449,11 @@ void HealthKitService::fetchHeartbeatSeriesSamples(HeartbeatPeriodRequest period
                 const auto [start, end] = period.dateRange();
                 predicate = HKQuery::predicateForSamples(start, end, HKQueryOptionStrictEndDate);
             }
-            self->store->execute(std::make_shared<HKAnchoredObjectQuery>(
+            self->store->execute(Foundation::makeShared<HKAnchoredObjectQuery>(
                 seriesType, predicate, anchor, limit,
                 [weak, completion](const std::optional<std::vector<HKSample>>& samples,
-                                   const std::optional<HKQueryAnchor>& newAnchor, const std::optional<HKError>&) {
+                                   const std::optional<HKQueryAnchor>& newAnchor,
+                                   const std::optional<HKError>&) {
                     const auto self = weak.lock();
                     if (!self) return completion({std::nullopt, std::nullopt});
                     std::optional<std::vector<HKSample>> sorted = samples;
@@ -472,7 +483,7 @@ void HealthKitService::readHeartbeats(const std::vector<HKSample>& samples,
     if (series.empty()) return completion({});
     heartbeatSeriesSampleCount_ = static_cast<int>(series.size());
     Foundation::print("HealthKit start: " + std::to_string(series.size()));
-    auto join = std::make_shared<Join<std::optional<HealthKitHeartbeat>>>(
+    auto join = Foundation::makeShared<Join<std::optional<HealthKitHeartbeat>>>(
         series.size(), [completion](std::vector<std::optional<HealthKitHeartbeat>> read) {
             std::vector<HealthKitHeartbeat> heartbeats;
             for (auto& heartbeat : read) {
@@ -487,7 +498,7 @@ void HealthKitService::readHeartbeats(const std::vector<HKSample>& samples,
             completion(std::move(heartbeats));
         });
     for (std::size_t i = 0; i < series.size(); ++i) {
-        auto found = std::make_shared<std::optional<HealthKitHeartbeat>>();
+        auto found = Foundation::makeShared<std::optional<HealthKitHeartbeat>>();
         (void)readHeartbeat(series[i]).subscribe(
             [found](const HealthKitHeartbeat& heartbeat) { *found = heartbeat; }, [join, i, found](std::exception_ptr) { join->set(i, *found); },
             [join, i, found] { join->set(i, *found); });
@@ -497,9 +508,11 @@ void HealthKitService::readHeartbeats(const std::vector<HKSample>& samples,
 void HealthKitService::fetchSDNN(Date start, Date end, int limit, std::function<void(std::vector<HealthKitSDNN>)> completion) {
     const auto sdnnType = type(HKTypeIdentifier::heartRateVariabilitySDNN);
     if (!sdnnType || !HKHealthStore::isHealthDataAvailable() || typesToRead_.empty()) return completion({});
-    store->execute(std::make_shared<HKSampleQuery>(
-        *sdnnType, HKQuery::predicateForSamples(start, end, HKQueryOptionStrictEndDate), limit, newestStartFirst(),
-        [completion](const std::optional<std::vector<HKSample>>& samples, const std::optional<HKError>&) {
+    store->execute(Foundation::makeShared<HKSampleQuery>(
+        *sdnnType, HKQuery::predicateForSamples(start, end, HKQueryOptionStrictEndDate), limit,
+        newestStartFirst(),
+        [completion](const std::optional<std::vector<HKSample>>& samples,
+                     const std::optional<HKError>&) {
             std::vector<HealthKitSDNN> items;
             for (const auto& sample : samples.value_or(std::vector<HKSample>{})) {
                 if (!sample.quantity) continue;
@@ -565,8 +578,9 @@ Rx::Observable<std::vector<HealthVariability>> HealthKitService::importBeats(Ana
                 self->fetchSDNN(start, end, limit, [analyzer, heartbeats, finish](std::vector<HealthKitSDNN> sdnn) {
                     DispatchQueue::global(Foundation::QualityOfService::utility).async([analyzer, heartbeats, sdnn, finish] {
                         Foundation::print("HealthKit finish: " + std::to_string(heartbeats.size()));
-                        auto join = std::make_shared<Join<std::optional<HealthVariability>>>(
-                            heartbeats.size(), [finish](std::vector<std::optional<HealthVariability>> results) {
+                        auto join = Foundation::makeShared<Join<std::optional<HealthVariability>>>(
+                            heartbeats.size(),
+                            [finish](std::vector<std::optional<HealthVariability>> results) {
                                 Records records;
                                 for (auto& result : results)
                                     if (result) records.push_back(std::move(*result));
@@ -584,7 +598,7 @@ Rx::Observable<std::vector<HealthVariability>> HealthKitService::importBeats(Ana
                                     break;
                                 }
                             const auto rr = heartbeat.rrIntervals();
-                            auto found = std::make_shared<std::optional<HealthVariability>>();
+                            auto found = Foundation::makeShared<std::optional<HealthVariability>>();
                             (void)analyzer(heartbeat.id, heartbeat.date, rr, rr, mean, value)
                                 .subscribe([found](const std::optional<HealthVariability>& result) { *found = result; },
                                            [join, i, found](std::exception_ptr) { join->set(i, *found); },

@@ -1,5 +1,7 @@
 #include "Vitalune/Services/HealthMonitor/HMOpenCVManager.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -134,7 +136,8 @@ std::shared_ptr<UIImage> maskToImage(const cv::Mat& mask) {
     layout.alphaInfo = CGImageAlphaInfo::none;
     std::vector<std::uint8_t> bytes(mask.datastart, mask.dataend);
     bytes.resize(layout.bytesPerRow * layout.height, 0);
-    return std::make_shared<UIImage>(std::make_shared<CGImage>(layout, std::move(bytes)));
+    return Foundation::makeShared<UIImage>(
+        Foundation::makeShared<CGImage>(layout, std::move(bytes)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Localization.hpp"
 
 #include "UIKit/UIImage.hpp"
@@ -88,7 +89,7 @@ const char* iconName(InterpretationType type) { return row(type).iconName; }
 
 std::shared_ptr<UIImage> icon(InterpretationType type) {
     const std::string imageName = iconName(type);
-    if (imageName.empty()) return std::make_shared<UIImage>(nullptr);
+    if (imageName.empty()) return Foundation::makeShared<UIImage>(nullptr);
     auto image = UIImage::named(imageName);
     if (image) return image;
     std::fprintf(stderr, "The image \"%s\" is missing from the app's images\n", imageName.c_str());

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Extensions/Date+DayTexts.hpp"
 #include "Vitalune/Models/RemoteConfig/MediaSourceSettings.hpp"
@@ -27,9 +28,9 @@ std::shared_ptr<Service> Service::make(std::shared_ptr<UserService> userService,
                                        std::shared_ptr<NetworkService> networkService,
                                        std::shared_ptr<SessionService> sessionService,
                                        std::shared_ptr<RemoteConfigService> remoteConfigService) {
-    auto service = std::make_shared<Service>(Passkey{}, std::move(userService),
-                                             std::move(networkService), std::move(sessionService),
-                                             std::move(remoteConfigService));
+    auto service = Foundation::makeShared<Service>(
+        Passkey{}, std::move(userService), std::move(networkService), std::move(sessionService),
+        std::move(remoteConfigService));
     service->observeStorage();
     return service;
 }
@@ -38,10 +39,10 @@ Service::Service(Passkey, std::shared_ptr<UserService> userService,
                  std::shared_ptr<NetworkService> networkService,
                  std::shared_ptr<SessionService> sessionService,
                  std::shared_ptr<RemoteConfigService> remoteConfigService)
-    : cameraPreview_(std::make_shared<UIImageView>()),
+    : cameraPreview_(Foundation::makeShared<UIImageView>()),
       storageService_(Private::StorageSystemService::make()),
-      hmHealthMonitor_(std::make_shared<HMHealthMonitor::Service>(
-          std::make_shared<ColorOpenCVHelper>(), HealthMonitorCameraPermission::make())),
+      hmHealthMonitor_(Foundation::makeShared<HMHealthMonitor::Service>(
+          Foundation::makeShared<ColorOpenCVHelper>(), HealthMonitorCameraPermission::make())),
       sessionService_(std::move(sessionService)), userService_(std::move(userService)),
       networkService_(std::move(networkService)),
       remoteConfigService_(std::move(remoteConfigService)),

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitorCameraPermission.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
@@ -16,7 +17,7 @@ HealthMonitorCameraPermission::HealthMonitorCameraPermission(Passkey)
     : status_(AVCaptureDevice::authorizationStatus(AVMediaType::video)) {}
 
 std::shared_ptr<HealthMonitorCameraPermission> HealthMonitorCameraPermission::make() {
-    auto permission = std::make_shared<HealthMonitorCameraPermission>(Passkey{});
+    auto permission = Foundation::makeShared<HealthMonitorCameraPermission>(Passkey{});
     Rx::notification(Foundation::NotificationCenter::defaultCenter(),
                      UIApplicationLifecycle::willEnterForegroundNotification)
         .subscribe([weak = std::weak_ptr(permission)](const Foundation::Notification&) {

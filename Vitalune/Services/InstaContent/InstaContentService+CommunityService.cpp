@@ -1,5 +1,6 @@
 #include "Vitalune/Services/InstaContent/InstaContentService+CommunityService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService+CommunityWrites.hpp"
 
 #include "Vitalune/Services/Firestore/DocumentCollectionPath.hpp"
@@ -30,7 +31,7 @@ allAnswers(std::vector<Rx::Observable<TopComment>> requests) {
                 std::vector<TopComment> answers;
                 std::size_t pending = 0;
             };
-            const auto state = std::make_shared<State>();
+            const auto state = Foundation::makeShared<State>();
             state->pending = requests.size();
             const auto finish = [observer, state] {
                 observer.onNext(state->answers);
@@ -40,7 +41,7 @@ allAnswers(std::vector<Rx::Observable<TopComment>> requests) {
                 finish();
                 return Rx::Disposable();
             }
-            auto disposables = std::make_shared<std::vector<Rx::Disposable>>();
+            auto disposables = Foundation::makeShared<std::vector<Rx::Disposable>>();
             for (const auto& request : requests)
                 disposables->push_back(request.take(1).subscribe(
                     [state](const TopComment& answer) { state->answers.push_back(answer); }, {},
@@ -125,7 +126,7 @@ InstaContentService::CommunityService::fetchPosts(
                             service ? storedUser(*service->userService) : std::nullopt;
                         const std::int64_t reported =
                             reader ? reader->reportedCommentsCount(post.id) : 0;
-                        result.records.push_back(std::make_shared<PostResponse>(
+                        result.records.push_back(Foundation::makeShared<PostResponse>(
                             std::move(topComment), reported, contains(liked, post.id), post));
                     }
                     Foundation::RandomSource::shared()->shuffle(result.records);
@@ -148,8 +149,8 @@ InstaContentService::CommunityService::commentResponses(
         result.cursor = page.cursor;
         for (const auto& comment : page.records) {
             if (contains(hidden, comment.id)) continue;
-            result.records.push_back(
-                std::make_shared<CommentResponse>(false, contains(liked, comment.id), comment));
+            result.records.push_back(Foundation::makeShared<CommentResponse>(
+                false, contains(liked, comment.id), comment));
         }
         return Rx::Observable<CommentsPage>::just(std::move(result));
     });

@@ -1,6 +1,7 @@
 #include "Vitalune/Services/InstaContent/InstaContentService+DownloadService.hpp"
 
 #include "Foundation/Console.hpp"
+#include "Foundation/Shared.hpp"
 #include "Network/HTTPClient.hpp"
 
 #include <fstream>
@@ -102,7 +103,7 @@ std::shared_ptr<KeyValueCache::Storage> InstaContentService::DownloadService::st
 std::shared_ptr<Foundation::OperationQueue> InstaContentService::DownloadService::downloadQueue() {
     std::lock_guard lock(mutex_);
     if (downloadQueue_) return downloadQueue_;
-    downloadQueue_ = std::make_shared<Foundation::OperationQueue>();
+    downloadQueue_ = Foundation::makeShared<Foundation::OperationQueue>();
     downloadQueue_->name = queueNamePrefix + ".downloadqueue";
     downloadQueue_->qualityOfService = Foundation::QualityOfService::userInteractive;
     return downloadQueue_;
@@ -119,7 +120,7 @@ void InstaContentService::DownloadService::cacheLookupFinished(const LookupResul
 }
 
 void InstaContentService::DownloadService::download(const Foundation::URL& url) {
-    const auto item = std::make_shared<DownloadItem>(url);
+    const auto item = Foundation::makeShared<DownloadItem>(url);
     item->setQueuePriority(Foundation::Operation::QueuePriority::veryHigh);
     item->downloadHandler = [weak = weak_from_this()](const Foundation::Data& bytes,
                                                       const Foundation::URL& video) {

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/InstaContent/InstaContentService+VoteService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService+CommunityWrites.hpp"
 
 #include "Vitalune/Services/Firestore/DocumentCollectionPath.hpp"
@@ -27,8 +28,8 @@ InstaContentService::VoteService::voteResponses(
         VotesPage result;
         result.cursor = page.cursor;
         for (const auto& vote : page.records)
-            result.records.push_back(
-                std::make_shared<VoteResponse>(CommunityWrites::contains(answered, vote.id), vote));
+            result.records.push_back(Foundation::makeShared<VoteResponse>(
+                CommunityWrites::contains(answered, vote.id), vote));
         Foundation::RandomSource::shared()->shuffle(result.records);
         return Rx::Observable<VotesPage>::just(std::move(result));
     });

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService+CommunityService.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService+DownloadService.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService+VoteService.hpp"
@@ -178,8 +179,8 @@ InstaContentService::StoryService::loadStoryItem(const std::string& key) const {
 std::shared_ptr<InstaContentService>
 InstaContentService::make(std::shared_ptr<RemoteConfigService> remoteConfig,
                           std::shared_ptr<UserService> userService) {
-    auto service = std::make_shared<InstaContentService>(Passkey{}, std::move(remoteConfig),
-                                                         std::move(userService));
+    auto service = Foundation::makeShared<InstaContentService>(Passkey{}, std::move(remoteConfig),
+                                                               std::move(userService));
     service->bindVideoPrefetch();
     service->moveLegacyFavorites();
     return service;
@@ -188,15 +189,16 @@ InstaContentService::make(std::shared_ptr<RemoteConfigService> remoteConfig,
 InstaContentService::InstaContentService(Passkey, std::shared_ptr<RemoteConfigService> remoteConfig,
                                          std::shared_ptr<UserService> userService)
     : db(Backend::Firestore::firestore()), remoteConfigService(std::move(remoteConfig)),
-      fetcherService(std::make_shared<FirestoreFetcherService>(db)),
-      communityService(std::make_shared<CommunityService>(
-          fetcherService, std::make_shared<FirestoreUpdateDateService>(db), userService)),
-      voteService(std::make_shared<VoteService>(fetcherService, communityService->updateDateService,
-                                                userService)),
-      categoryService(std::make_shared<CategoryService>(remoteConfigService)),
-      tagService(std::make_shared<TagService>(remoteConfigService)),
-      storyService(std::make_shared<StoryService>(remoteConfigService, categoryService, tagService)),
-      downloadService(std::make_shared<DownloadService>()),
+      fetcherService(Foundation::makeShared<FirestoreFetcherService>(db)),
+      communityService(Foundation::makeShared<CommunityService>(
+          fetcherService, Foundation::makeShared<FirestoreUpdateDateService>(db), userService)),
+      voteService(Foundation::makeShared<VoteService>(
+          fetcherService, communityService->updateDateService, userService)),
+      categoryService(Foundation::makeShared<CategoryService>(remoteConfigService)),
+      tagService(Foundation::makeShared<TagService>(remoteConfigService)),
+      storyService(
+          Foundation::makeShared<StoryService>(remoteConfigService, categoryService, tagService)),
+      downloadService(Foundation::makeShared<DownloadService>()),
       reportQueue_("InstaContentService.videoReports") {}
 
 void InstaContentService::bindVideoPrefetch() {

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UserNotifications/UNNotificationTrigger.hpp"
 #include "UserNotifications/UNUserNotificationCenter.hpp"
 
@@ -113,7 +114,7 @@ std::ostream& operator<<(std::ostream& out, const Kind& kind) {
 std::shared_ptr<LocalNotificationService> LocalNotificationService::shared() {
     const auto holder = Foundation::Process::current().shared<SharedLocalNotificationService>();
     std::call_once(holder->once, [&holder] {
-        auto service = std::make_shared<LocalNotificationService>(
+        auto service = Foundation::makeShared<LocalNotificationService>(
             Passkey{}, UNUserNotificationCenter::current());
         service->migrateLegacyReminders();
         holder->service = std::move(service);

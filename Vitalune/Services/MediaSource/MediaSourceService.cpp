@@ -1,5 +1,6 @@
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 
@@ -58,7 +59,7 @@ Foundation::PropertyListValue::Dictionary installData(const Backend::ConversionD
 std::shared_ptr<MediaSourceService>
 MediaSourceService::make(std::shared_ptr<SessionService> sessionService,
                          const Backend::ServiceKeys& keys) {
-    auto service = std::make_shared<MediaSourceService>(Passkey{}, std::move(sessionService));
+    auto service = Foundation::makeShared<MediaSourceService>(Passkey{}, std::move(sessionService));
     service->start(keys);
     service->armOfflineTimeout();
     return service;

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/Notification/NotificationService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
@@ -46,8 +47,8 @@ std::shared_ptr<NotificationService>
 NotificationService::make(std::shared_ptr<RemoteConfigService> remoteConfigService,
                           std::shared_ptr<UserService> userService,
                           const Backend::ServiceKeys& keys) {
-    auto service = std::make_shared<NotificationService>(Passkey{}, std::move(remoteConfigService),
-                                                         std::move(userService), keys.pushAppID);
+    auto service = Foundation::makeShared<NotificationService>(
+        Passkey{}, std::move(remoteConfigService), std::move(userService), keys.pushAppID);
     service->kit_->addPermissionObserver(service);
     if (service->kit_->permissionNative() == Backend::PushPermissionState::notDetermined)
         AnalyticsService::shared()->setUserProperty(

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Bundle+AppVersion.hpp"
 #include "Vitalune/Extensions/Version.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigDecoding.hpp"
@@ -29,8 +30,8 @@ Foundation::TimeInterval now() { return Foundation::Date::now().timeIntervalSinc
 std::shared_ptr<RemoteConfigService>
 RemoteConfigService::make(std::shared_ptr<RemoteConfigSessionSource> sessionService,
                           RemoteConfigUserPropertySink userProperties) {
-    auto service = std::make_shared<RemoteConfigService>(Passkey{}, std::move(sessionService),
-                                                         std::move(userProperties));
+    auto service = Foundation::makeShared<RemoteConfigService>(Passkey{}, std::move(sessionService),
+                                                               std::move(userProperties));
     service->fetch();
     return service;
 }
@@ -39,7 +40,8 @@ RemoteConfigService::RemoteConfigService(Passkey,
                                          std::shared_ptr<RemoteConfigSessionSource> sessionService,
                                          RemoteConfigUserPropertySink userProperties)
     : sessionService_(std::move(sessionService)), userProperties_(std::move(userProperties)),
-      settings_(std::make_shared<Settings>(Backend::RemoteConfig::shared(), sessionService_)) {}
+      settings_(
+          Foundation::makeShared<Settings>(Backend::RemoteConfig::shared(), sessionService_)) {}
 
 std::shared_ptr<RemoteConfigService::Settings> RemoteConfigService::settings() const {
     std::lock_guard lock(mutex_);
@@ -100,7 +102,7 @@ void RemoteConfigService::loadLocalCache(const std::shared_ptr<Backend::RemoteCo
 }
 
 void RemoteConfigService::replaceSettings(const std::shared_ptr<Backend::RemoteConfig>& client) {
-    auto fresh = std::make_shared<Settings>(client, sessionService_);
+    auto fresh = Foundation::makeShared<Settings>(client, sessionService_);
     std::lock_guard lock(mutex_);
     settings_ = std::move(fresh);
 }

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Bundle+AppVersion.hpp"
 #include "Vitalune/Extensions/Version.hpp"
 
@@ -112,7 +113,7 @@ SessionNewOnboardingFlowConfig::onboardingFlowCreds() {
                                                     std::function<bool()> forcedTrue) {
             return Rx::Observable<bool>::create(
                        [defaults, key, forcedTrue](const Rx::AnyObserver<bool>& observer) {
-                           auto token = std::make_shared<Foundation::ObservationToken>(
+                           auto token = Foundation::makeShared<Foundation::ObservationToken>(
                                defaults->observe(key, [observer, forcedTrue](const auto& value) {
                                    const auto* stored = value ? value->template getIf<bool>()
                                                               : nullptr;

@@ -1,5 +1,7 @@
 #include "Vitalune/Services/Session/SessionHeartRiskTestResultConfig.hpp"
 
+#include "Foundation/Shared.hpp"
+
 namespace {
 
 // The race is stored by case position, the gender as 1 for female and 0 for male.
@@ -20,7 +22,7 @@ SmokerStatus storedSmokerStatus(std::optional<std::int64_t> raw) {
 } // namespace
 
 std::shared_ptr<SessionHeartRiskTestResultConfig> SessionHeartRiskTestResultConfig::make() {
-    auto config = std::make_shared<SessionHeartRiskTestResultConfig>(Passkey{});
+    auto config = Foundation::makeShared<SessionHeartRiskTestResultConfig>(Passkey{});
     config->dateObservation_ = config->userDefaults_->observe(
         "date", [weak = std::weak_ptr(config)](const std::optional<Foundation::PropertyListValue>& value) {
             const auto self = weak.lock();

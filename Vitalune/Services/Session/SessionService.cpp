@@ -1,5 +1,6 @@
 #include "Vitalune/Services/Session/SessionService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Bundle+AppVersion.hpp"
 #include "Vitalune/Extensions/Version.hpp"
 
@@ -26,19 +27,20 @@ constexpr const char* registeredFlags[] = {
 SessionService::SessionService(
     std::shared_ptr<SessionAppTrackingTransparencyConfig> appTrackingTransparencyConfig,
     std::function<bool()> isHealthDataAvailable)
-    : mediaSourceConfig(std::make_shared<SessionMediaSourceConfig>()),
+    : mediaSourceConfig(Foundation::makeShared<SessionMediaSourceConfig>()),
       appTrackingTransparencyConfig(std::move(appTrackingTransparencyConfig)),
-      consentConfig(std::make_shared<SessionConsentConfig>()),
-      onboardingConfig(std::make_shared<SessionOnboardingConfig>()),
-      rateUsConfig(std::make_shared<SessionRateUsConfig>()),
-      stressTestConfig(std::make_shared<SessionStressTestConfig>()),
-      hrvResultConfig(std::make_shared<SessionHRVResultConfig>()),
+      consentConfig(Foundation::makeShared<SessionConsentConfig>()),
+      onboardingConfig(Foundation::makeShared<SessionOnboardingConfig>()),
+      rateUsConfig(Foundation::makeShared<SessionRateUsConfig>()),
+      stressTestConfig(Foundation::makeShared<SessionStressTestConfig>()),
+      hrvResultConfig(Foundation::makeShared<SessionHRVResultConfig>()),
       heartRiskTestResultConfig(SessionHeartRiskTestResultConfig::make()),
-      symptomsConfig(std::make_shared<SessionSymptomsConfig>()),
+      symptomsConfig(Foundation::makeShared<SessionSymptomsConfig>()),
       newOnboardingFlowConfig(
-          std::make_shared<SessionNewOnboardingFlowConfig>(std::move(isHealthDataAvailable))),
-      heartAgeConfig(std::make_shared<SessionHeartAgeConfig>()),
-      challengeConfig(std::make_shared<ChallengeConfig>(Foundation::UserDefaults::standard())),
+          Foundation::makeShared<SessionNewOnboardingFlowConfig>(std::move(isHealthDataAvailable))),
+      heartAgeConfig(Foundation::makeShared<SessionHeartAgeConfig>()),
+      challengeConfig(
+          Foundation::makeShared<ChallengeConfig>(Foundation::UserDefaults::standard())),
       userDefaults(Foundation::UserDefaults::standard()) {
     registerDefaults();
     migrateLegacyFlags();

@@ -5,9 +5,10 @@
 // for the life of the process; main thread. Features read and write the flags directly on
 // `userDefaults` with the typed getters; a flag read as absent counts as false.
 
+#include "Foundation/Shared.hpp"
+#include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionAppTrackingTransparencyConfig.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
-#include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "Vitalune/Services/Session/SessionHeartAgeConfig.hpp"
 #include "Vitalune/Services/Session/SessionHeartRiskTestResultConfig.hpp"
 
@@ -30,7 +31,7 @@ public:
     // carries the flags of earlier versions over.
     explicit SessionService(
         std::shared_ptr<SessionAppTrackingTransparencyConfig> appTrackingTransparencyConfig =
-            std::make_shared<SessionAppTrackingTransparencyConfig>(),
+            Foundation::makeShared<SessionAppTrackingTransparencyConfig>(),
         std::function<bool()> isHealthDataAvailable = {});
     SessionService(const SessionService&) = delete;
     SessionService& operator=(const SessionService&) = delete;

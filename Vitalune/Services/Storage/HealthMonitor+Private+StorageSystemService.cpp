@@ -1,5 +1,6 @@
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityItem.hpp"
 
 #include "ObjectStore/Database.hpp"
@@ -40,7 +41,7 @@ Rx::Observable<List<T>> liveObjects(std::shared_ptr<ObjectStore::Database> datab
                 observer.onError(std::current_exception());
                 return Rx::Disposable();
             }
-            auto token = std::make_shared<ObjectStore::ObservationToken>(database->observe(
+            auto token = Foundation::makeShared<ObjectStore::ObservationToken>(database->observe(
                 type.schema(), [weakDatabase = std::weak_ptr(database), observer, &type] {
                     const auto database = weakDatabase.lock();
                     if (!database) return;
@@ -78,7 +79,7 @@ StorageSystemService::StorageSystemService(Passkey)
     : userDefaults(Foundation::UserDefaults::standard()) {}
 
 std::shared_ptr<StorageSystemService> StorageSystemService::make() {
-    auto service = std::make_shared<StorageSystemService>(Passkey{});
+    auto service = Foundation::makeShared<StorageSystemService>(Passkey{});
     service->userDefaults->registerDefaults({{didMeasurementCountKey, std::int64_t{0}}});
     service->observeStores();
     return service;
@@ -220,7 +221,7 @@ bool StorageSystemService::save(const HealthVariability& healthVariability) {
     if (!healthVariability.isSyncedWithBack) forgetSyncMarks({healthVariability.id});
     const auto store = writerStorageService.open(StorageService::Kind::hrvHealthVariability);
     // The write runs on this thread during subscribe, so the outcome is known on return.
-    auto committed = std::make_shared<bool>(false);
+    auto committed = Foundation::makeShared<bool>(false);
     StorageService::writeObject(
         store, HealthVariabilityDB::objectType().toRecord(HealthVariabilityDB(healthVariability)))
         .subscribe([committed](const StorageService::Done&) { *committed = true; },
@@ -288,7 +289,7 @@ bool StorageSystemService::saveBloodPressure(Foundation::Date date, std::int64_t
     object.systolic = systolic;
     object.diastolic = diastolic;
     const auto store = writerStorageService.open(StorageService::Kind::bloodPressureMeasurement);
-    auto committed = std::make_shared<bool>(false);
+    auto committed = Foundation::makeShared<bool>(false);
     StorageService::writeObject(store, BloodPressureDB::objectType().toRecord(object))
         .subscribe([committed](const StorageService::Done&) { *committed = true; },
                    [](std::exception_ptr) {})

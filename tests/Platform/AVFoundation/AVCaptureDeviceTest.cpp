@@ -4,6 +4,7 @@
 #include "Foundation/Clock.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
                                  AVCaptureDevice::Format::make(640, 480, {{1, 30}}),
                                  AVCaptureDevice::Format::make(1280, 720, {{1, 60}})};
         configuration.hasTorch = torch;
-        return std::make_shared<AVCaptureDevice>(std::move(configuration));
+        return Foundation::makeShared<AVCaptureDevice>(std::move(configuration));
     }
 
     static std::optional<AVCaptureDeviceError::Code> torchError(AVCaptureDevice& device,
@@ -158,9 +159,9 @@ TEST_F(AVCaptureDeviceTest, RefusedLockAndUnopenableDeviceThrow) {
     EXPECT_FALSE(device->isLockedForConfiguration());
 
     device->setFailsToOpen(true);
-    EXPECT_THROW(std::make_shared<AVCaptureDeviceInput>(device), AVCaptureDeviceError);
+    EXPECT_THROW(Foundation::makeShared<AVCaptureDeviceInput>(device), AVCaptureDeviceError);
     device->setFailsToOpen(false);
-    EXPECT_EQ(std::make_shared<AVCaptureDeviceInput>(device)->device(), device);
+    EXPECT_EQ(Foundation::makeShared<AVCaptureDeviceInput>(device)->device(), device);
 }
 
 TEST_F(AVCaptureDeviceTest, AccessRequestPromptsOnceAndAnswersLater) {

@@ -7,6 +7,7 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,24 +55,24 @@ protected:
 
     void SetUp() override {
         Foundation::Process::launch();
-        source = std::make_shared<AVCaptureGeneratorSource>(
+        source = Foundation::makeShared<AVCaptureGeneratorSource>(
             [](std::size_t index) -> std::optional<AVCaptureFrame> {
                 if (index >= frameCount) return std::nullopt;
-                auto pixels = std::make_shared<CVPixelBuffer>(2, 2);
+                auto pixels = Foundation::makeShared<CVPixelBuffer>(2, 2);
                 pixels->fill(20, static_cast<std::uint8_t>(index), 230);
                 return AVCaptureFrame{pixels, static_cast<double>(index) / 30.0};
             },
             1.0 / 30);
         AVCaptureDevice::setFrameSourceForDevices(source);
         device = AVCaptureDevice::defaultDevice(AVMediaType::video);
-        session = std::make_shared<AVCaptureSession>();
-        input = std::make_shared<AVCaptureDeviceInput>(device);
-        output = std::make_shared<AVCaptureVideoDataOutput>();
+        session = Foundation::makeShared<AVCaptureSession>();
+        input = Foundation::makeShared<AVCaptureDeviceInput>(device);
+        output = Foundation::makeShared<AVCaptureVideoDataOutput>();
         ASSERT_TRUE(session->canAddInput(input));
         session->addInput(input);
         ASSERT_TRUE(session->canAddOutput(output));
         session->addOutput(output);
-        delegate = std::make_shared<RecordingDelegate>(queue);
+        delegate = Foundation::makeShared<RecordingDelegate>(queue);
         output->setSampleBufferDelegate(delegate, queue);
     }
     void TearDown() override { Foundation::Process::terminate(); }
@@ -145,9 +146,9 @@ TEST_F(AVCaptureSessionTest, ConnectionsAndMembershipFollowInputsAndOutputs) {
     EXPECT_TRUE(output->connection(AVMediaType::video));
     EXPECT_FALSE(output->connection(AVMediaType::audio));
     EXPECT_FALSE(session->canAddInput(input));
-    EXPECT_FALSE(session->canAddInput(std::make_shared<AVCaptureDeviceInput>(device)));
+    EXPECT_FALSE(session->canAddInput(Foundation::makeShared<AVCaptureDeviceInput>(device)));
     EXPECT_FALSE(session->canAddOutput(output));
-    const auto other = std::make_shared<AVCaptureSession>();
+    const auto other = Foundation::makeShared<AVCaptureSession>();
     EXPECT_FALSE(other->canAddOutput(output));
 
     session->removeInput(input);

@@ -12,6 +12,7 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,10 @@ TEST(AVCaptureVideoPreviewLayerGeometry, PlacesAFrameByItsGravity) {
 TEST(AVCaptureVideoPreviewLayerDrawing, ShowsTheLatestFrameInsideTheLayer) {
     Foundation::Process::launch();
     // Frame i: red on its left half, blue (i × 10 in green) on its right half.
-    const auto source = std::make_shared<AVCaptureGeneratorSource>(
+    const auto source = Foundation::makeShared<AVCaptureGeneratorSource>(
         [](std::size_t index) -> std::optional<AVCaptureFrame> {
             if (index >= 3) return std::nullopt;
-            auto pixels = std::make_shared<CVPixelBuffer>(4, 2);
+            auto pixels = Foundation::makeShared<CVPixelBuffer>(4, 2);
             auto bytes = pixels->mutableBytes();
             for (std::size_t y = 0; y < 2; ++y)
                 for (std::size_t x = 0; x < 4; ++x) {
@@ -65,18 +66,18 @@ TEST(AVCaptureVideoPreviewLayerDrawing, ShowsTheLatestFrameInsideTheLayer) {
         },
         1.0 / 30);
     AVCaptureDevice::setFrameSourceForDevices(source);
-    const auto session = std::make_shared<AVCaptureSession>();
-    session->addInput(std::make_shared<AVCaptureDeviceInput>(
+    const auto session = Foundation::makeShared<AVCaptureSession>();
+    session->addInput(Foundation::makeShared<AVCaptureDeviceInput>(
         AVCaptureDevice::defaultDevice(AVMediaType::video)));
-    const auto output = std::make_shared<AVCaptureVideoDataOutput>();
+    const auto output = Foundation::makeShared<AVCaptureVideoDataOutput>();
     session->addOutput(output);
     const Foundation::DispatchQueue queue{"test.preview"};
-    const auto sink = std::make_shared<Sink>();
+    const auto sink = Foundation::makeShared<Sink>();
     output->setSampleBufferDelegate(sink, queue);
 
-    const auto root = std::make_shared<CALayer>();
+    const auto root = Foundation::makeShared<CALayer>();
     root->setFrame({0, 0, 60, 60});
-    const auto preview = std::make_shared<AVCaptureVideoPreviewLayer>(session);
+    const auto preview = Foundation::makeShared<AVCaptureVideoPreviewLayer>(session);
     preview->setFrame({10, 20, 40, 40});
     preview->setVideoGravity(AVLayerVideoGravity::resizeAspect);
     root->addSublayer(preview);

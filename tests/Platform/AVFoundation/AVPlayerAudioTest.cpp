@@ -6,6 +6,7 @@
 #include "AVFoundation/AVPlayer.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "Support/MediaFiles.hpp"
 
 #include <gtest/gtest.h>
@@ -62,12 +63,12 @@ protected:
         std::filesystem::remove_all(folder);
     }
     [[nodiscard]] std::shared_ptr<AVPlayer> player() const {
-        return std::make_shared<AVPlayer>(Foundation::URL::fileURL(tone.string()));
+        return Foundation::makeShared<AVPlayer>(Foundation::URL::fileURL(tone.string()));
     }
 
     std::filesystem::path folder;
     std::filesystem::path tone;
-    std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+    std::shared_ptr<RecordingSink> sink = Foundation::makeShared<RecordingSink>();
 };
 
 TEST_F(AVPlayerAudioTest, SoundGoesOutAtTheClocksPaceResampledAndScaled) {

@@ -6,6 +6,7 @@
 #include "AVFoundation/AVPlayer.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "Support/MediaFiles.hpp"
 #include "Support/PlainHTTPServer.hpp"
 
@@ -54,7 +55,7 @@ protected:
     }
     // Playing `address` fails its item at once, and no time goes by.
     static void expectItemFails(const Foundation::URL& address) {
-        const auto player = std::make_shared<AVPlayer>(address);
+        const auto player = Foundation::makeShared<AVPlayer>(address);
         std::vector<AVPlayerItemStatus> seen;
         auto token = player->currentItem()->observeStatus(
             [&](AVPlayerItemStatus status) { seen.push_back(status); });

@@ -4,6 +4,7 @@
 #include "AVFoundation/AVPlayer.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ protected:
 };
 
 TEST_F(AVPlayerStatusTest, ItemAndPlayerBecomeReadyOnTheNextTurnAndReportOnlyNewValues) {
-    const auto player = std::make_shared<AVPlayer>(Foundation::URL::fileURL("/clips/lesson.mp4"));
+    const auto player =
+        Foundation::makeShared<AVPlayer>(Foundation::URL::fileURL("/clips/lesson.mp4"));
     const auto item = player->currentItem();
     ASSERT_TRUE(item);
     std::vector<std::string> seen;
@@ -52,13 +54,14 @@ TEST_F(AVPlayerStatusTest, ItemAndPlayerBecomeReadyOnTheNextTurnAndReportOnlyNew
 
     itemToken.invalidate();
     player->replaceCurrentItem(
-        std::make_shared<AVPlayerItem>(Foundation::URL::fileURL("/clips/lesson.mp4")));
+        Foundation::makeShared<AVPlayerItem>(Foundation::URL::fileURL("/clips/lesson.mp4")));
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(seen.size(), 2u) << "no report after the token went, nor for a ready player";
 }
 
 TEST_F(AVPlayerStatusTest, SeeksThroughThePlayerAndTheItem) {
-    const auto player = std::make_shared<AVPlayer>(Foundation::URL::fileURL("/clips/lesson.mp4"));
+    const auto player =
+        Foundation::makeShared<AVPlayer>(Foundation::URL::fileURL("/clips/lesson.mp4"));
     auto token = player->observeStatus([](AVPlayerStatus) {});
     RunLoop::main().runUntilIdle();
     player->seek(CMTimeMake(95, 1), kCMTimeZero, kCMTimeZero);
@@ -72,7 +75,8 @@ TEST_F(AVPlayerStatusTest, SeeksThroughThePlayerAndTheItem) {
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(done, std::vector<bool>{true});
 
-    const auto loose = std::make_shared<AVPlayerItem>(Foundation::URL::fileURL("/clips/lesson.mp4"));
+    const auto loose =
+        Foundation::makeShared<AVPlayerItem>(Foundation::URL::fileURL("/clips/lesson.mp4"));
     loose->seek(CMTimeMake(5, 1), kCMTimeZero, kCMTimeZero, [&](bool f) { done.push_back(f); });
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(done, (std::vector<bool>{true, false})) << "an item no player plays does not seek";
@@ -90,7 +94,7 @@ TEST_F(AVPlayerStatusTest, MediaThatCannotBeReadFailsTheItem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto player = std::make_shared<AVPlayer>(c.url);
+        const auto player = Foundation::makeShared<AVPlayer>(c.url);
         std::vector<AVPlayerItemStatus> seen;
         auto token = player->currentItem()->observeStatus(
             [&](AVPlayerItemStatus s) { seen.push_back(s); });

@@ -3,15 +3,16 @@
 // that frame changes), and the image generator's
 // track transform, maximum size and errors.
 
+#include "AVFoundation/AVPlayer.hpp"
 #include "AVFoundation/AVAsset.hpp"
 #include "AVFoundation/AVAssetImageGenerator.hpp"
-#include "AVFoundation/AVPlayer.hpp"
 #include "AVFoundation/AVPlayerLayer.hpp"
 #include "CoreGraphics/CGContext.hpp"
-#include "QuartzCore/CAFrameRenderer.hpp"
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
+#include "QuartzCore/CAFrameRenderer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ std::shared_ptr<CGImage> solid(std::size_t w, std::size_t h, std::uint8_t r, std
     layout.width = w;
     layout.height = h;
     layout.bytesPerRow = 4 * w;
-    return std::make_shared<CGImage>(layout, std::move(bytes));
+    return Foundation::makeShared<CGImage>(layout, std::move(bytes));
 }
 
 class AVPlayerTest : public ::testing::Test {
@@ -52,7 +53,7 @@ protected:
     }
     void TearDown() override { Process::terminate(); }
     static std::shared_ptr<AVPlayerItem> item() {
-        return std::make_shared<AVPlayerItem>(Foundation::URL::fileURL("/clips/two.mp4"));
+        return Foundation::makeShared<AVPlayerItem>(Foundation::URL::fileURL("/clips/two.mp4"));
     }
 };
 
@@ -71,7 +72,7 @@ TEST_F(AVPlayerTest, AnAssetsVideoTrackCoversItsDurationAndAnExactSeekLandsAtIts
 }
 
 TEST_F(AVPlayerTest, PlaysToTheEndAndPostsTheItem) {
-    auto player = std::make_shared<AVPlayer>();
+    auto player = Foundation::makeShared<AVPlayer>();
     player->play();
     EXPECT_EQ(player->rate(), 0) << "nothing to play without an item";
     const auto first = item();
@@ -102,8 +103,8 @@ TEST_F(AVPlayerTest, PlaysToTheEndAndPostsTheItem) {
 }
 
 TEST_F(AVPlayerTest, LayerDrawsTheFrameOfTheCurrentTime) {
-    auto player = std::make_shared<AVPlayer>(item());
-    auto layer = std::make_shared<AVPlayerLayer>(player);
+    auto player = Foundation::makeShared<AVPlayer>(item());
+    auto layer = Foundation::makeShared<AVPlayerLayer>(player);
     layer->setFrame({0, 0, 8, 4});
     const auto colourAt = [&] {
         const auto context = CGContext::makeBitmap(8, 4);
@@ -120,7 +121,7 @@ TEST_F(AVPlayerTest, LayerDrawsTheFrameOfTheCurrentTime) {
     EXPECT_NEAR(colour->green, 1, 0.01);
     EXPECT_NEAR(colour->red, 0, 0.01);
 
-    auto empty = std::make_shared<AVPlayerLayer>(std::make_shared<AVPlayer>());
+    auto empty = Foundation::makeShared<AVPlayerLayer>(Foundation::makeShared<AVPlayer>());
     empty->setFrame({0, 0, 8, 4});
     const auto context = CGContext::makeBitmap(8, 4);
     empty->render(*context);
@@ -130,10 +131,10 @@ TEST_F(AVPlayerTest, LayerDrawsTheFrameOfTheCurrentTime) {
 // Kept frames draw the layer again when the video's frame changes (playing on, a seek, a new
 // gravity), and draw nothing while the same frame shows (paused, or playing within one frame).
 TEST_F(AVPlayerTest, KeptFramesDrawTheLayerOnlyWhenItsVideoFrameChanges) {
-    auto player = std::make_shared<AVPlayer>(item());
-    auto root = std::make_shared<CALayer>();
+    auto player = Foundation::makeShared<AVPlayer>(item());
+    auto root = Foundation::makeShared<CALayer>();
     root->setFrame({0, 0, 16, 8});
-    auto layer = std::make_shared<AVPlayerLayer>(player);
+    auto layer = Foundation::makeShared<AVPlayerLayer>(player);
     layer->setFrame({4, 2, 8, 4});
     root->addSublayer(layer);
     CAFrameRenderer frames(1);
@@ -182,7 +183,7 @@ TEST_F(AVPlayerTest, GeneratorTurnsUprightAndFitsTheMaximumSize) {
 
     EXPECT_THROW((void)generator.copyCGImage(CMTimeMake(5, 1)), AVFoundationError);
     AVAssetImageGenerator missing(
-        std::make_shared<AVAsset>(Foundation::URL::fileURL("/clips/none.mp4")));
+        Foundation::makeShared<AVAsset>(Foundation::URL::fileURL("/clips/none.mp4")));
     EXPECT_THROW((void)missing.copyCGImage(kCMTimeZero), AVFoundationError);
 }
 

@@ -2,10 +2,11 @@
 // the frames of one decoding from start to end, a few frames are held at a time, a jump is one
 // seek, and only part of a long file's bytes is read to show a frame of its middle.
 
-#include "AVFoundation/detail/ByteSource.hpp"
 #include "AVFoundation/detail/MediaSource.hpp"
+#include "AVFoundation/detail/ByteSource.hpp"
 #include "AVFoundation/detail/VideoFileDecoder.hpp"
 #include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Shared.hpp"
 #include "Support/MediaFiles.hpp"
 
 #include <gtest/gtest.h>
@@ -125,8 +126,8 @@ TEST_F(MediaSourceTest, ShowingTheMiddleReadsOnlyPartOfTheFile) {
     std::ifstream in(wide, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     ASSERT_EQ(bytes.size(), size);
-    const auto counting =
-        std::make_shared<CountingByteSource>(std::make_shared<DataByteSource>(std::move(bytes)));
+    const auto counting = Foundation::makeShared<CountingByteSource>(
+        Foundation::makeShared<DataByteSource>(std::move(bytes)));
     MediaSource source(counting);
     ASSERT_TRUE(source.frame(150));
     EXPECT_LT(counting->bytesRead, size / 2) << "read " << counting->bytesRead << " of " << size;
@@ -134,7 +135,7 @@ TEST_F(MediaSourceTest, ShowingTheMiddleReadsOnlyPartOfTheFile) {
 
 TEST_F(MediaSourceTest, WhatIsNoMediaFailsToOpen) {
     const std::string text = "not a video at all";
-    EXPECT_THROW(MediaSource(std::make_shared<DataByteSource>(
+    EXPECT_THROW(MediaSource(Foundation::makeShared<DataByteSource>(
                      std::vector<std::uint8_t>(text.begin(), text.end()))),
                  VideoFileOpenError);
     EXPECT_THROW((void)openFileByteSource((folder / "missing.mp4").string()), ByteSourceError);

@@ -2,6 +2,7 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
     void TearDown() override { Process::terminate(); }
 
     std::shared_ptr<RecordingAttributionDelegate> delegate =
-        std::make_shared<RecordingAttributionDelegate>();
+        Foundation::makeShared<RecordingAttributionDelegate>();
     std::shared_ptr<Attribution> kit;
 };
 

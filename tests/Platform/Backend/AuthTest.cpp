@@ -3,6 +3,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
     void TearDown() override { Process::terminate(); }
 
     std::vector<Answer> signIn(int times = 1) {
-        auto answers = std::make_shared<std::vector<Answer>>();
+        auto answers = Foundation::makeShared<std::vector<Answer>>();
         for (int i = 0; i < times; ++i)
             Auth::auth()->signInAnonymously(
                 [answers](const auto& result, std::exception_ptr error) {

@@ -8,6 +8,7 @@
 #include "Foundation/Process.hpp"
 #include "Foundation/RandomSource.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -143,7 +144,7 @@ TEST_F(FirestoreIncrementTest, TheWriteLogKeepsEachWriteWithItsWriterInOrder) {
 
 TEST_F(FirestoreIncrementTest, GeneratedIdsComeFromTheSeededRandomSource) {
     const auto ids = [&] {
-        Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(42));
+        Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(42));
         return std::vector<std::string>{db->collection("reports").document().documentID(),
                                         db->collection("reports").document().documentID()};
     };

@@ -1,5 +1,6 @@
 #include "Backend/Firestore.hpp"
 #include "Backend/Messaging.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
@@ -217,7 +218,7 @@ class FirestoreRulesTest : public FirestoreTest {
 protected:
     void SetUp() override {
         FirestoreTest::SetUp();
-        auto rules = std::make_shared<FirestoreRules>(*FirestoreRules::standard());
+        auto rules = Foundation::makeShared<FirestoreRules>(*FirestoreRules::standard());
         rules->allow("community", [](const FirestoreWriteRequest&) { return true; })
             .allow("community/*/comments", [](const FirestoreWriteRequest& request) {
                 return request.kind == FirestoreWriteRequest::Kind::set && !request.before &&
@@ -660,7 +661,7 @@ TEST_F(FirestoreTest, RulesKeepRecordsPerUserWithTheWritesTheyAllow) {
     std::string user = "U1";
     db->setUserProvider([&] { return std::optional<std::string>(user); });
     // One answer per user and poll.
-    auto rules = std::make_shared<FirestoreRules>();
+    auto rules = Foundation::makeShared<FirestoreRules>();
     rules->allow("votes", [](const FirestoreWriteRequest& request) {
         const auto key = "answered " + request.path;
         if (request.recorded(key) != 0) return false;

@@ -1,5 +1,6 @@
 #include "Backend/PushService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UserNotifications/UNUserNotificationCenter.hpp"
 
 #include "Foundation/Console.hpp"
@@ -49,7 +50,8 @@ protected:
     }
 
     std::shared_ptr<PushService> kit;
-    std::shared_ptr<RecordingPushObserver> observer = std::make_shared<RecordingPushObserver>();
+    std::shared_ptr<RecordingPushObserver> observer =
+        Foundation::makeShared<RecordingPushObserver>();
 };
 
 TEST_F(PushServiceTest, PermissionRequestGoesThroughTheDeviceCentreAndTellsObserversOfChanges) {

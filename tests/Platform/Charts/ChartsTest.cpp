@@ -6,6 +6,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -48,14 +49,16 @@ struct Recorder : ChartViewDelegate {
 
 ChartDataSet::Entries points(std::initializer_list<std::pair<double, double>> xy) {
     ChartDataSet::Entries entries;
-    for (auto [x, y] : xy) entries.push_back(std::make_shared<ChartDataEntry>(x, y));
+    for (auto [x, y] : xy)
+        entries.push_back(Foundation::makeShared<ChartDataEntry>(x, y));
     return entries;
 }
 
 ChartDataSet::Entries bars(std::initializer_list<double> ys) {
     ChartDataSet::Entries entries;
     double x = 0;
-    for (double y : ys) entries.push_back(std::make_shared<BarChartDataEntry>(x++, y));
+    for (double y : ys)
+        entries.push_back(Foundation::makeShared<BarChartDataEntry>(x++, y));
     return entries;
 }
 
@@ -73,7 +76,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 400, 400});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 400, 400});
         window->setBackgroundColor(white);
         window->makeKeyAndVisible();
     }
@@ -97,7 +100,8 @@ protected:
 
 TEST(ChartsDataTest, GroupedBarsCentreGroupKAtKPlusOne) {
     std::vector<std::shared_ptr<BarChartDataSet>> sets;
-    for (int s = 0; s < 3; ++s) sets.push_back(std::make_shared<BarChartDataSet>(bars({1, 2, 3}), ""));
+    for (int s = 0; s < 3; ++s)
+        sets.push_back(Foundation::makeShared<BarChartDataSet>(bars({1, 2, 3}), ""));
     BarChartData data(sets);
     data.barWidth = 0.18;
     EXPECT_NEAR(data.groupWidth(0.4, 0.02), 1, 1e-12);
@@ -157,8 +161,9 @@ TEST(ChartsDataTest, IndexFormatterRoundsToTheNearestLabel) {
 }
 
 TEST_F(ChartsTest, FittedBarsPadTheRangeByHalfABar) {
-    auto chart = std::make_shared<BarChartView>();
-    auto data = std::make_shared<BarChartData>(std::vector{std::make_shared<BarChartDataSet>(bars({1, 2, 3, 4, 5}), "")});
+    auto chart = Foundation::makeShared<BarChartView>();
+    auto data = Foundation::makeShared<BarChartData>(
+        std::vector{Foundation::makeShared<BarChartDataSet>(bars({1, 2, 3, 4, 5}), "")});
     data->barWidth = 0.4;
     chart->fitBars = true;
     chart->setData(data);
@@ -175,17 +180,17 @@ TEST_F(ChartsTest, FittedBarsPadTheRangeByHalfABar) {
 }
 
 TEST_F(ChartsTest, StackedSegmentsDrawInOrderAndAHighlightWithoutDelegateDrawsOnly) {
-    auto chart = std::make_shared<BarChartView>();
+    auto chart = Foundation::makeShared<BarChartView>();
     bare(*chart);
     chart->fitBars = true;
-    auto set = std::make_shared<BarChartDataSet>(
-        ChartDataSet::Entries{std::make_shared<BarChartDataEntry>(0, std::vector{0.25, 0.75}),
-                              std::make_shared<BarChartDataEntry>(1, 0.5)},
+    auto set = Foundation::makeShared<BarChartDataSet>(
+        ChartDataSet::Entries{Foundation::makeShared<BarChartDataEntry>(0, std::vector{0.25, 0.75}),
+                              Foundation::makeShared<BarChartDataEntry>(1, 0.5)},
         "");
     set->colors = {red, blue};
     set->highlightColor = UIColor::blackColor();
     set->highlightAlpha = 1;
-    auto data = std::make_shared<BarChartData>(std::vector{set});
+    auto data = Foundation::makeShared<BarChartData>(std::vector{set});
     data->barWidth = 0.5;
     chart->leftAxis.setAxisMaximum(1);
     chart->setData(data);
@@ -222,12 +227,12 @@ TEST_F(ChartsTest, StackedSegmentsDrawInOrderAndAHighlightWithoutDelegateDrawsOn
 }
 
 TEST_F(ChartsTest, ATapOnALinePointReportsItAndASecondTapDeselects) {
-    auto chart = std::make_shared<LineChartView>();
+    auto chart = Foundation::makeShared<LineChartView>();
     bare(*chart);
-    auto set = std::make_shared<LineChartDataSet>(points({{0, 0}, {1, 1}, {2, 0.5}}), "");
+    auto set = Foundation::makeShared<LineChartDataSet>(points({{0, 0}, {1, 1}, {2, 0.5}}), "");
     chart->leftAxis.setAxisMinimum(0);
     chart->leftAxis.setAxisMaximum(1);
-    chart->setData(std::make_shared<LineChartData>(set));
+    chart->setData(Foundation::makeShared<LineChartData>(set));
     Recorder recorder;
     chart->setDelegate(&recorder);
     place(chart, {0, 0, 200, 100});
@@ -246,9 +251,9 @@ TEST_F(ChartsTest, ATapOnALinePointReportsItAndASecondTapDeselects) {
 }
 
 TEST_F(ChartsTest, LinesDrawCirclesAndSkipWhatCannotBeDrawn) {
-    auto chart = std::make_shared<LineChartView>();
+    auto chart = Foundation::makeShared<LineChartView>();
     bare(*chart);
-    auto set = std::make_shared<LineChartDataSet>(points({{0, 0.5}, {1, NAN}, {2, 0.5}}), "");
+    auto set = Foundation::makeShared<LineChartDataSet>(points({{0, 0.5}, {1, NAN}, {2, 0.5}}), "");
     set->circleColors = {red, blue, blue};
     set->circleRadius = 7;
     set->drawCircleHoleEnabled = false;
@@ -257,7 +262,7 @@ TEST_F(ChartsTest, LinesDrawCirclesAndSkipWhatCannotBeDrawn) {
     chart->extraLeftOffset = chart->extraRightOffset = 20;
     chart->leftAxis.setAxisMinimum(0);
     chart->leftAxis.setAxisMaximum(1);
-    chart->setData(std::make_shared<LineChartData>(set));
+    chart->setData(Foundation::makeShared<LineChartData>(set));
     place(chart, {0, 0, 240, 100});
     const auto image = picture();
     EXPECT_TRUE(pixelIs(*image, {20, 50}, red));
@@ -265,28 +270,31 @@ TEST_F(ChartsTest, LinesDrawCirclesAndSkipWhatCannotBeDrawn) {
     EXPECT_TRUE(pixelIs(*image, {120, 50}, UIColor::blackColor())) << "the line joins the finite points";
 
     // An empty data set draws nothing.
-    chart->setData(std::make_shared<LineChartData>(std::make_shared<LineChartDataSet>(ChartDataSet::Entries{}, "")));
+    chart->setData(Foundation::makeShared<LineChartData>(
+        Foundation::makeShared<LineChartDataSet>(ChartDataSet::Entries{}, "")));
     show();
     const auto empty = picture();
     for (CGPoint p : {CGPoint{20, 50}, CGPoint{120, 50}, CGPoint{220, 50}}) EXPECT_TRUE(pixelIs(*empty, p, white));
 }
 
 TEST_F(ChartsTest, ACubicLineWithAVerticalGradientFadesFromTopToBottom) {
-    auto chart = std::make_shared<LineChartView>();
+    auto chart = Foundation::makeShared<LineChartView>();
     bare(*chart);
     chart->xAxis.drawLabelsEnabled = false;
-    auto set = std::make_shared<LineChartDataSet>(points({{0, 1}, {1, 1}, {2, 1}, {3, 1}}), "");
+    auto set =
+        Foundation::makeShared<LineChartDataSet>(points({{0, 1}, {1, 1}, {2, 1}, {3, 1}}), "");
     set->mode = LineChartDataSet::Mode::cubicBezier;
     set->drawCirclesEnabled = false;
     set->lineWidth = 0;
     set->drawFilledEnabled = true;
-    set->fill = LinearGradientFill{
-        std::make_shared<CGGradient>(std::vector{red.withAlphaComponent(0.05).cgColor(), red.cgColor()},
-                                     std::vector<CGFloat>{0, 1}),
-        90};
+    set->fill =
+        LinearGradientFill{Foundation::makeShared<CGGradient>(
+                               std::vector{red.withAlphaComponent(0.05).cgColor(), red.cgColor()},
+                               std::vector<CGFloat>{0, 1}),
+                           90};
     chart->leftAxis.setAxisMinimum(0);
     chart->leftAxis.setAxisMaximum(1);
-    chart->setData(std::make_shared<LineChartData>(set));
+    chart->setData(Foundation::makeShared<LineChartData>(set));
     place(chart, {0, 0, 100, 200});
     const auto image = picture();
     const auto top = image->pixelColor({50, 3});
@@ -299,18 +307,19 @@ TEST_F(ChartsTest, ACubicLineWithAVerticalGradientFadesFromTopToBottom) {
 }
 
 TEST_F(ChartsTest, LegendAndLabelsTakeRoomBelowThePlot) {
-    auto chart = std::make_shared<BarChartView>();
+    auto chart = Foundation::makeShared<BarChartView>();
     chart->leftAxis.enabled = false;
     chart->rightAxis.enabled = false;
     chart->xAxis.labelPosition = XAxis::LabelPosition::bottom;
     chart->legend.horizontalAlignment = Legend::HorizontalAlignment::center;
     chart->extraBottomOffset = 16;
     chart->minOffset = 0;
-    auto set = std::make_shared<BarChartDataSet>(
-        ChartDataSet::Entries{std::make_shared<BarChartDataEntry>(0, std::vector{0.5, 0.5})}, "");
+    auto set = Foundation::makeShared<BarChartDataSet>(
+        ChartDataSet::Entries{Foundation::makeShared<BarChartDataEntry>(0, std::vector{0.5, 0.5})},
+        "");
     set->stackLabels = {"one", "two"};
     set->colors = {red, blue};
-    chart->setData(std::make_shared<BarChartData>(std::vector{set}));
+    chart->setData(Foundation::makeShared<BarChartData>(std::vector{set}));
     place(chart, {0, 0, 300, 200});
     ASSERT_EQ(chart->legend.entries.size(), 2u) << "one entry per stack label";
     EXPECT_EQ(chart->legend.entries[1].label, "two");

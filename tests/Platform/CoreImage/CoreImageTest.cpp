@@ -4,6 +4,7 @@
 #include "CoreImage/CIImage.hpp"
 #include "CoreVideo/CVPixelBuffer.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
     // A 4 x 2 BGRA frame with padded rows: the top row (230, 30, 20), the bottom row (101, 40, 61)
     // (red, green, blue), except the bottom-right pixel, which is (0, 0, 0).
     static std::shared_ptr<CVPixelBuffer> twoRowFrame() {
-        auto buffer = std::make_shared<CVPixelBuffer>(4, 2, kCVPixelFormatType_32BGRA, 24);
+        auto buffer = Foundation::makeShared<CVPixelBuffer>(4, 2, kCVPixelFormatType_32BGRA, 24);
         auto bytes = buffer->mutableBytes();
         for (std::size_t x = 0; x < 4; ++x) {
             const std::array<std::uint8_t, 4> top{20, 30, 230, 255};
@@ -92,7 +93,7 @@ TEST_F(CoreImageTest, AreaAverageIsTheMeanColourOverTheExtent) {
 }
 
 TEST_F(CoreImageTest, AreaAverageOfAUniformCameraSizedFrameIsItsColour) {
-    auto buffer = std::make_shared<CVPixelBuffer>(640, 480);
+    auto buffer = Foundation::makeShared<CVPixelBuffer>(640, 480);
     buffer->fill(20, 34, 230);
     const CIImage image(buffer);
     const auto output = areaAverage(image, image.extent())->outputImage();

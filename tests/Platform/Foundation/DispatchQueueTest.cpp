@@ -1,6 +1,7 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -248,7 +249,7 @@ TEST_F(LiveDispatchQueueTest, RunUntilIdleWaitsForBackgroundWorkAndItsReplies) {
 }
 
 TEST_F(LiveDispatchQueueTest, TerminateDropsQueuedWorkAndReleasesABlockedSync) {
-    auto capture = std::make_shared<int>(0);
+    auto capture = Foundation::makeShared<int>(0);
     const std::weak_ptr<int> watched = capture;
     std::atomic<bool> syncReturned{false};
     std::atomic<bool> mainWorkRan{false};

@@ -2,6 +2,7 @@
 
 #include "Foundation/ProcessInfo.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -159,13 +160,13 @@ TEST_F(ProcessTest, TerminateDestroysSharedInstancesNewestFirst) {
     std::vector<std::string> log;
     const auto sandboxName = Process::current().sandboxRoot().filename().string();
     Process::current().shared<Older>([&] {
-        auto instance = std::make_shared<Older>();
+        auto instance = Foundation::makeShared<Older>();
         instance->log = &log;
         instance->name = "older";
         return instance;
     });
     Process::current().shared<Newer>([&] {
-        auto instance = std::make_shared<Newer>();
+        auto instance = Foundation::makeShared<Newer>();
         instance->log = &log;
         instance->name = "newer";
         return instance;

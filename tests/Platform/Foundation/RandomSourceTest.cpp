@@ -1,6 +1,7 @@
 #include "Foundation/RandomSource.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(RandomSourceTest, RandomElementOfNothingIsNothingAndTheSharedSourceCanBeR
     EXPECT_FALSE(source.randomElement(std::vector<int>{}));
     EXPECT_EQ(source.randomElement(std::vector<int>{9}), 9);
 
-    const auto seeded = std::make_shared<RandomSource>(3);
+    const auto seeded = Foundation::makeShared<RandomSource>(3);
     RandomSource::setShared(seeded);
     EXPECT_EQ(RandomSource::shared(), seeded);
     Foundation::Process::launch();

@@ -2,6 +2,7 @@
 
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,8 @@ TEST_F(RunLoopTest, RunJumpsThroughDeadlinesUntilStopped) {
 // still moves the clock (running timers on the way), and once the work stops queueing itself the
 // loop goes idle again.
 TEST_F(RunLoopTest, WorkThatRequeuesItselfEveryTurnNeitherHangsNorStopsTheClock) {
-    auto again = std::make_shared<bool>(true);
-    auto runs = std::make_shared<int>(0);
+    auto again = Foundation::makeShared<bool>(true);
+    auto runs = Foundation::makeShared<int>(0);
     std::function<void()> requeue;
     requeue = [again, runs, &requeue] {
         ++*runs;

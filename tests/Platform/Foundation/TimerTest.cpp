@@ -4,6 +4,7 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST_F(TimerTest, ALateTurnSkipsMissedFiresWithoutDrifting) {
 }
 
 TEST_F(TimerTest, InvalidateInsideTheBlockStopsItAndReleasesTheBlock) {
-    auto owner = std::make_shared<int>(0);
+    auto owner = Foundation::makeShared<int>(0);
     const std::weak_ptr<int> watchedOwner = owner;
     std::weak_ptr<Timer> watchedTimer;
     int fires = 0;

@@ -1,5 +1,6 @@
-#include "Foundation/Process.hpp"
 #include "HealthKit/HKFeed.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -159,7 +160,7 @@ protected:
         Foundation::Process::terminate();
     }
     [[nodiscard]] std::shared_ptr<HKHealthDatabase> open() const {
-        return std::make_shared<HKHealthDatabase>(dataFile, std::filesystem::path());
+        return Foundation::makeShared<HKHealthDatabase>(dataFile, std::filesystem::path());
     }
 
     std::filesystem::path root;

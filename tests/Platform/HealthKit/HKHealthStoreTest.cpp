@@ -1,8 +1,9 @@
+#include "HealthKit/HKHealthStore.hpp"
 #include "Foundation/DateFormatter.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "HealthKit/HKFeed.hpp"
-#include "HealthKit/HKHealthStore.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +74,9 @@ protected:
     std::vector<HKSample> query(HKHealthStore& store, const char* type, std::optional<HKQueryPredicate> predicate,
                                 std::vector<HKSortDescriptor> sorts, int limit) {
         std::optional<std::vector<HKSample>> result;
-        store.execute(std::make_shared<HKSampleQuery>(*HKObjectType::known(type), predicate, limit, sorts,
-                                                      [&](const auto& samples, const auto&) { result = samples; }));
+        store.execute(Foundation::makeShared<HKSampleQuery>(
+            *HKObjectType::known(type), predicate, limit, sorts,
+            [&](const auto& samples, const auto&) { result = samples; }));
         RunLoop::main().runUntilIdle();
         return result.value_or(std::vector<HKSample>{});
     }
@@ -113,9 +115,9 @@ TEST_F(HKHealthStoreTest, HeldSheetFailuresAndRefusedReads) {
 
     // Not yet asked: an error, no samples.
     std::optional<HKError> error;
-    store.execute(std::make_shared<HKSampleQuery>(*HKObjectType::known(HKTypeIdentifier::height), std::nullopt, 0,
-                                                  std::vector<HKSortDescriptor>{},
-                                                  [&](const auto&, const auto& e) { error = e; }));
+    store.execute(Foundation::makeShared<HKSampleQuery>(
+        *HKObjectType::known(HKTypeIdentifier::height), std::nullopt, 0,
+        std::vector<HKSortDescriptor>{}, [&](const auto&, const auto& e) { error = e; }));
     RunLoop::main().runUntilIdle();
     EXPECT_TRUE(error);
 
@@ -214,13 +216,13 @@ TEST_F(HKHealthStoreTest, SeriesBeatByBeatAndAFailedReadEndsOnce) {
     const auto handler = [&](double t, bool gap, bool done, const std::optional<HKError>& error) {
         calls.push_back({t, gap, done, error.has_value()});
     };
-    store.execute(std::make_shared<HKHeartbeatSeriesQuery>(one, handler));
+    store.execute(Foundation::makeShared<HKHeartbeatSeriesQuery>(one, handler));
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(calls, (std::vector<Call>{{0, false, false, false}, {0.75, false, false, false}, {5, true, true, false}}));
 
     calls.clear();
     database->failNextSeriesRead();
-    store.execute(std::make_shared<HKHeartbeatSeriesQuery>(one, handler));
+    store.execute(Foundation::makeShared<HKHeartbeatSeriesQuery>(one, handler));
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(calls, (std::vector<Call>{{0, false, true, true}}));
 }
@@ -229,9 +231,11 @@ TEST_F(HKHealthStoreTest, ObserverFirstCallThenOnePerBatchAndAnchoredQuery) {
     HKHealthStore store;
     const auto database = store.database();
     authorize(store);
-    const auto observer = std::make_shared<HKObserverQuery>(
+    const auto observer = Foundation::makeShared<HKObserverQuery>(
         *HKObjectType::heartbeatSeriesType(), std::nullopt,
-        [](const std::function<void()>& completion, const std::optional<HKError>&) { completion(); });
+        [](const std::function<void()>& completion, const std::optional<HKError>&) {
+            completion();
+        });
     store.execute(observer);
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(observer->calls(), 1);
@@ -246,7 +250,7 @@ TEST_F(HKHealthStoreTest, ObserverFirstCallThenOnePerBatchAndAnchoredQuery) {
     std::vector<std::optional<HKQueryAnchor>> anchors{std::nullopt};
     std::vector<std::size_t> counts;
     for (int i = 0; i < 3; ++i) {
-        store.execute(std::make_shared<HKAnchoredObjectQuery>(
+        store.execute(Foundation::makeShared<HKAnchoredObjectQuery>(
             *HKObjectType::heartbeatSeriesType(), std::nullopt, anchors.back(), 2,
             [&](const auto& samples, const auto& anchor, const auto&) {
                 counts.push_back(samples->size());

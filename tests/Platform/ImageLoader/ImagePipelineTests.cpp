@@ -1,6 +1,7 @@
 // The image pipeline against a local HTTP server: memory and disk caches, cancellation,
 // priorities, decoding and failures.
 
+#include "Foundation/Shared.hpp"
 #include "ImageLoader/DataCache.hpp"
 #include "ImageLoader/DataLoader.hpp"
 #include "ImageLoader/ImageCache.hpp"
@@ -133,8 +134,8 @@ protected:
 
     std::shared_ptr<ImagePipeline> pipeline(bool disk = true) {
         ImagePipeline::Configuration configuration;
-        if (disk) configuration.dataCache = std::make_shared<DataCache>(root / "cache");
-        return std::make_shared<ImagePipeline>(configuration);
+        if (disk) configuration.dataCache = Foundation::makeShared<DataCache>(root / "cache");
+        return Foundation::makeShared<ImagePipeline>(configuration);
     }
     // Loads `url` and runs the loop until the result is in.
     static Network::Result<std::shared_ptr<UIImage>> load(ImagePipeline& p, const URL& url) {
@@ -342,8 +343,9 @@ public:
 };
 
 TEST_F(ImagePipelineTest, WaitingLoadsRunHighestPriorityFirstAndPrefetchFillsTheCache) {
-    const auto loader = std::make_shared<RecordingLoader>();
-    const auto p = std::make_shared<ImagePipeline>(ImagePipeline::Configuration{loader, nullptr, nullptr});
+    const auto loader = Foundation::makeShared<RecordingLoader>();
+    const auto p = Foundation::makeShared<ImagePipeline>(
+        ImagePipeline::Configuration{loader, nullptr, nullptr});
     const auto main = Foundation::DispatchQueue::main();
     p->loadImage({*URL::make("http://h/low"), ImageRequestPriority::low}, main, nullptr);
     const auto raised = p->loadImage({*URL::make("http://h/raised"), ImageRequestPriority::veryLow}, main, nullptr);

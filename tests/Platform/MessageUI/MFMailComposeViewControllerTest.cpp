@@ -6,6 +6,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIDevice.hpp"
 
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        composer = std::make_shared<MFMailComposeViewController>();
+        composer = Foundation::makeShared<MFMailComposeViewController>();
         composer->setMailComposeDelegate(recorder);
         composer->setToRecipients({"help@vitalune.test", "b@vitalune.test"});
         composer->setSubject("Vitalune Support");
@@ -49,7 +50,7 @@ protected:
         return Foundation::Process::current().sandboxRoot() / "Library" / "Outbox";
     }
 
-    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    std::shared_ptr<Recorder> recorder = Foundation::makeShared<Recorder>();
     std::shared_ptr<MFMailComposeViewController> composer;
 };
 
@@ -68,7 +69,7 @@ TEST_F(MailComposeTest, SendWritesOneTextFileAndFinishesOnce) {
     EXPECT_EQ(std::distance(fs::directory_iterator(outbox()), fs::directory_iterator()), 1);
 
     // A second composer's mail goes beside the first.
-    const auto next = std::make_shared<MFMailComposeViewController>();
+    const auto next = Foundation::makeShared<MFMailComposeViewController>();
     next->setMessageBody("<b>hi</b>", true);
     ASSERT_TRUE(next->send());
     EXPECT_NE(next->sentFile(), composer->sentFile());
@@ -95,7 +96,7 @@ TEST_F(MailComposeTest, OtherResultsWriteNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         recorder->results.clear();
-        const auto one = std::make_shared<MFMailComposeViewController>();
+        const auto one = Foundation::makeShared<MFMailComposeViewController>();
         one->setMailComposeDelegate(recorder);
         one->loadViewIfNeeded();
         c.answer(*one);

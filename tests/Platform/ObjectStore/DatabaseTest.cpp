@@ -1,5 +1,6 @@
 #include "StoreFixture.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "ObjectStore/Errors.hpp"
 
 #include <sqlite3.h>
@@ -212,7 +213,7 @@ TEST_F(DatabaseTest, QueriesFilterWithAndSortStablyAndFindByKey) {
     EXPECT_THROW((void)Query(sample).where("missing", Comparison::equal, 1), UnknownProperty);
     EXPECT_THROW((void)Query(sample).where("count", Comparison::equal, "text"),
                  std::invalid_argument);
-    EXPECT_THROW((void)db->objects(Query(std::make_shared<const ObjectSchema>(
+    EXPECT_THROW((void)db->objects(Query(Foundation::makeShared<const ObjectSchema>(
                      "Undeclared", std::vector<Property>{{"id", PropertyType::text}}, "id"))),
                  UnknownProperty);
 }
@@ -361,7 +362,7 @@ TEST_F(DatabaseTest, ANewerOrDifferentSchemaIsRefusedAndLeftUntouched) {
 
     // Same version, but a column stored with another type.
     auto changed = configuration("Changed");
-    changed.objectTypes = {std::make_shared<const ObjectSchema>(
+    changed.objectTypes = {Foundation::makeShared<const ObjectSchema>(
         "Other", std::vector<Property>{{"id", PropertyType::text}, {"value", PropertyType::text}},
         "id")};
     { (void)Database::open(changed); }
@@ -370,7 +371,7 @@ TEST_F(DatabaseTest, ANewerOrDifferentSchemaIsRefusedAndLeftUntouched) {
 
 TEST_F(DatabaseTest, AnOlderFileGainsTheNewColumnsAndKeepsItsObjects) {
     auto older = configuration("Samples", 5);
-    older.objectTypes = {std::make_shared<const ObjectSchema>(
+    older.objectTypes = {Foundation::makeShared<const ObjectSchema>(
         "Other", std::vector<Property>{{"id", PropertyType::text}}, "id")};
     {
         auto db = Database::open(older);
@@ -379,7 +380,7 @@ TEST_F(DatabaseTest, AnOlderFileGainsTheNewColumnsAndKeepsItsObjects) {
         });
     }
     auto newer = configuration("Samples", 6);
-    newer.objectTypes = {std::make_shared<const ObjectSchema>(
+    newer.objectTypes = {Foundation::makeShared<const ObjectSchema>(
         "Other",
         std::vector<Property>{{"id", PropertyType::text},
                               {"value", PropertyType::integer, false, false, Value(-1)}},

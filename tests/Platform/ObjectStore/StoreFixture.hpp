@@ -1,6 +1,7 @@
 #pragma once
 // A fresh process with a temporary sandbox per test, and a sample type holding every value kind.
 
+#include "Foundation/Shared.hpp"
 #include "ObjectStore/Database.hpp"
 
 #include "Foundation/Process.hpp"
@@ -17,27 +18,28 @@ namespace ObjectStoreTesting {
 using namespace ObjectStore;
 
 inline SchemaPtr sampleSchema() {
-    return std::make_shared<const ObjectSchema>("Sample",
-                                                std::vector<Property>{
-                                                    {"id", PropertyType::text},
-                                                    {"date", PropertyType::date, false, true},
-                                                    {"flag", PropertyType::boolean},
-                                                    {"count", PropertyType::integer},
-                                                    {"number", PropertyType::real},
-                                                    {"single", PropertyType::float32},
-                                                    {"name", PropertyType::text},
-                                                    {"bytes", PropertyType::data},
-                                                    {"intervals", PropertyType::numberList},
-                                                    {"tags", PropertyType::textList},
-                                                    {"maybeNumber", PropertyType::real, true},
-                                                    {"maybeName", PropertyType::text, true},
-                                                    {"maybeCount", PropertyType::integer, true},
-                                                },
-                                                "id");
+    return Foundation::makeShared<const ObjectSchema>(
+        "Sample",
+        std::vector<Property>{
+            {"id", PropertyType::text},
+            {"date", PropertyType::date, false, true},
+            {"flag", PropertyType::boolean},
+            {"count", PropertyType::integer},
+            {"number", PropertyType::real},
+            {"single", PropertyType::float32},
+            {"name", PropertyType::text},
+            {"bytes", PropertyType::data},
+            {"intervals", PropertyType::numberList},
+            {"tags", PropertyType::textList},
+            {"maybeNumber", PropertyType::real, true},
+            {"maybeName", PropertyType::text, true},
+            {"maybeCount", PropertyType::integer, true},
+        },
+        "id");
 }
 
 inline SchemaPtr otherSchema() {
-    return std::make_shared<const ObjectSchema>(
+    return Foundation::makeShared<const ObjectSchema>(
         "Other",
         std::vector<Property>{{"id", PropertyType::text}, {"value", PropertyType::integer}}, "id");
 }

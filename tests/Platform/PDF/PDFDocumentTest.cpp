@@ -10,6 +10,7 @@
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIImage.hpp"
 
@@ -62,7 +63,7 @@ protected:
         const auto context = CGContext::makeBitmap(320, 80);
         context->setFillColor(CGColor{0.1, 0.3, 0.9, 1});
         context->fill(CGRect{0, 0, 320, 80});
-        return std::make_shared<UIImage>(context->makeImage());
+        return Foundation::makeShared<UIImage>(context->makeImage());
     }
     // The report's page: 580 x 820, margins 30 / 30 / 42 / 30, 20 under the header, the logo at
     // the top left and "n / N" at the top right.

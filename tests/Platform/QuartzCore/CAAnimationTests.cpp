@@ -1,8 +1,9 @@
 #include "QuartzCore/CAAnimation.hpp"
 
-#include "LayerTestSupport.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
+#include "LayerTestSupport.hpp"
 #include "QuartzCore/CAAnimationCapture.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
@@ -27,7 +28,7 @@ CGFloat number(const CALayer& layer, const char* keyPath) {
 
 std::shared_ptr<CABasicAnimation> basic(const char* keyPath, CAValue from, CAValue to,
                                         double duration) {
-    auto animation = std::make_shared<CABasicAnimation>(keyPath);
+    auto animation = Foundation::makeShared<CABasicAnimation>(keyPath);
     animation->setFromValue(std::move(from));
     animation->setToValue(std::move(to));
     animation->setDuration(duration);
@@ -119,7 +120,7 @@ TEST_F(CAAnimationTest, SampledAtStartMiddleAndEndGivesStartCurveMiddleAndEnd) {
         for (const auto& [curveName, curve, atHalf] : curves) {
             SCOPED_TRACE(std::string(c.name) + " / " + curveName);
             Foundation::Process::launch();
-            const auto layer = std::make_shared<CAGradientLayer>();
+            const auto layer = Foundation::makeShared<CAGradientLayer>();
             ASSERT_TRUE(layer->setValue(c.to, c.keyPath));
             auto animation = basic(c.keyPath, c.from, c.to, 2.0);
             animation->setTimingFunction(curve);
@@ -150,9 +151,9 @@ TEST_F(CAAnimationTest, AnAdditiveKeyframeAnimationAddsItsValuesToTheLayersOwn) 
                           {"replacing", false, 1, 0.05, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto layer = std::make_shared<CALayer>();
+        const auto layer = Foundation::makeShared<CALayer>();
         layer->setTransform(CATransform3DMakeScale(c.modelScale, c.modelScale, 1));
-        auto pop = std::make_shared<CAKeyframeAnimation>("transform.scale");
+        auto pop = Foundation::makeShared<CAKeyframeAnimation>("transform.scale");
         pop->setValues({CGFloat(0), CGFloat(0.05), CGFloat(0)});
         pop->setKeyTimes({0, 0.5, 1});
         pop->setAdditive(c.additive);
@@ -173,8 +174,8 @@ TEST_F(CAAnimationTest, AnAdditiveKeyframeAnimationAddsItsValuesToTheLayersOwn) 
 }
 
 TEST_F(CAAnimationTest, CompletionAndDelegateRunOnceAfterTheDuration) {
-    const auto layer = std::make_shared<CALayer>();
-    const auto delegate = std::make_shared<RecordingDelegate>();
+    const auto layer = Foundation::makeShared<CALayer>();
+    const auto delegate = Foundation::makeShared<RecordingDelegate>();
     auto animation = basic("opacity", CGFloat(0), CGFloat(1), 0.5);
     animation->setDelegate(delegate);
     std::vector<std::pair<bool, double>> completions;
@@ -198,7 +199,7 @@ TEST_F(CAAnimationTest, CompletionAndDelegateRunOnceAfterTheDuration) {
 }
 
 TEST_F(CAAnimationTest, RemovedOrReplacedAnimationsStopUnfinishedOnce) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     std::vector<std::string> stops;
     const auto track = [&](const char* name, double duration) {
         auto animation = basic("opacity", CGFloat(0), CGFloat(1), duration);
@@ -227,8 +228,8 @@ TEST_F(CAAnimationTest, RemovedOrReplacedAnimationsStopUnfinishedOnce) {
 // removed on completion), a removed one, one on a layer that went, and an endless one are not.
 TEST_F(CAAnimationTest, AnimationsInFlightAreThoseThatWillStillEnd) {
     EXPECT_FALSE(CALayer::hasAnimationInFlight());
-    const auto first = std::make_shared<CALayer>();
-    const auto second = std::make_shared<CALayer>();
+    const auto first = Foundation::makeShared<CALayer>();
+    const auto second = Foundation::makeShared<CALayer>();
     auto kept = basic("opacity", CGFloat(0), CGFloat(1), 0.3);
     kept->setRemovedOnCompletion(false);
     first->add(kept, "fade");
@@ -248,7 +249,7 @@ TEST_F(CAAnimationTest, AnimationsInFlightAreThoseThatWillStillEnd) {
     second->removeAnimation("fade");
     EXPECT_FALSE(CALayer::hasAnimationInFlight());
     {
-        const auto gone = std::make_shared<CALayer>();
+        const auto gone = Foundation::makeShared<CALayer>();
         gone->add(basic("opacity", CGFloat(0), CGFloat(1), 5), "fade");
         EXPECT_TRUE(CALayer::hasAnimationInFlight());
     }
@@ -259,12 +260,12 @@ TEST_F(CAAnimationTest, AnimationsInFlightAreThoseThatWillStillEnd) {
 // animation, nothing for a private key), active span and id, in the order added; an animation
 // added again is a new entry, and an ended or removed one leaves the list.
 TEST_F(CAAnimationTest, AnimationsInFlightAreListedWithTheirKeyPathsAndSpans) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     auto twice = basic("opacity", CGFloat(0), CGFloat(1), 0.5);
     twice->setRepeatCount(2);
     layer->add(twice, "blink");
     layer->add(basic("position.x", CGFloat(0), CGFloat(10), 12), "");
-    auto fade = std::make_shared<CATransition>();
+    auto fade = Foundation::makeShared<CATransition>();
     fade->setDuration(0.25);
     layer->add(fade, "transition");
     auto listed = CALayer::animationsInFlight();
@@ -298,12 +299,12 @@ TEST_F(CAAnimationTest, AnimationsInFlightAreListedWithTheirKeyPathsAndSpans) {
 // A layer that outlives the process it animated in (kept by a leak, say) holds up no later
 // process, and its animation still lands once, on the process it was added in.
 TEST_F(CAAnimationTest, AnAnimationCountsInTheProcessItWasAddedIn) {
-    const auto survivor = std::make_shared<CALayer>();
+    const auto survivor = Foundation::makeShared<CALayer>();
     survivor->add(basic("opacity", CGFloat(0), CGFloat(1), 5), "fade");
     EXPECT_TRUE(CALayer::hasAnimationInFlight());
     Foundation::Process::launch();
     EXPECT_FALSE(CALayer::hasAnimationInFlight()) << "the new process runs no animation";
-    const auto fresh = std::make_shared<CALayer>();
+    const auto fresh = Foundation::makeShared<CALayer>();
     fresh->add(basic("opacity", CGFloat(0), CGFloat(1), 1), "fade");
     survivor->removeAllAnimations();
     EXPECT_TRUE(CALayer::hasAnimationInFlight()) << "the old layer's landing leaves the new count";
@@ -312,7 +313,7 @@ TEST_F(CAAnimationTest, AnAnimationCountsInTheProcessItWasAddedIn) {
 }
 
 TEST_F(CAAnimationTest, AddStoresACopy) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     auto animation = basic("opacity", CGFloat(0), CGFloat(1), 1);
     layer->add(animation, "fade");
     animation->setToValue(CGFloat(0.2));
@@ -336,7 +337,7 @@ TEST_F(CAAnimationTest, FillModesDecideWhatShowsOutsideTheActiveTime) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto layer = std::make_shared<CALayer>();
+        const auto layer = Foundation::makeShared<CALayer>();
         auto animation = basic("opacity", CGFloat(0.2), CGFloat(0.8), 1);
         animation->setBeginTime(CACurrentMediaTime() + 1);
         animation->setFillMode(c.fill);
@@ -352,7 +353,7 @@ TEST_F(CAAnimationTest, FillModesDecideWhatShowsOutsideTheActiveTime) {
 }
 
 TEST_F(CAAnimationTest, RemovalOnCompletionDropsTheFilledValue) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     auto animation = basic("opacity", CGFloat(0.2), CGFloat(0.8), 1);
     animation->setFillMode(CAMediaTimingFillMode::forwards);
     layer->add(animation, "a");
@@ -362,7 +363,7 @@ TEST_F(CAAnimationTest, RemovalOnCompletionDropsTheFilledValue) {
 }
 
 TEST_F(CAAnimationTest, PausedLayerIsScrubbedByTimeOffset) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     layer->setSpeed(0);
     auto animation = basic("position.x", CGFloat(0), CGFloat(100), 2);
     animation->setFillMode(CAMediaTimingFillMode::both);
@@ -390,8 +391,8 @@ TEST_F(CAAnimationTest, PausedLayerIsScrubbedByTimeOffset) {
 }
 
 TEST_F(CAAnimationTest, LayerSpeedStretchesTimeAndMovesTheCompletion) {
-    const auto parent = std::make_shared<CALayer>();
-    const auto layer = std::make_shared<CALayer>();
+    const auto parent = Foundation::makeShared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     parent->addSublayer(layer);
     parent->setSpeed(2);
     auto animation = basic("opacity", CGFloat(0), CGFloat(1), 1);
@@ -412,7 +413,7 @@ TEST_F(CAAnimationTest, LayerSpeedStretchesTimeAndMovesTheCompletion) {
 }
 
 TEST_F(CAAnimationTest, RepeatsAndAutoreverses) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     auto animation = basic("opacity", CGFloat(0), CGFloat(1), 1);
     animation->setAutoreverses(true);
     animation->setRepeatCount(1.5);
@@ -437,9 +438,9 @@ TEST_F(CAAnimationTest, RepeatsAndAutoreverses) {
 }
 
 TEST_F(CAAnimationTest, ByValueAndMissingEndsUseTheValueUnderneath) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     layer->setPosition({10, 10});
-    auto by = std::make_shared<CABasicAnimation>("position");
+    auto by = Foundation::makeShared<CABasicAnimation>("position");
     by->setByValue(CGPoint{20, -10});
     by->setDuration(1);
     layer->add(by, "by");
@@ -447,7 +448,7 @@ TEST_F(CAAnimationTest, ByValueAndMissingEndsUseTheValueUnderneath) {
     EXPECT_EQ(*layer->presentation()->value("position"), CAValue(CGPoint{20, 5}));
     layer->removeAllAnimations();
 
-    auto toOnly = std::make_shared<CABasicAnimation>("opacity");
+    auto toOnly = Foundation::makeShared<CABasicAnimation>("opacity");
     toOnly->setToValue(CGFloat(0));
     toOnly->setDuration(1);
     layer->add(toOnly, "to");
@@ -456,7 +457,7 @@ TEST_F(CAAnimationTest, ByValueAndMissingEndsUseTheValueUnderneath) {
 }
 
 TEST_F(CAAnimationTest, TransformKeyPathsAnimateOneComponent) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     layer->setTransform(CATransform3DMakeTranslation(10, 0, 0));
     layer->add(basic("transform.scale", CGFloat(1), CGFloat(0.5), 1), "s");
     layer->add(basic("transform.rotation.z", CGFloat(0), CGFloat(std::numbers::pi), 1), "r");
@@ -535,9 +536,9 @@ TEST_F(CAAnimationTest, SpringStartsAtRestOvershootsAndSettles) {
 }
 
 TEST_F(CAAnimationTest, SpringOnALayerEndsAtTheModelValue) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     layer->setPosition({0, 100});
-    auto spring = std::make_shared<CASpringAnimation>("position.y");
+    auto spring = Foundation::makeShared<CASpringAnimation>("position.y");
     spring->setFromValue(CGFloat(0));
     spring->setToValue(CGFloat(100));
     spring->setDuration(spring->settlingDuration());
@@ -587,8 +588,8 @@ TEST_F(CAAnimationTest, KeyframesHitTheirValuesAtTheirKeyTimes) {
 }
 
 TEST_F(CAAnimationTest, KeyframeAnimationOnALayer) {
-    const auto layer = std::make_shared<CALayer>();
-    auto shake = std::make_shared<CAKeyframeAnimation>("transform.translation.x");
+    const auto layer = Foundation::makeShared<CALayer>();
+    auto shake = Foundation::makeShared<CAKeyframeAnimation>("transform.translation.x");
     shake->setValues({CGFloat(0), CGFloat(-20), CGFloat(17), CGFloat(0)});
     shake->setDuration(0.6);
     layer->add(shake, "shake");
@@ -601,11 +602,11 @@ TEST_F(CAAnimationTest, KeyframeAnimationOnALayer) {
 }
 
 TEST_F(CAAnimationTest, GroupRunsChildrenInItsTimeAndCutsThemOff) {
-    const auto layer = std::make_shared<CAShapeLayer>();
+    const auto layer = Foundation::makeShared<CAShapeLayer>();
     auto fade = basic("opacity", CGFloat(0), CGFloat(1), 1);
     auto stroke = basic("strokeEnd", CGFloat(0), CGFloat(1), 4);
     stroke->setBeginTime(0.5);
-    auto group = std::make_shared<CAAnimationGroup>();
+    auto group = Foundation::makeShared<CAAnimationGroup>();
     group->setAnimations({fade, stroke});
     group->setDuration(2);
     group->setRepeatCount(std::numeric_limits<CGFloat>::infinity());
@@ -626,13 +627,13 @@ namespace {
 
 TEST(CAAnimationCaptureTest, RecordsKeyedAddsWhileItLivesAsTheyWillRun) {
     Foundation::Process::launch();
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     layer->setOpacity(0.25);
     layer->add(basic("zPosition", CGFloat(0), CGFloat(1), 1), "before");
     std::vector<CAAnimationCapture::Captured> captured;
     {
         CAAnimationCapture capture;
-        auto open = std::make_shared<CABasicAnimation>("opacity");
+        auto open = Foundation::makeShared<CABasicAnimation>("opacity");
         open->setToValue(CGFloat(1));
         open->setDuration(0.5);
         bool completed = false;
@@ -665,7 +666,7 @@ namespace {
 
 TEST(CALayerSublayerTransformTest, IsStoredReadAndAnimatedByKeyPath) {
     Foundation::Process::launch();
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     const auto turned = CATransform3DTranslate(CATransform3DIdentity, 100, 0, 0);
     layer->add(basic("sublayerTransform", CATransform3DIdentity, turned, 1), "turn");
     layer->setSublayerTransform(turned);

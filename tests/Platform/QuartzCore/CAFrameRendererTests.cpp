@@ -4,6 +4,7 @@
 
 #include "QuartzCore/CAFrameRenderer.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "LayerTestSupport.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CAFedLayer.hpp"
@@ -33,7 +34,7 @@ const CGColor red{0.9, 0.2, 0.3, 1};
 const CGColor blue{0.2, 0.3, 0.9, 1};
 
 std::shared_ptr<CALayer> box(CGRect frame, std::optional<CGColor> color) {
-    auto layer = std::make_shared<CALayer>();
+    auto layer = Foundation::makeShared<CALayer>();
     layer->setFrame(frame);
     layer->setBackgroundColor(color);
     return layer;
@@ -50,7 +51,7 @@ std::shared_ptr<CGImage> steps() {
         for (std::size_t x = 0; x < 9; ++x)
             bytes.insert(bytes.end(), {std::uint8_t(28 * x), std::uint8_t(40 * y),
                                        std::uint8_t(255 - 20 * x), 255});
-    return std::make_shared<CGImage>(layout, std::move(bytes));
+    return Foundation::makeShared<CGImage>(layout, std::move(bytes));
 }
 
 // A screen of 200 × 300 points: a scrolling column of cards (soft shadows, one from a path,
@@ -71,7 +72,7 @@ struct Screen {
 Screen makeScreen() {
     Screen s;
     s.root = box({0, 0, 200, 300}, CGColor{0.95, 0.95, 0.97, 1});
-    s.header = std::make_shared<CAGradientLayer>();
+    s.header = Foundation::makeShared<CAGradientLayer>();
     s.header->setFrame({0, 0, 200, 50});
     s.header->setColors({red, blue});
     s.root->addSublayer(s.header);
@@ -109,7 +110,7 @@ Screen makeScreen() {
     s.root->addSublayer(s.picture);
     s.spot = box({110, 10, 8, 8}, white);
     s.root->addSublayer(s.spot);
-    s.text = std::make_shared<CATextLayer>();
+    s.text = Foundation::makeShared<CATextLayer>();
     s.text->setFrame({80, 262, 110, 30});
     s.text->setString("62 ms");
     s.text->setFontSize(18);
@@ -240,7 +241,7 @@ TEST_F(CAFrameRendererTest, AFrameDrawnFromASnapshotElsewhereShowsTheTreeAsItWas
     screen.scroller->setBounds({0, 40, 200, 200});
     screen.header->setColors({blue, red});
     screen.root->setBackgroundColor(white);
-    auto fade = std::make_shared<CABasicAnimation>("opacity");
+    auto fade = Foundation::makeShared<CABasicAnimation>("opacity");
     fade->setFromValue(CGFloat(1));
     fade->setToValue(CGFloat(0.2));
     fade->setDuration(1);
@@ -272,7 +273,7 @@ TEST_F(CAFrameRendererTest, AnAnimatedFadeDrawsOnlyAroundTheLayerAndMatchesEachM
     auto screen = makeScreen();
     CAFrameRenderer frames(2);
     frames.render(*screen.root);
-    auto fade = std::make_shared<CABasicAnimation>("opacity");
+    auto fade = Foundation::makeShared<CABasicAnimation>("opacity");
     fade->setFromValue(CGFloat(1));
     fade->setToValue(CGFloat(0.2));
     fade->setDuration(1);
@@ -429,7 +430,7 @@ void expectEachChangeLooksAsDrawnAfresh(CALayer& root,
 TEST_F(CAFrameRendererTest, AGradientToClearCutByTheDamageLooksAsDrawnAfresh) {
     const CGColor backdrop{0.96, 0.95, 0.93, 1};
     auto root = box({0, 0, 390, 300}, backdrop);
-    auto fade = std::make_shared<CAGradientLayer>();
+    auto fade = Foundation::makeShared<CAGradientLayer>();
     fade->setFrame({0, 141.33, 390, 158.67});
     fade->setColors({CGColor{0.96, 0.95, 0.93, 0}, backdrop});
     fade->setLocations(std::vector<CGFloat>{0, CGFloat(0.2f)});
@@ -457,21 +458,21 @@ public:
 
 protected:
     [[nodiscard]] std::shared_ptr<CALayer> makeCopy() const override {
-        auto copy = std::make_shared<Glow>();
+        auto copy = Foundation::makeShared<Glow>();
         copy->copyStateFrom(*this);
         return copy;
     }
     [[nodiscard]] std::shared_ptr<const void> currentFeed() const override { return feed_; }
 
 private:
-    std::shared_ptr<const int> feed_ = std::make_shared<const int>(1);
+    std::shared_ptr<const int> feed_ = Foundation::makeShared<const int>(1);
 };
 
 // A radial ramp fading to clear over a backdrop, under boxes that change around and over it:
 // however the damage cuts the ramp, the frame equals a full drawing.
 TEST_F(CAFrameRendererTest, ARadialGradientCutByTheDamageLooksAsDrawnAfresh) {
     auto root = box({0, 0, 390, 300}, CGColor{0.96, 0.95, 0.93, 1});
-    auto glow = std::make_shared<Glow>();
+    auto glow = Foundation::makeShared<Glow>();
     glow->setFrame({40.33, 30.67, 310.5, 240.25});
     root->addSublayer(glow);
     expectEachChangeLooksAsDrawnAfresh(*root, addMarks(*root, {50, 40, 21.7, 23.3}, {47.3, 37.1}));
@@ -489,7 +490,7 @@ TEST_F(CAFrameRendererTest, TextShapesAndRampsAreDrawnAgainOnlyWhenTheyChange) {
     const Case cases[] = {
         {"text",
          [] {
-             auto text = std::make_shared<CATextLayer>();
+             auto text = Foundation::makeShared<CATextLayer>();
              text->setString("Heart rate 62 bpm");
              text->setFontSize(17);
              text->setForegroundColor(ink);
@@ -498,7 +499,7 @@ TEST_F(CAFrameRendererTest, TextShapesAndRampsAreDrawnAgainOnlyWhenTheyChange) {
          [](CALayer& layer) { static_cast<CATextLayer&>(layer).setString("Heart rate 64 bpm"); }},
         {"shape",
          [] {
-             auto shape = std::make_shared<CAShapeLayer>();
+             auto shape = Foundation::makeShared<CAShapeLayer>();
              shape->setPath(CGPath::makeEllipse({4.5, 3.25, 120, 40}));
              shape->setFillColor(blue);
              shape->setStrokeColor(ink);
@@ -508,11 +509,13 @@ TEST_F(CAFrameRendererTest, TextShapesAndRampsAreDrawnAgainOnlyWhenTheyChange) {
          [](CALayer& layer) { static_cast<CAShapeLayer&>(layer).setFillColor(red); }},
         {"ramp",
          [] {
-             auto ramp = std::make_shared<CAGradientLayer>();
+             auto ramp = Foundation::makeShared<CAGradientLayer>();
              ramp->setColors({red, CGColor{0.2, 0.3, 0.9, 0}});
              return ramp;
          },
-         [](CALayer& layer) { static_cast<CAGradientLayer&>(layer).setColors({blue, white}); }},
+         [](CALayer& layer) {
+             static_cast<CAGradientLayer&>(layer).setColors({blue, white});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

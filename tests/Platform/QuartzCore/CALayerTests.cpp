@@ -1,5 +1,6 @@
 #include "QuartzCore/CALayer.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "LayerTestSupport.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
@@ -20,7 +21,7 @@ namespace {
 class CALayerTest : public LayerTest {};
 
 std::shared_ptr<CALayer> named(const char* name) {
-    auto layer = std::make_shared<CALayer>();
+    auto layer = Foundation::makeShared<CALayer>();
     layer->setName(name);
     return layer;
 }
@@ -64,7 +65,7 @@ TEST(CATransform3DTest, ComposesLikeTheAffineTransform) {
 }
 
 TEST_F(CALayerTest, FrameFollowsBoundsPositionAnchorAndTransform) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     layer->setFrame({10, 20, 100, 50});
     EXPECT_EQ(layer->position(), (CGPoint{60, 45}));
     EXPECT_EQ(layer->bounds(), (CGRect{0, 0, 100, 50}));
@@ -105,9 +106,9 @@ TEST_F(CALayerTest, SublayersMoveBetweenParentsAndKeepOrder) {
 }
 
 TEST_F(CALayerTest, ConvertsPointsThroughTheTree) {
-    const auto root = std::make_shared<CALayer>();
+    const auto root = Foundation::makeShared<CALayer>();
     root->setFrame({0, 0, 400, 400});
-    const auto child = std::make_shared<CALayer>();
+    const auto child = Foundation::makeShared<CALayer>();
     child->setFrame({100, 100, 100, 100});
     child->setAffineTransform(CGAffineTransform::scale(2, 2));
     root->addSublayer(child);
@@ -121,8 +122,8 @@ TEST_F(CALayerTest, KeyPathsReadAndWriteEveryAnimatableValue) {
         const char* keyPath;
         CAValue value;
     };
-    const auto shape = std::make_shared<CAShapeLayer>();
-    const auto gradient = std::make_shared<CAGradientLayer>();
+    const auto shape = Foundation::makeShared<CAShapeLayer>();
+    const auto gradient = Foundation::makeShared<CAGradientLayer>();
     const Case layerCases[] = {
         {"bounds", CGRect{1, 2, 3, 4}},
         {"bounds.size", CGSize{5, 6}},
@@ -171,11 +172,11 @@ TEST_F(CALayerTest, KeyPathsReadAndWriteEveryAnimatableValue) {
 
     EXPECT_FALSE(shape->setValue(CGFloat(1), "noSuchKey"));
     EXPECT_FALSE(shape->setValue(CGPoint{}, "opacity")) << "a value of the wrong kind";
-    EXPECT_FALSE(std::make_shared<CALayer>()->value("strokeEnd").has_value());
+    EXPECT_FALSE(Foundation::makeShared<CALayer>()->value("strokeEnd").has_value());
 }
 
 TEST_F(CALayerTest, TransformPartsKeepTheOtherParts) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     layer->setTransform(CATransform3DMakeRotation(std::numbers::pi / 2, 0, 0, 1)
                             .concatenating(CATransform3DMakeTranslation(30, 40, 0)));
     ASSERT_TRUE(layer->setValue(CGFloat(2), "transform.scale"));
@@ -205,18 +206,18 @@ struct TestDelegate : CALayerDelegate {
     std::optional<std::shared_ptr<CAAnimation>> action(CALayer&, const std::string&) override {
         if (answer == Answer::none) return std::nullopt;
         if (answer == Answer::refuse) return std::shared_ptr<CAAnimation>();
-        auto animation = std::make_shared<CABasicAnimation>();
+        auto animation = Foundation::makeShared<CABasicAnimation>();
         animation->setDuration(1);
         return animation;
     }
 };
 
 TEST_F(CALayerTest, ActionsComeFromTheDelegateOrTheImplicitSwitch) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     layer->setOpacity(0.5);
     EXPECT_TRUE(layer->animationKeys().empty()) << "standalone layers do not animate implicitly";
 
-    const auto delegate = std::make_shared<TestDelegate>();
+    const auto delegate = Foundation::makeShared<TestDelegate>();
     layer->setDelegate(delegate);
     delegate->answer = TestDelegate::Answer::animate;
     layer->setOpacity(1);
@@ -243,7 +244,7 @@ TEST_F(CALayerTest, ActionsComeFromTheDelegateOrTheImplicitSwitch) {
     layer->setOpacity(0.2);
     EXPECT_TRUE(layer->animationKeys().empty()) << "the delegate refused";
 
-    const auto standalone = std::make_shared<CALayer>();
+    const auto standalone = Foundation::makeShared<CALayer>();
     CATransaction::begin();
     CATransaction::setAnimationDuration(2);
     standalone->setPosition({100, 0});
@@ -255,8 +256,8 @@ TEST_F(CALayerTest, ActionsComeFromTheDelegateOrTheImplicitSwitch) {
 }
 
 TEST_F(CALayerTest, DelegateIsWeak) {
-    const auto layer = std::make_shared<CALayer>();
-    auto delegate = std::make_shared<TestDelegate>();
+    const auto layer = Foundation::makeShared<CALayer>();
+    auto delegate = Foundation::makeShared<TestDelegate>();
     layer->setDelegate(delegate);
     std::weak_ptr<TestDelegate> weak = delegate;
     delegate.reset();
@@ -267,10 +268,10 @@ TEST_F(CALayerTest, DelegateIsWeak) {
 }
 
 TEST_F(CALayerTest, DisplayAndLayoutPassesRunOnlyWhenMarked) {
-    const auto layer = std::make_shared<CALayer>();
-    const auto child = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
+    const auto child = Foundation::makeShared<CALayer>();
     layer->addSublayer(child);
-    const auto delegate = std::make_shared<TestDelegate>();
+    const auto delegate = Foundation::makeShared<TestDelegate>();
     layer->setDelegate(delegate);
     layer->setBounds({0, 0, 20, 10});
     layer->layoutIfNeeded();
@@ -292,7 +293,7 @@ TEST_F(CALayerTest, DisplayAndLayoutPassesRunOnlyWhenMarked) {
     ASSERT_NE(layer->drawnContent(), nullptr);
     EXPECT_EQ(layer->drawnContent()->width(), 40u);
 
-    const auto empty = std::make_shared<CALayer>();
+    const auto empty = Foundation::makeShared<CALayer>();
     empty->setDelegate(delegate);
     empty->setNeedsDisplay();
     empty->displayIfNeeded();
@@ -301,8 +302,8 @@ TEST_F(CALayerTest, DisplayAndLayoutPassesRunOnlyWhenMarked) {
 }
 
 TEST_F(CALayerTest, LayerTimeConvertsThroughTheTree) {
-    const auto parent = std::make_shared<CALayer>();
-    const auto child = std::make_shared<CALayer>();
+    const auto parent = Foundation::makeShared<CALayer>();
+    const auto child = Foundation::makeShared<CALayer>();
     parent->addSublayer(child);
     parent->setSpeed(2);
     child->setTimeOffset(5);
@@ -314,9 +315,9 @@ TEST_F(CALayerTest, LayerTimeConvertsThroughTheTree) {
 }
 
 TEST_F(CALayerTest, PresentationKeepsTheKindAndLeavesTheModelAlone) {
-    const auto shape = std::make_shared<CAShapeLayer>();
+    const auto shape = Foundation::makeShared<CAShapeLayer>();
     shape->setStrokeEnd(1);
-    auto animation = std::make_shared<CABasicAnimation>("strokeEnd");
+    auto animation = Foundation::makeShared<CABasicAnimation>("strokeEnd");
     animation->setFromValue(CGFloat(0));
     animation->setDuration(1);
     shape->add(animation, "draw");
@@ -358,7 +359,7 @@ TEST_F(CALayerTest, ContentVersionRisesOnlyWhenADrawnValueChanges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto layer = std::make_shared<CALayer>();
+        const auto layer = Foundation::makeShared<CALayer>();
         layer->setBounds({0, 0, 40, 30});
         layer->setBackgroundColor(white);
         const auto before = layer->contentVersion();

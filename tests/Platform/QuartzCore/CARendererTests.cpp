@@ -1,5 +1,6 @@
 #include "QuartzCore/CARenderer.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "LayerTestSupport.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
@@ -28,7 +29,7 @@ const CGColor blue{0, 0, 1, 1};
 const CGColor yellow{1, 1, 0, 1};
 
 std::shared_ptr<CALayer> box(CGRect frame, std::optional<CGColor> color) {
-    auto layer = std::make_shared<CALayer>();
+    auto layer = Foundation::makeShared<CALayer>();
     layer->setFrame(frame);
     layer->setBackgroundColor(color);
     return layer;
@@ -46,7 +47,7 @@ Scene makeScene(CGFloat strokeEnd, CGFloat angle) {
     Scene s;
     s.root = box({0, 0, 400, 200}, white);
 
-    s.gradient = std::make_shared<CAGradientLayer>();
+    s.gradient = Foundation::makeShared<CAGradientLayer>();
     s.gradient->setFrame({10, 10, 80, 80});
     s.gradient->setCornerRadius(20);
     s.gradient->setColors({red, blue});
@@ -54,7 +55,7 @@ Scene makeScene(CGFloat strokeEnd, CGFloat angle) {
     s.gradient->setEndPoint({1, 0.5});
     s.root->addSublayer(s.gradient);
 
-    s.shape = std::make_shared<CAShapeLayer>();
+    s.shape = Foundation::makeShared<CAShapeLayer>();
     s.shape->setFrame({110, 10, 80, 80});
     CGMutablePath line;
     line.move({0, 40});
@@ -150,15 +151,15 @@ TEST_F(CARendererTest, TreeMidAnimationRendersThePresentedValues) {
     // The model is the end state; half way through, the animations show the same look as the
     // static scene above.
     const auto scene = makeScene(1, std::numbers::pi / 2);
-    auto draw = std::make_shared<CABasicAnimation>("strokeEnd");
+    auto draw = Foundation::makeShared<CABasicAnimation>("strokeEnd");
     draw->setFromValue(CGFloat(0));
     draw->setDuration(1);
     scene.shape->add(draw, "draw");
-    auto turn = std::make_shared<CABasicAnimation>("transform.rotation.z");
+    auto turn = Foundation::makeShared<CABasicAnimation>("transform.rotation.z");
     turn->setFromValue(CGFloat(0));
     turn->setDuration(1);
     scene.rotated->add(turn, "turn");
-    auto appear = std::make_shared<CABasicAnimation>("opacity");
+    auto appear = Foundation::makeShared<CABasicAnimation>("opacity");
     appear->setFromValue(CGFloat(0));
     appear->setDuration(1);
     scene.gradient->add(appear, "appear");
@@ -204,7 +205,7 @@ TEST_F(CARendererTest, WideArcStrokeReachesItsCentre) {
     // line, so the stroke spans 0..18 pt from the centre. Half the circle is stroked (the
     // right half, clockwise from the top), with butt caps.
     const auto root = box({0, 0, 60, 60}, white);
-    auto ring = std::make_shared<CAShapeLayer>();
+    auto ring = Foundation::makeShared<CAShapeLayer>();
     ring->setFrame({10, 10, 40, 40});
     CGMutablePath arc;
     arc.addArc({20, 20}, 8, -std::numbers::pi / 2, std::numbers::pi / 2, false);
@@ -229,7 +230,7 @@ TEST_F(CARendererTest, WideArcStrokeReachesItsCentre) {
 TEST_F(CARendererTest, GradientShowsThroughAStrokedArcMaskAsTheStrokeGrows) {
     const auto root = box({0, 0, 120, 70}, white);
     const auto holder = box({10, 10, 100, 50}, std::nullopt);
-    const auto gradient = std::make_shared<CAGradientLayer>();
+    const auto gradient = Foundation::makeShared<CAGradientLayer>();
     gradient->setFrame({0, 0, 100, 50});
     gradient->setColors({red, blue});
     gradient->setStartPoint({0, 0.5});
@@ -237,7 +238,7 @@ TEST_F(CARendererTest, GradientShowsThroughAStrokedArcMaskAsTheStrokeGrows) {
     holder->addSublayer(gradient);
     const auto mask = box({0, 0, 100, 50}, std::nullopt);
     mask->setAffineTransform(CGAffineTransform::scale(-1, 1));
-    const auto arc = std::make_shared<CAShapeLayer>();
+    const auto arc = Foundation::makeShared<CAShapeLayer>();
     arc->setFrame({0, 0, 100, 50});
     const CGFloat radius = 45;
     const CGFloat cap = 5 / radius;
@@ -274,7 +275,7 @@ TEST_F(CARendererTest, GradientShowsThroughAStrokedArcMaskAsTheStrokeGrows) {
 
     // The model stays at 0; the animation, kept forwards, shows the whole ring after its end.
     arc->setStrokeEnd(0);
-    const auto grow = std::make_shared<CABasicAnimation>("strokeEnd");
+    const auto grow = Foundation::makeShared<CABasicAnimation>("strokeEnd");
     grow->setFromValue(CGFloat(0));
     grow->setToValue(CGFloat(1));
     grow->setDuration(1);
@@ -336,7 +337,7 @@ TEST_F(CARendererTest, FadeTransitionCrossFadesOldAndNewLook) {
     const auto root = box({0, 0, 20, 20}, std::nullopt);
     const auto layer = box({0, 0, 20, 20}, red);
     root->addSublayer(layer);
-    auto fade = std::make_shared<CATransition>();
+    auto fade = Foundation::makeShared<CATransition>();
     fade->setDuration(1);
     layer->add(fade, "fade");
     layer->setBackgroundColor(blue);
@@ -368,7 +369,7 @@ TEST_F(CARendererTest, PushTransitionSlidesTheNewLookInFromTheNamedSide) {
         const auto root = box({0, 0, 40, 40}, white);
         const auto layer = box({0, 0, 20, 20}, red);
         root->addSublayer(layer);
-        auto push = std::make_shared<CATransition>();
+        auto push = Foundation::makeShared<CATransition>();
         push->setType(CATransition::push);
         push->setSubtype(c.subtype);
         push->setDuration(1);
@@ -418,7 +419,7 @@ TEST_F(CARendererTest, DelegateDrawingShowsAfterTheDisplayPass) {
     struct Painter : CALayerDelegate {
         int draws = 0;
         bool block = true;
-        std::shared_ptr<CATextLayer> text = std::make_shared<CATextLayer>();
+        std::shared_ptr<CATextLayer> text = Foundation::makeShared<CATextLayer>();
         void draw(CALayer&, CGContext& context) override {
             ++draws;
             if (block) {
@@ -428,7 +429,7 @@ TEST_F(CARendererTest, DelegateDrawingShowsAfterTheDisplayPass) {
             text->drawOwnContent(context);
         }
     };
-    const auto painter = std::make_shared<Painter>();
+    const auto painter = Foundation::makeShared<Painter>();
     const auto root = box({0, 0, 20, 20}, white);
     const auto drawn = box({0, 0, 20, 20}, std::nullopt);
     drawn->setDelegate(painter);
@@ -442,7 +443,7 @@ TEST_F(CARendererTest, DelegateDrawingShowsAfterTheDisplayPass) {
     EXPECT_EQ(painter->draws, 1) << "kept until marked again";
 
     // Text alone still counts as drawn content.
-    const auto textOnly = std::make_shared<Painter>();
+    const auto textOnly = Foundation::makeShared<Painter>();
     textOnly->block = false;
     textOnly->text->setFrame({0, 0, 20, 20});
     textOnly->text->setString("W");
@@ -457,7 +458,7 @@ TEST_F(CARendererTest, DelegateDrawingShowsAfterTheDisplayPass) {
 
 TEST_F(CARendererTest, TextLayerDrawsInItsColourAndAlignment) {
     const auto root = box({0, 0, 200, 40}, white);
-    const auto text = std::make_shared<CATextLayer>();
+    const auto text = Foundation::makeShared<CATextLayer>();
     text->setFrame({0, 0, 200, 40});
     text->setString("HHHH");
     text->setFontSize(20);
@@ -650,7 +651,7 @@ TEST_F(CARendererTest, SublayersArePlacedThroughTheSublayerTransformAboutTheAnch
 TEST_F(CARendererTest, AnAnimatedSublayerTransformDrawsItsPresentValue) {
     const auto root = box({0, 0, 200, 200}, white);
     root->addSublayer(box({90, 90, 20, 20}, red));
-    auto grow = std::make_shared<CABasicAnimation>("sublayerTransform");
+    auto grow = Foundation::makeShared<CABasicAnimation>("sublayerTransform");
     grow->setFromValue(CATransform3DIdentity);
     grow->setToValue(CATransform3DMakeScale(3, 3, 1));
     grow->setDuration(1);
@@ -740,7 +741,7 @@ TEST_F(CARendererTest, WritesAPNGAndReportsAPathItCannotWrite) {
 
     const auto missing = Foundation::Process::current().sandboxRoot() / "no" / "such" / "x.png";
     EXPECT_THROW(CARenderer::writePNG(*scene.root, missing, 1), CARenderError);
-    EXPECT_THROW((void)CARenderer::makeImage(*std::make_shared<CALayer>(), 1), CARenderError);
+    EXPECT_THROW((void)CARenderer::makeImage(*Foundation::makeShared<CALayer>(), 1), CARenderError);
 }
 
 } // namespace
@@ -751,7 +752,7 @@ TEST_F(CARendererTest, PathWithNonFinitePointsIsSkippedAndTheRestStillDraws) {
     root->addSublayer(box({0, 0, 30, 30}, red));
     for (const CGFloat bad : {std::numeric_limits<CGFloat>::quiet_NaN(),
                               std::numeric_limits<CGFloat>::infinity()}) {
-        auto shape = std::make_shared<CAShapeLayer>();
+        auto shape = Foundation::makeShared<CAShapeLayer>();
         shape->setFrame({0, 0, 90, 30});
         CGMutablePath path;
         path.move({45, 15});
@@ -805,12 +806,12 @@ Cards makeCards() {
     c.card->setShadowRadius(6);
     c.card->setShadowOffset({0, 3});
     c.root->addSublayer(c.card);
-    c.gradient = std::make_shared<CAGradientLayer>();
+    c.gradient = Foundation::makeShared<CAGradientLayer>();
     c.gradient->setFrame({8, 8, 40, 40});
     c.gradient->setCornerRadius(8);
     c.gradient->setColors({red, blue});
     c.card->addSublayer(c.gradient);
-    c.ring = std::make_shared<CAShapeLayer>();
+    c.ring = Foundation::makeShared<CAShapeLayer>();
     c.ring->setFrame({8, 8, 40, 40});
     CGMutablePath arc;
     arc.addArc({20, 20}, 14, -std::numbers::pi / 2, 1.5 * std::numbers::pi, false);
@@ -820,7 +821,7 @@ Cards makeCards() {
     c.ring->setLineWidth(4);
     c.ring->setStrokeEnd(0.6);
     c.card->addSublayer(c.ring);
-    c.title = std::make_shared<CATextLayer>();
+    c.title = Foundation::makeShared<CATextLayer>();
     c.title->setFrame({54, 10, 60, 20});
     c.title->setString("72 bpm");
     c.title->setFontSize(13);
@@ -862,7 +863,7 @@ void drawAfreshAlways(CALayer& layer, const CGColor* colour) {
     for (const auto& sublayer : std::vector(layer.sublayers()))
         drawAfreshAlways(*sublayer, colour);
     if (layer.mask()) drawAfreshAlways(*layer.mask(), colour);
-    auto unkept = std::make_shared<OutsideColourLayer>(colour);
+    auto unkept = Foundation::makeShared<OutsideColourLayer>(colour);
     unkept->setHidden(true);
     layer.addSublayer(unkept);
 }
@@ -989,10 +990,10 @@ TEST_F(CARendererTest, AnimationsAndOutsideContentAreDrawnEveryFrame) {
     // the test changes between frames without telling the layer.
     CGColor outside = red;
     auto kept = makeCards();
-    auto painted = std::make_shared<OutsideColourLayer>(&outside);
+    auto painted = Foundation::makeShared<OutsideColourLayer>(&outside);
     painted->setFrame({90, 10, 20, 20});
     kept.card->addSublayer(painted);
-    auto fade = std::make_shared<CABasicAnimation>("opacity");
+    auto fade = Foundation::makeShared<CABasicAnimation>("opacity");
     fade->setFromValue(CGFloat(0));
     fade->setDuration(1);
     kept.badge->setOpacity(1);
@@ -1000,7 +1001,7 @@ TEST_F(CARendererTest, AnimationsAndOutsideContentAreDrawnEveryFrame) {
     const auto fresh = [&](CGFloat badgeOpacity) {
         auto c = makeCards();
         c.badge->setOpacity(badgeOpacity);
-        auto layer = std::make_shared<OutsideColourLayer>(&outside);
+        auto layer = Foundation::makeShared<OutsideColourLayer>(&outside);
         layer->setFrame({90, 10, 20, 20});
         c.card->addSublayer(layer);
         return CARenderer::makeImage(*c.root, 2);

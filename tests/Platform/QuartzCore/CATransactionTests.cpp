@@ -1,5 +1,6 @@
 #include "QuartzCore/CATransaction.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "LayerTestSupport.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
@@ -13,14 +14,14 @@ namespace {
 class CATransactionTest : public LayerTest {};
 
 std::shared_ptr<CABasicAnimation> fade(double duration) {
-    auto animation = std::make_shared<CABasicAnimation>("opacity");
+    auto animation = Foundation::makeShared<CABasicAnimation>("opacity");
     animation->setFromValue(CGFloat(0));
     animation->setDuration(duration);
     return animation;
 }
 
 TEST_F(CATransactionTest, CompletionWaitsForEveryAnimationOfTheTransaction) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     std::vector<double> done;
     const double start = CACurrentMediaTime();
     CATransaction::begin();
@@ -48,7 +49,7 @@ TEST_F(CATransactionTest, CompletionWithoutAnimationsRunsInALaterTurn) {
 }
 
 TEST_F(CATransactionTest, RemovedAnimationsCountAsEnded) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     bool done = false;
     CATransaction::begin();
     CATransaction::setCompletionBlock([&] { done = true; });
@@ -62,7 +63,7 @@ TEST_F(CATransactionTest, RemovedAnimationsCountAsEnded) {
 }
 
 TEST_F(CATransactionTest, NestedTransactionsInheritSettingsAndOuterWaitsForInner) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     std::vector<std::string> order;
     CATransaction::begin();
     CATransaction::setDisableActions(true);
@@ -87,7 +88,7 @@ TEST_F(CATransactionTest, NestedTransactionsInheritSettingsAndOuterWaitsForInner
 }
 
 TEST_F(CATransactionTest, BeginTimesAreFixedAtTheOutermostCommit) {
-    const auto layer = std::make_shared<CALayer>();
+    const auto layer = Foundation::makeShared<CALayer>();
     CATransaction::begin();
     layer->add(fade(1), "a");
     EXPECT_EQ(layer->animation("a")->beginTime(), 0) << "not yet fixed";

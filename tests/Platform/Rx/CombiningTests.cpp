@@ -1,5 +1,7 @@
 #include "RxTestSupport.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <string>
 #include <tuple>
 
@@ -144,7 +146,7 @@ TEST_F(RxCombiningTest, FlatMapReleasesFinishedInnerStreams) {
     std::weak_ptr<int> innerState;
     auto s = outer
                  .flatMap([&](int x) {
-                     auto held = std::make_shared<int>(x);
+                     auto held = Foundation::makeShared<int>(x);
                      innerState = held;
                      return Observable<int>::just(x).doOnNext([held](int) {});
                  })

@@ -5,6 +5,8 @@
 
 #include "RxTestSupport.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <string>
 
 namespace contract_tests {
@@ -30,7 +32,7 @@ struct Case {
 };
 
 Rx::SchedulerPtr background() {
-    return std::make_shared<Rx::ConcurrentDispatchQueueScheduler>(
+    return Foundation::makeShared<Rx::ConcurrentDispatchQueueScheduler>(
         Foundation::QualityOfService::utility);
 }
 

@@ -1,5 +1,7 @@
 #include "RxTestSupport.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -89,7 +91,7 @@ TEST_F(RxDisposablesTest, InsertingIntoABagBeingDisposedDisposesAtOnce) {
 class Owner : public std::enable_shared_from_this<Owner> {
 public:
     static std::shared_ptr<Owner> make(const PublishSubject<int>& input) {
-        auto owner = std::make_shared<Owner>();
+        auto owner = Foundation::makeShared<Owner>();
         owner->bind(input);
         return owner;
     }
@@ -125,7 +127,7 @@ TEST_F(RxDisposablesTest, OwnerGoingEndsItsSubscriptionsAndIsNotKeptAlive) {
 
 TEST_F(RxDisposablesTest, DisposingAChainReleasesItsClosures) {
     PublishSubject<int> input;
-    auto captured = std::make_shared<int>(0);
+    auto captured = Foundation::makeShared<int>(0);
     std::weak_ptr<int> weak = captured;
     auto s = input.map([captured](int x) { return x + *captured; })
                  .filter([captured](int x) { return x > *captured; })
@@ -141,7 +143,7 @@ TEST_F(RxDisposablesTest, DisposingAChainReleasesItsClosures) {
 
 TEST_F(RxDisposablesTest, CompletionReleasesTheSubscription) {
     PublishSubject<int> input;
-    auto captured = std::make_shared<int>(0);
+    auto captured = Foundation::makeShared<int>(0);
     std::weak_ptr<int> weak = captured;
     auto s = input.take(1).subscribe([captured](int) {});
     captured.reset();
@@ -175,7 +177,7 @@ TEST_F(RxDisposablesTest, ASourceThatGoesWithoutEndingReleasesItsSubscriptions) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto captured = std::make_shared<int>(0);
+        auto captured = Foundation::makeShared<int>(0);
         std::weak_ptr<int> weak = captured;
         std::optional<ReplaySubject<int>> input(std::in_place, 1);
         input->onNext(1);

@@ -1,5 +1,6 @@
 #include "Rx/Foundation+Rx.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "RxTestSupport.hpp"
 
 #include <string>
@@ -59,7 +60,7 @@ TEST_F(RxFoundationTest, UserDefaultsKeyStreamStartsWithTheCurrentValue) {
 }
 
 TEST_F(RxFoundationTest, StreamOfAGoneCenterJustCompletes) {
-    auto center = std::make_shared<NotificationCenter>();
+    auto center = Foundation::makeShared<NotificationCenter>();
     const auto stream = Rx::notification(center, "x");
     center.reset();
     bool completed = false;

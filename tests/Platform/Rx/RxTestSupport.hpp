@@ -6,6 +6,7 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ inline long long elapsedMs(double start) {
 // Records every event it gets, with its time. Thread-safe.
 template <class T> class TestObserver {
 public:
-    explicit TestObserver(double start) : state_(std::make_shared<State>()) {
+    explicit TestObserver(double start) : state_(Foundation::makeShared<State>()) {
         state_->start = start;
     }
 

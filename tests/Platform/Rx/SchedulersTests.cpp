@@ -1,5 +1,7 @@
 #include "RxTestSupport.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <string>
 
 namespace schedulers_tests {
@@ -61,7 +63,7 @@ TEST_F(RxSchedulersTest, ConcurrentMainSchedulerRunsAtOnceOnMainAndHopsOtherwise
 }
 
 TEST_F(RxSchedulersTest, BackgroundWorkComesBackToMain) {
-    const auto background = std::make_shared<Rx::ConcurrentDispatchQueueScheduler>(
+    const auto background = Foundation::makeShared<Rx::ConcurrentDispatchQueueScheduler>(
         Foundation::QualityOfService::utility);
     bool subscribedOnMain = true;
     std::vector<bool> deliveredOnMain;
@@ -82,7 +84,7 @@ TEST_F(RxSchedulersTest, BackgroundWorkComesBackToMain) {
 }
 
 TEST_F(RxSchedulersTest, ObserveOnAConcurrentSchedulerKeepsOrder) {
-    const auto background = std::make_shared<Rx::ConcurrentDispatchQueueScheduler>();
+    const auto background = Foundation::makeShared<Rx::ConcurrentDispatchQueueScheduler>();
     PublishSubject<int> subject;
     auto recorded = recorder<int>();
     auto s = subject.observeOn(background).subscribe(recorded.observer());
@@ -97,8 +99,8 @@ TEST_F(RxSchedulersTest, ObserveOnAConcurrentSchedulerKeepsOrder) {
 
 TEST_F(RxSchedulersTest, SerialQueueSchedulerRunsOnItsQueue) {
     const DispatchQueue queue("healthMonitor-storage_system-background");
-    const auto scheduler = std::make_shared<Rx::SerialDispatchQueueScheduler>(queue);
-    const auto named = std::make_shared<Rx::SerialDispatchQueueScheduler>(
+    const auto scheduler = Foundation::makeShared<Rx::SerialDispatchQueueScheduler>(queue);
+    const auto named = Foundation::makeShared<Rx::SerialDispatchQueueScheduler>(
         "backgroundGlobalQueue", Foundation::QualityOfService::background);
     std::vector<bool> onQueue;
     auto a = scheduler->schedule([&] { onQueue.push_back(queue.isCurrent()); });

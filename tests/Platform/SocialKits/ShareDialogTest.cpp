@@ -1,4 +1,5 @@
 #include "SocialKits/ShareDialog.hpp"
+#include "Foundation/Shared.hpp"
 #include "SocialKits/SocialKits.hpp"
 
 #include "UIKit/UIImage.hpp"
@@ -46,7 +47,7 @@ protected:
     static PhotoShareContent
     photoContent(std::optional<std::string> link = "https://share.test/s1") {
         PhotoShareContent content;
-        content.photos.push_back({std::make_shared<UIImage>(nullptr), true});
+        content.photos.push_back({Foundation::makeShared<UIImage>(nullptr), true});
         if (link) content.contentURL = Foundation::URL::make(*link);
         return content;
     }
@@ -68,15 +69,17 @@ TEST_F(ShareDialogTest, ValidateRefusesWhatCannotBeShared) {
         {"mail link", photoContent("mailto:someone@example.com")}};
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
-        const auto dialog = std::make_shared<ShareDialog>(nullptr, c.content, nullptr);
+        const auto dialog = Foundation::makeShared<ShareDialog>(nullptr, c.content, nullptr);
         EXPECT_THROW(dialog->validate(), ShareError);
     }
-    EXPECT_NO_THROW(std::make_shared<ShareDialog>(nullptr, photoContent(), nullptr)->validate());
     EXPECT_NO_THROW(
-        std::make_shared<ShareDialog>(nullptr, photoContent(std::nullopt), nullptr)->validate());
+        Foundation::makeShared<ShareDialog>(nullptr, photoContent(), nullptr)->validate());
+    EXPECT_NO_THROW(
+        Foundation::makeShared<ShareDialog>(nullptr, photoContent(std::nullopt), nullptr)
+            ->validate());
 
     SocialNetworkKit::shared()->setValidationFailure("no network account");
-    const auto dialog = std::make_shared<ShareDialog>(nullptr, photoContent(), nullptr);
+    const auto dialog = Foundation::makeShared<ShareDialog>(nullptr, photoContent(), nullptr);
     try {
         dialog->validate();
         ADD_FAILURE() << "validate did not throw";
@@ -102,8 +105,8 @@ TEST_F(ShareDialogTest, EachAnswerReachesTheDelegateOnceOnALaterTurn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto delegate = std::make_shared<RecordingDelegate>();
-        const auto dialog = std::make_shared<ShareDialog>(nullptr, photoContent(), delegate);
+        const auto delegate = Foundation::makeShared<RecordingDelegate>();
+        const auto dialog = Foundation::makeShared<ShareDialog>(nullptr, photoContent(), delegate);
         EXPECT_FALSE(dialog->cancel()) << "answered before it was shown";
 
         ASSERT_TRUE(dialog->show());
@@ -120,9 +123,9 @@ TEST_F(ShareDialogTest, EachAnswerReachesTheDelegateOnceOnALaterTurn) {
 }
 
 TEST_F(ShareDialogTest, AGoneDelegateHearsNothingAndTheDialogHoldsNoOwner) {
-    auto delegate = std::make_shared<RecordingDelegate>();
+    auto delegate = Foundation::makeShared<RecordingDelegate>();
     const std::weak_ptr<RecordingDelegate> weakDelegate = delegate;
-    const auto dialog = std::make_shared<ShareDialog>(nullptr, photoContent(), delegate);
+    const auto dialog = Foundation::makeShared<ShareDialog>(nullptr, photoContent(), delegate);
     ASSERT_TRUE(dialog->show());
     delegate.reset();
     EXPECT_TRUE(weakDelegate.expired());

@@ -1,6 +1,7 @@
 #include "UserNotifications/UNUserNotificationCenter.hpp"
 
 #include "BerlinSpringDates.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
@@ -110,7 +111,7 @@ TEST_F(UNUserNotificationCenterTest, AddReplacesByIdentifierAndRemovesOnlyTheNam
 TEST_F(UNUserNotificationCenterTest, DeliversAtTheFireDateAndAsksTheDelegateToPresent) {
     const auto center = UNUserNotificationCenter::current();
     center->setAuthorizationStatus(UNAuthorizationStatus::authorized);
-    const auto delegate = std::make_shared<RecordingDelegate>();
+    const auto delegate = Foundation::makeShared<RecordingDelegate>();
     center->setDelegate(delegate);
     center->add(request("shown", UNTimeIntervalNotificationTrigger::make(1.0, false)));
     center->add(request("quiet", UNTimeIntervalNotificationTrigger::make(1.0, false), true));

@@ -3,6 +3,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIGestureRecognizer.hpp"
 #include "UIKit/UILabel.hpp"
@@ -84,9 +85,9 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        webView = std::make_shared<WKWebView>();
+        webView = Foundation::makeShared<WKWebView>();
         webView->setFrame({0, 0, 390, 600});
-        delegate = std::make_shared<RecordingDelegate>();
+        delegate = Foundation::makeShared<RecordingDelegate>();
         webView->setNavigationDelegate(delegate);
     }
     void TearDown() override {

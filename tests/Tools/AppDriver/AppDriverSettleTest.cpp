@@ -1,6 +1,7 @@
 #include "TestFolder.hpp"
 
 #include "AppDriver/AppDriver.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "Foundation/Clock.hpp"
 #include "QuartzCore/CAAnimation.hpp"
@@ -20,7 +21,7 @@ namespace {
 // to its end (not when it is removed).
 void fade(const std::shared_ptr<CALayer>& layer, const std::string& key, double duration,
           std::function<void()> then = {}) {
-    auto animation = std::make_shared<CABasicAnimation>("opacity");
+    auto animation = Foundation::makeShared<CABasicAnimation>("opacity");
     animation->setFromValue(CGFloat(1));
     animation->setToValue(CGFloat(0));
     animation->setDuration(duration);
@@ -76,7 +77,7 @@ TEST(AppDriverSettleTest, AStepWaitsForTransitionsButNotForLoopingChainsOrLongAn
         {"a 9-s animation", [](const auto& layer) { fade(layer, "slow", 9); }, 9, 11},
         {"a 0.3-s fade on each of two layers' key paths in turn",
          [](const auto& layer) {
-             const auto other = std::make_shared<CALayer>();
+             const auto other = Foundation::makeShared<CALayer>();
              layer->addSublayer(other);
              fade(layer, "a", 0.3, [weak = std::weak_ptr(other)] {
                  if (const auto l = weak.lock()) fade(l, "b", 0.3);
@@ -86,7 +87,7 @@ TEST(AppDriverSettleTest, AStepWaitsForTransitionsButNotForLoopingChainsOrLongAn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto layer = std::make_shared<CALayer>();
+        auto layer = Foundation::makeShared<CALayer>();
         c.start(layer);
         const double before = Foundation::currentMediaTime();
         driver.settle();

@@ -1,5 +1,6 @@
 #include "TestFolder.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Support/TestPaths.hpp"
 
 #include "AppDriver/AppDriver.hpp"
@@ -429,7 +430,7 @@ TEST_F(AppDriverTest, ATapThatCannotBeDoneSaysWhy) {
     AppDriver driver(scriptOptions(freshSandbox()));
     driver.answer(AppStep::Prompt::tracking, true);
     const auto window = UIWindow::keyWindow();
-    const auto cover = std::make_shared<UIView>(CGRect{0, 700, 390, 144});
+    const auto cover = Foundation::makeShared<UIView>(CGRect{0, 700, 390, 144});
     cover->setAccessibilityIdentifier("cover");
     window->addSubview(cover);
     EXPECT_NE(viewTreeDescription(*window).find("UIView (0, 700, 390, 144) id=\"cover\""),
@@ -488,11 +489,11 @@ TEST_F(AppDriverTest, ATextUnderATransparentButtonIsTappedThroughTheButton) {
     AppDriver driver(scriptOptions(freshSandbox()));
     driver.answer(AppStep::Prompt::tracking, true);
     const auto window = UIWindow::keyWindow();
-    const auto row = std::make_shared<UIView>(CGRect{0, 300, 390, 48});
-    const auto label = std::make_shared<UILabel>(CGRect{40, 10, 200, 28});
+    const auto row = Foundation::makeShared<UIView>(CGRect{0, 300, 390, 48});
+    const auto label = Foundation::makeShared<UILabel>(CGRect{40, 10, 200, 28});
     label->setText("Atrial fibrillation");
     label->setUserInteractionEnabled(false);
-    const auto button = std::make_shared<UIButton>(CGRect{0, 0, 390, 48});
+    const auto button = Foundation::makeShared<UIButton>(CGRect{0, 0, 390, 48});
     int taps = 0;
     button->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
     row->addSubview(label);
@@ -505,7 +506,7 @@ TEST_F(AppDriverTest, ATextUnderATransparentButtonIsTappedThroughTheButton) {
     driver.tap(text);
     EXPECT_EQ(taps, 1) << "the finger goes through a button that refuses touches";
     button->setUserInteractionEnabled(true);
-    const auto cover = std::make_shared<UIView>(CGRect{0, 0, 390, 48});
+    const auto cover = Foundation::makeShared<UIView>(CGRect{0, 0, 390, 48});
     row->addSubview(cover);
     EXPECT_NE(errorOf([&] { driver.tap(text); }).find("it is covered by UIView"), std::string::npos);
     EXPECT_EQ(taps, 1);
@@ -646,7 +647,7 @@ TEST_F(AppDriverTest, TabItemsAreTappedByIdentifierAndTextGoesIntoAField) {
     feed->tabBarItem()->setAccessibilityIdentifier("tab.feed");
     measure->tabBarItem()->setTitle("Measure");
     measure->tabBarItem()->setAccessibilityIdentifier("tab.measure");
-    const auto field = std::make_shared<UITextField>(CGRect{20, 100, 350, 40});
+    const auto field = Foundation::makeShared<UITextField>(CGRect{20, 100, 350, 40});
     field->setAccessibilityIdentifier("name");
     feed->view()->addSubview(field);
     tabs->setViewControllers({feed, measure});
@@ -681,7 +682,7 @@ TEST_F(AppDriverTest, TabItemsAreTappedByIdentifierAndTextGoesIntoAField) {
     std::vector<std::string> swipes;
     const auto watch = [&](const std::shared_ptr<UIView>& view, unsigned direction,
                            std::string name) {
-        auto recognizer = std::make_shared<UISwipeGestureRecognizer>();
+        auto recognizer = Foundation::makeShared<UISwipeGestureRecognizer>();
         recognizer->setDirection({direction});
         recognizer->addTarget([&swipes, name](UIGestureRecognizer&) { swipes.push_back(name); });
         view->addGestureRecognizer(recognizer);
@@ -760,7 +761,7 @@ TEST_F(AppDriverTest, APickTurnsTheDatePickerOnScreenAndThePrintShowsItsDay) {
     std::ostringstream out;
     driver.run(*AppStep::parse("answer tracking allow"), out);
     const auto sheet = make<UIViewController>();
-    const auto picker = std::make_shared<UIDatePicker>(CGRect{20, 300, 350, 215});
+    const auto picker = Foundation::makeShared<UIDatePicker>(CGRect{20, 300, 350, 215});
     picker->setDatePickerMode(UIDatePicker::Mode::date);
     const auto calendar = Foundation::Calendar::current();
     picker->setMaximumDate(calendar.date(Foundation::DateComponents{2009, 6, 15, 12}));
@@ -796,7 +797,7 @@ TEST_F(AppDriverTest, APickOfADayAndTimeSetsAnInlineCalendarAndShowsItsMonth) {
     std::ostringstream out;
     driver.run(*AppStep::parse("answer tracking allow"), out);
     const auto sheet = make<UIViewController>();
-    const auto picker = std::make_shared<UIDatePicker>(CGRect{24, 300, 342, 392});
+    const auto picker = Foundation::makeShared<UIDatePicker>(CGRect{24, 300, 342, 392});
     picker->setPreferredDatePickerStyle(UIDatePicker::Style::inline_);
     const auto calendar = Foundation::Calendar::current();
     picker->setMinimumDate(calendar.date(Foundation::DateComponents{2005, 1, 1}));
@@ -830,7 +831,7 @@ TEST_F(AppDriverTest, APickOfADateAndTimeTurnsADateAndTimePickerWithinItsBounds)
     std::ostringstream out;
     driver.run(*AppStep::parse("answer tracking allow"), out);
     const auto sheet = make<UIViewController>();
-    const auto picker = std::make_shared<UIDatePicker>(CGRect{20, 300, 350, 215});
+    const auto picker = Foundation::makeShared<UIDatePicker>(CGRect{20, 300, 350, 215});
     picker->setDatePickerMode(UIDatePicker::Mode::dateAndTime);
     const auto calendar = Foundation::Calendar::current();
     const auto earliest = *calendar.date(Foundation::DateComponents{2025, 1, 1, 0, 0, 0});
@@ -910,16 +911,16 @@ TEST_F(AppDriverTest, APickDragsTheWheelToItsRowSoTheViewsAroundItSeeThePans) {
     std::ostringstream out;
     driver.run(*AppStep::parse("answer tracking allow"), out);
     const auto sheet = make<UIViewController>();
-    const auto holder = std::make_shared<UIView>(CGRect{20, 300, 350, 216});
+    const auto holder = Foundation::makeShared<UIView>(CGRect{20, 300, 350, 216});
     holder->setAccessibilityIdentifier("wheel");
-    const auto wheel = std::make_shared<UIPickerView>(CGRect{0, 0, 350, 216});
-    const auto rows = std::make_shared<NumberWheel>();
+    const auto wheel = Foundation::makeShared<UIPickerView>(CGRect{0, 0, 350, 216});
+    const auto rows = Foundation::makeShared<NumberWheel>();
     wheel->setDataSource(rows);
     wheel->setDelegate(rows);
     wheel->selectRow(25, 0); // 45
     holder->addSubview(wheel);
-    const auto pan = std::make_shared<UIPanGestureRecognizer>();
-    const auto both = std::make_shared<Simultaneous>();
+    const auto pan = Foundation::makeShared<UIPanGestureRecognizer>();
+    const auto both = Foundation::makeShared<Simultaneous>();
     pan->setDelegate(both);
     pan->setCancelsTouchesInView(false);
     int ended = 0;
@@ -945,7 +946,7 @@ TEST_F(AppDriverTest, NoTouchLandsWhileAPresentationRunsAndAStepWaitsItOut) {
     std::ostringstream out;
     driver.run(*AppStep::parse("answer tracking allow"), out);
     const auto sheet = make<UIViewController>();
-    const auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    const auto button = Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     button->setTitle("Again", UIControlState::normal);
     button->setFrame({20, 300, 200, 44});
     int taps = 0;
@@ -1000,7 +1001,7 @@ TEST_F(AppDriverTest, APickOfATimeTurnsATimePickerAndKeepsItsDay) {
     std::ostringstream out;
     driver.run(*AppStep::parse("answer tracking allow"), out);
     const auto sheet = make<UIViewController>();
-    const auto picker = std::make_shared<UIDatePicker>(CGRect{20, 300, 350, 215});
+    const auto picker = Foundation::makeShared<UIDatePicker>(CGRect{20, 300, 350, 215});
     picker->setDatePickerMode(UIDatePicker::Mode::time);
     const auto calendar = Foundation::Calendar::current();
     picker->setDate(*calendar.date(Foundation::DateComponents{2005, 1, 1, 12, 0}));
@@ -1025,7 +1026,7 @@ TEST_F(AppDriverTest, APickOfATimeTurnsATimePickerAndKeepsItsDay) {
 std::pair<std::shared_ptr<UIViewController>, std::shared_ptr<UIScrollView>>
 pagedScreen(CGFloat height) {
     auto screen = make<UIViewController>();
-    auto page = std::make_shared<UIScrollView>(CGRect{0, 0, 390, 844});
+    auto page = Foundation::makeShared<UIScrollView>(CGRect{0, 0, 390, 844});
     page->setContentSize({390, height});
     page->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
     screen->view()->addSubview(page);
@@ -1039,7 +1040,7 @@ TEST_F(AppDriverTest, ADragHoldsThePageUntilTheNextOtherStep) {
     AppDriver driver(scriptOptions(freshSandbox()));
     driver.answer(AppStep::Prompt::tracking, true);
     const auto [screen, page] = pagedScreen(2000);
-    const auto button = std::make_shared<UIButton>(CGRect{20, 100, 200, 44});
+    const auto button = Foundation::makeShared<UIButton>(CGRect{20, 100, 200, 44});
     button->setTitle("Top", UIControlState::normal);
     page->addSubview(button);
     UIWindow::keyWindow()->setRootViewController(screen);
@@ -1072,19 +1073,19 @@ TEST_F(AppDriverTest, AScrollToDragsThePageUntilTheViewShowsClearOfTheBars) {
     AppDriver driver(scriptOptions(freshSandbox()));
     driver.answer(AppStep::Prompt::tracking, true);
     const auto [screen, page] = pagedScreen(4000);
-    const auto panel = std::make_shared<UIView>(CGRect{16, 2000, 358, 300});
+    const auto panel = Foundation::makeShared<UIView>(CGRect{16, 2000, 358, 300});
     panel->setAccessibilityIdentifier("panel");
     page->addSubview(panel);
-    const auto deep = std::make_shared<UIButton>(CGRect{20, 240, 200, 44});
+    const auto deep = Foundation::makeShared<UIButton>(CGRect{20, 240, 200, 44});
     deep->setTitle("Deep", UIControlState::normal);
     panel->addSubview(deep);
-    const auto strip = std::make_shared<UIScrollView>(CGRect{0, 3000, 390, 120});
+    const auto strip = Foundation::makeShared<UIScrollView>(CGRect{0, 3000, 390, 120});
     strip->setContentSize({1600, 120});
     page->addSubview(strip);
-    const auto far = std::make_shared<UIButton>(CGRect{1300, 30, 120, 60});
+    const auto far = Foundation::makeShared<UIButton>(CGRect{1300, 30, 120, 60});
     far->setTitle("Far", UIControlState::normal);
     strip->addSubview(far);
-    const auto bar = std::make_shared<UIToolbar>(CGRect{0, 760, 390, 84});
+    const auto bar = Foundation::makeShared<UIToolbar>(CGRect{0, 760, 390, 84});
     screen->view()->addSubview(bar);
     UIWindow::keyWindow()->setRootViewController(screen);
     driver.settle();
@@ -1116,14 +1117,14 @@ TEST_F(AppDriverTest, AScrollToDragsThePageUntilTheViewShowsClearOfTheBars) {
         const char* step;
         const char* why;
     };
-    const auto lost = std::make_shared<UILabel>(CGRect{16, 5000, 200, 20});
+    const auto lost = Foundation::makeShared<UILabel>(CGRect{16, 5000, 200, 20});
     lost->setText("Past the end");
     page->addSubview(lost);
-    const auto below = std::make_shared<UILabel>(CGRect{16, 900, 200, 20});
+    const auto below = Foundation::makeShared<UILabel>(CGRect{16, 900, 200, 20});
     below->setText("Below the screen");
     screen->view()->addSubview(below);
     // Over the button on screen, and then over the whole page, where a finger would drag it.
-    const auto cover = std::make_shared<UIView>(farFrame);
+    const auto cover = Foundation::makeShared<UIView>(farFrame);
     cover->setAccessibilityIdentifier("cover");
     const Case cases[] = {
         {"under another view", "scroll to \"Far\"", "it is covered by UIView #cover"},
@@ -1161,8 +1162,8 @@ public:
         auto& content = cell->contentView();
         for (const auto& old : std::vector(content->subviews()))
             old->removeFromSuperview();
-        const auto picture = std::make_shared<UIImageView>(CGRect{10, 5, 370, 70});
-        const auto title = std::make_shared<UILabel>(CGRect{10, 20, 300, 30});
+        const auto picture = Foundation::makeShared<UIImageView>(CGRect{10, 5, 370, 70});
+        const auto title = Foundation::makeShared<UILabel>(CGRect{10, 20, 300, 30});
         title->setText("Row " + std::to_string(at.row()));
         picture->addSubview(title);
         content->addSubview(picture);
@@ -1182,8 +1183,8 @@ TEST_F(AppDriverTest, AScrollToPagesAListDownToARowNotYetMadeAndATapOnItsTextSel
     AppDriver driver(scriptOptions(freshSandbox()));
     driver.answer(AppStep::Prompt::tracking, true);
     auto screen = make<UIViewController>();
-    const auto rows = std::make_shared<PictureRows>();
-    const auto table = std::make_shared<UITableView>(CGRect{0, 0, 390, 844});
+    const auto rows = Foundation::makeShared<PictureRows>();
+    const auto table = Foundation::makeShared<UITableView>(CGRect{0, 0, 390, 844});
     table->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
     table->registerClass<UITableViewCell>("PictureCell");
     table->setDataSource(rows);
@@ -1210,8 +1211,8 @@ TEST_F(AppDriverTest, AScrollToPagesAListDownToARowNotYetMadeAndATapOnItsTextSel
     EXPECT_NEAR(table->contentOffset().y, table->maximumContentOffset().y, 0.5)
         << "sought to the end";
 
-    const auto picture = std::make_shared<UIImageView>(CGRect{20, 300, 300, 80});
-    const auto caption = std::make_shared<UILabel>(CGRect{10, 20, 200, 30});
+    const auto picture = Foundation::makeShared<UIImageView>(CGRect{20, 300, 300, 80});
+    const auto caption = Foundation::makeShared<UILabel>(CGRect{10, 20, 200, 30});
     caption->setText("Caption");
     picture->addSubview(caption);
     screen->view()->addSubview(picture);

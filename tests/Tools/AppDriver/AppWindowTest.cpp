@@ -5,12 +5,13 @@
 
 #include "AppDriver/AppWindow.hpp"
 
+#include "AVFoundation/AVCaptureDevice.hpp"
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
-#include "AVFoundation/AVCaptureDevice.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIControl.hpp"
@@ -123,7 +124,7 @@ protected:
     // Shows `root` in a key window, then opens the app window over the screen and lets it come
     // up; false when it cannot open.
     bool showInWindow(const std::shared_ptr<UIViewController>& root) {
-        screen = std::make_shared<UIWindow>();
+        screen = Foundation::makeShared<UIWindow>();
         screen->setRootViewController(root);
         screen->makeKeyAndVisible();
         Foundation::RunLoop::main().runUntilIdle();
@@ -144,14 +145,14 @@ protected:
 };
 
 TEST_F(AppWindowTest, AClickSelectsATabKeysReachAFieldAndThePixelsEqualTheHeadlessPicture) {
-    const auto screen = std::make_shared<UIWindow>();
+    const auto screen = Foundation::makeShared<UIWindow>();
     const auto tabs = make<UITabBarController>();
     const auto feed = make<UIViewController>();
     const auto measure = make<UIViewController>();
     feed->tabBarItem()->setTitle("Feed");
     measure->tabBarItem()->setTitle("Measure");
     measure->view()->setBackgroundColor(UIColor(0.9, 0.3, 0.2, 1));
-    const auto field = std::make_shared<UITextField>(CGRect{20, 100, 350, 40});
+    const auto field = Foundation::makeShared<UITextField>(CGRect{20, 100, 350, 40});
     field->setBackgroundColor(UIColor(0.95, 0.95, 0.95, 1));
     feed->view()->addSubview(field);
     tabs->setViewControllers({feed, measure});
@@ -189,7 +190,7 @@ TEST_F(AppWindowTest, AClickSelectsATabKeysReachAFieldAndThePixelsEqualTheHeadle
 // An alert in the window: a click on its "OK" row, made on the display, dismisses it and runs
 // the button's handler; a click on the dimmed area beside the box does nothing.
 TEST_F(AppWindowTest, AClickOnAnAlertButtonDismissesTheAlert) {
-    const auto screen = std::make_shared<UIWindow>();
+    const auto screen = Foundation::makeShared<UIWindow>();
     const auto root = make<UIViewController>();
     root->view()->setBackgroundColor(UIColor(1, 1, 1, 1));
     screen->setRootViewController(root);
@@ -198,8 +199,8 @@ TEST_F(AppWindowTest, AClickOnAnAlertButtonDismissesTheAlert) {
                                                "No account uses this e-mail address.",
                                                UIAlertControllerStyle::alert);
     int handled = 0;
-    alert->addAction(std::make_shared<UIAlertAction>("OK", UIAlertActionStyle::default_,
-                                                     [&](UIAlertAction&) { ++handled; }));
+    alert->addAction(Foundation::makeShared<UIAlertAction>("OK", UIAlertActionStyle::default_,
+                                                           [&](UIAlertAction&) { ++handled; }));
     root->present(alert, false);
     Foundation::RunLoop::main().runUntilIdle();
 
@@ -226,9 +227,9 @@ TEST_F(AppWindowTest, AClickOnAnAlertButtonDismissesTheAlert) {
 }
 
 TEST_F(AppWindowTest, ADragOnTheYearWheelTurnsTheDatePicker) {
-    const auto screen = std::make_shared<UIWindow>();
+    const auto screen = Foundation::makeShared<UIWindow>();
     const auto root = make<UIViewController>();
-    const auto picker = std::make_shared<UIDatePicker>(CGRect{20, 300, 350, 215});
+    const auto picker = Foundation::makeShared<UIDatePicker>(CGRect{20, 300, 350, 215});
     picker->setDatePickerMode(UIDatePicker::Mode::date);
     picker->setPreferredDatePickerStyle(UIDatePicker::Style::wheels);
     const auto calendar = Foundation::Calendar::current();
@@ -268,11 +269,11 @@ TEST_F(AppWindowTest, ADragOnTheYearWheelTurnsTheDatePicker) {
 TEST_F(AppWindowTest, TheAccessoryBarAnswersClicksReturnAndEscapeAndGoesWithItsField) {
     const auto root = make<UIViewController>();
     root->view()->setBackgroundColor(UIColor(1, 1, 1, 1));
-    const auto field = std::make_shared<UITextField>(CGRect{20, 100, 350, 40});
+    const auto field = Foundation::makeShared<UITextField>(CGRect{20, 100, 350, 40});
     field->setKeyboardType(UIKeyboardType::asciiCapableNumberPad);
-    const auto bar = std::make_shared<UIToolbar>(CGRect{0, 0, 390, 52});
-    const auto cancel = std::make_shared<UIButton>();
-    const auto done = std::make_shared<UIButton>();
+    const auto bar = Foundation::makeShared<UIToolbar>(CGRect{0, 0, 390, 52});
+    const auto cancel = Foundation::makeShared<UIButton>();
+    const auto done = Foundation::makeShared<UIButton>();
     setUpAgeFieldToolbar(*bar, cancel, done);
     layOutAgeFieldToolbar(*cancel, *done);
     field->setInputAccessoryView(bar);
@@ -333,7 +334,7 @@ TEST_F(AppWindowTest, TheMouseWheelScrollsTheScrollViewUnderThePointer) {
     const auto root = make<UIViewController>();
     std::shared_ptr<UIScrollView> lists[2];
     for (int i = 0; i < 2; ++i) {
-        lists[i] = std::make_shared<UIScrollView>(CGRect{195.0 * i, 100, 195, 400});
+        lists[i] = Foundation::makeShared<UIScrollView>(CGRect{195.0 * i, 100, 195, 400});
         lists[i]->setContentSize({195, 2000});
         lists[i]->setBackgroundColor(UIColor(0.9, 0.9 - 0.3 * i, 0.9, 1));
         root->view()->addSubview(lists[i]);
@@ -357,7 +358,7 @@ TEST_F(AppWindowTest, TheMouseWheelScrollsTheScrollViewUnderThePointer) {
 
 // The camera's permission prompt waits in the window as it does headless, and a click answers.
 TEST_F(AppWindowTest, TheCameraPromptShowsInTheWindowAndAClickAnswersIt) {
-    const auto screen = std::make_shared<UIWindow>();
+    const auto screen = Foundation::makeShared<UIWindow>();
     const auto root = make<UIViewController>();
     root->view()->setBackgroundColor(UIColor(1, 1, 1, 1));
     screen->setRootViewController(root);
@@ -400,7 +401,7 @@ TEST_F(AppWindowTest, TheCameraPromptShowsInTheWindowAndAClickAnswersIt) {
 // Closed by the window manager's close button or destroyed by another program, the window ends
 // its turns, and the process goes on: another window opens after it.
 TEST_F(AppWindowTest, ClosingTheWindowEndsItsTurnsAndTheProcessGoesOn) {
-    const auto screen = std::make_shared<UIWindow>();
+    const auto screen = Foundation::makeShared<UIWindow>();
     const auto root = make<UIViewController>();
     root->view()->setBackgroundColor(UIColor(0.2, 0.5, 0.9, 1));
     screen->setRootViewController(root);

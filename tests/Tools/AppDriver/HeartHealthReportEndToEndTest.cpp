@@ -9,8 +9,9 @@
 // that cannot be written is tracked as no success and shows the same alert. A blood-pressure entry
 // alone starts the period and makes a report only with blood pressure switched on.
 
-#include "OnboardingSteps.hpp"
 #include "EndToEndSupport.hpp"
+#include "Foundation/Shared.hpp"
+#include "OnboardingSteps.hpp"
 #include "SeededDashboard.hpp"
 #include "TestFolder.hpp"
 
@@ -178,7 +179,7 @@ TEST(HeartHealthReportEndToEndTest, AFailedWriteIsTrackedAsNoSuccessAndShowsTheA
     const auto unwritable = testFolder("report-unwritable") / "plain-file";
     std::ofstream(unwritable) << "not a folder";
     driver.delegate()->dependencies()->heartHealthExportService =
-        std::make_shared<HeartHealthExportService>(unwritable);
+        Foundation::makeShared<HeartHealthExportService>(unwritable);
     openTheReport(driver);
 
     driver.tap(named("report.export"));

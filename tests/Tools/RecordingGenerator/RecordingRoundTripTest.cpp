@@ -1,3 +1,4 @@
+#include "Foundation/Shared.hpp"
 #include "RecordingGenerator/FingertipRecording.hpp"
 #include "RecordingGenerator/GeneratorError.hpp"
 #include "RecordingGenerator/MotionSamples.hpp"
@@ -85,14 +86,14 @@ public:
 TEST_F(RecordingRoundTripTest, ARecordingPlaysThroughACaptureSessionOnTheSimulatedClock) {
     const auto path = sandbox("pulse.mkv");
     writeRecording(recording(), path);
-    const auto source = std::make_shared<AVCaptureRecordingSource>(path);
+    const auto source = Foundation::makeShared<AVCaptureRecordingSource>(path);
     AVCaptureDevice::setFrameSourceForDevices(source);
-    const auto session = std::make_shared<AVCaptureSession>();
-    session->addInput(
-        std::make_shared<AVCaptureDeviceInput>(AVCaptureDevice::defaultDevice(AVMediaType::video)));
-    const auto output = std::make_shared<AVCaptureVideoDataOutput>();
+    const auto session = Foundation::makeShared<AVCaptureSession>();
+    session->addInput(Foundation::makeShared<AVCaptureDeviceInput>(
+        AVCaptureDevice::defaultDevice(AVMediaType::video)));
+    const auto output = Foundation::makeShared<AVCaptureVideoDataOutput>();
     session->addOutput(output);
-    const auto delegate = std::make_shared<CountingDelegate>();
+    const auto delegate = Foundation::makeShared<CountingDelegate>();
     output->setSampleBufferDelegate(delegate, Foundation::DispatchQueue("test.capture"));
 
     const double start = Foundation::currentMediaTime();

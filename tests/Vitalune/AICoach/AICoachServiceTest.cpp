@@ -3,6 +3,7 @@
 // and its stream, the suggested questions, and a store that cannot be opened.
 
 #include "Vitalune/Services/AICoach/AICoachService.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigSessionSource.hpp"
 #include "Vitalune/Services/Storage/StoredObjects.hpp"
@@ -43,8 +44,8 @@ protected:
         Backend::RemoteConfig::Seams seams;
         seams.fetchError = Backend::RemoteConfigError{"offline"};
         Backend::RemoteConfig::shared()->setSeams(seams);
-        remote = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>());
-        users = std::make_shared<UserService>();
+        remote = RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>());
+        users = Foundation::makeShared<UserService>();
         users->authentication = {"u-123", "d-1"};
     }
     void TearDown() override {

@@ -1,14 +1,15 @@
 #include "LaunchHarness.hpp"
 
-#include "Vitalune/Core/Ads/AdCoordinator.hpp"
-#include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
-#include "Vitalune/Screens/Entry/Splash/Application/SplashViewController.hpp"
-#include "Foundation/Bundle.hpp"
 #include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Core/Ads/AdCoordinator.hpp"
+#include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
+#include "Vitalune/Screens/Entry/Splash/Application/SplashViewController.hpp"
 
 #include <gtest/gtest.h>
 
@@ -249,7 +250,7 @@ TEST_F(EntryScreensTest, TheHeartLoaderHas38FramesOfTwoSecondsRepeatedWithoutEnd
 }
 
 TEST_F(EntryScreensTest, TheSplashPlaysOnceFromTheFirstDrawAndRestsOnTheLastFrame) {
-    const auto window = std::make_shared<UIWindow>();
+    const auto window = Foundation::makeShared<UIWindow>();
     const auto splash = make<SplashViewController>();
     window->setRootViewController(splash);
     window->makeKeyAndVisible();
@@ -280,7 +281,7 @@ TEST_F(EntryScreensTest, TheSplashPlaysOnceFromTheFirstDrawAndRestsOnTheLastFram
 
 TEST_F(EntryScreensTest, TheAdStepLoadsShowsAndReportsOnce) {
     const auto ads = AdCoordinator::shared();
-    const auto presenter = std::make_shared<UIViewController>();
+    const auto presenter = Foundation::makeShared<UIViewController>();
     int completions = 0;
 
     // No ad available: a show's load fails and its completion runs once.

@@ -2,12 +2,24 @@
 // A launched app over a fresh sandbox on the simulated clock: the delegate, the console lines and
 // the analytics events, with helpers to tap and wait. Test support for the launch tests.
 
+#include "Backend/RemoteConfig.hpp"
+#include "Backend/RemoteConfigDocumentSource.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
+#include "UIKit/UIAlertController.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIWindow.hpp"
 #include "Vitalune/Application/AppCoordinator.hpp"
 #include "Vitalune/Application/AppDelegate.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
+#include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentViewController.hpp"
 #include "Vitalune/Screens/Entry/Consent/OldUser/NewConsentViewController.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/OnboardingQuizController.hpp"
@@ -21,17 +33,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
 #include "Vitalune/Services/Video/VideoPreloaderService.hpp"
 #include "Vitalune/Services/Video/VideoService.hpp"
-#include "Backend/RemoteConfig.hpp"
-#include "Backend/RemoteConfigDocumentSource.hpp"
-#include "Foundation/Console.hpp"
-#include "Foundation/Process.hpp"
-#include "Foundation/RunLoop.hpp"
-#include "Vitalune/Reusable/OneTouchCollectionView.hpp"
-#include "UIKit/UIAlertController.hpp"
-#include "UIKit/UIButton.hpp"
-#include "UIKit/UIApplication+Lifecycle.hpp"
-#include "UIKit/UIInput.hpp"
-#include "UIKit/UIWindow.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -63,13 +64,13 @@ public:
             const auto path = Foundation::Process::current().sandboxRoot() / "remote.json";
             std::ofstream(path) << *options.remoteDocument;
             Backend::RemoteConfig::shared()->setDocumentSource(
-                std::make_shared<Backend::RemoteConfigFileSource>(path));
+                Foundation::makeShared<Backend::RemoteConfigFileSource>(path));
         }
-        delegate = std::make_shared<AppDelegate>();
+        delegate = Foundation::makeShared<AppDelegate>();
         if (options.prepareContainer) {
             std::optional<Dependencies::LaunchOptions> launchOptions;
             if (!options.launchOptions.empty()) launchOptions = options.launchOptions;
-            auto container = std::make_shared<Dependencies>(launchOptions);
+            auto container = Foundation::makeShared<Dependencies>(launchOptions);
             container->videoService->videoPreloaderService->setReadyDelay(options.videoReadyDelay);
             delegate->setDependencies(std::move(container));
         }

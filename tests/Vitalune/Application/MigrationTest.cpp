@@ -1,13 +1,14 @@
 #include "Vitalune/Screens/Entry/Update/UpdateViewModel.hpp"
 
-#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
-#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
-#include "Vitalune/Services/User/UserService.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "ObjectStore/Database.hpp"
 #include "ObjectStore/Transaction.hpp"
+#include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
+#include "Vitalune/Services/User/UserService.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        users = std::make_shared<UserService>();
+        users = Foundation::makeShared<UserService>();
         engine = HealthMonitor::Service::make(users, nullptr, nullptr, nullptr);
     }
     void TearDown() override {
@@ -39,7 +40,7 @@ protected:
         });
     }
     void migrate() {
-        const auto model = std::make_shared<UpdateViewModel>(engine, users);
+        const auto model = Foundation::makeShared<UpdateViewModel>(engine, users);
         model->migrateBloodPressure();
         model->migrateUser();
         Foundation::RunLoop::main().runUntilIdle();
@@ -122,7 +123,7 @@ TEST_F(MigrationTest, ADamagedOldStoreIsKeptAndSkipped) {
     const auto path = *PreviousSchema::configuration(PreviousSchema::Kind::user).fileURL;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << "not a store at all";
-    const auto model = std::make_shared<UpdateViewModel>(engine, users);
+    const auto model = Foundation::makeShared<UpdateViewModel>(engine, users);
     int reported = 0;
     model->userCompletedSubject.asObservable().subscribe([&](const auto&) { ++reported; }).dispose();
     model->migrateUser();

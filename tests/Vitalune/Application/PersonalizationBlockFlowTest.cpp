@@ -6,15 +6,16 @@
 
 #include "LaunchHarness.hpp"
 
+#include "Foundation/Bundle.hpp"
+#include "Foundation/Shared.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "UserNotifications/UNUserNotificationCenter.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockViewModel.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
-#include "Foundation/Bundle.hpp"
-#include "Foundation/UserDefaults.hpp"
-#include "UserNotifications/UNUserNotificationCenter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -103,12 +104,12 @@ TEST(PersonalizationBlockScreenTest, SymptomsWithoutAStoredProfileAreSentButNotS
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
     {
-        const auto users = std::make_shared<UserService>();
+        const auto users = Foundation::makeShared<UserService>();
         const auto screen = make<PersonalizationBlockViewController>();
-        screen->setViewModel(std::make_shared<PersonalizationBlockViewModel>(
+        screen->setViewModel(Foundation::makeShared<PersonalizationBlockViewModel>(
             MediaSourceSettings::builtInDefaults(), users, std::nullopt, nullptr, nullptr));
         screen->bind();
-        const auto window = std::make_shared<UIWindow>();
+        const auto window = Foundation::makeShared<UIWindow>();
         window->setRootViewController(screen);
         window->makeKeyAndVisible();
         Launch::advance(1);

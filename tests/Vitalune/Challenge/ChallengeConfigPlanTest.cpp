@@ -1,5 +1,6 @@
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/LocalNotification/LocalNotificationFixture.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         LocalNotificationFixture::SetUp();
         center()->setAuthorizationStatus(UNAuthorizationStatus::authorized);
-        config = std::make_shared<ChallengeConfig>(defaults());
+        config = Foundation::makeShared<ChallengeConfig>(defaults());
     }
     void TearDown() override {
         Foundation::RandomSource::setShared(nullptr);
@@ -167,7 +168,7 @@ TEST_F(ChallengePlanTest, DaysPassedCountsLocalMidnights) {
 
 TEST_F(ChallengePlanTest, SeededDrawsFixTheReminderVersionsAndTheirTexts) {
     const auto scheduled = [&](std::uint64_t seed) {
-        Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(seed));
+        Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(seed));
         center()->removeAllPendingNotificationRequests();
         config->scheduleNotifications(at(2, 21, 30));
         Foundation::RunLoop::main().runUntilIdle();

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/LocalNotification/LocalNotificationFixture.hpp"
 
 #include "Foundation/Data.hpp"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         LocalNotificationFixture::SetUp();
         center()->setAuthorizationStatus(UNAuthorizationStatus::authorized);
-        config = std::make_shared<ChallengeConfig>(defaults());
+        config = Foundation::makeShared<ChallengeConfig>(defaults());
     }
     static void storeText(const std::string& text, const char* key = "challengeDaysStates") {
         defaults()->set(Foundation::Data(text.begin(), text.end()), key);

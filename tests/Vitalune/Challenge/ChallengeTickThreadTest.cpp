@@ -7,6 +7,7 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST(ChallengeTickThreadTest, TicksFromTheStoresThreadRunOnMainBesideHandTicks) 
     Foundation::Console::shared().setEcho(false);
     {
         const auto defaults = Foundation::UserDefaults::standard();
-        const auto config = std::make_shared<ChallengeConfig>(defaults);
+        const auto config = Foundation::makeShared<ChallengeConfig>(defaults);
         config->setChallengeStartDate(Foundation::Date::now());
         constexpr int posted = 20;
         std::atomic<int> updates = 0;

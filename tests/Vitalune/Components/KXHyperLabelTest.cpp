@@ -6,6 +6,7 @@
 #include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 
 #include "../Reusable/ToolkitTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIInput.hpp"
@@ -18,8 +19,8 @@ namespace {
 class KXHyperLabelTest : public ToolkitViewTest {
 protected:
     std::shared_ptr<KXHyperLabel> label(const std::string& text) {
-        auto made = std::make_shared<KXHyperLabel>(UIFont::systemFont(17), UIColor::blueColor(),
-                                                   UIColor::redColor(), true);
+        auto made = Foundation::makeShared<KXHyperLabel>(
+            UIFont::systemFont(17), UIColor::blueColor(), UIColor::redColor(), true);
         made->setText(text);
         return made;
     }
@@ -117,9 +118,9 @@ TEST_F(KXHyperLabelTest, AShorterTextPassesOnlyWhatItStillHolds) {
 }
 
 TEST_F(KXHyperLabelTest, LabelsBuiltLaterTakeTheSharedValues) {
-    (void)std::make_shared<KXHyperLabel>(UIFont::systemFont(13), UIColor::greenColor(),
-                                         UIColor::redColor(), false);
-    const auto later = std::make_shared<KXHyperLabel>(CGRect{0, 0, 100, 20});
+    (void)Foundation::makeShared<KXHyperLabel>(UIFont::systemFont(13), UIColor::greenColor(),
+                                               UIColor::redColor(), false);
+    const auto later = Foundation::makeShared<KXHyperLabel>(CGRect{0, 0, 100, 20});
     ASSERT_TRUE(later->linkAttributeDefault());
     const auto& attributes = *later->linkAttributeDefault();
     EXPECT_EQ(attributes.count(NSAttributedString::Key::underlineStyle), 0u);

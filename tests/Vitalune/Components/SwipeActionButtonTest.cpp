@@ -5,6 +5,7 @@
 #include "Vitalune/Components/SwipeCells/SwipeActionsView.hpp"
 
 #include "../Reusable/ToolkitTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
 #include "UIKit/UIImage.hpp"
@@ -19,8 +20,8 @@ std::shared_ptr<UIImage> square(std::size_t side) {
     CGImage::Layout layout;
     layout.width = layout.height = side;
     layout.bytesPerRow = side * 4;
-    return std::make_shared<UIImage>(
-        std::make_shared<CGImage>(layout, std::vector<std::uint8_t>(side * side * 4, 200)));
+    return Foundation::makeShared<UIImage>(
+        Foundation::makeShared<CGImage>(layout, std::vector<std::uint8_t>(side * side * 4, 200)));
 }
 
 class SwipeActionButtonTest : public ToolkitViewTest {};
@@ -28,7 +29,7 @@ class SwipeActionButtonTest : public ToolkitViewTest {};
 TEST_F(SwipeActionButtonTest, TheImageSitsOverTheTitleAndThePairIsCentred) {
     SwipeAction action(SwipeActionStyle::destructive, "Delete", {});
     action.image = square(20);
-    const auto button = std::make_shared<SwipeActionButton>(action);
+    const auto button = Foundation::makeShared<SwipeActionButton>(action);
     button->maximumImageHeight = 30;
     button->setFrame({0, 0, 74, 100});
     button->layoutIfNeeded();
@@ -51,7 +52,7 @@ TEST_F(SwipeActionButtonTest, TheImageSitsOverTheTitleAndThePairIsCentred) {
     // An image alone: no spacing, the band centred.
     SwipeAction bare(SwipeActionStyle::destructive, std::nullopt, {});
     bare.image = square(20);
-    const auto only = std::make_shared<SwipeActionButton>(bare);
+    const auto only = Foundation::makeShared<SwipeActionButton>(bare);
     only->maximumImageHeight = 20;
     only->setFrame({0, 0, 74, 100});
     only->layoutIfNeeded();

@@ -4,8 +4,9 @@
 // confirmation reached by the button and by accessibility, touches and scrolls that close, and
 // the controller's thresholds.
 
-#include "Vitalune/Components/SwipeCells/SwipeActionsView.hpp"
 #include "Vitalune/Components/SwipeCells/SwipeCollectionViewCell.hpp"
+#include "Foundation/Shared.hpp"
+#include "Vitalune/Components/SwipeCells/SwipeActionsView.hpp"
 
 #include "../Reusable/ToolkitTestSupport.hpp"
 
@@ -54,17 +55,16 @@ public:
     editActionsForItemAt(UICollectionView&, const IndexPath&,
                          SwipeActionsOrientation orientation) override {
         const auto titled = [this](const std::string& title) {
-            return std::make_shared<SwipeAction>(SwipeActionStyle::defaultStyle, title,
-                                                 [this](SwipeAction&, const IndexPath& at) {
-                                                     asked.push_back(at);
-                                                 });
+            return Foundation::makeShared<SwipeAction>(
+                SwipeActionStyle::defaultStyle, title,
+                [this](SwipeAction&, const IndexPath& at) { asked.push_back(at); });
         };
         if (orientation == SwipeActionsOrientation::left) {
             std::vector<std::shared_ptr<SwipeAction>> actions;
             for (const auto& title : left) actions.push_back(titled(title));
             return actions;
         }
-        auto action = std::make_shared<SwipeAction>(
+        auto action = Foundation::makeShared<SwipeAction>(
             SwipeActionStyle::destructive, std::nullopt,
             [this](SwipeAction&, const IndexPath& at) { asked.push_back(at); });
         action->backgroundColor = UIColor::make("#F25568");
@@ -91,12 +91,12 @@ protected:
     void SetUp() override {
         ToolkitViewTest::SetUp();
         window->setFrame({0, 0, 375, 667});
-        rows = std::make_shared<Rows>();
+        rows = Foundation::makeShared<Rows>();
         rows->self = rows;
-        auto layout = std::make_shared<UICollectionViewFlowLayout>();
+        auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
         layout->setItemSize({375, 64});
         layout->setMinimumLineSpacing(0);
-        list = std::make_shared<UICollectionView>(CGRect{0, 0, 375, 667}, layout);
+        list = Foundation::makeShared<UICollectionView>(CGRect{0, 0, 375, 667}, layout);
         list->registerClass<SwipeCollectionViewCell>("Cell");
         list->setDataSource(rows);
         place(list, {0, 0, 375, 667});
@@ -385,7 +385,7 @@ public:
 };
 
 TEST_F(SwipeCollectionViewCellTest, TheScaleTransitionGrowsTheButtonPastHalfShown) {
-    const auto transition = std::make_shared<RecordingTransition>();
+    const auto transition = Foundation::makeShared<RecordingTransition>();
     rows->transition = transition;
     const auto row = cell(0);
     auto finger = UIInput::touchDown(window, row->convert(CGPoint{300, 32}, nullptr));
@@ -429,14 +429,15 @@ TEST(SwipeActionsViewTest, LayoutsWidthsAndColours) {
     Foundation::Console::shared().setEcho(false);
     {
         const auto plain = [](SwipeActionStyle style, std::optional<UIColor> colour) {
-            auto action = std::make_shared<SwipeAction>(style, std::nullopt, SwipeAction::Handler{});
+            auto action =
+                Foundation::makeShared<SwipeAction>(style, std::nullopt, SwipeAction::Handler{});
             action->backgroundColor = colour;
             return action;
         };
         const std::vector actions{plain(SwipeActionStyle::destructive, std::nullopt),
                                   plain(SwipeActionStyle::defaultStyle, UIColor::clearColor()),
                                   plain(SwipeActionStyle::defaultStyle, std::nullopt)};
-        const auto list = std::make_shared<UIView>(CGRect{0, 0, 375, 667});
+        const auto list = Foundation::makeShared<UIView>(CGRect{0, 0, 375, 667});
         struct Case { const char* name; SwipeTransitionStyle style; CGFloat boundsX; std::vector<CGFloat> xs; };
         // s = +1 (right side), three 74-point buttons, 100 points showing (so the content width
         // is 100 too: the drag strip's bounds stay at 0, the reveal strip's move to 3 × 74 − 100).

@@ -3,8 +3,9 @@
 // height, closes when another row is touched, gives the selection back, lets only a sideways pan
 // begin, and deletes by accessibility only when its side deletes by itself.
 
-#include "Vitalune/Components/SwipeCells/SwipeActionsView.hpp"
 #include "Vitalune/Components/SwipeCells/SwipeTableViewCell.hpp"
+#include "Foundation/Shared.hpp"
+#include "Vitalune/Components/SwipeCells/SwipeActionsView.hpp"
 
 #include "../Reusable/ToolkitTestSupport.hpp"
 
@@ -34,7 +35,7 @@ public:
     std::optional<std::vector<std::shared_ptr<SwipeAction>>>
     editActionsForRowAt(UITableView&, const IndexPath&, SwipeActionsOrientation orientation) override {
         if (orientation != SwipeActionsOrientation::right) return std::nullopt;
-        auto action = std::make_shared<SwipeAction>(
+        auto action = Foundation::makeShared<SwipeAction>(
             SwipeActionStyle::destructive, std::nullopt,
             [this](SwipeAction&, const IndexPath& at) { asked.push_back(at); });
         action->backgroundColor = UIColor::make("#F25568");
@@ -55,9 +56,9 @@ protected:
     void SetUp() override {
         ToolkitViewTest::SetUp();
         window->setFrame({0, 0, 375, 667});
-        rows = std::make_shared<Rows>();
+        rows = Foundation::makeShared<Rows>();
         rows->self = rows;
-        table = std::make_shared<UITableView>(CGRect{0, 0, 375, 667});
+        table = Foundation::makeShared<UITableView>(CGRect{0, 0, 375, 667});
         table->registerClass<SwipeTableViewCell>("Row");
         table->setRowHeight(64);
         table->setDataSource(rows);

@@ -8,6 +8,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIInput.hpp"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         bar = ZTTextInputBar::make("Type a message...");
         bar->delegate = recorder;
@@ -59,7 +60,7 @@ protected:
 
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<ZTTextInputBar> bar;
-    const std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    const std::shared_ptr<Recorder> recorder = Foundation::makeShared<Recorder>();
 };
 
 TEST_F(ZTTextInputBarTest, GrowsByWholeLinesUpToItsLimitThenScrolls) {
@@ -90,7 +91,7 @@ TEST_F(ZTTextInputBarTest, GrowsByWholeLinesUpToItsLimitThenScrolls) {
 }
 
 TEST_F(ZTTextInputBarTest, TheRightViewWaitsOutsideTheBarUntilThereIsText) {
-    const auto button = std::make_shared<UIView>(CGRect{0, 0, 40, 30});
+    const auto button = Foundation::makeShared<UIView>(CGRect{0, 0, 40, 30});
     bar->setRightView(button);
     bar->updateViews(false);
     const auto width = bar->frame().size.width;

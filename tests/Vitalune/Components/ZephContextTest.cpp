@@ -2,16 +2,17 @@
 // and placed locally or globally, hiding that keeps the first alpha, and live views put back at
 // their indices.
 
-#include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
 #include "Vitalune/Components/Transitions/ZephContext.hpp"
-#include "Vitalune/Components/Transitions/ZephModifier.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIVisualEffectView.hpp"
+#include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
+#include "Vitalune/Components/Transitions/ZephModifier.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,14 @@ class ZephContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Foundation::Process::launch();
-        container = std::make_shared<UIView>(CGRect{0, 0, 375, 667});
-        parent = std::make_shared<UIView>(CGRect{10, 10, 200, 200});
-        child = std::make_shared<UIView>(CGRect{20, 20, 50, 50});
-        sibling = std::make_shared<UIView>(CGRect{80, 20, 50, 50});
+        container = Foundation::makeShared<UIView>(CGRect{0, 0, 375, 667});
+        parent = Foundation::makeShared<UIView>(CGRect{10, 10, 200, 200});
+        child = Foundation::makeShared<UIView>(CGRect{20, 20, 50, 50});
+        sibling = Foundation::makeShared<UIView>(CGRect{80, 20, 50, 50});
         parent->addSubview(child);
         parent->addSubview(sibling);
         container->addSubview(parent);
-        context = std::make_shared<ZephContext>(container);
+        context = Foundation::makeShared<ZephContext>(container);
     }
     void TearDown() override {
         context.reset();
@@ -39,10 +40,10 @@ protected:
 };
 
 TEST_F(ZephContextTest, IdsPairOnlyTheViewThatHoldsThemAndViewsOutsideNeedForceAnimate) {
-    const auto early = std::make_shared<UIView>(CGRect{0, 0, 10, 10});
-    const auto late = std::make_shared<UIView>(CGRect{0, 0, 10, 10});
-    const auto other = std::make_shared<UIView>(CGRect{0, 0, 10, 10});
-    const auto outside = std::make_shared<UIView>(CGRect{1000, 0, 10, 10});
+    const auto early = Foundation::makeShared<UIView>(CGRect{0, 0, 10, 10});
+    const auto late = Foundation::makeShared<UIView>(CGRect{0, 0, 10, 10});
+    const auto other = Foundation::makeShared<UIView>(CGRect{0, 0, 10, 10});
+    const auto outside = Foundation::makeShared<UIView>(CGRect{1000, 0, 10, 10});
     for (const auto& v : {early, late, other, outside}) container->addSubview(v);
     zeph(early).setID("a");
     zeph(late).setID("a");
@@ -85,7 +86,7 @@ TEST_F(ZephContextTest, HidingTwiceKeepsTheFirstAlphaAndEffectViewsHideByTheirFl
     context->hide(child);
     context->unhide(child);
     EXPECT_DOUBLE_EQ(child->alpha(), 0.6);
-    const auto effect = std::make_shared<UIVisualEffectView>();
+    const auto effect = Foundation::makeShared<UIVisualEffectView>();
     container->addSubview(effect);
     context->hide(effect);
     EXPECT_TRUE(effect->isHidden());
@@ -95,7 +96,7 @@ TEST_F(ZephContextTest, HidingTwiceKeepsTheFirstAlphaAndEffectViewsHideByTheirFl
 }
 
 TEST_F(ZephContextTest, LiveViewsGoBackToTheirIndicesWhicheverOrderTheyWereTaken) {
-    const auto third = std::make_shared<UIView>(CGRect{0, 100, 10, 10});
+    const auto third = Foundation::makeShared<UIView>(CGRect{0, 100, 10, 10});
     parent->addSubview(third);
     const ZephTargetState live({ZephModifier::useNoSnapshot()});
     context->setTargetState(child, live);
@@ -112,7 +113,7 @@ TEST_F(ZephContextTest, LiveViewsGoBackToTheirIndicesWhicheverOrderTheyWereTaken
 }
 
 TEST_F(ZephContextTest, TransitionViewsLeaveOutDisabledViewsAndTheirSubtrees) {
-    const auto grandchild = std::make_shared<UIView>();
+    const auto grandchild = Foundation::makeShared<UIView>();
     child->addSubview(grandchild);
     EXPECT_EQ(zeph(parent).transitionViews(),
               (std::vector<std::shared_ptr<UIView>>{parent, child, grandchild, sibling}));
@@ -124,7 +125,8 @@ TEST_F(ZephContextTest, TransitionViewsLeaveOutDisabledViewsAndTheirSubtrees) {
     zeph(parent).setEnabledForSubviews(true);
     EXPECT_EQ(zeph(parent).transitionViews().back(), sibling) << "a hidden plain view stays";
 
-    const auto wrapper = SnapshotWrapperView::make(std::make_shared<UIView>(CGRect{0, 0, 10, 10}));
+    const auto wrapper =
+        SnapshotWrapperView::make(Foundation::makeShared<UIView>(CGRect{0, 0, 10, 10}));
     wrapper->setFrame({0, 0, 200, 100});
     wrapper->layoutSubviews();
     EXPECT_EQ(wrapper->contentView()->center(), (CGPoint{100, 50}));
@@ -142,7 +144,7 @@ TEST_F(ZephContextTest, ARenderedSnapshotIsAPictureAtTheScreensScaleOrAnEmptyVie
     EXPECT_EQ(picture->image()->scale(), scale);
     EXPECT_EQ(picture->image()->cgImage()->colorAt(5, 5)->red, 1);
 
-    const auto empty = std::make_shared<UIView>(CGRect{0, 0, 0, 40});
+    const auto empty = Foundation::makeShared<UIView>(CGRect{0, 0, 0, 40});
     const auto plain = zeph(empty).renderedSnapshotView();
     EXPECT_FALSE(std::dynamic_pointer_cast<SnapshotWrapperView>(plain));
     EXPECT_TRUE(plain->subviews().empty());

@@ -3,13 +3,14 @@
 // the animations UIKit makes for the subviews, taken under the context's keys.
 
 #include "Vitalune/Components/Transitions/ZephCoreAnimationViewContext.hpp"
-#include "Vitalune/Components/Transitions/ZephModifier.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIVisualEffectView.hpp"
+#include "Vitalune/Components/Transitions/ZephModifier.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ class ZephCoreAnimationViewContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Foundation::Process::launch();
-        snapshot = std::make_shared<UIView>(CGRect{0, 0, 100, 50});
-        child = std::make_shared<UIView>(CGRect{10, 0, 50, 50});
+        snapshot = Foundation::makeShared<UIView>(CGRect{0, 0, 100, 50});
+        child = Foundation::makeShared<UIView>(CGRect{10, 0, 50, 50});
         snapshot->addSubview(child);
     }
     void TearDown() override {
@@ -47,7 +48,7 @@ protected:
         Foundation::Process::terminate();
     }
     std::shared_ptr<ZephCoreAnimationViewContext> context(const ZephModifiers& modifiers) {
-        auto made = std::make_shared<ZephCoreAnimationViewContext>(
+        auto made = Foundation::makeShared<ZephCoreAnimationViewContext>(
             std::weak_ptr<ZephAnimator>(), snapshot, ZephTargetState(modifiers), false);
         made->setDuration(1);
         return made;
@@ -192,7 +193,7 @@ TEST_F(ZephCoreAnimationViewContextTest, TakesOnlyStatesItCanAnimateAndLeavesBlu
     EXPECT_TRUE(ZephCoreAnimationViewContext::canAnimate(
         view, ZephTargetState({ZephModifier::zPosition(3), ZephModifier::forceAnimate()}), true));
 
-    const auto blur = std::make_shared<UIVisualEffectView>(UIBlurEffect{});
+    const auto blur = Foundation::makeShared<UIVisualEffectView>(UIBlurEffect{});
     blur->setFrame({0, 0, 100, 50});
     const ZephCoreAnimationViewContext onBlur({}, blur, ZephTargetState(), false);
     EXPECT_FALSE(onBlur.layerValues(ZephTargetState({ZephModifier::opacity(0)})).count("opacity"));

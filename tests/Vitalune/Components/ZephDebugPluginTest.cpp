@@ -4,16 +4,12 @@
 
 #include "ZephWindowTest.hpp"
 
-#include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
-#include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
-#include "Vitalune/Components/Transitions/ZephDebugPlugin.hpp"
-#include "Vitalune/Components/Transitions/ZephModifier.hpp"
-#include "Vitalune/Components/Transitions/ZephTransition.hpp"
+#include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
-#include "CoreGraphics/CGImage.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIImage.hpp"
@@ -21,9 +17,14 @@
 #include "UIKit/UISlider.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIView.hpp"
-#include "UIKit/UIViewController.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
+#include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
+#include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
+#include "Vitalune/Components/Transitions/ZephDebugPlugin.hpp"
+#include "Vitalune/Components/Transitions/ZephModifier.hpp"
+#include "Vitalune/Components/Transitions/ZephTransition.hpp"
 
 #include "Support/TestPaths.hpp"
 
@@ -117,7 +118,7 @@ TEST_F(ZephDebugPluginTest, DoneJustPastTheMiddleFinishesAPresentation) {
 
 TEST_F(ZephDebugPluginTest, AFingerWorksThePanelWhileTheTransitionWaitsAndReachesNothingUnderIt) {
     int taps = 0;
-    const auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    const auto button = Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     button->setFrame({20, 100, 200, 44});
     button->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
     root->view()->addSubview(button);
@@ -189,7 +190,7 @@ TEST_F(ZephDebugPluginTest, TheThreeDViewSpreadsTheContainerInDepthAndPutsItBack
 TEST_F(ZephDebugPluginTest, ArcsAreOfferedOnlyForArcMovesAndDrawnUntilToggledOff) {
     ZephPlugin::enable<ZephDebugPlugin>();
     screen = make<UIViewController>();
-    const auto badge = std::make_shared<UIView>(CGRect{200, 300, 40, 40});
+    const auto badge = Foundation::makeShared<UIView>(CGRect{200, 300, 40, 40});
     screen->view()->addSubview(badge);
     zeph(badge).setModifiers(ZephModifiers{ZephModifier::position({20, 20}), ZephModifier::arc(),
                                            ZephModifier::useGlobalCoordinateSpace()});
@@ -240,7 +241,7 @@ TEST_F(ZephDebugPluginTest, ThePanelTurnsByARadianPerHundredAndFiftyPointsAndZoo
     const auto panel = ZephDebugView::make(0, false, false);
     panel->setFrame(window->bounds());
     window->addSubview(panel);
-    const auto viewpoints = std::make_shared<Viewpoints>();
+    const auto viewpoints = Foundation::makeShared<Viewpoints>();
     panel->setDelegate(viewpoints);
     {
         auto finger = UIInput::touchDown(window, {100, 300});

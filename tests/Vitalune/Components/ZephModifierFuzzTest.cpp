@@ -4,19 +4,20 @@
 // runs a transition over a three-view tree that ends (by time, or when finished at once) and
 // leaves every view as it was.
 
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
+#include "UIKit/UIView.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
+#include "UIKit/UIViewController.hpp"
+#include "UIKit/UIWindow.hpp"
 #include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
 #include "Vitalune/Components/Transitions/ZephContext.hpp"
 #include "Vitalune/Components/Transitions/ZephModifier.hpp"
 #include "Vitalune/Components/Transitions/ZephParser.hpp"
 #include "Vitalune/Components/Transitions/ZephStringParsing.hpp"
 #include "Vitalune/Components/Transitions/ZephTransition.hpp"
-#include "Foundation/Console.hpp"
-#include "Foundation/Process.hpp"
-#include "Foundation/RunLoop.hpp"
-#include "UIKit/UIView.hpp"
-#include "UIKit/UIViewController.hpp"
-#include "UIKit/UIViewController+Construction.hpp"
-#include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 375, 667});
         window->makeKeyAndVisible();
     }
     void TearDown() override {
@@ -137,16 +138,16 @@ TEST_F(ZephModifierFuzzTest, ASampleRunsTransitionsThatEndAndRestoreEveryView) {
     transition->setDefaultAnimation(ZephDefaultAnimationType::none());
     for (std::size_t i = 0; i < texts.size(); i += 23) {
         SCOPED_TRACE(texts[i].substr(0, 60));
-        const auto container = std::make_shared<UIView>(CGRect{0, 0, 375, 667});
+        const auto container = Foundation::makeShared<UIView>(CGRect{0, 0, 375, 667});
         window->addSubview(container);
         const auto from = make<UIViewController>();
         const auto to = make<UIViewController>();
         container->addSubview(from->view());
-        const auto child = std::make_shared<UIView>(CGRect{10, 10, 100, 100});
-        const auto grandchild = std::make_shared<UIView>(CGRect{5, 5, 20, 20});
+        const auto child = Foundation::makeShared<UIView>(CGRect{10, 10, 100, 100});
+        const auto grandchild = Foundation::makeShared<UIView>(CGRect{5, 5, 20, 20});
         child->addSubview(grandchild);
         from->view()->addSubview(child);
-        const auto incoming = std::make_shared<UIView>(CGRect{50, 50, 100, 100});
+        const auto incoming = Foundation::makeShared<UIView>(CGRect{50, 50, 100, 100});
         to->view()->addSubview(incoming);
         for (const auto& view : {child, grandchild, incoming}) zeph(view).setModifierString(texts[i]);
         zeph(grandchild).setID("shared");

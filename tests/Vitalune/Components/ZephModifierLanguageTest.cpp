@@ -1,16 +1,17 @@
 // The modifier-string language: node descriptions, errors, the values of the modifier and
 // animation names, the printed lines, and hostile texts (deep, long, malformed, not UTF-8).
 
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
+#include "UIKit/UIView.hpp"
+#include "UIKit/UIViewController+Construction.hpp"
 #include "Vitalune/Components/Transitions/CAMediaTimingFunction+Zeph.hpp"
 #include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
 #include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
 #include "Vitalune/Components/Transitions/ZephModifier.hpp"
 #include "Vitalune/Components/Transitions/ZephParser.hpp"
 #include "Vitalune/Components/Transitions/ZephStringParsing.hpp"
-#include "Foundation/Console.hpp"
-#include "Foundation/Process.hpp"
-#include "UIKit/UIView.hpp"
-#include "UIKit/UIViewController+Construction.hpp"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST_F(ZephModifierLanguageTest, ModifierNamesGiveTheseValues) {
 }
 
 TEST_F(ZephModifierLanguageTest, FailuresPrintOneLineEach) {
-    const auto view = std::make_shared<UIView>();
+    const auto view = Foundation::makeShared<UIView>();
     zeph(view).setModifierString("fade");
     ASSERT_TRUE(zeph(view).modifiers());
     zeph(view).setModifierString("fade, scale(0.5)");

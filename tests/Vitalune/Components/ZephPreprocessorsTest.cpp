@@ -2,14 +2,15 @@
 // opacities of matched views, geometry taken from the other side, staggered delays, dropped
 // subview states and conditional modifiers.
 
-#include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
-#include "Vitalune/Components/Transitions/ZephContext.hpp"
-#include "Vitalune/Components/Transitions/ZephModifier.hpp"
 #include "Vitalune/Components/Transitions/ZephPreprocessors.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UITableView.hpp"
 #include "UIKit/UIView.hpp"
+#include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
+#include "Vitalune/Components/Transitions/ZephContext.hpp"
+#include "Vitalune/Components/Transitions/ZephModifier.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ class ZephPreprocessorsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Foundation::Process::launch();
-        container = std::make_shared<UIView>(CGRect{0, 0, 375, 667});
-        context = std::make_shared<ZephContext>(container);
+        container = Foundation::makeShared<UIView>(CGRect{0, 0, 375, 667});
+        context = Foundation::makeShared<ZephContext>(container);
     }
     void TearDown() override {
         context.reset();
@@ -50,7 +51,7 @@ protected:
     std::shared_ptr<UIView> view(CGRect frame, const std::shared_ptr<UIView>& parent = nullptr,
                                  std::optional<std::string> id = std::nullopt,
                                  std::optional<ZephModifiers> modifiers = std::nullopt) {
-        auto made = std::make_shared<UIView>(frame);
+        auto made = Foundation::makeShared<UIView>(frame);
         (parent ? parent : container)->addSubview(made);
         if (id) zeph(made).setID(id);
         if (modifiers) zeph(made).setModifiers(std::move(modifiers));
@@ -328,10 +329,10 @@ TEST_F(ZephPreprocessorsTest, IgnoringSubviewModifiersDropsDirectOrAllDescendant
     }
 
     // A table's rows live in its first subview: theirs are the states dropped.
-    const auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 600});
+    const auto table = Foundation::makeShared<UITableView>(CGRect{0, 0, 375, 600});
     container->addSubview(table);
     zeph(table).setModifiers(ZephModifiers{ZephModifier::ignoreSubviewModifiers(false)});
-    const auto rows = std::make_shared<UIView>(CGRect{0, 0, 375, 600});
+    const auto rows = Foundation::makeShared<UIView>(CGRect{0, 0, 375, 600});
     table->insertSubview(rows, 0);
     const auto row = view({0, 0, 375, 44}, rows, std::nullopt, fade);
     const auto besideRows = view({0, 100, 375, 44}, table, std::nullopt, fade);

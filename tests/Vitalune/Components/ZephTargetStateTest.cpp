@@ -1,14 +1,15 @@
 // Target states from modifiers, the default animation's offsets and the animators' estimates.
 
+#include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
+#include "QuartzCore/CAAnimation.hpp"
+#include "QuartzCore/CALayer.hpp"
+#include "UIKit/UIView.hpp"
 #include "Vitalune/Components/Transitions/CascadeDirection.hpp"
 #include "Vitalune/Components/Transitions/DefaultAnimationPreprocessor.hpp"
 #include "Vitalune/Components/Transitions/ZephCoreAnimationViewContext.hpp"
 #include "Vitalune/Components/Transitions/ZephDefaultAnimator.hpp"
 #include "Vitalune/Components/Transitions/ZephModifier.hpp"
-#include "Foundation/Process.hpp"
-#include "QuartzCore/CAAnimation.hpp"
-#include "QuartzCore/CALayer.hpp"
-#include "UIKit/UIView.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,9 @@ TEST_F(ZephTargetStateTest, SlideOffsetsAreOneContainerLengthAway) {
 }
 
 TEST_F(ZephTargetStateTest, EstimatesGrowWithTheDistanceUpToFiveHundredPoints) {
-    const auto animator = std::make_shared<ZephDefaultAnimator<ZephCoreAnimationViewContext>>();
-    const auto snapshot = std::make_shared<UIView>(CGRect{0, 0, 100, 100});
+    const auto animator =
+        Foundation::makeShared<ZephDefaultAnimator<ZephCoreAnimationViewContext>>();
+    const auto snapshot = Foundation::makeShared<UIView>(CGRect{0, 0, 100, 100});
     EXPECT_DOUBLE_EQ(animator->estimatedDuration(*snapshot, ZephTargetState()), 0.208);
     ZephTargetState moved;
     moved.position = CGPoint{650, 50};
@@ -93,7 +95,7 @@ TEST_F(ZephTargetStateTest, SpringsThatNeverSettleSayInfinityAndNeverNaN) {
 }
 
 TEST_F(ZephTargetStateTest, CascadeDirectionsOrderFramesAndReadOnlyExactNames) {
-    const auto view = [](CGRect frame) { return std::make_shared<UIView>(frame); };
+    const auto view = [](CGRect frame) { return Foundation::makeShared<UIView>(frame); };
     const auto a = view({0, 0, 10, 10}), b = view({20, 0, 10, 10}), c = view({0, 20, 30, 10});
     EXPECT_TRUE(CascadeDirection::bottomToTopOrder(*c, *a));
     EXPECT_TRUE(CascadeDirection::bottomToTopOrder(*b, *a)) << "equal bottoms: rightmost first";

@@ -4,14 +4,10 @@
 
 #include "ZephWindowTest.hpp"
 
-#include "Vitalune/Components/Transitions/DefaultAnimationPreprocessor.hpp"
-#include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
-#include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
-#include "Vitalune/Components/Transitions/ZephContext.hpp"
-#include "Vitalune/Components/Transitions/ZephTransition.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CABase.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UINavigationBar.hpp"
@@ -19,9 +15,14 @@
 #include "UIKit/UITabBar.hpp"
 #include "UIKit/UITabBarController.hpp"
 #include "UIKit/UIView.hpp"
-#include "UIKit/UIViewController.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
+#include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Components/Transitions/DefaultAnimationPreprocessor.hpp"
+#include "Vitalune/Components/Transitions/UIView+Zeph.hpp"
+#include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
+#include "Vitalune/Components/Transitions/ZephContext.hpp"
+#include "Vitalune/Components/Transitions/ZephTransition.hpp"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ protected:
     void SetUp() override {
         ZephWindowTest::SetUp();
         root->view()->setBackgroundColor(UIColor(0.2, 0.4, 0.8, 1));
-        recorder = std::make_shared<TransitionRecorder>();
+        recorder = Foundation::makeShared<TransitionRecorder>();
         Zeph::shared()->setDelegate(recorder);
     }
     void TearDown() override {
@@ -82,7 +83,7 @@ protected:
         std::shared_ptr<UIViewController> to;
     };
     Pair directPair() {
-        Pair pair{std::make_shared<UIView>(CGRect{0, 0, 375, 667}), make<UIViewController>(),
+        Pair pair{Foundation::makeShared<UIView>(CGRect{0, 0, 375, 667}), make<UIViewController>(),
                   make<UIViewController>()};
         window->addSubview(pair.container);
         pair.container->addSubview(pair.from->view());
@@ -269,7 +270,7 @@ TEST_F(ZephTransitionTest, SpringsThatNeverSettleStillEndByTime) {
     for (const char* text : {"spring(0, 0) translate(100)", "spring(300, 0) translate(100)"}) {
         SCOPED_TRACE(text);
         const auto [container, from, to] = directPair();
-        const auto moving = std::make_shared<UIView>(CGRect{0, 0, 50, 50});
+        const auto moving = Foundation::makeShared<UIView>(CGRect{0, 0, 50, 50});
         from->view()->addSubview(moving);
         zeph(moving).setModifierString(std::string(text));
         transition->transition(from, to, container, {});

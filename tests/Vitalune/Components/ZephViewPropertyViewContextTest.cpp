@@ -1,11 +1,12 @@
 // The view-property context on a blur snapshot: its effect fades in or out linearly, holds where
 // it is scrubbed to, and runs back from there.
 
-#include "Vitalune/Components/Transitions/ZephModifier.hpp"
 #include "Vitalune/Components/Transitions/ZephViewPropertyViewContext.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIVisualEffectView.hpp"
+#include "Vitalune/Components/Transitions/ZephModifier.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         blur.style = UIBlurEffect::Style::dark;
-        snapshot = std::make_shared<UIVisualEffectView>(blur);
+        snapshot = Foundation::makeShared<UIVisualEffectView>(blur);
         snapshot->setFrame({0, 0, 100, 100});
     }
     void TearDown() override {
@@ -28,7 +29,7 @@ protected:
         Foundation::Process::terminate();
     }
     std::shared_ptr<ZephViewPropertyViewContext> context(CGFloat opacity, bool appearing) {
-        auto made = std::make_shared<ZephViewPropertyViewContext>(
+        auto made = Foundation::makeShared<ZephViewPropertyViewContext>(
             std::weak_ptr<ZephAnimator>(), snapshot,
             ZephTargetState({ZephModifier::opacity(opacity)}), appearing);
         made->setDuration(1);

@@ -5,8 +5,9 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
-#include "UIKit/UIViewController.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
+#include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 667});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 375, 667});
         root = make<UIViewController>();
         window->setRootViewController(root);
         window->makeKeyAndVisible();

@@ -2,6 +2,7 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
         bool operator==(const Heard&) const = default;
     };
     void listen(const std::shared_ptr<ConnectionService>& service) {
-        auto heard = std::make_shared<std::vector<Heard>>();
+        auto heard = Foundation::makeShared<std::vector<Heard>>();
         service->connectionStatusSubject
             .subscribe([heard, service](ConnectionStatus status) {
                 heard->push_back({status, service->_status()});

@@ -1,14 +1,15 @@
 // The navigation-bar item: its fixed space, dimming, hiding and loading, for image and title items.
 
+#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIWindow.hpp"
-#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
     }
     void TearDown() override {

@@ -1,9 +1,9 @@
 #include "Flows.hpp"
 
-#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarBackItem.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/Disposable.hpp"
 #include "UIKit/UIBarButtonItem.hpp"
 #include "UIKit/UIButton.hpp"
@@ -12,6 +12,7 @@
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UINavigationItem.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarBackItem.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ protected:
     void SetUp() override {
         Process::launch();
         Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         screen = make<StyledScreen>();
         navigation = make<UINavigationController>(screen);
@@ -171,7 +172,7 @@ TEST_F(AppViewControllerTest, TitlesAndSwitchesFollowTheScreensAnswers) {
     EXPECT_FALSE(navigation->interactivePopGestureRecognizer()->isEnabled());
     EXPECT_FALSE(navigation->navigationBar()->isUserInteractionEnabled());
 
-    const auto titleView = std::make_shared<UIView>();
+    const auto titleView = Foundation::makeShared<UIView>();
     screen->style.title = NavigationTitle::view(titleView);
     comeBack();
     EXPECT_EQ(screen->navigationItem()->titleView(), titleView);
@@ -183,7 +184,7 @@ TEST_F(AppViewControllerTest, TitlesAndSwitchesFollowTheScreensAnswers) {
 
 TEST_F(AppViewControllerTest, TheBackButtonShowsInItsTintAndATapPops) {
     const auto custom =
-        std::make_shared<UIBarButtonItem>(std::string("Edit"), UIBarButtonItemStyle::plain);
+        Foundation::makeShared<UIBarButtonItem>(std::string("Edit"), UIBarButtonItemStyle::plain);
     screen->navigationItem()->setLeftBarButtonItem(custom);
     show();
     EXPECT_EQ(screen->navigationItem()->leftBarButtonItem(), custom) << "none leaves the items";

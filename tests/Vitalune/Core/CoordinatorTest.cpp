@@ -1,14 +1,15 @@
 #include "Flows.hpp"
 
-#include "Vitalune/Core/Coordinators/Background/BackgroundCoordinator.hpp"
-#include "Vitalune/Core/UI/ModalTransition/Implementations/FadeAnimationController.hpp"
-#include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Components/Transitions/UIViewController+Zeph.hpp"
+#include "Vitalune/Core/Coordinators/Background/BackgroundCoordinator.hpp"
+#include "Vitalune/Core/UI/ModalTransition/Implementations/FadeAnimationController.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         Process::launch();
         Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         app = make<AppFlow>(nullptr);
         app->setWindow(window);
@@ -44,7 +45,7 @@ protected:
         bool completed = false;
     };
     std::shared_ptr<Recorded> record(const Rx::Observable<BaseCoordinator::Event>& stream) {
-        auto recorded = std::make_shared<Recorded>();
+        auto recorded = Foundation::makeShared<Recorded>();
         stream
             .subscribe([recorded](const BaseCoordinator::Event&) { ++recorded->events; }, {},
                        [recorded] { recorded->completed = true; })
@@ -100,7 +101,7 @@ TEST_F(CoordinatorTest, InstallingAsRootDropsChildrenUpTheChainOnlyWhenAsked) {
     ASSERT_EQ(app->childCoordinators().size(), 1u);
     ASSERT_EQ(shown->childCoordinators().size(), 1u);
 
-    const auto other = std::make_shared<UIWindow>();
+    const auto other = Foundation::makeShared<UIWindow>();
     shown->installAsRoot(other, false);
     EXPECT_EQ(other->rootViewController(), shown->controller());
     EXPECT_EQ(UIWindow::keyWindow(), other);

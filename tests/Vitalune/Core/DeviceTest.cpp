@@ -3,6 +3,7 @@
 #include "AVFoundation/AVCaptureDevice.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/ProcessInfo.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -18,7 +19,7 @@ using M = Device::ModelType;
 // A delegate whose main window has the given top inset.
 class WindowDelegate : public UIApplicationDelegate {
 public:
-    explicit WindowDelegate(double topInset) : window_(std::make_shared<UIWindow>()) {
+    explicit WindowDelegate(double topInset) : window_(Foundation::makeShared<UIWindow>()) {
         window_->setWindowSafeAreaInsets({topInset, 0, 0, 0});
     }
     [[nodiscard]] std::shared_ptr<UIWindow> window() const override { return window_; }
@@ -101,15 +102,15 @@ TEST_F(DeviceTest, ASimulatorTakesTheModelOfItsEnvironment) {
 TEST_F(DeviceTest, ANotchIsTheListOrATopInsetAboveTwenty) {
     launchAs("iPhone17,3");
     EXPECT_FALSE(Device::hasNotch()) << "no delegate window";
-    UIApplicationLifecycle::setDelegate(std::make_shared<WindowDelegate>(20));
+    UIApplicationLifecycle::setDelegate(Foundation::makeShared<WindowDelegate>(20));
     EXPECT_FALSE(Device::hasNotch()) << "an inset of exactly 20";
-    UIApplicationLifecycle::setDelegate(std::make_shared<WindowDelegate>(47));
+    UIApplicationLifecycle::setDelegate(Foundation::makeShared<WindowDelegate>(47));
     EXPECT_TRUE(Device::hasNotch());
 
     launchAs("iPhone10,3");
     EXPECT_TRUE(Device::hasNotch()) << "an iPhone X is listed";
     launchAs("iPhone10,1");
-    UIApplicationLifecycle::setDelegate(std::make_shared<WindowDelegate>(20));
+    UIApplicationLifecycle::setDelegate(Foundation::makeShared<WindowDelegate>(20));
     EXPECT_FALSE(Device::hasNotch());
 }
 

@@ -2,13 +2,14 @@
 // Small flows and screens for the coordinator and screen tests: a screen made the way every
 // coordinator makes its screen, and one flow of each kind.
 
+#include "Foundation/Shared.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Core/Coordinators/ModalCoordinator.hpp"
 #include "Vitalune/Core/Coordinators/NavigationCoordinator.hpp"
 #include "Vitalune/Core/Coordinators/RootCoordinator.hpp"
 #include "Vitalune/Core/UI/AppViewModel.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
-#include "UIKit/UINavigationController.hpp"
 
 #include <memory>
 
@@ -27,7 +28,7 @@ public:
 protected:
     std::shared_ptr<UIViewController> createViewController() override {
         auto screen = make<PlainScreen>();
-        screen->setViewModel(std::make_shared<AppViewModel>());
+        screen->setViewModel(Foundation::makeShared<AppViewModel>());
         screen->bind();
         screen->setCoordinator(this->shared_from_this());
         return screen;
@@ -57,7 +58,7 @@ public:
 protected:
     std::shared_ptr<UIViewController> createViewController() override {
         auto root = make<PlainScreen>();
-        root->setViewModel(std::make_shared<AppViewModel>());
+        root->setViewModel(Foundation::makeShared<AppViewModel>());
         root->bind();
         root->setCoordinator(shared_from_this());
         return make<UINavigationController>(std::move(root));

@@ -7,10 +7,11 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
-#include "Vitalune/Core/UI/ModalTransition/Implementations/ZoomFadeAnimationController.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Core/UI/ModalTransition/Implementations/ZoomFadeAnimationController.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         app = make<AppFlow>(nullptr);
         app->setWindow(window);

@@ -3,6 +3,7 @@
 #include "Foundation/Date.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     void TearDown() override { Process::terminate(); }
 
     static Events login(const FirebaseLoginService& service, Foundation::TimeInterval wait = 0) {
-        auto events = std::make_shared<Events>();
+        auto events = Foundation::makeShared<Events>();
         (void)service.login().subscribe(
             [events](const FIRAuthResponse& r) { events->elements.push_back(r); },
             [events](std::exception_ptr) { ++events->errors; },

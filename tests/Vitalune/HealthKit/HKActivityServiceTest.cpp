@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthKit/HKActivityService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityService+SleepService.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityService+WorkoutService.hpp"
 #include "Vitalune/Services/Storage/StorageService.hpp"
@@ -444,7 +445,8 @@ TEST_F(HKActivityServiceTest, ConcurrentAnswersOnRealThreadsEmitEachFetchOnceAnd
     pinBerlin();
     database()->setConcurrentSampleAnswers(true);
     {
-        const auto sleepService = HKActivityService::SleepService::make(std::make_shared<HKHealthStore>());
+        const auto sleepService =
+            HKActivityService::SleepService::make(Foundation::makeShared<HKHealthStore>());
         sleepService->observe();
         sleepService->observe();
         RunLoop::main().runUntilIdle();

@@ -1,4 +1,5 @@
 #include "Vitalune/Services/HealthKit/HKSleepStores.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Storage/StoredObjects.hpp"
 
 #include "Foundation/Console.hpp"
@@ -42,7 +43,7 @@ std::shared_ptr<HKSleepHeartRate> night(std::vector<HKSleep> items,
                        {Date::fromTimeIntervalSince1970(1700000000),
                         Date::fromTimeIntervalSince1970(1700086400)},
                        {}};
-    return std::make_shared<HKSleepHeartRate>(std::move(heartRate), std::move(range));
+    return Foundation::makeShared<HKSleepHeartRate>(std::move(heartRate), std::move(range));
 }
 
 TEST_F(HKSleepStoresTest, SleepItemsRoundTripFirstOfEqualIdsKeptAndStoredIdsUpdated) {

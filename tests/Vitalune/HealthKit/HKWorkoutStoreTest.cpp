@@ -1,5 +1,6 @@
 #include "Vitalune/Services/HealthKit/HKWorkoutStore.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityItem.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/Storage/StoredObjects.hpp"
@@ -94,7 +95,7 @@ TEST(HKActivityItem, IdentityAndDateFallBackInOrder) {
                          {{HKSleepGroupType::Stage::asleepCore,
                            {Date::fromTimeIntervalSince1970(1700003600),
                             Date::fromTimeIntervalSince1970(1700020000)}}}}}};
-    const auto night = std::make_shared<HKSleepHeartRate>(std::nullopt, range);
+    const auto night = Foundation::makeShared<HKSleepHeartRate>(std::nullopt, range);
     const HKActivityItem sleepItem(night, std::nullopt);
     EXPECT_EQ(sleepItem.identity(), "1700000000.0_1700028800.0");
     EXPECT_EQ(sleepItem.date(), Date::fromTimeIntervalSince1970(1700020000)) << "end of the sleep interval";
@@ -107,9 +108,9 @@ TEST(HKActivityItem, IdentityAndDateFallBackInOrder) {
 
     // A night without an interval falls through to the workout, then to now.
     HKSleepRange bare{{}, range.range, {}};
-    const HKActivityItem both(std::make_shared<HKSleepHeartRate>(std::nullopt, bare), run);
+    const HKActivityItem both(Foundation::makeShared<HKSleepHeartRate>(std::nullopt, bare), run);
     EXPECT_EQ(both.date(), run.startDate);
-    const HKActivityItem nightOnly(std::make_shared<HKSleepHeartRate>(std::nullopt, bare),
+    const HKActivityItem nightOnly(Foundation::makeShared<HKSleepHeartRate>(std::nullopt, bare),
                                    std::nullopt);
     EXPECT_EQ(nightOnly.date(), Date::now());
     const HKSleep sample{"S1", 3, "Watch6,1", run.startDate, run.endDate};
@@ -135,8 +136,8 @@ TEST_F(HKWorkoutStoreTest, DeletingAnActivityEntryRemovesItsNightsSamplesOrItsWo
     run(store.writeWorkoutItems({workout("W1", "Watch6,1", {}), workout("W2", "Watch6,1", {})}));
     const auto service = HealthMonitor::Private::StorageSystemService::make();
     HKSleepRange range{{{"s1", 3, "Watch6,1", {}, {}}, {"s3", 4, "Watch6,1", {}, {}}}, {}, {}};
-    service->deleteActivity(
-        HKActivityItem(std::make_shared<HKSleepHeartRate>(std::nullopt, range), std::nullopt));
+    service->deleteActivity(HKActivityItem(
+        Foundation::makeShared<HKSleepHeartRate>(std::nullopt, range), std::nullopt));
     service->deleteActivity(HKActivityItem(nullptr, workout("W2", "Watch6,1", {})));
     const auto left = HKSleepDB::objectType().objects(*storage.open(StorageService::Kind::activitySleep));
     ASSERT_EQ(left.size(), 1u);

@@ -1,12 +1,13 @@
+#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "HealthKit/HKFeed.hpp"
 #include "Vitalune/Models/Gender.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
-#include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/Storage/UserStorageObject.hpp"
@@ -49,7 +50,7 @@ protected:
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
         database = HKHealthDatabase::current();
-        userService = std::make_shared<UserService>();
+        userService = Foundation::makeShared<UserService>();
         userService->loadOrCreateUser();
     }
     void TearDown() override {
@@ -429,7 +430,7 @@ TEST(HealthKitServiceLiveTest, TwoOverlappingImportsOnRealThreadsKeepOneRecordPe
         std::vector<HKSample> batch{height};
         for (int i = 0; i < 6; ++i) batch.push_back(generatedSeries(300, Date::now().addingTimeInterval(-100.0 * (i + 1)), i));
         database->add(batch);
-        auto userService = std::make_shared<UserService>();
+        auto userService = Foundation::makeShared<UserService>();
         userService->loadOrCreateUser();
         auto engine = HealthMonitor::Service::make(userService, nullptr, nullptr, nullptr);
         auto service = HealthKitService::make(userService);

@@ -3,8 +3,9 @@
 
 #include "Vitalune/Services/HealthMonitor/ColorOpenCVHelper.hpp"
 
-#include "FrameFactory.hpp"
 #include "../../HealthMonitor/Capture/PulseSignal.hpp"
+#include "Foundation/Shared.hpp"
+#include "FrameFactory.hpp"
 
 #include "HealthMonitor/Capture/HMHealthMonitor+Private+RRInterval.hpp"
 
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         AVCaptureDevice::setDevices(AVCaptureDevice::makeStandardDevices());
-        service = RRIntervalService::make(std::make_shared<ColorOpenCVHelper>(),
+        service = RRIntervalService::make(Foundation::makeShared<ColorOpenCVHelper>(),
                                           [](int lo, int) { return lo; });
         service->noFingerSubject().subscribe([this](const Empty&) { ++noFinger; }).disposed(bag);
         service->motionSubject().subscribe([this](const Empty&) { ++motion; }).disposed(bag);

@@ -5,6 +5,7 @@
 
 #include "CoreMedia/CMSampleBuffer.hpp"
 #include "CoreVideo/CVPixelBuffer.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace FrameFactory {
 // A frame whose green level is `green` (fractional: that share of the pixels gets the level above).
 inline CMSampleBuffer fingertipFrame(std::size_t width, std::size_t height, double green,
                                      double red = 230, double blue = 20, double time = 0) {
-    auto buffer = std::make_shared<CVPixelBuffer>(width, height);
+    auto buffer = Foundation::makeShared<CVPixelBuffer>(width, height);
     const auto low = static_cast<std::uint8_t>(std::floor(green));
     const double fraction = green - std::floor(green);
     const auto bytes = buffer->mutableBytes();
@@ -36,7 +37,7 @@ inline CMSampleBuffer fingertipFrame(std::size_t width, std::size_t height, doub
 }
 
 inline CMSampleBuffer blackFrame(std::size_t width, std::size_t height) {
-    auto buffer = std::make_shared<CVPixelBuffer>(width, height);
+    auto buffer = Foundation::makeShared<CVPixelBuffer>(width, height);
     buffer->fill(0, 0, 0, 255);
     return CMSampleBuffer(buffer, kCMTimeInvalid);
 }

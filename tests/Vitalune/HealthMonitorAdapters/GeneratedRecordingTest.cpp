@@ -1,5 +1,6 @@
 // Generated fingertip recordings through the tracking session and the whole capture path.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/HealthMonitor/ColorOpenCVHelper.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitorCameraPermission.hpp"
 
@@ -38,7 +39,7 @@ Result measure(const RecordingGenerator::Options& options) {
         const RecordingGenerator::FingertipRecording recording(options);
         const auto source = recording.makeFrameSource();
         AVCaptureDevice::setFrameSourceForDevices(source);
-        auto tracker = TrackerService::make(std::make_shared<ColorOpenCVHelper>(),
+        auto tracker = TrackerService::make(Foundation::makeShared<ColorOpenCVHelper>(),
                                             HealthMonitorCameraPermission::make(),
                                             [](int lo, int) { return lo; });
         Rx::DisposeBag bag;

@@ -1,5 +1,6 @@
-#include "Vitalune/Services/HealthMonitor/ColorOpenCVHelper.hpp"
 #include "Vitalune/Services/HealthMonitor/HMOpenCVManager.hpp"
+#include "Foundation/Shared.hpp"
+#include "Vitalune/Services/HealthMonitor/ColorOpenCVHelper.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ std::shared_ptr<UIImage> rgbaImage(std::size_t w, std::size_t h, Pixel fill,
         }
         bytes.insert(bytes.end(), {p[0], p[1], p[2], 255});
     }
-    return std::make_shared<UIImage>(std::make_shared<CGImage>(layout, std::move(bytes)));
+    return Foundation::makeShared<UIImage>(
+        Foundation::makeShared<CGImage>(layout, std::move(bytes)));
 }
 
 std::shared_ptr<UIImage> greyImage(std::size_t w, std::size_t h, std::uint8_t grey) {
@@ -39,8 +41,8 @@ std::shared_ptr<UIImage> greyImage(std::size_t w, std::size_t h, std::uint8_t gr
     layout.bytesPerRow = w;
     layout.colorSpaceModel = CGColorSpaceModel::monochrome;
     layout.alphaInfo = CGImageAlphaInfo::none;
-    return std::make_shared<UIImage>(
-        std::make_shared<CGImage>(layout, std::vector<std::uint8_t>(w * h, grey)));
+    return Foundation::makeShared<UIImage>(
+        Foundation::makeShared<CGImage>(layout, std::vector<std::uint8_t>(w * h, grey)));
 }
 
 TEST(HMOpenCVManagerTest, MeanColourOfUniformAndMixedFrames) {
@@ -109,7 +111,8 @@ std::shared_ptr<UIImage> layoutImage(std::size_t w, std::size_t h, std::size_t b
             if (pixelBytes == 4 && !first) out[3] = 255;
         }
     }
-    return std::make_shared<UIImage>(std::make_shared<CGImage>(layout, std::move(bytes)));
+    return Foundation::makeShared<UIImage>(
+        Foundation::makeShared<CGImage>(layout, std::move(bytes)));
 }
 
 // The one-pass red test gives OpenCV's answer (colour conversion, HSV, band mask) on every frame.
@@ -191,7 +194,8 @@ TEST(HMOpenCVManagerTest, ByteLevelAverageReadsBlueGreenRed) {
     layout.bytesPerRow = 12;
     std::vector<std::uint8_t> bytes;
     for (int i = 0; i < 6; ++i) bytes.insert(bytes.end(), {10, 20, 30, 255});
-    const auto image = std::make_shared<UIImage>(std::make_shared<CGImage>(layout, bytes));
+    const auto image =
+        Foundation::makeShared<UIImage>(Foundation::makeShared<CGImage>(layout, bytes));
     const auto color = HMOpenCVManager::vtlAverageColorPrecise(image);
     EXPECT_NEAR(color.red(), 30 / 255.0, 1e-6);
     EXPECT_NEAR(color.green(), 20 / 255.0, 1e-6);
@@ -211,7 +215,7 @@ TEST(HMOpenCVManagerTest, ColourHelperForwardsAndNeverMatches) {
     EXPECT_DOUBLE_EQ(mean->red(), 230 / 255.0);
     EXPECT_TRUE(helper.isEnoughRedColorFrom(frame));
     EXPECT_FALSE(helper.matchImage(frame));
-    EXPECT_FALSE(helper.calculateMeanColor(std::make_shared<UIImage>(nullptr)));
+    EXPECT_FALSE(helper.calculateMeanColor(Foundation::makeShared<UIImage>(nullptr)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // recording through the whole capture path (camera, capture queue, throttle, colour checks, beat
 // detection, state stream) on the simulated clock.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/HealthMonitor/ColorOpenCVHelper.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitorCameraPermission.hpp"
 
@@ -53,7 +54,7 @@ std::vector<std::shared_ptr<CVPixelBuffer>> pulse(double bpm, double seconds) {
 // Plays the frames at 30 per second, then ends.
 std::shared_ptr<AVCaptureGeneratorSource>
 generatorSource(std::vector<std::shared_ptr<CVPixelBuffer>> frames) {
-    return std::make_shared<AVCaptureGeneratorSource>(
+    return Foundation::makeShared<AVCaptureGeneratorSource>(
         [frames = std::move(frames)](std::size_t index) -> std::optional<AVCaptureFrame> {
             if (index >= frames.size()) return std::nullopt;
             return AVCaptureFrame{frames[index], static_cast<double>(index) / 30};
@@ -76,7 +77,7 @@ protected:
 
     void makeTracker() {
         permission = HealthMonitorCameraPermission::make();
-        tracker = TrackerService::make(std::make_shared<ColorOpenCVHelper>(), permission,
+        tracker = TrackerService::make(Foundation::makeShared<ColorOpenCVHelper>(), permission,
                                        [](int lo, int) { return lo; });
         tracker->stateSubject().subscribe([this](const MeasureState& s) { states.push_back(s); })
             .disposed(bag);
@@ -218,7 +219,7 @@ TEST_F(TrackerTest, RecordingAtSeventyTwoThroughTheWholeCapturePath) {
 
 TEST_F(TrackerTest, FinishAndCancelWhileNothingIsTrackedDoNothing) {
     makeTracker();
-    HMHealthMonitor::Service engine(std::make_shared<ColorOpenCVHelper>(), permission);
+    HMHealthMonitor::Service engine(Foundation::makeShared<ColorOpenCVHelper>(), permission);
     std::vector<MeasureState> engineStates;
     engine.trackerStateSubject()
         .subscribe([&](const MeasureState& s) { engineStates.push_back(s); })
@@ -324,9 +325,9 @@ TEST_F(TrackerTest, TheScreenStaysAwakeWhileTheCameraRuns) {
 
 TEST_F(TrackerTest, PreviewGoesBelowTheContainersLayersWithItsBounds) {
     makeTracker();
-    auto container = std::make_shared<CALayer>();
+    auto container = Foundation::makeShared<CALayer>();
     container->setFrame({20, 40, 300, 200});
-    const auto label = std::make_shared<CALayer>();
+    const auto label = Foundation::makeShared<CALayer>();
     container->addSublayer(label);
 
     tracker->start(container, std::nullopt).take(1).subscribe([](const TrackerResponse&) {})
@@ -343,7 +344,7 @@ TEST_F(TrackerTest, PreviewGoesBelowTheContainersLayersWithItsBounds) {
 
     // A later request keeps the first camera and its preview; its container gets nothing.
     tracker->stop();
-    auto other = std::make_shared<CALayer>();
+    auto other = Foundation::makeShared<CALayer>();
     tracker->start(other, std::nullopt).take(1).subscribe([](const TrackerResponse&) {})
         .disposed(bag);
     EXPECT_TRUE(other->sublayers().empty());

@@ -4,6 +4,7 @@
 // document, and a REST client pointed at a local stand-in server. Records with distinct values
 // that survive a store round trip, and a seeded random source.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 
 #include "Support/FakeRESTServer.hpp"
@@ -108,11 +109,12 @@ protected:
             document.erase("hrv_max_frequency_absolute_total");
         }
         Backend::RemoteConfig::shared()->setDefaults({{"organic", document.dump()}});
-        userService = std::make_shared<UserService>();
+        userService = Foundation::makeShared<UserService>();
         userService->loadOrCreateUser();
-        sessionService = std::make_shared<SessionService>();
-        remoteConfigService = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>());
-        networkService = std::make_shared<NetworkService>(
+        sessionService = Foundation::makeShared<SessionService>();
+        remoteConfigService =
+            RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>());
+        networkService = Foundation::makeShared<NetworkService>(
             userService, ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 60));
         service = HealthMonitor::Service::make(userService, networkService, sessionService,
                                                remoteConfigService);

@@ -4,6 +4,7 @@
 // (increments, 2n comment writes, the comment's document key, bad ids), with the standard rules
 // off for the raw counter cases and on for the app's own traffic.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService+CommunityService.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService+VoteService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
@@ -60,14 +61,14 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(11));
+        Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(11));
         db = Backend::Firestore::firestore();
         db->setUserProvider([this] { return user; });
-        userService = std::make_shared<UserService>();
-        fetcher = std::make_shared<FirestoreFetcherService>(db);
-        const auto updates = std::make_shared<FirestoreUpdateDateService>(db);
-        community = std::make_shared<CommunityService>(fetcher, updates, userService);
-        votes = std::make_shared<VoteService>(fetcher, updates, userService);
+        userService = Foundation::makeShared<UserService>();
+        fetcher = Foundation::makeShared<FirestoreFetcherService>(db);
+        const auto updates = Foundation::makeShared<FirestoreUpdateDateService>(db);
+        community = Foundation::makeShared<CommunityService>(fetcher, updates, userService);
+        votes = Foundation::makeShared<VoteService>(fetcher, updates, userService);
     }
     void TearDown() override {
         community.reset();
@@ -368,7 +369,8 @@ TEST_F(CommunityServiceTest, NewCommentsMakeTwoWritesEachInOrder) {
     db->seed(json{{"community/d1", post("p1", 1, {{"comments_count", 4}})}});
     std::vector<std::shared_ptr<CommentResponse>> written;
     for (const auto* body : {"one", "two", "three"})
-        written.push_back(std::make_shared<CommentResponse>(true, false, Post::Comment(body, 5)));
+        written.push_back(
+            Foundation::makeShared<CommentResponse>(true, false, Post::Comment(body, 5)));
     community->addComments("d1", {});
     pump();
     EXPECT_TRUE(db->writeLog().empty());
@@ -412,7 +414,7 @@ TEST_F(CommunityServiceTest, IdsThatAreNotOnePathSegmentWriteNothing) {
         Post::Comment bad;
         bad.id = id;
         bad.body = "x";
-        community->addComments("d1", {std::make_shared<CommentResponse>(true, false, bad)});
+        community->addComments("d1", {Foundation::makeShared<CommentResponse>(true, false, bad)});
         pump();
         const auto lines = Foundation::Console::shared().lines();
         // The comment's own write is refused; its count still goes to the existing post.
@@ -438,7 +440,8 @@ TEST_F(CommunityServiceTest, TheAppsOwnTrafficPassesTheStandardRules) {
     votes->answer("v1", "a2");
     std::vector<std::shared_ptr<CommentResponse>> written;
     for (const auto* body : {"one", "two", "three"})
-        written.push_back(std::make_shared<CommentResponse>(true, false, Post::Comment(body, 1)));
+        written.push_back(
+            Foundation::makeShared<CommentResponse>(true, false, Post::Comment(body, 1)));
     community->addComments("d1", written);
     pump();
     const auto log = db->writeLog();

@@ -4,8 +4,9 @@
 // the course query.
 
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
-#include "Vitalune/Services/InstaContent/InstaContentService+DownloadService.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Firestore/Query+Rx.hpp"
+#include "Vitalune/Services/InstaContent/InstaContentService+DownloadService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigSessionSource.hpp"
 
@@ -59,7 +60,7 @@ protected:
         Backend::RemoteConfig::Seams seams;
         seams.fetchError = Backend::RemoteConfigError{"offline"};
         Backend::RemoteConfig::shared()->setSeams(seams);
-        remote = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>());
+        remote = RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>());
     }
     InstaContentService& make(std::map<std::string, std::string> values) {
         remote->remoteConfig()->setDefaults(std::move(values));

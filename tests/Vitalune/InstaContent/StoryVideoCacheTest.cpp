@@ -4,6 +4,7 @@
 // names; the download queue's order and a cancelled item; the local player item's answers to
 // the loader's requests.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Reusable/MediaPlayer/AVLocalPlayerItem.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService+DownloadService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
@@ -83,7 +84,7 @@ protected:
         Backend::RemoteConfig::Seams seams;
         seams.fetchError = Backend::RemoteConfigError{"offline"};
         Backend::RemoteConfig::shared()->setSeams(seams);
-        remote = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>());
+        remote = RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>());
         content = InstaContentService::make(remote, nullptr);
         content->downloadService->queueNamePrefix = "org.example.test";
         Rx::DisposeBag fresh;
@@ -210,14 +211,14 @@ TEST(OperationQueueTest, RunsTheHighestPriorityFirstAndACancelledOperationFinish
         const std::string name;
     };
     std::vector<std::string> ran;
-    const auto queue = std::make_shared<Foundation::OperationQueue>();
+    const auto queue = Foundation::makeShared<Foundation::OperationQueue>();
     queue->maxConcurrentOperationCount = 1;
-    const auto first = std::make_shared<Recorder>(ran, "first");
-    const auto low = std::make_shared<Recorder>(ran, "low");
+    const auto first = Foundation::makeShared<Recorder>(ran, "first");
+    const auto low = Foundation::makeShared<Recorder>(ran, "low");
     low->setQueuePriority(Foundation::Operation::QueuePriority::low);
-    const auto high = std::make_shared<Recorder>(ran, "high");
+    const auto high = Foundation::makeShared<Recorder>(ran, "high");
     high->setQueuePriority(Foundation::Operation::QueuePriority::veryHigh);
-    const auto cancelled = std::make_shared<Recorder>(ran, "cancelled");
+    const auto cancelled = Foundation::makeShared<Recorder>(ran, "cancelled");
     cancelled->cancel();
     for (const auto& operation : {first, low, high, cancelled})
         queue->addOperation(operation);

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "LocalNotificationFixture.hpp"
 
 #include "UserNotifications/UNNotificationTrigger.hpp"
@@ -249,7 +250,7 @@ TEST_F(LocalNotificationServiceTest, OnlyABooleanTrueKeepsANotificationOutOfTheF
         EXPECT_EQ(LocalNotificationService::presentationOptions(notification), c.expected);
     }
 
-    const auto delegate = std::make_shared<PresentingDelegate>();
+    const auto delegate = Foundation::makeShared<PresentingDelegate>();
     center()->setDelegate(delegate);
     service->schedule("open", "t", "b", 2.0, {});
     service->schedule("quiet", "t", "b", 2.0, {Option::isOnlyInBackground});

@@ -1,5 +1,6 @@
-#include "MainHarness.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
+#include "Foundation/Shared.hpp"
+#include "MainHarness.hpp"
 
 #include "Support/FakeRESTServer.hpp"
 
@@ -43,7 +44,7 @@ protected:
         options.machineIdentifier = machine;
         app = std::make_unique<MainApp>(options);
         auto& container = app->app->dependencies();
-        container.networkService = std::make_shared<NetworkService>(
+        container.networkService = Foundation::makeShared<NetworkService>(
             container.userService,
             ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 2));
         container.setupServices();

@@ -1,5 +1,6 @@
-#include "MainHarness.hpp"
 #include "../Reusable/ToolkitTestSupport.hpp"
+#include "Foundation/Shared.hpp"
+#include "MainHarness.hpp"
 
 #include "Support/FakeRESTServer.hpp"
 
@@ -44,7 +45,7 @@ protected:
     void SetUp() override {
         app = std::make_unique<MainApp>();
         auto& container = app->app->dependencies();
-        container.networkService = std::make_shared<NetworkService>(
+        container.networkService = Foundation::makeShared<NetworkService>(
             container.userService,
             ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 2));
         container.setupServices();
@@ -252,7 +253,7 @@ TEST_F(AuthWithEmailFlowTest, ARequestThatFindsNoServerShowsTheNoConnectionAlert
     auto& container = app->app->dependencies();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        container.networkService = std::make_shared<NetworkService>(
+        container.networkService = Foundation::makeShared<NetworkService>(
             container.userService, ServerSettings::make(c.server, "com.vitalune.test", {}, 2));
         open(AuthType::signIn);
         setConnection(Reachability::reachableEthernetOrWiFi);
@@ -276,7 +277,7 @@ TEST_F(AuthWithEmailFlowTest, ARequestThatFindsNoServerShowsTheNoConnectionAlert
 // the request that was made, not as a wrong password or a taken address.
 TEST_F(AuthWithEmailFlowTest, AReplySlowerThanTheTimeOutSaysTheServerCouldNotBeReached) {
     auto& container = app->app->dependencies();
-    container.networkService = std::make_shared<NetworkService>(
+    container.networkService = Foundation::makeShared<NetworkService>(
         container.userService, ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 1));
     const struct {
         AuthType type;

@@ -4,27 +4,28 @@
 
 #include "MainHarness.hpp"
 
+#include "Foundation/Calendar.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Coordinators/ModalCoordinator.hpp"
 #include "Vitalune/Core/Coordinators/NavigationCoordinator.hpp"
 #include "Vitalune/Models/Gender.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureViewModel.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
-#include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareViewModel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
-#include "Foundation/Calendar.hpp"
-#include "Foundation/Console.hpp"
 
 #include <gtest/gtest.h>
 
@@ -424,7 +425,7 @@ TEST(DashboardCoordinatorTest, APlayerStillShownWhenItsWindowGoesIsReleased) {
         std::weak_ptr<UIViewController> systemPlayer;
         std::weak_ptr<UIWindow> weakWindow;
         {
-            auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+            auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
             const auto shown = make<MediaPlayer>(Foundation::URL::fileURL("/tmp/episode.mp3"),
                                                  std::nullopt, UIStatusBarStyle::default_, nullptr);
             shown->present(window);

@@ -4,14 +4,18 @@
 
 #include "MainHarness.hpp"
 
+#include "Foundation/Shared.hpp"
+#include "HealthKit/HKHealthDatabase.hpp"
+#include "UIKit/UIInput.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ActivitySleepCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ActivityWorkoutCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressCoordinator.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityService+SleepService.hpp"
 #include "Vitalune/Services/HealthKit/HKActivityService+WorkoutService.hpp"
@@ -21,9 +25,6 @@
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
-#include "HealthKit/HKHealthDatabase.hpp"
-#include "UIKit/UIInput.hpp"
-#include "UIKit/UIView+Rendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -434,7 +435,7 @@ std::shared_ptr<HKSleepHeartRate> night(int day) {
     range.range = {december(day - 1, 22), december(day, 6)};
     range.groups = {{SampleDeviceType::AppleWatch, {{Stage::asleepCore, range.range}}},
                     {SampleDeviceType::iPhone, {{Stage::inBed, range.range}}}};
-    return std::make_shared<HKSleepHeartRate>(std::nullopt, range);
+    return Foundation::makeShared<HKSleepHeartRate>(std::nullopt, range);
 }
 
 HKWorkoutItem workout(const std::string& id, int day) {

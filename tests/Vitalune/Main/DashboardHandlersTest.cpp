@@ -4,6 +4,7 @@
 
 #include "MainHarness.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+Challenge.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Fakedoor/Dashboard+Fakedoor.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Survey/Dashboard+Survey.hpp"
@@ -273,7 +274,7 @@ Foundation::Date at(double hours) { return Foundation::Date::fromTimeIntervalSin
 std::shared_ptr<HKSleepHeartRate> night(double endHour) {
     HKSleepRange range;
     range.range = {at(endHour - 8), at(endHour)};
-    return std::make_shared<HKSleepHeartRate>(std::nullopt, range);
+    return Foundation::makeShared<HKSleepHeartRate>(std::nullopt, range);
 }
 
 HKWorkoutItem workout(std::string id, double startHour) {

@@ -4,6 +4,12 @@
 
 #include "MainHarness.hpp"
 
+#include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Shared.hpp"
+#include "HealthKit/HKFeed.hpp"
+#include "HealthKit/HKHealthStore.hpp"
+#include "UIKit/UIApplication+Lifecycle.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthKitDevice/Dashboard+HealthKitDevice.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/HealthKitMeasurementBanner/Dashboard+HealthKitMeasurementBanner.hpp"
@@ -11,13 +17,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
-#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
-#include "Foundation/NotificationCenter.hpp"
-#include "HealthKit/HKFeed.hpp"
-#include "HealthKit/HKHealthStore.hpp"
-#include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
-#include "UIKit/UIApplication+Lifecycle.hpp"
+#include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 
 #include <gtest/gtest.h>
 
@@ -468,19 +469,32 @@ TEST(DashboardConnectPromptTest, EachPromptOpensTheConnectScreenItsPlaceAsks) {
          [](const MainApp& app, DashboardCoordinator&) {
              app.router().observers.fakedoor.disappearedSubject.onNext({});
          },
-         Content::withConnectedStatus, HealthKitType::connectWatches, true, true, {"AH_shown"}},
+         Content::withConnectedStatus,
+         HealthKitType::connectWatches,
+         true,
+         true,
+         {"AH_shown"}},
         {"device card",
-         [](const MainApp&, DashboardCoordinator& c) { c.viewModel->healthKitDeviceTappedSubject.onNext({}); },
-         Content::withConnectedStatus, HealthKitType::connectWatches, true, true,
+         [](const MainApp&, DashboardCoordinator& c) {
+             c.viewModel->healthKitDeviceTappedSubject.onNext({});
+         },
+         Content::withConnectedStatus,
+         HealthKitType::connectWatches,
+         true,
+         true,
          {"AH_dashboard_connect_device_tapped", "AH_shown"}},
         {"device info sheet",
          [](const MainApp&, DashboardCoordinator& c) {
-             const auto sheet = make<UINavigationController>(std::make_shared<UIViewController>());
+             const auto sheet =
+                 make<UINavigationController>(Foundation::makeShared<UIViewController>());
              c.viewController->present(sheet, false);
              MainApp::settle();
              c.viewModel->healthKitConnectFromMeasuringDeviceScreenTappedSubject.onNext(sheet);
          },
-         Content::withConnectedStatus, HealthKitType::connectAppleHealth, true, false,
+         Content::withConnectedStatus,
+         HealthKitType::connectAppleHealth,
+         true,
+         false,
          {"AH_dashboard_connect_device_tapped", "AH_shown"}},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 // and when the imported heartbeats count as available.
 
 #include "DashboardModelHarness.hpp"
+#include "Foundation/Shared.hpp"
 #include "Support/InsightsRecords.hpp"
 
 #include "Foundation/Calendar.hpp"
@@ -212,7 +213,7 @@ TEST(DashboardViewModelTablesTest, EachStoryFallsIntoTheBucketOfTheFirstMatching
             last->bio.energy = c.energy;
             last->bio.stress = c.stress;
         }
-        Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(seed));
+        Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(seed));
         const auto cards = fixture.model->personalizedInsights(last);
         ASSERT_EQ(cards.size(), 2U);
         const bool isTitled = c.bucket != "general" && c.bucket != "welcome";
@@ -255,7 +256,7 @@ TEST(DashboardViewModelTablesTest, CardsFollowTheCategoryIndexThenTheStoryIndexA
                                             "lesson", "a0",    "a1", "twice"};
     auto expected = seededShuffle(order);
     expected.resize(6);
-    Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(seed));
+    Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(seed));
     const auto cards = fixture.model->personalizedInsights(std::nullopt);
     EXPECT_EQ(ids(cards), expected);
     for (const auto& card : cards)

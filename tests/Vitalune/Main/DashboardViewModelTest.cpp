@@ -2,6 +2,7 @@
 // device-interest flag, the personalised story cards and the derived flags.
 
 #include "DashboardModelHarness.hpp"
+#include "Foundation/Shared.hpp"
 #include "Support/InsightsRecords.hpp"
 
 #include "Foundation/Calendar.hpp"
@@ -145,7 +146,7 @@ TEST(DashboardViewModelTest, TheDeviceInterestCardHidesOnceAnImportedMeasurement
 
 TEST(DashboardViewModelTest, PersonalizedCardsPutTitledThenWelcomeThenGeneralAndStopAtSix) {
     DashboardModel fixture;
-    Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(7));
+    Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(7));
     auto& content = *fixture.app.dependencies().instaContentService;
     content.categoryService->categoriesSlot = std::vector<InstaCategory>{insightsCategory("c", "C", 1), insightsCategory("d", "D", 0)};
     auto heartRisk = story("risk", {"high_heart_rate"});

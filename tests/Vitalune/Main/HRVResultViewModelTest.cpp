@@ -1,6 +1,7 @@
 // The result screen's model: the retake banner, saving a fresh measurement, the profile, the
 // trend and the recommended stories.
 
+#include "Foundation/Shared.hpp"
 #include "HRVResultHarness.hpp"
 #include "Support/InsightsRecords.hpp"
 
@@ -243,7 +244,7 @@ TEST(HRVResultViewModelTest, RecommendedStoriesComeLabelledThenWelcomeThenTheRes
     auto item = measurement("stories");
     item.bpm.mean = 95;
     item.bio.stress = 70;
-    Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(5));
+    Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(5));
     const auto viewModel = model(app, item, HRVResultSpot::dashboard);
     ASSERT_TRUE(viewModel->isRecommendedStoriesEnabled());
     const auto stories = viewModel->recommendedStories();
@@ -259,7 +260,7 @@ TEST(HRVResultViewModelTest, RecommendedStoriesComeLabelledThenWelcomeThenTheRes
            "heart-risk slide and the course are left out";
     for (std::size_t i = 2; i < stories.size(); ++i) EXPECT_FALSE(stories[i].label);
 
-    Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(5));
+    Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(5));
     EXPECT_EQ(ids(viewModel->recommendedStories()), got) << "the same seed, the same order";
 
     app.dependencies().sessionService->userDefaults->set(2, "sessionNumber");

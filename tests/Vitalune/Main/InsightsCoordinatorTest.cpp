@@ -4,6 +4,7 @@
 // switch, the community pushed on the tab's stack with the tab bar brought back on leaving it, and
 // the review asked for when a closed post's screen goes.
 
+#include "Foundation/Shared.hpp"
 #include "MainHarness.hpp"
 #include "Support/InsightsRecords.hpp"
 
@@ -310,7 +311,7 @@ double firstCategoriesAfterTap(std::uint64_t seed) {
         R"({"id":"s1","title":{"en":"One"},"thumbnail":"https://cdn.test/s1.png",)"
         R"("slides":[{"id":"s1a","url":"https://cdn.test/s1.jpg"}]})";
     const MainApp app(options);
-    Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(seed));
+    Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(seed));
     const auto& clock = Foundation::Process::current().clock();
     const double tapped = clock.mediaTime();
     app.tap(MainTabBarType::insights);

@@ -1,5 +1,6 @@
 #include "MainHarness.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Support/FakeRESTServer.hpp"
 
 #include "Vitalune/Services/Network/NetworkService.hpp"
@@ -24,7 +25,7 @@ TEST(MainProfileSyncTest, AProfileWithAServerIdIsPatchedAsAnUpdateRecord) {
     options.organic = {{"startup_measurement", "none"}};
     const MainApp app(options);
     auto& container = app.app->dependencies();
-    container.networkService = std::make_shared<NetworkService>(
+    container.networkService = Foundation::makeShared<NetworkService>(
         container.userService, ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 2));
     VitaluneUser user;
     user.userId = "u42";

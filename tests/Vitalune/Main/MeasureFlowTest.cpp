@@ -4,23 +4,24 @@
 
 #include "MainHarness.hpp"
 
+#include "Foundation/Shared.hpp"
+#include "UIKit/UIButton.hpp"
+#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
+#include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
+#include "Vitalune/Models/User/VitaluneUser.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Blocks.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewModel.hpp"
-#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenViewController.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Blocks.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
-#include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
-#include "UIKit/UIButton.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
-#include "Vitalune/Models/User/VitaluneUser.hpp"
 
 #include "UIKit/UIInput.hpp"
 
@@ -59,7 +60,7 @@ struct ScriptedFlow {
     std::weak_ptr<MeasureCoordinator> coordinator;
     std::weak_ptr<MeasureViewModel> viewModel;
     std::weak_ptr<MeasureViewController> viewController;
-    std::shared_ptr<int> starts = std::make_shared<int>(0);
+    std::shared_ptr<int> starts = Foundation::makeShared<int>(0);
 
     [[nodiscard]] std::shared_ptr<MeasureCoordinator> flow() const { return coordinator.lock(); }
     // The view model's analysed result, as it signals it (the flow acts 350 ms later).

@@ -1,5 +1,6 @@
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
+#include "Foundation/Shared.hpp"
 #include "MainHarness.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
 
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "UIKit/UIInput.hpp"
@@ -20,7 +21,7 @@ MainOptions quiet() {
 
 TEST(RouterTest, TheContainerHasOneRouterAndDoesNotKeepItselfAlive) {
     Foundation::Process::launch();
-    auto container = std::make_shared<Dependencies>(std::nullopt);
+    auto container = Foundation::makeShared<Dependencies>(std::nullopt);
     auto& first = container->_router();
     auto& second = container->_router();
     EXPECT_EQ(&first, &second);

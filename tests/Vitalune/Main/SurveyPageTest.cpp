@@ -4,15 +4,16 @@
 
 #include "MainHarness.hpp"
 
+#include "Foundation/Shared.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIView+Rendering.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Models/RemoteConfig/MediaSourceSettings.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Survey/SurveyCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Survey/Dashboard+Survey.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
-#include "UIKit/UIButton.hpp"
-#include "UIKit/UILabel.hpp"
-#include "UIKit/UIView+Rendering.hpp"
 #include "WebKit/WKWebView.hpp"
 
 #include <cstdio>
@@ -52,7 +53,7 @@ TEST(SurveyPageTest, TheLinkCarriesTheUserAfterOneHash) {
         SCOPED_TRACE(c.name);
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        const auto users = std::make_shared<UserService>();
+        const auto users = Foundation::makeShared<UserService>();
         users->authentication = {c.userId, "D1"};
         if (c.storedProfile) {
             users->loadOrCreateUser();

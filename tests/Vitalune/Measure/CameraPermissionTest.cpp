@@ -3,6 +3,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
@@ -43,11 +44,11 @@ TEST(CameraPermissionView, SettingsInsetIs30OnSmallScreensAnd60Elsewhere) {
 TEST(CameraPermissionFlow, SettingsOpenAtOnceThePopupClosesAfter350MsAndEventsComeInOrder) {
     Foundation::Process::launch();
     auto& loop = Foundation::RunLoop::main();
-    auto parent = std::make_shared<UIViewController>();
+    auto parent = Foundation::makeShared<UIViewController>();
     auto coordinator = make<CameraPermissionCoordinator>(parent, nullptr, ModalTransition::none());
     Rx::DisposeBag bag;
     const auto view = coordinator->viewController->rootView();
-    const auto closes = std::make_shared<int>(0);
+    const auto closes = Foundation::makeShared<int>(0);
     coordinator->viewModel->closeSubject.asObservable().subscribe([closes](const auto&) { ++*closes; })
         .disposed(bag);
 
@@ -78,7 +79,7 @@ TEST(CameraPermissionView, SlidesInOverABlurredBackdropAndIsDrawnAsLaidOut) {
     Foundation::Process::launch(options);
     Foundation::Console::shared().setEcho(false);
     auto& loop = Foundation::RunLoop::main();
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->setBackgroundColor(UIColor::make("#F68189").value());
     window->makeKeyAndVisible();
     const auto view = make<CameraPermissionView>();

@@ -4,6 +4,7 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/DisposeBag.hpp"
 
@@ -21,9 +22,10 @@ class MeasurePeakViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Foundation::Process::launch();
-        peak = std::make_shared<PeakHapticAnimatedImageView>();
+        peak = Foundation::makeShared<PeakHapticAnimatedImageView>();
         std::vector<std::shared_ptr<UIImage>> frames;
-        for (int i = 0; i < 76; ++i) frames.push_back(std::make_shared<UIImage>(nullptr));
+        for (int i = 0; i < 76; ++i)
+            frames.push_back(Foundation::makeShared<UIImage>(nullptr));
         peak->setAnimationImages(frames);
         peak->setAnimationDuration(1.0);
         const auto count = [this](Rx::PublishSubject<std::monostate>& subject, int& counter) {

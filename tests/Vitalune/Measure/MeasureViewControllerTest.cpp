@@ -2,6 +2,7 @@
 // gating, the delayed stop, progress, the retake screen and the permission refusal.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViewControllers/MeasureViewController+RetakeViewController.hpp"
 
 #include "../HealthMonitorService/ServiceTestSupport.hpp"
@@ -34,7 +35,7 @@ protected:
     void make(Response answer = Response::track) {
         makeService();
         answer_ = answer;
-        viewModel = std::make_shared<MeasureViewModel>(service, nullptr, 100, false);
+        viewModel = Foundation::makeShared<MeasureViewModel>(service, nullptr, 100, false);
         viewModel->setTracker({[this] { return engine.asObservable(); }, [] {},
                                [this] { ++cancels; tracking = false; },
                                [this](std::shared_ptr<CALayer>) {
@@ -47,7 +48,7 @@ protected:
         controller->setViewModel(viewModel);
         controller->bind();
         navigation = ::make<UINavigationController>(controller);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 375, 812});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 375, 812});
         window->makeKeyAndVisible();
         window->setRootViewController(navigation);
         run();

@@ -4,6 +4,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewModel.hpp"
 
 #include "../HealthMonitorService/ServiceTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "Foundation/RunLoop.hpp"
 
@@ -33,7 +34,7 @@ class MeasureViewModelTest : public ServiceTesting::ServiceFixture {
 protected:
     void make(std::int64_t required = 100) {
         makeService();
-        viewModel = std::make_shared<MeasureViewModel>(service, nullptr, required, false);
+        viewModel = Foundation::makeShared<MeasureViewModel>(service, nullptr, required, false);
         viewModel->setTracker({.states = [this] { return engine.asObservable(); },
                                .finish = [this] { ++finishes; },
                                .cancel = [this] { ++cancels; },

@@ -6,6 +6,7 @@
 
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         ToolkitViewTest::SetUp();
         // Full screen, with the device's safe area.
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         view = make<MeasureView>();
         view->setFrame(window->bounds());
@@ -530,7 +531,7 @@ protected:
         advance(2.5);
     }
 
-    const std::shared_ptr<UIView> camera = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> camera = Foundation::makeShared<UIView>();
     const UIColor room = *UIColor::make("#8A8F98");
     const UIColor fingertip = *UIColor::make("#C0282D");
     static inline const UIColor trace = *UIColor::make("#E2524F");

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 
 #include "Backend/Analytics.hpp"
@@ -52,7 +53,7 @@ protected:
         }
         Console::shared().setEcho(false);
         launchedAt = Foundation::Date::now().timeIntervalSinceReferenceDate;
-        session = std::make_shared<SessionService>();
+        session = Foundation::makeShared<SessionService>();
         emissions.clear();
     }
     void makeService(const Backend::ServiceKeys& with = keys) {

@@ -1,3 +1,4 @@
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/MediaSource/MediaSourceService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -83,7 +84,7 @@ TEST_F(StartupAnalyticsLogTest, ALaunchLogsItsEventsInOrderAndNoKeyOrId) {
     analytics->track(AnalyticsEvent::launch(AnalyticsLaunchEvent::firstOpen("")));
     analytics->track(AnalyticsEvent::launch(AnalyticsLaunchEvent::sessionStart()));
 
-    const auto session = std::make_shared<SessionService>();
+    const auto session = Foundation::makeShared<SessionService>();
     const auto mediaSource = MediaSourceService::make(session, keys);
     Backend::Attribution::shared()->feedConversionData(
         {{"af_status", std::string("Non-organic")},

@@ -6,6 +6,7 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/RandomSource.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UUID.hpp"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,7 @@ protected:
 };
 
 TEST_F(CommunityNewCommentTest, ANewCommentTakesAWholeSecondAndOneUUIDForBothIds) {
-    Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(3));
+    Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(3));
     const Post::Comment comment("Hello", 4);
     EXPECT_EQ(comment.creationTimeIntervalSince1970, 1700000000.0);
     EXPECT_EQ(comment.documentID, comment.id);
@@ -176,7 +177,7 @@ TEST_F(CommunityNewCommentTest, ANewCommentTakesAWholeSecondAndOneUUIDForBothIds
     EXPECT_EQ(comment._avatarIndex, 4);
     EXPECT_EQ(comment._likesCount, 0);
 
-    Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(3));
+    Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(3));
     EXPECT_EQ(Post::Comment("Again", 1).id, comment.id) << "drawn from the seeded source";
 
     EXPECT_EQ(comment.dictionary(), (json{{"id", comment.id},
@@ -212,9 +213,9 @@ TEST_F(CommunityNewCommentTest, ItemsAreTheSameRowByIdentityAndEqualOnlyAsTheSam
     post.id = "post-1";
     post.documentID = "doc-1";
     const std::shared_ptr<CommunityResponse> a =
-        std::make_shared<PostResponse>(std::nullopt, 0, false, post);
+        Foundation::makeShared<PostResponse>(std::nullopt, 0, false, post);
     const std::shared_ptr<CommunityResponse> b =
-        std::make_shared<PostResponse>(std::nullopt, 0, false, post);
+        Foundation::makeShared<PostResponse>(std::nullopt, 0, false, post);
     EXPECT_EQ(a->identity(), "post-1") << "the id, not the document key";
     EXPECT_EQ(a->identity(), b->identity());
     EXPECT_NE(a, b);

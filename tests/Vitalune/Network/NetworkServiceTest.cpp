@@ -1,5 +1,6 @@
 #include "Vitalune/Services/Network/NetworkService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Support/FakeRESTServer.hpp"
 #include "Support/PeakMemory.hpp"
 #include "TestMeasurements.hpp"
@@ -81,7 +82,7 @@ protected:
             environment.appsflyerId = "af-1";
             return environment;
         };
-        userService = std::make_shared<UserService>();
+        userService = Foundation::makeShared<UserService>();
         userService->loadOrCreateUser();
         service = std::make_unique<NetworkService>(
             userService, ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 0.3));
@@ -558,7 +559,7 @@ protected:
         options.clockMode = Foundation::ClockMode::live;
         Process::launch(options);
         Console::shared().setEcho(false);
-        userService = std::make_shared<UserService>();
+        userService = Foundation::makeShared<UserService>();
         userService->loadOrCreateUser();
         service = std::make_unique<NetworkService>(
             userService, ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 2));

@@ -1,5 +1,6 @@
 #include "Vitalune/Services/Notification/NotificationService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/LocalNotification/LocalNotificationFixture.hpp"
 
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
@@ -25,7 +26,7 @@ class NotificationServiceTest : public LocalNotificationFixture {
 protected:
     void SetUp() override {
         LocalNotificationFixture::SetUp();
-        userService = std::make_shared<UserService>();
+        userService = Foundation::makeShared<UserService>();
     }
 
     // The keys record as the app loads it: the push app id from the settings resource.

@@ -4,6 +4,7 @@
 
 #include "QuestionnaireTestSupport.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Reusable/ImageLabelView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+QuestionPageView+QuestionOptionView.hpp"
@@ -64,8 +65,8 @@ protected:
         Foundation::Locale::setCurrent(Foundation::Locale(locale));
         Foundation::Console::shared().setEcho(false);
         UNUserNotificationCenter::current()->setAuthorizationStatus(UNAuthorizationStatus::authorized);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-        root = std::make_shared<UIViewController>();
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
+        root = Foundation::makeShared<UIViewController>();
         window->setRootViewController(root);
         window->makeKeyAndVisible();
     }

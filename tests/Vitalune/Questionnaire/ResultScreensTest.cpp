@@ -2,6 +2,7 @@
 
 #include "QuestionnaireTestSupport.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Reusable/CountingLabel.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
@@ -29,7 +30,7 @@ class ResultScreensTest : public ScreenTest {};
 
 TEST_F(ResultScreensTest, TheCountRunsOneSecondHoldsAndFadesThenClosesOnce) {
     auto screen = make<OnboardingQuestionnaireCalculatingViewController>();
-    auto model = std::make_shared<OnboardingQuestionnaireCalculatingViewModel>();
+    auto model = Foundation::makeShared<OnboardingQuestionnaireCalculatingViewModel>();
     int closes = 0;
     Rx::DisposeBag bag;
     model->closeSubject.asObservable().subscribe([&closes](const std::monostate&) { ++closes; }).disposed(bag);
@@ -70,7 +71,7 @@ TEST_F(ResultScreensTest, TheCountRunsOneSecondHoldsAndFadesThenClosesOnce) {
 
 TEST_F(ResultScreensTest, ACountOutlivingItsViewChangesNothing) {
     auto screen = make<OnboardingQuestionnaireCalculatingViewController>();
-    screen->setViewModel(std::make_shared<OnboardingQuestionnaireCalculatingViewModel>());
+    screen->setViewModel(Foundation::makeShared<OnboardingQuestionnaireCalculatingViewModel>());
     auto label = screen->rootView()->percentLabel;
     screen->bind();
     advance(0.2);

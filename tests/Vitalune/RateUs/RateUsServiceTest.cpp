@@ -1,5 +1,6 @@
 #include "Vitalune/Services/RateUs/RateUsService.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigSessionSource.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -52,9 +53,9 @@ protected:
         })");
         if (rateUsConfig) organic["rate_us_config"] = *rateUsConfig;
         Backend::RemoteConfig::shared()->setDefaults({{"organic", organic.dump()}});
-        sessionService = std::make_shared<SessionService>();
-        service = std::make_shared<RateUsService>(
-            RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>(), {}),
+        sessionService = Foundation::makeShared<SessionService>();
+        service = Foundation::makeShared<RateUsService>(
+            RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>(), {}),
             sessionService);
     }
     static void setDate(double referenceTime) {

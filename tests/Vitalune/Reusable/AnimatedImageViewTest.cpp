@@ -1,10 +1,11 @@
 // The frame player: its pace, its rest on the last frame, and one chain of frames however it is
 // stopped and started.
 
-#include "Rx/DisposeBag.hpp"
-#include "UIKit/UIImage.hpp"
 #include "Vitalune/Reusable/AnimatedImageView.hpp"
+#include "Foundation/Shared.hpp"
+#include "Rx/DisposeBag.hpp"
 #include "ToolkitTestSupport.hpp"
+#include "UIKit/UIImage.hpp"
 
 #include <string>
 
@@ -18,7 +19,7 @@ protected:
             frames.push_back(UIImage::named("Splash/Loader/img_heart_loading_" + std::to_string(i)));
             ASSERT_TRUE(frames.back());
         }
-        view = place(std::make_shared<AnimatedImageView>(), {0, 0, 100, 100});
+        view = place(Foundation::makeShared<AnimatedImageView>(), {0, 0, 100, 100});
         view->setAnimationImages(frames);
         view->setAnimationDuration(1);
         view->complitedSubject.subscribe([this](const auto&) { ++passes; }).disposed(bag);

@@ -1,15 +1,16 @@
 // The drawn toolkit views: the segment ring, the progress ring, the multicolour bar and the
 // gradient view, checked by their layers and by pixels of their pictures.
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
+#include "ToolkitTestSupport.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Reusable/Circular.hpp"
 #include "Vitalune/Reusable/CircularProgressView.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Reusable/MulticolorLineView.hpp"
-#include "ToolkitTestSupport.hpp"
 
 #include <cmath>
 #include <limits>
@@ -33,9 +34,8 @@ CGPoint polar(CGPoint centre, double radius, double degrees) {
 class ChartViewsTest : public ToolkitViewTest {};
 
 TEST_F(ChartViewsTest, CircularLaysSegmentsRoundTheRingWithGaps) {
-    auto chart = std::make_shared<Circular>(std::vector<CGFloat>{25, 75},
-                                            std::vector<UIColor>{red, blue}, Style::none,
-                                            Labels::none);
+    auto chart = Foundation::makeShared<Circular>(
+        std::vector<CGFloat>{25, 75}, std::vector<UIColor>{red, blue}, Style::none, Labels::none);
     place(chart, {100, 100, 100, 100});
     ASSERT_EQ(chart->segmentLayers().size(), 2u);
     EXPECT_DOUBLE_EQ(chart->startAngle, 270);
@@ -64,8 +64,8 @@ TEST_F(ChartViewsTest, CircularLaysSegmentsRoundTheRingWithGaps) {
 }
 
 TEST_F(ChartViewsTest, CircularWithFewerColoursDrawsOnlyTheColouredSegments) {
-    auto chart = std::make_shared<Circular>(std::vector<CGFloat>{25, 75},
-                                            std::vector<UIColor>{red}, Style::none, Labels::over);
+    auto chart = Foundation::makeShared<Circular>(
+        std::vector<CGFloat>{25, 75}, std::vector<UIColor>{red}, Style::none, Labels::over);
     place(chart, {100, 100, 100, 100});
     EXPECT_EQ(chart->segmentLayers().size(), 1u);
     EXPECT_DOUBLE_EQ(chart->startAngle, 270);
@@ -78,9 +78,9 @@ TEST_F(ChartViewsTest, CircularSkipsSegmentsOfNoLengthAndKeepsTheNextOnesPlace) 
     // 1 % is 3.6 degrees, less than the 4-degree gap: it draws nothing, and the blue segment
     // still starts 3.6 degrees after the start (-90 + 3.6).
     const UIColor green = UIColor::greenColor();
-    auto chart = std::make_shared<Circular>(std::vector<CGFloat>{1, 50, 49},
-                                            std::vector<UIColor>{red, blue, green}, Style::none,
-                                            Labels::none);
+    auto chart = Foundation::makeShared<Circular>(std::vector<CGFloat>{1, 50, 49},
+                                                  std::vector<UIColor>{red, blue, green},
+                                                  Style::none, Labels::none);
     place(chart, {100, 100, 100, 100});
     ASSERT_EQ(chart->segmentLayers().size(), 2u);
     const auto image = UIViewRendering::image(*window);
@@ -89,7 +89,7 @@ TEST_F(ChartViewsTest, CircularSkipsSegmentsOfNoLengthAndKeepsTheNextOnesPlace) 
     EXPECT_TRUE(pixelIs(*image, polar({150, 150}, 45, 180), green));
 
     // A share that is not a number draws nothing, neither does what follows it.
-    auto broken = std::make_shared<Circular>(
+    auto broken = Foundation::makeShared<Circular>(
         std::vector<CGFloat>{std::numeric_limits<CGFloat>::quiet_NaN(), 50},
         std::vector<UIColor>{red, blue}, Style::none, Labels::none);
     place(broken, {100, 300, 100, 100});
@@ -105,8 +105,8 @@ TEST_F(ChartViewsTest, CircularLabelsSitOnTheStylesRadius) {
     const Case cases[] = {{Labels::inward, 100.0 / 3 - 10}, {Labels::outward, 65}, {Labels::over, 40}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
-        auto chart = std::make_shared<Circular>(std::vector<CGFloat>{25, 75},
-                                                std::vector<UIColor>{red, blue}, Style::none, c.style);
+        auto chart = Foundation::makeShared<Circular>(
+            std::vector<CGFloat>{25, 75}, std::vector<UIColor>{red, blue}, Style::none, c.style);
         place(chart, {0, 0, 100, 100});
         ASSERT_EQ(chart->subviews().size(), 2u);
         const auto label = std::dynamic_pointer_cast<UILabel>(chart->subviews()[0]);
@@ -129,7 +129,8 @@ TEST_F(ChartViewsTest, CircularRevealStyles) {
     const std::vector<UIColor> colors{red, blue, red};
     {
         SCOPED_TRACE("fade in: one segment every 0.4 s");
-        auto chart = std::make_shared<Circular>(thirds, colors, Style::animationFadeIn, Labels::none);
+        auto chart =
+            Foundation::makeShared<Circular>(thirds, colors, Style::animationFadeIn, Labels::none);
         place(chart, {0, 0, 100, 100});
         auto opacities = [&] {
             std::vector<CGFloat> values;
@@ -148,7 +149,8 @@ TEST_F(ChartViewsTest, CircularRevealStyles) {
     }
     {
         SCOPED_TRACE("fan: one sweep of the whole view");
-        auto chart = std::make_shared<Circular>(thirds, colors, Style::animationFan, Labels::none);
+        auto chart =
+            Foundation::makeShared<Circular>(thirds, colors, Style::animationFan, Labels::none);
         place(chart, {0, 0, 100, 100});
         ASSERT_TRUE(chart->layer()->mask());
         EXPECT_TRUE(chart->layer()->mask()->animation("line"));
@@ -159,7 +161,8 @@ TEST_F(ChartViewsTest, CircularRevealStyles) {
     }
     {
         SCOPED_TRACE("fan all: each segment sweeps itself");
-        auto chart = std::make_shared<Circular>(thirds, colors, Style::animationFanAll, Labels::none);
+        auto chart =
+            Foundation::makeShared<Circular>(thirds, colors, Style::animationFanAll, Labels::none);
         place(chart, {0, 0, 100, 100});
         EXPECT_FALSE(chart->layer()->mask());
         for (const auto& segment : chart->segmentLayers()) EXPECT_TRUE(segment->mask());
@@ -169,7 +172,7 @@ TEST_F(ChartViewsTest, CircularRevealStyles) {
 }
 
 TEST_F(ChartViewsTest, CircularProgressAnimatesFromWhereItIs) {
-    auto ring = std::make_shared<CircularProgressView>();
+    auto ring = Foundation::makeShared<CircularProgressView>();
     ring->lineWidth = 6;
     place(ring, {0, 0, 100, 100});
     ring->setProgress(0.3);
@@ -200,7 +203,7 @@ TEST_F(ChartViewsTest, CircularProgressPicturesRingAndPie) {
     const Case cases[] = {{"ring", 6, white}, {"pie", std::nullopt, red}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto ring = std::make_shared<CircularProgressView>();
+        auto ring = Foundation::makeShared<CircularProgressView>();
         ring->lineWidth = c.lineWidth;
         ring->trackColor = blue;
         ring->progressColor = red;
@@ -220,7 +223,7 @@ TEST_F(ChartViewsTest, CircularProgressPicturesRingAndPie) {
 }
 
 TEST_F(ChartViewsTest, MulticolorLineCutsTheGapsOutOfTheSegments) {
-    auto line = std::make_shared<MulticolorLineView>();
+    auto line = Foundation::makeShared<MulticolorLineView>();
     line->setSpacing(1);
     line->setColors({red, blue, red, blue});
     EXPECT_EQ(line->colorPercents(), (std::vector<CGFloat>{0.25, 0.25, 0.25, 0.25}));

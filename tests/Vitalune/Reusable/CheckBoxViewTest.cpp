@@ -1,15 +1,16 @@
 // The check box flips and recolours on taps before its owner hears of them; links of the
 // hyperlink label answer taps on their own characters only.
 
+#include "Vitalune/Reusable/CheckBoxView.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
+#include "ToolkitTestSupport.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UIInput.hpp"
-#include "Vitalune/Reusable/CheckBoxView.hpp"
 #include "Vitalune/Components/Controls/KXHyperLabel.hpp"
-#include "ToolkitTestSupport.hpp"
 
 namespace {
 
@@ -34,8 +35,8 @@ TEST_F(CheckBoxViewTest, TapsFlipTheBoxBeforeTheOwnerReadsIt) {
 }
 
 TEST_F(CheckBoxViewTest, HyperLabelLinksAnswerTapsOnTheirText) {
-    auto label = std::make_shared<KXHyperLabel>(UIFont::systemFont(17), UIColor::blueColor(),
-                                                UIColor::redColor(), true);
+    auto label = Foundation::makeShared<KXHyperLabel>(UIFont::systemFont(17), UIColor::blueColor(),
+                                                      UIColor::redColor(), true);
     label->setText("Read the terms now");
     std::vector<std::string> opened;
     label->setLinkForSubstring("terms", [&](KXHyperLabel&, const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "Vitalune/Reusable/CountingLabel.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "ToolkitTestSupport.hpp"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace {
 class CountingLabelTest : public ToolkitViewTest {};
 
 TEST_F(CountingLabelTest, CountsUpThroughTheNumbersAndEndsOnTheTarget) {
-    auto label = place(std::make_shared<CountingLabel>(), CGRect{0, 0, 100, 30});
+    auto label = place(Foundation::makeShared<CountingLabel>(), CGRect{0, 0, 100, 30});
     label->formatBlock = [](double value) {
         return std::to_string(static_cast<long long>(value)) + "%";
     };
@@ -32,7 +33,7 @@ TEST_F(CountingLabelTest, CountsUpThroughTheNumbersAndEndsOnTheTarget) {
 }
 
 TEST_F(CountingLabelTest, ANewCountRestartsAndNoDurationShowsTheTargetAtOnce) {
-    auto label = place(std::make_shared<CountingLabel>(), CGRect{0, 0, 100, 30});
+    auto label = place(Foundation::makeShared<CountingLabel>(), CGRect{0, 0, 100, 30});
     label->count(0, 100, 1.0);
     advance(0.5);
     EXPECT_GT(std::stoi(label->text()), 10);

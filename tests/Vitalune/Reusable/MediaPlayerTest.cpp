@@ -3,6 +3,7 @@
 // presentation, the status bar and the pan recogniser, and that nothing of it outlives the close.
 
 #include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
+#include "Foundation/Shared.hpp"
 #include "ToolkitTestSupport.hpp"
 
 #include "AVFoundation/AVPlayer.hpp"
@@ -32,7 +33,7 @@ protected:
         AVMediaInfo intro;
         intro.duration = 30;
         AVMediaRegistry::registerMedia("/clips/intro.mp4", intro);
-        playerWindow = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        playerWindow = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         playerWindow->setRootViewController(make<UIViewController>());
         playerWindow->setHidden(true);
     }

@@ -1,13 +1,14 @@
 // The remote-image view over the shared pipeline, with pictures read from file addresses.
 
+#include "Vitalune/Reusable/NukeImageView.hpp"
 #include "CoreGraphics/CGImage.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "ImageLoader/ImageCache.hpp"
 #include "ImageLoader/ImagePipeline.hpp"
 #include "UIKit/UIImage.hpp"
-#include "Vitalune/Reusable/NukeImageView.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
         std::filesystem::create_directories(folder);
         a = picture("a.png", 4);
         b = picture("b.png", 6);
-        view = std::make_shared<NukeImageView>();
+        view = Foundation::makeShared<NukeImageView>();
     }
     void TearDown() override {
         view.reset();
@@ -60,7 +61,7 @@ TEST_F(NukeImageViewTest, LoadsShowAfterTheTurnAndMemoryHitsToo) {
     EXPECT_EQ(shownSize(), (CGSize{4, 4}));
     EXPECT_FALSE(view->imageTask());
 
-    const auto other = std::make_shared<NukeImageView>();
+    const auto other = Foundation::makeShared<NukeImageView>();
     other->setImage(a, [&](const auto& image) { reported.push_back(image->size()); });
     EXPECT_FALSE(other->image()) << "a memory hit is shown in a later turn";
     EXPECT_FALSE(other->imageTask());

@@ -1,11 +1,12 @@
 // The loading placeholders: their looks, the rhythm of the sweep, a restart at each draw and the
 // gradient keeping its first size.
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CABase.hpp"
 #include "QuartzCore/CALayer.hpp"
-#include "Vitalune/Reusable/PlaceholderShimmerView.hpp"
 #include "ToolkitTestSupport.hpp"
+#include "Vitalune/Reusable/PlaceholderShimmerView.hpp"
 
 #include <cmath>
 
@@ -22,12 +23,14 @@ TEST_F(PlaceholdersTest, SweepsHaveTheirLooksAndRhythms) {
         double sweep, cycle;
     };
     const Case cases[] = {
-        {"shimmer", std::make_shared<PlaceholderShimmerView>(), 0.5, UIColor::clearColor().cgColor(),
-         UIColor::whiteColor().withAlphaComponent(0.3).cgColor(), 1.1, 2.1},
+        {"shimmer", Foundation::makeShared<PlaceholderShimmerView>(), 0.5,
+         UIColor::clearColor().cgColor(), UIColor::whiteColor().withAlphaComponent(0.3).cgColor(),
+         1.1, 2.1},
         {"shimmer with colours",
-         std::make_shared<PlaceholderShimmerView>(UIColor::blueColor(), UIColor::redColor(), 0.8), 0.8,
-         UIColor::blueColor().cgColor(), UIColor::redColor().cgColor(), 1.1, 2.1},
-        {"spawn", std::make_shared<PlaceholderSpawnView>(), 1, UIColor::grayColor().cgColor(),
+         Foundation::makeShared<PlaceholderShimmerView>(UIColor::blueColor(), UIColor::redColor(),
+                                                        0.8),
+         0.8, UIColor::blueColor().cgColor(), UIColor::redColor().cgColor(), 1.1, 2.1},
+        {"spawn", Foundation::makeShared<PlaceholderSpawnView>(), 1, UIColor::grayColor().cgColor(),
          UIColor::whiteColor().cgColor(), 0.8, 1.5},
     };
     for (const auto& c : cases) {
@@ -63,7 +66,7 @@ TEST_F(PlaceholdersTest, SweepsHaveTheirLooksAndRhythms) {
 }
 
 TEST_F(PlaceholdersTest, RedrawRestartsAndTheGradientKeepsItsFirstSize) {
-    auto shimmer = place(std::make_shared<PlaceholderShimmerView>(), {0, 0, 200, 40});
+    auto shimmer = place(Foundation::makeShared<PlaceholderShimmerView>(), {0, 0, 200, 40});
     const auto first = shimmer->gradientLayer()->animation("locations");
     advance(0.5);
     shimmer->setFrame({0, 0, 300, 60});

@@ -1,17 +1,18 @@
 // Press feedback of collection cells and the shimmer fade of the image spring button.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
+#include "ToolkitTestSupport.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
 #include "Vitalune/Reusable/ImageSpringButton.hpp"
-#include "ToolkitTestSupport.hpp"
 
 namespace {
 
 class PressFeedbackTest : public ToolkitViewTest {};
 
 TEST_F(PressFeedbackTest, CellShrinksWhileHighlighted) {
-    auto cell = place(std::make_shared<UICollectionViewCell>(), {0, 0, 100, 100});
+    auto cell = place(Foundation::makeShared<UICollectionViewCell>(), {0, 0, 100, 100});
     Rx::DisposeBag bag;
     int animations = 0;
     addHighlightScaleAnimation(cell).subscribe([&](const std::monostate&) { ++animations; }).disposed(bag);

@@ -5,6 +5,7 @@
 // and a single segment.
 
 #include "Vitalune/Reusable/QWFluidSegmentedControl.hpp"
+#include "Foundation/Shared.hpp"
 #include "Support/TestPaths.hpp"
 #include "ToolkitTestSupport.hpp"
 
@@ -63,7 +64,7 @@ class QWFluidSegmentedControlTest : public ToolkitViewTest {
 protected:
     void SetUp() override {
         ToolkitViewTest::SetUp();
-        control = place(std::make_shared<QWFluidSegmentedControl>(), {30, 100, 300, 36});
+        control = place(Foundation::makeShared<QWFluidSegmentedControl>(), {30, 100, 300, 36});
         control->setTextColor(UIColor::blackColor());
         control->setSelectedSegmentTextColor(UIColor::whiteColor());
         control->setDataSource(segments);
@@ -76,7 +77,7 @@ protected:
         UIInput::tap(window, control->convert(CGPoint{frame.midX(), frame.midY()}, window.get()));
         Foundation::RunLoop::main().advance(0.5);
     }
-    std::shared_ptr<Segments> segments = std::make_shared<Segments>();
+    std::shared_ptr<Segments> segments = Foundation::makeShared<Segments>();
     std::shared_ptr<QWFluidSegmentedControl> control;
 };
 
@@ -278,7 +279,7 @@ class QWFluidSegmentedControlLookTest : public ToolkitViewTest {
 protected:
     void SetUp() override {
         ToolkitViewTest::SetUp();
-        control = place(std::make_shared<QWFluidSegmentedControl>(), {0, 100, 300, 40});
+        control = place(Foundation::makeShared<QWFluidSegmentedControl>(), {0, 100, 300, 40});
         control->setDataSource(segments);
         control->setDelegate(segments);
         window->layoutIfNeeded();
@@ -288,7 +289,7 @@ protected:
         const auto image = UIViewRendering::image(*window);
         return image->pixelColor({x, 120}).value_or(UIColor::clearColor());
     }
-    std::shared_ptr<Plain> segments = std::make_shared<Plain>();
+    std::shared_ptr<Plain> segments = Foundation::makeShared<Plain>();
     std::shared_ptr<QWFluidSegmentedControl> control;
 };
 
@@ -451,7 +452,7 @@ class QWFluidSegmentedControlTravelTest : public ToolkitViewTest {
 protected:
     void SetUp() override {
         ToolkitViewTest::SetUp();
-        control = place(std::make_shared<QWFluidSegmentedControl>(), {0, 100, 300, 40});
+        control = place(Foundation::makeShared<QWFluidSegmentedControl>(), {0, 100, 300, 40});
         control->setDataSource(recorder);
         control->setDelegate(recorder);
         window->layoutIfNeeded();
@@ -461,7 +462,7 @@ protected:
         control->reloadData();
         window->layoutIfNeeded();
     }
-    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    std::shared_ptr<Recorder> recorder = Foundation::makeShared<Recorder>();
     std::shared_ptr<QWFluidSegmentedControl> control;
 };
 
@@ -733,8 +734,8 @@ TEST_F(QWFluidSegmentedControlTravelTest,
        TheFirstLayoutPlacesTheChosenSegmentAndLaterOnesMoveNothing) {
     // Chosen before the control has a size: the first layout puts the selector there, by way of
     // segment 0, with every state set up.
-    auto later = std::make_shared<QWFluidSegmentedControl>();
-    const auto source = std::make_shared<Recorder>();
+    auto later = Foundation::makeShared<QWFluidSegmentedControl>();
+    const auto source = Foundation::makeShared<Recorder>();
     later->setDataSource(source);
     later->setDelegate(source);
     later->setCurrentSegment(2);
@@ -772,7 +773,7 @@ struct CountOnly : QWFluidSegmentedControlDataSource {
 };
 
 TEST_F(QWFluidSegmentedControlTravelTest, ADataSourceOfOnlyTheCountGetsTheDefaults) {
-    const auto source = std::make_shared<CountOnly>();
+    const auto source = Foundation::makeShared<CountOnly>();
     control->setDataSource(source);
     window->layoutIfNeeded();
     const auto colorsOfStrip = [&] {
@@ -822,7 +823,7 @@ struct Titles : QWFluidSegmentedControlDataSource {
     }
     std::shared_ptr<UIView> viewForSegmentAtIndex(QWFluidSegmentedControl&, int) override {
         ++viewsAsked;
-        return views ? std::make_shared<UIView>() : nullptr;
+        return views ? Foundation::makeShared<UIView>() : nullptr;
     }
     std::shared_ptr<UIView> viewForSelectedSegmentAtIndex(QWFluidSegmentedControl&, int) override {
         return selectedView;
@@ -859,7 +860,7 @@ TEST_F(QWFluidSegmentedControlTravelTest,
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto source = std::make_shared<Titles>();
+        const auto source = Foundation::makeShared<Titles>();
         source->selectedTitle = c.title;
         source->selectedAttributed = c.attributed;
         source->titleColor = c.color;
@@ -881,19 +882,19 @@ TEST_F(QWFluidSegmentedControlTravelTest,
         }
     }
     // Views: the selected look falls back to a second normal view, then takes its own.
-    const auto source = std::make_shared<Titles>();
+    const auto source = Foundation::makeShared<Titles>();
     source->views = true;
     control->setDataSource(source);
     EXPECT_EQ(source->viewsAsked, 4) << "twice a segment";
     EXPECT_EQ(dynamic_cast<UILabel*>(control->selectedSegmentViews()[0].get()), nullptr);
     EXPECT_NE(control->selectedSegmentViews()[0], control->segmentViews()[0]);
-    source->selectedView = std::make_shared<UIView>();
+    source->selectedView = Foundation::makeShared<UIView>();
     control->reloadData();
     EXPECT_EQ(control->selectedSegmentViews()[1], source->selectedView);
 }
 
 TEST_F(QWFluidSegmentedControlTravelTest, LoadingCornersAndTheOrderOfTheViews) {
-    auto fresh = std::make_shared<QWFluidSegmentedControl>(CGRect{0, 200, 300, 40});
+    auto fresh = Foundation::makeShared<QWFluidSegmentedControl>(CGRect{0, 200, 300, 40});
     window->addSubview(fresh);
     Foundation::Console::shared().clear();
     fresh->reloadData();
@@ -914,7 +915,7 @@ TEST_F(QWFluidSegmentedControlTravelTest, LoadingCornersAndTheOrderOfTheViews) {
 
     // Back to front: gradient container, scroll view, right limiter, left limiter, shadow, then
     // each segment's normal container with its selected one directly above.
-    const auto source = std::make_shared<CountOnly>();
+    const auto source = Foundation::makeShared<CountOnly>();
     fresh->setDataSource(source);
     const std::vector<std::shared_ptr<UIView>> expected{fresh->gradientViewContainer(),
                                                         fresh->scrollView(),

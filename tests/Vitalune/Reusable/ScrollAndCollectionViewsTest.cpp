@@ -4,6 +4,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
     }
     void TearDown() override {
@@ -55,14 +56,15 @@ protected:
     static void advance(double seconds) { Foundation::RunLoop::main().advance(seconds); }
 
     std::shared_ptr<PagingCollectionViewLayout> carouselLayout() {
-        auto layout = std::make_shared<PagingCollectionViewLayout>();
+        auto layout = Foundation::makeShared<PagingCollectionViewLayout>();
         layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
         layout->setItemSize({300, 200});
         layout->setMinimumLineSpacing(16);
         return layout;
     }
     std::shared_ptr<OneTouchCollectionView> carousel(std::shared_ptr<PagingCollectionViewLayout> layout) {
-        auto view = std::make_shared<OneTouchCollectionView>(CGRect{0, 100, 390, 200}, layout);
+        auto view =
+            Foundation::makeShared<OneTouchCollectionView>(CGRect{0, 100, 390, 200}, layout);
         registerCells<CommunityScreen::View::PostCell>(*view);
         view->setDataSource(source);
         window->addSubview(view);
@@ -71,7 +73,7 @@ protected:
     }
 
     std::shared_ptr<UIWindow> window;
-    std::shared_ptr<OneItemSource> source = std::make_shared<OneItemSource>();
+    std::shared_ptr<OneItemSource> source = Foundation::makeShared<OneItemSource>();
 };
 
 TEST_F(ScrollAndCollectionViewsTest, PagingLayoutWithoutAPageLengthKeepsTheProposedOffset) {
@@ -128,7 +130,7 @@ TEST_F(ScrollAndCollectionViewsTest, PagingLayoutSnapsToWholePages) {
                   (CGPoint{c.expected, 0}));
     }
 
-    auto vertical = std::make_shared<PagingCollectionViewLayout>();
+    auto vertical = Foundation::makeShared<PagingCollectionViewLayout>();
     EXPECT_EQ(vertical->targetContentOffset({7, 8}, {0, 1}), (CGPoint{7, 8}))
         << "without a collection view the proposal stands";
     EXPECT_DOUBLE_EQ(vertical->velocityThresholdPerPage(), 2);
@@ -142,7 +144,7 @@ TEST_F(ScrollAndCollectionViewsTest, ADragOnACarouselComesToRestOnAPage) {
 }
 
 TEST_F(ScrollAndCollectionViewsTest, OneTouchViewsFollowOneFinger) {
-    const auto scroll = std::make_shared<OneTouchScrollView>(CGRect{0, 100, 390, 400});
+    const auto scroll = Foundation::makeShared<OneTouchScrollView>(CGRect{0, 100, 390, 400});
     scroll->setContentSize({390, 2000});
     window->addSubview(scroll);
     EXPECT_FALSE(scroll->isMultipleTouchEnabled());
@@ -164,7 +166,7 @@ TEST_F(ScrollAndCollectionViewsTest, OneTouchViewsFollowOneFinger) {
     advance(1);
 
     // One finger scrolls; a tap with a second finger on a button beside the list does nothing.
-    const auto button = std::make_shared<UIButton>(CGRect{0, 600, 200, 60});
+    const auto button = Foundation::makeShared<UIButton>(CGRect{0, 600, 200, 60});
     window->addSubview(button);
     int taps = 0;
     button->addTarget(UIControl::Event::touchUpInside, [&] { ++taps; });

@@ -1,5 +1,6 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
     }
     void TearDown() override {

@@ -4,6 +4,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->setBackgroundColor(UIColor::whiteColor());
         window->makeKeyAndVisible();
     }
@@ -44,7 +45,7 @@ protected:
         Foundation::Process::launch(options);
         Foundation::Console::shared().setEcho(false);
         UIDevice::current()->setProfile(profile);
-        window = std::make_shared<UIWindow>(CGRect{{0, 0}, profile.screenSize});
+        window = Foundation::makeShared<UIWindow>(CGRect{{0, 0}, profile.screenSize});
         window->setBackgroundColor(UIColor::whiteColor());
         window->makeKeyAndVisible();
     }

@@ -1,11 +1,12 @@
 // The chart items' point colours, the four axis formatters and the two markers.
 
+#include "../Reusable/ToolkitTestSupport.hpp"
 #include "Charts/BarLineChartViewBase.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/AxisValueFormatters.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/BarSolidLineMarkerView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/LabelMarker.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/TimelineChartItem.hpp"
-#include "../Reusable/ToolkitTestSupport.hpp"
 
 namespace {
 
@@ -96,19 +97,20 @@ TEST_F(ChartItemsTest, FormattersDropTheFractionAndAnswerEmptyOutsideTheirData) 
 }
 
 TEST_F(ChartItemsTest, LabelMarkerFollowsTheSelectedPointOnLineChartsOnly) {
-    auto chart = std::make_shared<LineChartView>();
+    auto chart = Foundation::makeShared<LineChartView>();
     chart->minOffset = 0;
     chart->extraTopOffset = 28;
     chart->xAxis.enabled = false;
     chart->leftAxis.setAxisMinimum(0);
     chart->leftAxis.setAxisMaximum(1);
-    auto set = std::make_shared<LineChartDataSet>(
-        ChartDataSet::Entries{std::make_shared<ChartDataEntry>(0, 0.5), std::make_shared<ChartDataEntry>(1, 0.5),
-                              std::make_shared<ChartDataEntry>(2, 0.25)},
+    auto set = Foundation::makeShared<LineChartDataSet>(
+        ChartDataSet::Entries{Foundation::makeShared<ChartDataEntry>(0, 0.5),
+                              Foundation::makeShared<ChartDataEntry>(1, 0.5),
+                              Foundation::makeShared<ChartDataEntry>(2, 0.25)},
         "");
     set->circleColors = {UIColor::redColor(), UIColor::blueColor(), UIColor::greenColor()};
     set->circleRadius = 7;
-    chart->setData(std::make_shared<LineChartData>(set));
+    chart->setData(Foundation::makeShared<LineChartData>(set));
     auto marker = make<LabelMarker>();
     marker->chartView = chart.get();
     chart->setMarker(marker);
@@ -140,9 +142,10 @@ TEST_F(ChartItemsTest, LabelMarkerFollowsTheSelectedPointOnLineChartsOnly) {
     EXPECT_TRUE(sameColour(*marker->circleView->backgroundColor(), UIColor::redColor()));
 
     // On a bar chart nothing moves.
-    auto bars = std::make_shared<BarChartView>();
-    bars->setData(std::make_shared<BarChartData>(std::vector{std::make_shared<BarChartDataSet>(
-        ChartDataSet::Entries{std::make_shared<BarChartDataEntry>(0, 1)}, "")}));
+    auto bars = Foundation::makeShared<BarChartView>();
+    bars->setData(
+        Foundation::makeShared<BarChartData>(std::vector{Foundation::makeShared<BarChartDataSet>(
+            ChartDataSet::Entries{Foundation::makeShared<BarChartDataEntry>(0, 1)}, "")}));
     auto barMarker = make<LabelMarker>();
     barMarker->chartView = bars.get();
     barMarker->labelText = "x";

@@ -2,12 +2,13 @@
 // around scrolling, parameter taps dropped while the column is dragged, and the AI-coach panel's
 // show-and-hide rule.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary+ParameterStack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultView.hpp"
+#include "../Reusable/ToolkitTestSupport.hpp"
 #include "Foundation/Locale.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIView+Rendering.hpp"
-#include "../Reusable/ToolkitTestSupport.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary+ParameterStack.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -27,7 +28,7 @@ protected:
         options.machineIdentifier = machine;
         Foundation::Process::launch(options);
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
     }
     std::shared_ptr<HRVResultView> placed() {

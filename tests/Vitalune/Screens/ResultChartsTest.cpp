@@ -1,7 +1,9 @@
 // The app's chart views: stacked share bars, the result timeline, resting-pulse bars, trend groups
 // and the comparison distribution, by their data, their taps and their pictures.
 
+#include "../Reusable/ToolkitTestSupport.hpp"
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/UIInput.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/ComparisonBarChartView.hpp"
@@ -9,7 +11,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/RestPulseChart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/TrendsBarChartView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/ClickableResultsChart/ClickableResultsChartView.hpp"
-#include "../Reusable/ToolkitTestSupport.hpp"
 
 #include <filesystem>
 
@@ -239,7 +240,7 @@ TEST_F(ResultChartsTest, HeartRateTapShowsTheBareNumberAndGreyStyleFollowsTheFir
 }
 
 TEST_F(ResultChartsTest, RestPulseBarsStandOnTheirCategoryBands) {
-    auto chart = std::make_shared<RestPulseChart>();
+    auto chart = Foundation::makeShared<RestPulseChart>();
     place(chart, {0, 0, 300, 160});
     chart->configure({{{{100, 0.1}, {95, 0.2}}, RestPulseChartModelType::tachycardia},
                       {{{70, 0.5}}, RestPulseChartModelType::normal}});
@@ -295,7 +296,7 @@ TEST_F(ResultChartsTest, TrendPercentLabelsStandEvenlyLikeTheirGridLines) {
     // and on the trends page.
     for (const double height : {190.0, 260.0}) {
         SCOPED_TRACE(height);
-        auto chart = std::make_shared<TrendsBarChartView>();
+        auto chart = Foundation::makeShared<TrendsBarChartView>();
         place(chart, {0, 0, 326, height});
         chart->drawChart({shares({60, 30, 85})});
         settle();
@@ -328,7 +329,7 @@ TEST_F(ResultChartsTest, TrendPercentLabelsStandEvenlyLikeTheirGridLines) {
 }
 
 TEST_F(ResultChartsTest, TrendGroupsKeepTheirItemsAndPercentGrid) {
-    auto chart = std::make_shared<TrendsBarChartView>();
+    auto chart = Foundation::makeShared<TrendsBarChartView>();
     place(chart, {0, 0, 390, 260});
     auto items = std::vector{shares({30, 40, 50}, 0), shares({10, 20}, 1), shares({60, 70, 80}, 2)};
     items[2].chartLabel = "Today";
@@ -376,7 +377,7 @@ TEST_F(ResultChartsTest, TrendGroupsKeepTheirItemsAndPercentGrid) {
 }
 
 TEST_F(ResultChartsTest, ComparisonMarksOneBarWithALineAbove) {
-    auto chart = std::make_shared<ComparisonBarChartView>();
+    auto chart = Foundation::makeShared<ComparisonBarChartView>();
     place(chart, {0, 0, 300, 150});
     std::vector<std::pair<int, int>> distribution;
     for (int j = 0; j < 15; ++j) distribution.emplace_back(40 + 5 * j, 2 + j % 4);

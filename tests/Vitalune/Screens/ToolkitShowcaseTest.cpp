@@ -1,6 +1,8 @@
 // The toolkit's views side by side in one window, written to ToolkitShowcase.png (in the test's
 // working directory) for people to look at, and checked at known pixels.
 
+#include "../Reusable/ToolkitTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Reusable/CheckBoxView.hpp"
 #include "Vitalune/Reusable/Circular.hpp"
@@ -11,7 +13,6 @@
 #include "Vitalune/Reusable/SliderButtonView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView+LegendView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Info.hpp"
-#include "../Reusable/ToolkitTestSupport.hpp"
 
 #include "Support/TestPaths.hpp"
 
@@ -40,13 +41,12 @@ TEST_F(ToolkitShowcaseTest, ViewsShowAtKnownPixels) {
     const UIColor mint = showcaseColor("secondary_mint");
     const UIColor green = showcaseColor("secondary_green");
 
-    auto chart = std::make_shared<Circular>(std::vector<CGFloat>{25, 75},
-                                            std::vector<UIColor>{red, mint},
-                                            Circular::AnimationStyle::none,
-                                            Circular::PercentageStyle::over);
+    auto chart = Foundation::makeShared<Circular>(
+        std::vector<CGFloat>{25, 75}, std::vector<UIColor>{red, mint},
+        Circular::AnimationStyle::none, Circular::PercentageStyle::over);
     place(chart, {20, 20, 100, 100});
 
-    auto ring = std::make_shared<CircularProgressView>();
+    auto ring = Foundation::makeShared<CircularProgressView>();
     ring->lineWidth = 6;
     ring->trackColor = showcaseColor("secondary_bg_gray");
     ring->progressColor = red;
@@ -54,14 +54,14 @@ TEST_F(ToolkitShowcaseTest, ViewsShowAtKnownPixels) {
     place(ring, {145, 20, 100, 100});
     ring->setProgress(0.75);
 
-    auto pie = std::make_shared<CircularProgressView>();
+    auto pie = Foundation::makeShared<CircularProgressView>();
     pie->trackColor = showcaseColor("secondary_bg_gray");
     pie->progressColor = mint;
     pie->timeToFill = 0.5;
     place(pie, {270, 20, 100, 100});
     pie->setProgress(0.25);
 
-    auto line = std::make_shared<MulticolorLineView>();
+    auto line = Foundation::makeShared<MulticolorLineView>();
     line->setSpacing(1);
     line->setColors({red, showcaseColor("secondary_orange"), *UIColor::make("#94BD3B"), green});
     place(line, {20, 140, 350, 10});
@@ -79,8 +79,8 @@ TEST_F(ToolkitShowcaseTest, ViewsShowAtKnownPixels) {
     auto box = make<CheckBoxView>();
     place(box, {20, 300, 350, 44});
 
-    auto shimmer = std::make_shared<PlaceholderShimmerView>(showcaseColor("secondary_bg_gray"),
-                                                            UIColor::whiteColor(), 1);
+    auto shimmer = Foundation::makeShared<PlaceholderShimmerView>(
+        showcaseColor("secondary_bg_gray"), UIColor::whiteColor(), 1);
     place(shimmer, {20, 355, 350, 16});
 
     auto legend = make<LegendView>();

@@ -7,6 +7,7 @@
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 
@@ -27,7 +28,8 @@ protected:
         layout.width = 2000;
         layout.height = 1000;
         layout.bytesPerRow = 8000;
-        clip.frames = {std::make_shared<CGImage>(layout, std::vector<std::uint8_t>(8000 * 1000, 200))};
+        clip.frames = {
+            Foundation::makeShared<CGImage>(layout, std::vector<std::uint8_t>(8000 * 1000, 200))};
         clip.preferredTransform = CGAffineTransform::rotation(std::numbers::pi / 2);
         AVMediaRegistry::registerMedia("/clips/portrait.mp4", clip);
     }
@@ -38,7 +40,8 @@ TEST_F(AVPlayerStillFrameTest, RotatedVideoGivesAnUprightImageWithinTheScreen) {
     AVPlayer empty;
     EXPECT_FALSE(currentFrameImage(empty, kCMTimeZero));
 
-    AVPlayer player(std::make_shared<AVPlayerItem>(Foundation::URL::fileURL("/clips/portrait.mp4")));
+    AVPlayer player(
+        Foundation::makeShared<AVPlayerItem>(Foundation::URL::fileURL("/clips/portrait.mp4")));
     const auto image = currentFrameImage(player, kCMTimeZero);
     ASSERT_TRUE(image);
     const auto cg = image->cgImage();
@@ -52,8 +55,8 @@ TEST_F(AVPlayerStillFrameTest, RotatedVideoGivesAnUprightImageWithinTheScreen) {
 }
 
 TEST_F(AVPlayerStillFrameTest, BackgroundFormAnswersOnceOnTheMainQueue) {
-    auto player = std::make_shared<AVPlayer>(
-        std::make_shared<AVPlayerItem>(Foundation::URL::fileURL("/clips/portrait.mp4")));
+    auto player = Foundation::makeShared<AVPlayer>(
+        Foundation::makeShared<AVPlayerItem>(Foundation::URL::fileURL("/clips/portrait.mp4")));
     int answers = 0;
     bool gotImage = false;
     loadCurrentFrameImage(player, kCMTimeZero, [&](std::shared_ptr<UIImage> image) {
@@ -65,8 +68,8 @@ TEST_F(AVPlayerStillFrameTest, BackgroundFormAnswersOnceOnTheMainQueue) {
     EXPECT_EQ(answers, 1);
     EXPECT_TRUE(gotImage);
 
-    auto gone = std::make_shared<AVPlayer>(
-        std::make_shared<AVPlayerItem>(Foundation::URL::fileURL("/clips/portrait.mp4")));
+    auto gone = Foundation::makeShared<AVPlayer>(
+        Foundation::makeShared<AVPlayerItem>(Foundation::URL::fileURL("/clips/portrait.mp4")));
     answers = 0;
     gotImage = true;
     loadCurrentFrameImage(gone, kCMTimeZero, [&](std::shared_ptr<UIImage> image) {

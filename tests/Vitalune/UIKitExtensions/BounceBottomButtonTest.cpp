@@ -2,6 +2,7 @@
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIInput.hpp"
@@ -20,7 +21,7 @@ class BounceBottomButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Foundation::Process::launch();
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
     }
     void TearDown() override {
@@ -37,7 +38,7 @@ protected:
 };
 
 TEST_F(BounceBottomButtonTest, ShrinksWhileHeldAndSpringsBackWithoutSwallowingTheTap) {
-    auto button = std::make_shared<BounceBottomButton>();
+    auto button = Foundation::makeShared<BounceBottomButton>();
     button->setFrame({20, 700, 350, 56});
     window->addSubview(button);
     int taps = 0;
@@ -60,7 +61,7 @@ TEST_F(BounceBottomButtonTest, ShrinksWhileHeldAndSpringsBackWithoutSwallowingTh
 }
 
 TEST_F(BounceBottomButtonTest, ActiveAndInactiveLooks) {
-    auto button = std::make_shared<BounceBottomButton>();
+    auto button = Foundation::makeShared<BounceBottomButton>();
     button->setFrame({20, 700, 350, 56});
     window->addSubview(button);
     EXPECT_TRUE(button->isActive());
@@ -102,14 +103,14 @@ TEST_F(BounceBottomButtonTest, AdaptiveRadiusFollowsTheScreen) {
         auto profile = UIDevice::current()->profile();
         profile.screenSize = c.screen;
         UIDevice::current()->setProfile(profile);
-        const auto button = c.adaptive ? std::make_shared<BounceBottomButton>(true)
-                                       : std::make_shared<BounceBottomButton>();
+        const auto button = c.adaptive ? Foundation::makeShared<BounceBottomButton>(true)
+                                       : Foundation::makeShared<BounceBottomButton>();
         EXPECT_NEAR(button->layer()->cornerRadius(), c.radius, 1e-9);
     }
 }
 
 TEST_F(BounceBottomButtonTest, TitleAttributesLastUntilTheTitleChanges) {
-    auto button = std::make_shared<BounceBottomButton>();
+    auto button = Foundation::makeShared<BounceBottomButton>();
     button->setFrame({20, 700, 350, 56});
     window->addSubview(button);
     button->setTitle("Finish");
@@ -132,10 +133,10 @@ TEST_F(BounceBottomButtonTest, TitleAttributesLastUntilTheTitleChanges) {
 }
 
 TEST_F(BounceBottomButtonTest, PressScaleShrinksAViewWhileTouchedAndLetsInnerButtonsTap) {
-    auto card = std::make_shared<UIView>();
+    auto card = Foundation::makeShared<UIView>();
     card->setFrame({0, 100, 390, 200});
     window->addSubview(card);
-    auto inner = std::make_shared<UIButton>();
+    auto inner = Foundation::makeShared<UIButton>();
     inner->setFrame({20, 20, 100, 44});
     card->addSubview(inner);
     int taps = 0;

@@ -5,6 +5,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -24,8 +25,8 @@ protected:
     void TearDown() override { Foundation::Process::terminate(); }
 
     static std::shared_ptr<UIWindow> window(const UIEdgeInsets& insets) {
-        auto made = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-        made->setRootViewController(std::make_shared<UIViewController>());
+        auto made = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
+        made->setRootViewController(Foundation::makeShared<UIViewController>());
         made->setWindowSafeAreaInsets(insets);
         return made;
     }

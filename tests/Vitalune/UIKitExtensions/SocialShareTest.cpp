@@ -9,6 +9,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIPasteboard.hpp"
@@ -37,7 +38,8 @@ protected:
         layout.height = 2;
         layout.bytesPerRow = 8;
         std::vector<std::uint8_t> bytes(16, 255);
-        return std::make_shared<UIImage>(std::make_shared<CGImage>(layout, std::move(bytes)));
+        return Foundation::makeShared<UIImage>(
+            Foundation::makeShared<CGImage>(layout, std::move(bytes)));
     }
 };
 

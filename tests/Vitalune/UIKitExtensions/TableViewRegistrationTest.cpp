@@ -2,6 +2,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UITableView.hpp"
 #include "UIKit/UITableViewCell.hpp"
 #include "Vitalune/Extensions/UIKit/UITableView+Registration.hpp"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        table = std::make_shared<UITableView>(CGRect{0, 0, 320, 480});
+        table = Foundation::makeShared<UITableView>(CGRect{0, 0, 320, 480});
     }
     void TearDown() override {
         table.reset();

@@ -4,24 +4,25 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
 #include "SafariServices/SFSafariViewController.hpp"
-#include "WebKit/WKWebView.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSLayoutConstraint.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIActivityIndicatorView.hpp"
+#include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
-#include "UIKit/UIAlertController.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Alert.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
+#include "WebKit/WKWebView.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ protected:
         // The browser's pages answer from here; no request leaves the machine.
         for (const char* scheme : {"http", "HTTP"})
             WKWebView::Outcomes::shared()->set(scheme, {WKWebView::Outcome::Kind::finish, "<title>A page</title>"});
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-        controller = std::make_shared<UIViewController>();
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
+        controller = Foundation::makeShared<UIViewController>();
         window->setRootViewController(controller);
         window->makeKeyAndVisible();
         window->layoutIfNeeded();
@@ -126,7 +127,7 @@ TEST_F(ToolkitHelpersTest, LoadingIndicatorsStartInTheirViewAndStopOneAtATime) {
     showLoading(*controller, true);
     EXPECT_EQ(spinners(*root), 0);
 
-    auto container = std::make_shared<UIView>(CGRect{100, 200, 200, 100});
+    auto container = Foundation::makeShared<UIView>(CGRect{100, 200, 200, 100});
     root->addSubview(container);
     showLoading(*controller, false, container);
     window->layoutIfNeeded();
@@ -137,7 +138,7 @@ TEST_F(ToolkitHelpersTest, LoadingIndicatorsStartInTheirViewAndStopOneAtATime) {
 }
 
 TEST_F(ToolkitHelpersTest, BordersCornersAndClearedStacks) {
-    auto view = std::make_shared<UIView>(CGRect{0, 0, 200, 100});
+    auto view = Foundation::makeShared<UIView>(CGRect{0, 0, 200, 100});
     controller->view()->addSubview(view);
     const auto top = addTopBorder(*view, UIColor::blackColor(), 1, 10, 20);
     const auto bottom = addBottomBorder(*view, UIColor::blackColor(), 2);
@@ -152,10 +153,10 @@ TEST_F(ToolkitHelpersTest, BordersCornersAndClearedStacks) {
     view->setFrame({0, 0, 300, 100});
     EXPECT_EQ(mask->path()->boundingBoxOfPath(), (CGRect{0, 0, 200, 100})) << "until called again";
 
-    auto stack = std::make_shared<UIStackView>();
+    auto stack = Foundation::makeShared<UIStackView>();
     controller->view()->addSubview(stack);
-    auto a = std::make_shared<UIView>();
-    auto b = std::make_shared<UIView>();
+    auto a = Foundation::makeShared<UIView>();
+    auto b = Foundation::makeShared<UIView>();
     for (const auto& item : {a, b}) {
         stack->addArrangedSubview(item);
         item->makeConstraints([](ConstraintMaker& make) { make.size().equalTo(CGSize{10, 10}); });
@@ -169,7 +170,7 @@ TEST_F(ToolkitHelpersTest, BordersCornersAndClearedStacks) {
 }
 
 TEST_F(ToolkitHelpersTest, LabelLineCount) {
-    auto label = std::make_shared<UILabel>();
+    auto label = Foundation::makeShared<UILabel>();
     label->setFont(UIFont::systemFont(17));
     label->setNumberOfLines(0);
     label->setFrame({0, 0, 100, 40});
@@ -184,9 +185,9 @@ TEST_F(ToolkitHelpersTest, LabelLineCount) {
 }
 
 TEST_F(ToolkitHelpersTest, DampedTranslationKeepsTheRatioBeyondTheLimit) {
-    auto view = std::make_shared<UIView>(CGRect{0, 0, 200, 100});
+    auto view = Foundation::makeShared<UIView>(CGRect{0, 0, 200, 100});
     controller->view()->addSubview(view);
-    auto pan = std::make_shared<UIPanGestureRecognizer>();
+    auto pan = Foundation::makeShared<UIPanGestureRecognizer>();
     view->addGestureRecognizer(pan);
     struct Case {
         double dx;

@@ -2,6 +2,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        label = std::make_shared<UILabel>();
+        label = Foundation::makeShared<UILabel>();
     }
     void TearDown() override {
         label.reset();
@@ -46,7 +47,7 @@ TEST_F(UILabelTextStyleTest, ParagraphStyleKeepsTheLabelsAlignmentAndLineBreakin
     setParagraphStyle(*label, std::nullopt);
     EXPECT_FALSE(label->attributedText());
 
-    const auto blank = std::make_shared<UILabel>();
+    const auto blank = Foundation::makeShared<UILabel>();
     setParagraphStyle(*blank, TextStyle::regular15);
     ASSERT_TRUE(blank->attributedText());
     EXPECT_EQ(blank->attributedText()->length(), 0u);
@@ -73,7 +74,7 @@ TEST_F(UILabelTextStyleTest, PiecesGetColoursAndFontsAtTheirFirstOccurrence) {
     EXPECT_EQ(label->attributedText()->string(), "ab cd ab");
     EXPECT_EQ(label->attributedText()->runs().size(), 1u) << "one style throughout";
 
-    const auto blank = std::make_shared<UILabel>();
+    const auto blank = Foundation::makeShared<UILabel>();
     setTextColor(*blank, red, "ab");
     EXPECT_FALSE(blank->attributedText()) << "a label without text is left alone";
 }
@@ -109,7 +110,7 @@ TEST_F(UILabelTextStyleTest, FixedLabelStylesComeFromTheAppsResources) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto styled = std::make_shared<UILabel>();
+        const auto styled = Foundation::makeShared<UILabel>();
         c.apply(*styled);
         const auto color = UIColor::named(c.color);
         ASSERT_TRUE(color) << "the catalogue names it";

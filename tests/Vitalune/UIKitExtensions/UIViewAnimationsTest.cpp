@@ -2,6 +2,7 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,8 @@ class UIViewAnimationsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Foundation::Process::launch();
-        screen = std::make_shared<UIView>(CGRect(0, 0, 400, 800));
-        view = std::make_shared<UIView>(CGRect(100, 500, 200, 100));
+        screen = Foundation::makeShared<UIView>(CGRect(0, 0, 400, 800));
+        view = Foundation::makeShared<UIView>(CGRect(100, 500, 200, 100));
         screen->addSubview(view);
     }
     void TearDown() override {
@@ -105,7 +106,7 @@ TEST_F(UIViewAnimationsTest, SlideInStartsOffScreenPastTheEdge) {
 }
 
 TEST_F(UIViewAnimationsTest, ViewWithoutSuperviewUsesOnlyTheExtraOffset) {
-    auto loose = std::make_shared<UIView>(CGRect(0, 0, 10, 10));
+    auto loose = Foundation::makeShared<UIView>(CGRect(0, 0, 10, 10));
     EXPECT_EQ(offscreenOffset(*loose, SimpleAnimationEdge::bottom), (CGPoint{0, 0}));
     slideOut(*loose, SimpleAnimationEdge::right, 5, 7, 0, 0);
     EXPECT_EQ(loose->transform(), CGAffineTransform::translation(5, 7));

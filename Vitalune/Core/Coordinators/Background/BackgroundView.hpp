@@ -4,8 +4,9 @@
 // horizontally, its centre 40 points above the view's vertical centre. The heart starts playing
 // whenever the view draws. Main queue only.
 
-#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include <memory>
 
@@ -14,7 +15,7 @@ public:
     using AppView::AppView;
 
     // Plays the heart animation.
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
 
     void draw(const CGRect& rect) override;
 

@@ -1,7 +1,7 @@
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 
-#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarBackItem.hpp"
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/Disposable.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImage.hpp"
@@ -9,11 +9,12 @@
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UINavigationItem.hpp"
 #include "UIKit/UIView.hpp"
+#include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarBackItem.hpp"
 
 namespace {
 
 std::shared_ptr<UIImage> emptyImage() {
-    return std::make_shared<UIImage>(std::shared_ptr<CGImage>());
+    return Foundation::makeShared<UIImage>(std::shared_ptr<CGImage>());
 }
 
 NSAttributedString::Attributes foreground(const UIColor& color) {
@@ -29,7 +30,7 @@ AppViewControllerBase::~AppViewControllerBase() {
 }
 
 const std::shared_ptr<AppBarBackItem>& AppViewControllerBase::backBarButton() {
-    if (!backBarButton_) backBarButton_ = std::make_shared<AppBarBackItem>();
+    if (!backBarButton_) backBarButton_ = Foundation::makeShared<AppBarBackItem>();
     return backBarButton_;
 }
 
@@ -129,7 +130,7 @@ void AppViewControllerBase::setupNavigationItem() {
     if (const auto navigation = navigationController())
         navigation->setNavigationBarHidden(isNavigationBarHidden(), false);
     navigationItem()->setBackBarButtonItem(
-        std::make_shared<UIBarButtonItem>(std::string(), UIBarButtonItemStyle::plain));
+        Foundation::makeShared<UIBarButtonItem>(std::string(), UIBarButtonItemStyle::plain));
     navigationItem()->setHidesBackButton(true);
 }
 

@@ -10,11 +10,12 @@
 // Creating a screen: make<Screen>(), setViewModel(...), bind() once, setCoordinator(...), then
 // push or present it.
 
-#include "Vitalune/Core/UI/AppViewModel.hpp"
-#include "Vitalune/Core/UI/ViewControllers/NavigationBarStyle.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/UIGestureRecognizer.hpp"
 #include "UIKit/UIViewController.hpp"
+#include "Vitalune/Core/UI/AppViewModel.hpp"
+#include "Vitalune/Core/UI/ViewControllers/NavigationBarStyle.hpp"
 
 #include <memory>
 #include <type_traits>
@@ -102,7 +103,7 @@ protected:
         if constexpr (requires { typename View::TwoPhaseRoot; })
             return make<View>(frame);
         else
-            return std::make_shared<View>(frame);
+            return Foundation::makeShared<View>(frame);
     }
 
 private:

@@ -1,7 +1,8 @@
 #include "Vitalune/Screens/Entry/Consent/ConsentView+CheckBoxItemView.hpp"
 
-#include "Vitalune/Extensions/Localized.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Components/Controls/KXHyperLabel.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
 #include "Rx/BehaviorSubject.hpp"
@@ -52,9 +53,9 @@ ConsentCheckBoxItemView::ConsentCheckBoxItemView(std::string statement, Style st
 
 const std::shared_ptr<KXHyperLabel>& ConsentCheckBoxItemView::infoLabel() {
     if (infoLabel_) return infoLabel_;
-    infoLabel_ = std::make_shared<KXHyperLabel>(EntryStyle::font("SFProDisplay-Bold", 15),
-                                                EntryStyle::color("primary_medium_black"),
-                                                style_.linkHighlightColor, style_.underlinesLinks);
+    infoLabel_ = Foundation::makeShared<KXHyperLabel>(
+        EntryStyle::font("SFProDisplay-Bold", 15), EntryStyle::color("primary_medium_black"),
+        style_.linkHighlightColor, style_.underlinesLinks);
     infoLabel_->setNumberOfLines(0);
     infoLabel_->setContentHuggingPriority(251, UILayoutConstraintAxis::vertical);
     NSAttributedString::Attributes attributes{

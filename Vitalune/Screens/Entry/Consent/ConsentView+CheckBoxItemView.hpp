@@ -5,6 +5,7 @@
 // box's taps after construction and read the new state. The two consent screens use it with
 // their own look (Style). Made with make<>(text, style); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/ConsentURLType.hpp"
 
@@ -45,7 +46,7 @@ public:
     std::optional<Rx::PublishSubject<ConsentURLType>> openURLSubject;
     const std::string text;
     [[nodiscard]] const std::shared_ptr<KXHyperLabel>& infoLabel();
-    const std::shared_ptr<UIButton> checkboxButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIButton> checkboxButton = Foundation::makeShared<UIButton>();
 
     // Registers the style's links on the statement; a link text the statement lacks makes none.
     void setupLinks();

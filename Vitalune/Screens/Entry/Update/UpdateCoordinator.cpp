@@ -1,18 +1,19 @@
 #include "Vitalune/Screens/Entry/Update/UpdateCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
+#include "Foundation/UserDefaults.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Screens/Entry/Update/UpdateViewController.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
-#include "Foundation/UserDefaults.hpp"
 
 namespace {
 
 std::shared_ptr<UpdateViewModel> updateViewModel(const std::shared_ptr<Dependencies>& container) {
     AnalyticsService::shared()->track(
         AnalyticsEvent::updateOldVersion(AnalyticsUpdateOldVersionEvent::shown()));
-    return std::make_shared<UpdateViewModel>(container->healthMonitorService,
-                                             container->userService);
+    return Foundation::makeShared<UpdateViewModel>(container->healthMonitorService,
+                                                   container->userService);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIWindow.hpp"
 
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         window->addSubview(view);
         window->addSubview(other);
@@ -45,8 +46,8 @@ protected:
         Foundation::Process::terminate();
     }
     std::shared_ptr<UIWindow> window;
-    const std::shared_ptr<EditableView> view = std::make_shared<EditableView>();
-    const std::shared_ptr<EditableView> other = std::make_shared<EditableView>();
+    const std::shared_ptr<EditableView> view = Foundation::makeShared<EditableView>();
+    const std::shared_ptr<EditableView> other = Foundation::makeShared<EditableView>();
 };
 
 TEST_F(UIMenuControllerTest, OffersWhatTheFirstResponderAnswersAndCarriesOutTheChoice) {

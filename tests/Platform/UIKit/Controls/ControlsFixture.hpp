@@ -4,6 +4,7 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ class ControlsTest : public ::testing::Test {
 public:
     void SetUp() override {
         Foundation::Process::launch();
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
     }
     void TearDown() override {
@@ -25,7 +26,7 @@ public:
 
     template <class T = UIView>
     std::shared_ptr<T> add(const CGRect& frame, const std::shared_ptr<UIView>& parent = nullptr) {
-        auto view = std::make_shared<T>();
+        auto view = Foundation::makeShared<T>();
         view->setFrame(frame);
         (parent ? parent : std::static_pointer_cast<UIView>(window))->addSubview(view);
         if (!parent) added.push_back(view);

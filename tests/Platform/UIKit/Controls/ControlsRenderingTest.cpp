@@ -1,7 +1,8 @@
 #include "ControlsFixture.hpp"
 
-#include "UIKit/UIDatePicker.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSAttributedString.hpp"
+#include "UIKit/UIDatePicker.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIImage.hpp"
@@ -152,7 +153,7 @@ TEST_F(ControlsRenderingTest, PickerRowsGivenByTitleDrawCentredOverTheSelectionB
         SCOPED_TRACE(c.name);
         auto picker = add<UIPickerView>(CGRect{0, 100, 390, 216});
         picker->setBackgroundColor(white);
-        auto rows = std::make_shared<TitledRows>();
+        auto rows = Foundation::makeShared<TitledRows>();
         rows->styled = c.styled;
         picker->setDataSource(rows);
         picker->setDelegate(rows);

@@ -1,5 +1,6 @@
 #include "ControlsFixture.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UILongPressGestureRecognizer.hpp"
@@ -61,7 +62,7 @@ public:
     }
 
     std::vector<std::string> log;
-    std::shared_ptr<Simultaneous> simultaneous = std::make_shared<Simultaneous>();
+    std::shared_ptr<Simultaneous> simultaneous = Foundation::makeShared<Simultaneous>();
 };
 
 TEST_F(GestureArbitrationTest, RecognisersOfOneTouchFollowTheRules) {
@@ -74,21 +75,23 @@ TEST_F(GestureArbitrationTest, RecognisersOfOneTouchFollowTheRules) {
         {"a press of duration 0 recognises together with a tap when allowed",
          [](GestureArbitrationTest& t) {
              auto card = t.add(CGRect{0, 100, 390, 200});
-             auto press = t.watch(std::make_shared<UILongPressGestureRecognizer>(), "press");
+             auto press = t.watch(Foundation::makeShared<UILongPressGestureRecognizer>(), "press");
              press->setMinimumPressDuration(0);
              press->setDelegate(t.simultaneous);
              card->addGestureRecognizer(press);
-             card->addGestureRecognizer(t.watch(std::make_shared<UITapGestureRecognizer>(), "tap"));
+             card->addGestureRecognizer(
+                 t.watch(Foundation::makeShared<UITapGestureRecognizer>(), "tap"));
              UIInput::tap(card);
          },
          {"press began", "press ended", "tap ended"}},
         {"without the delegate the press keeps the tap from recognising",
          [](GestureArbitrationTest& t) {
              auto card = t.add(CGRect{0, 100, 390, 200});
-             auto press = t.watch(std::make_shared<UILongPressGestureRecognizer>(), "press");
+             auto press = t.watch(Foundation::makeShared<UILongPressGestureRecognizer>(), "press");
              press->setMinimumPressDuration(0);
              card->addGestureRecognizer(press);
-             card->addGestureRecognizer(t.watch(std::make_shared<UITapGestureRecognizer>(), "tap"));
+             card->addGestureRecognizer(
+                 t.watch(Foundation::makeShared<UITapGestureRecognizer>(), "tap"));
              UIInput::tap(card);
          },
          {"press began", "press ended"}},
@@ -97,7 +100,8 @@ TEST_F(GestureArbitrationTest, RecognisersOfOneTouchFollowTheRules) {
              auto card = t.add(CGRect{0, 100, 390, 200});
              auto button = t.add<UIButton>(CGRect{20, 20, 100, 44}, card);
              t.watch(*button, "button");
-             card->addGestureRecognizer(t.watch(std::make_shared<UITapGestureRecognizer>(), "tap"));
+             card->addGestureRecognizer(
+                 t.watch(Foundation::makeShared<UITapGestureRecognizer>(), "tap"));
              UIInput::tap(button);
              UIInput::tap(t.window, CGPoint{300, 250}); // beside the button
          },
@@ -107,7 +111,7 @@ TEST_F(GestureArbitrationTest, RecognisersOfOneTouchFollowTheRules) {
              auto card = t.add(CGRect{0, 100, 390, 200});
              auto button = t.add<UIButton>(CGRect{20, 20, 100, 44}, card);
              t.watch(*button, "button");
-             auto press = t.watch(std::make_shared<UILongPressGestureRecognizer>(), "press");
+             auto press = t.watch(Foundation::makeShared<UILongPressGestureRecognizer>(), "press");
              press->setMinimumPressDuration(0);
              press->setCancelsTouchesInView(false);
              press->setDelegate(t.simultaneous);
@@ -144,7 +148,7 @@ TEST_F(GestureArbitrationTest, RecognisersOfOneTouchFollowTheRules) {
              auto card = t.add(CGRect{0, 100, 390, 200});
              auto button = t.add<UIButton>(CGRect{20, 20, 100, 44}, card);
              t.watch(*button, "button");
-             auto pan = t.watch(std::make_shared<UIPanGestureRecognizer>(), "pan");
+             auto pan = t.watch(Foundation::makeShared<UIPanGestureRecognizer>(), "pan");
              pan->setDelaysTouchesBegan(true);
              card->addGestureRecognizer(pan);
              auto finger = UIInput::touchDown(button);
@@ -158,28 +162,30 @@ TEST_F(GestureArbitrationTest, RecognisersOfOneTouchFollowTheRules) {
         {"a pan that begins first makes a swipe on the same view fail",
          [](GestureArbitrationTest& t) {
              auto view = t.add(CGRect{0, 100, 390, 400});
-             auto swipe = t.watch(std::make_shared<UISwipeGestureRecognizer>(), "swipe");
+             auto swipe = t.watch(Foundation::makeShared<UISwipeGestureRecognizer>(), "swipe");
              swipe->setDirection({UISwipeGestureRecognizer::Direction::up});
              view->addGestureRecognizer(swipe);
-             view->addGestureRecognizer(t.watch(std::make_shared<UIPanGestureRecognizer>(), "pan"));
+             view->addGestureRecognizer(
+                 t.watch(Foundation::makeShared<UIPanGestureRecognizer>(), "pan"));
              UIInput::swipe(view, UISwipeGestureRecognizer::Direction::up);
          },
          {"pan began", "pan changed", "pan ended"}},
         {"a swipe and a pan allowed together both recognise",
          [](GestureArbitrationTest& t) {
              auto view = t.add(CGRect{0, 100, 390, 400});
-             auto swipe = t.watch(std::make_shared<UISwipeGestureRecognizer>(), "swipe");
+             auto swipe = t.watch(Foundation::makeShared<UISwipeGestureRecognizer>(), "swipe");
              swipe->setDirection({UISwipeGestureRecognizer::Direction::up});
              swipe->setDelegate(t.simultaneous);
              view->addGestureRecognizer(swipe);
-             view->addGestureRecognizer(t.watch(std::make_shared<UIPanGestureRecognizer>(), "pan"));
+             view->addGestureRecognizer(
+                 t.watch(Foundation::makeShared<UIPanGestureRecognizer>(), "pan"));
              UIInput::swipe(view, UISwipeGestureRecognizer::Direction::up);
          },
          {"pan began", "swipe ended", "pan changed", "pan ended"}},
         {"a swipe the wrong way fails",
          [](GestureArbitrationTest& t) {
              auto view = t.add(CGRect{0, 100, 390, 400});
-             auto swipe = t.watch(std::make_shared<UISwipeGestureRecognizer>(), "swipe");
+             auto swipe = t.watch(Foundation::makeShared<UISwipeGestureRecognizer>(), "swipe");
              swipe->setDirection({UISwipeGestureRecognizer::Direction::up});
              view->addGestureRecognizer(swipe);
              UIInput::swipe(view, UISwipeGestureRecognizer::Direction::down);
@@ -198,7 +204,7 @@ TEST_F(GestureArbitrationTest, RecognisersOfOneTouchFollowTheRules) {
 
 TEST_F(GestureArbitrationTest, LongPressBeginsAfterItsDurationOnTheClock) {
     auto view = add(CGRect{0, 100, 390, 200});
-    auto press = watch(std::make_shared<UILongPressGestureRecognizer>(), "press");
+    auto press = watch(Foundation::makeShared<UILongPressGestureRecognizer>(), "press");
     press->setMinimumPressDuration(0.5);
     view->addGestureRecognizer(press);
 
@@ -225,7 +231,7 @@ TEST_F(GestureArbitrationTest, LongPressBeginsAfterItsDurationOnTheClock) {
 
 TEST_F(GestureArbitrationTest, PanStartsAfterTenPointsAndMeasuresFromTouchDown) {
     auto view = add(CGRect{0, 100, 390, 400});
-    auto pan = std::make_shared<UIPanGestureRecognizer>();
+    auto pan = Foundation::makeShared<UIPanGestureRecognizer>();
     std::vector<CGPoint> translations;
     pan->addTarget(
         [&](UIGestureRecognizer&) { translations.push_back(pan->translation(nullptr)); });
@@ -256,7 +262,7 @@ TEST_F(GestureArbitrationTest, APanItsOwnActionCancelsOrEndsHearsItOnceMoreAndNo
         SCOPED_TRACE(c.name);
         log.clear();
         auto view = add(CGRect{0, 100, 390, 400});
-        auto pan = watch(std::make_shared<UIPanGestureRecognizer>(), "pan");
+        auto pan = watch(Foundation::makeShared<UIPanGestureRecognizer>(), "pan");
         const auto setTo = c.setTo;
         pan->addTarget([setTo](UIGestureRecognizer& r) {
             if (r.state() == State::began) r.setState(setTo);

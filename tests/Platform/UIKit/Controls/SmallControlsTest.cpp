@@ -2,6 +2,7 @@
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Clock.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIActivityIndicatorView.hpp"
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIDatePicker.hpp"
@@ -63,7 +64,7 @@ struct Wheels : UIPickerViewDataSource, UIPickerViewDelegate {
 
 TEST_F(SmallControlsTest, PickerKeepsSelectionsInRangeAndTellsOnlyOfPicks) {
     auto picker = add<UIPickerView>(CGRect{0, 300, 390, 216});
-    auto wheels = std::make_shared<Wheels>();
+    auto wheels = Foundation::makeShared<Wheels>();
     picker->setDelegate(wheels);
     picker->setDataSource(wheels);
     EXPECT_EQ(picker->numberOfComponents(), 2);
@@ -89,7 +90,7 @@ TEST_F(SmallControlsTest, PickerKeepsSelectionsInRangeAndTellsOnlyOfPicks) {
 
 TEST_F(SmallControlsTest, AWheelFollowsADraggingFingerAndTellsOfTheRowItStopsOn) {
     auto picker = add<UIPickerView>(CGRect{0, 300, 390, 216});
-    auto wheels = std::make_shared<Wheels>();
+    auto wheels = Foundation::makeShared<Wheels>();
     picker->setDelegate(wheels);
     picker->setDataSource(wheels);
     picker->selectRow(50, 0);

@@ -1,5 +1,6 @@
 #include "ControlsFixture.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIInput.hpp"
@@ -121,7 +122,7 @@ namespace {
 
 TEST_F(UIControlTest, StreamsOfControlEventsAndGesturesEndWithTheirSubscription) {
     auto button = add<UIButton>(CGRect{100, 300, 100, 44});
-    auto tapper = std::make_shared<UITapGestureRecognizer>();
+    auto tapper = Foundation::makeShared<UITapGestureRecognizer>();
     auto card = add(CGRect{0, 500, 390, 100});
     card->addGestureRecognizer(tapper);
     int taps = 0;

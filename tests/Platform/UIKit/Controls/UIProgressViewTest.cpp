@@ -3,10 +3,11 @@
 
 #include "ControlsFixture.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
+#include "UIKit/UIImage.hpp"
 #include "UIKit/UIProgressView.hpp"
 #include "UIKit/UIView+Rendering.hpp"
-#include "UIKit/UIImage.hpp"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ namespace {
 class UIProgressViewTest : public ControlsTest {};
 
 TEST_F(UIProgressViewTest, FilledPartCoversProgressOfTheWidth) {
-    auto bar = std::make_shared<UIProgressView>(UIProgressView::Style::bar);
+    auto bar = Foundation::makeShared<UIProgressView>(UIProgressView::Style::bar);
     bar->setFrame({10, 10, 200, 4});
     window->addSubview(bar);
     struct Case {
@@ -40,8 +41,8 @@ TEST_F(UIProgressViewTest, FilledPartCoversProgressOfTheWidth) {
 }
 
 TEST_F(UIProgressViewTest, TintsColourTheTrackAndTheFilledPart) {
-    auto plain = std::make_shared<UIProgressView>();
-    auto bar = std::make_shared<UIProgressView>(UIProgressView::Style::bar);
+    auto plain = Foundation::makeShared<UIProgressView>();
+    auto bar = Foundation::makeShared<UIProgressView>(UIProgressView::Style::bar);
     EXPECT_EQ(plain->progressLayer()->backgroundColor(), UIColor::systemBlueColor().cgColor());
     EXPECT_TRUE(plain->trackLayer()->backgroundColor().has_value());
     EXPECT_FALSE(bar->trackLayer()->backgroundColor().has_value()) << "a bar's track is clear";
@@ -53,7 +54,7 @@ TEST_F(UIProgressViewTest, TintsColourTheTrackAndTheFilledPart) {
 }
 
 TEST_F(UIProgressViewTest, RoundedSublayersDrawRoundedParts) {
-    auto bar = std::make_shared<UIProgressView>(UIProgressView::Style::bar);
+    auto bar = Foundation::makeShared<UIProgressView>(UIProgressView::Style::bar);
     bar->setFrame({0, 0, 100, 20});
     bar->setTrackTintColor(UIColor::blueColor());
     bar->setProgressTintColor(UIColor::redColor());

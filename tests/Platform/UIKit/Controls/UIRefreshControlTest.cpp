@@ -1,5 +1,6 @@
 #include "ControlsFixture.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIRefreshControl.hpp"
 #include "UIKit/UIScrollView.hpp"
@@ -27,7 +28,7 @@ protected:
     }
 
     std::shared_ptr<UIScrollView> scroll;
-    std::shared_ptr<UIRefreshControl> refresh = std::make_shared<UIRefreshControl>();
+    std::shared_ptr<UIRefreshControl> refresh = Foundation::makeShared<UIRefreshControl>();
     int sent = 0;
 };
 

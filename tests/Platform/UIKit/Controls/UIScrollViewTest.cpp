@@ -1,5 +1,6 @@
 #include "ControlsFixture.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIScrollView.hpp"
 
@@ -49,7 +50,7 @@ protected:
         scroll->setDelegate(recorder);
     }
     std::shared_ptr<UIScrollView> scroll;
-    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    std::shared_ptr<Recorder> recorder = Foundation::makeShared<Recorder>();
 };
 
 TEST_F(UIScrollViewTest, PagingSnapsToTheNearestPageOverAFractionOfASecond) {
@@ -220,11 +221,11 @@ TEST_F(UIScrollViewTest, AScrollViewAtRestFollowsTheTopInsetItsAdjustmentAdds) {
         scroll->setContentInsetAdjustmentBehavior(c.behavior);
         scroll->setAlwaysBounceVertical(true);
         scroll->setContentSize({390, 2000});
-        const auto drawn = std::make_shared<Drawn>();
+        const auto drawn = Foundation::makeShared<Drawn>();
         drawn->scroll = scroll;
         drawn->setFrame({0, 0, 390, 2000});
         scroll->addSubview(drawn);
-        const auto recorder = std::make_shared<Recorder>();
+        const auto recorder = Foundation::makeShared<Recorder>();
         scroll->setDelegate(recorder);
         window->layoutAndDisplayIfNeeded();
         scroll->setContentOffset({0, c.startOffset});

@@ -1,5 +1,6 @@
 #include "ControlsFixture.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIInput.hpp"
@@ -76,7 +77,7 @@ struct StyledRows : UIPickerViewDataSource, UIPickerViewDelegate {
 
 TEST_F(UISegmentedControlTest, APickerRowsStyledTitleWinsOverItsPlainOne) {
     auto picker = add<UIPickerView>(CGRect{0, 600, 390, 216});
-    const auto rows = std::make_shared<StyledRows>();
+    const auto rows = Foundation::makeShared<StyledRows>();
     picker->setDataSource(rows);
     picker->setDelegate(rows);
     EXPECT_EQ(picker->title(0, 0), "13 - 19");

@@ -2,6 +2,7 @@
 
 #include "ControlsFixture.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIPinchGestureRecognizer.hpp"
 #include "UIKit/UISlider.hpp"
@@ -46,7 +47,7 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerAcrossItsTrackAndTellsEachMove) {
 
 TEST_F(ControlsTest, APinchScalesByTheFingersDistanceAndLastsWhileAFingerIsDown) {
     const auto view = add({0, 0, 390, 400});
-    const auto pinch = std::make_shared<UIPinchGestureRecognizer>();
+    const auto pinch = Foundation::makeShared<UIPinchGestureRecognizer>();
     std::vector<std::pair<State, CGFloat>> seen;
     pinch->addTarget([&](UIGestureRecognizer& r) {
         seen.emplace_back(r.state(), static_cast<UIPinchGestureRecognizer&>(r).scale());

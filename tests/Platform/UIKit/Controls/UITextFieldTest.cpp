@@ -1,6 +1,7 @@
 #include "ControlsFixture.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIKeyboard.hpp"
@@ -51,7 +52,7 @@ protected:
                 [this](const Foundation::Notification& n) { keyboard.push_back(n); }));
     }
     std::shared_ptr<UITextField> field;
-    std::shared_ptr<DigitsDelegate> delegate = std::make_shared<DigitsDelegate>();
+    std::shared_ptr<DigitsDelegate> delegate = Foundation::makeShared<DigitsDelegate>();
     std::vector<Foundation::ObservationToken> tokens;
     std::vector<Foundation::Notification> keyboard;
     int changes = 0;
@@ -77,7 +78,7 @@ TEST_F(UITextFieldTest, BackspaceRemovesAWholeCharacterCountedInUTF16) {
     field->setDelegate(std::weak_ptr<UITextFieldDelegate>());
     field->setText("a\xC3\xA9\xF0\x9F\x98\x80"); // "aé😀": 1 + 1 + 2 UTF-16 units
     ASSERT_TRUE(field->becomeFirstResponder());
-    auto recorder = std::make_shared<DigitsDelegate>();
+    auto recorder = Foundation::makeShared<DigitsDelegate>();
     field->setDelegate(recorder);
     UIInput::backspace(field, 3);
     EXPECT_EQ(recorder->asked, (std::vector<NSRange>{{2, 2}, {1, 1}, {0, 1}}));
@@ -121,7 +122,7 @@ TEST_F(UITextFieldTest, ReturnAsksTheDelegateAndEndEditingCanBeRefusedUnlessForc
     struct Stubborn : DigitsDelegate {
         bool textFieldShouldEndEditing(UITextField&) override { return false; }
     };
-    auto stubborn = std::make_shared<Stubborn>();
+    auto stubborn = Foundation::makeShared<Stubborn>();
     field->setDelegate(stubborn);
     UIInput::type(field, "1");
 
@@ -148,7 +149,7 @@ TEST_F(UITextFieldTest, TextViewTypesLineBreaksAndHonoursItsDelegate) {
         int changes = 0;
     };
     auto textView = add<UITextView>(CGRect{20, 200, 350, 100});
-    auto noSpaces = std::make_shared<NoSpaces>();
+    auto noSpaces = Foundation::makeShared<NoSpaces>();
     textView->setDelegate(noSpaces);
     UIInput::type(textView, "a b");
     UIInput::pressReturn(textView);
@@ -173,7 +174,7 @@ struct SelectionDelegate : UITextFieldDelegate {
 } // namespace
 
 TEST_F(UITextFieldTest, SelectionChangesAreToldForTypingAndTheCaretButNotForTextSetInCode) {
-    const auto selection = std::make_shared<SelectionDelegate>();
+    const auto selection = Foundation::makeShared<SelectionDelegate>();
     field->setDelegate(selection);
     field->setText("prefilled");
     EXPECT_TRUE(selection->seen.empty());
@@ -187,7 +188,7 @@ TEST_F(UITextFieldTest, SelectionChangesAreToldForTypingAndTheCaretButNotForText
 }
 
 TEST_F(UITextFieldTest, TheRightViewSitsAtTheRightEdgeAsItsModeSaysAndTakesTaps) {
-    const auto eye = std::make_shared<UIButton>(CGRect{0, 0, 50, 50});
+    const auto eye = Foundation::makeShared<UIButton>(CGRect{0, 0, 50, 50});
     int taps = 0;
     eye->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
     field->setRightView(eye);
@@ -228,10 +229,10 @@ TEST_F(UITextFieldTest, TheRightViewSitsAtTheRightEdgeAsItsModeSaysAndTakesTaps)
 namespace {
 
 TEST_F(UITextFieldTest, TheLeftViewSitsAtTheLeftEdgeAndTypedTextKeepsTheDefaultIndent) {
-    const auto icon = std::make_shared<UIView>(CGRect{0, 0, 24, 24});
+    const auto icon = Foundation::makeShared<UIView>(CGRect{0, 0, 24, 24});
     field->setLeftView(icon);
     field->setLeftViewMode(UITextField::ViewMode::always);
-    field->setRightView(std::make_shared<UIView>(CGRect{0, 0, 50, 50}));
+    field->setRightView(Foundation::makeShared<UIView>(CGRect{0, 0, 50, 50}));
     field->setRightViewMode(UITextField::ViewMode::always);
     window->layoutIfNeeded();
     EXPECT_EQ(icon->superview(), field);
@@ -283,8 +284,8 @@ TEST_F(UITextFieldTest, APasteIsOfferedAsOneChangeAtTheEnd) {
 }
 
 TEST_F(UITextFieldTest, TheAccessoryToolbarSitsOnTheKeyboardWhileTheFieldEdits) {
-    const auto toolbar = std::make_shared<UIToolbar>(CGRect{0, 0, 100, 52});
-    const auto button = std::make_shared<UIButton>();
+    const auto toolbar = Foundation::makeShared<UIToolbar>(CGRect{0, 0, 100, 52});
+    const auto button = Foundation::makeShared<UIButton>();
     button->setFrame({16, 10, 60, 32});
     int taps = 0;
     button->addTarget(UIControlEvents::touchUpInside, [&] { ++taps; });
@@ -323,7 +324,7 @@ TEST_F(UITextFieldTest, AFieldLeavingItsWindowWhileEditingTakesItsKeyboardAndBar
     const auto screen = add<UIView>(CGRect{0, 0, 390, 844});
     const auto editing = add<UITextField>(CGRect{20, 300, 350, 44}, screen);
     editing->setDelegate(delegate);
-    editing->setInputAccessoryView(std::make_shared<UIToolbar>(CGRect{0, 0, 100, 52}));
+    editing->setInputAccessoryView(Foundation::makeShared<UIToolbar>(CGRect{0, 0, 100, 52}));
     UIInput::tap(editing);
     ASSERT_TRUE(editing->isFirstResponder());
     ASSERT_TRUE(UIKeyboard::isShown());
@@ -336,7 +337,7 @@ TEST_F(UITextFieldTest, AFieldLeavingItsWindowWhileEditingTakesItsKeyboardAndBar
     struct Keeping : DigitsDelegate {
         bool textFieldShouldEndEditing(UITextField&) override { return false; }
     };
-    const auto keeping = std::make_shared<Keeping>();
+    const auto keeping = Foundation::makeShared<Keeping>();
     editing->setDelegate(keeping);
     screen->removeFromSuperview();
     EXPECT_FALSE(editing->isFirstResponder());
@@ -353,7 +354,7 @@ TEST_F(UITextFieldTest, AFieldLeavingItsWindowWhileEditingTakesItsKeyboardAndBar
     const auto other = add<UIView>(CGRect{0, 0, 390, 400});
     const auto moved = add<UITextField>(CGRect{20, 100, 350, 44}, other);
     UIInput::tap(moved);
-    const auto elsewhere = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto elsewhere = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     elsewhere->makeVisible();
     elsewhere->addSubview(other);
     EXPECT_TRUE(moved->isFirstResponder());
@@ -388,9 +389,9 @@ TEST_F(UITextFieldTest, ReturnAndEscapePressTheBarsControlsWhereTheKeyboardHasNo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto bar = std::make_shared<UIToolbar>(CGRect{0, 0, 100, 52});
-        const auto cancel = std::make_shared<UIButton>();
-        const auto done = std::make_shared<UIButton>();
+        const auto bar = Foundation::makeShared<UIToolbar>(CGRect{0, 0, 100, 52});
+        const auto cancel = Foundation::makeShared<UIButton>();
+        const auto done = Foundation::makeShared<UIButton>();
         cancel->setFrame({16, 10, 60, 32});
         done->setFrame({300, 10, 60, 32});
         std::vector<std::string> pressed;
@@ -427,8 +428,8 @@ TEST_F(UITextFieldTest, ReturnAndEscapePressTheBarsControlsWhereTheKeyboardHasNo
     }
 
     // A disabled Done takes no key.
-    const auto bar = std::make_shared<UIToolbar>(CGRect{0, 0, 100, 52});
-    const auto done = std::make_shared<UIButton>();
+    const auto bar = Foundation::makeShared<UIToolbar>(CGRect{0, 0, 100, 52});
+    const auto done = Foundation::makeShared<UIButton>();
     done->setFrame({300, 10, 60, 32});
     done->setEnabled(false);
     bar->addSubview(done);

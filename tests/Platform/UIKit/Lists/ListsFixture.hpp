@@ -4,6 +4,7 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "UIKit/UIWindow.hpp"
@@ -72,9 +73,9 @@ public:
     void SetUp() override {
         Foundation::Process::launch();
         TextCell::made = 0;
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
-        source = std::make_shared<TextDataSource>();
+        source = Foundation::makeShared<TextDataSource>();
     }
     void TearDown() override {
         collection.reset();
@@ -85,7 +86,7 @@ public:
     // A collection view of `frame` in the window over `source`, laid out.
     std::shared_ptr<UICollectionView> makeCollection(const CGRect& frame,
                                                      std::shared_ptr<UICollectionViewLayout> layout) {
-        collection = std::make_shared<UICollectionView>(frame, std::move(layout));
+        collection = Foundation::makeShared<UICollectionView>(frame, std::move(layout));
         collection->registerClass<TextCell>("TextCell");
         collection->registerClass<HeaderView>(UICollectionElementKind::sectionHeader, "HeaderView");
         collection->setDataSource(source);

@@ -3,6 +3,7 @@
 
 #include "ListsFixture.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/BehaviorSubject.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/RxCollectionViewSectionedAnimatedDataSource.hpp"
@@ -26,12 +27,12 @@ class SectionedDataSourceTest : public ListsTest {
 protected:
     void SetUp() override {
         ListsTest::SetUp();
-        auto layout = std::make_shared<UICollectionViewFlowLayout>();
+        auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
         layout->setItemSize({390, 20});
         layout->setMinimumLineSpacing(0);
-        collection = std::make_shared<UICollectionView>(CGRect{0, 100, 390, 440}, layout);
+        collection = Foundation::makeShared<UICollectionView>(CGRect{0, 100, 390, 440}, layout);
         collection->registerClass<TextCell>("TextCell");
-        dataSource = std::make_shared<DataSource>(
+        dataSource = Foundation::makeShared<DataSource>(
             [](DataSource&, UICollectionView& view, const IndexPath& at, const Post& post) {
                 auto cell = std::static_pointer_cast<TextCell>(view.dequeueReusableCell("TextCell", at));
                 cell->text = post.text;
@@ -169,12 +170,12 @@ namespace SectionedDataSourceTestDiffable {
 using Diffable = UICollectionViewDiffableDataSource<int, std::string>;
 
 TEST_F(ListsTest, DiffableSnapshotsApplyAsBatchUpdates) {
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setItemSize({390, 20});
-    collection = std::make_shared<UICollectionView>(CGRect{0, 100, 390, 440}, layout);
+    collection = Foundation::makeShared<UICollectionView>(CGRect{0, 100, 390, 440}, layout);
     collection->registerClass<TextCell>("TextCell");
     int configured = 0;
-    auto dataSource = std::make_shared<Diffable>(
+    auto dataSource = Foundation::makeShared<Diffable>(
         [&](UICollectionView& view, const IndexPath& at, const std::string& item) {
             ++configured;
             auto cell = std::static_pointer_cast<TextCell>(view.dequeueReusableCell("TextCell", at));

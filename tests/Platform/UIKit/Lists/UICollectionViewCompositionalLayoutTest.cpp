@@ -4,6 +4,7 @@
 
 #include "ListsFixture.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UICollectionViewCompositionalLayout.hpp"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ NSCollectionLayoutSection gridSection(int section, const NSCollectionLayoutEnvir
 
 TEST_F(ListsTest, CompositionalLayoutRepeatsGroupsWithSharedWidthsSpacingsAndInsets) {
     source->sections = {numbered("t", 1), numbered("d", 5), numbered("o", 2)};
-    const auto layout = std::make_shared<UICollectionViewCompositionalLayout>(&gridSection);
+    const auto layout = Foundation::makeShared<UICollectionViewCompositionalLayout>(&gridSection);
     makeCollection({0, 0, 375, 700}, layout);
 
     // Inner width 375 - 64 = 311; grid items (311 - 12) / 2 = 149.5 wide, 0.4 × 311 = 124.4 high;

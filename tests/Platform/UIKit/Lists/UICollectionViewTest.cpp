@@ -4,6 +4,7 @@
 #include "ListsFixture.hpp"
 
 #include "Foundation/Console.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIInput.hpp"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ using Attributes = UICollectionViewLayoutAttributes;
 using Category = UICollectionViewLayoutAttributes::Category;
 
 std::shared_ptr<UICollectionViewFlowLayout> listLayout() {
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setItemSize({90, 50});
     layout->setMinimumLineSpacing(10);
     layout->setMinimumInteritemSpacing(10);
@@ -40,7 +41,7 @@ public:
 };
 
 TEST_F(ListsTest, FlowLayoutPlacesSectionsRowsHeadersAndPerItemSizes) {
-    source = std::make_shared<TallSecondItemSource>();
+    source = Foundation::makeShared<TallSecondItemSource>();
     source->sections = {numbered("a", 5), numbered("b", 2)};
     const auto layout = listLayout();
     makeCollection({0, 100, 320, 480}, layout);
@@ -67,7 +68,7 @@ TEST_F(ListsTest, FlowLayoutPlacesSectionsRowsHeadersAndPerItemSizes) {
 
 TEST_F(ListsTest, HorizontalCarouselRunsItemsInColumnsAndPagesWithThePagingFlag) {
     source->sections = {numbered("card", 5)};
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
     layout->setItemSize({300, 200});
     layout->setMinimumLineSpacing(16);
@@ -87,7 +88,7 @@ TEST_F(ListsTest, HorizontalCarouselRunsItemsInColumnsAndPagesWithThePagingFlag)
 
 TEST_F(ListsTest, ALongListKeepsOnlyVisibleCellsAliveAndReusesThem) {
     source->sections = {numbered("row", 1000)};
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setItemSize({390, 44});
     layout->setMinimumLineSpacing(0);
     makeCollection({0, 100, 390, 440}, layout);
@@ -118,7 +119,7 @@ TEST_F(ListsTest, ALongListKeepsOnlyVisibleCellsAliveAndReusesThem) {
 
 TEST_F(ListsTest, TapHighlightsThenSelectsAndADragCancelsTheHighlight) {
     source->sections = {numbered("row", 20)};
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setItemSize({390, 44});
     layout->setMinimumLineSpacing(0);
     makeCollection({0, 100, 390, 440}, layout);
@@ -145,7 +146,7 @@ TEST_F(ListsTest, TapHighlightsThenSelectsAndADragCancelsTheHighlight) {
 
 TEST_F(ListsTest, ReusedCellsComeBackWithoutSelection) {
     source->sections = {numbered("row", 100)};
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setItemSize({390, 44});
     layout->setMinimumLineSpacing(0);
     makeCollection({0, 100, 390, 440}, layout);
@@ -167,7 +168,7 @@ TEST_F(ListsDeathTest, DequeuingAnUnregisteredIdentifierStopsNamingIt) {
 
 TEST_F(ListsTest, BatchUpdatesKeepSurvivingCellsAndEqualAReload) {
     source->sections = {{"a", "b", "c", "d", "e"}, {"x", "y"}};
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setItemSize({390, 20});
     layout->setMinimumLineSpacing(0);
     makeCollection({0, 100, 390, 440}, layout);
@@ -205,7 +206,7 @@ TEST_F(ListsTest, BatchUpdatesKeepSurvivingCellsAndEqualAReload) {
 
 TEST_F(ListsTest, SectionUpdatesMoveWholeSections) {
     source->sections = {{"a"}, {"b", "c"}, {"d"}};
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setItemSize({390, 20});
     makeCollection({0, 100, 390, 440}, layout);
     const auto cellC = collection->cellForItem({1, 1});
@@ -229,7 +230,7 @@ TEST_F(ListsDeathTest, BatchUpdatesWhoseCountsDoNotAddUpStop) {
 
 TEST_F(ListsTest, ScrollToItemPlacesItWithinTheContent) {
     source->sections = {numbered("row", 100)};
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setItemSize({390, 44});
     layout->setMinimumLineSpacing(0);
     makeCollection({0, 100, 390, 440}, layout);

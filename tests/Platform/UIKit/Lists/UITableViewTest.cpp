@@ -4,6 +4,7 @@
 
 #include "ListsFixture.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UILabel.hpp"
@@ -19,7 +20,7 @@ namespace UITableViewTestFile {
 // A row whose height comes from its content: a block of `blockHeight` with 10 points around it.
 class BlockCell : public UITableViewCell {
 public:
-    BlockCell() : block(std::make_shared<UIView>()) {}
+    BlockCell() : block(Foundation::makeShared<UIView>()) {}
     void setBlockHeight(CGFloat height) {
         if (!block->superview()) contentView()->addSubview(block);
         block->remakeConstraints([&](ConstraintMaker& make) {
@@ -55,7 +56,7 @@ public:
 class UITableViewTest : public ListsTest {
 protected:
     std::shared_ptr<UITableView> makeTable(UITableView::Style style) {
-        auto table = std::make_shared<UITableView>(CGRect{0, 100, 390, 600}, style);
+        auto table = Foundation::makeShared<UITableView>(CGRect{0, 100, 390, 600}, style);
         table->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
         table->registerClass<BlockCell>("BlockCell");
         table->setDataSource(rows);
@@ -70,7 +71,7 @@ protected:
         return frames;
     }
 
-    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    std::shared_ptr<Rows> rows = Foundation::makeShared<Rows>();
 };
 
 TEST_F(UITableViewTest, RowHeightsComeFromConstraintsOrTheFixedHeight) {
@@ -132,7 +133,7 @@ public:
         }
         label->setText(text);
     }
-    const std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> label = Foundation::makeShared<UILabel>();
 };
 
 class TextRows : public UITableViewDataSource {
@@ -147,9 +148,10 @@ public:
 };
 
 TEST_F(UITableViewTest, AWrappingLabelIsMeasuredAtTheTablesWidth) {
-    const auto source = std::make_shared<TextRows>();
+    const auto source = Foundation::makeShared<TextRows>();
     source->texts = {std::string(400, 'w') + " and then some more words to wrap over several lines"};
-    auto table = std::make_shared<UITableView>(CGRect{0, 100, 200, 600}, UITableView::Style::plain);
+    auto table =
+        Foundation::makeShared<UITableView>(CGRect{0, 100, 200, 600}, UITableView::Style::plain);
     table->registerClass<TextCell>("TextCell");
     table->setDataSource(source);
     window->addSubview(table);

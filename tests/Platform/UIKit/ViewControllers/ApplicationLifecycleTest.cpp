@@ -1,6 +1,7 @@
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/ObservationToken.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIApplication.hpp"
 
@@ -49,7 +50,7 @@ protected:
 };
 
 TEST_F(ApplicationLifecycleTest, TheDriverWalksTheDelegateAndTheNotificationsThroughTheStates) {
-    const auto delegate = std::make_shared<RecordingDelegate>();
+    const auto delegate = Foundation::makeShared<RecordingDelegate>();
     UIApplicationLifecycle::setDelegate(delegate);
     Strings posted;
     const auto token = NotificationCenter::defaultCenter()->addObserver(
@@ -77,7 +78,7 @@ TEST_F(ApplicationLifecycleTest, TheDriverWalksTheDelegateAndTheNotificationsThr
 }
 
 TEST_F(ApplicationLifecycleTest, TokensArriveOnlyAfterRegistrationAndPushesAreAnswered) {
-    const auto delegate = std::make_shared<RecordingDelegate>();
+    const auto delegate = Foundation::makeShared<RecordingDelegate>();
     UIApplicationLifecycle::setDelegate(delegate);
     UIApplicationLifecycle::deliverDeviceToken({1, 2, 3});
     EXPECT_TRUE(delegate->calls.empty());

@@ -1,6 +1,7 @@
 #include "CoreGraphics/CGContext.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CARenderer.hpp"
 #include "UIKit/NSLayoutAnchor.hpp"
 #include "UIKit/NSLayoutConstraint.hpp"
@@ -55,7 +56,7 @@ bool near(const std::optional<UIColor>& a, const UIColor& b) {
 }
 
 std::shared_ptr<UIImage> render(UIView& view) {
-    return std::make_shared<UIImage>(CARenderer::makeImage(*view.layer(), 2), 2);
+    return Foundation::makeShared<UIImage>(CARenderer::makeImage(*view.layer(), 2), 2);
 }
 
 class BarDrawingTest : public ::testing::Test {
@@ -91,12 +92,12 @@ TEST_F(BarDrawingTest, TabBarImagesAreTintedByStateUnlessOriginal) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto bar = std::make_shared<UITabBar>(CGRect{0, 0, 200, 49});
+        const auto bar = Foundation::makeShared<UITabBar>(CGRect{0, 0, 200, 49});
         bar->setTintColor(tint);
         bar->setUnselectedItemTintColor(unselected);
-        const auto item = std::make_shared<UITabBarItem>("Tab", blackSquare(c.mode), nullptr);
+        const auto item = Foundation::makeShared<UITabBarItem>("Tab", blackSquare(c.mode), nullptr);
         item->setEnabled(c.enabled);
-        const auto other = std::make_shared<UITabBarItem>("Other", nullptr, nullptr);
+        const auto other = Foundation::makeShared<UITabBarItem>("Other", nullptr, nullptr);
         bar->setItems({item, other});
         bar->setSelectedItem(c.selected ? item : other);
         const auto image = render(*bar);
@@ -107,14 +108,14 @@ TEST_F(BarDrawingTest, TabBarImagesAreTintedByStateUnlessOriginal) {
 }
 
 TEST_F(BarDrawingTest, TabBarBadgesAreRedCapsulesSizedToTheirValue) {
-    const auto bar = std::make_shared<UITabBar>(CGRect{0, 0, 300, 49});
+    const auto bar = Foundation::makeShared<UITabBar>(CGRect{0, 0, 300, 49});
     std::vector<std::shared_ptr<UITabBarItem>> items;
     for (const char* value : {"", "3", "99+"}) {
-        auto item = std::make_shared<UITabBarItem>("Tab", nullptr, nullptr);
+        auto item = Foundation::makeShared<UITabBarItem>("Tab", nullptr, nullptr);
         item->setBadgeValue(std::string(value));
         items.push_back(std::move(item));
     }
-    items.push_back(std::make_shared<UITabBarItem>("None", nullptr, nullptr));
+    items.push_back(Foundation::makeShared<UITabBarItem>("None", nullptr, nullptr));
     bar->setItems(items);
     const auto image = render(*bar);
     const UIColor red(1, 0.231, 0.188, 1);
@@ -143,7 +144,7 @@ TEST_F(BarDrawingTest, TabBarBadgesAreRedCapsulesSizedToTheirValue) {
 }
 
 TEST_F(BarDrawingTest, ALargeTitleIsDrawnLargeBelowTheContentStrip) {
-    const auto window = std::make_shared<UIWindow>();
+    const auto window = Foundation::makeShared<UIWindow>();
     window->makeKeyAndVisible();
     const auto screen = make<UIViewController>();
     screen->navigationItem()->setTitle("Settings");
@@ -217,15 +218,15 @@ TEST_F(BarDrawingTest, AClearBarShowsItsBlurOnceTheContentScrollsUnderIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto window = std::make_shared<UIWindow>();
+        const auto window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         const auto screen = make<UIViewController>();
         screen->navigationItem()->setTitle("Readiness");
-        const auto scroll = std::make_shared<UIScrollView>(screen->view()->bounds());
+        const auto scroll = Foundation::makeShared<UIScrollView>(screen->view()->bounds());
         scroll->setContentSize({scroll->bounds().width(), 3000});
         screen->view()->addSubview(scroll);
         if (c.sideways) {
-            const auto strip = std::make_shared<UIScrollView>(CGRect{0, 0, 390, 100});
+            const auto strip = Foundation::makeShared<UIScrollView>(CGRect{0, 0, 390, 100});
             strip->setContentSize({2000, 100});
             screen->view()->insertSubview(strip, 0);
         }
@@ -254,10 +255,10 @@ TEST_F(BarDrawingTest, AClearBarShowsItsBlurOnceTheContentScrollsUnderIt) {
 
 // Scrolling back to the top edge takes the veil away again.
 TEST_F(BarDrawingTest, ABarLosesItsBlurWhenTheContentIsBackAtItsTop) {
-    const auto window = std::make_shared<UIWindow>();
+    const auto window = Foundation::makeShared<UIWindow>();
     window->makeKeyAndVisible();
     const auto screen = make<UIViewController>();
-    const auto scroll = std::make_shared<UIScrollView>(screen->view()->bounds());
+    const auto scroll = Foundation::makeShared<UIScrollView>(screen->view()->bounds());
     scroll->setContentSize({scroll->bounds().width(), 3000});
     screen->view()->addSubview(scroll);
     const auto navigation = make<UINavigationController>(screen);
@@ -283,26 +284,26 @@ TEST_F(BarDrawingTest, ABarLosesItsBlurWhenTheContentIsBackAtItsTop) {
 // side by side from the right edge, in order, 8 points apart; the title takes its text's size,
 // centred, and keeps it when it is shown after being hidden.
 TEST_F(BarDrawingTest, RightItemsStandSideBySideAndATitleViewTakesItsTextSize) {
-    const auto window = std::make_shared<UIWindow>();
+    const auto window = Foundation::makeShared<UIWindow>();
     window->makeKeyAndVisible();
-    const auto bar = std::make_shared<UINavigationBar>();
+    const auto bar = Foundation::makeShared<UINavigationBar>();
     window->addSubview(bar);
     bar->setFrame({0, 46, 390, 44});
 
-    const auto framed = std::make_shared<UIView>(CGRect{0, 0, 31, 31});
-    const auto constrained = std::make_shared<UIView>();
+    const auto framed = Foundation::makeShared<UIView>(CGRect{0, 0, 31, 31});
+    const auto constrained = Foundation::makeShared<UIView>();
     constrained->setTranslatesAutoresizingMaskIntoConstraints(false);
     NSLayoutConstraint::activate({constrained->widthAnchor().constraintEqualToConstant(31),
                                   constrained->heightAnchor().constraintEqualToConstant(31)});
-    const auto title = std::make_shared<UILabel>();
+    const auto title = Foundation::makeShared<UILabel>();
     title->setText("Dashboard");
     title->setFont(UIFont::systemFont(20, UIFont::Weight::semibold));
     title->setHidden(true);
-    const auto item = std::make_shared<UINavigationItem>();
+    const auto item = Foundation::makeShared<UINavigationItem>();
     item->setTitleView(title);
-    item->setRightBarButtonItems(
-        {std::make_shared<UIBarButtonItem>(framed), std::make_shared<UIBarButtonItem>(constrained)},
-        false);
+    item->setRightBarButtonItems({Foundation::makeShared<UIBarButtonItem>(framed),
+                                  Foundation::makeShared<UIBarButtonItem>(constrained)},
+                                 false);
     bar->setItems({item}, false);
     window->runPasses();
     title->setHidden(false);

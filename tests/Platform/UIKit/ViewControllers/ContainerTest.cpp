@@ -1,15 +1,14 @@
 #include "RecordingViewController.hpp"
 
-#include "Foundation/Console.hpp"
-#include "Foundation/Process.hpp"
-#include "QuartzCore/CALayer.hpp"
-#include "Foundation/RunLoop.hpp"
 #include "CoreGraphics/CGContext.hpp"
 #include "CoreGraphics/CGImage.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Process.hpp"
+#include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
+#include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CARenderer.hpp"
 #include "SafariServices/SFSafariViewController.hpp"
-#include "WebKit/WKWebView.hpp"
-#include "UIKit/UIPresentationController.hpp"
 #include "UIKit/UIActivityViewController.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIBarButtonItem.hpp"
@@ -24,6 +23,7 @@
 #include "UIKit/UINavigationController.hpp"
 #include "UIKit/UINavigationItem.hpp"
 #include "UIKit/UIPickerView.hpp"
+#include "UIKit/UIPresentationController.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "UIKit/UITabBar.hpp"
@@ -32,6 +32,7 @@
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewControllerTransitioning.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "WebKit/WKWebView.hpp"
 
 #include "Support/TestPaths.hpp"
 
@@ -57,8 +58,8 @@ protected:
     void SetUp() override {
         Process::launch();
         Console::shared().setEcho(false);
-        log = std::make_shared<CallLog>();
-        window = std::make_shared<UIWindow>();
+        log = Foundation::makeShared<CallLog>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         // The browser's pages answer from here; no request leaves the machine.
         WKWebView::Outcomes::shared()->set(
@@ -171,12 +172,12 @@ public:
 TEST_F(ContainerTest, AFingerReachesTheScreensOnlyWhileAPushOrPopIsInteractive) {
     const auto first = screen("first");
     const auto navigation = make<UINavigationController>(first);
-    const auto delegate = std::make_shared<DrivenPushes>();
+    const auto delegate = Foundation::makeShared<DrivenPushes>();
     delegate->self = delegate;
     navigation->setDelegate(delegate);
     show(navigation);
     int taps = 0;
-    const auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    const auto button = Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     button->setFrame({20, 300, 200, 44});
     button->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
     window->addSubview(button);
@@ -212,8 +213,8 @@ TEST_F(ContainerTest, AFingerReachesTheScreensOnlyWhileAPushOrPopIsInteractive) 
 
 TEST_F(ContainerTest, AHiddenBarItemKeepsItsPlaceButShowsAndDoesNothing) {
     int actions = 0;
-    const auto custom = std::make_shared<UIView>(CGRect{0, 0, 24, 24});
-    const auto item = std::make_shared<UIBarButtonItem>(custom);
+    const auto custom = Foundation::makeShared<UIView>(CGRect{0, 0, 24, 24});
+    const auto item = Foundation::makeShared<UIBarButtonItem>(custom);
     item->setAction([&] { ++actions; });
     item->setHidden(true);
     EXPECT_TRUE(custom->isHidden());
@@ -223,7 +224,7 @@ TEST_F(ContainerTest, AHiddenBarItemKeepsItsPlaceButShowsAndDoesNothing) {
     EXPECT_FALSE(custom->isHidden());
     item->sendAction();
     EXPECT_EQ(actions, 1);
-    const auto other = std::make_shared<UIView>();
+    const auto other = Foundation::makeShared<UIView>();
     item->setHidden(true);
     item->setCustomView(other);
     EXPECT_TRUE(other->isHidden()) << "a new custom view is hidden with its item";
@@ -239,13 +240,13 @@ TEST_F(ContainerTest, EveryRemovalReachesAnOverriddenRemoveFromSuperview) {
         }
     };
     int removals = 0;
-    const auto stack = std::make_shared<UIStackView>();
-    const auto view = std::make_shared<Counting>(&removals);
+    const auto stack = Foundation::makeShared<UIStackView>();
+    const auto view = Foundation::makeShared<Counting>(&removals);
     stack->addArrangedSubview(view);
     view->removeFromSuperview();
     EXPECT_EQ(removals, 1);
     EXPECT_TRUE(stack->arrangedSubviews().empty());
-    const auto container = std::make_shared<UIView>();
+    const auto container = Foundation::makeShared<UIView>();
     container->addSubview(view);
     for (const auto& subview : std::vector(container->subviews())) subview->removeFromSuperview();
     EXPECT_EQ(removals, 2);
@@ -261,11 +262,11 @@ TEST_F(ContainerTest, APickerLaysItsComponentsOutAtTheWidthsItsDelegateGives) {
         }
         std::shared_ptr<UIView> viewForRow(UIPickerView&, int, int,
                                            const std::shared_ptr<UIView>& reusing) override {
-            return reusing ? reusing : std::make_shared<UIView>();
+            return reusing ? reusing : Foundation::makeShared<UIView>();
         }
     };
-    const auto wheels = std::make_shared<Wheels>();
-    const auto picker = std::make_shared<UIPickerView>(CGRect{0, 0, 240, 160});
+    const auto wheels = Foundation::makeShared<Wheels>();
+    const auto picker = Foundation::makeShared<UIPickerView>(CGRect{0, 0, 240, 160});
     picker->setDelegate(wheels);
     picker->setDataSource(wheels);
     picker->layoutSubviews();
@@ -288,7 +289,7 @@ TEST_F(ContainerTest, SwipeBackFollowsTheGestureAndItsDelegate) {
     navigation->interactivePopGestureRecognizer()->setEnabled(false);
     EXPECT_FALSE(navigation->swipeBack());
     navigation->interactivePopGestureRecognizer()->setEnabled(true);
-    const auto refusing = std::make_shared<Refusing>();
+    const auto refusing = Foundation::makeShared<Refusing>();
     navigation->interactivePopGestureRecognizer()->setDelegate(refusing);
     EXPECT_FALSE(navigation->swipeBack());
     navigation->interactivePopGestureRecognizer()->setDelegate({});
@@ -360,7 +361,7 @@ TEST_F(ContainerTest, TabsAppearWhenSelectedAndTheBarHidesForAPushThatAsksForIt)
             return false;
         }
     };
-    const auto refuse = std::make_shared<Refuse>();
+    const auto refuse = Foundation::makeShared<Refuse>();
     tabs->setDelegate(refuse);
     EXPECT_TRUE(tabs->tapTab(0));
     EXPECT_EQ(tabs->selectedIndex(), 1u) << "the delegate refused";
@@ -421,7 +422,9 @@ TEST_F(ContainerTest, ATabBarControllerSubclassSuppliesItsOwnBar) {
     };
     class CustomTabs : public UITabBarController {
     protected:
-        std::shared_ptr<UITabBar> makeTabBar() override { return std::make_shared<TallBar>(); }
+        std::shared_ptr<UITabBar> makeTabBar() override {
+            return Foundation::makeShared<TallBar>();
+        }
     };
     const auto tabs = make<CustomTabs>();
     tabs->setViewControllers({screen("only")});
@@ -456,8 +459,8 @@ TEST_F(ContainerTest, AnAlertActionRunsItsHandlerOnceTheAlertHasGone) {
         "Login Error", "Something is wrong. Please try again.", UIAlertControllerStyle::alert);
     int handled = 0;
     bool goneWhenHandled = false;
-    alert->addAction(
-        std::make_shared<UIAlertAction>("Ok", UIAlertActionStyle::default_, [&](UIAlertAction&) {
+    alert->addAction(Foundation::makeShared<UIAlertAction>(
+        "Ok", UIAlertActionStyle::default_, [&](UIAlertAction&) {
             ++handled;
             goneWhenHandled = root->presentedViewController() == nullptr;
         }));
@@ -498,7 +501,7 @@ TEST_F(ContainerTest, AFingerOnAnAlertButtonTapsThatButtonOnly) {
              {std::tuple{"Cancel", UIAlertActionStyle::cancel, true},
               {"Delete", UIAlertActionStyle::destructive, false},
               {"OK", UIAlertActionStyle::default_, true}}) {
-            auto action = std::make_shared<UIAlertAction>(
+            auto action = Foundation::makeShared<UIAlertAction>(
                 title, style, [&handled](UIAlertAction& a) { handled = *a.title(); });
             action->setEnabled(enabled);
             alert->addAction(action);
@@ -566,7 +569,7 @@ TEST_F(ContainerTest, AnActionSheetStandsAtTheBottomWithItsCancelActionApart) {
             make<UIAlertController>(std::nullopt, std::nullopt, UIAlertControllerStyle::actionSheet);
         std::string handled;
         const auto add = [&](const char* title, UIAlertActionStyle style) {
-            sheet->addAction(std::make_shared<UIAlertAction>(
+            sheet->addAction(Foundation::makeShared<UIAlertAction>(
                 title, style, [&handled](UIAlertAction& a) { handled = *a.title(); }));
         };
         add("Share", UIAlertActionStyle::default_);
@@ -626,9 +629,9 @@ TEST_F(ContainerTest, APresentedNavigationControllerLaysItsBarBelowTheStatusArea
     const auto root = screen("root");
     show(root);
     const auto first = screen("sign in");
-    const auto close = std::make_shared<UIView>(CGRect{0, 0, 31, 31});
-    first->navigationItem()->setRightBarButtonItems({std::make_shared<UIBarButtonItem>(close)},
-                                                    false);
+    const auto close = Foundation::makeShared<UIView>(CGRect{0, 0, 31, 31});
+    first->navigationItem()->setRightBarButtonItems(
+        {Foundation::makeShared<UIBarButtonItem>(close)}, false);
     const auto navigation = make<UINavigationController>(first);
     navigation->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
     root->present(navigation, true);
@@ -651,11 +654,11 @@ TEST_F(ContainerTest, TheBarLetsTouchesThroughWhereItHasNoItem) {
     const CGFloat statusArea = window->safeAreaInsets().top;
     ASSERT_GT(statusArea, 0) << "a phone with a status area";
     const auto first = screen("first");
-    const auto item = std::make_shared<UIControl>(CGRect{0, 0, 31, 31});
-    first->navigationItem()->setRightBarButtonItems({std::make_shared<UIBarButtonItem>(item)},
+    const auto item = Foundation::makeShared<UIControl>(CGRect{0, 0, 31, 31});
+    first->navigationItem()->setRightBarButtonItems({Foundation::makeShared<UIBarButtonItem>(item)},
                                                     false);
     // The header's own control under the bar's strip, 16 points from the left.
-    const auto underneath = std::make_shared<UIControl>(CGRect{16, statusArea, 44, 44});
+    const auto underneath = Foundation::makeShared<UIControl>(CGRect{16, statusArea, 44, 44});
     first->view()->addSubview(underneath);
     const auto navigation = make<UINavigationController>(first);
     show(navigation);
@@ -718,7 +721,7 @@ TEST_F(ContainerTest, TheShareSheetAndTheBrowserRecordWhatTheyWereGiven) {
         void safariViewControllerDidFinish(SFSafariViewController&) override { ++count; }
         int count = 0;
     };
-    const auto delegate = std::make_shared<Finished>();
+    const auto delegate = Foundation::makeShared<Finished>();
     const auto browser = make<SFSafariViewController>(*url);
     browser->setDelegate(delegate);
     root->present(browser, true);
@@ -734,7 +737,7 @@ TEST_F(ContainerTest, TheShareSheetAndTheBrowserRecordWhatTheyWereGiven) {
         void presentationControllerDidDismiss(UIPresentationController&) override { ++count; }
         int count = 0;
     };
-    const auto swiped = std::make_shared<Swiped>();
+    const auto swiped = Foundation::makeShared<Swiped>();
     const auto styled = make<SFSafariViewController>(
         *url, SFSafariViewController::Configuration{.barCollapsingEnabled = false});
     EXPECT_FALSE(styled->configuration().barCollapsingEnabled);
@@ -757,7 +760,7 @@ TEST_F(ContainerTest, TheBrowserShowsABarAndItsPageAndClosesByItsButtonOrASwipeD
     const auto root = screen("root");
     show(root);
     int rootTaps = 0;
-    const auto behind = std::make_shared<UIButton>();
+    const auto behind = Foundation::makeShared<UIButton>();
     behind->setTitle("Behind");
     behind->setFrame({100, 400, 175, 44});
     behind->addTarget(UIControlEvents::touchUpInside, [&rootTaps] { ++rootTaps; });
@@ -770,8 +773,8 @@ TEST_F(ContainerTest, TheBrowserShowsABarAndItsPageAndClosesByItsButtonOrASwipeD
         void presentationControllerDidDismiss(UIPresentationController&) override { ++count; }
         int count = 0;
     };
-    const auto finished = std::make_shared<Finished>();
-    const auto swiped = std::make_shared<Swiped>();
+    const auto finished = Foundation::makeShared<Finished>();
+    const auto swiped = Foundation::makeShared<Swiped>();
     const auto url = *Foundation::URL::make("https://example.com/terms");
     const auto present = [&](SFSafariViewController::DismissButtonStyle style,
                              std::optional<UIColor> barTint) {
@@ -839,9 +842,9 @@ TEST_F(ContainerTest, AWindowWithATabBarOverANavigationStackRendersToAPNG) {
     const auto feed = screen("feed");
     feed->setTitle("Dashboard");
     const auto home = make<UINavigationController>(feed);
-    home->setTabBarItem(std::make_shared<UITabBarItem>("Home", nullptr, nullptr));
+    home->setTabBarItem(Foundation::makeShared<UITabBarItem>("Home", nullptr, nullptr));
     const auto profile = screen("profile");
-    profile->setTabBarItem(std::make_shared<UITabBarItem>("Profile", nullptr, nullptr));
+    profile->setTabBarItem(Foundation::makeShared<UITabBarItem>("Profile", nullptr, nullptr));
     const auto tabs = make<UITabBarController>();
     tabs->setViewControllers({home, profile});
     show(tabs);
@@ -894,19 +897,19 @@ TEST_F(ContainerTest, WindowsAreListedAndDrawnByLevel) {
     const auto base = screen("base");
     show(base);
     base->view()->setBackgroundColor(UIColor(0, 0, 1, 1));
-    const auto notice = std::make_shared<UIWindow>(CGRect{20, 100, 200, 100});
+    const auto notice = Foundation::makeShared<UIWindow>(CGRect{20, 100, 200, 100});
     notice->setWindowLevel(UIWindowLevel::statusBar + 1);
     const auto alertRoot = screen("notice");
     notice->setRootViewController(alertRoot);
     alertRoot->view()->setBackgroundColor(UIColor(1, 0, 0, 1));
-    const auto later = std::make_shared<UIWindow>(CGRect{0, 0, 10, 10});
+    const auto later = Foundation::makeShared<UIWindow>(CGRect{0, 0, 10, 10});
     later->makeKeyAndVisible();
     later->setHidden(true);
     RunLoop::main().runUntilIdle();
 
     EXPECT_EQ(UIWindow::windows(), (std::vector<std::shared_ptr<UIWindow>>{window, later, notice}));
     EXPECT_EQ(UIWindow::keyWindow(), later) << "one key window: the last made key";
-    const auto image = std::make_shared<UIImage>(UIWindow::screenImage(1));
+    const auto image = Foundation::makeShared<UIImage>(UIWindow::screenImage(1));
     EXPECT_EQ(image->pixelColor({50, 150}), UIColor(1, 0, 0, 1)) << "the higher window on top";
     EXPECT_EQ(image->pixelColor({5, 5}), UIColor(0, 0, 1, 1)) << "a hidden window is not drawn";
     UIWindow::writeScreenPNG(TestPaths::picture("windows-by-level.png"), 1);
@@ -932,7 +935,7 @@ TEST_F(ContainerTest, TheShareSheetsSaveWritesEachItemIntoTheSharedFolder) {
     std::ofstream(source) << "%PDF-1.5 report";
     const auto bitmap = CGContext::makeBitmap(4, 3);
     const auto share = make<UIActivityViewController>(std::vector<UIActivityViewController::Item>{
-        Foundation::URL::fileURL(source), std::make_shared<UIImage>(bitmap->makeImage())});
+        Foundation::URL::fileURL(source), Foundation::makeShared<UIImage>(bitmap->makeImage())});
     std::vector<std::pair<std::optional<std::string>, bool>> finished;
     share->setCompletionWithItemsHandler(
         [&](std::optional<std::string> type, bool completed, const auto&, std::exception_ptr) {

@@ -3,6 +3,7 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIImageView.hpp"
@@ -47,7 +48,7 @@ protected:
 };
 
 TEST_F(DeviceTurnTest, RootsPresentedControllersAndChildrenHearTurnsBetweenPortraitAndLandscape) {
-    const auto window = std::make_shared<UIWindow>();
+    const auto window = Foundation::makeShared<UIWindow>();
     const auto root = make<TurnRecorder>("root");
     const auto child = make<TurnRecorder>("child");
     root->addChild(child);
@@ -76,7 +77,7 @@ TEST_F(DeviceTurnTest, RootsPresentedControllersAndChildrenHearTurnsBetweenPortr
 }
 
 TEST_F(DeviceTurnTest, SnapshotsShowTheViewAtItsSizeUnlessRefused) {
-    const auto view = std::make_shared<UIView>(CGRect{10, 10, 40, 20});
+    const auto view = Foundation::makeShared<UIView>(CGRect{10, 10, 40, 20});
     view->setBackgroundColor(UIColor::redColor());
     const auto snapshot = std::dynamic_pointer_cast<UIImageView>(view->snapshotView(true));
     ASSERT_TRUE(snapshot);
@@ -91,7 +92,7 @@ TEST_F(DeviceTurnTest, SnapshotsShowTheViewAtItsSizeUnlessRefused) {
     EXPECT_FALSE(view->snapshotView(true));
     UIView::setSnapshotsRefused(false);
     EXPECT_TRUE(view->snapshotView(false));
-    EXPECT_FALSE(std::make_shared<UIView>()->snapshotView(true)) << "nothing to picture";
+    EXPECT_FALSE(Foundation::makeShared<UIView>()->snapshotView(true)) << "nothing to picture";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/UIApplication.hpp"
@@ -29,8 +30,8 @@ protected:
     void SetUp() override {
         Process::launch();
         Console::shared().setEcho(false);
-        log = std::make_shared<CallLog>();
-        window = std::make_shared<UIWindow>();
+        log = Foundation::makeShared<CallLog>();
+        window = Foundation::makeShared<UIWindow>();
         root = make<RecordingViewController>("root", log);
         window->setRootViewController(root);
         window->makeKeyAndVisible();
@@ -189,7 +190,7 @@ TEST_F(PresentationTest, AWindowLetGoWhileAPresentationRunsIsReleased) {
     std::weak_ptr<UIWindow> weakWindow;
     std::weak_ptr<UIViewController> weakSheet;
     {
-        auto other = std::make_shared<UIWindow>();
+        auto other = Foundation::makeShared<UIWindow>();
         const auto base = screen("base");
         other->setRootViewController(base);
         other->makeKeyAndVisible();
@@ -326,12 +327,12 @@ public:
     animationController(const std::shared_ptr<UIViewController>&) override {
         return animator;
     }
-    std::shared_ptr<Animator> animator = std::make_shared<Animator>();
+    std::shared_ptr<Animator> animator = Foundation::makeShared<Animator>();
 };
 using AnimatorDelegate = AnimatorDelegateOf<RecordingAnimator>;
 
 TEST_F(PresentationTest, ATransitioningDelegatesAnimatorDecidesWhenTheTransitionEnds) {
-    const auto delegate = std::make_shared<AnimatorDelegate>();
+    const auto delegate = Foundation::makeShared<AnimatorDelegate>();
     const auto sheet = screen("sheet");
     sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
     sheet->setTransitioningDelegate(delegate);
@@ -381,13 +382,13 @@ public:
 };
 
 TEST_F(PresentationTest, AFingerReachesTheScreensOnlyWhileTheTransitionIsInteractive) {
-    const auto delegate = std::make_shared<InteractionDelegate>();
+    const auto delegate = Foundation::makeShared<InteractionDelegate>();
     delegate->self = delegate;
     const auto sheet = screen("sheet");
     sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
     sheet->setTransitioningDelegate(delegate);
     int taps = 0;
-    const auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    const auto button = Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     button->setFrame({20, 100, 200, 44});
     button->addTarget(UIControlEvents::touchUpInside, [&taps] { ++taps; });
     sheet->view()->addSubview(button);
@@ -423,7 +424,7 @@ TEST_F(PresentationTest, AFingerReachesTheScreensOnlyWhileTheTransitionIsInterac
 }
 
 TEST_F(PresentationTest, APresentOrDismissGivesBothControllersACoordinatorThatWaitsForItsEnd) {
-    const auto delegate = std::make_shared<AnimatorDelegate>();
+    const auto delegate = Foundation::makeShared<AnimatorDelegate>();
     const auto sheet = screen("sheet");
     sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
     sheet->setTransitioningDelegate(delegate);
@@ -484,7 +485,7 @@ public:
 };
 
 TEST_F(PresentationTest, AViewStillFadingInWhenTheProcessEndsIsReleased) {
-    const auto delegate = std::make_shared<AnimatorDelegateOf<FadingAnimator>>();
+    const auto delegate = Foundation::makeShared<AnimatorDelegateOf<FadingAnimator>>();
     std::weak_ptr<UIView> weakView;
     std::weak_ptr<UIViewController> weakSheet;
     {
@@ -521,14 +522,14 @@ public:
             0.6, [view = backdrop] { view->setAlpha(1); },
             [context](bool) { context->completeTransition(!context->transitionWasCancelled()); });
     }
-    const std::shared_ptr<UIView> backdrop = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> backdrop = Foundation::makeShared<UIView>();
 };
 
 TEST_F(PresentationTest, AnAnimatorWhoseOwnViewStillAnimatesWhenTheProcessEndsIsReleased) {
     std::weak_ptr<UIViewControllerAnimatedTransitioning> weakAnimator;
     std::weak_ptr<UIView> weakBackdrop;
     {
-        auto delegate = std::make_shared<AnimatorDelegateOf<BackdropAnimator>>();
+        auto delegate = Foundation::makeShared<AnimatorDelegateOf<BackdropAnimator>>();
         const auto sheet = screen("sheet");
         sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
         sheet->setTransitioningDelegate(delegate);
@@ -558,7 +559,7 @@ public:
 };
 
 TEST_F(PresentationTest, APageSheetIsSwipedAwayUnlessModalInPresentation) {
-    const auto delegate = std::make_shared<SheetDelegate>();
+    const auto delegate = Foundation::makeShared<SheetDelegate>();
     const auto sheet = screen("sheet");
     sheet->presentationController()->setDelegate(delegate);
     root->present(sheet, true);
@@ -620,7 +621,7 @@ TEST_F(PresentationTest, ASheetFollowsADragDownAndClosesPastAThirdOfItsHeightOrS
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto delegate = std::make_shared<SheetDelegate>();
+        const auto delegate = Foundation::makeShared<SheetDelegate>();
         const auto sheet = screen("sheet");
         sheet->setModalPresentationStyle(UIModalPresentationStyle::pageSheet);
         sheet->setModalInPresentation(c.modal);
@@ -686,7 +687,7 @@ TEST_F(PresentationTest, ReplacingTheRootTakesDownWhatTheOldRootPresented) {
 }
 
 TEST_F(PresentationTest, AWindowsRootAppearsOnceTheWindowIsVisibleAndGoesWithIt) {
-    auto hidden = std::make_shared<UIWindow>();
+    auto hidden = Foundation::makeShared<UIWindow>();
     hidden->setHidden(true);
     std::weak_ptr<UIViewController> weak;
     {
@@ -712,8 +713,8 @@ TEST(AppearanceStreamsTest, EachAppearanceCallIsAStreamEvent) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
     {
-        const auto log = std::make_shared<CallLog>();
-        auto window = std::make_shared<UIWindow>();
+        const auto log = Foundation::makeShared<CallLog>();
+        auto window = Foundation::makeShared<UIWindow>();
         const auto root = make<RecordingViewController>("root", log);
         std::vector<std::string> events;
         Rx::DisposeBag bag;

@@ -1,5 +1,6 @@
 // Labels, image views and stack views: what they hold, measure and show.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIImageView.hpp"
@@ -32,11 +33,12 @@ std::shared_ptr<UIImage> image(std::size_t width, std::size_t height, std::uint8
     std::vector<std::uint8_t> bytes(width * height * 4, 255);
     for (std::size_t i = 0; i < bytes.size(); i += 4)
         bytes[i] = bytes[i + 1] = bytes[i + 2] = gray;
-    return std::make_shared<UIImage>(std::make_shared<CGImage>(layout, std::move(bytes)), 1, mode);
+    return Foundation::makeShared<UIImage>(
+        Foundation::makeShared<CGImage>(layout, std::move(bytes)), 1, mode);
 }
 
 TEST_F(ContentViewsTest, LabelTextReplacesAttributesAndTakesTheLabelsLook) {
-    auto label = std::make_shared<UILabel>();
+    auto label = Foundation::makeShared<UILabel>();
     label->setFont(UIFont::systemFont(20));
     label->setTextColor(UIColor::redColor());
     auto styled = NSMutableAttributedString::make("Bold");
@@ -59,7 +61,7 @@ TEST_F(ContentViewsTest, LabelTextReplacesAttributesAndTakesTheLabelsLook) {
 }
 
 TEST_F(ContentViewsTest, LabelLinesTruncationAndShrinking) {
-    auto label = std::make_shared<UILabel>(CGRect(0, 0, 80, 100));
+    auto label = Foundation::makeShared<UILabel>(CGRect(0, 0, 80, 100));
     label->setText("one two three four five six seven eight nine ten");
     // One line by default: as wide as the text, one line high.
     const CGSize single = label->intrinsicContentSize();
@@ -84,7 +86,7 @@ TEST_F(ContentViewsTest, LabelLinesTruncationAndShrinking) {
 TEST_F(ContentViewsTest, LabelsOfTheSameTextMeasureAlikeAndOthersDoNot) {
     // Measurements are shared between labels: everything that changes a size must tell them apart.
     const auto make = [](const std::string& text, CGFloat size) {
-        auto label = std::make_shared<UILabel>();
+        auto label = Foundation::makeShared<UILabel>();
         label->setFont(UIFont::systemFont(size));
         label->setText(text);
         return label;
@@ -113,7 +115,7 @@ TEST_F(ContentViewsTest, LabelsOfTheSameTextMeasureAlikeAndOthersDoNot) {
 }
 
 TEST_F(ContentViewsTest, ImageViewSizesByImageAndPicksTheGravity) {
-    auto view = std::make_shared<UIImageView>(image(30, 20));
+    auto view = Foundation::makeShared<UIImageView>(image(30, 20));
     EXPECT_EQ(view->frame(), CGRect(0, 0, 30, 20));
     EXPECT_EQ(view->intrinsicContentSize(), (CGSize{30, 20}));
     EXPECT_FALSE(view->isUserInteractionEnabled());
@@ -126,7 +128,7 @@ TEST_F(ContentViewsTest, ImageViewSizesByImageAndPicksTheGravity) {
 
 TEST_F(ContentViewsTest, TemplateImagesTakeTheTintColour) {
     auto view =
-        std::make_shared<UIImageView>(image(2, 2, 0, UIImage::RenderingMode::alwaysTemplate));
+        Foundation::makeShared<UIImageView>(image(2, 2, 0, UIImage::RenderingMode::alwaysTemplate));
     view->setTintColor(UIColor(0, 1, 0, 1));
     const auto shown = UIImage(view->layer()->contents()).pixelColor({0, 0});
     ASSERT_TRUE(shown);
@@ -135,7 +137,7 @@ TEST_F(ContentViewsTest, TemplateImagesTakeTheTintColour) {
 }
 
 TEST_F(ContentViewsTest, FrameAnimationStepsOnTheClockAndStops) {
-    auto view = std::make_shared<UIImageView>(image(4, 4));
+    auto view = Foundation::makeShared<UIImageView>(image(4, 4));
     const auto still = view->image();
     std::vector<std::shared_ptr<UIImage>> frames{image(4, 4, 10), image(4, 4, 20), image(4, 4, 30)};
     view->setAnimationImages(frames);
@@ -173,10 +175,10 @@ private:
 };
 
 TEST_F(ContentViewsTest, StackViewFollowsArrangementChanges) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
-    auto a = std::make_shared<Box>(CGSize{40, 20});
-    auto b = std::make_shared<Box>(CGSize{60, 20});
-    auto stack = std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{a, b});
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 300, 300));
+    auto a = Foundation::makeShared<Box>(CGSize{40, 20});
+    auto b = Foundation::makeShared<Box>(CGSize{60, 20});
+    auto stack = Foundation::makeShared<UIStackView>(std::vector<std::shared_ptr<UIView>>{a, b});
     stack->setSpacing(10);
     root->addSubview(stack);
     stack->makeConstraints([&](ConstraintMaker& make) { make.left().top().equalToSuperview(); });
@@ -218,11 +220,11 @@ TEST_F(ContentViewsTest, StackViewAlignmentsAcrossTheAxis) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
-        auto small = std::make_shared<Box>(CGSize{40, 10});
-        auto tall = std::make_shared<Box>(CGSize{40, 50});
+        auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 300, 300));
+        auto small = Foundation::makeShared<Box>(CGSize{40, 10});
+        auto tall = Foundation::makeShared<Box>(CGSize{40, 50});
         auto stack =
-            std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{small, tall});
+            Foundation::makeShared<UIStackView>(std::vector<std::shared_ptr<UIView>>{small, tall});
         stack->setAlignment(c.alignment);
         root->addSubview(stack);
         stack->makeConstraints(

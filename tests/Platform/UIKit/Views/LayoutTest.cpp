@@ -1,6 +1,7 @@
 // Frames from the constraint layout: a table of miniature screens, then the maker's remake and
 // update, conflicts, guides and the incremental passes.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UILayoutGuide.hpp"
@@ -63,7 +64,7 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
     const Screen screens[] = {
         {"edges with insets",
          [](const ViewPtr& root) -> std::vector<Expectation> {
-             auto child = std::make_shared<UIView>();
+             auto child = Foundation::makeShared<UIView>();
              root->addSubview(child);
              child->makeConstraints([&](ConstraintMaker& make) {
                  make.edges().equalToSuperview().inset(UIEdgeInsets{10, 20, 30, 40});
@@ -72,7 +73,7 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
          }},
         {"centring with offsets",
          [](const ViewPtr& root) -> std::vector<Expectation> {
-             auto child = std::make_shared<UIView>();
+             auto child = Foundation::makeShared<UIView>();
              root->addSubview(child);
              child->makeConstraints([&](ConstraintMaker& make) {
                  make.size().equalTo(CGSize{100, 50});
@@ -83,8 +84,8 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
          }},
         {"multiplied widths and a sibling below",
          [](const ViewPtr& root) -> std::vector<Expectation> {
-             auto a = std::make_shared<UIView>();
-             auto b = std::make_shared<UIView>();
+             auto a = Foundation::makeShared<UIView>();
+             auto b = Foundation::makeShared<UIView>();
              root->addSubview(a);
              root->addSubview(b);
              a->makeConstraints([&](ConstraintMaker& make) {
@@ -102,7 +103,7 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
          }},
         {"priority 750 wins over 500",
          [](const ViewPtr& root) -> std::vector<Expectation> {
-             auto child = std::make_shared<UIView>();
+             auto child = Foundation::makeShared<UIView>();
              root->addSubview(child);
              child->makeConstraints([&](ConstraintMaker& make) {
                  make.left().top().equalTo(0);
@@ -114,7 +115,7 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
          }},
         {"inequalities bound a view that wants more",
          [](const ViewPtr& root) -> std::vector<Expectation> {
-             auto child = std::make_shared<UIView>();
+             auto child = Foundation::makeShared<UIView>();
              root->addSubview(child);
              child->makeConstraints([&](ConstraintMaker& make) {
                  make.left().greaterThanOrEqualToSuperview().offset(20);
@@ -128,8 +129,8 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
          }},
         {"content hugging and compression",
          [](const ViewPtr& root) -> std::vector<Expectation> {
-             auto hugging = std::make_shared<SizedView>(CGSize{60, 20});
-             auto stretching = std::make_shared<SizedView>(CGSize{80, 20});
+             auto hugging = Foundation::makeShared<SizedView>(CGSize{60, 20});
+             auto stretching = Foundation::makeShared<SizedView>(CGSize{80, 20});
              stretching->setContentHuggingPriority(200, UILayoutConstraintAxis::horizontal);
              root->addSubview(hugging);
              root->addSubview(stretching);
@@ -143,11 +144,11 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
          }},
         {"stack view with spacing and a hidden arranged view",
          [](const ViewPtr& root) -> std::vector<Expectation> {
-             auto a = std::make_shared<SizedView>(CGSize{50, 30});
-             auto hidden = std::make_shared<SizedView>(CGSize{70, 30});
-             auto c = std::make_shared<SizedView>(CGSize{40, 10});
+             auto a = Foundation::makeShared<SizedView>(CGSize{50, 30});
+             auto hidden = Foundation::makeShared<SizedView>(CGSize{70, 30});
+             auto c = Foundation::makeShared<SizedView>(CGSize{40, 10});
              hidden->setHidden(true);
-             auto stack = std::make_shared<UIStackView>();
+             auto stack = Foundation::makeShared<UIStackView>();
              stack->setSpacing(8);
              stack->setAlignment(UIStackView::Alignment::center);
              for (const auto& v : {ViewPtr(a), ViewPtr(hidden), ViewPtr(c)})
@@ -163,9 +164,9 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
          }},
         {"vertical stack with custom spacing and margins",
          [](const ViewPtr& root) -> std::vector<Expectation> {
-             auto a = std::make_shared<SizedView>(CGSize{50, 30});
-             auto b = std::make_shared<SizedView>(CGSize{70, 20});
-             auto stack = std::make_shared<UIStackView>(std::vector<ViewPtr>{a, b});
+             auto a = Foundation::makeShared<SizedView>(CGSize{50, 30});
+             auto b = Foundation::makeShared<SizedView>(CGSize{70, 20});
+             auto stack = Foundation::makeShared<UIStackView>(std::vector<ViewPtr>{a, b});
              stack->setAxis(UILayoutConstraintAxis::vertical);
              stack->setSpacing(4);
              stack->setCustomSpacing(12, a);
@@ -182,10 +183,10 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
          }},
         {"fill-equally row",
          [](const ViewPtr& root) -> std::vector<Expectation> {
-             auto a = std::make_shared<UIView>();
-             auto b = std::make_shared<UIView>();
-             auto c = std::make_shared<UIView>();
-             auto stack = std::make_shared<UIStackView>(std::vector<ViewPtr>{a, b, c});
+             auto a = Foundation::makeShared<UIView>();
+             auto b = Foundation::makeShared<UIView>();
+             auto c = Foundation::makeShared<UIView>();
+             auto stack = Foundation::makeShared<UIStackView>(std::vector<ViewPtr>{a, b, c});
              stack->setDistribution(UIStackView::Distribution::fillEqually);
              stack->setSpacing(10);
              root->addSubview(stack);
@@ -199,7 +200,7 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
          }},
         {"safe-area guide of the window",
          [](const ViewPtr& root) -> std::vector<Expectation> {
-             auto child = std::make_shared<UIView>();
+             auto child = Foundation::makeShared<UIView>();
              root->addSubview(child);
              root->setAdditionalSafeAreaInsets({44, 0, 34, 0});
              child->makeConstraints([&](ConstraintMaker& make) {
@@ -211,13 +212,13 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
          }},
         {"views without constraints keep their frames",
          [](const ViewPtr& root) -> std::vector<Expectation> {
-             auto placed = std::make_shared<UIView>(CGRect(30, 40, 50, 60));
-             auto inner = std::make_shared<UIView>();
+             auto placed = Foundation::makeShared<UIView>(CGRect(30, 40, 50, 60));
+             auto inner = Foundation::makeShared<UIView>();
              root->addSubview(placed);
              placed->addSubview(inner);
              inner->makeConstraints(
                  [&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(5); });
-             auto follower = std::make_shared<UIView>();
+             auto follower = Foundation::makeShared<UIView>();
              root->addSubview(follower);
              follower->makeConstraints([&](ConstraintMaker& make) {
                  make.top().equalTo(inner->bottomAnchor());
@@ -231,7 +232,7 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);
-        auto root = std::make_shared<UIView>(CGRect(0, 0, 375, 812));
+        auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 375, 812));
         const auto expectations = screen.build(root);
         root->layoutIfNeeded();
         for (const auto& e : expectations)
@@ -240,10 +241,10 @@ TEST_F(LayoutTest, MiniatureScreensGiveTheExpectedFrames) {
 }
 
 TEST_F(LayoutTest, LabelTakesItsIntrinsicSizeAndWrapsAtItsSolvedWidth) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 375, 812));
-    auto single = std::make_shared<UILabel>();
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 375, 812));
+    auto single = Foundation::makeShared<UILabel>();
     single->setText("Heart rate");
-    auto wrapped = std::make_shared<UILabel>();
+    auto wrapped = Foundation::makeShared<UILabel>();
     wrapped->setNumberOfLines(0);
     wrapped->setText("A longer description that cannot fit on a single line of this width");
     root->addSubview(single);
@@ -266,8 +267,8 @@ TEST_F(LayoutTest, LabelTakesItsIntrinsicSizeAndWrapsAtItsSolvedWidth) {
 }
 
 TEST_F(LayoutTest, RemakeReplacesAndUpdateChangesConstants) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
-    auto child = std::make_shared<UIView>();
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 300, 300));
+    auto child = Foundation::makeShared<UIView>();
     root->addSubview(child);
     child->makeConstraints([&](ConstraintMaker& make) {
         make.left().top().equalTo(10);
@@ -294,8 +295,8 @@ TEST_F(LayoutTest, RemakeReplacesAndUpdateChangesConstants) {
 }
 
 TEST_F(LayoutTest, UnsatisfiableRequiredConstraintIsLoggedOnceAndDropped) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
-    auto label = std::make_shared<UILabel>();
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 300, 300));
+    auto label = Foundation::makeShared<UILabel>();
     root->addSubview(label);
     label->makeConstraints([&](ConstraintMaker& make) {
         make.left().top().equalToSuperview();
@@ -324,9 +325,9 @@ TEST_F(LayoutTest, UnsatisfiableRequiredConstraintIsLoggedOnceAndDropped) {
 }
 
 TEST_F(LayoutTest, ConstraintsOfADestroyedViewGoAway) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
-    auto anchorView = std::make_shared<UIView>();
-    auto follower = std::make_shared<UIView>();
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 300, 300));
+    auto anchorView = Foundation::makeShared<UIView>();
+    auto follower = Foundation::makeShared<UIView>();
     root->addSubview(anchorView);
     root->addSubview(follower);
     anchorView->makeConstraints([&](ConstraintMaker& make) {
@@ -351,8 +352,8 @@ TEST_F(LayoutTest, ConstraintsOfADestroyedViewGoAway) {
 }
 
 TEST_F(LayoutTest, PassesOnlyRebuildWhenConstraintsChange) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
-    auto child = std::make_shared<UIView>();
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 300, 300));
+    auto child = Foundation::makeShared<UIView>();
     root->addSubview(child);
     child->makeConstraints([&](ConstraintMaker& make) {
         make.left().top().equalTo(0);
@@ -377,10 +378,10 @@ TEST_F(LayoutTest, PassesOnlyRebuildWhenConstraintsChange) {
 // it was asked for, a subtree measured on its own included) calls the solver not at all; a change
 // that does need solving still does.
 TEST_F(LayoutTest, APassWithNothingNewToSolveMakesNoSolverCall) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 600));
-    auto row = std::make_shared<UIView>();
-    auto badge = std::make_shared<SizedView>(CGSize{20, 12});
-    auto held = std::make_shared<UIView>(CGRect(5, 500, 50, 50));
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 300, 600));
+    auto row = Foundation::makeShared<UIView>();
+    auto badge = Foundation::makeShared<SizedView>(CGSize{20, 12});
+    auto held = Foundation::makeShared<UIView>(CGRect(5, 500, 50, 50));
     root->addSubview(row);
     root->addSubview(held);
     row->addSubview(badge);
@@ -436,11 +437,11 @@ TEST_F(LayoutTest, APassWithNothingNewToSolveMakesNoSolverCall) {
 // their constraints out of the window's solver without a rebuild, and the views left lay out as
 // a tree that never had them would.
 TEST_F(LayoutTest, RemovedViewsLeaveWithoutARebuild) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 600));
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 300, 600));
     std::vector<std::shared_ptr<UIView>> rows;
     for (int i = 0; i < 4; ++i) {
-        auto row = std::make_shared<UIView>();
-        auto badge = std::make_shared<SizedView>(CGSize{20, 12});
+        auto row = Foundation::makeShared<UIView>();
+        auto badge = Foundation::makeShared<SizedView>(CGSize{20, 12});
         row->addSubview(badge);
         root->addSubview(row);
         row->makeConstraints([&](ConstraintMaker& make) {
@@ -454,7 +455,7 @@ TEST_F(LayoutTest, RemovedViewsLeaveWithoutARebuild) {
         });
         rows.push_back(row);
     }
-    auto footer = std::make_shared<UIView>();
+    auto footer = Foundation::makeShared<UIView>();
     root->addSubview(footer);
     footer->makeConstraints([&](ConstraintMaker& make) {
         make.left().right().equalToSuperview();
@@ -491,9 +492,9 @@ TEST_F(LayoutTest, RemovedViewsLeaveWithoutARebuild) {
 // goes back to its frame, are brought up to date without a rebuild, and the views placed from
 // them follow.
 TEST_F(LayoutTest, AViewThatChangesHowItIsPlacedNeedsNoRebuild) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 600));
-    auto framed = std::make_shared<UIView>(CGRect(10, 10, 50, 50));
-    auto follower = std::make_shared<UIView>();
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 300, 600));
+    auto framed = Foundation::makeShared<UIView>(CGRect(10, 10, 50, 50));
+    auto follower = Foundation::makeShared<UIView>();
     root->addSubview(framed);
     root->addSubview(follower);
     follower->makeConstraints([&](ConstraintMaker& make) {
@@ -526,8 +527,8 @@ TEST_F(LayoutTest, AViewThatChangesHowItIsPlacedNeedsNoRebuild) {
 }
 
 TEST_F(LayoutTest, FittingSizeComesFromContent) {
-    auto container = std::make_shared<UIView>();
-    auto content = std::make_shared<SizedView>(CGSize{80, 30});
+    auto container = Foundation::makeShared<UIView>();
+    auto content = Foundation::makeShared<SizedView>(CGSize{80, 30});
     container->addSubview(content);
     content->makeConstraints([&](ConstraintMaker& make) {
         make.edges().equalToSuperview().inset(UIEdgeInsets{5, 10, 5, 10});
@@ -543,11 +544,11 @@ namespace {
 // to one outside stays put while the content moves, a view outside pinned to one inside follows
 // the content, and constraints between the container and what it holds stay in its content.
 TEST_F(LayoutTest, ConstraintsAcrossAScrolledContainerFollowItsBoundsOrigin) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 320, 480));
-    auto scroll = std::make_shared<UIScrollView>(CGRect(0, 40, 320, 400));
-    auto content = std::make_shared<UIView>();
-    auto pinned = std::make_shared<UIView>();
-    auto follower = std::make_shared<UIView>();
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 320, 480));
+    auto scroll = Foundation::makeShared<UIScrollView>(CGRect(0, 40, 320, 400));
+    auto content = Foundation::makeShared<UIView>();
+    auto pinned = Foundation::makeShared<UIView>();
+    auto follower = Foundation::makeShared<UIView>();
     root->addSubview(scroll);
     scroll->addSubview(content);
     content->addSubview(pinned);
@@ -617,19 +618,19 @@ TEST_F(LayoutTest, ContentPinnedToAScrollViewsEdgesSetsItsContentSize) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto root = std::make_shared<UIView>(CGRect(0, 0, 320, 480));
-        auto scroll = std::make_shared<UIScrollView>();
+        auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 320, 480));
+        auto scroll = Foundation::makeShared<UIScrollView>();
         root->addSubview(scroll);
         scroll->makeConstraints([&](ConstraintMaker& make) {
             make.left().right().equalToSuperview();
             make.top().equalTo(40);
             make.height().equalTo(400);
         });
-        auto stack = std::make_shared<UIStackView>();
+        auto stack = Foundation::makeShared<UIStackView>();
         stack->setAxis(UILayoutConstraintAxis::vertical);
         stack->setSpacing(10);
         for (int row = 0; row < c.rows; ++row) {
-            auto view = std::make_shared<SizedView>(CGSize{50, 100});
+            auto view = Foundation::makeShared<SizedView>(CGSize{50, 100});
             view->setContentHuggingPriority(c.rowHugging, UILayoutConstraintAxis::vertical);
             stack->addArrangedSubview(view);
         }
@@ -654,10 +655,10 @@ TEST_F(LayoutTest, ContentPinnedToAScrollViewsEdgesSetsItsContentSize) {
 // With nothing else to decide it, content pinned on all edges is the scroll view's size, and a
 // view centred in the scroll view is centred in its frame.
 TEST_F(LayoutTest, UndecidedScrollContentTakesTheScrollViewsSize) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 320, 480));
-    auto scroll = std::make_shared<UIScrollView>(CGRect(0, 40, 300, 400));
-    auto content = std::make_shared<UIView>();
-    auto badge = std::make_shared<UIView>();
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 320, 480));
+    auto scroll = Foundation::makeShared<UIScrollView>(CGRect(0, 40, 300, 400));
+    auto content = Foundation::makeShared<UIView>();
+    auto badge = Foundation::makeShared<UIView>();
     root->addSubview(scroll);
     scroll->addSubview(content);
     scroll->addSubview(badge);
@@ -675,9 +676,9 @@ TEST_F(LayoutTest, UndecidedScrollContentTakesTheScrollViewsSize) {
 // Only the axes that constraints reach are the constraints' to set: a strip pinned at the top,
 // left and right sets the content width, and the height its code sets stays.
 TEST_F(LayoutTest, AScrollContentAxisNoConstraintReachesKeepsItsSize) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 320, 480));
-    auto scroll = std::make_shared<UIScrollView>(CGRect(0, 40, 300, 400));
-    auto strip = std::make_shared<UIView>();
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 320, 480));
+    auto scroll = Foundation::makeShared<UIScrollView>(CGRect(0, 40, 300, 400));
+    auto strip = Foundation::makeShared<UIView>();
     root->addSubview(scroll);
     scroll->addSubview(strip);
     strip->makeConstraints([&](ConstraintMaker& make) {
@@ -710,11 +711,11 @@ TEST_F(LayoutTest, AConstantChangedDuringLayoutIsSolvedInTheSamePass) {
     for (const bool siblingFirst : {false, true}) {
         SCOPED_TRACE(siblingFirst ? "the sibling is laid out first"
                                   : "the sibling is laid out after");
-        auto window = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
-        auto root = std::make_shared<UIView>();
+        auto window = Foundation::makeShared<UIWindow>(CGRect(0, 0, 320, 480));
+        auto root = Foundation::makeShared<UIView>();
         window->setRootView(root);
-        auto mover = std::make_shared<MovingView>();
-        auto sibling = std::make_shared<UIView>();
+        auto mover = Foundation::makeShared<MovingView>();
+        auto sibling = Foundation::makeShared<UIView>();
         if (siblingFirst) root->addSubview(sibling);
         root->addSubview(mover);
         if (!siblingFirst) root->addSubview(sibling);
@@ -769,11 +770,11 @@ namespace {
 // the tree) is solved with its newest constant only, so a later change moves the view and is no
 // conflict.
 TEST_F(LayoutTest, AConstantChangedBeforeTheFirstSolveCanChangeAgain) {
-    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
-    auto root = std::make_shared<UIView>();
+    auto window = Foundation::makeShared<UIWindow>(CGRect(0, 0, 320, 480));
+    auto root = Foundation::makeShared<UIView>();
     window->setRootView(root);
-    auto holder = std::make_shared<UIView>(CGRect(0, 0, 320, 480));
-    auto child = std::make_shared<UIView>();
+    auto holder = Foundation::makeShared<UIView>(CGRect(0, 0, 320, 480));
+    auto child = Foundation::makeShared<UIView>();
     holder->addSubview(child);
     child->makeConstraints([](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(10);

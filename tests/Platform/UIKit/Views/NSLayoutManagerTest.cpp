@@ -5,6 +5,7 @@
 #include "UIKit/NSLayoutManager.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UILabel.hpp"
@@ -36,8 +37,8 @@ protected:
     }
 
     std::unique_ptr<NSTextStorage> storage;
-    std::shared_ptr<NSLayoutManager> manager = std::make_shared<NSLayoutManager>();
-    std::shared_ptr<NSTextContainer> container = std::make_shared<NSTextContainer>();
+    std::shared_ptr<NSLayoutManager> manager = Foundation::makeShared<NSLayoutManager>();
+    std::shared_ptr<NSTextContainer> container = Foundation::makeShared<NSTextContainer>();
 };
 
 TEST_F(NSLayoutManagerTest, CentredTextUsesTheMiddleOfItsContainerAndPaddingNarrowsTheLines) {
@@ -81,8 +82,8 @@ TEST_F(NSLayoutManagerTest, TheLineLimitLeavesLaterLinesOutAndAnEmptyStorageAnsw
         << "a point where the later lines were is taken to the one line shown";
 
     NSTextStorage empty(NSAttributedString::make(""));
-    const auto other = std::make_shared<NSLayoutManager>();
-    other->addTextContainer(std::make_shared<NSTextContainer>(CGSize{100, 100}));
+    const auto other = Foundation::makeShared<NSLayoutManager>();
+    other->addTextContainer(Foundation::makeShared<NSTextContainer>(CGSize{100, 100}));
     empty.addLayoutManager(other);
     EXPECT_EQ(other->usedRect(*other->textContainers().front()), CGRect{});
     EXPECT_EQ(other->characterIndex({10, 10}, *other->textContainers().front()), 0u);

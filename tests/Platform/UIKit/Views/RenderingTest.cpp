@@ -1,5 +1,6 @@
 // A composed view tree rendered to pixels, at rest and mid-animation, and the text dump.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIView+Debug.hpp"
@@ -38,11 +39,11 @@ protected:
     // A 200 × 200 white screen: a rounded vertical red-to-blue gradient card with a shadow, a
     // green image, a black stroked square drawn by a shape layer and a red attributed label.
     void build() {
-        root = std::make_shared<UIView>(CGRect(0, 0, 200, 200));
+        root = Foundation::makeShared<UIView>(CGRect(0, 0, 200, 200));
         root->setBackgroundColor(UIColor(1, 1, 1, 1));
 
-        auto gradient = std::make_shared<CAGradientLayer>();
-        card = std::make_shared<UIView>(CGRect(20, 20, 120, 80), gradient);
+        auto gradient = Foundation::makeShared<CAGradientLayer>();
+        card = Foundation::makeShared<UIView>(CGRect(20, 20, 120, 80), gradient);
         gradient->setColors({CGColor{1, 0, 0, 1}, CGColor{0, 0, 1, 1}});
         gradient->setStartPoint({0.5, 0});
         gradient->setEndPoint({0.5, 1});
@@ -53,13 +54,13 @@ protected:
         gradient->setShadowPath(CGPath::make(CGRect(0, 0, 120, 80)));
         root->addSubview(card);
 
-        auto image = std::make_shared<UIImageView>(solidImage(4, 0, 255, 0));
+        auto image = Foundation::makeShared<UIImageView>(solidImage(4, 0, 255, 0));
         image->setFrame(CGRect(150, 20, 40, 40));
         image->setContentMode(UIViewContentMode::scaleAspectFit);
         root->addSubview(image);
 
-        auto shapeHost = std::make_shared<UIView>(CGRect(150, 120, 40, 40));
-        auto shape = std::make_shared<CAShapeLayer>();
+        auto shapeHost = Foundation::makeShared<UIView>(CGRect(150, 120, 40, 40));
+        auto shape = Foundation::makeShared<CAShapeLayer>();
         shape->setFrame(CGRect(0, 0, 40, 40));
         shape->setPath(CGPath::make(CGRect(5, 5, 30, 30)));
         shape->setFillColor(std::nullopt);
@@ -68,7 +69,7 @@ protected:
         shapeHost->layer()->addSublayer(shape);
         root->addSubview(shapeHost);
 
-        label = std::make_shared<UILabel>(CGRect(10, 150, 130, 40));
+        label = Foundation::makeShared<UILabel>(CGRect(10, 150, 130, 40));
         auto text = NSMutableAttributedString::make("HRV 42");
         text->addAttribute(NSAttributedString::Key::font, UIFont::boldSystemFont(28),
                            {0, text->length()});

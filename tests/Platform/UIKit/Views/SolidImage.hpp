@@ -1,6 +1,7 @@
 #pragma once
 // A square image of one opaque colour, for the view tests that draw pictures.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImage.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
@@ -20,5 +21,6 @@ inline std::shared_ptr<UIImage> solidImage(std::size_t side, std::uint8_t r, std
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < side * side; ++i)
         bytes.insert(bytes.end(), {r, g, b, 255});
-    return std::make_shared<UIImage>(std::make_shared<CGImage>(layout, std::move(bytes)), scale);
+    return Foundation::makeShared<UIImage>(
+        Foundation::makeShared<CGImage>(layout, std::move(bytes)), scale);
 }

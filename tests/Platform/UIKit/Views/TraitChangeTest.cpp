@@ -1,6 +1,7 @@
 // Trait changes reaching views: which views hear of a change of the device's traits, in which
 // order, with which previous traits, and what a view that joins a window later hears.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIGraphics.hpp"
 #include "UIKit/UIImage.hpp"
@@ -92,21 +93,21 @@ const UITraitCollection darkPhone{UIUserInterfaceIdiom::phone, 3, UIUserInterfac
 
 TEST_F(TraitChangeTest, EveryViewOfEveryWindowHearsAChangeOnceParentsFirst) {
     // Two windows: the second at a higher level, so it comes second in windows().
-    const auto window = std::make_shared<ListeningWindow>("window", log);
-    const auto root = std::make_shared<ListeningView>("root", log);
-    const auto a = std::make_shared<ListeningView>("a", log);
-    const auto a1 = std::make_shared<ListeningView>("a1", log);
-    const auto b = std::make_shared<ListeningView>("b", log);
+    const auto window = Foundation::makeShared<ListeningWindow>("window", log);
+    const auto root = Foundation::makeShared<ListeningView>("root", log);
+    const auto a = Foundation::makeShared<ListeningView>("a", log);
+    const auto a1 = Foundation::makeShared<ListeningView>("a1", log);
+    const auto b = Foundation::makeShared<ListeningView>("b", log);
     window->setRootView(root);
     root->addSubview(a);
     a->addSubview(a1);
     root->addSubview(b);
     window->makeKeyAndVisible();
-    const auto overlay = std::make_shared<ListeningWindow>("overlay", log);
+    const auto overlay = Foundation::makeShared<ListeningWindow>("overlay", log);
     overlay->setWindowLevel(UIWindowLevel::alert);
-    overlay->setRootView(std::make_shared<UIView>());
+    overlay->setRootView(Foundation::makeShared<UIView>());
     overlay->makeVisible();
-    const auto shown = std::make_shared<ListeningView>("shown", log);
+    const auto shown = Foundation::makeShared<ListeningView>("shown", log);
     overlay->rootView()->addSubview(shown);
     log.take();
 
@@ -129,8 +130,8 @@ TEST_F(TraitChangeTest, EveryViewOfEveryWindowHearsAChangeOnceParentsFirst) {
 }
 
 TEST_F(TraitChangeTest, OnlyAChangeOfStyleScaleOrIdiomIsATraitChange) {
-    const auto window = std::make_shared<UIWindow>();
-    const auto view = std::make_shared<ListeningView>("view", log);
+    const auto window = Foundation::makeShared<UIWindow>();
+    const auto view = Foundation::makeShared<ListeningView>("view", log);
     window->makeKeyAndVisible();
     window->rootView()->addSubview(view);
     log.take();
@@ -174,10 +175,10 @@ TEST_F(TraitChangeTest, OnlyAChangeOfStyleScaleOrIdiomIsATraitChange) {
 }
 
 TEST_F(TraitChangeTest, AViewJoiningAWindowHearsTraitsOtherThanItLastSaw) {
-    const auto window = std::make_shared<UIWindow>();
+    const auto window = Foundation::makeShared<UIWindow>();
     window->makeKeyAndVisible();
-    const auto card = std::make_shared<ListeningView>("card", log);
-    const auto label = std::make_shared<ListeningView>("label", log);
+    const auto card = Foundation::makeShared<ListeningView>("card", log);
+    const auto label = Foundation::makeShared<ListeningView>("label", log);
     card->addSubview(label);
     EXPECT_TRUE(log.take().empty()) << "no window, no traits";
 
@@ -198,7 +199,7 @@ TEST_F(TraitChangeTest, AViewJoiningAWindowHearsTraitsOtherThanItLastSaw) {
                                               {"label", lightPhone, darkPhone}}));
 
     // Into another window under the same traits: nothing new.
-    const auto other = std::make_shared<UIWindow>();
+    const auto other = Foundation::makeShared<UIWindow>();
     other->makeKeyAndVisible();
     other->rootView()->addSubview(card);
     EXPECT_TRUE(log.take().empty());
@@ -218,15 +219,15 @@ public:
 
 TEST_F(TraitChangeTest, ANewScaleRedrawsTheLayersOfViewsMadeBeforeIt) {
     changeProfile([](UIDeviceProfile& p) { p.scale = 1; });
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 100, 60});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 100, 60});
     window->setBackgroundColor(UIColor(1, 1, 1, 1));
     window->makeKeyAndVisible();
-    const auto shown = std::make_shared<HairlineView>(CGRect{0, 0, 40, 20});
+    const auto shown = Foundation::makeShared<HairlineView>(CGRect{0, 0, 40, 20});
     window->addSubview(shown);
     // Made under the old scale, off the window while it changes.
-    const auto later = std::make_shared<HairlineView>(CGRect{0, 20, 40, 20});
+    const auto later = Foundation::makeShared<HairlineView>(CGRect{0, 20, 40, 20});
     // A picture of 30 pixels at 3 a point: 10 points, whatever the screen's scale.
-    const auto picture = std::make_shared<UIImageView>(solidImage(30, 0, 0, 255, 3));
+    const auto picture = Foundation::makeShared<UIImageView>(solidImage(30, 0, 0, 255, 3));
     picture->setFrame({50, 0, 10, 10});
     window->addSubview(picture);
     window->runPasses();
@@ -260,8 +261,8 @@ TEST_F(TraitChangeTest, ANewScaleRedrawsTheLayersOfViewsMadeBeforeIt) {
 
 TEST_F(TraitChangeTest, AWindowOffTheScreenCatchesUpWhenItIsShown) {
     // Built but not shown: its views saw the traits of the moment they joined it.
-    const auto window = std::make_shared<ListeningWindow>("window", log);
-    const auto view = std::make_shared<ListeningView>("view", log);
+    const auto window = Foundation::makeShared<ListeningWindow>("window", log);
+    const auto view = Foundation::makeShared<ListeningView>("view", log);
     window->addSubview(view);
     EXPECT_EQ(log.take(), (std::vector<Heard>{{"view", std::nullopt, lightPhone}}));
 

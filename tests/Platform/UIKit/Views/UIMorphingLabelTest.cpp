@@ -4,6 +4,7 @@
 
 #include "UIKit/UIMorphingLabel.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 
 #include "CoreGraphics/CGImage.hpp"
@@ -22,7 +23,7 @@ class UIMorphingLabelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Foundation::Process::launch();
-        label = std::make_shared<UIMorphingLabel>(CGRect(0, 0, 200, 40));
+        label = Foundation::makeShared<UIMorphingLabel>(CGRect(0, 0, 200, 40));
         style(*label);
     }
     void TearDown() override {
@@ -85,7 +86,7 @@ TEST_F(UIMorphingLabelTest, MidwayItDrawsBothTextsAndAfterwardsExactlyThePlainTe
     const Case cases[] = {{"fade", UIMorphingLabel::Effect::fade},
                           {"scale", UIMorphingLabel::Effect::scale},
                           {"drop", UIMorphingLabel::Effect::drop}};
-    const auto plain = std::make_shared<UILabel>(CGRect(0, 0, 200, 40));
+    const auto plain = Foundation::makeShared<UILabel>(CGRect(0, 0, 200, 40));
     style(*plain);
     plain->setText("Calibrating");
     const auto finalPixels = pixels(*plain);

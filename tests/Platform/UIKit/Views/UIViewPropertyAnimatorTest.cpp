@@ -1,5 +1,6 @@
 #include "UIKit/UIViewPropertyAnimator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIView.hpp"
 
 #include "Foundation/Process.hpp"
@@ -17,9 +18,9 @@ class UIViewPropertyAnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Foundation::Process::launch();
-        view = std::make_shared<UIView>(CGRect(0, 0, 10, 10));
-        animator = std::make_shared<UIViewPropertyAnimator>(1.0, UIViewAnimationCurve::linear,
-                                                            [this] { view->setAlpha(0); });
+        view = Foundation::makeShared<UIView>(CGRect(0, 0, 10, 10));
+        animator = Foundation::makeShared<UIViewPropertyAnimator>(1.0, UIViewAnimationCurve::linear,
+                                                                  [this] { view->setAlpha(0); });
         animator->addCompletion([this](UIViewAnimatingPosition p) { positions.push_back(p); });
     }
     void TearDown() override {
@@ -55,8 +56,8 @@ TEST_F(UIViewPropertyAnimatorTest, RunsToTheEndAndCompletesOnce) {
 // An animator made with two control points runs its properties along that cubic curve: with
 // (0.25, 0.1) and (0.25, 1) a fade is well past half way at half time, and lands at the end.
 TEST_F(UIViewPropertyAnimatorTest, ControlPointsShapeTheTimingCurve) {
-    const auto faded = std::make_shared<UIView>(CGRect(0, 0, 10, 10));
-    const auto curved = std::make_shared<UIViewPropertyAnimator>(
+    const auto faded = Foundation::makeShared<UIView>(CGRect(0, 0, 10, 10));
+    const auto curved = Foundation::makeShared<UIViewPropertyAnimator>(
         0.8, CGPoint{0.25, 0.1}, CGPoint{0.25, 1.0}, [faded] { faded->setAlpha(0); });
     curved->startAnimation();
     advance(0.4);
@@ -123,8 +124,8 @@ TEST_F(UIViewPropertyAnimatorTest, NewAnimatorStartsFromWhatIsShown) {
     animator->startAnimation();
     advance(0.5);
     animator->stopAnimation(true);
-    auto next = std::make_shared<UIViewPropertyAnimator>(1.0, UIViewAnimationCurve::linear,
-                                                         [this] { view->setAlpha(1); });
+    auto next = Foundation::makeShared<UIViewPropertyAnimator>(1.0, UIViewAnimationCurve::linear,
+                                                               [this] { view->setAlpha(1); });
     next->startAnimation();
     advance(0.5);
     EXPECT_NEAR(shownAlpha(), 0.75, 1e-9);

@@ -1,8 +1,9 @@
 // The view tree: order, hooks, hit-testing, coordinates, safe area, tags and the window's passes.
 
+#include "UIKit/UIView.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIScreen.hpp"
-#include "UIKit/UIView.hpp"
 #include "UIKit/UIWindow.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
@@ -46,10 +47,10 @@ private:
 };
 
 TEST_F(UIViewTest, SubviewOrderFollowsInsertionAndMatchesTheLayers) {
-    auto parent = std::make_shared<UIView>();
-    auto a = std::make_shared<UIView>();
-    auto b = std::make_shared<UIView>();
-    auto c = std::make_shared<UIView>();
+    auto parent = Foundation::makeShared<UIView>();
+    auto a = Foundation::makeShared<UIView>();
+    auto b = Foundation::makeShared<UIView>();
+    auto c = Foundation::makeShared<UIView>();
     parent->addSubview(a);
     parent->addSubview(b);
     parent->insertSubview(c, 0);
@@ -64,7 +65,7 @@ TEST_F(UIViewTest, SubviewOrderFollowsInsertionAndMatchesTheLayers) {
     EXPECT_EQ(layers[2], c->layer());
 
     // Moving to another superview leaves the old one.
-    auto other = std::make_shared<UIView>();
+    auto other = Foundation::makeShared<UIView>();
     other->addSubview(b);
     EXPECT_EQ(parent->subviews(), (std::vector<ViewPtr>{a, c}));
     EXPECT_EQ(b->superview(), other);
@@ -76,9 +77,9 @@ TEST_F(UIViewTest, SubviewOrderFollowsInsertionAndMatchesTheLayers) {
 
 TEST_F(UIViewTest, HooksRunWhenViewsMoveInAndOutOfAWindow) {
     std::vector<std::string> log;
-    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 100, 100));
-    auto container = std::make_shared<UIView>();
-    auto child = std::make_shared<RecordingView>();
+    auto window = Foundation::makeShared<UIWindow>(CGRect(0, 0, 100, 100));
+    auto container = Foundation::makeShared<UIView>();
+    auto child = Foundation::makeShared<RecordingView>();
     child->log = &log;
     container->addSubview(child);
     window->addSubview(container);
@@ -112,9 +113,9 @@ TEST_F(UIViewTest, HitTestingSkipsWhatCannotTakeTouches) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto root = std::make_shared<UIView>(CGRect(0, 0, 100, 100));
-        auto parent = std::make_shared<UIView>(CGRect(0, 0, 50, 50));
-        auto top = std::make_shared<UIView>(CGRect(10, 10, 30, 30));
+        auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 100, 100));
+        auto parent = Foundation::makeShared<UIView>(CGRect(0, 0, 50, 50));
+        auto top = Foundation::makeShared<UIView>(CGRect(10, 10, 30, 30));
         root->addSubview(parent);
         parent->addSubview(top);
         c.change(*top);
@@ -128,9 +129,9 @@ TEST_F(UIViewTest, HitTestingSkipsWhatCannotTakeTouches) {
 }
 
 TEST_F(UIViewTest, AppearanceIsTheNearestOverrideUpTheTreeElseTheSystems) {
-    const auto window = std::make_shared<UIWindow>();
-    const auto panel = std::make_shared<UIView>();
-    const auto field = std::make_shared<UIView>();
+    const auto window = Foundation::makeShared<UIWindow>();
+    const auto panel = Foundation::makeShared<UIView>();
+    const auto field = Foundation::makeShared<UIView>();
     window->addSubview(panel);
     panel->addSubview(field);
     const auto systemIs = [](UIUserInterfaceStyle style) {
@@ -171,9 +172,9 @@ TEST_F(UIViewTest, AppearanceIsTheNearestOverrideUpTheTreeElseTheSystems) {
 }
 
 TEST_F(UIViewTest, ConvertsPointsThroughTransformsBothWays) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
-    auto a = std::make_shared<UIView>(CGRect(100, 50, 100, 100));
-    auto b = std::make_shared<UIView>(CGRect(10, 20, 40, 40));
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 300, 300));
+    auto a = Foundation::makeShared<UIView>(CGRect(100, 50, 100, 100));
+    auto b = Foundation::makeShared<UIView>(CGRect(10, 20, 40, 40));
     root->addSubview(a);
     a->addSubview(b);
     a->setTransform(CGAffineTransform::scale(2, 2));
@@ -192,8 +193,8 @@ TEST_F(UIViewTest, TouchesReachAViewInPerspectiveThroughItsInverse) {
     // Hinged on its left edge and receding to the right: x' = 0.866 x / w, y' = y / w with
     // w = 1 + 0.001 x, from the hinge's middle; the far edge lands at 78.7 points, 1.1 times
     // shorter.
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 200, 200));
-    auto card = std::make_shared<UIView>(CGRect(50, 50, 100, 100));
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 200, 200));
+    auto card = Foundation::makeShared<UIView>(CGRect(50, 50, 100, 100));
     root->addSubview(card);
     card->layer()->setAnchorPoint({0, 0.5});
     card->layer()->setPosition({50, 100});
@@ -233,9 +234,9 @@ TEST_F(UIViewTest, TouchesAndPointsFollowASuperviewsSublayerTransform) {
         {"perspective at depth 100", perspective, {100, 100, 40, 40}, 100},
     };
     for (const auto& c : cases) {
-        auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
-        auto container = std::make_shared<UIView>(CGRect(0, 0, 200, 200));
-        auto inner = std::make_shared<UIView>(c.frame);
+        auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 300, 300));
+        auto container = Foundation::makeShared<UIView>(CGRect(0, 0, 200, 200));
+        auto inner = Foundation::makeShared<UIView>(c.frame);
         root->addSubview(container);
         container->addSubview(inner);
         inner->layer()->setZPosition(c.zPosition);
@@ -255,11 +256,11 @@ TEST_F(UIViewTest, TouchesAndPointsFollowASuperviewsSublayerTransform) {
 }
 
 TEST_F(UIViewTest, SafeAreaComesFromTheWindowWhereAViewOverlapsIt) {
-    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 390, 844));
+    auto window = Foundation::makeShared<UIWindow>(CGRect(0, 0, 390, 844));
     window->setWindowSafeAreaInsets({47, 0, 34, 0});
-    auto top = std::make_shared<UIView>(CGRect(0, 0, 390, 100));
-    auto middle = std::make_shared<UIView>(CGRect(0, 200, 390, 100));
-    auto bottom = std::make_shared<UIView>(CGRect(10, 800, 100, 44));
+    auto top = Foundation::makeShared<UIView>(CGRect(0, 0, 390, 100));
+    auto middle = Foundation::makeShared<UIView>(CGRect(0, 200, 390, 100));
+    auto bottom = Foundation::makeShared<UIView>(CGRect(10, 800, 100, 44));
     for (const auto& v : {top, middle, bottom})
         window->addSubview(v);
     middle->setAdditionalSafeAreaInsets({5, 6, 7, 8});
@@ -270,9 +271,9 @@ TEST_F(UIViewTest, SafeAreaComesFromTheWindowWhereAViewOverlapsIt) {
 }
 
 TEST_F(UIViewTest, TagsTintAndClassNames) {
-    auto root = std::make_shared<UIView>();
-    auto child = std::make_shared<RecordingView>();
-    auto grandchild = std::make_shared<UIView>();
+    auto root = Foundation::makeShared<UIView>();
+    auto child = Foundation::makeShared<RecordingView>();
+    auto grandchild = Foundation::makeShared<UIView>();
     root->addSubview(child);
     child->addSubview(grandchild);
     grandchild->setTag(7);
@@ -286,8 +287,8 @@ TEST_F(UIViewTest, TagsTintAndClassNames) {
 
 TEST_F(UIViewTest, WindowRunsLayoutAndDisplayOnTheMainQueue) {
     std::vector<std::string> log;
-    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 100, 100));
-    auto view = std::make_shared<RecordingView>(CGRect(0, 0, 10, 10));
+    auto window = Foundation::makeShared<UIWindow>(CGRect(0, 0, 100, 100));
+    auto view = Foundation::makeShared<RecordingView>(CGRect(0, 0, 10, 10));
     view->log = &log;
     window->addSubview(view);
     Foundation::RunLoop::main().runUntilIdle();
@@ -322,9 +323,9 @@ public:
 
 TEST_F(UIViewTest, AMaskViewIsLaidOutAndDrawnInThePassesOfTheViewItMasks) {
     std::vector<std::string> log;
-    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 100, 100));
-    auto view = std::make_shared<MaskedView>(CGRect(0, 0, 40, 40));
-    auto mask = std::make_shared<RecordingView>();
+    auto window = Foundation::makeShared<UIWindow>(CGRect(0, 0, 100, 100));
+    auto view = Foundation::makeShared<MaskedView>(CGRect(0, 0, 40, 40));
+    auto mask = Foundation::makeShared<RecordingView>();
     mask->log = &log;
     view->setMask(mask);
     window->addSubview(view);
@@ -357,8 +358,8 @@ public:
 };
 
 TEST_F(UIViewTest, OverriddenSetNeedsDisplayRunsForEveryCallerButNotForASizeChange) {
-    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 100, 100));
-    auto view = std::make_shared<MarkingView>(CGRect(0, 0, 10, 10));
+    auto window = Foundation::makeShared<UIWindow>(CGRect(0, 0, 100, 100));
+    auto view = Foundation::makeShared<MarkingView>(CGRect(0, 0, 10, 10));
     window->addSubview(view);
     window->runPasses();
     ASSERT_EQ(view->draws, 1);
@@ -381,7 +382,7 @@ TEST_F(UIViewTest, OverriddenSetNeedsDisplayRunsForEveryCallerButNotForASizeChan
 class WidthDrawingView : public UIView {
 public:
     using UIView::UIView;
-    std::shared_ptr<UIView> child = std::make_shared<UIView>();
+    std::shared_ptr<UIView> child = Foundation::makeShared<UIView>();
     CGFloat share = 0.5;
     bool keepsChangingLayout = false;
     int draws = 0;
@@ -402,8 +403,8 @@ public:
 };
 
 TEST_F(UIViewTest, LayoutChangedByADrawShowsInTheSamePassAndAChangingDrawIsCapped) {
-    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 300, 300));
-    auto view = std::make_shared<WidthDrawingView>();
+    auto window = Foundation::makeShared<UIWindow>(CGRect(0, 0, 300, 300));
+    auto view = Foundation::makeShared<WidthDrawingView>();
     view->addSubview(view->child);
     window->addSubview(view);
     view->makeConstraints([](ConstraintMaker& make) {
@@ -431,8 +432,8 @@ TEST_F(UIViewTest, LayoutChangedByADrawShowsInTheSamePassAndAChangingDrawIsCappe
 }
 
 TEST_F(UIViewTest, WindowRootViewFillsItAndOneWindowIsKey) {
-    auto first = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
-    auto second = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
+    auto first = Foundation::makeShared<UIWindow>(CGRect(0, 0, 320, 480));
+    auto second = Foundation::makeShared<UIWindow>(CGRect(0, 0, 320, 480));
     first->makeKeyAndVisible();
     ASSERT_NE(first->rootView(), nullptr);
     EXPECT_EQ(first->rootView()->frame(), first->bounds());
@@ -448,9 +449,9 @@ TEST_F(UIViewTest, WindowRootViewFillsItAndOneWindowIsKey) {
 }
 
 TEST_F(UIViewTest, AReleasedKeyWindowHandsKeyStatusBack) {
-    auto first = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
-    auto second = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
-    auto third = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
+    auto first = Foundation::makeShared<UIWindow>(CGRect(0, 0, 320, 480));
+    auto second = Foundation::makeShared<UIWindow>(CGRect(0, 0, 320, 480));
+    auto third = Foundation::makeShared<UIWindow>(CGRect(0, 0, 320, 480));
     first->makeKeyAndVisible();
     second->makeKeyAndVisible();
     third->makeKeyAndVisible();
@@ -470,9 +471,9 @@ public:
 };
 
 TEST_F(UIViewTest, OneFirstResponderAtATime) {
-    auto plain = std::make_shared<UIView>();
-    auto a = std::make_shared<Field>();
-    auto b = std::make_shared<Field>();
+    auto plain = Foundation::makeShared<UIView>();
+    auto a = Foundation::makeShared<Field>();
+    auto b = Foundation::makeShared<Field>();
     EXPECT_FALSE(plain->becomeFirstResponder());
     EXPECT_TRUE(a->becomeFirstResponder());
     EXPECT_TRUE(b->becomeFirstResponder());
@@ -485,8 +486,8 @@ TEST_F(UIViewTest, OneFirstResponderAtATime) {
 TEST_F(UIViewTest, ADestroyedTreeIsReleased) {
     std::weak_ptr<UIView> weakChild;
     {
-        auto window = std::make_shared<UIWindow>(CGRect(0, 0, 10, 10));
-        auto child = std::make_shared<UIView>();
+        auto window = Foundation::makeShared<UIWindow>(CGRect(0, 0, 10, 10));
+        auto child = Foundation::makeShared<UIView>();
         window->addSubview(child);
         child->setNeedsLayout();
         weakChild = child;

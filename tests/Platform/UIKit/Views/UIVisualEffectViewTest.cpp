@@ -2,6 +2,7 @@
 
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIView+Rendering.hpp"
 #include "UIKit/UIViewPropertyAnimator.hpp"
@@ -20,11 +21,11 @@ protected:
 };
 
 TEST_F(UIVisualEffectViewTest, APropertyAnimatorFadesTheBlurInAndScrubsIt) {
-    const auto view = std::make_shared<UIVisualEffectView>();
+    const auto view = Foundation::makeShared<UIVisualEffectView>();
     EXPECT_EQ(view->shownEffectAmount(), 0);
     UIBlurEffect blur;
     blur.style = UIBlurEffect::Style::dark;
-    const auto animator = std::make_shared<UIViewPropertyAnimator>(
+    const auto animator = Foundation::makeShared<UIViewPropertyAnimator>(
         1.0, UIViewAnimationCurve::linear, [&] { view->setEffect(blur); });
     animator->startAnimation();
     EXPECT_EQ(view->effect(), blur);
@@ -40,7 +41,7 @@ TEST_F(UIVisualEffectViewTest, APropertyAnimatorFadesTheBlurInAndScrubsIt) {
 }
 
 TEST_F(UIVisualEffectViewTest, ABlockFadesTheBlurOutAndOutsideOneItGoesAtOnce) {
-    const auto view = std::make_shared<UIVisualEffectView>(UIBlurEffect{});
+    const auto view = Foundation::makeShared<UIVisualEffectView>(UIBlurEffect{});
     EXPECT_EQ(view->shownEffectAmount(), 1);
     UIView::animate(0.4, 0, UIViewAnimationOptions::curveLinear, [&] { view->setEffect({}); });
     EXPECT_FALSE(view->effect());
@@ -53,12 +54,12 @@ TEST_F(UIVisualEffectViewTest, ABlockFadesTheBlurOutAndOutsideOneItGoesAtOnce) {
 }
 
 TEST_F(UIVisualEffectViewTest, TheVeilAndTintShowInProportionToTheFade) {
-    const auto backdrop = std::make_shared<UIView>(CGRect{0, 0, 40, 40});
+    const auto backdrop = Foundation::makeShared<UIView>(CGRect{0, 0, 40, 40});
     backdrop->setBackgroundColor(UIColor(1, 0, 0, 1));
     UIBlurEffect blue;
     blue.colorTint = UIColor(0, 0, 1, 1);
     blue.colorTintAlpha = 0.5;
-    const auto view = std::make_shared<UIVisualEffectView>(blue);
+    const auto view = Foundation::makeShared<UIVisualEffectView>(blue);
     view->setFrame({0, 0, 40, 40});
     backdrop->addSubview(view);
     const auto pixel = [&] {

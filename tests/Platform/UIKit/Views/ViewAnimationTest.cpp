@@ -1,6 +1,7 @@
 // Block animations on the simulated clock: values sampled through the presentation layer,
 // completions, springs, keyframes, transitions and animated layout.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewPropertyAnimator.hpp"
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(ViewAnimationTest, SamplesStartCurveMiddleAndEnd) {
-    auto view = std::make_shared<UIView>(CGRect(0, 0, 100, 100));
+    auto view = Foundation::makeShared<UIView>(CGRect(0, 0, 100, 100));
     UIView::animate(1.0, 0, UIViewAnimationOptions::curveEaseIn, [&] {
         view->setCenter({250, 50});
     });
@@ -56,7 +57,7 @@ TEST_F(ViewAnimationTest, SamplesStartCurveMiddleAndEnd) {
 }
 
 TEST_F(ViewAnimationTest, CompletionRunsOnceAfterTheDuration) {
-    auto view = std::make_shared<UIView>();
+    auto view = Foundation::makeShared<UIView>();
     std::vector<bool> calls;
     UIView::animate(
         0.4, 0.1, UIViewAnimationOptions::curveLinear,
@@ -75,7 +76,7 @@ TEST_F(ViewAnimationTest, CompletionRunsOnceAfterTheDuration) {
 }
 
 TEST_F(ViewAnimationTest, ANewAnimationTakesOverFromWhatIsShown) {
-    auto view = std::make_shared<UIView>();
+    auto view = Foundation::makeShared<UIView>();
     std::vector<std::string> calls;
     UIView::animate(
         1, 0, UIViewAnimationOptions::curveLinear, [&] { view->setAlpha(0); },
@@ -92,7 +93,7 @@ TEST_F(ViewAnimationTest, ANewAnimationTakesOverFromWhatIsShown) {
 }
 
 TEST_F(ViewAnimationTest, DelayShowsTheStartValue) {
-    auto view = std::make_shared<UIView>();
+    auto view = Foundation::makeShared<UIView>();
     UIView::animate(0.2, 0.3, UIViewAnimationOptions::curveLinear, [&] { view->setAlpha(0); });
     advance(0.2);
     EXPECT_NEAR(shownAlpha(*view), 1, 1e-9);
@@ -101,7 +102,7 @@ TEST_F(ViewAnimationTest, DelayShowsTheStartValue) {
 }
 
 TEST_F(ViewAnimationTest, ZeroDurationAppliesAtOnceAndCompletesNextTurn) {
-    auto view = std::make_shared<UIView>();
+    auto view = Foundation::makeShared<UIView>();
     int completions = 0;
     UIView::animate(
         0, [&] { view->setAlpha(0.25); },
@@ -117,7 +118,7 @@ TEST_F(ViewAnimationTest, ZeroDurationAppliesAtOnceAndCompletesNextTurn) {
 }
 
 TEST_F(ViewAnimationTest, ChangesOutsideBlocksAndWithoutAnimationAreImmediate) {
-    auto view = std::make_shared<UIView>();
+    auto view = Foundation::makeShared<UIView>();
     view->setAlpha(0.5);
     UIView::animate(1, [&] {
         UIView::performWithoutAnimation([&] { view->setAlpha(0.2); });
@@ -128,7 +129,7 @@ TEST_F(ViewAnimationTest, ChangesOutsideBlocksAndWithoutAnimationAreImmediate) {
 }
 
 TEST_F(ViewAnimationTest, SpringSettlesAtItsTargetWithinTheDuration) {
-    auto view = std::make_shared<UIView>(CGRect(0, 0, 10, 10));
+    auto view = Foundation::makeShared<UIView>(CGRect(0, 0, 10, 10));
     bool done = false;
     UIView::animate(
         0.5, 0, 0.55, 3, UIViewAnimationOptions::curveEaseOut,
@@ -149,7 +150,7 @@ TEST_F(ViewAnimationTest, SpringSettlesAtItsTargetWithinTheDuration) {
 }
 
 TEST_F(ViewAnimationTest, KeyframesHitTheirValuesAtTheBoundaries) {
-    auto view = std::make_shared<UIView>();
+    auto view = Foundation::makeShared<UIView>();
     UIView::animateKeyframes(1, 0, UIViewKeyframeAnimationOptions::calculationModeLinear, [&] {
         UIView::addKeyframe(0, 0.25, [&] { view->setAlpha(0.2); });
         UIView::addKeyframe(0.5, 0.5, [&] { view->setAlpha(0.6); });
@@ -170,8 +171,8 @@ TEST_F(ViewAnimationTest, KeyframesHitTheirValuesAtTheBoundaries) {
 }
 
 TEST_F(ViewAnimationTest, LayoutInsideABlockAnimatesFrames) {
-    auto root = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
-    auto child = std::make_shared<UIView>();
+    auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 300, 300));
+    auto child = Foundation::makeShared<UIView>();
     root->addSubview(child);
     child->makeConstraints([&](ConstraintMaker& make) {
         make.left().top().equalTo(0);
@@ -186,7 +187,7 @@ TEST_F(ViewAnimationTest, LayoutInsideABlockAnimatesFrames) {
 }
 
 TEST_F(ViewAnimationTest, CrossDissolveRunsATransitionAndCompletes) {
-    auto view = std::make_shared<UIView>(CGRect(0, 0, 20, 20));
+    auto view = Foundation::makeShared<UIView>(CGRect(0, 0, 20, 20));
     int completions = 0;
     UIView::transition(
         view, 0.3, UIViewAnimationOptions::transitionCrossDissolve,
@@ -246,7 +247,7 @@ TEST_F(ViewAnimationTest, AViewAnimatedWithoutAllowUserInteractionTakesNoTouches
         {"a change outside blocks", [&](const auto& v) { move(v)(); }, true, 0},
         {"a property animator",
          [&](const auto& v) {
-             auto animator = std::make_shared<UIViewPropertyAnimator>(
+             auto animator = Foundation::makeShared<UIViewPropertyAnimator>(
                  0.3, UIViewAnimationCurve::linear, move(v));
              animator->startAnimation();
          },
@@ -254,9 +255,9 @@ TEST_F(ViewAnimationTest, AViewAnimatedWithoutAllowUserInteractionTakesNoTouches
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto under = std::make_shared<UIView>(CGRect(0, 0, 200, 200));
-        const auto moving = std::make_shared<UIView>(CGRect(0, 0, 40, 40));
-        const auto inside = std::make_shared<UIView>(CGRect(0, 0, 40, 40));
+        const auto under = Foundation::makeShared<UIView>(CGRect(0, 0, 200, 200));
+        const auto moving = Foundation::makeShared<UIView>(CGRect(0, 0, 40, 40));
+        const auto inside = Foundation::makeShared<UIView>(CGRect(0, 0, 40, 40));
         moving->addSubview(inside);
         under->addSubview(moving);
         c.animate(moving);

@@ -2,6 +2,7 @@
 // A launched process with the running version set, a console to read, and a recorder of
 // fetchedSubject on the simulated clock.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 
 #include "Backend/RemoteConfig.hpp"
@@ -59,7 +60,7 @@ protected:
     void makeService() {
         start = Foundation::currentMediaTime();
         service = RemoteConfigService::make(
-            std::make_shared<StandardRemoteConfigSession>(),
+            Foundation::makeShared<StandardRemoteConfigSession>(),
             [this](const RemoteConfigUserProperty& property) { properties.push_back(property); });
         service->fetchedSubject
             .subscribe([this](const RemoteConfigStatus& status) {

@@ -1,5 +1,6 @@
 #include "RemoteConfigServiceTestSupport.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 
 #include <nlohmann/json.hpp>
@@ -28,7 +29,8 @@ class RemoteConfigSettingsTest : public RemoteConfigServiceFixture {
 protected:
     std::shared_ptr<Settings> settingsOver(std::map<std::string, std::string> values) {
         client()->setDefaults(std::move(values));
-        return std::make_shared<Settings>(client(), std::make_shared<StandardRemoteConfigSession>());
+        return Foundation::makeShared<Settings>(
+            client(), Foundation::makeShared<StandardRemoteConfigSession>());
     }
     static std::shared_ptr<UserDefaults> defaults() { return UserDefaults::standard(); }
 };

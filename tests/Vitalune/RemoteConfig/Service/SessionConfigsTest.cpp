@@ -1,5 +1,6 @@
 #include "RemoteConfigServiceTestSupport.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionAppTrackingTransparencyConfig.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
 
@@ -160,9 +161,9 @@ TEST_F(SessionConfigsTest, TrackingAnswerIsStoredPublishedAndReportedOnce) {
         SCOPED_TRACE(c.name);
         launch();
         if (c.storedBefore) defaults()->set(*c.storedBefore, "state");
-        auto provider = std::make_shared<FakeTrackingProvider>();
+        auto provider = Foundation::makeShared<FakeTrackingProvider>();
         std::vector<std::string> events;
-        auto config = std::make_shared<SessionAppTrackingTransparencyConfig>(
+        auto config = Foundation::makeShared<SessionAppTrackingTransparencyConfig>(
             provider, [&events](const std::string& tapped) { events.push_back(tapped); });
         std::vector<AppTrackingTransparencyState> relayed;
         config->trackingAuthorizationStatusRelay
@@ -177,9 +178,9 @@ TEST_F(SessionConfigsTest, TrackingAnswerIsStoredPublishedAndReportedOnce) {
     }
 
     launch();
-    auto provider = std::make_shared<FakeTrackingProvider>();
+    auto provider = Foundation::makeShared<FakeTrackingProvider>();
     provider->current = TrackingAuthorizationStatus::denied;
-    auto config = std::make_shared<SessionAppTrackingTransparencyConfig>(provider);
+    auto config = Foundation::makeShared<SessionAppTrackingTransparencyConfig>(provider);
     config->requestTrackingAuthorization();
     EXPECT_EQ(provider->prompts, 0);
     EXPECT_EQ(defaults()->optionalInt("state"), 0);

@@ -3,6 +3,7 @@
 // waits; the new-chat alert's "OK" empties the chat and "Cancel" keeps it.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachViewController.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Connection/ConnectionService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigSessionSource.hpp"
@@ -33,15 +34,16 @@ protected:
         Backend::RemoteConfig::Seams seams;
         seams.fetchError = Backend::RemoteConfigError{"offline"};
         Backend::RemoteConfig::shared()->setSeams(seams);
-        remote = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>());
+        remote = RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>());
         connection = ConnectionService::make("example.com");
-        model = AICoachViewModel::make({}, AICoachService::make(std::make_shared<UserService>(),
-                                                                remote, server.address()),
-                                       connection);
+        model = AICoachViewModel::make(
+            {},
+            AICoachService::make(Foundation::makeShared<UserService>(), remote, server.address()),
+            connection);
         screen = make<AICoachViewController>();
         screen->setViewModel(model);
         screen->bind();
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
     }
     void TearDown() override {

@@ -4,6 +4,7 @@
 // choices, a reset that drops a late answer, the first history, and the terms address.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachViewModel.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Connection/ConnectionService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigSessionSource.hpp"
@@ -42,8 +43,8 @@ protected:
         Backend::RemoteConfig::Seams seams;
         seams.fetchError = Backend::RemoteConfigError{"offline"};
         Backend::RemoteConfig::shared()->setSeams(seams);
-        remote = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>());
-        users = std::make_shared<UserService>();
+        remote = RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>());
+        users = Foundation::makeShared<UserService>();
         users->authentication = {"u-1", "d-1"};
         connection = ConnectionService::make("example.com");
         service = AICoachService::make(users, remote, server.address());

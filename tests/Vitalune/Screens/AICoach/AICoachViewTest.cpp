@@ -4,6 +4,7 @@
 // reload and scroll, a long press that offers Copy alone and copies the whole answer, and a
 // picture of a chat checked at known points.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+ChatBotItem.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+ChatItem.hpp"
@@ -48,7 +49,7 @@ protected:
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
         UIDevice::current()->setProfile(profile);
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         root = make<AICoachView::RootView>();
         window->addSubview(root);

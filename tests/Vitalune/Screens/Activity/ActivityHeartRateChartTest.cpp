@@ -2,6 +2,7 @@
 // range, the full, compact and dashboard forms, the zone columns and the stage strip drawn at
 // known pixels, and samples or intervals that are not finite.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+HeartRateChart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ChildViews/ActivityWorkoutView+Main+HeartRateChart.hpp"
 
@@ -273,7 +274,7 @@ TEST_F(ActivityHeartRateChartTest, ZoneColumnsPaintEachSampleInItsZonesColour) {
 
 TEST_F(ActivityHeartRateChartTest, TheTimelineSplitsAThreeHundredPointBarAtItsIntervals) {
     // Points (0, 0.25) and (0.5, 1) on the awake bar: sleep from 0 to 75 and 150 to 300.
-    const auto bar = std::make_shared<UIView>();
+    const auto bar = Foundation::makeShared<UIView>();
     bar->setBackgroundColor(hex("#FF8F5E"));
     const auto line = make<ActivitySleepView::MainView::SleepChart::LineView>(
         std::vector<CGPoint>{{0, 0.25}, {0.5, 1}, {nan, 0.5}, {0.5, inf}}, hex("#AF4AFF"));

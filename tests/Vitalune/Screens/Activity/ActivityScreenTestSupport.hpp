@@ -5,13 +5,14 @@
 #include "Foundation/Locale.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/TimeZone.hpp"
 #include "Rx/DisposeBag.hpp"
+#include "Support/DeviceProcess.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
-#include "Support/DeviceProcess.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,9 @@ protected:
         UIDevice::current()->setProfile(profile);
         Foundation::Locale::setCurrent(Foundation::Locale("en_US"));
         Foundation::TimeZone::setCurrent(Foundation::TimeZone::utc());
-        container = std::make_shared<Dependencies>(std::nullopt);
-        window = std::make_shared<UIWindow>();
-        base = std::make_shared<UIViewController>();
+        container = Foundation::makeShared<Dependencies>(std::nullopt);
+        window = Foundation::makeShared<UIWindow>();
+        base = Foundation::makeShared<UIViewController>();
         window->setRootViewController(base);
         window->makeKeyAndVisible();
     }

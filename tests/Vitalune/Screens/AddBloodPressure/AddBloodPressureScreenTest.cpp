@@ -5,6 +5,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureViewController.hpp"
 
 #include "../../Reusable/ToolkitTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
 #include "QuartzCore/CAAnimation.hpp"
@@ -20,8 +21,8 @@ class AddBloodPressureScreenTest : public ToolkitViewTest {
 protected:
     void SetUp() override {
         ToolkitViewTest::SetUp();
-        model = std::make_shared<AddBloodPressureViewModel>(Foundation::Date::now(), nullptr, nullptr,
-                                                            AddBloodPressureSpot::fromBloodPressure);
+        model = Foundation::makeShared<AddBloodPressureViewModel>(
+            Foundation::Date::now(), nullptr, nullptr, AddBloodPressureSpot::fromBloodPressure);
         screen = make<AddBloodPressureViewController>();
         screen->setViewModel(model);
         screen->bind();

@@ -3,6 +3,7 @@
 // nothing is stored and the step stays.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/SetBirthday/SetBirthdayViewModel.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include "Foundation/Calendar.hpp"
@@ -20,8 +21,8 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        users = std::make_shared<UserService>();
-        model = std::make_shared<SetBirthdayViewModel>(nullptr, users, MediaSourceSettings{});
+        users = Foundation::makeShared<UserService>();
+        model = Foundation::makeShared<SetBirthdayViewModel>(nullptr, users, MediaSourceSettings{});
         model->closeSubject.asObservable()
             .subscribe([this](const std::monostate&) { ++closes; })
             .disposed(bag);

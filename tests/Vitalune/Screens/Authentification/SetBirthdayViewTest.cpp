@@ -8,6 +8,7 @@
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIInput.hpp"
@@ -40,7 +41,7 @@ protected:
         auto profile = UIDevice::current()->profile();
         profile.userInterfaceStyle = system;
         UIDevice::current()->setProfile(profile);
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         view = make<SetBirthdayView>();
         view->setFrame(window->bounds());

@@ -4,6 +4,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityPostExplorerViewModel.hpp"
 #include "CommunityTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "Foundation/Date.hpp"
 
@@ -21,7 +22,7 @@ protected:
     std::shared_ptr<PostResponse> item(int comments) {
         auto record = Post::decode(post(1, 0, comments));
         record.documentID = "P";
-        return std::make_shared<PostResponse>(std::nullopt, 0, false, record);
+        return Foundation::makeShared<PostResponse>(std::nullopt, 0, false, record);
     }
     std::shared_ptr<CommunityPostExplorerViewModel> open(int comments) {
         auto model = CommunityPostExplorerViewModel::make(item(comments), content, userService, nullptr);

@@ -2,6 +2,7 @@
 // A process with the content service over its own document database, a stored profile and a
 // seeded random source, for the community's models and screens; documents are seeded per test.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigSessionSource.hpp"
@@ -50,12 +51,12 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(7));
+        Foundation::RandomSource::setShared(Foundation::makeShared<Foundation::RandomSource>(7));
         Backend::RemoteConfig::Seams seams;
         seams.fetchError = Backend::RemoteConfigError{"offline"};
         Backend::RemoteConfig::shared()->setSeams(seams);
-        remote = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>());
-        userService = std::make_shared<UserService>();
+        remote = RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>());
+        userService = Foundation::makeShared<UserService>();
         content = InstaContentService::make(remote, userService);
         db = content->db;
         ASSERT_TRUE(userService->save(VitaluneUser{}));

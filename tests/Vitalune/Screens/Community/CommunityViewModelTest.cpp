@@ -3,6 +3,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityViewModel.hpp"
 #include "CommunityTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <algorithm>
 #include <set>
@@ -35,7 +36,8 @@ TEST_F(CommunityViewModelTest, APairOfPagesStartsWithAPostAndNeverShowsFourPolls
     db->seed(seed);
     for (const unsigned seedValue : {1u, 2u, 3u}) {
         SCOPED_TRACE(seedValue);
-        Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(seedValue));
+        Foundation::RandomSource::setShared(
+            Foundation::makeShared<Foundation::RandomSource>(seedValue));
         const auto model = makeModel();
         const auto list = model->contentSubject.value();
         const auto text = kinds(list);
@@ -54,7 +56,8 @@ TEST_F(CommunityViewModelTest, AfterEachPostComeNoneToThreePollsAndEveryCountOcc
     std::set<std::size_t> runs;
     for (unsigned seedValue = 1; seedValue <= 12; ++seedValue) {
         SCOPED_TRACE(seedValue);
-        Foundation::RandomSource::setShared(std::make_shared<Foundation::RandomSource>(seedValue));
+        Foundation::RandomSource::setShared(
+            Foundation::makeShared<Foundation::RandomSource>(seedValue));
         const auto text = kinds(makeModel()->contentSubject.value());
         // The polls between two posts; those after the last post also hold what was left over.
         std::size_t polls = 0;
@@ -135,7 +138,7 @@ TEST_F(CommunityViewModelTest, APostTakenBackKeepsItsPlaceUnlessHidden) {
     const auto list = model->contentSubject.value();
     ASSERT_EQ(list.size(), 2u);
     const auto second = std::static_pointer_cast<PostResponse>(list[1]);
-    auto updated = std::make_shared<PostResponse>(std::nullopt, 0, true, second->_post);
+    auto updated = Foundation::makeShared<PostResponse>(std::nullopt, 0, true, second->_post);
     model->updatePost(updated, false);
     EXPECT_EQ(model->contentSubject.value()[1], updated);
     model->updatePost(updated, true);

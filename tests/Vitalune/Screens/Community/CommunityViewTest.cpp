@@ -4,12 +4,13 @@
 // the write-comment bar's send button; the feed screen opening a tapped post, hiding it, keeping its
 // skeleton when both first pages fail, and asking for more near the end.
 
+#include "../../Reusable/ToolkitTestSupport.hpp"
+#include "CommunityTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/ChildViews/Cells/Post/CommunityView+PostExplorerView+PostCell.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityViewController+PostExplorerViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityViewController.hpp"
-#include "CommunityTestSupport.hpp"
-#include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include "Support/TestPaths.hpp"
 #include "UIKit/UIAlertAction.hpp"
@@ -40,7 +41,7 @@ std::shared_ptr<PostResponse> likedPost(std::optional<std::string> topComment) {
         comment = Post::Comment::decode(CommunityTest::comment("c1", 2, 100));
         comment->body = *topComment;
     }
-    return std::make_shared<PostResponse>(comment, 2, true, record);
+    return Foundation::makeShared<PostResponse>(comment, 2, true, record);
 }
 
 std::shared_ptr<VoteResponse> answeredPoll() {
@@ -50,14 +51,14 @@ std::shared_ptr<VoteResponse> answeredPoll() {
                                                            {{"id", "b"}, {"title", {{"en", "So-so"}}}},
                                                            {{"id", "c"}, {"title", {{"en", "Badly"}}}}})},
                                   {"results_array", {{"a", 1}, {"b", 1}, {"c", 1}}}});
-    return std::make_shared<VoteResponse>(true, vote);
+    return Foundation::makeShared<VoteResponse>(true, vote);
 }
 
 class CommunityViewTest : public Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->setBackgroundColor(UIColor::whiteColor());
         window->makeKeyAndVisible();
     }

@@ -3,15 +3,16 @@
 
 #include "../../Reusable/ToolkitTestSupport.hpp"
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UISegmentedControl.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
+#include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ChildViews/ComparisonPickerView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonView+Unlock.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonViewController.hpp"
-#include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include <cmath>
@@ -103,7 +104,7 @@ TEST_F(ComparisonScreenTest, EveryTextAndTableTheScreenShowsIsThere) {
 TEST_F(ComparisonScreenTest, OpeningSendsThreeEventsInOrderAndPreselectsTheUsersRange) {
     Foundation::Console::shared().clear();
     const auto controller = make<ComparisonViewController>();
-    controller->setViewModel(std::make_shared<ComparisonViewModel>(nullptr, nullptr));
+    controller->setViewModel(Foundation::makeShared<ComparisonViewModel>(nullptr, nullptr));
     controller->bind();
     EXPECT_EQ(comparisonEvents(),
               (std::vector<std::string>{"Comparison_gender_switched", "Comparisons_opened",
@@ -127,13 +128,13 @@ TEST_F(ComparisonScreenTest, TheStoredUsersAgeChoosesTheRangeTheScreenOpensWith)
     } cases[] = {{std::nullopt, "40-44"}, {25, "25-29"}, {85, "80+"}}; // a saved age stays
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        const auto users = std::make_shared<UserService>();
+        const auto users = Foundation::makeShared<UserService>();
         users->loadOrCreateUser();
         VitaluneUser user;
         user.age = c.age;
         ASSERT_TRUE(users->save(user));
         const auto controller = make<ComparisonViewController>();
-        controller->setViewModel(std::make_shared<ComparisonViewModel>(nullptr, users));
+        controller->setViewModel(Foundation::makeShared<ComparisonViewModel>(nullptr, users));
         controller->bind();
         EXPECT_EQ(controller->rootView()->ageButton->currentTitle(), c.title);
     }

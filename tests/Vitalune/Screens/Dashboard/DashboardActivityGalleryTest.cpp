@@ -2,7 +2,10 @@
 // cards, drawn to PNG (under the test temp folder, "dashboard-activity") and checked at known
 // pixels: each stage bar in its colour up to its share, the gap and the faint rest after it.
 
+#include "../../Reusable/ToolkitTestSupport.hpp"
+#include "DashboardActivityTestSupport.hpp"
 #include "Foundation/Locale.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -17,8 +20,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityBlack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
-#include "DashboardActivityTestSupport.hpp"
-#include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <filesystem>
 
@@ -67,7 +68,7 @@ protected:
 };
 
 TEST_F(DashboardActivityGalleryTest, DarkCardWithAWatchNightAndAWorkout) {
-    const auto backdrop = std::make_shared<UIView>();
+    const auto backdrop = Foundation::makeShared<UIView>();
     const auto card = darkCard(backdrop, activityWorkout(activityNightStart(), 45, {118, 131, 152, 147, 139}));
     const auto image = picture(backdrop, "activity-card-watch-night-and-workout");
 
@@ -103,7 +104,7 @@ TEST_F(DashboardActivityGalleryTest, DarkCardWithAWatchNightAndAWorkout) {
 }
 
 TEST_F(DashboardActivityGalleryTest, FiguresTooWideForTheWorkoutCardStayInsideIt) {
-    const auto backdrop = std::make_shared<UIView>();
+    const auto backdrop = Foundation::makeShared<UIView>();
     const auto card = darkCard(backdrop, activityWorkout(activityNightStart(), 45, {118, 131}, 1e300));
     (void)picture(backdrop, "activity-card-workout-too-wide");
 
@@ -125,7 +126,7 @@ TEST_F(DashboardActivityGalleryTest, FiguresTooWideForTheWorkoutCardStayInsideIt
 }
 
 TEST_F(DashboardActivityGalleryTest, OlderPanelWithBothItemCards) {
-    const auto column = std::make_shared<UIStackView>();
+    const auto column = Foundation::makeShared<UIStackView>();
     column->setAxis(UILayoutConstraintAxis::vertical);
     column->setBackgroundColor(PanelText::namedColor("secondary_bg_gray"));
     place(column, {0, 0, 375, 200});

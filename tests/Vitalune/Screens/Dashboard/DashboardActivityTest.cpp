@@ -2,9 +2,12 @@
 // duration texts, the stage row's bar, the dark card's sleep and workout parts, the dark headers,
 // the older panel's states and item cards.
 
+#include "../../Reusable/ToolkitTestSupport.hpp"
+#include "DashboardActivityTestSupport.hpp"
 #include "Foundation/Locale.hpp"
-#include "Rx/DisposeBag.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/TimeZone.hpp"
+#include "Rx/DisposeBag.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIInput.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+HeartRateChart.hpp"
@@ -32,8 +35,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityBlack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+Header.hpp"
-#include "DashboardActivityTestSupport.hpp"
-#include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <cmath>
 #include <limits>
@@ -455,7 +456,7 @@ TEST_F(DashboardActivityTest, DarkHeadersPlaceIconAndRuleOnTheTitle) {
 
 TEST_F(DashboardActivityTest, OlderPanelStatesAndHeights) {
     // The panel replaces its own constraints, so it sits in a stack as on the dashboard.
-    const auto column = std::make_shared<UIStackView>();
+    const auto column = Foundation::makeShared<UIStackView>();
     column->setAxis(UILayoutConstraintAxis::vertical);
     pinned(column, 375);
     auto panel = make<ActivityView>();
@@ -501,7 +502,7 @@ TEST_F(DashboardActivityTest, OlderPanelStatesAndHeights) {
 }
 
 TEST_F(DashboardActivityTest, OnlyCompletedTapsOnItemCardsEmit) {
-    const auto column = std::make_shared<UIStackView>();
+    const auto column = Foundation::makeShared<UIStackView>();
     column->setAxis(UILayoutConstraintAxis::vertical);
     pinned(column, 375);
     auto panel = make<ActivityView>();
@@ -625,7 +626,7 @@ TEST_F(DashboardActivityTest, ItemCardPulseAndSourceMark) {
 }
 
 TEST_F(DashboardActivityTest, DurationColumnsShareTheirWidth) {
-    const auto column = std::make_shared<UIStackView>();
+    const auto column = Foundation::makeShared<UIStackView>();
     column->setAxis(UILayoutConstraintAxis::vertical);
     column->setAlignment(UIStackView::Alignment::leading);
     place(column, {0, 0, 375, 400});

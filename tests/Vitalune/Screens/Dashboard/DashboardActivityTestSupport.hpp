@@ -2,6 +2,7 @@
 // Nights and workouts for the activity card tests, on a fixed December 2026 night (UTC).
 
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/HealthKit/HKSleepModel.hpp"
 #include "Vitalune/Services/HealthKit/HKWorkoutItem.hpp"
 
@@ -41,7 +42,7 @@ watchNight(std::int64_t awake, std::int64_t rem, std::int64_t deep, std::int64_t
         if (seconds > 0) watch.types.push_back(activityPeriod(stage, at, at + static_cast<double>(seconds)));
         at += static_cast<double>(seconds);
     }
-    return std::make_shared<HKSleepHeartRate>(std::move(heartRates), activityRange({watch}));
+    return Foundation::makeShared<HKSleepHeartRate>(std::move(heartRates), activityRange({watch}));
 }
 
 // A night without a watch: an iPhone asleep period of `asleepMinutes` inside an in-bed period of
@@ -53,7 +54,7 @@ inline std::shared_ptr<HKSleepHeartRate> phoneNight(double inBedMinutes, double 
     if (inBedMinutes > 0) {
         groups.push_back({SampleDeviceType::unowned, {activityPeriod(Stage::inBed, 0, inBedMinutes * 60)}});
     }
-    return std::make_shared<HKSleepHeartRate>(std::nullopt, activityRange(groups));
+    return Foundation::makeShared<HKSleepHeartRate>(std::nullopt, activityRange(groups));
 }
 
 // A workout of `minutes` from `start` with the given heart rates.

@@ -1,14 +1,15 @@
 // The week strip and its cells: weeks counted from 1 January of last year, the item count, the
 // week the strip opens on under US and ISO week rules, taps, dimmed future days and reuse.
 
+#include "../../Reusable/ToolkitTestSupport.hpp"
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Locale.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/TimeZone.hpp"
 #include "UIKit/UIInput.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Calendar/Dashboard+Calendar+Cell+Item.hpp"
-#include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <algorithm>
 #include <string>
@@ -188,7 +189,8 @@ protected:
     void SetUp() override {
         DashboardCalendarTest::SetUp();
         setNow(day(2027, 3, 10, 12));
-        cell = place(std::make_shared<CalendarCell>(CGRect{0, 0, 390, 40}), {0, 100, 390, 40});
+        cell =
+            place(Foundation::makeShared<CalendarCell>(CGRect{0, 0, 390, 40}), {0, 100, 390, 40});
     }
     void listen() {
         subscription = cell->selectedDateChanged.asObservable().subscribe(

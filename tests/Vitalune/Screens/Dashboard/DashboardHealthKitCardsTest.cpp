@@ -1,15 +1,16 @@
 // The import banner's texts, countdown, taps and swipes on the simulated clock; the device
 // card's shown and hidden forms; the device-interest card's button that belongs to the card.
 
+#include "../../Reusable/ToolkitTestSupport.hpp"
 #include "Foundation/Clock.hpp"
+#include "Foundation/Shared.hpp"
+#include "Support/DeviceProcess.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UISwipeGestureRecognizer.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Fakedoor/Dashboard+Fakedoor.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthKitDevice/Dashboard+HealthKitDevice.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/HealthKitMeasurementBanner/Dashboard+HealthKitMeasurementBanner.hpp"
-#include "Support/DeviceProcess.hpp"
-#include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -119,7 +120,7 @@ TEST(DashboardBannerLayoutTest, LargeOnFourteenProAndNotchedPhonesSmallElsewhere
         SCOPED_TRACE(c.name);
         launchProcessOnMachine(c.machine);
         {
-            auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+            auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
             window->makeKeyAndVisible();
             auto banner = make<HealthKitMeasurementBannerView>();
             banner->setFrame({16, 50, 358, 80});

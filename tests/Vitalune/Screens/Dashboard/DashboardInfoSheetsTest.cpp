@@ -4,6 +4,7 @@
 // sheet's favourites; and each sheet drawn small and regular to PNG, with known pixels probed.
 
 #include "../../Reusable/ToolkitTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UINavigationController.hpp"
@@ -69,7 +70,7 @@ class DashboardInfoSheetsTest : public ToolkitViewTest {
 protected:
     // `controller` presented over the full screen from a plain root, laid out and drawn.
     void present(const std::shared_ptr<UIViewController>& controller) {
-        root = std::make_shared<UIViewController>();
+        root = Foundation::makeShared<UIViewController>();
         window->setRootViewController(root);
         controller->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
         root->present(controller, false);
@@ -99,7 +100,7 @@ TEST_F(DashboardInfoSheetsTest, SizesFollowTheDeviceAndTheNotch) {
         SCOPED_TRACE(device.name);
         relaunchOn(device.profile);
         // A window over the whole screen, with the device's safe area.
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         EXPECT_EQ(InfoSheetMetrics::isSmallScreen(), device.small);
 
@@ -183,7 +184,7 @@ TEST_F(DashboardInfoSheetsTest, PullingDownStretchesTheHeaderAndKeepsItsTopInPla
 TEST_F(DashboardInfoSheetsTest,
        OnlyTheThirdLineOpensTheDeviceListAndEachConnectTapReachesTheDelegate) {
     const auto info = make<MesuringDeviceInfoViewController>();
-    const auto recorder = std::make_shared<ConnectRecorder>();
+    const auto recorder = Foundation::makeShared<ConnectRecorder>();
     info->delegate = recorder;
     const auto navigation = make<UINavigationController>(info);
     present(navigation);
@@ -271,7 +272,7 @@ TEST_F(DashboardInfoSheetsTest, FavouritesFollowTheButtonAndGoBackSortedOnClose)
         SCOPED_TRACE(c.name);
         Foundation::Console::shared().clear();
         const auto sheet = make<InsightsInfoViewController>(c.story, c.favorites);
-        const auto recorder = std::make_shared<FavoritesRecorder>();
+        const auto recorder = Foundation::makeShared<FavoritesRecorder>();
         sheet->delegate = recorder;
         present(sheet);
         const auto& button = sheet->rootView()->headerView->favoritesButton;

@@ -2,25 +2,26 @@
 // switch between the first-lastMeasurement invitation and the content, the taps, and the display
 // rules of every part (indicators, gauges, graph, report, content block, old card columns).
 
+#include "../../Reusable/ToolkitTestSupport.hpp"
+#include "DashboardPanelTestSupport.hpp"
 #include "Foundation/Locale.hpp"
-#include "UIKit/ConstraintMaker.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/TimeZone.hpp"
+#include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/NSStringDrawing.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIView+Rendering.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary+ParameterStack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/Dashboard+LastMeasurement+Empty.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/Dashboard+LastMeasurementBlack.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+Graph.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+HeartRateReport.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementBlackContent+IndicatorStack.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary+ParameterStack.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/OldMeasurementContent/Dashboard+OldLastMeasurementView+Info.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/MeasurementContent/Dashboard+MeasurementContent.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/OldMeasurementContent/Dashboard+OldLastMeasurementView+Info.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/OldMeasurementContent/Dashboard+OldLastMeasurementView+ViewAll.hpp"
-#include "DashboardPanelTestSupport.hpp"
-#include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <cmath>
 #include <limits>
@@ -440,7 +441,7 @@ TEST_F(DashboardLastMeasurementTest, PrivateUseSymbolKeepsItsCodePointAndDrawsTh
     EXPECT_EQ(empty->infoLabel->text(), "\xF4\x80\x85\xB5") << "U+100175 stays in the text";
     // The label draws the symbol as a warning sign: a triangle standing on its base, in the
     // label's orange, where the box's top corners stay white.
-    auto view = std::make_shared<UILabel>();
+    auto view = Foundation::makeShared<UILabel>();
     OldLastMeasurementView::EmptyView::styleInfoLabel(*view);
     view->setText("\xF4\x80\x85\xB5");
     view->setBackgroundColor(UIColor::whiteColor());

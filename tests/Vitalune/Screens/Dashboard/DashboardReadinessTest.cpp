@@ -2,16 +2,17 @@
 // currency rule (readiness days from 05:00), levels, texts by level and time of day, the date
 // lines, the background video by the clock, and the fall to check-in at a loop end.
 
+#include "../../Reusable/ToolkitTestSupport.hpp"
+#include "AVFoundation/AVPlayer.hpp"
 #include "Foundation/Locale.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/TimeZone.hpp"
 #include "Foundation/UserDefaults.hpp"
-#include "AVFoundation/AVPlayer.hpp"
 #include "UIKit/UIInput.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Readiness/Dashboard+ReadinessCard.hpp"
 #include "Vitalune/Services/HealthMonitor/UserDefaults+AccuracyInfo.hpp"
-#include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <cmath>
 #include <limits>
@@ -170,7 +171,8 @@ TEST_F(DashboardReadinessTest, AnyPlayersEndRewindsTheCardsVideo) {
     const auto clipLength = player->currentItem()->asset()->media()->duration;
     advance(clipLength / 2);
     ASSERT_GT(CMTimeGetSeconds(player->currentTime()), 0.1);
-    auto other = std::make_shared<AVPlayer>(std::make_shared<AVPlayerItem>(*videoURL(ReadinessVideoType::day)));
+    auto other = Foundation::makeShared<AVPlayer>(
+        Foundation::makeShared<AVPlayerItem>(*videoURL(ReadinessVideoType::day)));
     auto otherClip = other->currentItem()->asset()->media()->duration;
     other->seek(CMTimeMakeWithSeconds(otherClip - 0.2, 600));
     other->play();

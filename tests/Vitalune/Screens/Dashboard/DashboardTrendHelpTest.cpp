@@ -2,6 +2,9 @@
 // the summary box, the heart rate's range from the reference analysis, the latest measurement's
 // subtitle, the close button, and the sheet drawn to PNG.
 
+#include "../../Reusable/ToolkitTestSupport.hpp"
+#include "DashboardPanelTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIPresentationController.hpp"
@@ -10,8 +13,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/TrendHelp/Dashboard+TrendHelpViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
-#include "DashboardPanelTestSupport.hpp"
-#include "../../Reusable/ToolkitTestSupport.hpp"
 
 #include <filesystem>
 #include <regex>
@@ -59,7 +60,7 @@ protected:
                                                    std::shared_ptr<HealthMonitor::Service> service) {
         auto controller =
             make<TrendHelpViewController>(type, std::move(interpreter), std::move(service));
-        auto root = std::make_shared<UIViewController>();
+        auto root = Foundation::makeShared<UIViewController>();
         window->setRootViewController(root);
         root->present(controller, false);
         run();

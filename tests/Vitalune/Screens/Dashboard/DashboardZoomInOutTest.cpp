@@ -1,10 +1,11 @@
 // The dashboard card container: shrinking under a finger, springing back, and staying put for
 // touches that start on a button or when the effect is off.
 
+#include "../../Reusable/ToolkitTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIInput.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+ZoomInOut.hpp"
-#include "../../Reusable/ToolkitTestSupport.hpp"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(DashboardZoomInOutTest, ADragRestoresTheCardAtOnce) {
 
 TEST_F(DashboardZoomInOutTest, TouchOnAButtonOrWithTheEffectOffLeavesTheSize) {
     auto card = place(make<ZoomInOutView>(), {20, 100, 300, 200});
-    auto button = std::make_shared<UIButton>();
+    auto button = Foundation::makeShared<UIButton>();
     button->setFrame({10, 10, 80, 40});
     card->addSubview(button);
     int taps = 0;

@@ -3,6 +3,7 @@
 // screen (send enabling and the button riding above the keyboard), the names the brands and
 // options carry, every resource the flow and the sheets name, and the screens drawn to PNG.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UIKeyboard.hpp"
 #include "UIKit/UIView+Rendering.hpp"
@@ -26,7 +27,7 @@ protected:
     // A screen-sized root view of `T` in a full-screen window of the device.
     template <class T> std::shared_ptr<T> screen(const UIDeviceProfile& profile) {
         relaunchOn(profile);
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->setBackgroundColor(UIColor::whiteColor());
         window->makeKeyAndVisible();
         return place(make<T>(window->bounds()), window->bounds());

@@ -2,6 +2,7 @@
 // groups, the statistical bar and its one fill, the regular page's value, trend, explanation,
 // graphs and comparison; a regular and a statistical page drawn to PNG and probed.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/ChildViews/Content/Regular/HRVResult+DetailView+Regular+Comparison.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/ChildViews/Content/Regular/HRVResult+DetailView+Regular+PulseRhythm.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/ChildViews/Content/Regular/HRVResult+DetailView+Regular.hpp"
@@ -219,7 +220,7 @@ TEST_F(DetailPagesTest, HeaderAndInsetsFollowTheNotch) {
         options.machineIdentifier = c.machine;
         Foundation::Process::launch(options);
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
         service = HealthMonitor::Service::make(nullptr, nullptr, nullptr, nullptr);
         const auto header = place(make<DetailView::HeaderView>(), {0, 0, 390, DetailView::HeaderView::height()});

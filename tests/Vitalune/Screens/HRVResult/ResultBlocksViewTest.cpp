@@ -2,6 +2,7 @@
 // half-pies, AI-coach panel, statistical row and the heart-rate indicator; each family is drawn to
 // a PNG and probed at known pixels.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/UIImage+PixelColor.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/AICoachBanner/HRVResult+AICoachBanner.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Banner/HRVResult+Banner.hpp"
@@ -396,7 +397,7 @@ TEST(ResultPixelColorTest, ReadsInsideTheImageAndNeverPastItsBytes) {
     CGImage::Layout rgba{2, 2, 8, 32, 8, CGColorSpaceModel::rgb, CGImageAlphaInfo::last};
     const std::vector<std::uint8_t> bytes{255, 0, 0, 255, 0, 255, 0, 255,
                                           0, 0, 255, 255, 255, 255, 255, 255};
-    UIImage image(std::make_shared<CGImage>(rgba, bytes));
+    UIImage image(Foundation::makeShared<CGImage>(rgba, bytes));
     const auto red = pixelColor(image, {0.5, 0.2});
     ASSERT_TRUE(red);
     EXPECT_TRUE(colorNear(*red, UIColor::redColor()));
@@ -406,7 +407,8 @@ TEST(ResultPixelColorTest, ReadsInsideTheImageAndNeverPastItsBytes) {
     }
     // One byte a pixel: four bytes in all, so only a read past them would find a colour.
     CGImage::Layout gray{2, 2, 8, 8, 2, CGColorSpaceModel::monochrome, CGImageAlphaInfo::none};
-    UIImage grayImage(std::make_shared<CGImage>(gray, std::vector<std::uint8_t>{10, 20, 30, 40}));
+    UIImage grayImage(
+        Foundation::makeShared<CGImage>(gray, std::vector<std::uint8_t>{10, 20, 30, 40}));
     for (const CGPoint p : {CGPoint{0, 0}, CGPoint{1, 1}}) EXPECT_FALSE(pixelColor(grayImage, p)) << p;
     EXPECT_FALSE(pixelColor(UIImage(nullptr), {0, 0}));
 }

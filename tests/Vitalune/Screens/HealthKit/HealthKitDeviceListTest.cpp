@@ -1,6 +1,7 @@
 // The list of devices whose heart data the app can use: its content, its insets by device and the
 // lists' layout.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/ChildViewControllers/ChildViews/HealthKitDeviceListView+Header.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/ChildViewControllers/ChildViews/HealthKitDeviceListView+List.hpp"
@@ -40,8 +41,8 @@ protected:
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
         UIDevice::current()->setProfile(profile);
-        window = std::make_shared<UIWindow>();
-        base = std::make_shared<UIViewController>();
+        window = Foundation::makeShared<UIWindow>();
+        base = Foundation::makeShared<UIViewController>();
         window->setRootViewController(base);
         window->makeKeyAndVisible();
     }
@@ -130,7 +131,7 @@ TEST_F(HealthKitDeviceListTest, ALongTitleWrapsAndARowWithoutIconKeepsItsName) {
     const auto longList = make<ListView>(
         "A title long enough to need three or more lines in a list this narrow, surely",
         std::vector<ListView::Item>{{nullptr, "Ring"}});
-    const auto holder = std::make_shared<UIView>(CGRect{0, 0, 200, 800});
+    const auto holder = Foundation::makeShared<UIView>(CGRect{0, 0, 200, 800});
     for (const auto& list : {shortList, longList}) {
         holder->addSubview(list);
         list->makeConstraints([](ConstraintMaker& make) {
@@ -153,7 +154,7 @@ TEST_F(HealthKitDeviceListTest, ALongTitleWrapsAndARowWithoutIconKeepsItsName) {
 TEST(HealthKitDeviceCardTest, ACardIs56HighWithItsIconTenFromTheLeftWhateverTheTitle) {
     Foundation::Process::launch();
     Foundation::Console::shared().setEcho(false);
-    const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     window->makeKeyAndVisible();
     for (const char* title : {"Polar", "A device whose name is far too long to fit on one line"}) {
         SCOPED_TRACE(title);

@@ -10,8 +10,10 @@
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "HealthKit/HKHealthDatabase.hpp"
 #include "QuartzCore/CABase.hpp"
+#include "Support/DeviceProcess.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
 #include "UIKit/UIDevice.hpp"
 #include "UIKit/UIFont.hpp"
@@ -22,11 +24,10 @@
 #include "UIKit/UIWindow.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
-#include "Support/DeviceProcess.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Models/Gender.hpp"
-#include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
+#include "Vitalune/Screens/Placeholder/MainFlows.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
 
 #include "HealthKitScreensTestSupport.hpp"
@@ -49,7 +50,7 @@ protected:
     }
     // The screen alone, in a navigation controller presented over the base.
     void show() {
-        model = std::make_shared<HealthKitOneScreenViewModel>(container->healthKitService);
+        model = Foundation::makeShared<HealthKitOneScreenViewModel>(container->healthKitService);
         screen = make<HealthKitOneScreenViewController>();
         screen->setViewModel(model);
         screen->bind();

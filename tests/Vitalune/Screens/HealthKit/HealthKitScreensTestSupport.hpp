@@ -2,11 +2,12 @@
 // A fresh process with the app's container and a key window whose root is a plain controller, for
 // the HealthKit screens' flows on the simulated clock.
 
-#include "Vitalune/Application/Dependencies.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIViewController.hpp"
 #include "UIKit/UIWindow.hpp"
+#include "Vitalune/Application/Dependencies.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        container = std::make_shared<Dependencies>(std::nullopt);
-        window = std::make_shared<UIWindow>();
-        base = std::make_shared<UIViewController>();
+        container = Foundation::makeShared<Dependencies>(std::nullopt);
+        window = Foundation::makeShared<UIWindow>();
+        base = Foundation::makeShared<UIViewController>();
         window->setRootViewController(base);
         window->makeKeyAndVisible();
     }

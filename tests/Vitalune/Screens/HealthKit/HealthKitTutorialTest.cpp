@@ -1,6 +1,7 @@
 // The two HealthKit tutorial pages: the view-all copy's place by device and dashboard content, the
 // continue button's width, and page 1's indicator cycle.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildViews/HealthKitTutorial/HealthKitTutorialScreen1View.hpp"
 #include "Vitalune/Screens/Main/ChildViews/HealthKitTutorial/HealthKitTutorialScreen2View.hpp"
 
@@ -26,7 +27,7 @@ struct Page {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
         UIDevice::current()->setProfile(profile);
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->setBackgroundColor(UIColor::whiteColor());
         window->makeKeyAndVisible();
     }

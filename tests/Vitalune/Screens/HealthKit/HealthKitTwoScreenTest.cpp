@@ -1,6 +1,7 @@
 // The two-screen HealthKit connect flow: its four looks on a small and a regular phone, the
 // animated update, and the flow's answers, settings link and closing.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 
@@ -74,7 +75,7 @@ struct Screen {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
         UIDevice::current()->setProfile(profile);
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         view = make<HealthKitTwoScreenView>();
         view->setFrame(window->bounds());
@@ -248,7 +249,7 @@ protected:
     // screen; or, untagged, an ordinary navigation stack.
     void start(HealthKitTwoScreenContent content, HealthKitType type, bool isLaterButtonHidden,
                bool tagged = true) {
-        const auto root = std::make_shared<UIViewController>();
+        const auto root = Foundation::makeShared<UIViewController>();
         if (tagged) root->view()->setTag(HealthKitTwoScreenCoordinator::containerTag);
         navigation = make<UINavigationController>(root);
         navigation->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);

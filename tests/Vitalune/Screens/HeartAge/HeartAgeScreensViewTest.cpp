@@ -6,6 +6,7 @@
 #include "Foundation/Characters.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Support/TestPaths.hpp"
 #include "UIKit/UIDevice.hpp"
@@ -194,7 +195,7 @@ TEST(HeartAgeTutorialViewTest, ThePanelStandsFifteenPointsHigherOnHomeButtonPhon
         profile.idiom = c.idiom;
         UIDevice::current()->setProfile(profile);
         EXPECT_EQ(HeartAgeTutorialView::panelTopOffset(), c.offset);
-        const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        const auto window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->makeKeyAndVisible();
         const auto view = make<HeartAgeTutorialView>();
         view->setFrame(window->bounds());

@@ -5,6 +5,7 @@
 
 #include "../StressTest/StressTestWindowTest.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Models/HeartRisk/Race.hpp"
@@ -358,7 +359,7 @@ TEST_F(HeartRiskStepsTest, AChoiceIsSent330MsAfterItsTapWithTheOthersIgnored) {
 }
 
 TEST_F(HeartRiskStepsTest, TheAnswerPopsOnceWhenItBecomesSelectedAndNotAtZeroWidth) {
-    const auto button = std::make_shared<AnswerButton>();
+    const auto button = Foundation::makeShared<AnswerButton>();
     button->attach();
     button->setSelected(true); // not laid out: colours, no pop
     EXPECT_EQ(button->backgroundColor(), UIColor::named("primary_medium_black"));

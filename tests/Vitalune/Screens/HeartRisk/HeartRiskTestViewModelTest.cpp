@@ -3,6 +3,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestViewModel.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 
 #include "Backend/Analytics.hpp"
@@ -24,9 +25,9 @@ class HeartRiskTestViewModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Foundation::Process::launch();
-        session = std::make_shared<SessionService>();
-        viewModel = std::make_shared<HeartRiskTestViewModel>(std::nullopt, nullptr, session,
-                                                             MediaSourceSettings{}, nullptr);
+        session = Foundation::makeShared<SessionService>();
+        viewModel = Foundation::makeShared<HeartRiskTestViewModel>(std::nullopt, nullptr, session,
+                                                                   MediaSourceSettings{}, nullptr);
     }
     void TearDown() override {
         viewModel.reset();

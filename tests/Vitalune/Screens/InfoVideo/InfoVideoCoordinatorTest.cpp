@@ -9,6 +9,7 @@
 #include "Foundation/NotificationCenter.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UISwipeGestureRecognizer.hpp"
@@ -26,8 +27,8 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-        root = std::make_shared<UIViewController>();
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
+        root = Foundation::makeShared<UIViewController>();
         window->setRootViewController(root);
         window->makeKeyAndVisible();
     }
@@ -47,7 +48,7 @@ protected:
     static void postEnd() {
         Foundation::NotificationCenter::defaultCenter()->post(
             AVPlayerItemDidPlayToEndTimeNotification,
-            std::make_shared<AVPlayerItem>(*Foundation::URL::make("file:///elsewhere.mp4")));
+            Foundation::makeShared<AVPlayerItem>(*Foundation::URL::make("file:///elsewhere.mp4")));
         Foundation::RunLoop::main().advance(1);
     }
 
@@ -96,8 +97,8 @@ TEST_F(InfoVideoCoordinatorTest, CloseSwipeAndAnyItemsEndEachDismissOnce) {
 TEST(NotificationCenterSelectorTest, RegisteringTwiceDeliversTwiceAndRemovingEndsBoth) {
     Foundation::Process::launch();
     const auto center = Foundation::NotificationCenter::defaultCenter();
-    const auto observer = std::make_shared<int>(0);
-    const auto sender = std::make_shared<int>(1);
+    const auto observer = Foundation::makeShared<int>(0);
+    const auto sender = Foundation::makeShared<int>(1);
     int calls = 0;
     center->addObserver(
         observer, [&](const Foundation::Notification&) { ++calls; }, "ended");
@@ -105,7 +106,7 @@ TEST(NotificationCenterSelectorTest, RegisteringTwiceDeliversTwiceAndRemovingEnd
         observer, [&](const Foundation::Notification&) { ++calls; }, "ended");
     center->addObserver(
         observer, [&](const Foundation::Notification&) { calls += 10; }, "ended", sender);
-    center->post("ended", std::make_shared<int>(2));
+    center->post("ended", Foundation::makeShared<int>(2));
     EXPECT_EQ(calls, 2) << "any sender twice; the sender's filter left out";
     center->post("ended", sender);
     EXPECT_EQ(calls, 14);

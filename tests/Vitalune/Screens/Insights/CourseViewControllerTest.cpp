@@ -5,6 +5,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/AppWindows.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Services/Course/CourseService.hpp"
@@ -47,7 +48,7 @@ namespace {
 // The application delegate's windows, as far as the page needs them.
 class TestWindows : public UIApplicationDelegate, public AppWindows {
 public:
-    std::shared_ptr<UIWindow> media = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    std::shared_ptr<UIWindow> media = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
     [[nodiscard]] std::shared_ptr<UIWindow> mediaPlayerWindow() const override { return media; }
     [[nodiscard]] std::shared_ptr<UIWindow> updateNotificationWindow() const override {
         return nullptr;
@@ -235,14 +236,14 @@ protected:
         Foundation::Process::terminate();
     }
     void startApp() {
-        windows = std::make_shared<TestWindows>();
+        windows = Foundation::makeShared<TestWindows>();
         windows->media->setRootViewController(make<UIViewController>());
         windows->media->setHidden(true);
         UIApplicationLifecycle::setDelegate(windows);
-        app = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        app = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         app->setRootViewController(make<UIViewController>());
         app->makeKeyAndVisible();
-        service = std::make_shared<CourseService>();
+        service = Foundation::makeShared<CourseService>();
     }
     void open(std::vector<std::string> favorites = {}) {
         page = make<CourseViewController>(service, InsightsView::CoursePage{lessons(), {}, nullptr},
@@ -283,7 +284,7 @@ protected:
     std::shared_ptr<TestWindows> windows;
     std::shared_ptr<UIWindow> app;
     std::shared_ptr<CourseService> service;
-    std::shared_ptr<Presenter> presenter = std::make_shared<Presenter>();
+    std::shared_ptr<Presenter> presenter = Foundation::makeShared<Presenter>();
     std::shared_ptr<CourseViewController> page;
 
     static inline std::filesystem::path folder;

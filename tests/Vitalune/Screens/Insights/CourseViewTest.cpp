@@ -4,6 +4,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Reusable/MediaPlayer/AVLocalPlayerItem.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
@@ -77,7 +78,7 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         window->setRootViewController(make<UIViewController>());
         window->makeKeyAndVisible();
         view = make<CourseView>(CGRect{0, 0, 390, 844});
@@ -300,7 +301,7 @@ protected:
     void open(CGRect card, std::shared_ptr<UIImage> image) {
         auto made = course();
         made._thumbnail_url.reset();
-        page = make<CourseViewController>(std::make_shared<CourseService>(),
+        page = make<CourseViewController>(Foundation::makeShared<CourseService>(),
                                           InsightsView::CoursePage{made, card, image},
                                           std::vector<std::string>{});
         window->rootViewController()->present(page, true);
@@ -352,7 +353,7 @@ TEST_F(CourseTransitionTest, WithNeitherPictureNorThumbnailAGreyRectangleFlies) 
 TEST_F(CourseTransitionTest, ATransitionOfAnotherScreenCompletesAtOnce) {
     class Context : public UIViewControllerContextTransitioning {
     public:
-        std::shared_ptr<UIView> container = std::make_shared<UIView>();
+        std::shared_ptr<UIView> container = Foundation::makeShared<UIView>();
         std::shared_ptr<UIViewController> other = make<UIViewController>();
         int completions = 0;
         std::shared_ptr<UIView> containerView() const override { return container; }
@@ -366,8 +367,8 @@ TEST_F(CourseTransitionTest, ATransitionOfAnotherScreenCompletesAtOnce) {
         void completeTransition(bool) override { ++completions; }
     };
     for (const bool presenting : {true, false}) {
-        const auto context = std::make_shared<Context>();
-        const auto animator = std::make_shared<CourseViewController::Animator>(
+        const auto context = Foundation::makeShared<Context>();
+        const auto animator = Foundation::makeShared<CourseViewController::Animator>(
             presenting, course(), nullptr, CGRect{0, 0, 10, 10});
         EXPECT_DOUBLE_EQ(animator->transitionDuration(context), 0.35);
         animator->animateTransition(context);
@@ -447,8 +448,8 @@ TEST(LocalPlayerItemPlaybackTest, PlaysAClipHeldInMemory) {
     std::filesystem::remove_all(folder);
     const auto item = AVLocalPlayerItem::make(std::move(bytes), "audio/mpeg", "mp4");
     ASSERT_TRUE(item);
-    const auto player = std::make_shared<AVPlayer>(item);
-    const auto layer = std::make_shared<AVPlayerLayer>(player);
+    const auto player = Foundation::makeShared<AVPlayer>(item);
+    const auto layer = Foundation::makeShared<AVPlayerLayer>(player);
     player->setVolume(0);
     player->play();
     Foundation::RunLoop::main().advance(1);

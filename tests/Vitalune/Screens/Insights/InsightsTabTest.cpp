@@ -3,6 +3,7 @@
 // view: the placeholders by state, the two-column grid's card size, the empty view's place and
 // the selected chip as drawn.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsView+RootView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsViewModel.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
@@ -59,7 +60,7 @@ protected:
         Backend::RemoteConfig::Seams seams;
         seams.fetchError = Backend::RemoteConfigError{"offline"};
         Backend::RemoteConfig::shared()->setSeams(seams);
-        remote = RemoteConfigService::make(std::make_shared<StandardRemoteConfigSession>());
+        remote = RemoteConfigService::make(Foundation::makeShared<StandardRemoteConfigSession>());
         std::map<std::string, std::string> values = {
             {"insta_categories",
              R"([{"id":"late","index":2,"title":{"en":"Late"},"stories_filename":["s3"]},
@@ -92,7 +93,7 @@ protected:
         return {};
     }
     std::shared_ptr<InsightsView::RootView> showRoot() {
-        window = std::make_shared<UIWindow>();
+        window = Foundation::makeShared<UIWindow>();
         window->makeKeyAndVisible();
         auto root = make<InsightsView::RootView>();
         window->addSubview(root);

@@ -5,10 +5,11 @@
 // what the store holds (muted, sound by a volume press) or failing on bytes that are not a video,
 // and the explorer's release.
 
+#include "Foundation/Shared.hpp"
+#include "Vitalune/Extensions/UIKit/SocialShare.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/PageControl/Insights+InstaStoryExplorer+Content+Card+Control.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/Slides/Insights+InstaStoryExplorer+Content+Card+Slides.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
-#include "Vitalune/Extensions/UIKit/SocialShare.hpp"
 
 #include "AVFoundation/AVAudioSession.hpp"
 #include "AVFoundation/AVMediaRegistry.hpp"
@@ -98,7 +99,7 @@ public:
     }
     std::shared_ptr<AVPlayerItem> playerItem(const Foundation::Data& bytes, const std::string&,
                                              const std::string&) override {
-        return std::make_shared<AVPlayerItem>(
+        return Foundation::makeShared<AVPlayerItem>(
             *Foundation::URL::make("file:///" + std::string(bytes.begin(), bytes.end())));
     }
     std::map<std::string, Foundation::Data> entries;
@@ -148,10 +149,10 @@ protected:
     void SetUp() override {
         Foundation::Process::launch();
         Foundation::Console::shared().setEcho(false);
-        ImageLoader::ImagePipeline::setShared(
-            std::make_shared<ImageLoader::ImagePipeline>(ImageLoader::ImagePipeline::Configuration{
-                std::make_shared<PictureLoader>(), nullptr, nullptr}));
-        window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+        ImageLoader::ImagePipeline::setShared(Foundation::makeShared<ImageLoader::ImagePipeline>(
+            ImageLoader::ImagePipeline::Configuration{Foundation::makeShared<PictureLoader>(),
+                                                      nullptr, nullptr}));
+        window = Foundation::makeShared<UIWindow>(CGRect{0, 0, 390, 844});
         presenter = make<UIViewController>();
         window->setRootViewController(presenter);
         window->makeKeyAndVisible();
@@ -184,7 +185,7 @@ protected:
 
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<UIViewController> presenter;
-    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    std::shared_ptr<Recorder> recorder = Foundation::makeShared<Recorder>();
     Rx::ReplaySubject<std::vector<Foundation::URL>> prefetched{1};
     Rx::PublishSubject<std::monostate> disappeared;
 };
@@ -448,7 +449,7 @@ TEST_F(StoryExplorerTest, ALessonOpensItsCourseWithADarkStatusBar) {
 }
 
 TEST_F(StoryExplorerTest, VideoBytesThatAreNoVideoFailTheItemWhileTheSlideRuns) {
-    const auto source = std::make_shared<MemoryVideoSource>();
+    const auto source = Foundation::makeShared<MemoryVideoSource>();
     const std::string link = "https://cdn.test/v.mp4";
     source->entries[link] = Foundation::Data{'n', 'o', 't'};
     StoryVideoSource::setShared(source);
@@ -619,7 +620,7 @@ TEST_F(StoryExplorerTest, TheHeartRiskAndStressTestsPauseTheStoryUntilTheirScree
     } cases[] = {{"heart risk", "open_ascvd", 1, 0}, {"stress", "open_stress_test", 0, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        recorder = std::make_shared<Recorder>();
+        recorder = Foundation::makeShared<Recorder>();
         json test = slide("t", "https://cdn.test/t.jpg", 3);
         test["swipe_action"] = {{"type", c.action}};
         const auto explorer = open({story("s1", json::array({test}))}, 0);
@@ -763,7 +764,7 @@ TEST_F(StoryExplorerTest, AVideoNeverStoredKeepsItsSpinnerUntilATap) {
 TEST_F(StoryExplorerTest, AReleaseBetweenPagesResumesOnlyOnTheSamePage) {
     for (const bool pastHalf : {false, true}) {
         SCOPED_TRACE(pastHalf ? "past half" : "a quarter");
-        recorder = std::make_shared<Recorder>();
+        recorder = Foundation::makeShared<Recorder>();
         const auto explorer =
             open({story("s1", json::array({slide("a", "https://cdn.test/a.jpg", 10)})),
                   story("s2", json::array({slide("b", "https://cdn.test/b.jpg", 10)}))},

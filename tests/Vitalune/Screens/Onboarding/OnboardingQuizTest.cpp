@@ -5,6 +5,7 @@
 
 #include "../../../Support/ResourcesWithout.hpp"
 #include "../StressTest/StressTestWindowTest.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/OnboardingQuizController.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/QuizAnimationController.hpp"
@@ -49,7 +50,7 @@ protected:
             .disposed(bag);
         first = make<OnboardingQuizController>();
         first->setViewModel(
-            std::make_shared<OnboardingQuizViewModel>(steps, dismiss, QuizStep::step1));
+            Foundation::makeShared<OnboardingQuizViewModel>(steps, dismiss, QuizStep::step1));
         first->bind();
         navigation = make<UINavigationController>(first);
         window->setRootViewController(navigation);
@@ -145,7 +146,8 @@ TEST_F(OnboardingQuizTest, TwoAnswersInsideASecondPushOnePageAndTheLaterOneIsSti
 
 TEST_F(OnboardingQuizTest, TheClosingPagePlaysOneSecondAfterItShowsAndItsEndClosesTheQuiz) {
     const auto last = make<OnboardingQuizController>();
-    last->setViewModel(std::make_shared<OnboardingQuizViewModel>(steps, dismiss, QuizStep::step9));
+    last->setViewModel(
+        Foundation::makeShared<OnboardingQuizViewModel>(steps, dismiss, QuizStep::step9));
     last->bind();
     navigation->pushViewController(last, false);
     advance(1);
@@ -168,7 +170,7 @@ TEST_F(OnboardingQuizTest, TheClosingPagePlaysOneSecondAfterItShowsAndItsEndClos
 
 TEST_F(OnboardingQuizTest, AnInterruptedClosingAnimationEndsNothing) {
     const auto loader = make<QuizAnimationController>();
-    loader->setViewModel(std::make_shared<QuizAnimationViewModel>(dismiss));
+    loader->setViewModel(Foundation::makeShared<QuizAnimationViewModel>(dismiss));
     loader->bind();
     navigation->pushViewController(loader, false);
     advance(1.5);
@@ -181,7 +183,7 @@ TEST_F(OnboardingQuizTest, ASectionsContinueSendsItsStepAndAMissingAnimationLeav
     TestPaths::useResourcesWithout({"Quiz_step_4.json"});
     const auto section = make<OnboardingQuizController>();
     section->setViewModel(
-        std::make_shared<OnboardingQuizViewModel>(steps, dismiss, QuizStep::step4));
+        Foundation::makeShared<OnboardingQuizViewModel>(steps, dismiss, QuizStep::step4));
     section->bind();
     navigation->pushViewController(section, false);
     advance(1);

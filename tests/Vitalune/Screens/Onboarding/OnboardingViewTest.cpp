@@ -4,14 +4,15 @@
 // video cards' layers, a card without a video, the welcome video resting on its last frame, and
 // the marked phrases of the titles.
 
-#include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/Onboarding+Cell.hpp"
-#include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingView.hpp"
-#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
-#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
-#include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "../ScreenResourcesTestSupport.hpp"
 #include "../StressTest/StressTestWindowTest.hpp"
+#include "Foundation/Shared.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
+#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
+#include "Vitalune/Reusable/OneTouchCollectionView.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/Onboarding+Cell.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
 
 #include "AVFoundation/AVAsset.hpp"
 #include "Foundation/Bundle.hpp"
@@ -207,7 +208,7 @@ TEST_F(OnboardingViewTest, VideoCardsPlaceTheirLayersAndACardWithoutVideoShowsIt
     };
     const Case cases[] = {{Page::heartRateNew, {{-234, 0}, {780, 844}}},
                           {Page::findOutMore, {{-195, 0}, {780, 759.6}}}};
-    const auto video = std::make_shared<OnboardingView::NewCell>(cell);
+    const auto video = Foundation::makeShared<OnboardingView::NewCell>(cell);
     for (const auto& c : cases) {
         video->configure(c.page);
         const auto frame = video->playerLayer()->frame();
@@ -224,7 +225,8 @@ TEST_F(OnboardingViewTest, VideoCardsPlaceTheirLayersAndACardWithoutVideoShowsIt
 }
 
 TEST_F(OnboardingViewTest, TheWelcomeVideoPlaysOnceAndStaysOnItsLastFrame) {
-    const auto welcome = std::make_shared<OnboardingView::WelcomeCell>(CGRect{{0, 0}, {390, 844}});
+    const auto welcome =
+        Foundation::makeShared<OnboardingView::WelcomeCell>(CGRect{{0, 0}, {390, 844}});
     welcome->configure(Page::welcome);
     const auto item = welcome->videoPlayer->currentItem();
     ASSERT_TRUE(item);

@@ -7,8 +7,9 @@
 #include "../../../Support/ResourcesWithout.hpp"
 #include "../../Reusable/ToolkitTestSupport.hpp"
 #include "../StressTest/StressTestWindowTest.hpp"
-#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Components/Controls/KXHyperLabel.hpp"
+#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/OnboardingPersonalized+PersonalizationView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViews/Cell/OnboardingPersonalized+WelcomeCell+Achivement.hpp"
@@ -175,8 +176,8 @@ TEST_F(PersonalizedOnboardingTest, AZeroWidthGivesCardZeroAndMovesNoCard) {
 TEST_F(PersonalizedOnboardingTest, TheTrackingWaitOnTheFirstCardPushesTheStepsOnceForTwoTaps) {
     ATTrackingManager::setTrackingAuthorizationStatus(Status::notDetermined);
     const auto screen = make<OnboardingPersonalizedViewController>();
-    screen->setViewModel(
-        std::make_shared<OnboardingPersonalizedViewModel>(settings(true, true), std::nullopt));
+    screen->setViewModel(Foundation::makeShared<OnboardingPersonalizedViewModel>(
+        settings(true, true), std::nullopt));
     screen->bind();
     const auto navigation = make<UINavigationController>(screen);
     window->setRootViewController(navigation);

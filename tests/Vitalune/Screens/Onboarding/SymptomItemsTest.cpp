@@ -2,9 +2,10 @@
 // rule over a list of rows of either variant (none clears the others, another clears none, a
 // re-tap unticks), the row layouts, and the symptoms page's list after each tap.
 
+#include "../StressTest/StressTestWindowTest.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/SymptomView+ItemView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/SymptomsCell/PersonalizationBlockView+SymptomsCell.hpp"
-#include "../StressTest/StressTestWindowTest.hpp"
 
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
@@ -24,7 +25,7 @@ protected:
     // The nine rows of one variant stacked in the window `top` points down, none first.
     template <class Item>
     std::vector<std::shared_ptr<SymptomCheckItemView>> rows(CGFloat top = 20) {
-        auto stack = std::make_shared<UIStackView>();
+        auto stack = Foundation::makeShared<UIStackView>();
         stack->setAxis(UILayoutConstraintAxis::vertical);
         std::vector<std::shared_ptr<SymptomCheckItemView>> items;
         items.push_back(make<Item>(Element::none));
@@ -155,7 +156,7 @@ TEST_F(SymptomItemsTest, TheTwoVariantsLookAsTheirListsWant) {
 }
 
 TEST_F(SymptomItemsTest, TheSymptomsPageEmitsTheWholeListAfterEveryTap) {
-    auto cell = std::make_shared<PersonalizationBlockViewSymptomsCell>();
+    auto cell = Foundation::makeShared<PersonalizationBlockViewSymptomsCell>();
     window->addSubview(cell);
     cell->setFrame({0, 0, 390, 640});
     window->layoutIfNeeded();

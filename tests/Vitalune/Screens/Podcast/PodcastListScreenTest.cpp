@@ -4,6 +4,7 @@
 // info button of every shown cell (reused ones too) handing on the episode's sources.
 
 #include "../../Reusable/ToolkitTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 #include "Support/TestPaths.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastListController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
@@ -69,7 +70,8 @@ class PodcastListScreenTest : public ToolkitViewTest {
 protected:
     std::shared_ptr<PodcastListController> open(std::optional<PodcastSource> source) {
         auto list = make<PodcastListController>();
-        list->setViewModel(std::make_shared<PodcastListViewModel>(calm(), std::move(source), nullptr));
+        list->setViewModel(
+            Foundation::makeShared<PodcastListViewModel>(calm(), std::move(source), nullptr));
         list->bind();
         navigation = make<UINavigationController>(make<UIViewController>());
         window->setRootViewController(navigation);

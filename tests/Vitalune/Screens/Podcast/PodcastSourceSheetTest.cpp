@@ -4,8 +4,9 @@
 // listed once, and only web addresses open the in-app browser.
 
 #include "../../Reusable/ToolkitTestSupport.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
+#include "Foundation/Shared.hpp"
 #include "Support/TestPaths.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
 
 #include "Foundation/Console.hpp"
 #include "SafariServices/SFSafariViewController.hpp"
@@ -22,7 +23,7 @@ namespace {
 class PodcastSourceSheetTest : public ToolkitViewTest {
 protected:
     std::shared_ptr<PodcastSourceViewController> open(std::vector<std::string> sources) {
-        root = std::make_shared<UIViewController>();
+        root = Foundation::makeShared<UIViewController>();
         window->setRootViewController(root);
         show();
         PodcastSourceViewController::open(*root, std::move(sources), nullptr);

@@ -4,7 +4,9 @@
 // (first openings, stored weights that find no row, expansion) and every text the screens show.
 
 #include "../StressTest/StressTestWindowTest.hpp"
+#include "Foundation/Shared.hpp"
 #include "Support/FakeRESTServer.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Reusable/ImageLabelView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Pickers/Reusable/SettingsView+ProfileView+BaseRowPicker.hpp"
@@ -15,7 +17,6 @@
 #include "Vitalune/Services/Network/ServerSettings.hpp"
 #include "Vitalune/Services/Storage/UserStorageObject.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
-#include "Vitalune/Extensions/Localized.hpp"
 
 #include "Backend/Analytics.hpp"
 #include "Foundation/NotificationCenter.hpp"
@@ -60,13 +61,14 @@ protected:
     }
     // A new screen (and services) on the current process.
     void start(MediaSourceSettings settings = {}) {
-        users = std::make_shared<UserService>();
+        users = Foundation::makeShared<UserService>();
         users->loadOrCreateUser();
         users->authentication = {"user-7", "device-9"};
-        network = std::make_shared<NetworkService>(
+        network = Foundation::makeShared<NetworkService>(
             users, ServerSettings::make(server.baseURL(), "com.vitalune.test", {}, 2));
         if (settings.supportEmail.empty()) settings.supportEmail = "help@vitalune.test";
-        model = std::make_shared<SettingsViewModel>(users, nullptr, nullptr, settings, network);
+        model =
+            Foundation::makeShared<SettingsViewModel>(users, nullptr, nullptr, settings, network);
         controller = make<SettingsViewController>();
         controller->setViewModel(model);
         controller->bind();
@@ -358,7 +360,8 @@ TEST_F(SettingsScreenTest, OnATabletBothAccountSheetsPointAtTheEmailRow) {
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(sheet->popoverPresentationController());
     EXPECT_EQ(sheet->popoverPresentationController()->sourceView(), controller->rootView()->emailView);
-    const auto alert = std::make_shared<UIAlertController>("a", "b", UIAlertControllerStyle::alert);
+    const auto alert =
+        Foundation::makeShared<UIAlertController>("a", "b", UIAlertControllerStyle::alert);
     EXPECT_FALSE(alert->popoverPresentationController()) << "an alert is never a popover";
 }
 

@@ -5,6 +5,7 @@
 
 #include "ShareScreenTestSupport.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIInput.hpp"
 #include "UIKit/UITapGestureRecognizer.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/ChildViews/Dashboard+InsightsInfoView+Header.hpp"
@@ -20,13 +21,13 @@ protected:
     // A centred label of `frame` in the window showing `text` in 16-pt type on at most 2 lines;
     // each tap is tested against `range`.
     void show(const std::string& text, CGRect frame) {
-        label = std::make_shared<UILabel>(frame);
+        label = Foundation::makeShared<UILabel>(frame);
         label->setNumberOfLines(2);
         label->setTextAlignment(NSTextAlignment::center);
         label->setFont(UIFont::systemFont(16));
         label->setText(text);
         label->setUserInteractionEnabled(true);
-        const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+        const auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
         recognizer->addTarget([this](UIGestureRecognizer& gesture) {
             hits.push_back(didTapAttributedText(static_cast<UITapGestureRecognizer&>(gesture),
                                                 *label, range));

@@ -8,6 +8,7 @@
 
 #include "Backend/Analytics.hpp"
 #include "Foundation/Console.hpp"
+#include "Foundation/Shared.hpp"
 #include "SocialKits/SocialKits.hpp"
 #include "UIKit/UIActivityViewController.hpp"
 #include "UIKit/UIApplication.hpp"
@@ -39,7 +40,8 @@ protected:
     std::shared_ptr<ShareViewController> open(std::optional<HealthVariability> item = shared(40)) {
         auto controller = make<ShareViewController>();
         controller->settings = {appID, "vitalune.app", page};
-        controller->setViewModel(std::make_shared<ShareViewModel>(nullptr, false, std::move(item)));
+        controller->setViewModel(
+            Foundation::makeShared<ShareViewModel>(nullptr, false, std::move(item)));
         controller->bind();
         window->setRootViewController(controller);
         show();
@@ -224,7 +226,7 @@ TEST_F(ShareTargetsTest, ASwipeToTheStressCardMakesTheNextShareACirclesShare) {
 }
 
 TEST_F(ShareTargetsTest, TheFlowShowsOverItsCallerAndEndsOnceTheSheetHasSlidAway) {
-    const auto caller = std::make_shared<UIViewController>();
+    const auto caller = Foundation::makeShared<UIViewController>();
     window->setRootViewController(caller);
     show();
     auto flow = make<ShareCoordinator>(caller, nullptr, ModalTransition::none(), false, shared(60));

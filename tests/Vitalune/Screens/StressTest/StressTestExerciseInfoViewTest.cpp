@@ -6,6 +6,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/ExerciseInfo/StressTest+ExerciseInfoView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "StressTestWindowTest.hpp"
 
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
@@ -197,7 +198,7 @@ TEST_F(StressTestExerciseInfoViewTest, ThePullDownMovesTheContentButNotTheTwoBut
 TEST_F(StressTestExerciseInfoViewTest, AVideoLayerAttachedBeforeTheFirstLayoutTakesThePictureSize) {
     showOn(UIDeviceProfile::iPhone13Pro());
     EXPECT_TRUE(view->videoView->isHidden());
-    const auto layer = std::make_shared<AVPlayerLayer>();
+    const auto layer = Foundation::makeShared<AVPlayerLayer>();
     view->setVideoLayer(layer);
     EXPECT_EQ(layer->superlayer(), view->videoView->layer());
     EXPECT_EQ(layer->frame(), (CGRect{0, 0, view->bounds().width(), 400}));

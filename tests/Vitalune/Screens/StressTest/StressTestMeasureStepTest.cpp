@@ -8,6 +8,7 @@
 
 #include "StressTestWindowTest.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Measure/StressTestViewController+MeasureViewController.hpp"
 
 #include "Foundation/Clock.hpp"
@@ -106,10 +107,10 @@ protected:
         StressTestExercise exercise;
         exercise.type = type;
         const auto step = make<StressTestMeasureViewController>(exercise, age);
-        const auto delegate = std::make_shared<Delegate>();
+        const auto delegate = Foundation::makeShared<Delegate>();
         step->delegate = delegate;
         const auto model =
-            std::make_shared<StressTestMeasureViewModel>(MediaSourceSettings{}, nullptr, 15);
+            Foundation::makeShared<StressTestMeasureViewModel>(MediaSourceSettings{}, nullptr, 15);
         model->setTracker(engine.tracker());
         step->setViewModel(model);
         step->bind();

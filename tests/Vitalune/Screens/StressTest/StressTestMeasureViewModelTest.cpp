@@ -6,6 +6,7 @@
 #include "Foundation/Clock.hpp"
 #include "Foundation/Process.hpp"
 #include "Foundation/RunLoop.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ protected:
     }
 
     void make(std::int64_t duration = 15) {
-        viewModel = std::make_shared<StressTestMeasureViewModel>(MediaSourceSettings{}, nullptr,
-                                                                 duration);
+        viewModel = Foundation::makeShared<StressTestMeasureViewModel>(MediaSourceSettings{},
+                                                                       nullptr, duration);
         viewModel->setTracker({[this] { return engine.asObservable(); },
                                [this] {
                                    ++finishes;

@@ -3,6 +3,7 @@
 // inactive and active, the texts and images it names, and a save without a stored profile.
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Symptom/SymptomView.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Symptom/SymptomViewModel.hpp"
 
 #include "Vitalune/Services/User/UserService.hpp"
@@ -169,7 +170,7 @@ TEST_F(SymptomViewTest, TheTextsAndImagesItNamesLoad) {
 }
 
 TEST_F(SymptomViewTest, SavingWithoutAStoredProfileStoresNothingButReportsAndCloses) {
-    const auto userService = std::make_shared<UserService>();
+    const auto userService = Foundation::makeShared<UserService>();
     ASSERT_FALSE(userService->storedUserObject());
     SymptomViewModel model(userService);
     int closes = 0;

@@ -1,5 +1,6 @@
 #include "Vitalune/Core/UI/ModalTransition/Implementations/ZoomFadeAnimationController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIView.hpp"
 #include "UIKit/UIViewController.hpp"
@@ -17,7 +18,7 @@ std::shared_ptr<UIViewController> appRootScreen() {
 } // namespace
 
 ZoomFadeAnimationController::ZoomFadeAnimationController()
-    : backgroundView(std::make_shared<UIView>()) {
+    : backgroundView(Foundation::makeShared<UIView>()) {
     presentationDuration = 0.6;
     dismissalDuration = 0.6;
     backgroundView->setBackgroundColor(UIColor::make("#031B30", 1));

@@ -1,5 +1,6 @@
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarBackItem.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIView.hpp"
@@ -13,7 +14,7 @@ constexpr const char* backImageName = "NavigationItem/ico_back";
 AppBarBackItem::AppBarBackItem() {
     // The view keeps its size and the button fills it by frames, so the item needs no
     // constraints of its own wherever a bar places it.
-    auto view = std::make_shared<UIView>(CGRect{0, 0, side, side});
+    auto view = Foundation::makeShared<UIView>(CGRect{0, 0, side, side});
     setCustomView(view);
     view->addSubview(backButton());
     backButton()->setFrame(view->bounds());
@@ -21,7 +22,7 @@ AppBarBackItem::AppBarBackItem() {
 
 const std::shared_ptr<UIButton>& AppBarBackItem::backButton() {
     if (!backButton_) {
-        backButton_ = std::make_shared<UIButton>(UIButton::ButtonType::system);
+        backButton_ = Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
         backButton_->setImage(UIImage::named(backImageName), UIControlState::normal);
     }
     return backButton_;

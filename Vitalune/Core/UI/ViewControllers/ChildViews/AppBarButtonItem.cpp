@@ -1,5 +1,6 @@
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UILabel.hpp"
 
@@ -24,7 +25,7 @@ AppBarButtonItem::AppBarButtonItem(const std::string& title, const UIFont& font,
 
 void AppBarButtonItem::build(CGSize size) {
     // As with the back item, the view keeps its size and its parts fill it by frames.
-    view_ = std::make_shared<UIView>(CGRect{0, 0, size.width, size.height});
+    view_ = Foundation::makeShared<UIView>(CGRect{0, 0, size.width, size.height});
     setCustomView(view_);
     view_->addSubview(button);
     button->setFrame(view_->bounds());

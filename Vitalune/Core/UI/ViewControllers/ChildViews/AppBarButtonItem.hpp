@@ -4,6 +4,7 @@
 // dimmed (and then ignores taps) or hidden; the item keeps its space either way. While loading the
 // indicator spins in place of the button. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIActivityIndicatorView.hpp"
 #include "UIKit/UIBarButtonItem.hpp"
 #include "UIKit/UIButton.hpp"
@@ -35,9 +36,10 @@ public:
     void setIsButtonHidden(bool hidden);
 
     [[nodiscard]] const std::shared_ptr<UIView>& view() const { return view_; }
-    const std::shared_ptr<UIButton> button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UIButton> button =
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     const std::shared_ptr<UIActivityIndicatorView> loadingIndicator =
-        std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium);
+        Foundation::makeShared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium);
 
 private:
     void build(CGSize size);

@@ -1,16 +1,17 @@
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentViewController.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 
-ConsentCoordinator::ConsentCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                                       const std::shared_ptr<Dependencies>& dependencies,
-                                       ModalTransition transition)
+ConsentCoordinator::ConsentCoordinator(
+    const std::shared_ptr<UIViewController>& parentViewController,
+    const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
     : ConsentFlowCoordinator(parentViewController, dependencies, std::move(transition),
-                             std::make_shared<ConsentViewModel>(
+                             Foundation::makeShared<ConsentViewModel>(
                                  dependencies->remoteConfigService->settings()->mediaSource()),
                              AnalyticsConsentEvent::agreeTapped()),
       viewController(make<ConsentViewController>()) {

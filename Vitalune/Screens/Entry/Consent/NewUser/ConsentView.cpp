@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
@@ -21,11 +22,11 @@ bool allTicked(const std::vector<std::shared_ptr<ConsentCheckBoxItemView>>& rows
 ConsentView::ConsentView() : ConsentView(CGRect::zero()) {}
 
 ConsentView::ConsentView(const CGRect& frame)
-    : AppView(frame), scrollView(std::make_shared<OneTouchScrollView>()),
+    : AppView(frame), scrollView(Foundation::makeShared<OneTouchScrollView>()),
       text{localized("new_consent_first_checkbox"), localized("new_consent_second_checkbox"),
            localized("new_consent_third_checkbox")},
-      acceptAllButton(std::make_shared<BounceBottomButton>()),
-      acceptButton(std::make_shared<BounceBottomButton>()) {}
+      acceptAllButton(Foundation::makeShared<BounceBottomButton>()),
+      acceptButton(Foundation::makeShared<BounceBottomButton>()) {}
 
 void ConsentView::setupViews() {
     scrollView->setBackgroundColor(UIColor::clearColor());

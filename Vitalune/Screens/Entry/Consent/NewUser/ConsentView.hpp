@@ -5,6 +5,7 @@
 // (at full alpha) only while all three statements are ticked; "Accept all" ticks what is not yet
 // ticked and never unticks. Made with make<>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/ConsentURLType.hpp"
 #include "Vitalune/Screens/Entry/Consent/ConsentView+CheckBoxItemView.hpp"
@@ -33,13 +34,13 @@ public:
 
     Rx::PublishSubject<ConsentURLType> openURLSubject;
     const int numberOfStatements = 3;
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
     std::vector<std::shared_ptr<CheckBoxItemView>> checkboxAndLabelViews;
     const std::shared_ptr<OneTouchScrollView> scrollView;
-    const std::shared_ptr<UIImageView> logoImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> welcomeLabelTitle = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabelTitle = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> statementsStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIImageView> logoImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> welcomeLabelTitle = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabelTitle = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> statementsStackView = Foundation::makeShared<UIStackView>();
     const std::vector<std::string> text;
     const std::shared_ptr<BounceBottomButton> acceptAllButton;
     const std::shared_ptr<BounceBottomButton> acceptButton;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Consent/OldUser/NewConsentCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Screens/Entry/Consent/OldUser/NewConsentViewController.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -10,7 +11,7 @@ NewConsentCoordinator::NewConsentCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,
     const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
     : ConsentFlowCoordinator(parentViewController, dependencies, std::move(transition),
-                             std::make_shared<NewConsentViewModel>(
+                             Foundation::makeShared<NewConsentViewModel>(
                                  dependencies->remoteConfigService->settings()->mediaSource()),
                              AnalyticsConsentEvent::updateAgreeTapped()),
       viewController(make<NewConsentViewController>()) {

@@ -1,10 +1,11 @@
 #include "Vitalune/Screens/Entry/Consent/OldUser/NewConsentView.hpp"
 
+#include "Foundation/Shared.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
-#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Screens/Entry/Consent/NewUser/ConsentView.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
@@ -30,7 +31,7 @@ NewConsentView::NewConsentView() : NewConsentView(CGRect::zero()) {}
 
 NewConsentView::NewConsentView(const CGRect& frame)
     : AppView(frame), checkboxStatements{localized("consent_read_and_agree")},
-      acceptButton(std::make_shared<BounceBottomButton>()) {}
+      acceptButton(Foundation::makeShared<BounceBottomButton>()) {}
 
 void NewConsentView::setupViews() {
     logoImageView->setImage(UIImage::named("Consent/ico_vitalune"));
@@ -40,7 +41,7 @@ void NewConsentView::setupViews() {
     welcomeTitleLabel->setMinimumScaleFactor(0.5);
     styleText(*welcomeTitleLabel, localized("consent_welcome_back"), "primary_medium_black",
               TextStyle::bold28);
-    descriptionLabel = std::make_shared<KXHyperLabel>(
+    descriptionLabel = Foundation::makeShared<KXHyperLabel>(
         EntryStyle::font("SFProDisplay-Bold", 17), EntryStyle::color("primary_medium_black"),
         UIColor::blackColor().withAlphaComponent(0.4), false);
     descriptionLabel->setNumberOfLines(0);

@@ -4,6 +4,7 @@
 // check box and the accept button, which takes touches (on its full dark background) only while
 // the statement is ticked. No scrolling. Made with make<>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/ConsentURLType.hpp"
 #include "Vitalune/Screens/Entry/Consent/ConsentView+CheckBoxItemView.hpp"
@@ -31,12 +32,12 @@ public:
 
     Rx::PublishSubject<ConsentURLType> openURLSubject;
     const std::vector<std::string> checkboxStatements;
-    const std::shared_ptr<UIImageView> logoImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> welcomeTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> logoImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> welcomeTitleLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<KXHyperLabel> descriptionLabel;
-    const std::shared_ptr<UILabel> warningLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> warningLabel = Foundation::makeShared<UILabel>();
     std::vector<std::shared_ptr<CheckBoxItemView>> checkboxAndLabelViews;
-    const std::shared_ptr<UIStackView> statementsStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> statementsStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<BounceBottomButton> acceptButton;
 
     void updateAcceptButtonState();

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/OnboardingQuizController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarBackItem.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/QuizAnimationController.hpp"
@@ -110,12 +111,12 @@ void OnboardingQuizController::showNextStep(QuizStep after) {
     std::shared_ptr<UIViewController> page;
     if (*step == QuizStep::step10) {
         const auto loader = make<QuizAnimationController>();
-        loader->setViewModel(std::make_shared<QuizAnimationViewModel>(model.dismissSubject));
+        loader->setViewModel(Foundation::makeShared<QuizAnimationViewModel>(model.dismissSubject));
         loader->bind();
         page = loader;
     } else {
         const auto question = make<OnboardingQuizController>();
-        question->setViewModel(std::make_shared<OnboardingQuizViewModel>(
+        question->setViewModel(Foundation::makeShared<OnboardingQuizViewModel>(
             model.coordinatorStep, model.dismissSubject, *step));
         question->bind();
         page = question;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/OnboardingQuizCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/OnboardingQuizController.hpp"
@@ -17,8 +18,8 @@ OnboardingQuizCoordinator::OnboardingQuizCoordinator(
     const std::shared_ptr<Dependencies>& dependencies, ModalTransition transition)
     : ModalCoordinator(parentViewController, dependencies, std::move(transition)),
       viewController(make<OnboardingQuizController>()),
-      viewModel(
-          std::make_shared<OnboardingQuizViewModel>(currentStep, closeSubject, QuizStep::step1)) {}
+      viewModel(Foundation::makeShared<OnboardingQuizViewModel>(currentStep, closeSubject,
+                                                                QuizStep::step1)) {}
 
 const std::shared_ptr<QuizProgressView>& OnboardingQuizCoordinator::progressView() {
     if (!progressView_) progressView_ = make<QuizProgressView>();

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/QuizProgressView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
 #include "QuartzCore/CALayer.hpp"
@@ -7,7 +8,7 @@
 
 const std::shared_ptr<UIView>& QuizProgressView::progressView() {
     if (!progressView_) {
-        progressView_ = std::make_shared<UIView>();
+        progressView_ = Foundation::makeShared<UIView>();
         progressView_->setBackgroundColor(EntryStyle::color("secondary_rudedov_pink"));
         progressView_->layer()->setCornerRadius(4);
     }

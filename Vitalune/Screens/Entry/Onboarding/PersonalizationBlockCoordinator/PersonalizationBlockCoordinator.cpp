@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
@@ -39,10 +40,10 @@ PersonalizationBlockCoordinator::PersonalizationBlockCoordinator(
     const std::shared_ptr<Dependencies>& container, ModalTransition transition)
     : ModalCoordinator(parentViewController, container, std::move(transition)),
       viewController(make<PersonalizationBlockViewController>()),
-      viewModel(std::make_shared<PersonalizationBlockViewModel>(
+      viewModel(Foundation::makeShared<PersonalizationBlockViewModel>(
           container->remoteConfigService->settings()->mediaSource(), container->userService,
-          storedProfile(*container), container->notificationService,
-          container->healthKitService)) {}
+          storedProfile(*container), container->notificationService, container->healthKitService)) {
+}
 
 std::shared_ptr<UIViewController> PersonalizationBlockCoordinator::createViewController() {
     viewController->setViewModel(viewModel);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockView+PageControl.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
 #include "QuartzCore/CALayer.hpp"
@@ -10,7 +11,7 @@ using Control = PersonalizationBlockViewPageControl;
 
 Control::PersonalizationBlockViewPageControl()
     : tintColot(EntryStyle::color("#DBE1E9")), selectedColor(EntryStyle::color("#FF003F")),
-      stackView(std::make_shared<UIStackView>()) {}
+      stackView(Foundation::makeShared<UIStackView>()) {}
 
 void Control::setupViews() {
     stackView->setAxis(UILayoutConstraintAxis::horizontal);
@@ -36,7 +37,7 @@ void Control::reloadPages() {
     }
     pageViews.clear();
     for (int i = 0; i <= numberOfPages; ++i) {
-        const auto bar = std::make_shared<UIView>();
+        const auto bar = Foundation::makeShared<UIView>();
         bar->setBackgroundColor(tintColot);
         bar->layer()->setCornerRadius(2);
         stackView->addArrangedSubview(bar);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/PersonalizationBlockView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
@@ -35,8 +36,8 @@ Block::PersonalizationBlockView() : PersonalizationBlockView(CGRect::zero()) {}
 
 Block::PersonalizationBlockView(const CGRect& frame)
     : AppView(frame), gradientView(make<GradientView>()),
-      continueButton(std::make_shared<BounceBottomButton>()),
-      disclaimer(std::make_shared<UILabel>()) {}
+      continueButton(Foundation::makeShared<BounceBottomButton>()),
+      disclaimer(Foundation::makeShared<UILabel>()) {}
 
 int Block::pageIndex(CGFloat offset, CGFloat width) {
     if (!(width > 0) || !std::isfinite(offset / width)) return 0;
@@ -45,11 +46,11 @@ int Block::pageIndex(CGFloat offset, CGFloat width) {
 
 const std::shared_ptr<OneTouchCollectionView>& Block::collectionView() {
     if (!collectionView_) {
-        auto layout = std::make_shared<UICollectionViewFlowLayout>();
+        auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
         layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
         layout->setItemSize(CGSize{0, 0});
         layout->setMinimumLineSpacing(0);
-        collectionView_ = std::make_shared<OneTouchCollectionView>(CGRect::zero(), layout);
+        collectionView_ = Foundation::makeShared<OneTouchCollectionView>(CGRect::zero(), layout);
         collectionView_->setBackgroundColor(UIColor::clearColor());
         collectionView_->setShowsHorizontalScrollIndicator(false);
         collectionView_->setShowsVerticalScrollIndicator(false);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/OnboardingPersonalizedCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/OnboardingPersonalizedViewController.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
@@ -10,7 +11,7 @@
 OnboardingPersonalizedCoordinator::OnboardingPersonalizedCoordinator(
     const std::shared_ptr<Dependencies>& container, const std::shared_ptr<BaseCoordinator>& parent)
     : OnboardingFlowCoordinator(container, parent,
-                                std::make_shared<OnboardingPersonalizedViewModel>(
+                                Foundation::makeShared<OnboardingPersonalizedViewModel>(
                                     container->remoteConfigService->settings()->mediaSource(),
                                     storedOnboardingUser(*container))),
       viewController(make<OnboardingPersonalizedViewController>()) {}

@@ -1,10 +1,11 @@
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/OnboardingPersonalizedView.hpp"
 
+#include "Foundation/Shared.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
-#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingContinueButton.hpp"
@@ -31,8 +32,8 @@ OnboardingPersonalizedView::OnboardingPersonalizedView()
     : OnboardingPersonalizedView(CGRect::zero()) {}
 
 OnboardingPersonalizedView::OnboardingPersonalizedView(const CGRect& frame)
-    : AppView(frame), continueButton(std::make_shared<BouncingButton>()),
-      descriptionLabel(std::make_shared<KXHyperLabel>(
+    : AppView(frame), continueButton(Foundation::makeShared<BouncingButton>()),
+      descriptionLabel(Foundation::makeShared<KXHyperLabel>(
           EntryStyle::font("SFProDisplay-Medium", 13), EntryStyle::color("primary_gray"),
           UIColor::blackColor().withAlphaComponent(0.4), false)) {}
 
@@ -160,7 +161,7 @@ void OnboardingPersonalizedView::fadeConsent(bool show) {
     consentShow = show;
     if (consentAnimator) consentAnimator->stopAnimation(true);
     const auto label = std::weak_ptr<KXHyperLabel>(descriptionLabel);
-    consentAnimator = std::make_shared<UIViewPropertyAnimator>(
+    consentAnimator = Foundation::makeShared<UIViewPropertyAnimator>(
         show ? 0.4 : 0.3, UIViewAnimationCurve::easeInOut, [label, show] {
             if (const auto shown = label.lock()) shown->setAlpha(show ? 1 : 0);
         });

@@ -1,10 +1,11 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
-#include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingViewController.hpp"
 #include "Vitalune/Models/OnboardingBehavior.hpp"
+#include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodCoordinator.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
@@ -30,7 +31,7 @@ OnboardingFlowCoordinator::OnboardingFlowCoordinator(
 OnboardingCoordinator::OnboardingCoordinator(const std::shared_ptr<Dependencies>& container,
                                              const std::shared_ptr<BaseCoordinator>& parent)
     : OnboardingFlowCoordinator(container, parent,
-                                std::make_shared<OnboardingViewModel>(
+                                Foundation::makeShared<OnboardingViewModel>(
                                     container->remoteConfigService->settings()->mediaSource(),
                                     storedOnboardingUser(*container))),
       viewController(make<OnboardingViewController>()) {}

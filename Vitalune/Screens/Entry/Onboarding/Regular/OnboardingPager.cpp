@@ -1,7 +1,8 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingPager.hpp"
 
-#include "Vitalune/Core/Async.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Components/Controls/KXHyperLabel.hpp"
+#include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 
 #include "AppTrackingTransparency/ATTrackingManager.hpp"
@@ -73,7 +74,7 @@ void bindScrolling(const std::shared_ptr<UICollectionView>& collection,
                    std::function<void(int)> pageChanged,
                    const Rx::PublishSubject<bool>& scrollAvailable, Rx::DisposeBag& bag) {
     const auto weak = std::weak_ptr<UICollectionView>(collection);
-    auto last = std::make_shared<std::optional<int>>();
+    auto last = Foundation::makeShared<std::optional<int>>();
     collection->scrollEvents()
         .filter(
             [](const UIScrollViewEvent& event) { return event == UIScrollViewEvent::didScroll; })
@@ -96,10 +97,10 @@ void bindScrolling(const std::shared_ptr<UICollectionView>& collection,
 }
 
 std::shared_ptr<OneTouchCollectionView> makeCollectionView() {
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
     layout->setMinimumLineSpacing(0);
-    auto collection = std::make_shared<OneTouchCollectionView>(CGRect::zero(), layout);
+    auto collection = Foundation::makeShared<OneTouchCollectionView>(CGRect::zero(), layout);
     collection->setPagingEnabled(true);
     collection->setScrollEnabled(true);
     collection->setShowsHorizontalScrollIndicator(false);

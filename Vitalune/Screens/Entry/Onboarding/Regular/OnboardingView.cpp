@@ -1,12 +1,13 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingView.hpp"
 
+#include "Foundation/Shared.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
-#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingPager.hpp"
@@ -35,7 +36,7 @@ void restartFrames(OnboardingViewCell& cell) {
 OnboardingView::OnboardingView() : OnboardingView(CGRect::zero()) {}
 
 OnboardingView::OnboardingView(const CGRect& frame)
-    : AppView(frame), continueButton(std::make_shared<BouncingButton>()) {}
+    : AppView(frame), continueButton(Foundation::makeShared<BouncingButton>()) {}
 
 const std::shared_ptr<OneTouchCollectionView>& OnboardingView::collectionView() {
     if (!collectionView_) {
@@ -70,7 +71,7 @@ void OnboardingView::setupViews() {
     continueButton->setClipsToBounds(true);
     continueButton->setAccessibilityIdentifier("onboarding.continue");
 
-    descriptionLabel = std::make_shared<KXHyperLabel>(
+    descriptionLabel = Foundation::makeShared<KXHyperLabel>(
         EntryStyle::font("SFProDisplay-Medium", 13), EntryStyle::color("primary_gray"),
         UIColor::blackColor().withAlphaComponent(0.4), false);
     descriptionLabel->setNumberOfLines(0);

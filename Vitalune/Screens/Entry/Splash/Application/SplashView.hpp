@@ -3,10 +3,11 @@
 // resting on the last frame), the bottom image and a hidden, spinning activity indicator, on the
 // "onboarding_bg" colour. Main queue only.
 
-#include "Vitalune/Core/UI/Views/AppSubView.hpp"
-#include "Vitalune/Reusable/AnimatedImageView.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIActivityIndicatorView.hpp"
 #include "UIKit/UIImageView.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Vitalune/Reusable/AnimatedImageView.hpp"
 
 #include <memory>
 
@@ -17,10 +18,10 @@ public:
     static constexpr int frameCount = 59;
 
     const std::shared_ptr<AnimatedImageView> animationImageView =
-        std::make_shared<AnimatedImageView>();
-    const std::shared_ptr<UIImageView> poweredByImage = std::make_shared<UIImageView>();
+        Foundation::makeShared<AnimatedImageView>();
+    const std::shared_ptr<UIImageView> poweredByImage = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<UIActivityIndicatorView> spinner =
-        std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium);
+        Foundation::makeShared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium);
     bool didOnce = false;
 
     void draw(const CGRect& rect) override;

@@ -5,6 +5,7 @@
 // cycle for as long as it lives: the refresh animation once, the sync icon for a second, again.
 // The host subscribes to `nextButton` and fades the page. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "VectorAnimation/AnimationView.hpp"
@@ -33,21 +34,21 @@ public:
 
     void draw(const CGRect& rect) override;
 
-    const std::shared_ptr<UIView> bgView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> navContentView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> navSettingsIconView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIView> bgView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> navContentView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> navSettingsIconView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<VectorAnimation::AnimationView> navRefreshIconView;
-    const std::shared_ptr<UIImageView> navSyncIconView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> pickerImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> refreshIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> refreshTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> refreshDescriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> syncIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> syncTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> syncDescriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<BouncingButton> nextButton = std::make_shared<BouncingButton>();
-    const std::shared_ptr<UILabel> nextTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> navSyncIconView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> pickerImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> refreshIconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> refreshTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> refreshDescriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> syncIconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> syncTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> syncDescriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<BouncingButton> nextButton = Foundation::makeShared<BouncingButton>();
+    const std::shared_ptr<UILabel> nextTitleLabel = Foundation::makeShared<UILabel>();
     // Set by the first drawing, which starts the cycle.
     bool didOnce = false;
 

@@ -5,6 +5,7 @@
 // host lays it out when it shows it (makeConstraints(), layoutViewAllMarker(...)), subscribes to
 // `nextButton` and fades the page. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -31,15 +32,15 @@ public:
     // Places the view-all row 15 points in from both sides at viewAllTop(...) for this device.
     void layoutViewAllMarker(bool hasMeasurements, bool isChallengeCardHidden);
 
-    const std::shared_ptr<UIView> bgView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> bgView = Foundation::makeShared<UIView>();
     const std::shared_ptr<ViewAllMeasurementsRow> viewAllMeasurementsView;
-    const std::shared_ptr<UIImageView> pickerImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<BouncingButton> nextButton = std::make_shared<BouncingButton>();
-    const std::shared_ptr<UILabel> nextTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> pickerImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<BouncingButton> nextButton = Foundation::makeShared<BouncingButton>();
+    const std::shared_ptr<UILabel> nextTitleLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

@@ -1,17 +1,20 @@
 #include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/CustomTabBarController.hpp"
 
-#include "Vitalune/Core/Device/Device.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIControl.hpp"
 #include "UIKit/UIFont.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UINavigationBar.hpp"
 #include "UIKit/UITabBarItem.hpp"
+#include "Vitalune/Core/Device/Device.hpp"
 
 namespace {
 
 // An image without pixels: what the bar shows where no background or shadow is wanted.
-std::shared_ptr<UIImage> emptyImage() { return std::make_shared<UIImage>(nullptr); }
+std::shared_ptr<UIImage> emptyImage() {
+    return Foundation::makeShared<UIImage>(nullptr);
+}
 
 } // namespace
 
@@ -21,7 +24,7 @@ CGSize CustomTabBar::sizeThatFits(const CGSize& size) const {
 }
 
 std::shared_ptr<UITabBar> CustomTabBarController::makeTabBar() {
-    return std::make_shared<CustomTabBar>();
+    return Foundation::makeShared<CustomTabBar>();
 }
 
 AppTabBarControllerBase::~AppTabBarControllerBase() { disposeBag.reset(); }

@@ -1,15 +1,16 @@
 #include "Vitalune/Screens/Main/TabBarConfiguration/Appearance/TabBarView.hpp"
 
-#include "Vitalune/Core/Device/Device.hpp"
-#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
-#include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
-#include "Vitalune/Screens/Main/TabBarConfiguration/MainTabBarType+Appearance.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
+#include "Vitalune/Core/Device/Device.hpp"
+#include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
+#include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
+#include "Vitalune/Screens/Main/TabBarConfiguration/MainTabBarType+Appearance.hpp"
 
 namespace {
 
@@ -20,9 +21,10 @@ void styleTitle(UILabel& label) { setParagraphStyle(label, TextStyle::medium13);
 } // namespace
 
 TabBarItemView::TabBarItemView(MainTabBarType type, std::size_t index)
-    : AppSubView(CGRect{}), iconImageView(std::make_shared<UIImageView>()),
-      fullIconImageView(std::make_shared<UIImageView>()), titleLabel(std::make_shared<UILabel>()),
-      button(std::make_shared<BouncingButton>()), type(type), index(index) {
+    : AppSubView(CGRect{}), iconImageView(Foundation::makeShared<UIImageView>()),
+      fullIconImageView(Foundation::makeShared<UIImageView>()),
+      titleLabel(Foundation::makeShared<UILabel>()),
+      button(Foundation::makeShared<BouncingButton>()), type(type), index(index) {
     titleLabel->setTextAlignment(NSTextAlignment::center);
     button->setClipsToBounds(false);
     button->setScale(0.95);
@@ -61,7 +63,7 @@ void TabBarItemView::updateAppearance() {
     setUserInteractionEnabled(!isSelected);
 }
 
-TabBarView::TabBarView() : stackView(std::make_shared<UIStackView>()) {
+TabBarView::TabBarView() : stackView(Foundation::makeShared<UIStackView>()) {
     stackView->setAxis(UILayoutConstraintAxis::horizontal);
     stackView->setDistribution(UIStackView::Distribution::equalSpacing);
 }

@@ -5,6 +5,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/BloodPressures/Dashboard+DetailView+BloodPressures.hpp"
 
 #include "../../../Reusable/ToolkitTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
 #include "Rx/DisposeBag.hpp"
@@ -69,7 +70,7 @@ protected:
     void SetUp() override {
         ToolkitViewTest::SetUp();
         Foundation::TimeZone::setCurrent(Foundation::TimeZone::utc());
-        controller = std::make_shared<UIViewController>();
+        controller = Foundation::makeShared<UIViewController>();
         window->setRootViewController(controller);
         page = make<BloodPressuresView>();
         controller->view()->addSubview(page);

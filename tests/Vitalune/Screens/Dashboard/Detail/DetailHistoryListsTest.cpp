@@ -3,6 +3,7 @@
 // picks, row taps across sections, the swipe's action sheet with its delete and cancel, the
 // sizes of rows, headers and insets, the refresh spinner, and the typed dequeue's stop.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Activity/Dashboard+DetailView+Overview+Activities+Content+Cell.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Dashboard+DetailView+Overview.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Measurements/Dashboard+DetailView+Overview+Measurements+Content+Cell.hpp"
@@ -60,7 +61,7 @@ std::shared_ptr<HKSleepHeartRate> night(Date start, Date end) {
         {},
         {start, end},
         {{SampleDeviceType::AppleWatch, {{HKSleepGroupType::Stage::asleepCore, {start, end}}}}}};
-    return std::make_shared<HKSleepHeartRate>(std::nullopt, range);
+    return Foundation::makeShared<HKSleepHeartRate>(std::nullopt, range);
 }
 
 template <class Section> std::vector<std::string> titles(const std::vector<Section>& sections) {
@@ -86,7 +87,7 @@ protected:
         ToolkitViewTest::SetUp();
         Foundation::TimeZone::setCurrent(Foundation::TimeZone::utc());
         Foundation::Locale::setCurrent(Foundation::Locale("en_US"));
-        controller = std::make_shared<UIViewController>();
+        controller = Foundation::makeShared<UIViewController>();
         window->setRootViewController(controller);
         published.clear();
         overview = make<Overview>();
@@ -363,8 +364,8 @@ TEST(ReusableCellDeathTest, ADequeueOfAnotherClassUnderTheNameStops) {
     EXPECT_DEATH(
         {
             Foundation::Process::launch();
-            auto view = std::make_shared<UICollectionView>(
-                CGRect{0, 0, 100, 100}, std::make_shared<UICollectionViewFlowLayout>());
+            auto view = Foundation::makeShared<UICollectionView>(
+                CGRect{0, 0, 100, 100}, Foundation::makeShared<UICollectionViewFlowLayout>());
             view->registerClass<OtherCell>("Cell");
             (void)dequeueReusableCell<Cell>(*view, {0, 0});
         },

@@ -6,6 +6,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/DashboardView+DetailViewViewController.hpp"
 
 #include "../../../Reusable/ToolkitTestSupport.hpp"
+#include "Foundation/Shared.hpp"
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/UserDefaults.hpp"
@@ -117,10 +118,10 @@ protected:
         auto screen = make<DetailViewViewController>(
             std::move(type), DetailViewViewController::Interpreter{}, refresh.asObservable(),
             forceClose.asObservable(), std::move(service), nullptr, nullptr);
-        screen->setViewModel(std::make_shared<AppViewModel>());
-        navigation = std::make_shared<UINavigationController>();
+        screen->setViewModel(Foundation::makeShared<AppViewModel>());
+        navigation = Foundation::makeShared<UINavigationController>();
         window->setRootViewController(navigation);
-        navigation->setViewControllers({std::make_shared<UIViewController>(), screen}, false);
+        navigation->setViewControllers({Foundation::makeShared<UIViewController>(), screen}, false);
         advance(1);
         show();
         return screen;
@@ -301,7 +302,7 @@ TEST_F(DetailScreenTest, EveryDisappearanceSendsClose) {
     const auto screen = open(DetailType::viewAllTrends({}));
     int closes = 0;
     screen->closeSubject.asObservable().subscribe([&](std::monostate) { ++closes; }).disposed(bag);
-    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    navigation->pushViewController(Foundation::makeShared<UIViewController>(), false);
     advance(1);
     EXPECT_EQ(closes, 1) << "a screen pushed on top";
     navigation->popViewController(false);

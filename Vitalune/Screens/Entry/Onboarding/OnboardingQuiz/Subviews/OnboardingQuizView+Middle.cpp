@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/Subviews/OnboardingQuizView+Middle.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
@@ -24,10 +25,13 @@ void style(UILabel& label, const char* colour, const char* fontName, CGFloat siz
 } // namespace
 
 OnboardingQuizViewQuizMiddleView::OnboardingQuizViewQuizMiddleView()
-    : scrollView(std::make_shared<UIScrollView>()), containerView(std::make_shared<UIView>()),
-      titleLabel(std::make_shared<UILabel>()), subtitleLabel(std::make_shared<UILabel>()),
-      animationView(std::make_shared<UIView>()), footerLabel(std::make_shared<UILabel>()),
-      continueButton(std::make_shared<BouncingButton>()) {}
+    : scrollView(Foundation::makeShared<UIScrollView>()),
+      containerView(Foundation::makeShared<UIView>()),
+      titleLabel(Foundation::makeShared<UILabel>()),
+      subtitleLabel(Foundation::makeShared<UILabel>()),
+      animationView(Foundation::makeShared<UIView>()),
+      footerLabel(Foundation::makeShared<UILabel>()),
+      continueButton(Foundation::makeShared<BouncingButton>()) {}
 
 void OnboardingQuizViewQuizMiddleView::setupViews() {
     scrollView->setShowsHorizontalScrollIndicator(false);

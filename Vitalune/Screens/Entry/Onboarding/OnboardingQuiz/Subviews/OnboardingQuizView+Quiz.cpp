@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/Subviews/OnboardingQuizView+Quiz.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/Subviews/OnboardingQuizView+QuizButton.hpp"
@@ -11,9 +12,11 @@
 #include "UIKit/UIStackView.hpp"
 
 OnboardingQuizViewQuizView::OnboardingQuizViewQuizView()
-    : disclaimer(std::make_shared<UILabel>()), scrollView(std::make_shared<UIScrollView>()),
-      containerView(std::make_shared<UIView>()), titleLabel(std::make_shared<UILabel>()),
-      stackView(std::make_shared<UIStackView>()) {}
+    : disclaimer(Foundation::makeShared<UILabel>()),
+      scrollView(Foundation::makeShared<UIScrollView>()),
+      containerView(Foundation::makeShared<UIView>()),
+      titleLabel(Foundation::makeShared<UILabel>()),
+      stackView(Foundation::makeShared<UIStackView>()) {}
 
 void OnboardingQuizViewQuizView::setupViews() {
     scrollView->setShowsHorizontalScrollIndicator(false);

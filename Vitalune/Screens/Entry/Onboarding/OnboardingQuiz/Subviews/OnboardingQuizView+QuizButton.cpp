@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingQuiz/Subviews/OnboardingQuizView+QuizButton.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
 #include "QuartzCore/CALayer.hpp"
@@ -9,8 +10,8 @@
 #include "UIKit/UILabel.hpp"
 
 OnboardingQuizViewQuizButton::OnboardingQuizViewQuizButton()
-    : containerView(std::make_shared<UIView>()), titleLabel(std::make_shared<UILabel>()),
-      button(std::make_shared<UIButton>()) {}
+    : containerView(Foundation::makeShared<UIView>()),
+      titleLabel(Foundation::makeShared<UILabel>()), button(Foundation::makeShared<UIButton>()) {}
 
 void OnboardingQuizViewQuizButton::setupViews() {
     containerView->layer()->setCornerRadius(12);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationBlockView+NotificationsCell.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
 #include "QuartzCore/CALayer.hpp"
@@ -25,9 +26,11 @@ PersonalizationBlockViewNotificationsCell::PersonalizationBlockViewNotifications
 
 PersonalizationBlockViewNotificationsCell::PersonalizationBlockViewNotificationsCell(
     const CGRect& frame)
-    : UICollectionViewCell(frame), titleStackView(std::make_shared<UIStackView>()),
-      titleLabel(std::make_shared<UILabel>()), subtitleLabel(std::make_shared<UILabel>()),
-      apnImageView(std::make_shared<UIImageView>(UIImage::named("PersonalizedBlock/apn_placeholder"))) {
+    : UICollectionViewCell(frame), titleStackView(Foundation::makeShared<UIStackView>()),
+      titleLabel(Foundation::makeShared<UILabel>()),
+      subtitleLabel(Foundation::makeShared<UILabel>()),
+      apnImageView(Foundation::makeShared<UIImageView>(
+          UIImage::named("PersonalizedBlock/apn_placeholder"))) {
     stylePageTitles(*titleStackView, *titleLabel, *subtitleLabel);
     apnImageView->setContentMode(UIViewContentMode::scaleAspectFit);
     setBackgroundColor(UIColor::clearColor());

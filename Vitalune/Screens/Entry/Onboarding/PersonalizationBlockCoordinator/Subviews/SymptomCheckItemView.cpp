@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/SymptomCheckItemView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
@@ -13,10 +14,10 @@
 #include <algorithm>
 
 SymptomCheckItemView::SymptomCheckItemView(Element element, Style style)
-    : iconImageView(std::make_shared<UIImageView>(UIImage::named(style.offImage))),
-      titleLabel(std::make_shared<UILabel>()),
-      divider(style.height ? std::make_shared<UIView>() : nullptr),
-      button(std::make_shared<UIButton>()), element(element), style_(std::move(style)) {}
+    : iconImageView(Foundation::makeShared<UIImageView>(UIImage::named(style.offImage))),
+      titleLabel(Foundation::makeShared<UILabel>()),
+      divider(style.height ? Foundation::makeShared<UIView>() : nullptr),
+      button(Foundation::makeShared<UIButton>()), element(element), style_(std::move(style)) {}
 
 void SymptomCheckItemView::setupViews() {
     titleLabel->setTextColor(EntryStyle::color("primary_medium_black"));

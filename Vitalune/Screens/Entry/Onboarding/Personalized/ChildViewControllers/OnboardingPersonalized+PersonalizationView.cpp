@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/OnboardingPersonalized+PersonalizationView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
@@ -25,8 +26,8 @@ constexpr double pushDuration = 0.33;
 } // namespace
 
 Host::OnboardingPersonalizedViewPersonalizationView(const CGRect& frame)
-    : AppView(frame), continueButton(std::make_shared<BouncingButton>()),
-      stackView(std::make_shared<UIStackView>()), progressView(make<ProgressView>()) {}
+    : AppView(frame), continueButton(Foundation::makeShared<BouncingButton>()),
+      stackView(Foundation::makeShared<UIStackView>()), progressView(make<ProgressView>()) {}
 
 const std::vector<std::shared_ptr<AppSubView>>& Host::steps() {
     if (steps_.empty())
@@ -49,7 +50,7 @@ void Host::setup() {
     setBackgroundColor(EntryStyle::color("onboarding_bg"));
     showStep(steps()[static_cast<std::size_t>(currentStep)], 0);
     for (int i = 0; i < 4; ++i) {
-        const auto segment = std::make_shared<UIView>();
+        const auto segment = Foundation::makeShared<UIView>();
         segment->setBackgroundColor(EntryStyle::color("secondary_light_gray"));
         segment->layer()->setCornerRadius(2);
         stackView->addArrangedSubview(segment);
@@ -97,7 +98,7 @@ void Host::showStep(const std::shared_ptr<AppSubView>& step, double duration) {
         view->removeFromSuperview();
     stepContainer->addSubview(step);
     step->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    const auto push = std::make_shared<CATransition>();
+    const auto push = Foundation::makeShared<CATransition>();
     push->setType(CATransition::push);
     push->setSubtype(CATransition::fromRight);
     push->setTimingFunction(CAMediaTimingFunction(CAMediaTimingFunctionName::easeInEaseOut));

@@ -6,6 +6,7 @@
 // host reads no step's value; the loading step's completedSubject is its only output. Made with
 // make<>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/Steps/OnboardingPersonalized+PersonalizationView+Age.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/Steps/OnboardingPersonalized+PersonalizationView+Gender.hpp"
@@ -35,7 +36,7 @@ public:
 
     const std::shared_ptr<BouncingButton> continueButton;
     const std::shared_ptr<UIStackView> stackView;
-    const std::shared_ptr<UIView> stepContainer = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> stepContainer = Foundation::makeShared<UIView>();
     // The six steps, made on first read.
     [[nodiscard]] const std::vector<std::shared_ptr<AppSubView>>& steps();
     int currentStep = 0;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/OnboardingView+PageControl.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ void OnboardingViewPageControl::rebuildPages() {
     for (const auto& view : pageViews_) view->removeFromSuperview();
     pageViews_.clear();
     for (int i = 0; i < numberOfPages_; ++i) {
-        auto view = std::make_shared<UIView>();
+        auto view = Foundation::makeShared<UIView>();
         addSubview(view);
         pageViews_.push_back(std::move(view));
     }

@@ -5,6 +5,7 @@
 // The sleep and workout charts derive from it, bring their graph, strip, time views and legend,
 // and choose the form when they are filled (once). Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -16,13 +17,13 @@
 
 class ActivityHeartRateChart : public AppSubView {
 public:
-    const std::shared_ptr<UIView> chartContent = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> headerContent = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> headerLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> pulseIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> pulseValuelabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> pulseTitlelabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> tipsStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIView> chartContent = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> headerContent = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> headerLineImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> pulseIconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> pulseValuelabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> pulseTitlelabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> tipsStackView = Foundation::makeShared<UIStackView>();
 
     // "57 bpm": the mean of `samples` rounded (halves away from zero; no samples, or a mean that
     // is not a number, give 0), one space and the localised unit.

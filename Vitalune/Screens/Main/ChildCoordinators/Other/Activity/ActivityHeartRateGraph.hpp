@@ -6,6 +6,7 @@
 // derive from it and fill it from their records. Main queue only.
 
 #include "Charts/BarLineChartViewBase.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -34,13 +35,13 @@ public:
     [[nodiscard]] std::string className() const override { return "GraphView"; }
     void layoutSubviews() override;
 
-    const std::shared_ptr<UIImageView> line1ImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> line2ImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> line3ImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> value1label = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> value2label = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> value3label = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> value4label = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> line1ImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> line2ImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> line3ImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> value1label = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> value2label = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> value3label = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> value4label = Foundation::makeShared<UILabel>();
     const std::shared_ptr<CustomLineChart> customLineChart;
 
 protected:

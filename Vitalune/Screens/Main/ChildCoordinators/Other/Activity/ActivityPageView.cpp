@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/ActivityPageView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UILayoutGuide.hpp"
@@ -39,7 +40,7 @@ ActivityPageView::~ActivityPageView() = default;
 
 const std::shared_ptr<UIStackView>& ActivityPageView::stackView() {
     if (!stackView_) {
-        stackView_ = std::make_shared<UIStackView>(initialBlocks());
+        stackView_ = Foundation::makeShared<UIStackView>(initialBlocks());
         stackView_->setAxis(UILayoutConstraintAxis::vertical);
         stackView_->setSpacing(16);
     }
@@ -85,7 +86,7 @@ void ActivityPageView::bindScrollHeader() {
         std::static_pointer_cast<ActivityPageView>(shared_from_this());
     const auto offsets =
         contentOffset(scrollView).map([](const CGPoint& offset) { return offset.y; }).share(1);
-    const auto resting = std::make_shared<CGFloat>(0);
+    const auto resting = Foundation::makeShared<CGFloat>(0);
     offsets.skip(1).take(1)
         .subscribe([resting](const CGFloat& y) { *resting = y; })
         .disposed(disposeBag);
@@ -105,7 +106,7 @@ void ActivityPageView::setScrollHeaderShown(bool show) {
     }
     const std::weak_ptr<ActivityPageView> weak =
         std::static_pointer_cast<ActivityPageView>(shared_from_this());
-    scrollHeaderAnimator_ = std::make_shared<UIViewPropertyAnimator>(
+    scrollHeaderAnimator_ = Foundation::makeShared<UIViewPropertyAnimator>(
         show ? 0.2 : 0.1, UIViewAnimationCurve::easeInOut, [weak, show] {
             if (const auto self = weak.lock()) self->scrollHeaderView->setAlpha(show ? 1 : 0);
         });

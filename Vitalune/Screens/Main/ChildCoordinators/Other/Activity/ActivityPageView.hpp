@@ -4,6 +4,7 @@
 // up past its resting place. Subclasses fill the stack and prepare their summary block's gradient
 // on the first draw. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIViewPropertyAnimator.hpp"
@@ -25,7 +26,7 @@ public:
         [[nodiscard]] std::string className() const override { return "ScrollHeaderView"; }
 
         const std::shared_ptr<GradientView> gradientView;
-        const std::shared_ptr<UIView> lineView = std::make_shared<UIView>();
+        const std::shared_ptr<UIView> lineView = Foundation::makeShared<UIView>();
 
     protected:
         void setup() override;
@@ -38,7 +39,7 @@ public:
 
     ~ActivityPageView() override;
 
-    const std::shared_ptr<UIScrollView> scrollView = std::make_shared<UIScrollView>();
+    const std::shared_ptr<UIScrollView> scrollView = Foundation::makeShared<UIScrollView>();
     const std::shared_ptr<ScrollHeaderView> scrollHeaderView;
     [[nodiscard]] const std::shared_ptr<UIStackView>& stackView();
     [[nodiscard]] bool scrollHeaderShow() const { return scrollHeaderShow_; }

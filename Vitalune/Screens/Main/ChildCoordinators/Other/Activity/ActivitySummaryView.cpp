@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/ActivitySummaryView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UILabel.hpp"
@@ -29,8 +30,9 @@ std::string dayAndTime(Foundation::Date date) {
 ActivitySummaryView::ActivitySummaryView(const std::shared_ptr<UIScrollView>& scrollView,
                                          const UIColor& top, const UIColor& bottom)
     : AppSubView(CGRect::zero()), gradientView(make<GradientView>()),
-      dateRangeLabel(std::make_shared<UILabel>()), stackView(std::make_shared<UIStackView>()),
-      stateLabel(std::make_shared<UILabel>()), scrollView_(scrollView) {
+      dateRangeLabel(Foundation::makeShared<UILabel>()),
+      stackView(Foundation::makeShared<UIStackView>()),
+      stateLabel(Foundation::makeShared<UILabel>()), scrollView_(scrollView) {
     gradientView->setColors({top, bottom});
     gradientView->setLocations(std::vector<float>{0, 1});
 }

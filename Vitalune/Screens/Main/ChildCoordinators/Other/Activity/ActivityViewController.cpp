@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/ActivityViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UIApplication.hpp"
 #include "UIKit/UIColor.hpp"
@@ -15,7 +16,7 @@ std::shared_ptr<AppBarButtonItem> closeButton(const std::string& identifier) {
     // over the dark header instead of the image's own black.
     auto image = UIImage::named("NavigationItem/ico_close");
     if (image) image = image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate);
-    auto close = std::make_shared<AppBarButtonItem>(std::move(image), std::nullopt);
+    auto close = Foundation::makeShared<AppBarButtonItem>(std::move(image), std::nullopt);
     close->button->setAccessibilityIdentifier(identifier);
     return close;
 }

@@ -3,6 +3,7 @@
 // a close button on the right whose taps go to the view model's close requests, and the status
 // bar light while the screen is shown, dark from when it starts to go. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
@@ -40,7 +41,7 @@ public:
         ActivityScreen::styleTitle(*titleLabel);
     }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<AppBarButtonItem> closeNavButton;
 
     [[nodiscard]] NavigationBarStyle navigationBarStyle() const override {

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 
 #include "Foundation/Console.hpp"
@@ -14,7 +15,7 @@ AddBloodPressureCoordinator::AddBloodPressureCoordinator(
     std::shared_ptr<Dependencies> dependencies, Foundation::Date date, AddBloodPressureSpot spot)
     : ModalCoordinator(parentViewController, dependencies, ModalTransition::fullScreen()),
       viewController(make<AddBloodPressureViewController>()),
-      viewModel(std::make_shared<AddBloodPressureViewModel>(
+      viewModel(Foundation::makeShared<AddBloodPressureViewModel>(
           date, dependencies ? dependencies->healthMonitorService : nullptr,
           dependencies ? dependencies->userService : nullptr, spot)) {
     assert(canOpen(dependencies) && "the blood-pressure entry needs the engine service");

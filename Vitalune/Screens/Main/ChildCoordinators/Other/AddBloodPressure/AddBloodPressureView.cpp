@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/Operators/Combining.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -69,9 +70,9 @@ std::optional<std::int64_t> integer(const std::string& text) {
 
 AddBloodPressureView::AddBloodPressureView(const CGRect& frame)
     : AppView(frame), headerView(make<HeaderView>()), dateSelectorView(make<DateSelectorView>()),
-      systolicTextField(std::make_shared<UITextField>()),
-      diastolicTextField(std::make_shared<CustomTextField>()),
-      saveButton(std::make_shared<BounceBottomButton>()) {}
+      systolicTextField(Foundation::makeShared<UITextField>()),
+      diastolicTextField(Foundation::makeShared<CustomTextField>()),
+      saveButton(Foundation::makeShared<BounceBottomButton>()) {}
 
 void AddBloodPressureView::setupViews() {
     setBackgroundColor(UIColor::whiteColor());

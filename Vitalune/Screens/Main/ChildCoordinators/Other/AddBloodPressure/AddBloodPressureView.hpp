@@ -7,6 +7,7 @@
 // the calendar. `saveObservable` gives (date, systolic, diastolic) for each tap on an active
 // button. Made with make<AddBloodPressureView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 
@@ -50,8 +51,8 @@ public:
     const std::shared_ptr<DateSelectorView> dateSelectorView;
     const std::shared_ptr<UITextField> systolicTextField;
     const std::shared_ptr<CustomTextField> diastolicTextField;
-    const std::shared_ptr<UILabel> systolicLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> diastolicLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> systolicLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> diastolicLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<BounceBottomButton> saveButton;
     std::weak_ptr<CalendarView> calendarView;
     Foundation::Date selectedDate = Foundation::Date::now();

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityView+RootView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/Community+Style.hpp"
@@ -22,11 +23,11 @@ std::vector<ListRow> rows(const std::vector<std::shared_ptr<CommunityResponse>>&
 
 const std::shared_ptr<UICollectionView>& RootView::collectionView() {
     if (collectionView_) return collectionView_;
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::vertical);
     layout->setSectionInset({20, 0, 0, 0});
     layout->setMinimumLineSpacing(15);
-    collectionView_ = std::make_shared<UICollectionView>(CGRect::zero(), layout);
+    collectionView_ = Foundation::makeShared<UICollectionView>(CGRect::zero(), layout);
     collectionView_->setContentInset({0, 0, Device::hasNotch() ? 95.0 : 75.0, 0});
     collectionView_->setContentInsetAdjustmentBehavior(
         UIScrollViewContentInsetAdjustmentBehavior::always);
@@ -68,11 +69,11 @@ void RootView::setup() {
 }
 
 void RootView::bindItems() {
-    dataSource = std::make_shared<DataSource>(
+    dataSource = Foundation::makeShared<DataSource>(
         [weak = CommunityStyle::weakOf(this)](DataSource&, UICollectionView& view,
                                               const IndexPath& at, const ListRow& row) {
             const auto self = weak.lock();
-            if (!self) return std::make_shared<UICollectionViewCell>();
+            if (!self) return Foundation::makeShared<UICollectionViewCell>();
             return self->configureCell(view, at, row);
         });
     ::bindItems(items.asObservable().map([](const Items& list) {
@@ -105,7 +106,7 @@ std::shared_ptr<UICollectionViewCell> RootView::configureCell(UICollectionView& 
             .disposed(cell->disposeBag);
         return cell;
     }
-    return std::make_shared<UICollectionViewCell>();
+    return Foundation::makeShared<UICollectionViewCell>();
 }
 
 void RootView::setItems(const Items& list) {

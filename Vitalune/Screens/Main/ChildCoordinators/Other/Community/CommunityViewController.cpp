@@ -1,8 +1,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityViewController+PostExplorerViewController.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityViewController+PostExplorerViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/Community+Style.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
@@ -13,8 +14,8 @@
 #include "UIKit/UINavigationController.hpp"
 
 CommunityViewController::CommunityViewController()
-    : settingsNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("NavigationItem/ico_settings"),
-                                                           std::nullopt)) {
+    : settingsNavButton(Foundation::makeShared<AppBarButtonItem>(
+          UIImage::named("NavigationItem/ico_settings"), std::nullopt)) {
     configureTitleLabel(*titleLabel);
     settingsNavButton->button->setAccessibilityIdentifier("community.settings");
 }

@@ -5,6 +5,7 @@
 // a post, the app going to the background) the tab bar is put back on the bottom edge. Made by
 // the community coordinator, given its model, then bind() once; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityPostExplorerDelegate.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityView+RootView.hpp"
@@ -23,7 +24,7 @@ public:
 
     CommunityViewController();
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<AppBarButtonItem> settingsNavButton;
 
     static void configureTitleLabel(UILabel& label);

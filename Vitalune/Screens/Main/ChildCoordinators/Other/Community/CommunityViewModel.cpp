@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityViewModel.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/Community+Profile.hpp"
 #include "Vitalune/Services/Firestore/DocumentCollectionPath.hpp"
@@ -24,9 +25,8 @@ std::shared_ptr<CommunityViewModel>
 CommunityViewModel::make(std::shared_ptr<InstaContentService> contentService,
                          std::shared_ptr<UserService> userService,
                          std::shared_ptr<RateUsService> rateUsService) {
-    auto model = std::make_shared<CommunityViewModel>(Passkey{}, std::move(contentService),
-                                                      std::move(userService),
-                                                      std::move(rateUsService));
+    auto model = Foundation::makeShared<CommunityViewModel>(
+        Passkey{}, std::move(contentService), std::move(userService), std::move(rateUsService));
     model->bindPages();
     model->loadNextPage();
     return model;
@@ -136,8 +136,8 @@ void CommunityViewModel::togglePostLike(const std::string& postID) {
     auto& count = item->_post._likesCount;
     count = unlike ? std::max<std::int64_t>(count - 1, 0) : count + 1;
     if (!unlike) liked.push_back(postID);
-    list[*at] = std::make_shared<PostResponse>(item->topComment, item->reportedCommentsCount,
-                                               !unlike, item->_post);
+    list[*at] = Foundation::makeShared<PostResponse>(item->topComment, item->reportedCommentsCount,
+                                                     !unlike, item->_post);
     contentSubject.accept(list);
     user.likedListPostIDs = liked;
     (void)userService->save(user);
@@ -158,7 +158,7 @@ void CommunityViewModel::answerVote(const std::string& voteID, const std::string
     const auto item = std::static_pointer_cast<VoteResponse>(*found);
     auto& votes = item->_vote._results[answerID];
     votes += 1;
-    *found = std::make_shared<VoteResponse>(true, item->_vote);
+    *found = Foundation::makeShared<VoteResponse>(true, item->_vote);
     contentSubject.accept(list);
     answered.push_back(voteID);
     user.answeredListVoteIDs = answered;

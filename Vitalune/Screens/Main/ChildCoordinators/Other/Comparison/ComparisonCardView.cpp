@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonCardView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"
@@ -27,7 +28,7 @@ ComparisonCardView::ComparisonCardView() : ComparisonCardView(CGRect::zero()) {}
 ComparisonCardView::ComparisonCardView(const CGRect& frame)
     : AppSubView(frame), percentageView(make<TitleDescriptionView>()),
       noMeasurementView(make<TitleDescriptionView>()),
-      graphView(std::make_shared<ComparisonBarChartView>()) {}
+      graphView(Foundation::makeShared<ComparisonBarChartView>()) {}
 
 std::string ComparisonCardView::ageBandText(std::int64_t lowerAge,
                                             std::optional<std::int64_t> upperAge) {

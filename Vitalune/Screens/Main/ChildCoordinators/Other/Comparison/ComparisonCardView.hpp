@@ -6,6 +6,7 @@
 // icon, the title and the value's text; the card places the value in the distribution. Made with
 // make<ComparisonCardView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -31,11 +32,12 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ComparisonCardView"; }
 
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIStackView> graphContentStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIStackView> graphContentStackView =
+        Foundation::makeShared<UIStackView>();
     const std::shared_ptr<TitleDescriptionView> percentageView;
     const std::shared_ptr<TitleDescriptionView> noMeasurementView;
     const std::shared_ptr<ComparisonBarChartView> graphView;

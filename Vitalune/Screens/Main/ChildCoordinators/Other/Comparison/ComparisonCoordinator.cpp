@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 
@@ -7,7 +8,7 @@ namespace {
 
 std::shared_ptr<ComparisonViewModel>
 makeComparisonViewModel(const std::shared_ptr<Dependencies>& dependencies) {
-    return std::make_shared<ComparisonViewModel>(
+    return Foundation::makeShared<ComparisonViewModel>(
         dependencies ? dependencies->healthMonitorService : nullptr,
         dependencies ? dependencies->userService : nullptr);
 }

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonView+Unlock.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
@@ -78,7 +79,7 @@ std::string comparisonValueText(double value, Unit unit) {
 ComparisonView::UnlockView::UnlockView() : UnlockView(CGRect::zero()) {}
 
 ComparisonView::UnlockView::UnlockView(const CGRect& frame)
-    : AppSubView(frame), scrollView(std::make_shared<OneTouchScrollView>()),
+    : AppSubView(frame), scrollView(Foundation::makeShared<OneTouchScrollView>()),
       scoreView(makeComparisonCard(rows()[0])), pulseView(makeComparisonCard(rows()[1])),
       stressView(makeComparisonCard(rows()[2])), energyView(makeComparisonCard(rows()[3])),
       tensionView(makeComparisonCard(rows()[4])), hrvView(makeComparisonCard(rows()[5])) {

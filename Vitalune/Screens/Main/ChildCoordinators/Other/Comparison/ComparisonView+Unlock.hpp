@@ -5,6 +5,7 @@
 // and gives the card the age range's distribution. Owned by the comparison screen's view; main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
@@ -45,8 +46,8 @@ public:
     std::function<double(double)> calculateStress = [](double) { return 0.0; };
 
     const std::shared_ptr<OneTouchScrollView> scrollView;
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ComparisonCardView> scoreView;
     const std::shared_ptr<ComparisonCardView> pulseView;
     const std::shared_ptr<ComparisonCardView> stressView;

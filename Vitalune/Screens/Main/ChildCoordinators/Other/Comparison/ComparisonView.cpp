@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/Observable.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -63,9 +64,9 @@ std::string ComparisonView::ageButtonTitle(const AgeRange& range) {
 ComparisonView::ComparisonView() : ComparisonView(CGRect::zero()) {}
 
 ComparisonView::ComparisonView(const CGRect& frame)
-    : AppView(frame), headerView(std::make_shared<UIView>()),
-      segmentedControl(std::make_shared<UISegmentedControl>()),
-      ageButton(std::make_shared<BounceBottomButton>()), unlockView(make<UnlockView>()),
+    : AppView(frame), headerView(Foundation::makeShared<UIView>()),
+      segmentedControl(Foundation::makeShared<UISegmentedControl>()),
+      ageButton(Foundation::makeShared<BounceBottomButton>()), unlockView(make<UnlockView>()),
       pickerView(make<ComparisonPickerView>()) {
     headerView->setBackgroundColor(UIColor::whiteColor());
     segmentedControl->setTitleTextAttributes(
@@ -95,7 +96,7 @@ void ComparisonView::setupViews() {
 
 void ComparisonView::setup() {
     AppView::setup();
-    const auto hairline = std::make_shared<UIView>();
+    const auto hairline = Foundation::makeShared<UIView>();
     hairline->setBackgroundColor(UIColor(0, 0, 0, 0.04));
     headerView->addSubview(hairline);
     hairline->makeConstraints([](ConstraintMaker& make) {

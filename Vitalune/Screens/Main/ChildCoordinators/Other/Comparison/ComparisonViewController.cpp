@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Comparison/ComparisonViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIControl+Rx.hpp"
@@ -17,11 +18,11 @@
 namespace PanelText = DashboardView::PanelText;
 
 ComparisonViewController::ComparisonViewController()
-    : backNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("HRVResult/Detail/ico_close"),
-                                                       std::nullopt)) {}
+    : backNavButton(Foundation::makeShared<AppBarButtonItem>(
+          UIImage::named("HRVResult/Detail/ico_close"), std::nullopt)) {}
 
 std::shared_ptr<UILabel> ComparisonViewController::makeTitleLabel() {
-    auto label = std::make_shared<UILabel>();
+    auto label = Foundation::makeShared<UILabel>();
     label->setText(localized("comparison_title"));
     label->setTextColor(PanelText::namedColor("primary_medium_black"));
     label->setFont(UIFont::make("SFProDisplay-Bold", 18).value_or(UIFont::systemFont(18)));

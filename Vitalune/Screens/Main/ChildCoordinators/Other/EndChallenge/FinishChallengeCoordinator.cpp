@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/EndChallenge/FinishChallengeCoordinator.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Foundation+Rx.hpp"
 #include "Rx/Rx.hpp"
@@ -20,10 +21,12 @@ bool challengeStored() {
 
 } // namespace
 
-FinishChallengeCoordinator::FinishChallengeCoordinator(const std::shared_ptr<Dependencies>& dependencies,
-                                                       const std::shared_ptr<BaseCoordinator>& parent)
+FinishChallengeCoordinator::FinishChallengeCoordinator(
+    const std::shared_ptr<Dependencies>& dependencies,
+    const std::shared_ptr<BaseCoordinator>& parent)
     : BaseCoordinator(dependencies, parent), viewController(make<FinishChallengeViewController>()),
-      viewModel(std::make_shared<FinishChallengeViewModel>(dependencies ? dependencies->sessionService : nullptr)) {}
+      viewModel(Foundation::makeShared<FinishChallengeViewModel>(
+          dependencies ? dependencies->sessionService : nullptr)) {}
 
 std::shared_ptr<UIViewController> FinishChallengeCoordinator::createViewController() {
     viewController->setViewModel(viewModel);

@@ -4,6 +4,7 @@
 // ("Finish", or "Start Over" when no challenge is stored). Built once from the stored day
 // states. Owned by its controller; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -35,12 +36,13 @@ public:
     const bool isDeviceSmall;
     const std::vector<ChallengeConfig::ChallengeTaskType> completedTaskTypes;
     const std::shared_ptr<GradientView> gradientView = make<GradientView>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<BounceBottomButton> finishButton = std::make_shared<BounceBottomButton>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<BounceBottomButton> finishButton =
+        Foundation::makeShared<BounceBottomButton>();
 
 protected:
     void setup() override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorEnterDevice/FakedoorEnterDeviceCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorEnterDevice/FakedoorEnterDeviceViewController.hpp"
@@ -10,7 +11,7 @@ FakedoorEnterDeviceCoordinator::FakedoorEnterDeviceCoordinator(
     std::shared_ptr<Dependencies> dependencies, const std::shared_ptr<BaseCoordinator>& parent)
     : BaseCoordinator(std::move(dependencies), parent),
       viewController(make<FakedoorEnterDeviceViewController>()),
-      viewModel(std::make_shared<FakedoorEnterDeviceViewModel>()) {}
+      viewModel(Foundation::makeShared<FakedoorEnterDeviceViewModel>()) {}
 
 std::shared_ptr<UIViewController> FakedoorEnterDeviceCoordinator::createViewController() {
     viewController->setViewModel(viewModel);

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorEnterDevice/FakedoorEnterDeviceView.hpp"
 
 #include "Foundation/Characters.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -42,7 +43,7 @@ FakedoorEnterDeviceView::FakedoorEnterDeviceView() : FakedoorEnterDeviceView(CGR
 
 FakedoorEnterDeviceView::FakedoorEnterDeviceView(const CGRect& frame)
     : AppView(frame), titleView(make<TitleDescriptionView>()),
-      sendButton(std::make_shared<BounceBottomButton>()) {}
+      sendButton(Foundation::makeShared<BounceBottomButton>()) {}
 
 void FakedoorEnterDeviceView::setup() {
     AppView::setup();
@@ -58,7 +59,7 @@ void FakedoorEnterDeviceView::setup() {
     titleView->descriptionLabel->setNumberOfLines(0);
     setParagraphStyle(*titleView->descriptionLabel, TextStyle::regular17);
 
-    const auto icon = std::make_shared<UIImageView>(CGRect{0, 0, 24, 24});
+    const auto icon = Foundation::makeShared<UIImageView>(CGRect{0, 0, 24, 24});
     if (const auto image = UIImage::named("Dashboard/HealthKit/ico_healthkit_measurement"))
         icon->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
     icon->setTintColor(EntryStyle::color("primary_medium_gray"));

@@ -5,6 +5,7 @@
 // shows (20 above the bottom safe area otherwise). The field's delegate. The root view of
 // FakedoorEnterDeviceViewController; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UITextField.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
@@ -20,8 +21,8 @@ public:
     [[nodiscard]] std::string className() const override { return "FakedoorEnterDeviceView"; }
 
     const std::shared_ptr<TitleDescriptionView> titleView;
-    const std::shared_ptr<UITextField> deviceNameTextField = std::make_shared<UITextField>();
-    const std::shared_ptr<UIView> deviceNameSeparatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UITextField> deviceNameTextField = Foundation::makeShared<UITextField>();
+    const std::shared_ptr<UIView> deviceNameSeparatorView = Foundation::makeShared<UIView>();
     const std::shared_ptr<BounceBottomButton> sendButton;
 
     // The send button follows the field's text.

@@ -1,13 +1,14 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorEnterDevice/FakedoorEnterDeviceViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 
 FakedoorEnterDeviceViewController::FakedoorEnterDeviceViewController()
-    : backNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("Settings/Profile/ico_arrow"),
-                                                       std::nullopt)) {
+    : backNavButton(Foundation::makeShared<AppBarButtonItem>(
+          UIImage::named("Settings/Profile/ico_arrow"), std::nullopt)) {
     backNavButton->button->setAccessibilityIdentifier("fakedoor.back");
 }
 

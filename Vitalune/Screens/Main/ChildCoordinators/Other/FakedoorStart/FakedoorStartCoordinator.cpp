@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorStart/FakedoorStartCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UINavigationController.hpp"
@@ -25,7 +26,7 @@ FakedoorStartCoordinator::FakedoorStartCoordinator(std::shared_ptr<Dependencies>
                                                    const std::shared_ptr<BaseCoordinator>& parent)
     : BaseCoordinator(std::move(dependencies), parent),
       viewController(make<FakedoorStartViewController>()),
-      viewModel(std::make_shared<FakedoorStartViewModel>()) {
+      viewModel(Foundation::makeShared<FakedoorStartViewModel>()) {
     AnalyticsService::shared()->track(AnalyticsEvent::fakedoor(AnalyticsFakedoorEvent::shown()));
 }
 

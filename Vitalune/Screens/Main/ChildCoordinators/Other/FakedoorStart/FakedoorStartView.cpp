@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorStart/FakedoorStartView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UICollectionViewCompositionalLayout.hpp"
 #include "UIKit/UIColor.hpp"
@@ -55,7 +56,7 @@ const std::shared_ptr<UICollectionView>& FakedoorStartView::collectionView() {
     if (collectionView_) return collectionView_;
     std::weak_ptr<FakedoorStartView> weak =
         std::static_pointer_cast<FakedoorStartView>(shared_from_this());
-    auto layout = std::make_shared<UICollectionViewCompositionalLayout>(
+    auto layout = Foundation::makeShared<UICollectionViewCompositionalLayout>(
         [weak](int index, const NSCollectionLayoutEnvironment&) {
             const auto self = weak.lock();
             const auto& value = self && index < static_cast<int>(self->sections.size())
@@ -66,7 +67,7 @@ const std::shared_ptr<UICollectionView>& FakedoorStartView::collectionView() {
                 return rowsSection(Dimension::absolute(48), {12, 32, 0, 32}, 12);
             return rowsSection(Dimension::estimated(32), {0, 32, 0, 32}, 0);
         });
-    collectionView_ = std::make_shared<UICollectionView>(CGRect::zero(), std::move(layout));
+    collectionView_ = Foundation::makeShared<UICollectionView>(CGRect::zero(), std::move(layout));
     registerCells<TitleCell, DeviceCell, AnotherOptionCell>(*collectionView_);
     collectionView_->setBackgroundColor(EntryStyle::color("secondary_white"));
     collectionView_->setContentInset({70, 0, 20, 0});

@@ -5,6 +5,7 @@
 // tapOnAnotherOptionCellSubject (the title publishes nothing; the selection is never cleared and
 // a second tap publishes again). The root view of FakedoorStartViewController; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UICollectionView.hpp"
@@ -40,7 +41,7 @@ public:
     Rx::PublishSubject<AnotherOptionCellType> tapOnAnotherOptionCellSubject;
     // The title, every brand in order, then another device and no device; never changes.
     const std::vector<FakedoorStartSection> sections;
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
     // Made on first read.
     [[nodiscard]] const std::shared_ptr<UICollectionView>& collectionView();
 

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorThanks/FakedoorThanksCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Rx.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorStart/FakedoorStartCoordinator.hpp"
@@ -9,7 +10,7 @@ FakedoorThanksCoordinator::FakedoorThanksCoordinator(std::shared_ptr<Dependencie
                                                      const std::shared_ptr<BaseCoordinator>& parent)
     : BaseCoordinator(std::move(dependencies), parent),
       viewController(make<FakedoorThanksViewController>()),
-      viewModel(std::make_shared<FakedoorThanksViewModel>()) {
+      viewModel(Foundation::makeShared<FakedoorThanksViewModel>()) {
     Foundation::UserDefaults::standard()->set(true, hiddenKey);
 }
 

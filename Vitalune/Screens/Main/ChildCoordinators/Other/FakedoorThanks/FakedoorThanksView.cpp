@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorThanks/FakedoorThanksView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -12,7 +13,7 @@ FakedoorThanksView::FakedoorThanksView() : FakedoorThanksView(CGRect::zero()) {}
 
 FakedoorThanksView::FakedoorThanksView(const CGRect& frame)
     : AppView(frame), watchesView(make<ImageLabelView>()), titleLabel(make<TitleDescriptionView>()),
-      gotItButton(std::make_shared<BounceBottomButton>()) {}
+      gotItButton(Foundation::makeShared<BounceBottomButton>()) {}
 
 void FakedoorThanksView::setup() {
     AppView::setup();

@@ -3,6 +3,7 @@
 // its explanation, centred a little above the middle, and a "got it" button at the bottom. Fixed
 // content. The root view of FakedoorThanksViewController; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
@@ -18,7 +19,7 @@ public:
 
     [[nodiscard]] std::string className() const override { return "FakedoorThanksView"; }
 
-    const std::shared_ptr<UIStackView> contentStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> contentStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<ImageLabelView> watchesView;
     const std::shared_ptr<TitleDescriptionView> titleLabel;
     const std::shared_ptr<BounceBottomButton> gotItButton;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Faq/FaqCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Models/RemoteConfig/MediaSourceSettings.hpp"
@@ -23,7 +24,7 @@ FaqCoordinator::FaqCoordinator(const std::shared_ptr<UINavigationController>& na
           navigationController, dependencies,
           NavigationProperties{.animated = true, .hidesBottomBarWhenPushed = false}),
       viewController(make<FaqViewController>()),
-      viewModel(std::make_shared<FaqViewModel>(mediaSource(dependencies))) {}
+      viewModel(Foundation::makeShared<FaqViewModel>(mediaSource(dependencies))) {}
 
 void FaqCoordinator::interactions() {
     NavigationCoordinator::interactions();

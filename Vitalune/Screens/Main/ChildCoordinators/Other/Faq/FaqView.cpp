@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Faq/FaqView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UILabel.hpp"
@@ -16,7 +17,8 @@ UIColor faqColor(const char* name) { return UIColor::named(name).value_or(UIColo
 
 FaqView::FaqView() : FaqView(CGRect{}) {}
 
-FaqView::FaqView(const CGRect& frame) : AppView(frame), emptyTitleLabel(std::make_shared<UILabel>()) {
+FaqView::FaqView(const CGRect& frame)
+    : AppView(frame), emptyTitleLabel(Foundation::makeShared<UILabel>()) {
     separatorView->setBackgroundColor(faqColor("primary_gray").withAlphaComponent(0.05));
     emptyTitleLabel->setText(localized("Cannot load url"));
     emptyTitleLabel->setTextColor(faqColor("primary_medium_gray"));
@@ -28,7 +30,7 @@ FaqView::FaqView(const CGRect& frame) : AppView(frame), emptyTitleLabel(std::mak
 
 const std::shared_ptr<WKWebView>& FaqView::webView() {
     if (webView_) return webView_;
-    webView_ = std::make_shared<WKWebView>();
+    webView_ = Foundation::makeShared<WKWebView>();
     webView_->setBackgroundColor(UIColor::whiteColor());
     webView_->setAllowsBackForwardNavigationGestures(true);
     webView_->setNavigationDelegate(std::static_pointer_cast<FaqView>(shared_from_this()));

@@ -4,6 +4,7 @@
 // page to load; a later finished navigation shows the web view again. The view is its web view's navigation delegate. Owned by its
 // controller; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "WebKit/WKWebView.hpp"
 
@@ -16,7 +17,7 @@ public:
     FaqView();
     explicit FaqView(const CGRect& frame);
 
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
     // Made on first use.
     [[nodiscard]] const std::shared_ptr<WKWebView>& webView();
     const std::shared_ptr<UILabel> emptyTitleLabel;

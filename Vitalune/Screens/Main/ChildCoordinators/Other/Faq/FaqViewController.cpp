@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Faq/FaqViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIControl+Rx.hpp"
@@ -19,9 +20,9 @@ UIColor mediumBlack() {
 } // namespace
 
 FaqViewController::FaqViewController()
-    : backNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("HRVResult/Detail/ico_close"),
-                                                       std::nullopt)),
-      titleLabel(std::make_shared<UILabel>()) {
+    : backNavButton(Foundation::makeShared<AppBarButtonItem>(
+          UIImage::named("HRVResult/Detail/ico_close"), std::nullopt)),
+      titleLabel(Foundation::makeShared<UILabel>()) {
     backNavButton->button->setAccessibilityIdentifier("faq.close");
     titleLabel->setText(localized("settings_faq"));
     titleLabel->setTextColor(mediumBlack());

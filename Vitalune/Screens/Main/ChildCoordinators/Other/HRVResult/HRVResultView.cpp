@@ -2,6 +2,7 @@
 
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/Locale.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
@@ -193,7 +194,7 @@ void HRVResultView::bindControls() {
             self->setCloseButtonHidden(false);
         })
         .disposed(disposeBag);
-    const auto share = std::make_shared<UITapGestureRecognizer>();
+    const auto share = Foundation::makeShared<UITapGestureRecognizer>();
     bannerView->shareButton->addGestureRecognizer(share);
     gestureEvents(share)
         .filter([](const auto& recognizer) {
@@ -273,8 +274,8 @@ void HRVResultView::attachAICoachBanner() {
         make.left().bottom().right().equalToSuperview();
     });
     const auto weak = weakSelf();
-    auto previous = std::make_shared<std::optional<CGFloat>>();
-    auto last = std::make_shared<std::optional<bool>>();
+    auto previous = Foundation::makeShared<std::optional<CGFloat>>();
+    auto last = Foundation::makeShared<std::optional<bool>>();
     contentOffset(scrollView)
         .subscribe([weak, previous, last](const CGPoint& offset) {
             const auto self = weak.lock();

@@ -5,6 +5,10 @@
 // gestures into outputs (a tapped parameter, a share request, the coach, a podcast) and decides
 // nothing about navigation. Owned by the result view controller. Main queue only.
 
+#include "Foundation/Shared.hpp"
+#include "Rx/PublishSubject.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/Coordinators/Background/BackgroundView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/PodcastSource.hpp"
@@ -25,9 +29,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Insights/Dashboard+InsightsCollection.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+InterpretationType.hpp"
-#include "Rx/PublishSubject.hpp"
-#include "UIKit/UILabel.hpp"
-#include "UIKit/UIStackView.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -77,10 +78,11 @@ public:
 
     using Type = HealthMonitor::InterpretationType;
     const std::shared_ptr<BackgroundView> loadingView = make<BackgroundView>();
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
     const std::shared_ptr<HRVResult::HeaderView> headerView = make<HRVResult::HeaderView>();
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<HRVResult::RetakeView> retakeView = make<HRVResult::RetakeView>();
     const std::shared_ptr<HRVResult::SummaryView> summaryView = make<HRVResult::SummaryView>();
     const std::shared_ptr<HRVResult::BannerView> bannerView = make<HRVResult::BannerView>();
@@ -104,7 +106,7 @@ public:
         make<HRVResult::HrvTileView>(Type::hrv);
     const std::shared_ptr<HRVResult::PodcastBanner> podcastBanner = make<HRVResult::PodcastBanner>();
     const std::shared_ptr<HRVResult::HalfPieView> halfPieView = make<HRVResult::HalfPieView>();
-    const std::shared_ptr<UILabel> statisticalTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> statisticalTitleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<HRVResult::StatisticalItemView> avrrStatisticalItemView =
         make<HRVResult::StatisticalItemView>(Type::avrr);
     const std::shared_ptr<HRVResult::StatisticalItemView> sdnnStatisticalItemView =
@@ -117,7 +119,7 @@ public:
         make<HRVResult::StatisticalItemView>(Type::cv);
     const std::shared_ptr<HRVResult::StatisticalItemView> respiratoryStatisticalItemView =
         make<HRVResult::StatisticalItemView>(Type::respiratoryRate);
-    const std::shared_ptr<UILabel> disclamerLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> disclamerLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<HRVResult::AICoarchBannerView> aiCoarchBannerView =
         make<HRVResult::AICoarchBannerView>();
 

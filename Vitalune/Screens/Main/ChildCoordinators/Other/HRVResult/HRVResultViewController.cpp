@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/Dashboard+InsightsInfoViewController.hpp"
 
@@ -202,12 +203,12 @@ void HRVResultViewController::closeStep() {
         return;
     }
     AnalyticsService::shared()->track(AnalyticsEvent::aicoach(AnalyticsAICoachEvent::alertShown()));
-    const auto alert = std::make_shared<UIAlertController>(
+    const auto alert = Foundation::makeShared<UIAlertController>(
         "Have you seen everything?",
         "You can also ask our AI Coach about ways to improve your measurements.",
         UIAlertControllerStyle::alert);
     const std::weak_ptr<HRVResultViewModel> weakModel = model;
-    alert->addAction(std::make_shared<UIAlertAction>(
+    alert->addAction(Foundation::makeShared<UIAlertAction>(
         "Ask AI Coach", UIAlertActionStyle::cancel, [weakModel](UIAlertAction&) {
             const auto viewModel = weakModel.lock();
             if (!viewModel) return;
@@ -216,7 +217,7 @@ void HRVResultViewController::closeStep() {
             viewModel->showAICoachScreenSubject.onNext({});
             viewModel->closeButtonTapped.onNext({});
         }));
-    alert->addAction(std::make_shared<UIAlertAction>(
+    alert->addAction(Foundation::makeShared<UIAlertAction>(
         "Go to Dashboard", UIAlertActionStyle::default_, [weakModel](UIAlertAction&) {
             if (const auto viewModel = weakModel.lock())
                 viewModel->openQestionnaireIfNeededSubject.onNext({});

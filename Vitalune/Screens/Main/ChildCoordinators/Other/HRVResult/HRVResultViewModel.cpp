@@ -1,5 +1,11 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
 
+#include "Backend/Analytics.hpp"
+#include "Foundation/Console.hpp"
+#include "Foundation/Locale.hpp"
+#include "Foundation/RandomSource.hpp"
+#include "Foundation/Shared.hpp"
+#include "Foundation/UserDefaults.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -11,11 +17,6 @@
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
 #include "Vitalune/Services/User/UserService.hpp"
-#include "Backend/Analytics.hpp"
-#include "Foundation/Console.hpp"
-#include "Foundation/Locale.hpp"
-#include "Foundation/RandomSource.hpp"
-#include "Foundation/UserDefaults.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,8 @@ std::vector<InstaStory> storiesByCategory(const std::vector<InstaCategory>& cate
 std::shared_ptr<HRVResultViewModel>
 HRVResultViewModel::make(const std::shared_ptr<Dependencies>& dependencies, HealthVariability item,
                          HRVResultSpot spot) {
-    auto model = std::make_shared<HRVResultViewModel>(Passkey{}, dependencies, std::move(item), spot);
+    auto model =
+        Foundation::makeShared<HRVResultViewModel>(Passkey{}, dependencies, std::move(item), spot);
     const std::weak_ptr<HRVResultViewModel> weak = model;
     model->requestDownloadStory.asObservable()
         .subscribe([weak](const InstaStory::Item& story) {

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
 
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Rx.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
@@ -16,7 +17,7 @@ makeTimerViewModel(const std::shared_ptr<Dependencies>& dependencies) {
     auto session = dependencies ? dependencies->sessionService : nullptr;
     std::optional<Foundation::Date> end;
     if (session && session->heartAgeConfig) end = session->heartAgeConfig->heartAgeCalculatingEndDate();
-    return std::make_shared<HeartAgeCalculatingTimerViewModel>(end, std::move(session));
+    return Foundation::makeShared<HeartAgeCalculatingTimerViewModel>(end, std::move(session));
 }
 
 void trackShown(const std::shared_ptr<SessionService>& session,

@@ -1,8 +1,9 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerView.hpp"
 
 #include "Foundation/NotificationCenter.hpp"
-#include "Rx/MainScheduler.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/Foundation+Rx.hpp"
+#include "Rx/MainScheduler.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
@@ -21,7 +22,7 @@ HeartAgeCalculatingTimerView::HeartAgeCalculatingTimerView()
 HeartAgeCalculatingTimerView::HeartAgeCalculatingTimerView(const CGRect& frame)
     : AppView(frame), timerSectionView(make<TimerSectionView>()),
       readySectionView(make<ReadySectionView>()),
-      continueButton(std::make_shared<BounceBottomButton>(true)) {}
+      continueButton(Foundation::makeShared<BounceBottomButton>(true)) {}
 
 void HeartAgeCalculatingTimerView::setup() {
     AppView::setup();

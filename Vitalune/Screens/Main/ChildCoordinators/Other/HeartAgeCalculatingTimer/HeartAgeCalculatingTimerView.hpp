@@ -5,6 +5,7 @@
 // else hears of it. The heart's animation starts again whenever the app returns to the
 // foreground. Owned by its controller; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -38,10 +39,11 @@ public:
     // The picture along the top of `root` and the column the screen's parts stand in.
     static void layoutBackgroundAndContent(UIView& root, UIImageView& background, UIView& content);
 
-    const std::shared_ptr<UIImageView> backgroundImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> heartAnimationImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> backgroundImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> heartAnimationImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<TimerSectionView> timerSectionView;
     const std::shared_ptr<ReadySectionView> readySectionView;
     const std::shared_ptr<BounceBottomButton> continueButton;

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
 
 #include "Foundation/Console.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -13,7 +14,7 @@ namespace {
 
 std::shared_ptr<HeartAgeLeftMeasurementsViewModel>
 makeLeftMeasurementsModel(const std::shared_ptr<Dependencies>& dependencies) {
-    return std::make_shared<HeartAgeLeftMeasurementsViewModel>(
+    return Foundation::makeShared<HeartAgeLeftMeasurementsViewModel>(
         dependencies ? dependencies->sessionService : nullptr,
         dependencies ? dependencies->healthMonitorService : nullptr);
 }

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIScreen.hpp"
@@ -29,7 +30,7 @@ HeartAgeLeftMeasurementsView::HeartAgeLeftMeasurementsView()
     : HeartAgeLeftMeasurementsView(CGRect{}) {}
 
 HeartAgeLeftMeasurementsView::HeartAgeLeftMeasurementsView(const CGRect& frame)
-    : AppView(frame), continueButton(std::make_shared<BounceBottomButton>(true)) {}
+    : AppView(frame), continueButton(Foundation::makeShared<BounceBottomButton>(true)) {}
 
 void HeartAgeLeftMeasurementsView::setup() {
     AppView::setup();

@@ -4,6 +4,7 @@
 // the line that says how many are still needed, and the continue button. The heart starts again
 // whenever the app returns to the foreground. Owned by its controller; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -32,13 +33,15 @@ public:
     [[nodiscard]] static std::shared_ptr<TitleDescriptionView>
     makeMeasurementItemView(int number, bool isTaken);
 
-    const std::shared_ptr<UIImageView> backgroundImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> heartAnimationImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> measurementsStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UILabel> measurementTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> backgroundImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> heartAnimationImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> measurementsStackView =
+        Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UILabel> measurementTitleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<BounceBottomButton> continueButton;
 
 protected:

@@ -7,6 +7,7 @@
 // keeps the texts; Done writes the picked date into the selected block and closes it. Owned by
 // its controller; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
@@ -41,18 +42,20 @@ public:
     void configure();
 
     const std::shared_ptr<GradientView> gradientView;
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIView> scrollContentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIView> scrollContentView = Foundation::makeShared<UIView>();
     const std::shared_ptr<UIButton> closeButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::custom);
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
     const std::shared_ptr<DatePickerView> datePickerView;
-    const std::shared_ptr<UIImageView> reportImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> reportImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ReportRangeView> reportRangeView;
     const std::shared_ptr<BloodPresureView> bloodPresureView;
-    const std::shared_ptr<BounceBottomButton> exportButton = std::make_shared<BounceBottomButton>();
+    const std::shared_ptr<BounceBottomButton> exportButton =
+        Foundation::makeShared<BounceBottomButton>();
 
     // Each recognised tap on the start block (the view opens the picker first).
     Rx::PublishSubject<std::monostate> startDateTapped;

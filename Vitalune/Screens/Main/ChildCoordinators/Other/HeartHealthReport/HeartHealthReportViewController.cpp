@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/HeartHealthReportViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UIActivityViewController.hpp"
 #include "UIKit/UIAlertController.hpp"
@@ -56,17 +57,16 @@ void HeartHealthReportViewController::exportTapped(const HeartHealthReportSettin
 }
 
 void HeartHealthReportViewController::showNoDataAlert() {
-    const auto alert = std::make_shared<UIAlertController>(
+    const auto alert = Foundation::makeShared<UIAlertController>(
         localized("health_report_not_data"), localized("health_report_alert_description"),
         UIAlertControllerStyle::alert);
     const auto model = std::weak_ptr<HeartHealthReportViewModel>(viewModel());
-    alert->addAction(
-        std::make_shared<UIAlertAction>(localized("dashboard_take_measurement"),
-                                        UIAlertActionStyle::default_, [model](UIAlertAction&) {
-                                            if (const auto self = model.lock())
-                                                self->takeMeasurementSubject.onNext({});
-                                        }));
-    alert->addAction(std::make_shared<UIAlertAction>(localized("common_words_cancel"),
-                                                     UIAlertActionStyle::cancel));
+    alert->addAction(Foundation::makeShared<UIAlertAction>(
+        localized("dashboard_take_measurement"), UIAlertActionStyle::default_,
+        [model](UIAlertAction&) {
+            if (const auto self = model.lock()) self->takeMeasurementSubject.onNext({});
+        }));
+    alert->addAction(Foundation::makeShared<UIAlertAction>(localized("common_words_cancel"),
+                                                           UIAlertActionStyle::cancel));
     present(alert, true);
 }

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartScoreHelp/HeartScoreHelpCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
@@ -9,7 +10,7 @@ HeartScoreHelpCoordinator::HeartScoreHelpCoordinator(
     std::shared_ptr<Dependencies> dependencies)
     : ModalCoordinator(parentViewController, dependencies, ModalTransition::fullScreen()),
       viewController(make<HeartScoreHelpViewController>()),
-      viewModel(std::make_shared<HeartScoreHelpViewModel>(
+      viewModel(Foundation::makeShared<HeartScoreHelpViewModel>(
           dependencies ? dependencies->appSettings().journalHost : std::string())) {}
 
 std::shared_ptr<UIViewController> HeartScoreHelpCoordinator::createViewController() {

@@ -4,6 +4,7 @@
 // button wraps a long title. It is built once and never changes. Owned by its controller; main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -31,15 +32,17 @@ public:
 
     // Every level, highest first.
     const std::vector<HeartScoreLevel> heartScoreLevels;
-    const std::shared_ptr<UIView> navSeparatorView = std::make_shared<UIView>();
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIView> scrollContentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> heartScoreLevelStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIView> bottomSeparatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> sourceTitle = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> sourceLinkButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIView> navSeparatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIView> scrollContentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> heartScoreLevelStackView =
+        Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIView> bottomSeparatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> sourceTitle = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> sourceLinkButton = Foundation::makeShared<UIButton>();
 
 protected:
     void setup() override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartScoreHelp/HeartScoreHelpViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Foundation/URL.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UIColor.hpp"
@@ -19,8 +20,8 @@ UIColor helpMediumBlack() {
 } // namespace
 
 HeartScoreHelpViewController::HeartScoreHelpViewController()
-    : closeNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("NavigationItem/ico_close"),
-                                                        std::nullopt)) {
+    : closeNavButton(Foundation::makeShared<AppBarButtonItem>(
+          UIImage::named("NavigationItem/ico_close"), std::nullopt)) {
     closeNavButton->button->setAccessibilityIdentifier("heartScoreHelp.close");
     titleLabel->setText(localized("heart_score_what_score_tells"));
     titleLabel->setTextColor(helpMediumBlack());

@@ -3,6 +3,7 @@
 // and a close button on the right, the help view below. The sources link opens the guideline in
 // the in-app browser. Made by its coordinator; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartScoreHelp/HeartScoreHelpView.hpp"
@@ -20,7 +21,7 @@ public:
 
     HeartScoreHelpViewController();
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<AppBarButtonItem> closeNavButton;
 
     [[nodiscard]] NavigationBarStyle navigationBarStyle() const override;

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/InfoVideo/InfoVideoCoordinator.hpp"
 
 #include "AVFoundation/AVPlayerItem.hpp"
+#include "Foundation/Shared.hpp"
 
 InfoVideoCoordinator::InfoVideoCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,
@@ -8,7 +9,7 @@ InfoVideoCoordinator::InfoVideoCoordinator(
     : ModalCoordinator(parentViewController, std::move(dependencies),
                        ModalTransition::fullScreen()),
       viewController(make<InfoVideoViewController>()),
-      viewModel(std::make_shared<InfoVideoViewModel>()) {}
+      viewModel(Foundation::makeShared<InfoVideoViewModel>()) {}
 
 InfoVideoCoordinator::~InfoVideoCoordinator() {
     Foundation::NotificationCenter::defaultCenter()->removeObserver(this);

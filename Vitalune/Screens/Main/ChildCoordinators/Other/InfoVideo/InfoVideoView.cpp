@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/InfoVideo/InfoVideoView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIColor.hpp"
@@ -10,11 +11,11 @@
 void InfoVideoView::setup() {
     AppView::setup();
     setBackgroundColor(UIColor::blackColor());
-    videoView = std::make_shared<UIView>();
-    swipeGesture = std::make_shared<UISwipeGestureRecognizer>();
+    videoView = Foundation::makeShared<UIView>();
+    swipeGesture = Foundation::makeShared<UISwipeGestureRecognizer>();
     swipeGesture->setDirection({UISwipeGestureRecognizer::Direction::down});
     videoView->addGestureRecognizer(swipeGesture);
-    closeButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    closeButton = Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
     closeButton->setImage(UIImage::named("Insights/Course/ico_close"));
     closeButton->setAccessibilityIdentifier("infoVideo.close");
     addSubview(videoView);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView.hpp"
@@ -29,10 +30,11 @@ OnboardingQuestionnaireView::StudyLinks studyLinks(const Dependencies* dependenc
 OnboardingQuestionnaireCoordinator::OnboardingQuestionnaireCoordinator(
     const std::shared_ptr<UINavigationController>& navigation,
     const std::shared_ptr<Dependencies>& dependencies)
-    : NavigationCoordinator(navigation, dependencies,
-                            NavigationProperties{.animated = true, .hidesBottomBarWhenPushed = false}),
+    : NavigationCoordinator(
+          navigation, dependencies,
+          NavigationProperties{.animated = true, .hidesBottomBarWhenPushed = false}),
       viewController(make<OnboardingQuestionnaireViewController>()),
-      viewModel(std::make_shared<OnboardingQuestionnaireViewModel>()) {}
+      viewModel(Foundation::makeShared<OnboardingQuestionnaireViewModel>()) {}
 
 Rx::Observable<BaseCoordinator::Event> OnboardingQuestionnaireCoordinator::start() {
     return Rx::Observable<Event>::merge({NavigationCoordinator::start(), dismissSubject.asObservable()});

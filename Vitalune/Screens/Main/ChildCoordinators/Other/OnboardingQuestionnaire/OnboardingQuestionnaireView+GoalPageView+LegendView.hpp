@@ -3,6 +3,7 @@
 // `legends`, side by side 24 points apart and centred. Setting `legends` replaces the items. Made
 // with make<LegendView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -25,7 +26,7 @@ public:
 
     [[nodiscard]] std::string className() const override { return "LegendView"; }
 
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
     [[nodiscard]] const std::vector<Legend>& legends() const { return legends_; }
     // Stores the entries and rebuilds the items.

@@ -1,11 +1,12 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView.hpp"
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Motion.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 #include "Vitalune/Reusable/ImageLabelView.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Motion.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
 
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/URL.hpp"
@@ -43,20 +44,20 @@ void GoalPageView::setupViews() {
     titleView->titleLabel->setTextAlignment(NSTextAlignment::center);
     titleView->descriptionLabel->setHidden(true);
 
-    descriptionLabel = std::make_shared<UILabel>();
+    descriptionLabel = Foundation::makeShared<UILabel>();
     descriptionLabel->setTextColor(color("primary_medium_black"));
     descriptionLabel->setNumberOfLines(3);
     descriptionLabel->setTextAlignment(NSTextAlignment::center);
     setStyledText(*descriptionLabel, localized("onboarding_questionnaire_main_goal_on_right_track"),
                   TextStyle::bold28);
 
-    chartImageView = std::make_shared<UIImageView>();
+    chartImageView = Foundation::makeShared<UIImageView>();
     chartImageView->setAnimationDuration(1.0);
     chartImageView->setAnimationRepeatCount(1);
     chartImageView->setContentMode(UIViewContentMode::scaleAspectFit);
     chartLegendView = make<LegendView>();
 
-    bottomStackView = std::make_shared<UIStackView>();
+    bottomStackView = Foundation::makeShared<UIStackView>();
     bottomStackView->setAxis(UILayoutConstraintAxis::vertical);
     bottomStackView->setAlignment(UIStackView::Alignment::center);
     bottomStackView->setSpacing(8);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Motion.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
@@ -27,7 +28,7 @@ void addSlideUpKeyframes(const std::vector<std::shared_ptr<UIView>>& views, doub
 }
 
 void addPushTransition(UIView& view, bool forward) {
-    auto push = std::make_shared<CATransition>();
+    auto push = Foundation::makeShared<CATransition>();
     push->setType(CATransition::push);
     push->setSubtype(forward ? CATransition::fromRight : CATransition::fromLeft);
     push->setDuration(0.33);
@@ -72,7 +73,7 @@ void followBackSwipe(UIPanGestureRecognizer& pan, UIView& host, UIScrollView& sc
 
 std::shared_ptr<UIPanGestureRecognizer>
 addBackSwipeRecognizer(UIView& host, std::function<void(UIPanGestureRecognizer&)> action) {
-    auto pan = std::make_shared<UIPanGestureRecognizer>();
+    auto pan = Foundation::makeShared<UIPanGestureRecognizer>();
     pan->addTarget([action = std::move(action)](UIGestureRecognizer& recognizer) {
         if (auto* swipe = dynamic_cast<UIPanGestureRecognizer*>(&recognizer)) action(*swipe);
     });

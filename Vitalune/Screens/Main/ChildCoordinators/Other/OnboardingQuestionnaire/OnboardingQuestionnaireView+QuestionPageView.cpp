@@ -1,9 +1,10 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+QuestionPageView.hpp"
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Motion.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Reusable/ImageLabelView.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Motion.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -17,12 +18,12 @@ QuestionPageView::QuestionPageView() : QuestionPageView(CGRect::zero()) {}
 QuestionPageView::QuestionPageView(const CGRect& frame) : AppSubView(frame) {}
 
 void QuestionPageView::setupViews() {
-    stackView = std::make_shared<UIStackView>();
+    stackView = Foundation::makeShared<UIStackView>();
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setSpacing(16);
     questionView = make<TitleDescriptionView>();
     styleQuestionView(*questionView, std::nullopt, std::nullopt);
-    optionsStackView = std::make_shared<UIStackView>();
+    optionsStackView = Foundation::makeShared<UIStackView>();
     optionsStackView->setAxis(UILayoutConstraintAxis::vertical);
 }
 

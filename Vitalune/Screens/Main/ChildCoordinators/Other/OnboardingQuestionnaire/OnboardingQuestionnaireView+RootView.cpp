@@ -1,13 +1,14 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+RootView.hpp"
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Motion.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+QuestionPageView.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+GoalPageView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Motion.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+QuestionPageView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
 #include "QuartzCore/CALayer.hpp"
@@ -51,12 +52,12 @@ RootView::RootView() : RootView(CGRect::zero()) {}
 RootView::RootView(const CGRect& frame) : AppView(frame) {}
 
 void RootView::setupViews() {
-    headerView = std::make_shared<UIView>();
+    headerView = Foundation::makeShared<UIView>();
     headerView->setBackgroundColor(color("secondary_white"));
     backButton = makeBackButton("primary_medium_black");
     backButton->setHidden(true);
     backButton->setAccessibilityIdentifier("questionnaire.back");
-    progressView = std::make_shared<UIProgressView>(UIProgressView::Style::bar);
+    progressView = Foundation::makeShared<UIProgressView>(UIProgressView::Style::bar);
     progressView->setTrackTintColor(color("secondary_bg_gray"));
     progressView->setProgressTintColor(color("secondary_rudedov_pink"));
     progressView->layer()->setCornerRadius(4);
@@ -65,19 +66,19 @@ void RootView::setupViews() {
         sublayer->setCornerRadius(4);
         sublayer->setMasksToBounds(true);
     }
-    closeButton = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    closeButton = Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     closeButton->setImage(templateImage("NavigationItem/ico_close"));
     closeButton->setTintColor(color("primary_medium_gray"));
     closeButton->setAccessibilityIdentifier("questionnaire.close");
 
-    scrollView = std::make_shared<OneTouchScrollView>();
+    scrollView = Foundation::makeShared<OneTouchScrollView>();
     styleContentScrollView(*scrollView, 16);
-    scrollStackView = std::make_shared<UIStackView>();
+    scrollStackView = Foundation::makeShared<UIStackView>();
     scrollStackView->setAxis(UILayoutConstraintAxis::vertical);
     goalPageView = make<GoalPageView>();
     goalPageView->setHidden(true);
     bottomGradientView = makeBottomGradient("secondary_white");
-    nextButton = std::make_shared<BounceBottomButton>();
+    nextButton = Foundation::makeShared<BounceBottomButton>();
     nextButton->setTitle(localized("tutorial_common_next"));
     nextButton->applyTitleAttributes();
     nextButton->setActive(false);

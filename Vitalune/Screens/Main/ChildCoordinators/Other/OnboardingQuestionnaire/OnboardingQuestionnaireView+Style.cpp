@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
@@ -37,7 +38,7 @@ void setStyledText(UILabel& label, const std::optional<std::string>& text, TextS
 }
 
 Rx::Observable<std::monostate> recognizedTaps(const std::shared_ptr<UIView>& view) {
-    auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
     view->addGestureRecognizer(recognizer);
     return gestureEvents(recognizer)
         .filter([](const std::shared_ptr<UITapGestureRecognizer>& tap) {
@@ -60,7 +61,7 @@ void styleQuestionView(TitleDescriptionView& view, const std::optional<std::stri
 }
 
 std::shared_ptr<UIButton> makeBackButton(std::string_view tintName) {
-    auto button = std::make_shared<UIButton>();
+    auto button = Foundation::makeShared<UIButton>();
     button->setImage(templateImage("OnboardingQuestionnaire/ico_back"));
     button->setTintColor(color(tintName));
     return button;
@@ -125,7 +126,7 @@ void setReminderRowEnabled(ImageLabelView& row, bool isEnabled) {
     row.titleLabel->setTextColor(color(isEnabled ? "primary_medium_black" : "primary_medium_gray"));
     setStyledText(*row.titleLabel, row.titleLabel->text(), TextStyle::semibold20);
     row.imageView->setTintColor(color(isEnabled ? "primary_gray" : "primary_medium_gray"));
-    auto fade = std::make_shared<CATransition>();
+    auto fade = Foundation::makeShared<CATransition>();
     fade->setType(CATransition::fade);
     fade->setDuration(0.25);
     fade->setTimingFunction(CAMediaTimingFunction(CAMediaTimingFunctionName::easeInEaseOut));

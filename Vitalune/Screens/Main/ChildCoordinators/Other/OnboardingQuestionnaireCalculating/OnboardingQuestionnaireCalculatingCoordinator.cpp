@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireCalculating/OnboardingQuestionnaireCalculatingCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 
@@ -8,7 +9,7 @@ OnboardingQuestionnaireCalculatingCoordinator::OnboardingQuestionnaireCalculatin
     std::shared_ptr<Dependencies> dependencies)
     : ModalCoordinator(parentViewController, std::move(dependencies), ModalTransition::asChild()),
       viewController(make<OnboardingQuestionnaireCalculatingViewController>()),
-      viewModel(std::make_shared<OnboardingQuestionnaireCalculatingViewModel>()) {}
+      viewModel(Foundation::makeShared<OnboardingQuestionnaireCalculatingViewModel>()) {}
 
 void OnboardingQuestionnaireCalculatingCoordinator::interactions() {
     ModalCoordinator::interactions();

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireCalculating/OnboardingQuestionnaireCalculatingView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Reusable/CountingLabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
@@ -16,17 +17,17 @@ OnboardingQuestionnaireCalculatingView::OnboardingQuestionnaireCalculatingView(c
     : AppView(frame) {}
 
 void OnboardingQuestionnaireCalculatingView::setupViews() {
-    darkBackgroundView = std::make_shared<UIView>();
+    darkBackgroundView = Foundation::makeShared<UIView>();
     darkBackgroundView->setBackgroundColor(OnboardingQuestionnaireView::color("primary_black"));
     darkBackgroundView->setAlpha(0);
-    percentStackView = std::make_shared<UIStackView>();
+    percentStackView = Foundation::makeShared<UIStackView>();
     percentStackView->setAxis(UILayoutConstraintAxis::vertical);
     percentStackView->setAlignment(UIStackView::Alignment::center);
     percentStackView->setSpacing(8);
-    percentLabel = std::make_shared<CountingLabel>();
+    percentLabel = Foundation::makeShared<CountingLabel>();
     percentLabel->setTextColor(OnboardingQuestionnaireView::color("primary_gray"));
     OnboardingQuestionnaireView::setStyledText(*percentLabel, "1%", TextStyle::bold28);
-    setUpLabel = std::make_shared<UILabel>();
+    setUpLabel = Foundation::makeShared<UILabel>();
     setUpLabel->setTextColor(OnboardingQuestionnaireView::color("primary_medium_gray"));
     OnboardingQuestionnaireView::setStyledText(
         *setUpLabel, localized("onboarding_questionnaire_setting_up"), TextStyle::semibold17);

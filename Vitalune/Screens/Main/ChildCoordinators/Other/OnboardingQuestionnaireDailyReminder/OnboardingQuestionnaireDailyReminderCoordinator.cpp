@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireDailyReminder/OnboardingQuestionnaireDailyReminderCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/LocalNotification/LocalNotificationService.hpp"
 #include "Vitalune/Services/LocalNotification/ReminderInfo.hpp"
 
@@ -8,7 +9,7 @@ OnboardingQuestionnaireDailyReminderCoordinator::OnboardingQuestionnaireDailyRem
     std::shared_ptr<Dependencies> dependencies)
     : ModalCoordinator(parentViewController, std::move(dependencies), ModalTransition::slide()),
       viewController(make<OnboardingQuestionnaireDailyReminderViewController>()),
-      viewModel(std::make_shared<OnboardingQuestionnaireDailyReminderViewModel>()) {}
+      viewModel(Foundation::makeShared<OnboardingQuestionnaireDailyReminderViewModel>()) {}
 
 std::vector<std::string> OnboardingQuestionnaireDailyReminderCoordinator::reminderIds(
     const std::vector<Foundation::Date>& dates) {

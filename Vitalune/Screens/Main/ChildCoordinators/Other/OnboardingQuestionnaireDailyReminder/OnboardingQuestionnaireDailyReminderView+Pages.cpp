@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireDailyReminder/OnboardingQuestionnaireDailyReminderView+Pages.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Reusable/ImageLabelView.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
@@ -36,7 +37,7 @@ constexpr std::array howOftenKeys{"onboarding_questionnaire_how_often_one_option
                                   "onboarding_questionnaire_how_often_three_option"};
 
 std::shared_ptr<UIStackView> verticalStack(CGFloat spacing) {
-    auto stack = std::make_shared<UIStackView>();
+    auto stack = Foundation::makeShared<UIStackView>();
     stack->setAxis(UILayoutConstraintAxis::vertical);
     stack->setSpacing(spacing);
     return stack;
@@ -47,7 +48,7 @@ std::shared_ptr<UIStackView> verticalStack(CGFloat spacing) {
 // ---- How often ---------------------------------------------------------------------------------
 
 void HowOftenPageView::setupViews() {
-    oneMoreLabel = std::make_shared<UILabel>();
+    oneMoreLabel = Foundation::makeShared<UILabel>();
     oneMoreLabel->setTextColor(color("secondary_rudedov_pink"));
     oneMoreLabel->setNumberOfLines(2);
     setStyledText(*oneMoreLabel, localized("onboarding_questionnaire_how_often_one_more"),
@@ -107,15 +108,15 @@ void SetRemindersPageView::setupViews() {
     OnboardingQuestionnaireView::styleQuestionView(
         *questionView, localized("onboarding_questionnaire_set_reminders_title"),
         localized("onboarding_questionnaire_set_reminders_subtitle"));
-    allowRemindersLabel = std::make_shared<UILabel>();
+    allowRemindersLabel = Foundation::makeShared<UILabel>();
     allowRemindersLabel->setTextColor(color("primary_medium_black"));
     setStyledText(*allowRemindersLabel, localized("onboarding_questionnaire_allow_reminders"),
                   TextStyle::semibold20);
-    allowRemindersSwitch = std::make_shared<UISwitch>();
+    allowRemindersSwitch = Foundation::makeShared<UISwitch>();
     OnboardingQuestionnaireView::styleRemindersSwitch(*allowRemindersSwitch);
     allowRemindersSwitch->setOn(true);
     allowRemindersSwitch->setAccessibilityIdentifier("reminder.allow");
-    separatorView = std::make_shared<UIView>();
+    separatorView = Foundation::makeShared<UIView>();
     separatorView->setBackgroundColor(color("secondary_bg_gray"));
     remindersStackView = verticalStack(8);
 }

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireDailyReminder/OnboardingQuestionnaireDailyReminderView+RootView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
@@ -31,26 +32,26 @@ RootView::RootView() : RootView(CGRect::zero()) {}
 RootView::RootView(const CGRect& frame) : AppView(frame) {}
 
 void RootView::setupViews() {
-    headerView = std::make_shared<UIView>();
+    headerView = Foundation::makeShared<UIView>();
     headerView->setBackgroundColor(color("secondary_white"));
     backButton = OnboardingQuestionnaireView::makeBackButton("primary_medium_black");
     backButton->setHidden(true);
     backButton->setAccessibilityIdentifier("reminder.back");
-    skipButton = std::make_shared<UIButton>();
+    skipButton = Foundation::makeShared<UIButton>();
     skipButton->setContentEdgeInsets({8, 14, 8, 14});
     skipButton->setTitle(localized("tutorial_common_skip"));
     skipButton->setTitleColor(color("primary_medium_gray"));
     skipButton->titleLabel()->setTextAlignment(NSTextAlignment::right);
     OnboardingQuestionnaireView::setStyledText(*skipButton->titleLabel(),
                                                localized("tutorial_common_skip"), TextStyle::semibold15);
-    scrollView = std::make_shared<OneTouchScrollView>();
+    scrollView = Foundation::makeShared<OneTouchScrollView>();
     OnboardingQuestionnaireView::styleContentScrollView(*scrollView, scrollView->contentInset().top);
-    scrollStackView = std::make_shared<UIStackView>();
+    scrollStackView = Foundation::makeShared<UIStackView>();
     scrollStackView->setAxis(UILayoutConstraintAxis::vertical);
     howOftenPageView = make<HowOftenPageView>();
     setRemindersPageView = make<SetRemindersPageView>();
     bottomGradientView = OnboardingQuestionnaireView::makeBottomGradient("secondary_white");
-    nextButton = std::make_shared<BounceBottomButton>();
+    nextButton = Foundation::makeShared<BounceBottomButton>();
     nextButton->setTitle(localized("tutorial_common_next"));
     nextButton->applyTitleAttributes();
     nextButton->setActive(false);

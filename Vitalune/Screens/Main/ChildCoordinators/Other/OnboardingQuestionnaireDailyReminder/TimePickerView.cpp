@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireDailyReminder/TimePickerView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Reusable/PickerToolbar.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
@@ -24,23 +25,23 @@ TimePickerView::TimePickerView() : TimePickerView(CGRect::zero()) {}
 TimePickerView::TimePickerView(const CGRect& frame) : AppSubView(frame) {}
 
 void TimePickerView::setupViews() {
-    tapView = std::make_shared<UIView>();
+    tapView = Foundation::makeShared<UIView>();
     tapView->setAccessibilityIdentifier("timePicker.backdrop");
-    toolbarView = std::make_shared<UIView>();
+    toolbarView = Foundation::makeShared<UIView>();
     toolbarView->setBackgroundColor(UIColor::whiteColor());
-    cancelButton = std::make_shared<UIButton>();
+    cancelButton = Foundation::makeShared<UIButton>();
     cancelButton->setTitle(localized("common_words_cancel"));
     cancelButton->setTitleColor(UIColor::make("#A7B0B8").value_or(UIColor::grayColor()));
     setTitleFont(*cancelButton, "SFProDisplay-Regular");
-    titleLabel = std::make_shared<UILabel>();
+    titleLabel = Foundation::makeShared<UILabel>();
     titleLabel->setText(localized("onboarding_questionnaire_set_reminder"));
     titleLabel->setTextColor(OnboardingQuestionnaireView::color("primary_medium_gray"));
     if (const auto font = UIFont::make("SFProDisplay-Semibold", 16)) titleLabel->setFont(*font);
-    doneButton = std::make_shared<UIButton>();
+    doneButton = Foundation::makeShared<UIButton>();
     doneButton->setTitle(localized("health_report_done"));
     doneButton->setTitleColor(OnboardingQuestionnaireView::color("primary_medium_black"));
     setTitleFont(*doneButton, "SFProDisplay-Semibold");
-    pickerView = std::make_shared<UIDatePicker>();
+    pickerView = Foundation::makeShared<UIDatePicker>();
     pickerView->setPreferredDatePickerStyle(UIDatePicker::Style::wheels);
     pickerView->setDatePickerMode(UIDatePicker::Mode::time);
     pickerView->setBackgroundColor(OnboardingQuestionnaireView::color("secondary_white"));

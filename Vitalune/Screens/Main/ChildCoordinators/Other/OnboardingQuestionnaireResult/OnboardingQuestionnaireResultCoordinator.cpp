@@ -1,26 +1,29 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireResult/OnboardingQuestionnaireResultCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireDailyReminder/OnboardingQuestionnaireDailyReminderCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
-#include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 
 #include "Foundation/UserDefaults.hpp"
 #include "UIKit/UINavigationController.hpp"
 
 OnboardingQuestionnaireResultCoordinator::OnboardingQuestionnaireResultCoordinator(
     const std::shared_ptr<UINavigationController>& navigationController,
-    const std::shared_ptr<Dependencies>& dependencies, OnboardingQuestionnaireView::GoalPageType goal,
+    const std::shared_ptr<Dependencies>& dependencies,
+    OnboardingQuestionnaireView::GoalPageType goal,
     std::map<OnboardingQuestionnaireView::CategoryType, std::string> categories,
     NavigationProperties properties)
     : NavigationCoordinator(navigationController, dependencies, properties),
       viewController(make<OnboardingQuestionnaireResultViewController>()),
-      viewModel(std::make_shared<OnboardingQuestionnaireResultViewModel>(goal, std::move(categories))) {}
+      viewModel(Foundation::makeShared<OnboardingQuestionnaireResultViewModel>(
+          goal, std::move(categories))) {}
 
 void OnboardingQuestionnaireResultCoordinator::didConstruct() {
     NavigationCoordinator::didConstruct();

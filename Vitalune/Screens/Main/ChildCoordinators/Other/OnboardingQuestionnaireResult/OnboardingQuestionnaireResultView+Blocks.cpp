@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireResult/OnboardingQuestionnaireResultView+Blocks.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaire/OnboardingQuestionnaireView+Style.hpp"
@@ -20,14 +21,14 @@ namespace {
 using OnboardingQuestionnaireView::color;
 
 std::shared_ptr<UIView> makeHairline() {
-    auto line = std::make_shared<UIView>();
+    auto line = Foundation::makeShared<UIView>();
     line->setBackgroundColor(color("secondary_light_gray").withAlphaComponent(0.1));
     return line;
 }
 
 // An upper-cased caption in "primary_gray", semibold 14.
 std::shared_ptr<UILabel> makeCaption(std::string_view key) {
-    auto label = std::make_shared<UILabel>();
+    auto label = Foundation::makeShared<UILabel>();
     auto text = localized(key);
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -98,7 +99,7 @@ void InfluencingFactorsView::setupViews() {
     titleLabel = makeCaption("onboarding_questionnaire_influencing_factors");
     titleLeftSeparatorView = makeHairline();
     titleRightSeparatorView = makeHairline();
-    factorsStackView = std::make_shared<UIStackView>();
+    factorsStackView = Foundation::makeShared<UIStackView>();
     factorsStackView->setAxis(UILayoutConstraintAxis::vertical);
     factorsStackView->setSpacing(16);
 }

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/OnboardingQuestionnaireResult/OnboardingQuestionnaireResultView+RootView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
@@ -28,19 +29,19 @@ RootView::RootView() : RootView(CGRect::zero()) {}
 RootView::RootView(const CGRect& frame) : AppView(frame) {}
 
 void RootView::setupViews() {
-    backgroundImageView = std::make_shared<UIImageView>();
+    backgroundImageView = Foundation::makeShared<UIImageView>();
     backgroundImageView->setImage(UIImage::named("OnboardingQuestionnaire/bg_questionnaire_result"));
     backgroundImageView->setContentMode(UIViewContentMode::scaleAspectFit);
     imageGradientView = make<GradientView>();
     imageGradientView->setColors({color("primary_black").withAlphaComponent(0), color("primary_black")});
     imageGradientView->setLocations(std::vector<float>{0.0f, 1.0f});
-    backButton = std::make_shared<UIButton>();
+    backButton = Foundation::makeShared<UIButton>();
     backButton->setImage(OnboardingQuestionnaireView::templateImage("OnboardingQuestionnaire/ico_back"));
     backButton->setTintColor(color("secondary_white"));
     backButton->setAccessibilityIdentifier("questionnaireResult.back");
-    scrollView = std::make_shared<OneTouchScrollView>();
+    scrollView = Foundation::makeShared<OneTouchScrollView>();
     OnboardingQuestionnaireView::styleContentScrollView(*scrollView, scrollView->contentInset().top);
-    scrollContentView = std::make_shared<UIStackView>();
+    scrollContentView = Foundation::makeShared<UIStackView>();
     scrollContentView->setAxis(UILayoutConstraintAxis::vertical);
 
     readyProfileView = make<TitleDescriptionView>();
@@ -60,7 +61,7 @@ void RootView::setupViews() {
     goalView = make<MainGoalView>();
     influencingFactorsView = make<InfluencingFactorsView>();
     bottomGradientView = OnboardingQuestionnaireView::makeBottomGradient("primary_black");
-    continueButton = std::make_shared<BounceBottomButton>();
+    continueButton = Foundation::makeShared<BounceBottomButton>();
     continueButton->setBackgroundColor(color("secondary_rudedov_pink"));
     continueButton->setTitleColor(color("secondary_white"));
     continueButton->applyTitleAttributes();

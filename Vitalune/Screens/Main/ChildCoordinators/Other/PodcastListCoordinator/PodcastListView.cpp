@@ -1,7 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastListView.hpp"
 
-#include "Vitalune/Extensions/UIKit/UITableView+Registration.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/UITableView+PlainList.hpp"
+#include "Vitalune/Extensions/UIKit/UITableView+Registration.hpp"
 #include "Vitalune/Reusable/PodcasrPlaceholderView/PlaylistPicture.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection+VitaluneTalkCell.hpp"
@@ -200,7 +201,7 @@ PodcastListView::~PodcastListView() {
 const std::shared_ptr<UITableView>& PodcastListView::tableView() {
     if (tableView_) return tableView_;
     tableView_ = makePlainListTable();
-    delegate_ = std::make_shared<Delegate>(*this);
+    delegate_ = Foundation::makeShared<Delegate>(*this);
     tableView_->setDelegate(delegate_);
     registerCell<PodcastHeaderCell>(*tableView_);
     registerCell<PodcastItemCell>(*tableView_);
@@ -210,9 +211,9 @@ const std::shared_ptr<UITableView>& PodcastListView::tableView() {
 const std::shared_ptr<PodcastListView::DataSource>& PodcastListView::dataSource() {
     if (dataSource_) return dataSource_;
     const auto weak = std::weak_ptr(std::static_pointer_cast<PodcastListView>(shared_from_this()));
-    dataSource_ = std::make_shared<DataSource>(
-        [weak](UITableView& view, const IndexPath& indexPath, const PodcastRow& row)
-            -> std::shared_ptr<UITableViewCell> {
+    dataSource_ = Foundation::makeShared<DataSource>(
+        [weak](UITableView& view, const IndexPath& indexPath,
+               const PodcastRow& row) -> std::shared_ptr<UITableViewCell> {
             if (const auto* header = std::get_if<PodcastHeaderCellModel>(&row.content)) {
                 auto cell = dequeueReusableCell<PodcastHeaderCell>(view, indexPath);
                 cell->viewModel = *header;

@@ -5,6 +5,7 @@
 // on two taps: an episode (to play) and an episode's info button (its sources, when it has
 // any). Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastListViewModel.hpp"
@@ -39,10 +40,11 @@ public:
         PodcastHeaderCell();
         [[nodiscard]] std::string className() const override { return "PodcastHeaderCell"; }
         std::optional<PodcastHeaderCellModel> viewModel;
-        const std::shared_ptr<NukeImageView> collectionImageView = std::make_shared<NukeImageView>();
-        const std::shared_ptr<UILabel> sessionsLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<NukeImageView> collectionImageView =
+            Foundation::makeShared<NukeImageView>();
+        const std::shared_ptr<UILabel> sessionsLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
         // Fills the cell from `viewModel`, which must be set.
         void configure();
         void prepareForReuse() override;
@@ -59,14 +61,14 @@ public:
         [[nodiscard]] std::string className() const override { return "PodcastItemCell"; }
         std::optional<PodcastItemCellModel> viewModel;
         std::weak_ptr<PodcastItemCellInfoDelegate> delegate;
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UIImageView> infoImage = std::make_shared<UIImageView>();
-        const std::shared_ptr<UIButton> infoButton = std::make_shared<UIButton>();
-        const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UIImageView> playImageView = std::make_shared<UIImageView>();
-        const std::shared_ptr<UILabel> playLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> minutesLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UIView> divider = std::make_shared<UIView>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UIImageView> infoImage = Foundation::makeShared<UIImageView>();
+        const std::shared_ptr<UIButton> infoButton = Foundation::makeShared<UIButton>();
+        const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UIImageView> playImageView = Foundation::makeShared<UIImageView>();
+        const std::shared_ptr<UILabel> playLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> minutesLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UIView> divider = Foundation::makeShared<UIView>();
         // Writes the labels from `viewModel`, which must be set.
         void configure();
         void prepareForReuse() override;
@@ -89,10 +91,11 @@ public:
     [[nodiscard]] Rx::Observable<std::vector<std::string>> tappedPodcastSourceObservable() const {
         return didSelectPodcastSource;
     }
-    const std::shared_ptr<UIButton> backButton = std::make_shared<UIButton>(UIButton::ButtonType::system);
-    const std::shared_ptr<UIView> navBarView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> backgroundBarView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> navBarTitle = std::make_shared<UILabel>();
+    const std::shared_ptr<UIButton> backButton =
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UIView> navBarView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> backgroundBarView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> navBarTitle = Foundation::makeShared<UILabel>();
     [[nodiscard]] const std::shared_ptr<UITableView>& tableView();
     [[nodiscard]] const std::shared_ptr<DataSource>& dataSource();
 

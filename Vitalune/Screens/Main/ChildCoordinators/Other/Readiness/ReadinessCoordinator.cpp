@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
 
 #include "Foundation/Console.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "Rx/Operators/Filtering.hpp"
@@ -22,7 +23,7 @@ std::shared_ptr<ReadinessViewModel> makeReadinessViewModel(const std::shared_ptr
     auto settings = dependencies && dependencies->remoteConfigService
                         ? dependencies->remoteConfigService->settings()->mediaSource()
                         : MediaSourceSettings::builtInDefaults();
-    return std::make_shared<ReadinessViewModel>(
+    return Foundation::makeShared<ReadinessViewModel>(
         dependencies ? dependencies->healthMonitorService : nullptr, std::move(settings), spot,
         dependencies ? dependencies->appSettings().websiteHost : std::string());
 }

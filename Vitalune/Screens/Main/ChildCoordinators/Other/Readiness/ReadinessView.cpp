@@ -5,6 +5,7 @@
 #include "Foundation/Characters.hpp"
 #include "Foundation/Console.hpp"
 #include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"
@@ -74,8 +75,9 @@ void styleDescription(TitleDescriptionView& view) {
 
 std::shared_ptr<KXHyperLabel> makeReadinessDisclaimer() {
     const auto linkFont = TextStyle(TextStyle::medium13).font().value_or(UIFont::systemFont(13));
-    return std::make_shared<KXHyperLabel>(linkFont, PanelText::namedColor("primary_button_blue"),
-                                          UIColor::blackColor().withAlphaComponent(0.4), false);
+    return Foundation::makeShared<KXHyperLabel>(
+        linkFont, PanelText::namedColor("primary_button_blue"),
+        UIColor::blackColor().withAlphaComponent(0.4), false);
 }
 
 void fillDisclaimer(KXHyperLabel& label) {
@@ -108,14 +110,14 @@ std::string textKey(ReadinessLevel level, Foundation::Date readingDate) {
 ReadinessView::ReadinessView() : ReadinessView(CGRect::zero()) {}
 
 ReadinessView::ReadinessView(const CGRect& frame)
-    : AppSubView(frame),
-      backgroundVideoLayer(std::make_shared<AVPlayerLayer>(std::make_shared<AVPlayer>())),
-      circleProgressView(make<ReadinessProgressView>()), accuracyView(make<ReadinessAccuracyView>()),
-      descriptionView(make<TitleDescriptionView>()), contributorTitleView(make<ImageLabelView>()),
-      pulseView(make<TitleDescriptionView>()), hrvView(make<TitleDescriptionView>()),
-      stressView(make<PropertyLevelView>()), energyView(make<PropertyLevelView>()),
-      timelineTitleView(make<ImageLabelView>()), timelineChartView(make<TimelineProgressView>()),
-      disclaimerLabel(makeReadinessDisclaimer()) {}
+    : AppSubView(frame), backgroundVideoLayer(Foundation::makeShared<AVPlayerLayer>(
+                             Foundation::makeShared<AVPlayer>())),
+      circleProgressView(make<ReadinessProgressView>()),
+      accuracyView(make<ReadinessAccuracyView>()), descriptionView(make<TitleDescriptionView>()),
+      contributorTitleView(make<ImageLabelView>()), pulseView(make<TitleDescriptionView>()),
+      hrvView(make<TitleDescriptionView>()), stressView(make<PropertyLevelView>()),
+      energyView(make<PropertyLevelView>()), timelineTitleView(make<ImageLabelView>()),
+      timelineChartView(make<TimelineProgressView>()), disclaimerLabel(makeReadinessDisclaimer()) {}
 
 ReadinessView::~ReadinessView() = default;
 
@@ -275,7 +277,7 @@ void ReadinessView::updateVideo() {
         Foundation::Console::shared().print("ReadinessView: the clip readiness_" + rawValue(wanted) +
                                             ".mp4 is missing");
     }
-    player->replaceCurrentItem(url ? std::make_shared<AVPlayerItem>(*url) : nullptr);
+    player->replaceCurrentItem(url ? Foundation::makeShared<AVPlayerItem>(*url) : nullptr);
     player->play();
     currentVideoType = wanted;
 }

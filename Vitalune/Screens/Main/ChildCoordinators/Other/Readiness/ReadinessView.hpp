@@ -10,15 +10,16 @@
 
 #include "AVFoundation/AVPlayerLayer.hpp"
 #include "Foundation/ObservationToken.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIScrollView.hpp"
 #include "UIKit/UIStackView.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
 #include "Vitalune/Reusable/ImageLabelView.hpp"
-#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ChildViews/Readiness+PropertyLevelView.hpp"
@@ -50,27 +51,28 @@ public:
     // The energy index of a total spectral power; 0 until the controller sets it.
     std::function<double(double)> calculateEnergy = [](double) { return 0.0; };
 
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> backgroundVideoView = std::make_shared<UIView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> backgroundVideoView = Foundation::makeShared<UIView>();
     const std::shared_ptr<AVPlayerLayer> backgroundVideoLayer;
-    const std::shared_ptr<UILabel> latestReadingLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> mainContentStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UILabel> latestReadingLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> mainContentStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<ReadinessProgressView> circleProgressView;
     const std::shared_ptr<ReadinessAccuracyView> accuracyView;
     const std::shared_ptr<TitleDescriptionView> descriptionView;
-    const std::shared_ptr<UIButton> seeDetailsButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIView> contributorSeparatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UIButton> seeDetailsButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIView> contributorSeparatorView = Foundation::makeShared<UIView>();
     const std::shared_ptr<ImageLabelView> contributorTitleView;
-    const std::shared_ptr<UIStackView> bpmHrvStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> bpmHrvStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<TitleDescriptionView> pulseView;
     const std::shared_ptr<TitleDescriptionView> hrvView;
     const std::shared_ptr<PropertyLevelView> stressView;
     const std::shared_ptr<PropertyLevelView> energyView;
-    const std::shared_ptr<UIView> timelineSeparatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> timelineSeparatorView = Foundation::makeShared<UIView>();
     const std::shared_ptr<ImageLabelView> timelineTitleView;
     const std::shared_ptr<TimelineProgressView> timelineChartView;
-    const std::shared_ptr<UIView> bottomSeparatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> bottomSeparatorView = Foundation::makeShared<UIView>();
     const std::shared_ptr<KXHyperLabel> disclaimerLabel;
 
     // Fills every part for the measurement and the history (newest first); with no measurement

@@ -2,6 +2,7 @@
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/URL.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
@@ -22,9 +23,9 @@
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 #include "Vitalune/Models/ReadinessType.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 
 namespace {
@@ -33,14 +34,14 @@ namespace {
 constexpr const char* articlePath = "/faq-hidden/tpost/uxzjf018g1-how-does-vitalune-readiness-work";
 
 std::shared_ptr<AppBarButtonItem> imageItem(const char* name, const char* identifier) {
-    const auto item = std::make_shared<AppBarButtonItem>(UIImage::named(name), std::nullopt);
+    const auto item = Foundation::makeShared<AppBarButtonItem>(UIImage::named(name), std::nullopt);
     item->button->setAccessibilityIdentifier(identifier);
     return item;
 }
 
 // Taps recognised on `view` by a new recogniser.
 Rx::Observable<std::monostate> recognisedTaps(const std::shared_ptr<UIView>& view) {
-    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    const auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
     view->addGestureRecognizer(recognizer);
     return gestureEvents(recognizer)
         .filter([](const std::shared_ptr<UITapGestureRecognizer>& r) {

@@ -6,6 +6,7 @@
 // view, or closes the whole screen once the newest reading is no longer current. Made by its
 // coordinator; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ChildViews/ReadinessTipView/ReadinessTipView.hpp"
@@ -27,7 +28,7 @@ public:
     const std::shared_ptr<AppBarButtonItem> helpNavButton;
     const std::shared_ptr<AppBarButtonItem> closeNavButton;
     const std::shared_ptr<ReadinessTipView> tipView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
     [[nodiscard]] NavigationBarStyle navigationBarStyle() const override;
     [[nodiscard]] LeftBarItem leftBarItem() const override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/SettingsCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodCoordinator.hpp"
@@ -16,10 +17,11 @@
 namespace {
 
 std::shared_ptr<SettingsViewModel> makeModel(const Dependencies& dependencies) {
-    return std::make_shared<SettingsViewModel>(
+    return Foundation::makeShared<SettingsViewModel>(
         dependencies.userService, dependencies.notificationService, dependencies.healthKitService,
-        dependencies.remoteConfigService ? dependencies.remoteConfigService->settings()->mediaSource()
-                                         : MediaSourceSettings{},
+        dependencies.remoteConfigService
+            ? dependencies.remoteConfigService->settings()->mediaSource()
+            : MediaSourceSettings{},
         dependencies.networkService);
 }
 

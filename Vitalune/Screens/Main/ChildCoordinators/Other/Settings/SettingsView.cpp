@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/SettingsView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Bundle+AppVersion.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
@@ -26,12 +27,14 @@ using ItemView = SettingsView::SectionView::ItemView;
 SettingsView::SettingsView() : SettingsView(CGRect::zero()) {}
 
 SettingsView::SettingsView(const CGRect& frame)
-    : AppView(frame), scrollView(std::make_shared<OneTouchScrollView>()),
-      contentView(std::make_shared<UIView>()), stackView(std::make_shared<UIStackView>()),
-      signInView(make<ImageLabelView>()), emailView(make<ItemView>(ItemType::email)),
+    : AppView(frame), scrollView(Foundation::makeShared<OneTouchScrollView>()),
+      contentView(Foundation::makeShared<UIView>()),
+      stackView(Foundation::makeShared<UIStackView>()), signInView(make<ImageLabelView>()),
+      emailView(make<ItemView>(ItemType::email)),
       accountView(make<SectionView>(SectionType::account)),
       applicationView(make<SectionView>(SectionType::application)),
-      logoImageView(std::make_shared<UIImageView>()), versionLabel(std::make_shared<UILabel>()) {}
+      logoImageView(Foundation::makeShared<UIImageView>()),
+      versionLabel(Foundation::makeShared<UILabel>()) {}
 
 void SettingsView::setupViews() {
     setBackgroundColor(EntryStyle::color("#ECF1F4"));

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/SettingsViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
@@ -47,7 +48,7 @@ bool isSimulatorIdentifier(const std::string& identifier) {
 }
 
 std::shared_ptr<UILabel> makeSettingsTitleLabel() {
-    auto label = std::make_shared<UILabel>();
+    auto label = Foundation::makeShared<UILabel>();
     label->setText(localized("settings_title"));
     label->setTextColor(EntryStyle::color("#1F242B"));
     label->setFont(EntryStyle::font("Poppins-Bold", 18));
@@ -57,8 +58,8 @@ std::shared_ptr<UILabel> makeSettingsTitleLabel() {
 }
 
 std::shared_ptr<AppBarButtonItem> makeSettingsCloseButton() {
-    auto item = std::make_shared<AppBarButtonItem>(UIImage::named("NavigationItem/ico_close"),
-                                                   std::nullopt);
+    auto item = Foundation::makeShared<AppBarButtonItem>(UIImage::named("NavigationItem/ico_close"),
+                                                         std::nullopt);
     item->button->setAccessibilityIdentifier("settings.close");
     return item;
 }
@@ -101,7 +102,7 @@ void SettingsViewController::bind() {
             if (const auto vm = model.lock()) vm->closeSubject.onNext({});
         })
         .disposed(disposeBag);
-    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    const auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
     view->signInView->addGestureRecognizer(recognizer);
     gestureEvents(recognizer)
         .filter([](const std::shared_ptr<UITapGestureRecognizer>& tapped) {
@@ -205,7 +206,7 @@ std::string SettingsViewController::mailBody() const {
 
 void SettingsViewController::composeMail() {
     if (MFMailComposeViewController::canSendMail()) {
-        const auto composer = std::make_shared<MFMailComposeViewController>();
+        const auto composer = Foundation::makeShared<MFMailComposeViewController>();
         composer->setMailComposeDelegate(std::static_pointer_cast<MFMailComposeViewControllerDelegate>(
             std::static_pointer_cast<SettingsViewController>(shared_from_this())));
         composer->setToRecipients({viewModel()->mediaSourceSettings.supportEmail});
@@ -218,9 +219,9 @@ void SettingsViewController::composeMail() {
         Foundation::print("Simulator. Mail error");
         return;
     }
-    const auto alert = std::make_shared<UIAlertController>(
+    const auto alert = Foundation::makeShared<UIAlertController>(
         "Mail Settings", "Please add at least one email address.", UIAlertControllerStyle::alert);
-    alert->addAction(std::make_shared<UIAlertAction>("Ok", UIAlertActionStyle::cancel));
+    alert->addAction(Foundation::makeShared<UIAlertAction>("Ok", UIAlertActionStyle::cancel));
     present(alert, true);
 }
 
@@ -237,21 +238,22 @@ void SettingsViewController::mailComposeController(MFMailComposeViewController& 
 void SettingsViewController::presentAccountSheet() {
     const auto weak = std::weak_ptr<SettingsViewController>(
         std::static_pointer_cast<SettingsViewController>(shared_from_this()));
-    const auto sheet = std::make_shared<UIAlertController>(
-        localized("registration_account_setting"), std::nullopt, UIAlertControllerStyle::actionSheet);
-    sheet->addAction(std::make_shared<UIAlertAction>(
+    const auto sheet = Foundation::makeShared<UIAlertController>(
+        localized("registration_account_setting"), std::nullopt,
+        UIAlertControllerStyle::actionSheet);
+    sheet->addAction(Foundation::makeShared<UIAlertAction>(
         localized("registration_deactivate"), UIAlertActionStyle::default_, [weak](UIAlertAction&) {
             const auto self = weak.lock();
             if (!self) return;
             trackAuthEvent(AnalyticsAuthEvent::deactivateAccount());
             self->presentDeactivationSheet();
         }));
-    sheet->addAction(std::make_shared<UIAlertAction>(
+    sheet->addAction(Foundation::makeShared<UIAlertAction>(
         localized("registration_log_out"), UIAlertActionStyle::default_, [weak](UIAlertAction&) {
             if (const auto self = weak.lock()) self->logOut();
         }));
-    sheet->addAction(
-        std::make_shared<UIAlertAction>(localized("common_words_cancel"), UIAlertActionStyle::cancel));
+    sheet->addAction(Foundation::makeShared<UIAlertAction>(localized("common_words_cancel"),
+                                                           UIAlertActionStyle::cancel));
     anchorSheetToRow(*sheet, rootView()->emailView);
     present(sheet, true);
 }
@@ -259,22 +261,23 @@ void SettingsViewController::presentAccountSheet() {
 void SettingsViewController::presentDeactivationSheet() {
     const auto weak = std::weak_ptr<SettingsViewController>(
         std::static_pointer_cast<SettingsViewController>(shared_from_this()));
-    const auto sheet = std::make_shared<UIAlertController>(localized("registration_deactivate_acc"),
-                                                           localized("registration_deactivate_description"),
-                                                           UIAlertControllerStyle::actionSheet);
-    sheet->addAction(std::make_shared<UIAlertAction>(
+    const auto sheet = Foundation::makeShared<UIAlertController>(
+        localized("registration_deactivate_acc"), localized("registration_deactivate_description"),
+        UIAlertControllerStyle::actionSheet);
+    sheet->addAction(Foundation::makeShared<UIAlertAction>(
         localized("common_words_privacy_policy"), UIAlertActionStyle::default_,
         [weak](UIAlertAction&) {
             if (const auto self = weak.lock())
                 self->openLink(self->viewModel()->mediaSourceSettings._privacyURL, Item::privacy);
         }));
-    sheet->addAction(std::make_shared<UIAlertAction>(
-        localized("registration_deactivate"), UIAlertActionStyle::destructive,
-        [weak](UIAlertAction&) {
-            if (const auto self = weak.lock()) self->deactivate();
-        }));
-    sheet->addAction(
-        std::make_shared<UIAlertAction>(localized("common_words_cancel"), UIAlertActionStyle::cancel));
+    sheet->addAction(Foundation::makeShared<UIAlertAction>(localized("registration_deactivate"),
+                                                           UIAlertActionStyle::destructive,
+                                                           [weak](UIAlertAction&) {
+                                                               if (const auto self = weak.lock())
+                                                                   self->deactivate();
+                                                           }));
+    sheet->addAction(Foundation::makeShared<UIAlertAction>(localized("common_words_cancel"),
+                                                           UIAlertActionStyle::cancel));
     anchorSheetToRow(*sheet, rootView()->emailView);
     present(sheet, true);
 }

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "Vitalune/Application/AppSettings.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
@@ -21,7 +22,7 @@ ShareCoordinator::ShareCoordinator(const std::shared_ptr<UIViewController>& pare
                                    std::optional<HealthVariability> healthVariability)
     : ModalCoordinator(parentViewController, dependencies, std::move(transition)),
       viewController(make<ShareViewController>()),
-      viewModel(std::make_shared<ShareViewModel>(
+      viewModel(Foundation::makeShared<ShareViewModel>(
           dependencies ? dependencies->healthMonitorService : nullptr, isFromResultCard,
           std::move(healthVariability))) {
     viewController->settings = shareSettings(dependencies);

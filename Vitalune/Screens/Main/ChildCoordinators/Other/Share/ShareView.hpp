@@ -5,6 +5,7 @@
 // then emits closeButtonTapped. The share buttons emit at once. Owned by its controller; main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -49,7 +50,7 @@ public:
     Rx::PublishSubject<std::monostate> instagramButtonTapped;
     Rx::PublishSubject<std::monostate> facebookButtonTapped;
     Rx::PublishSubject<std::monostate> moreButtonTapped;
-    const std::shared_ptr<UIView> visualEffectView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> visualEffectView = Foundation::makeShared<UIView>();
     std::shared_ptr<InfoView> infoView;
     bool didOnce = false;
 

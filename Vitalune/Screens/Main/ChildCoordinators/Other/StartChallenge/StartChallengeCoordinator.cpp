@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
@@ -7,11 +8,11 @@
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 
-StartChallengeCoordinator::StartChallengeCoordinator(const std::shared_ptr<Dependencies>& dependencies,
-                                                     const std::shared_ptr<BaseCoordinator>& parent,
-                                                     OpenSpot spot)
+StartChallengeCoordinator::StartChallengeCoordinator(
+    const std::shared_ptr<Dependencies>& dependencies,
+    const std::shared_ptr<BaseCoordinator>& parent, OpenSpot spot)
     : BaseCoordinator(dependencies, parent), viewController(make<StartChallengeViewController>()),
-      viewModel(std::make_shared<StartChallengeViewModel>()), spot(spot) {}
+      viewModel(Foundation::makeShared<StartChallengeViewModel>()), spot(spot) {}
 
 std::shared_ptr<UIViewController> StartChallengeCoordinator::createViewController() {
     viewController->setViewModel(viewModel);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StartChallenge/StartChallengeView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/Rx.hpp"
@@ -69,7 +70,7 @@ void StartChallengeView::showPage(const std::shared_ptr<UIView>& page, Foundatio
     startPageView->removeFromSuperview();
     pageContainerView->addSubview(page);
     page->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    auto push = std::make_shared<CATransition>();
+    auto push = Foundation::makeShared<CATransition>();
     push->setType(CATransition::push);
     push->setSubtype(CATransition::fromRight);
     push->setDuration(duration);

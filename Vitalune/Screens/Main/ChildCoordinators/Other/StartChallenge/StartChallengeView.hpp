@@ -3,6 +3,7 @@
 // container (the start page, then the chart page pushed in from the right by the continue
 // button) and the close button in front. Owned by its controller; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
@@ -25,8 +26,8 @@ public:
     void showPage(const std::shared_ptr<UIView>& page, Foundation::TimeInterval duration);
 
     const std::shared_ptr<GradientView> gradientView = make<GradientView>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIView> pageContainerView = std::make_shared<UIView>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIView> pageContainerView = Foundation::makeShared<UIView>();
     const std::shared_ptr<StartChallengePageView> startPageView = make<StartChallengePageView>();
     const std::shared_ptr<ChartChallengePageView> chartPageView = make<ChartChallengePageView>();
 

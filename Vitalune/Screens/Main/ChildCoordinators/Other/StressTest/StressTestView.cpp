@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
@@ -35,7 +36,7 @@ void StressTestView::setupViews() {
     subtitleLabel->setTextAlignment(NSTextAlignment::center);
     subtitleLabel->setNumberOfLines(0);
 
-    startButton = std::make_shared<BounceBottomButton>();
+    startButton = Foundation::makeShared<BounceBottomButton>();
     startButton->setTitle("Start Stress Test", UIControlState::normal);
     startButton->applyTitleAttributes();
     startButton->layer()->setCornerRadius(values.buttonHeight / 2);
@@ -46,7 +47,7 @@ void StressTestView::setupViews() {
 
     consentView = make<StressTestConsentView>();
 
-    scrollView = std::make_shared<OneTouchScrollView>();
+    scrollView = Foundation::makeShared<OneTouchScrollView>();
     scrollView->setShowsVerticalScrollIndicator(false);
     scrollView->setShowsHorizontalScrollIndicator(false);
     scrollView->setAlwaysBounceVertical(true);

@@ -5,6 +5,7 @@
 // everything (hidden until the host shows it). Fixed content; the host observes the buttons.
 // Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViews/StressTest+Consent.hpp"
 
@@ -34,13 +35,13 @@ public:
     };
     [[nodiscard]] static Metrics metrics(bool isSmallLayout);
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<BounceBottomButton> startButton;
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
     std::shared_ptr<StressTestConsentView> consentView;
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
     std::shared_ptr<OneTouchScrollView> scrollView;
 
 protected:

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
@@ -148,7 +149,7 @@ void StressTestViewController::showMeasure(const StressTestExercise& exercise) {
         StressTestMeasureViewModel::defaultDuration);
     const auto step = make<StressTestMeasureViewController>(exercise, age);
     step->delegate = std::static_pointer_cast<StressTestViewController>(shared_from_this());
-    step->setViewModel(std::make_shared<StressTestMeasureViewModel>(
+    step->setViewModel(Foundation::makeShared<StressTestMeasureViewModel>(
         model->mediaSourceSettings, model->healthMonitorService, duration));
     step->bind();
     push(step);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestViewModel.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Extensions/UIKit/AVPlayer+StillFrame.hpp"
 
@@ -17,9 +18,9 @@ StressTestViewModel::make(MediaSourceSettings settings, std::shared_ptr<SessionS
                           std::shared_ptr<RateUsService> rateUs) {
     if (!engine)
         fatalProgrammingError("StressTestViewModel needs the engine service (healthMonitorService)");
-    auto model = std::make_shared<StressTestViewModel>(Passkey{}, std::move(settings),
-                                                       std::move(session), std::move(users),
-                                                       std::move(engine), std::move(rateUs));
+    auto model = Foundation::makeShared<StressTestViewModel>(Passkey{}, std::move(settings),
+                                                             std::move(session), std::move(users),
+                                                             std::move(engine), std::move(rateUs));
     model->loadExerciseVideo();
     return model;
 }
@@ -42,11 +43,11 @@ void StressTestViewModel::loadExerciseVideo() {
                                             videoResource);
         return;
     }
-    const auto item = std::make_shared<AVPlayerItem>(std::make_shared<AVAsset>(*url));
-    player_ = std::make_shared<AVPlayer>();
+    const auto item = Foundation::makeShared<AVPlayerItem>(Foundation::makeShared<AVAsset>(*url));
+    player_ = Foundation::makeShared<AVPlayer>();
     player_->setAutomaticallyWaitsToMinimizeStalling(false);
     player_->replaceCurrentItem(item);
-    const auto layer = std::make_shared<AVPlayerLayer>(player_);
+    const auto layer = Foundation::makeShared<AVPlayerLayer>(player_);
     layer->setVideoGravity(AVLayerVideoGravity::resizeAspectFill);
     const std::weak_ptr<StressTestViewModel> weak = weak_from_this();
     const std::weak_ptr<AVPlayerLayer> weakLayer = layer;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Survey/SurveyCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Models/RemoteConfig/MediaSourceSettings.hpp"
@@ -10,9 +11,10 @@ namespace {
 
 std::shared_ptr<SurveyViewModel> makeSurveyViewModel(const std::shared_ptr<Dependencies>& dependencies) {
     if (!dependencies || !dependencies->remoteConfigService) {
-        return std::make_shared<SurveyViewModel>(nullptr, MediaSourceSettings::builtInDefaults());
+        return Foundation::makeShared<SurveyViewModel>(nullptr,
+                                                       MediaSourceSettings::builtInDefaults());
     }
-    return std::make_shared<SurveyViewModel>(
+    return Foundation::makeShared<SurveyViewModel>(
         dependencies->userService, dependencies->remoteConfigService->settings()->mediaSource());
 }
 

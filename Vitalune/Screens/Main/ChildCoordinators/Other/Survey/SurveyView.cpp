@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Survey/SurveyView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
@@ -15,8 +16,9 @@
 SurveyView::SurveyView() : SurveyView(CGRect{}) {}
 
 SurveyView::SurveyView(const CGRect& frame)
-    : AppView(frame), titleLabel(std::make_shared<UILabel>()),
-      closeButton(std::make_shared<UIButton>()), webView(std::make_shared<WKWebView>()) {
+    : AppView(frame), titleLabel(Foundation::makeShared<UILabel>()),
+      closeButton(Foundation::makeShared<UIButton>()),
+      webView(Foundation::makeShared<WKWebView>()) {
     headerView->setBackgroundColor(UIColor::whiteColor());
     const auto& shadow = headerView->layer();
     shadow->setShadowColor(UIColor::blackColor().cgColor());

@@ -3,6 +3,7 @@
 // "dashboard_survey_name" and the close button. The web view has no navigation delegate: the
 // page never learns whether the form was sent. Owned by its controller; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include <memory>
@@ -16,7 +17,7 @@ public:
     SurveyView();
     explicit SurveyView(const CGRect& frame);
 
-    const std::shared_ptr<UIView> headerView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> headerView = Foundation::makeShared<UIView>();
     const std::shared_ptr<UILabel> titleLabel;
     const std::shared_ptr<UIButton> closeButton;
     const std::shared_ptr<WKWebView> webView;

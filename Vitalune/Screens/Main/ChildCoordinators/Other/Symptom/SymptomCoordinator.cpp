@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Symptom/SymptomCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
@@ -12,12 +13,13 @@
 
 #include <memory>
 
-SymptomCoordinator::SymptomCoordinator(const std::shared_ptr<UIViewController>& parentViewController,
-                                       std::shared_ptr<Dependencies> dependencies, Spot spot)
+SymptomCoordinator::SymptomCoordinator(
+    const std::shared_ptr<UIViewController>& parentViewController,
+    std::shared_ptr<Dependencies> dependencies, Spot spot)
     : ModalCoordinator(parentViewController, dependencies, ModalTransition::fullScreen()),
       viewController(make<SymptomViewController>()),
-      viewModel(std::make_shared<SymptomViewModel>(dependencies ? dependencies->userService
-                                                                : nullptr)),
+      viewModel(Foundation::makeShared<SymptomViewModel>(dependencies ? dependencies->userService
+                                                                      : nullptr)),
       spot(spot) {}
 
 std::shared_ptr<UIViewController> SymptomCoordinator::createViewController() {
@@ -29,7 +31,7 @@ std::shared_ptr<UIViewController> SymptomCoordinator::createViewController() {
 
 void SymptomCoordinator::interactions() {
     const auto weak = weakSelf<SymptomCoordinator>();
-    const auto closed = std::make_shared<bool>(false);
+    const auto closed = Foundation::makeShared<bool>(false);
     viewModel->closeSubject.asObservable()
         .subscribe([weak, closed](const std::monostate&) {
             *closed = true;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Symptom/SymptomView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
@@ -42,10 +43,12 @@ SymptomView::Spacing SymptomView::spacing() {
 SymptomView::SymptomView() : SymptomView(CGRect::zero()) {}
 
 SymptomView::SymptomView(const CGRect& frame)
-    : AppView(frame), closeButton(std::make_shared<UIButton>(UIButton::ButtonType::system)),
-      titleLabel(std::make_shared<UILabel>()), scrollView(std::make_shared<OneTouchScrollView>()),
-      stackView(std::make_shared<UIStackView>()), symptomTitleLabel(std::make_shared<UILabel>()),
-      addAnySymptomsButton(std::make_shared<BounceBottomButton>()) {
+    : AppView(frame), closeButton(Foundation::makeShared<UIButton>(UIButton::ButtonType::system)),
+      titleLabel(Foundation::makeShared<UILabel>()),
+      scrollView(Foundation::makeShared<OneTouchScrollView>()),
+      stackView(Foundation::makeShared<UIStackView>()),
+      symptomTitleLabel(Foundation::makeShared<UILabel>()),
+      addAnySymptomsButton(Foundation::makeShared<BounceBottomButton>()) {
     if (const auto close = UIImage::named("NavigationItem/ico_close"))
         closeButton->setImage(close->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
     closeButton->setTintColor(namedColor("primary_medium_black"));

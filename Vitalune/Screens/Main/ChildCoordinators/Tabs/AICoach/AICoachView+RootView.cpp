@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachView+RootView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/KeyboardNotificationCenter.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+ChatBotItem.hpp"
@@ -61,7 +62,7 @@ std::optional<CGPoint>& RootView::savedContentOffset() {
 
 const std::shared_ptr<UIStackView>& RootView::stackView() {
     if (stackView_) return stackView_;
-    stackView_ = std::make_shared<UIStackView>();
+    stackView_ = Foundation::makeShared<UIStackView>();
     stackView_->setAxis(UILayoutConstraintAxis::vertical);
     stackView_->setDistribution(UIStackView::Distribution::fill);
     stackView_->setSpacing(16);
@@ -114,7 +115,7 @@ void RootView::bindScrolling() {
                              return gesture->state() == UIGestureRecognizer::State::changed;
                          })
                          .map([](const auto&) { return std::monostate{}; });
-    const auto tapRecognizer = std::make_shared<UITapGestureRecognizer>();
+    const auto tapRecognizer = Foundation::makeShared<UITapGestureRecognizer>();
     tapRecognizer->setCancelsTouchesInView(false);
     scrollView->addGestureRecognizer(tapRecognizer);
     const auto tapped = gestureEvents(tapRecognizer).map([](const auto&) { return std::monostate{}; });

@@ -5,6 +5,7 @@
 // one stream of questions, typed or picked. Its name is AICoachView::RootView because
 // AICoachView also names the namespace of its parts. Made by the coach screen; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+Header.hpp"
@@ -35,7 +36,8 @@ public:
 
     const std::shared_ptr<HeaderView> headerView;
     const std::shared_ptr<SendMessageView> sendMessageView;
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
     const std::shared_ptr<WelcomeView> welcomeView;
     const std::shared_ptr<PopularView> popularView;
     [[nodiscard]] const std::shared_ptr<UIStackView>& stackView();

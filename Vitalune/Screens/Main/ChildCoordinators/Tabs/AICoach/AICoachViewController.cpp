@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachTexts.hpp"
 
@@ -88,33 +89,36 @@ void AICoachViewController::bind() {
 }
 
 void AICoachViewController::presentNewChatAlert() {
-    auto alert = std::make_shared<UIAlertController>(
+    auto alert = Foundation::makeShared<UIAlertController>(
         AICoachTexts::newChatTitle, AICoachTexts::newChatMessage, UIAlertControllerStyle::alert);
-    alert->addAction(std::make_shared<UIAlertAction>(
+    alert->addAction(Foundation::makeShared<UIAlertAction>(
         AICoachTexts::ok, UIAlertActionStyle::default_, [weak = weakScreen(this)](UIAlertAction&) {
             if (const auto self = weak.lock()) self->viewModel()->resetChat();
         }));
     alert->addAction(
-        std::make_shared<UIAlertAction>(AICoachTexts::cancel, UIAlertActionStyle::cancel));
+        Foundation::makeShared<UIAlertAction>(AICoachTexts::cancel, UIAlertActionStyle::cancel));
     present(alert, true);
 }
 
 void AICoachViewController::presentErrorAlert(const std::string& title,
                                               const std::string& message) {
-    auto alert = std::make_shared<UIAlertController>(title, message, UIAlertControllerStyle::alert);
-    alert->addAction(std::make_shared<UIAlertAction>(AICoachTexts::ok, UIAlertActionStyle::default_));
+    auto alert =
+        Foundation::makeShared<UIAlertController>(title, message, UIAlertControllerStyle::alert);
+    alert->addAction(
+        Foundation::makeShared<UIAlertAction>(AICoachTexts::ok, UIAlertActionStyle::default_));
     present(alert, true);
 }
 
 void AICoachViewController::presentOfflineAlert(const std::string& question) {
-    auto alert = std::make_shared<UIAlertController>(
+    auto alert = Foundation::makeShared<UIAlertController>(
         AICoachTexts::offlineTitle, AICoachTexts::offlineMessage, UIAlertControllerStyle::alert);
-    alert->addAction(std::make_shared<UIAlertAction>(
-        AICoachTexts::tryAgain, UIAlertActionStyle::default_,
-        [weak = weakScreen(this), question](UIAlertAction&) {
-            if (const auto self = weak.lock()) self->viewModel()->sendQuestion(question);
-        }));
     alert->addAction(
-        std::make_shared<UIAlertAction>(AICoachTexts::cancel, UIAlertActionStyle::cancel));
+        Foundation::makeShared<UIAlertAction>(AICoachTexts::tryAgain, UIAlertActionStyle::default_,
+                                              [weak = weakScreen(this), question](UIAlertAction&) {
+                                                  if (const auto self = weak.lock())
+                                                      self->viewModel()->sendQuestion(question);
+                                              }));
+    alert->addAction(
+        Foundation::makeShared<UIAlertAction>(AICoachTexts::cancel, UIAlertActionStyle::cancel));
     present(alert, true);
 }

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachViewModel.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachTexts.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Connection/ConnectionService.hpp"
@@ -39,9 +40,9 @@ std::shared_ptr<AICoachViewModel>
 AICoachViewModel::make(MediaSourceSettings mediaSourceSettings,
                        std::shared_ptr<AICoachService> aiCoachService,
                        std::shared_ptr<ConnectionService> connectionService) {
-    auto model = std::make_shared<AICoachViewModel>(Passkey{}, std::move(mediaSourceSettings),
-                                                    std::move(aiCoachService),
-                                                    std::move(connectionService));
+    auto model = Foundation::makeShared<AICoachViewModel>(Passkey{}, std::move(mediaSourceSettings),
+                                                          std::move(aiCoachService),
+                                                          std::move(connectionService));
     model->bindHistory();
     return model;
 }

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeScreen.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/DashboardView+DetailViewViewController.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsContentEvents.hpp"
@@ -187,7 +188,7 @@ void ChallengeScreen::showTrends() {
         Rx::Observable<DashboardView::DetailType>::empty(), Rx::Observable<Entries>::empty(), monitor,
         flowUserService(), model->sessionService);
     detailViewViewController = page;
-    page->setViewModel(std::make_shared<AppViewModel>());
+    page->setViewModel(Foundation::makeShared<AppViewModel>());
     if (const auto navigation = challengeController().navigationController())
         navigation->pushViewController(page, true);
 }

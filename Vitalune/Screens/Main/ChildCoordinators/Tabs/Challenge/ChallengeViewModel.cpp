@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeViewModel.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
@@ -9,10 +10,9 @@ ChallengeViewModel::make(std::shared_ptr<SessionService> sessionService,
                          std::shared_ptr<HealthMonitor::Service> healthMonitorService,
                          std::shared_ptr<InstaContentService> instaStoryService,
                          MediaSourceSettings mediaSourceSettings) {
-    auto model = std::make_shared<ChallengeViewModel>(std::move(sessionService),
-                                                      std::move(healthMonitorService),
-                                                      std::move(instaStoryService),
-                                                      std::move(mediaSourceSettings));
+    auto model = Foundation::makeShared<ChallengeViewModel>(
+        std::move(sessionService), std::move(healthMonitorService), std::move(instaStoryService),
+        std::move(mediaSourceSettings));
     model->bind();
     return model;
 }

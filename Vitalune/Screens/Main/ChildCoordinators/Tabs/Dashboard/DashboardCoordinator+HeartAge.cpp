@@ -4,14 +4,15 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 
+#include "Foundation/Calendar.hpp"
+#include "Foundation/Shared.hpp"
+#include "Foundation/UserDefaults.hpp"
+#include "Rx/MainScheduler.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeCalculatingTimer/HeartAgeCalculatingTimerCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAgeLeftMeasurements/HeartAgeLeftMeasurementsCoordinator.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
-#include "Foundation/Calendar.hpp"
-#include "Foundation/UserDefaults.hpp"
-#include "Rx/MainScheduler.hpp"
 
 namespace {
 
@@ -46,7 +47,7 @@ void DashboardCoordinator::bindHeartAgeRoutes() {
         })
         .disposed(disposeBag);
     // The tutorial, held back while the HealthKit tutorial shows.
-    const auto pendingHeartAgeTutorial = std::make_shared<bool>(false);
+    const auto pendingHeartAgeTutorial = Foundation::makeShared<bool>(false);
     router.observers.heartAgeAds.completedSubject.asObservable()
         .observeOn(main)
         .subscribe([weak, pendingHeartAgeTutorial](const std::monostate&) {

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardView+RootView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
@@ -34,7 +35,7 @@ RootView::RootView() : RootView(CGRect::zero()) {}
 RootView::RootView(const CGRect& frame)
     : AppSubView(frame), unblockedView(make<UnblockView>()),
       unblockedBlackView(make<UnblockBlackView>()),
-      fakeMeasurementButton(std::make_shared<BouncingButton>()) {
+      fakeMeasurementButton(Foundation::makeShared<BouncingButton>()) {
     fakeMeasurementButton->setBackgroundColor(UIColor::orangeColor());
     fakeMeasurementButton->setTitle("Force measurement", UIControlState::normal);
     fakeMeasurementButton->setTitleColor(UIColor::whiteColor(), UIControlState::normal);

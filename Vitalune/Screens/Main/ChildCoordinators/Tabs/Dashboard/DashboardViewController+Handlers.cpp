@@ -3,6 +3,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Core/UI/UIViewController+TopMost.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/HowToMeasureWatch/Dashboard+HowToMeasureWatchInfoView.hpp"
@@ -179,7 +180,7 @@ void DashboardViewController::showDetail(const DetailType& type) {
         type, model->interpreter, refreshAll,
         Rx::Observable<Entries>::merge({closeOnSave, bloodPressureRefresh, forceClose}),
         model->healthMonitorService, userService, model->sessionService);
-    page->setViewModel(std::make_shared<AppViewModel>());
+    page->setViewModel(Foundation::makeShared<AppViewModel>());
     page->sourceArticleHost = model->journalHost;
     detailViewViewController = page;
     bindDetailOutputs(*page);

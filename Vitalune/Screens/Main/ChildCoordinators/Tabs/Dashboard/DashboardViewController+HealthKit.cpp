@@ -5,6 +5,7 @@
 
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Coordinators/BaseCoordinator.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
@@ -54,7 +55,7 @@ void DashboardViewController::bindHealthKit() {
     if (const auto& healthKit = model.healthKitService) {
         const Rx::PublishSubject<Nothing> beatsTrigger;
         const Rx::PublishSubject<std::int64_t> deferredSyncCount;
-        const auto tutorial = std::make_shared<TutorialState>();
+        const auto tutorial = Foundation::makeShared<TutorialState>();
 
         healthKit->permissionSubject.asObservable()
             .distinctUntilChanged()

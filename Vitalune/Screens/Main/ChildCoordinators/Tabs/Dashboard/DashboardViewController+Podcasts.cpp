@@ -2,10 +2,11 @@
 // appear, and its cards: a tapped playlist opens its episode list on the dashboard's navigation
 // controller.
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastListController.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/DashboardViewController.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 
@@ -55,7 +56,8 @@ void DashboardViewController::openPodcastPlaylist(const PodcastPlaylist& playlis
     const auto navigation = navigationController();
     if (!navigation) return;
     const auto list = make<PodcastListController>();
-    list->setViewModel(std::make_shared<PodcastListViewModel>(playlist, owner->screenDependencies()));
+    list->setViewModel(
+        Foundation::makeShared<PodcastListViewModel>(playlist, owner->screenDependencies()));
     list->bind();
     navigation->pushViewController(list, true);
 }

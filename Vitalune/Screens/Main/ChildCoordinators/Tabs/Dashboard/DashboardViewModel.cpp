@@ -3,6 +3,7 @@
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Locale.hpp"
 #include "Foundation/RandomSource.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/Foundation+Rx.hpp"
 #include "UIKit/UIColor.hpp"
@@ -101,7 +102,7 @@ DashboardViewModel::make(std::shared_ptr<UserService> userService,
                          std::shared_ptr<InstaContentService> instaContentService,
                          MediaSourceSettings mediaSourceSettings,
                          std::shared_ptr<RemoteConfigService> remoteConfigService) {
-    auto model = std::make_shared<DashboardViewModel>(
+    auto model = Foundation::makeShared<DashboardViewModel>(
         Passkey{}, std::move(userService), std::move(healthKitService), std::move(sessionService),
         std::move(healthMonitorService), std::move(instaContentService),
         std::move(mediaSourceSettings), std::move(remoteConfigService));

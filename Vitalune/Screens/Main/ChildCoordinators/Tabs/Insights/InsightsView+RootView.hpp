@@ -4,6 +4,7 @@
 // content view forwards the sections' requests and the chip choices as its own streams. Made by
 // the tab's controller; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViews/Content/Category/Insights+ContentView+CategoryView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViews/Content/Header/Insights+ContentView+HeaderView.hpp"
@@ -32,7 +33,7 @@ public:
     // A chip was chosen; none: back to the first chip.
     Rx::PublishSubject<std::optional<InstaTag>> selectedTopicTagSubject;
     bool isLoading = false;
-    const std::shared_ptr<UIImageView> bgImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> bgImageView = Foundation::makeShared<UIImageView>();
     // Made on first use, hidden.
     [[nodiscard]] const std::shared_ptr<HeaderView>& headerView();
     const std::shared_ptr<CategoryView> categoryView;

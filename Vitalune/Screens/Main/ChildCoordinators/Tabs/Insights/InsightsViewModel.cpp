@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/InsightsViewModel.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
 #include "Vitalune/Services/InstaContent/InstaContentService.hpp"
 
@@ -47,9 +48,9 @@ std::shared_ptr<InsightsViewModel>
 InsightsViewModel::make(std::shared_ptr<InstaContentService> instaContentService,
                         std::shared_ptr<CourseService> courseService,
                         Rx::Observable<std::monostate> childScreenDisappearedSubject) {
-    auto model = std::make_shared<InsightsViewModel>(Passkey{}, std::move(instaContentService),
-                                                     std::move(courseService),
-                                                     std::move(childScreenDisappearedSubject));
+    auto model = Foundation::makeShared<InsightsViewModel>(
+        Passkey{}, std::move(instaContentService), std::move(courseService),
+        std::move(childScreenDisappearedSubject));
     model->bind();
     return model;
 }

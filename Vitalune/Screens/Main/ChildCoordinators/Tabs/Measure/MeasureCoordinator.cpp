@@ -1,21 +1,22 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewModel.hpp"
 #include "Vitalune/Screens/Placeholder/LaunchFlows.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/HRVResultViewModel.hpp"
 #include "Vitalune/Screens/Placeholder/MainFlows.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ReadinessCoordinator.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/HealthKit/HealthKitService.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
-#include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/RemoteConfigService+Settings.hpp"
+#include "Vitalune/Services/RemoteConfig/RemoteConfigService.hpp"
 #include "Vitalune/Services/RemoteConfig/SessionConfigs.hpp"
 #include "Vitalune/Services/Session/SessionService.hpp"
 #include "Vitalune/Services/Storage/HealthMonitor+Private+StorageSystemService.hpp"
@@ -36,9 +37,9 @@ std::int64_t requiredIntervals(const Dependencies& dependencies) {
 }
 
 std::shared_ptr<MeasureViewModel> makeMeasureViewModel(const Dependencies& dependencies, bool isAutorun) {
-    return std::make_shared<MeasureViewModel>(dependencies.healthMonitorService,
-                                              dependencies.notificationService,
-                                              requiredIntervals(dependencies), isAutorun);
+    return Foundation::makeShared<MeasureViewModel>(dependencies.healthMonitorService,
+                                                    dependencies.notificationService,
+                                                    requiredIntervals(dependencies), isAutorun);
 }
 
 void trackSaved(const HealthVariability& item) {

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViewControllers/MeasureViewController+RetakeViewController.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -243,18 +244,18 @@ void MeasureViewController::showRetakeScreen() {
 }
 
 void MeasureViewController::showCancelAlert() {
-    const auto alert = std::make_shared<UIAlertController>(
+    const auto alert = Foundation::makeShared<UIAlertController>(
         MeasureTexts::localized("measurement_cancel"),
         MeasureTexts::localized("measurement_are_you_sure"), UIAlertControllerStyle::alert);
     const auto model = std::weak_ptr<MeasureViewModel>(viewModel());
-    alert->addAction(std::make_shared<UIAlertAction>(
+    alert->addAction(Foundation::makeShared<UIAlertAction>(
         MeasureTexts::localized("common_words_yes"), UIAlertActionStyle::destructive,
         [model](UIAlertAction&) {
             if (const auto self = model.lock()) self->closeSubject.onNext({});
             MeasureViewController::trackCancelled(CancelReason::cancelDialog);
         }));
-    alert->addAction(std::make_shared<UIAlertAction>(MeasureTexts::localized("common_words_cancel"),
-                                                     UIAlertActionStyle::cancel));
+    alert->addAction(Foundation::makeShared<UIAlertAction>(
+        MeasureTexts::localized("common_words_cancel"), UIAlertActionStyle::cancel));
     present(alert, true);
 }
 

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureViewModel.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
 #include "Vitalune/Services/Notification/NotificationService.hpp"
@@ -179,11 +180,12 @@ void MeasureViewModel::bindTracker() {
 #endif
     using Result = std::optional<HealthVariability>;
     Rx::Observable<FinishedSeries>::merge(finished)
-        .observeOn(std::make_shared<Rx::ConcurrentDispatchQueueScheduler>(
+        .observeOn(Foundation::makeShared<Rx::ConcurrentDispatchQueueScheduler>(
             Foundation::QualityOfService::utility))
         .flatMap([weak](const FinishedSeries& series) -> Rx::Observable<Result> {
             const auto self = weak.lock();
-            if (!self || !self->healthMonitorService) return Rx::Observable<Result>::just(std::nullopt);
+            if (!self || !self->healthMonitorService)
+                return Rx::Observable<Result>::just(std::nullopt);
             self->_isTracking = false;
             return self->healthMonitorService
                 ->analyze(series.rrIntervals, series.rrBpmIntervals, series.bpm)

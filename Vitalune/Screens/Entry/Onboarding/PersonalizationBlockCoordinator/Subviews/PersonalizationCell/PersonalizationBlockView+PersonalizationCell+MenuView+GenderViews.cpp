@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView+GenderViews.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
@@ -29,7 +30,7 @@ template <class View> std::weak_ptr<View> weakView(View* view) {
 
 Menu::SelectedGenderView::SelectedGenderView()
     : GenderSegmentsDataSource(EntryStyle::color("primary_medium_black")),
-      segmentedControl(std::make_shared<QWFluidSegmentedControl>()) {}
+      segmentedControl(Foundation::makeShared<QWFluidSegmentedControl>()) {}
 
 void Menu::SelectedGenderView::setupViews() {
     styleGenderControl(*segmentedControl, EntryStyle::color("secondary_white"));
@@ -67,8 +68,9 @@ void Menu::SelectedGenderView::draw(const CGRect& rect) {
 
 Menu::UnselectedGenderView::UnselectedGenderView()
     : GenderSegmentsDataSource(UIColor::clearColor()),
-      segmentedControl(std::make_shared<QWFluidSegmentedControl>()),
-      maleButton(std::make_shared<UIButton>()), femaleButton(std::make_shared<UIButton>()) {}
+      segmentedControl(Foundation::makeShared<QWFluidSegmentedControl>()),
+      maleButton(Foundation::makeShared<UIButton>()),
+      femaleButton(Foundation::makeShared<UIButton>()) {}
 
 void Menu::UnselectedGenderView::setupViews() {
     styleGenderControl(*segmentedControl, EntryStyle::color("primary_medium_black"));

@@ -1,8 +1,9 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
-#include "Vitalune/Reusable/AgeFieldToolbar.hpp"
 #include "Vitalune/Extensions/String+AgeText.hpp"
+#include "Vitalune/Reusable/AgeFieldToolbar.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell+MenuView+GenderViews.hpp"
 
@@ -24,16 +25,18 @@ std::weak_ptr<Menu> weakMenu(Menu* menu) {
 } // namespace
 
 Menu::PersonalizationCellMenuView()
-    : ageTitleLabel(std::make_shared<UILabel>()), ageErrorLabel(std::make_shared<UILabel>()),
-      ageTextField(std::make_shared<UITextField>()),
-      ageSeparatorImageView(std::make_shared<UIImageView>()),
-      genderTitleLabel(std::make_shared<UILabel>()),
+    : ageTitleLabel(Foundation::makeShared<UILabel>()),
+      ageErrorLabel(Foundation::makeShared<UILabel>()),
+      ageTextField(Foundation::makeShared<UITextField>()),
+      ageSeparatorImageView(Foundation::makeShared<UIImageView>()),
+      genderTitleLabel(Foundation::makeShared<UILabel>()),
       notActiveGenderView(make<UnselectedGenderView>()),
       activeGenderView(make<SelectedGenderView>()),
-      genderSeparatorImageView(std::make_shared<UIImageView>()),
-      accessoryToolbar(std::make_shared<UIToolbar>(
+      genderSeparatorImageView(Foundation::makeShared<UIImageView>()),
+      accessoryToolbar(Foundation::makeShared<UIToolbar>(
           CGRect{0, 0, UIScreen::mainScreen()->bounds().width(), accessoryToolbarHeight})),
-      cancelButton(std::make_shared<UIButton>()), doneButton(std::make_shared<UIButton>()) {}
+      cancelButton(Foundation::makeShared<UIButton>()),
+      doneButton(Foundation::makeShared<UIButton>()) {}
 
 Menu::~PersonalizationCellMenuView() = default;
 

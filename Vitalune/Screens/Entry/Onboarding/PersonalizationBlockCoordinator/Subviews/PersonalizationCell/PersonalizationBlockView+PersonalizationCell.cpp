@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/PersonalizationCell/PersonalizationBlockView+PersonalizationCell.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/String+AgeText.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
@@ -19,9 +20,10 @@ Cell::PersonalizationBlockViewPersonalizationCell()
     : PersonalizationBlockViewPersonalizationCell(CGRect::zero()) {}
 
 Cell::PersonalizationBlockViewPersonalizationCell(const CGRect& frame)
-    : UICollectionViewCell(frame), titleStackView(std::make_shared<UIStackView>()),
-      titleLabel(std::make_shared<UILabel>()), subtitleLabel(std::make_shared<UILabel>()),
-      menuView(make<MenuView>()), footerLabel(std::make_shared<UILabel>()) {
+    : UICollectionViewCell(frame), titleStackView(Foundation::makeShared<UIStackView>()),
+      titleLabel(Foundation::makeShared<UILabel>()),
+      subtitleLabel(Foundation::makeShared<UILabel>()), menuView(make<MenuView>()),
+      footerLabel(Foundation::makeShared<UILabel>()) {
     stylePageTitles(*titleStackView, *titleLabel, *subtitleLabel);
     footerLabel->setTextColor(EntryStyle::color("primary_medium_gray"));
     footerLabel->setFont(EntryStyle::font("SFProDisplay-Medium", 13));

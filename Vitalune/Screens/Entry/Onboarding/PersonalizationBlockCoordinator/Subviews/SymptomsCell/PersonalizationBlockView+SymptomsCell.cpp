@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/PersonalizationBlockCoordinator/Subviews/SymptomsCell/PersonalizationBlockView+SymptomsCell.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
@@ -13,9 +14,11 @@ PersonalizationBlockViewSymptomsCell::PersonalizationBlockViewSymptomsCell()
     : PersonalizationBlockViewSymptomsCell(CGRect::zero()) {}
 
 PersonalizationBlockViewSymptomsCell::PersonalizationBlockViewSymptomsCell(const CGRect& frame)
-    : UICollectionViewCell(frame), titleLabel(std::make_shared<UILabel>()),
-      scrollView(std::make_shared<UIScrollView>()), containerView(std::make_shared<UIView>()),
-      stackView(std::make_shared<UIStackView>()), headerLabel(std::make_shared<UILabel>()) {
+    : UICollectionViewCell(frame), titleLabel(Foundation::makeShared<UILabel>()),
+      scrollView(Foundation::makeShared<UIScrollView>()),
+      containerView(Foundation::makeShared<UIView>()),
+      stackView(Foundation::makeShared<UIStackView>()),
+      headerLabel(Foundation::makeShared<UILabel>()) {
     titleLabel->setTextColor(EntryStyle::color("primary_medium_black"));
     titleLabel->setFont(EntryStyle::font("SFProDisplay-Bold", 28));
     titleLabel->setNumberOfLines(0);

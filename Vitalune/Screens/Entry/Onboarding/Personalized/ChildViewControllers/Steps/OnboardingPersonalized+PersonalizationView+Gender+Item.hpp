@@ -3,6 +3,7 @@
 // radio mark whose dot shows while the row is selected. Passive: the step sets isSelected, every
 // assignment redraws the look. Made with make<>(title); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIImageView.hpp"
@@ -20,9 +21,10 @@ public:
     [[nodiscard]] bool isSelected() const { return isSelected_; }
     void setSelected(bool selected);
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> selectContentImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> selectorImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> selectContentImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> selectorImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setupViews() override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/Steps/OnboardingPersonalized+PersonalizationView+Gender.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -26,7 +27,7 @@ GenderView::OnboardingPersonalizedViewPersonalizationViewGenderView()
 
 const std::shared_ptr<UIStackView>& GenderView::stackView() {
     if (!stackView_) {
-        stackView_ = std::make_shared<UIStackView>(
+        stackView_ = Foundation::makeShared<UIStackView>(
             std::vector<std::shared_ptr<UIView>>{maleItemView, femaleItemView, otherItemView});
         stackView_->setAxis(UILayoutConstraintAxis::vertical);
         stackView_->setDistribution(UIStackView::Distribution::fillEqually);
@@ -53,7 +54,7 @@ void GenderView::layoutPicker() {
     const std::pair<std::shared_ptr<ItemView>, const char*> rows[] = {
         {maleItemView, "male"}, {femaleItemView, "female"}, {otherItemView, "other"}};
     for (const auto& [row, gender] : rows) {
-        const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+        const auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
         row->addGestureRecognizer(recognizer);
         gestureEvents(recognizer)
             .filter([](const auto& tap) { return tap->state() == UIGestureRecognizer::recognized; })

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/Steps/OnboardingPersonalized+PersonalizationView+Main.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
@@ -22,10 +23,10 @@ const std::string nbsp = "\u00A0";
 } // namespace
 
 MainView::OnboardingPersonalizedViewPersonalizationViewMainView()
-    : videoPlayer(std::make_shared<AVPlayer>()) {}
+    : videoPlayer(Foundation::makeShared<AVPlayer>()) {}
 
 const std::shared_ptr<AVPlayerLayer>& MainView::playerLayer() {
-    if (!playerLayer_) playerLayer_ = std::make_shared<AVPlayerLayer>(videoPlayer);
+    if (!playerLayer_) playerLayer_ = Foundation::makeShared<AVPlayerLayer>(videoPlayer);
     return playerLayer_;
 }
 
@@ -71,7 +72,7 @@ void MainView::draw(const CGRect& rect) {
 
 void MainView::startVideo() {
     const auto url = Foundation::Bundle::main()->url("onboarding_personalization.mp4", "");
-    const auto item = url ? std::make_shared<AVPlayerItem>(*url) : nullptr;
+    const auto item = url ? Foundation::makeShared<AVPlayerItem>(*url) : nullptr;
     const CGRect screen = Device::screenBounds();
     const bool large = !Device::isSmallScreen();
     playerLayer()->setFrame({{-screen.size.width / 2, large ? -70.0 : -85.0},

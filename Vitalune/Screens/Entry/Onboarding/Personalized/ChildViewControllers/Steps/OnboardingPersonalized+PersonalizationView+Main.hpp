@@ -5,6 +5,7 @@
 // main queue only, but for the end-of-video handler, which only seeks and plays this view's own
 // player.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "Foundation/ObservationToken.hpp"
@@ -23,8 +24,8 @@ public:
 
     const std::shared_ptr<AVPlayer> videoPlayer;
     [[nodiscard]] const std::shared_ptr<AVPlayerLayer>& playerLayer();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     bool didOnce = false;
 
     void draw(const CGRect& rect) override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/Steps/OnboardingPersonalized+PersonalizationView+Progress.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
@@ -13,7 +14,7 @@
 using ProgressView = OnboardingPersonalizedViewPersonalizationViewProgressView;
 
 ProgressView::OnboardingPersonalizedViewPersonalizationViewProgressView()
-    : iconImageView(std::make_shared<UIImageView>(
+    : iconImageView(Foundation::makeShared<UIImageView>(
           UIImage::named("OnboardingPersonalized/ico_personalization"))) {}
 
 void ProgressView::setupViews() {

@@ -5,6 +5,7 @@
 // readable animation file it fires after the first draw, so the onboarding still ends. Made with
 // make<>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "Rx/PublishSubject.hpp"
@@ -26,7 +27,7 @@ public:
 
     Rx::PublishSubject<std::monostate> completedSubject;
     const std::shared_ptr<UIImageView> iconImageView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<VectorAnimation::AnimationView> loadingView;
     bool didOnce = false;
 

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/Personalized/ChildViewControllers/Steps/OnboardingPersonalized+PersonalizationView+Step.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/OnboardingScreenClass.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -13,7 +14,7 @@ StepView::OnboardingPersonalizedViewPersonalizationViewStepView(const std::strin
                                                                 const std::string& description,
                                                                 const std::string& question,
                                                                 AnalyticsOnboardingEvent leaveEvent)
-    : iconImageView(std::make_shared<UIImageView>(UIImage::named(icon))),
+    : iconImageView(Foundation::makeShared<UIImageView>(UIImage::named(icon))),
       leaveEvent_(std::move(leaveEvent)) {
     descriptionLabel->setText(description);
     pickerLabel->setText(question);

@@ -5,6 +5,7 @@
 // sends its leave event; it stores nothing. Subclasses give the picker area's content. Made with
 // make<>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsAppEvents.hpp"
 
@@ -21,10 +22,10 @@ public:
     [[nodiscard]] std::string className() const override { return "StepView"; }
 
     const std::shared_ptr<UIImageView> iconImageView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> pickerLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> pickerContent = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> pickerLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> pickerContent = Foundation::makeShared<UIView>();
     bool didSendEvent = false;
 
     void removeFromSuperview() override;

@@ -4,6 +4,7 @@
 // and marks it not playing when it leaves; the cell never starts it. The subviews go in when the
 // cell first moves into a superview. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Reusable/AnimatedImageView.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingView+Page.hpp"
 
@@ -20,8 +21,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "Cell"; }
 
-    const std::shared_ptr<AnimatedImageView> imageView = std::make_shared<AnimatedImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<AnimatedImageView> imageView =
+        Foundation::makeShared<AnimatedImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
     // Only for `heartRate`, `sync` and `sharePdf`; any other page leaves the card empty.
     void configure(OnboardingViewPage page);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/Onboarding+NewCell.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/OnboardingView+Title.hpp"
 
 #include "Vitalune/Extensions/UIKit/AVPlayer+Loop.hpp"
@@ -13,7 +14,7 @@
 OnboardingViewNewCell::OnboardingViewNewCell() : OnboardingViewNewCell(CGRect::zero()) {}
 
 OnboardingViewNewCell::OnboardingViewNewCell(const CGRect& frame)
-    : UICollectionViewCell(frame), videoPlayer(std::make_shared<AVPlayer>()) {
+    : UICollectionViewCell(frame), videoPlayer(Foundation::makeShared<AVPlayer>()) {
     setBackgroundColor(UIColor::clearColor());
     layer()->setMasksToBounds(true);
     layer()->addSublayer(playerLayer());
@@ -24,7 +25,7 @@ OnboardingViewNewCell::OnboardingViewNewCell(const CGRect& frame)
 
 const std::shared_ptr<AVPlayerLayer>& OnboardingViewNewCell::playerLayer() {
     if (!playerLayer_) {
-        playerLayer_ = std::make_shared<AVPlayerLayer>(videoPlayer);
+        playerLayer_ = Foundation::makeShared<AVPlayerLayer>(videoPlayer);
         playerLayer_->setVideoGravity(AVLayerVideoGravity::resizeAspect);
     }
     return playerLayer_;
@@ -50,7 +51,7 @@ void OnboardingViewNewCell::configure(OnboardingViewPage page) {
 
 void OnboardingViewNewCell::configure(const std::optional<Foundation::URL>& url, bool heartRate,
                                       const std::string& whole) {
-    const auto item = url ? std::make_shared<AVPlayerItem>(*url) : nullptr;
+    const auto item = url ? Foundation::makeShared<AVPlayerItem>(*url) : nullptr;
     const CGSize size = bounds().size;
     const CGFloat x = -size.width / 2 - (heartRate ? 0.1 * size.width : 0);
     playerLayer()->setFrame(

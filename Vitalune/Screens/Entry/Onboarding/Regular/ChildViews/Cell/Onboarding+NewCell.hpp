@@ -5,6 +5,7 @@
 // over no video. The subviews go in when the cell first moves into a superview. Main queue only,
 // but for the end-of-video handler, which only seeks and plays this cell's own player.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingView+Page.hpp"
 
 #include "Foundation/ObservationToken.hpp"
@@ -28,7 +29,7 @@ public:
 
     const std::shared_ptr<AVPlayer> videoPlayer;
     [[nodiscard]] const std::shared_ptr<AVPlayerLayer>& playerLayer();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
     void configure(OnboardingViewPage page);
     // Plays `video` (looping; none: no video) in a layer twice the card's width, shifted a tenth

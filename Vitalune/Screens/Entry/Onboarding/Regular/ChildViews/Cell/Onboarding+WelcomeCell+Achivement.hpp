@@ -3,6 +3,7 @@
 // three lines between two laurel branches that stand 3 points outside its frame. Static: takes no
 // input and sends nothing. Made with make<>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIImageView.hpp"
@@ -18,11 +19,13 @@ public:
 
     [[nodiscard]] std::string className() const override { return "AchivementView"; }
 
-    const std::shared_ptr<UILabel> firstLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> secondLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> thirdLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> imageLaurelLeftImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> imageLaurelRightImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> firstLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> secondLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> thirdLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> imageLaurelLeftImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> imageLaurelRightImageView =
+        Foundation::makeShared<UIImageView>();
 
 protected:
     // The three lines' texts: the "welcome_achivement_…" texts here.

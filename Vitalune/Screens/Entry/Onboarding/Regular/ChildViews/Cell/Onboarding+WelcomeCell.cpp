@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/Onboarding+WelcomeCell.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
@@ -19,9 +20,10 @@ OnboardingViewWelcomeCell::OnboardingViewWelcomeCell()
     : OnboardingViewWelcomeCell(CGRect::zero()) {}
 
 OnboardingViewWelcomeCell::OnboardingViewWelcomeCell(const CGRect& frame)
-    : UICollectionViewCell(frame), videoPlayer(std::make_shared<AVPlayer>()),
-      imageView(std::make_shared<UIImageView>(UIImage::named("OnboardingWelcome/ico_appicon"))),
-      loginButton(std::make_shared<BouncingButton>()) {
+    : UICollectionViewCell(frame), videoPlayer(Foundation::makeShared<AVPlayer>()),
+      imageView(
+          Foundation::makeShared<UIImageView>(UIImage::named("OnboardingWelcome/ico_appicon"))),
+      loginButton(Foundation::makeShared<BouncingButton>()) {
     setBackgroundColor(UIColor::clearColor());
     layer()->setMasksToBounds(true);
     layer()->addSublayer(playerLayer());
@@ -44,7 +46,7 @@ OnboardingViewWelcomeCell::OnboardingViewWelcomeCell(const CGRect& frame)
 
 const std::shared_ptr<AVPlayerLayer>& OnboardingViewWelcomeCell::playerLayer() {
     if (!playerLayer_) {
-        playerLayer_ = std::make_shared<AVPlayerLayer>(videoPlayer);
+        playerLayer_ = Foundation::makeShared<AVPlayerLayer>(videoPlayer);
         playerLayer_->setVideoGravity(AVLayerVideoGravity::resizeAspect);
     }
     return playerLayer_;
@@ -110,7 +112,7 @@ void OnboardingViewWelcomeCell::configure(const std::optional<Foundation::URL>& 
         playerLayer()->setFrame(cell);
         scaleVideoLayer(Device::isCompactLayout() ? 1.1 : 1.0);
     }
-    videoPlayer->replaceCurrentItem(url ? std::make_shared<AVPlayerItem>(*url) : nullptr);
+    videoPlayer->replaceCurrentItem(url ? Foundation::makeShared<AVPlayerItem>(*url) : nullptr);
     videoPlayer->play();
 
     const auto firstBreak = whole.find('\n');

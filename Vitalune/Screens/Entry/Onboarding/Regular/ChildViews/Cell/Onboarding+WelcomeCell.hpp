@@ -5,6 +5,7 @@
 // frame. A missing video leaves the card without one. The subviews go in when the cell first
 // moves into a superview. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/ChildViews/Cell/Onboarding+WelcomeCell+Achivement.hpp"
 #include "Vitalune/Screens/Entry/Onboarding/Regular/OnboardingView+Page.hpp"
 
@@ -35,8 +36,8 @@ public:
     const std::shared_ptr<AVPlayer> videoPlayer;
     [[nodiscard]] const std::shared_ptr<AVPlayerLayer>& playerLayer();
     const std::shared_ptr<UIImageView> imageView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<AchivementView> achivementView;
     const std::shared_ptr<BouncingButton> loginButton;
 

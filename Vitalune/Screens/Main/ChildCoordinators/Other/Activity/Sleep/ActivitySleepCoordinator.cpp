@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ActivitySleepCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UINavigationController.hpp"
 
@@ -7,9 +8,10 @@ ActivitySleepCoordinator::ActivitySleepCoordinator(
     std::shared_ptr<HKSleepHeartRate> sleep,
     const std::shared_ptr<UIViewController>& navigationController,
     std::shared_ptr<Dependencies> dependencies)
-    : ModalCoordinator(navigationController, std::move(dependencies), ModalTransition::fullScreen()),
+    : ModalCoordinator(navigationController, std::move(dependencies),
+                       ModalTransition::fullScreen()),
       viewController(make<ActivitySleepViewController>()),
-      viewModel(std::make_shared<ActivitySleepViewModel>(std::move(sleep))) {}
+      viewModel(Foundation::makeShared<ActivitySleepViewModel>(std::move(sleep))) {}
 
 std::shared_ptr<UIViewController> ActivitySleepCoordinator::createViewController() {
     viewController->setViewModel(viewModel);

@@ -1,14 +1,16 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Workout/ActivityWorkoutCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UINavigationController.hpp"
 
 ActivityWorkoutCoordinator::ActivityWorkoutCoordinator(
     const std::shared_ptr<UIViewController>& navigationController, HKWorkoutItem item,
     std::shared_ptr<Dependencies> dependencies)
-    : ModalCoordinator(navigationController, std::move(dependencies), ModalTransition::fullScreen()),
+    : ModalCoordinator(navigationController, std::move(dependencies),
+                       ModalTransition::fullScreen()),
       viewController(make<ActivityWorkoutViewController>()),
-      viewModel(std::make_shared<ActivityWorkoutViewModel>(std::move(item))) {}
+      viewModel(Foundation::makeShared<ActivityWorkoutViewModel>(std::move(item))) {}
 
 std::shared_ptr<UIViewController> ActivityWorkoutCoordinator::createViewController() {
     viewController->setViewModel(viewModel);

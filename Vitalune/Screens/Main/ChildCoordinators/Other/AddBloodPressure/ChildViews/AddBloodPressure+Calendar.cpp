@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/ChildViews/AddBloodPressure+Calendar.hpp"
 
 #include "Foundation/Calendar.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIControl+Rx.hpp"
@@ -86,7 +87,7 @@ void CalendarView::setup() {
             if (const auto self = weak.lock()) self->close(std::nullopt);
         })
         .disposed(disposeBag);
-    const auto backdrop = std::make_shared<UITapGestureRecognizer>();
+    const auto backdrop = Foundation::makeShared<UITapGestureRecognizer>();
     backgroundView->addGestureRecognizer(backdrop);
     gestureEvents(backdrop)
         .filter([](const auto& r) { return r->state() == UIGestureRecognizer::recognized; })

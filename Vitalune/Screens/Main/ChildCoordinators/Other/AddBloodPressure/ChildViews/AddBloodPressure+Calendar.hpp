@@ -5,6 +5,7 @@
 // backdrop emits none. Either way the sheet slides away and the view stays, inert, until the next
 // opening removes it. Made with make<CalendarView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureView.hpp"
 
 #include "Foundation/Date.hpp"
@@ -22,12 +23,13 @@ public:
     [[nodiscard]] std::string className() const override { return "CalendarView"; }
 
     Rx::PublishSubject<std::optional<Foundation::Date>> didCloseSubject;
-    const std::shared_ptr<UIView> backgroundView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> menuView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> menuBottomView = std::make_shared<UIView>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>(UIButton::ButtonType::system);
-    const std::shared_ptr<UIDatePicker> datePicker = std::make_shared<UIDatePicker>();
-    const std::shared_ptr<BouncingButton> saveButton = std::make_shared<BouncingButton>();
+    const std::shared_ptr<UIView> backgroundView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> menuView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> menuBottomView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIButton> closeButton =
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UIDatePicker> datePicker = Foundation::makeShared<UIDatePicker>();
+    const std::shared_ptr<BouncingButton> saveButton = Foundation::makeShared<BouncingButton>();
 
     // The picker shows `date`, offers 1 January of this year (00:00 here) to now, and the sheet
     // slides in.

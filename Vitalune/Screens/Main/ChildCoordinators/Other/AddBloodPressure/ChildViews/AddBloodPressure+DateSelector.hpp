@@ -2,6 +2,7 @@
 // The entry screen's date row: the date and time in grey capitals with a pencil, the whole row a
 // transparent button that opens the calendar. Made with make<DateSelectorView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureView.hpp"
 
 #include "Foundation/DateFormatter.hpp"
@@ -15,9 +16,10 @@ public:
 
     [[nodiscard]] std::string className() const override { return "DateSelectorView"; }
 
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIButton> button = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIButton> button =
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
     // Medium date and short time, the current locale.
     Foundation::DateFormatter dateFormatter;
 

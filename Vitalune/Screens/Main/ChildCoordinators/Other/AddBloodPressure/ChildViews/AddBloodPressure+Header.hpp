@@ -2,6 +2,7 @@
 // The entry screen's header: the close button at the top right, the red blood-pressure icon and
 // the title. Made with make<HeaderView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/AddBloodPressure/AddBloodPressureView.hpp"
 
 #include "UIKit/UIButton.hpp"
@@ -14,9 +15,10 @@ public:
 
     [[nodiscard]] std::string className() const override { return "HeaderView"; }
 
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UIButton> closeButton =
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     const std::shared_ptr<ImageLabelView> iconImageView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodCoordinator.hpp"
 
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/Operators/Creation.hpp"
 #include "Rx/Operators/Filtering.hpp"
 #include "UIKit/UINavigationController.hpp"
@@ -33,7 +34,7 @@ AuthMethodCoordinator::AuthMethodCoordinator(std::shared_ptr<Dependencies> conta
                                              const std::shared_ptr<BaseCoordinator>& parent,
                                              Spot entrySpot, std::optional<SymptomSpot> symptom)
     : BaseCoordinator(container, parent), viewController(make<AuthMethodViewController>()),
-      viewModel(std::make_shared<AuthMethodViewModel>(
+      viewModel(Foundation::makeShared<AuthMethodViewModel>(
           entrySpot, container->remoteConfigService->settings()->mediaSource(),
           container->userService, container->networkService)),
       spot(entrySpot), symptomSpot(symptom) {

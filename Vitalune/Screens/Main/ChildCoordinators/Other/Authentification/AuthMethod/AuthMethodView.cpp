@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIControl+Rx.hpp"
@@ -16,7 +17,7 @@ namespace {
 
 std::shared_ptr<KXHyperLabel> makeDisclaimer() {
     const auto font = UIFont::make("SFProDisplay-Semibold", 15).value_or(UIFont::systemFont(15));
-    return std::make_shared<KXHyperLabel>(
+    return Foundation::makeShared<KXHyperLabel>(
         font, Authentification::color("primary_medium_black"),
         Authentification::color("primary_medium_black").withAlphaComponent(0.4), false);
 }

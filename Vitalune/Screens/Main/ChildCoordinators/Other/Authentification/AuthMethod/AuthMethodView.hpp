@@ -5,15 +5,16 @@
 // a tapped legal link on openURLSubject. The mode switch fades the content out and in over
 // 0.6 s, ignoring touches meanwhile. Made with make<AuthMethodView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Reusable/ConsentURLType.hpp"
-#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 
 #include <memory>
 #include <string>
@@ -41,16 +42,19 @@ public:
 
     Rx::PublishSubject<AuthType> screenTypeChangedSubject;
     Rx::PublishSubject<ConsentURLType> openURLSubject;
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> logoImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> buttonsStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<BouncingButton> signWithEmailButton = std::make_shared<BouncingButton>();
-    const std::shared_ptr<BouncingButton> signWithAppleButton = std::make_shared<BouncingButton>();
-    const std::shared_ptr<BouncingButton> signWithGoogleButton = std::make_shared<BouncingButton>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> logoImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> buttonsStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<BouncingButton> signWithEmailButton =
+        Foundation::makeShared<BouncingButton>();
+    const std::shared_ptr<BouncingButton> signWithAppleButton =
+        Foundation::makeShared<BouncingButton>();
+    const std::shared_ptr<BouncingButton> signWithGoogleButton =
+        Foundation::makeShared<BouncingButton>();
     const std::shared_ptr<UIButton> haveAccountButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     const std::shared_ptr<KXHyperLabel> termsAndConditionsLabel;
 
 protected:

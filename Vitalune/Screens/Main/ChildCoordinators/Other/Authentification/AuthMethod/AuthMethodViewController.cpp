@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthMethod/AuthMethodViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Foundation/URL.hpp"
 #include "GoogleSignIn/GIDSignIn.hpp"
 #include "UIKit/UIControl+Rx.hpp"
@@ -19,14 +20,14 @@ void trackTap(AuthMethodView::AuthType type, AnalyticsAuthEvent::AuthMethod meth
 } // namespace
 
 AuthMethodViewController::AuthMethodViewController()
-    : closeButton(std::make_shared<AppBarButtonItem>(UIImage::named("NavigationItem/ico_close"),
-                                                     std::nullopt)) {}
+    : closeButton(Foundation::makeShared<AppBarButtonItem>(
+          UIImage::named("NavigationItem/ico_close"), std::nullopt)) {}
 
 void AuthMethodViewController::exchange(Rx::Observable<AuthProfileResponse> request) {
     showLoading(*this, false);
     const auto weak = std::weak_ptr<AuthMethodViewController>(
         std::static_pointer_cast<AuthMethodViewController>(shared_from_this()));
-    auto hidden = std::make_shared<bool>(false);
+    auto hidden = Foundation::makeShared<bool>(false);
     const auto hide = [weak, hidden] {
         if (*hidden) return;
         *hidden = true;

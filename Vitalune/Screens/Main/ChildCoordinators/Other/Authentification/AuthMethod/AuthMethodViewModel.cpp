@@ -2,6 +2,7 @@
 
 #include "Foundation/Characters.hpp"
 #include "Foundation/Console.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 #include "Vitalune/Services/Network/AuthEndpoint.hpp"
 #include "Vitalune/Services/Network/NetworkService.hpp"
@@ -17,7 +18,7 @@ AuthMethodViewModel::AuthMethodViewModel(AuthMethodSpot entrySpot, MediaSourceSe
 void AuthMethodViewModel::performAppleSignIn() {
     const auto request = appleIDProvider->createRequest();
     request->requestedScopes = {ASAuthorizationScope::fullName, ASAuthorizationScope::email};
-    const auto controller = std::make_shared<ASAuthorizationController>(
+    const auto controller = Foundation::makeShared<ASAuthorizationController>(
         std::vector<std::shared_ptr<ASAuthorizationAppleIDRequest>>{request});
     controller->setDelegate(std::static_pointer_cast<ASAuthorizationControllerDelegate>(
         shared_from_this()));

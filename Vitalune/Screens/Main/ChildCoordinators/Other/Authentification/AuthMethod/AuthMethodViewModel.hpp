@@ -6,6 +6,7 @@
 // model is alive), then tracks "sign_in_finish". Failures are silent. Main queue only.
 
 #include "AuthenticationServices/ASAuthorization.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "Vitalune/Core/UI/AppViewModel.hpp"
@@ -30,7 +31,7 @@ public:
                         std::shared_ptr<NetworkService> networkService);
 
     const std::shared_ptr<ASAuthorizationAppleIDProvider> appleIDProvider =
-        std::make_shared<ASAuthorizationAppleIDProvider>();
+        Foundation::makeShared<ASAuthorizationAppleIDProvider>();
     const MediaSourceSettings mediaSourceSettings;
     const std::shared_ptr<UserService> userService;
     const std::shared_ptr<NetworkService> networkService;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthFlowFinish.hpp"
@@ -20,9 +21,9 @@ void trackTap(EmailAuthType type) {
 
 std::shared_ptr<AuthWithEmailViewModel> emailViewModel(const Dependencies& container, EmailAuthType type,
                                                        AuthMethodSpot spot) {
-    return std::make_shared<AuthWithEmailViewModel>(
-        type, spot, container.networkService, container.userService,
-        container.healthMonitorService, container.connectionService);
+    return Foundation::makeShared<AuthWithEmailViewModel>(
+        type, spot, container.networkService, container.userService, container.healthMonitorService,
+        container.connectionService);
 }
 
 } // namespace

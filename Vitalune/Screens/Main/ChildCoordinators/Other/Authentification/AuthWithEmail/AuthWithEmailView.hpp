@@ -6,6 +6,7 @@
 // open) and is never put anywhere but the pair it reports. Made with make<AuthWithEmailView>();
 // main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
@@ -38,17 +39,17 @@ public:
     Rx::PublishSubject<AuthType> screenTypeChangedSubject;
     Rx::PublishSubject<std::pair<std::string, std::string>> performAuthSubject;
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> formStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> formStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<ErrorableTextFieldView>& emailView();
     const std::shared_ptr<ErrorableTextFieldView>& passwordView();
     const std::shared_ptr<UIButton> forgotPasswordButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     const std::shared_ptr<BounceBottomButton> continueButton =
-        std::make_shared<BounceBottomButton>();
+        Foundation::makeShared<BounceBottomButton>();
     const std::shared_ptr<UIButton> haveAccButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
 
     void togglePasswordVisibility();
     void submit();

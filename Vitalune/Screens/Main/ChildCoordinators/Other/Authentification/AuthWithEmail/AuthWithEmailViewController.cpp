@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthWithEmail/AuthWithEmailViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Network/NetworkError.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UIControl+Rx.hpp"
@@ -60,15 +61,15 @@ Failure failureOf(const std::exception_ptr& error, int refusal) {
 
 std::shared_ptr<UIAlertAction> action(const char* key, UIAlertActionStyle style,
                                       UIAlertAction::Handler handler = {}) {
-    return std::make_shared<UIAlertAction>(Authentification::localized(key), style,
-                                           std::move(handler));
+    return Foundation::makeShared<UIAlertAction>(Authentification::localized(key), style,
+                                                 std::move(handler));
 }
 
 } // namespace
 
 AuthWithEmailViewController::AuthWithEmailViewController()
-    : backNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("Settings/Profile/ico_arrow"),
-                                                       std::nullopt)) {}
+    : backNavButton(Foundation::makeShared<AppBarButtonItem>(
+          UIImage::named("Settings/Profile/ico_arrow"), std::nullopt)) {}
 
 LeftBarItem AuthWithEmailViewController::leftBarItem() const {
     return LeftBarItem::custom(backNavButton);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/ResetPassword/ResetPasswordCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/ResetPassword/ResetPasswordViewController.hpp"
@@ -9,7 +10,7 @@ ResetPasswordCoordinator::ResetPasswordCoordinator(std::shared_ptr<Dependencies>
                                                    const std::shared_ptr<BaseCoordinator>& parent,
                                                    std::optional<std::string> email)
     : BaseCoordinator(container, parent), viewController(make<ResetPasswordViewController>()),
-      viewModel(std::make_shared<ResetPasswordViewModel>(container->networkService)),
+      viewModel(Foundation::makeShared<ResetPasswordViewModel>(container->networkService)),
       email_(std::move(email)) {}
 
 void ResetPasswordCoordinator::didConstruct() {

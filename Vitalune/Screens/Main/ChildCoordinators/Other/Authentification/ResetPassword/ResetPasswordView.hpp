@@ -6,6 +6,7 @@
 // changes (a prefill set in code does not count). Made with make<ResetPasswordView>(); main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UITextField.hpp"
@@ -25,11 +26,11 @@ public:
     [[nodiscard]] std::string className() const override { return "ResetPasswordView"; }
 
     Rx::PublishSubject<std::string> sendToEmailSubject;
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
     const std::shared_ptr<TitleDescriptionView> topTitleView;
     const std::shared_ptr<ErrorableTextFieldView>& emailView();
     const std::shared_ptr<BounceBottomButton> continueButton =
-        std::make_shared<BounceBottomButton>();
+        Foundation::makeShared<BounceBottomButton>();
 
     void continueTapped();
 

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/SetBirthday/SetBirthdayCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/SetBirthday/SetBirthdayViewController.hpp"
@@ -10,7 +11,7 @@
 SetBirthdayCoordinator::SetBirthdayCoordinator(std::shared_ptr<Dependencies> container,
                                                const std::shared_ptr<BaseCoordinator>& parent)
     : BaseCoordinator(container, parent), viewController(make<SetBirthdayViewController>()),
-      viewModel(std::make_shared<SetBirthdayViewModel>(
+      viewModel(Foundation::makeShared<SetBirthdayViewModel>(
           container->networkService, container->userService,
           container->remoteConfigService->settings()->mediaSource())) {
     AnalyticsService::shared()->track(

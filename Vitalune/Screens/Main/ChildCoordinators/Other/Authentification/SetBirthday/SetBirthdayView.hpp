@@ -5,6 +5,7 @@
 // date. Made with make<SetBirthdayView>(); main queue only.
 
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIDatePicker.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -26,9 +27,10 @@ public:
     Rx::PublishSubject<ConsentURLType> openURLSubject;
     Rx::PublishSubject<Foundation::Date> acceptSubject;
     const std::shared_ptr<TitleDescriptionView> topTitleView;
-    const std::shared_ptr<UIDatePicker> datePicker = std::make_shared<UIDatePicker>();
+    const std::shared_ptr<UIDatePicker> datePicker = Foundation::makeShared<UIDatePicker>();
     const std::shared_ptr<CheckBoxView> termsAndConditionsView;
-    const std::shared_ptr<BounceBottomButton> acceptButton = std::make_shared<BounceBottomButton>();
+    const std::shared_ptr<BounceBottomButton> acceptButton =
+        Foundation::makeShared<BounceBottomButton>();
 
 protected:
     void setupViews() override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/SetBirthday/SetBirthdayViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Foundation/URL.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImage.hpp"
@@ -7,8 +8,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Authentification/AuthBindings.hpp"
 
 SetBirthdayViewController::SetBirthdayViewController()
-    : backNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("Settings/Profile/ico_arrow"),
-                                                       std::nullopt)) {}
+    : backNavButton(Foundation::makeShared<AppBarButtonItem>(
+          UIImage::named("Settings/Profile/ico_arrow"), std::nullopt)) {}
 
 LeftBarItem SetBirthdayViewController::leftBarItem() const {
     return LeftBarItem::custom(backNavButton);

@@ -6,6 +6,7 @@
 // heights (0.3 s); hidden it does the reverse (0.2 s) and then hides, unless it was shown again
 // during the fade. The screen's view owns it; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
@@ -42,11 +43,11 @@ public:
     std::vector<AgeRange> pickerData;
     int selectedPickerIndex = 0;
 
-    const std::shared_ptr<UIView> toolbarView = std::make_shared<UIView>();
-    const std::shared_ptr<UIButton> cancelButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> doneButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIPickerView> pickerView = std::make_shared<UIPickerView>();
+    const std::shared_ptr<UIView> toolbarView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIButton> cancelButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> doneButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIPickerView> pickerView = Foundation::makeShared<UIPickerView>();
 
     // Fills the ranges, picks the age's row, publishes its range and turns the wheel to it.
     void select(std::int64_t age);

@@ -3,6 +3,7 @@
 // the kind the plan holds and how many were ticked off. Owned by the finish screen's root view;
 // main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/CircularProgressView.hpp"
@@ -24,8 +25,9 @@ public:
     const ChallengeConfig::ChallengeTaskType type;
     CGFloat tasksCount = 0;
     CGFloat completedTasksCount = 0;
-    const std::shared_ptr<CircularProgressView> circularProgressView = std::make_shared<CircularProgressView>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<CircularProgressView> circularProgressView =
+        Foundation::makeShared<CircularProgressView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<TitleDescriptionView> textsView = make<TitleDescriptionView>();
 
 protected:

@@ -2,6 +2,7 @@
 // A brand card of the device-choice list: the brand's picture over its name, on a rounded card
 // with a thin light-gray border. Set by configure(type:). Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -18,8 +19,8 @@ public:
 
     void configure(DeviceCellType type);
 
-    const std::shared_ptr<UIImageView> deviceImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> deviceNameLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> deviceImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> deviceNameLabel = Foundation::makeShared<UILabel>();
 
 private:
     // Lays the content view out, once, when the cell first goes into the list.

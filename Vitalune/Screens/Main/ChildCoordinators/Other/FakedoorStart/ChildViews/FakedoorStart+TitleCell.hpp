@@ -1,6 +1,7 @@
 #pragma once
 // The device-choice list's title row: one centred line. Fixed content. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/FakedoorStart/FakedoorStartView.hpp"
@@ -14,7 +15,7 @@ public:
     [[nodiscard]] std::string className() const override { return "TitleCell"; }
     void willMoveToSuperview(UIView* newSuperview) override;
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
 private:
     // Lays the content view out, once, when the cell first goes into the list.

@@ -3,6 +3,7 @@
 #include "Foundation/Characters.hpp"
 #include "Foundation/DateFormatter+Style.hpp"
 #include "Foundation/DateFormatter.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIImageView.hpp"
@@ -88,13 +89,13 @@ bool isSmallDevice() {
 void bindPressEffect(const std::shared_ptr<UIView>& touched, const std::shared_ptr<UIView>& scaled,
                      Rx::DisposeBag& bag) {
     using State = UIGestureRecognizer::State;
-    auto press = std::make_shared<UILongPressGestureRecognizer>();
+    auto press = Foundation::makeShared<UILongPressGestureRecognizer>();
     press->setMinimumPressDuration(0);
     press->setCancelsTouchesInView(false);
     const auto alongside = makeAlongsideEveryoneDelegate();
     press->setDelegate(alongside);
     touched->addGestureRecognizer(press);
-    auto pan = std::make_shared<UIPanGestureRecognizer>();
+    auto pan = Foundation::makeShared<UIPanGestureRecognizer>();
     pan->setDelegate(alongside);
     pan->setCancelsTouchesInView(false);
     scaled->addGestureRecognizer(pan);
@@ -128,7 +129,7 @@ tapStream(const std::shared_ptr<UIView>& view, HealthMonitor::InterpretationType
         [weak, type](const Rx::AnyObserver<HealthMonitor::InterpretationType>& observer) {
             const auto view = weak.lock();
             if (!view) return Rx::Disposable();
-            auto tap = std::make_shared<UITapGestureRecognizer>();
+            auto tap = Foundation::makeShared<UITapGestureRecognizer>();
             view->addGestureRecognizer(tap);
             const auto id = tap->addTarget([weak, observer, type](UIGestureRecognizer& r) {
                 if (r.state() != UIGestureRecognizer::State::ended || weak.expired()) return;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/UINavigationController.hpp"
@@ -17,7 +18,7 @@ HealthKitOneScreenCoordinator::HealthKitOneScreenCoordinator(
     HRVResultSpot resultSpot)
     : ModalCoordinator(parentViewController, dependencies, ModalTransition::fullScreen()),
       viewController(make<HealthKitOneScreenViewController>()),
-      viewModel(std::make_shared<HealthKitOneScreenViewModel>(
+      viewModel(Foundation::makeShared<HealthKitOneScreenViewModel>(
           dependencies ? dependencies->healthKitService : nullptr)),
       item(std::move(measurement)), spot(resultSpot) {}
 

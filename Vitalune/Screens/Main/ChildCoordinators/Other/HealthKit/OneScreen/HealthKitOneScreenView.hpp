@@ -4,6 +4,7 @@
 // the button deactivates it for good. Also home of the numbered step row both connect screens
 // use. Owned by its controller; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -48,13 +49,13 @@ public:
     static void styleHowConnectLabel(UILabel& label);
     static void styleStepsStack(UIStackView& stack);
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<VectorAnimation::AnimationView> tipAnimationView;
-    const std::shared_ptr<UILabel> howConnectLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> stepsStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UILabel> howConnectLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> stepsStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<BounceBottomButton> connectButton =
-        std::make_shared<BounceBottomButton>();
+        Foundation::makeShared<BounceBottomButton>();
 
 protected:
     void setup() override;

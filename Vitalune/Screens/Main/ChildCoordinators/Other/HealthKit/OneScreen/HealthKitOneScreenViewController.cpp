@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/OneScreen/HealthKitOneScreenViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "HealthKit/HKHealthStore.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "Rx/Rx.hpp"
@@ -14,7 +15,7 @@
 namespace {
 
 std::shared_ptr<AppBarButtonItem> makeLaterButton() {
-    return std::make_shared<AppBarButtonItem>(
+    return Foundation::makeShared<AppBarButtonItem>(
         localized("health_kit_later"),
         UIFont::make("SFProDisplay-Regular", 17).value_or(UIFont::systemFont(17)),
         UIColor::named("primary_medium_black").value_or(UIColor::blackColor()));

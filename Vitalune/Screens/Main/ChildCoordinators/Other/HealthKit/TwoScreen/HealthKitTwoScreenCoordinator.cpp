@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenCoordinator.hpp"
 
 #include "Foundation/DispatchQueue.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/URL.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/MainScheduler.hpp"
@@ -91,7 +92,7 @@ HealthKitTwoScreenCoordinator::HealthKitTwoScreenCoordinator(
     HealthKitType type, bool isLaterButtonHidden)
     : NavigationCoordinator(navigationController, dependencies, {true, true}),
       viewController(make<HealthKitTwoScreenViewController>()),
-      viewModel(std::make_shared<HealthKitTwoScreenViewModel>(
+      viewModel(Foundation::makeShared<HealthKitTwoScreenViewModel>(
           content, type, isLaterButtonHidden,
           dependencies ? dependencies->healthKitService : nullptr)) {}
 
@@ -103,7 +104,7 @@ std::shared_ptr<UIViewController> HealthKitTwoScreenCoordinator::createViewContr
 }
 
 std::shared_ptr<UINavigationController> HealthKitTwoScreenCoordinator::makeContainer() {
-    const auto empty = std::make_shared<UIViewController>();
+    const auto empty = Foundation::makeShared<UIViewController>();
     empty->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
     empty->view()->setTag(containerTag);
     const auto navigation = make<UINavigationController>(empty);

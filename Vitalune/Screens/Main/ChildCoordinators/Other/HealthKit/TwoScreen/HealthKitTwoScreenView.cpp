@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HealthKit/TwoScreen/HealthKitTwoScreenView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "HealthMonitor/Capture/Device.hpp"
 #include "QuartzCore/CAAnimation.hpp"
 #include "QuartzCore/CALayer.hpp"
@@ -162,7 +163,7 @@ void HealthKitTwoScreenView::update(HealthKitPermission permission, HealthKitTyp
 void HealthKitTwoScreenView::addPushTransitions() {
     for (const auto& part : std::vector<std::shared_ptr<UIView>>{
              headerStackView, tipAnimationView, imageView, howConnectLabel, stepsStackView}) {
-        auto push = std::make_shared<CATransition>();
+        auto push = Foundation::makeShared<CATransition>();
         push->setType(CATransition::push);
         push->setSubtype(CATransition::fromRight);
         push->setTimingFunction(CAMediaTimingFunction(CAMediaTimingFunctionName::easeInEaseOut));

@@ -6,6 +6,7 @@
 // while not determined deactivates it until an update shows another permission. Owned by its
 // controller; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -40,16 +41,16 @@ public:
     // the right (0.33 s) and activates the button. An equal permission changes nothing.
     void update(HealthKitPermission permission, HealthKitType type);
 
-    const std::shared_ptr<UIStackView> headerStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> headerStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<TitleDescriptionView> statusView;
     const std::shared_ptr<VectorAnimation::AnimationView> tipAnimationView;
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> howConnectLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> stepsStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> howConnectLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> stepsStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<BounceBottomButton> connectButton =
-        std::make_shared<BounceBottomButton>();
+        Foundation::makeShared<BounceBottomButton>();
 
 protected:
     void setup() override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartAge/Tutorial/HeartAgeTutorialView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIBlurEffect.hpp"
@@ -39,7 +40,7 @@ UIFont font(const char* name, CGFloat size) {
 HeartAgeTutorialView::HeartAgeTutorialView() : HeartAgeTutorialView(CGRect{}) {}
 
 HeartAgeTutorialView::HeartAgeTutorialView(const CGRect& frame)
-    : AppView(frame), visualEffectView(std::make_shared<UIVisualEffectView>(tutorialBlur())),
+    : AppView(frame), visualEffectView(Foundation::makeShared<UIVisualEffectView>(tutorialBlur())),
       heartHealthView(make<DashboardView::HeartScoreView>()) {}
 
 CGFloat HeartAgeTutorialView::panelTopOffset() {

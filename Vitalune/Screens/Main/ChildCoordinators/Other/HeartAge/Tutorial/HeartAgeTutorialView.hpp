@@ -3,6 +3,7 @@
 // heart-score panel at the top, a pointer under it and an orange bubble with the explanation and
 // a continue button at its right. Owned by its controller; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIVisualEffectView.hpp"
@@ -25,11 +26,11 @@ public:
 
     const std::shared_ptr<UIVisualEffectView> visualEffectView;
     const std::shared_ptr<DashboardView::HeartScoreView> heartHealthView;
-    const std::shared_ptr<UIImageView> pickerImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<BouncingButton> nextButton = std::make_shared<BouncingButton>();
-    const std::shared_ptr<UILabel> nextTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> pickerImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<BouncingButton> nextButton = Foundation::makeShared<BouncingButton>();
+    const std::shared_ptr<UILabel> nextTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setup() override;

@@ -3,6 +3,7 @@
 // checkmark that plays when asked (an empty view when its animation file is missing). Owned by
 // the countdown's root view; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "VectorAnimation/AnimationView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -18,7 +19,7 @@ public:
         return "HeartAgeCalculatingTimerView.ReadySectionView";
     }
 
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<VectorAnimation::AnimationView> checkmarkAnimation;
 
 protected:

@@ -5,6 +5,7 @@
 // for an absent or past end date. Owned by the countdown's root view; main queue only.
 
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -36,7 +37,7 @@ public:
 
     Rx::PublishSubject<std::monostate> timerIsOverSubject;
     std::shared_ptr<Foundation::Timer> timer;
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<TitleDescriptionView> timerView;
 
 protected:

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartHealthReport/ChildViews/HeartHealthReportView+Parts.hpp"
 
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
@@ -48,11 +49,11 @@ HeartHealthReportSwitcher::HeartHealthReportSwitcher(const CGRect& frame, bool o
 }
 
 void HeartHealthReportSwitcher::setUp() {
-    button = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    button = Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
     button->setBackgroundColor(UIColor::whiteColor());
     button->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(button);
-    bgButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    bgButton = Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
     bgButton->setBackgroundColor(UIColor::clearColor());
     bgButton->setAccessibilityIdentifier("report.bloodPressureSwitch");
     addSubview(bgButton);
@@ -189,7 +190,7 @@ HeartHealthReportBloodPresureView::HeartHealthReportBloodPresureView()
     : HeartHealthReportBloodPresureView(CGRect{}) {}
 
 HeartHealthReportBloodPresureView::HeartHealthReportBloodPresureView(const CGRect& frame)
-    : AppView(frame), bloodPressureSwitch(std::make_shared<HeartHealthReportSwitcher>(
+    : AppView(frame), bloodPressureSwitch(Foundation::makeShared<HeartHealthReportSwitcher>(
                           CGRect{-36, -18, 72, 36}, false)) {}
 
 void HeartHealthReportBloodPresureView::setup() {

@@ -3,6 +3,7 @@
 // between them, the wheel date picker with its toolbar (cancel, title, done), the blood-pressure
 // row and the app's own on/off switch in it. Owned by the report view; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSLayoutConstraint.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIDatePicker.hpp"
@@ -54,7 +55,7 @@ public:
     // The block being edited while the picker is open.
     std::shared_ptr<TitleDescriptionView> selectedDateView;
     const std::shared_ptr<TitleDescriptionView> startDateView;
-    const std::shared_ptr<UILabel> arrowLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> arrowLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<TitleDescriptionView> endDateView;
 
 protected:
@@ -70,13 +71,13 @@ public:
         return "HeartHealthReportView.DatePickerView";
     }
 
-    const std::shared_ptr<UIView> toolbarView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> toolbarView = Foundation::makeShared<UIView>();
     const std::shared_ptr<UIButton> cancelButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::custom);
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<UIButton> doneButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::custom);
-    const std::shared_ptr<UIDatePicker> datePicker = std::make_shared<UIDatePicker>();
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
+    const std::shared_ptr<UIDatePicker> datePicker = Foundation::makeShared<UIDatePicker>();
 
 protected:
     void setup() override;
@@ -91,7 +92,7 @@ public:
         return "HeartHealthReportView.BloodPresureView";
     }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<HeartHealthReportSwitcher> bloodPressureSwitch;
 
 protected:

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpViewController.hpp"
 
@@ -11,7 +12,7 @@ HeartRiskTestHelpCoordinator::HeartRiskTestHelpCoordinator(
     std::shared_ptr<Dependencies> dependencies)
     : ModalCoordinator(parentViewController, dependencies, ModalTransition::fullScreen()),
       viewController(make<HeartRiskTestHelpViewController>()),
-      viewModel(std::make_shared<HeartRiskTestHelpViewModel>(
+      viewModel(Foundation::makeShared<HeartRiskTestHelpViewModel>(
           dependencies ? dependencies->appSettings().journalHost : std::string())) {}
 
 void HeartRiskTestHelpCoordinator::interactions() {

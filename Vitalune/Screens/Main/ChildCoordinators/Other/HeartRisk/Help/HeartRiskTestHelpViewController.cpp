@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
@@ -14,7 +15,7 @@
 #include "UIKit/UILayoutGuide.hpp"
 
 HeartRiskTestHelpView::HeartRiskTestHelpView(const CGRect& frame)
-    : AppView(frame), scrollView(std::make_shared<OneTouchScrollView>()) {}
+    : AppView(frame), scrollView(Foundation::makeShared<OneTouchScrollView>()) {}
 
 void HeartRiskTestHelpView::setup() {
     AppView::setup();
@@ -98,8 +99,8 @@ void HeartRiskTestHelpView::layoutSubviews() {
 }
 
 HeartRiskTestHelpViewController::HeartRiskTestHelpViewController()
-    : closeNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("NavigationItem/ico_close"),
-                                                        std::nullopt)) {
+    : closeNavButton(Foundation::makeShared<AppBarButtonItem>(
+          UIImage::named("NavigationItem/ico_close"), std::nullopt)) {
     titleLabel->setText(localized("heart_risk_what_test_do"));
     titleLabel->setTextColor(HeartRiskTest::color("#1F242B"));
     titleLabel->setFont(HeartRiskTest::font("SFProDisplay-Bold", 18));

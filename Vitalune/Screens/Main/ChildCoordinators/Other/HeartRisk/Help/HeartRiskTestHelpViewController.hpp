@@ -3,6 +3,7 @@
 // close item, over a page of a heading, a preview, the explanation, the sources heading and the
 // guideline link, which opens in the in-app browser. Made by its coordinator; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Help/HeartRiskTestHelpCoordinator.hpp"
@@ -21,14 +22,14 @@ public:
     explicit HeartRiskTestHelpView(const CGRect& frame);
 
     const std::shared_ptr<OneTouchScrollView> scrollView;
-    const std::shared_ptr<UIView> scrollContentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> previewImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> sourceTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> sourceLinkButtonTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> sourceLinkButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIView> scrollContentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> previewImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> sourceTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> sourceLinkButtonTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> sourceLinkButton = Foundation::makeShared<UIButton>();
 
     // The scroll view's content is as tall as the page.
     void layoutSubviews() override;
@@ -42,7 +43,7 @@ class HeartRiskTestHelpViewController
 public:
     HeartRiskTestHelpViewController();
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<AppBarButtonItem> closeNavButton;
 
     [[nodiscard]] NavigationBarStyle navigationBarStyle() const override;

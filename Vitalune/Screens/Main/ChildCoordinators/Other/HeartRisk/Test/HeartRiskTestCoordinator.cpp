@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestViewController.hpp"
@@ -15,7 +16,7 @@ std::shared_ptr<HeartRiskTestViewModel>
 makeHeartRiskViewModel(const std::shared_ptr<Dependencies>& dependencies,
               std::optional<HeartRiskTestResult> item) {
     const auto& config = dependencies ? dependencies->remoteConfigService : nullptr;
-    return std::make_shared<HeartRiskTestViewModel>(
+    return Foundation::makeShared<HeartRiskTestViewModel>(
         std::move(item), dependencies ? dependencies->userService : nullptr,
         dependencies ? dependencies->sessionService : nullptr,
         config ? config->settings()->mediaSource() : MediaSourceSettings::builtInDefaults(),

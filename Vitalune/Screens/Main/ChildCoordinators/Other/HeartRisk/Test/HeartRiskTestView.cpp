@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/HeartRiskTest+Processing.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Result/HeartRiskTest+ResultContainer.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Steps/HeartRiskTest+StepContainer.hpp"
@@ -33,7 +34,7 @@ void HeartRiskTestView::place(const std::shared_ptr<UIView>& page) {
 void HeartRiskTestView::showSteps(const std::optional<VitaluneUser>& userProfile) {
     place(stepContainerView);
     stepContainerView->start(userProfile);
-    auto push = std::make_shared<CATransition>();
+    auto push = Foundation::makeShared<CATransition>();
     push->setType(CATransition::push);
     push->setSubtype(CATransition::fromLeft);
     push->setDuration(0.3);

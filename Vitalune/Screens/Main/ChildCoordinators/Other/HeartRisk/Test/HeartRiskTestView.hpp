@@ -3,6 +3,7 @@
 // result page (the other keeps its state without a superview), and the processing overlay above
 // both. Owned by the test's controller; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/HeartRisk/HeartRiskFactors.hpp"
 #include "Vitalune/Models/HeartRisk/VitaluneRisk+Algorithm.hpp"
@@ -25,7 +26,7 @@ class HeartRiskTestView : public AppView {
 public:
     explicit HeartRiskTestView(const CGRect& frame);
 
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
     const std::shared_ptr<HeartRiskTest::StepContainerView> stepContainerView;
     const std::shared_ptr<HeartRiskTest::ResultContainerView> resultContainerView;
     const std::shared_ptr<HeartRiskTest::ProcessingView> processingView;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/HeartRiskTest+Processing.hpp"
@@ -23,7 +24,7 @@
 namespace {
 
 std::shared_ptr<UILabel> makeTitleLabel() {
-    auto label = std::make_shared<UILabel>();
+    auto label = Foundation::makeShared<UILabel>();
     label->setTextColor(HeartRiskTest::color("#1F242B"));
     label->setFont(HeartRiskTest::font("SFProDisplay-Bold", 18));
     label->setTextAlignment(NSTextAlignment::center);
@@ -35,11 +36,10 @@ std::shared_ptr<UILabel> makeTitleLabel() {
 } // namespace
 
 HeartRiskTestViewController::HeartRiskTestViewController()
-    : titleLabel(makeTitleLabel()),
-      closeNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("NavigationItem/ico_close"),
-                                                        std::nullopt)),
-      helpNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("HeartRisk/Test/ico_help"),
-                                                       std::nullopt)),
+    : titleLabel(makeTitleLabel()), closeNavButton(Foundation::makeShared<AppBarButtonItem>(
+                                        UIImage::named("NavigationItem/ico_close"), std::nullopt)),
+      helpNavButton(Foundation::makeShared<AppBarButtonItem>(
+          UIImage::named("HeartRisk/Test/ico_help"), std::nullopt)),
       userParameters_(HeartRiskTest::defaultUserParameters()) {
     closeNavButton->button->setAccessibilityIdentifier("heartRisk.close");
     helpNavButton->button->setAccessibilityIdentifier("heartRisk.help");

@@ -3,6 +3,7 @@
 // range beside it and the explanation spanning the row below. The help view fills the parts.
 // Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
@@ -20,8 +21,8 @@ public:
     }
 
     const std::shared_ptr<TitleDescriptionView> titleView;
-    const std::shared_ptr<UILabel> rangeLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> rangeLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setup() override;

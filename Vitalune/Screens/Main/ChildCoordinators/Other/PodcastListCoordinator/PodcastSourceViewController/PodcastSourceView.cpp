@@ -1,7 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceView.hpp"
 
-#include "Vitalune/Extensions/UIKit/UITableView+Registration.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/UITableView+PlainList.hpp"
+#include "Vitalune/Extensions/UIKit/UITableView+Registration.hpp"
 
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -81,7 +82,7 @@ Rx::Observable<Foundation::URL> PodcastSourceView::tappedPodcastObservable() con
 const std::shared_ptr<UITableView>& PodcastSourceView::tableView() {
     if (tableView_) return tableView_;
     tableView_ = makePlainListTable();
-    delegate_ = std::make_shared<Delegate>(*this);
+    delegate_ = Foundation::makeShared<Delegate>(*this);
     tableView_->setDelegate(delegate_);
     tableView_->registerClass<PodcastSourceCell>("PodcastSourceCell");
     return tableView_;
@@ -89,7 +90,7 @@ const std::shared_ptr<UITableView>& PodcastSourceView::tableView() {
 
 const std::shared_ptr<PodcastSourceView::DataSource>& PodcastSourceView::dataSource() {
     if (dataSource_) return dataSource_;
-    dataSource_ = std::make_shared<DataSource>(
+    dataSource_ = Foundation::makeShared<DataSource>(
         [](UITableView& view, const IndexPath& indexPath, const PodcastSourceRow& row) {
             auto cell = dequeueCell<PodcastSourceCell>(view, indexPath);
             cell->configure(row);
@@ -153,12 +154,12 @@ void PodcastSourceView::setup() {
     });
 
     const auto weak = std::weak_ptr(std::static_pointer_cast<PodcastSourceView>(shared_from_this()));
-    tap_ = std::make_shared<UITapGestureRecognizer>();
+    tap_ = Foundation::makeShared<UITapGestureRecognizer>();
     tap_->addTarget([weak](UIGestureRecognizer& gesture) {
         if (const auto self = weak.lock()) self->handleTapGesture(static_cast<UITapGestureRecognizer&>(gesture));
     });
     backgroundView->addGestureRecognizer(tap_);
-    pan_ = std::make_shared<UIPanGestureRecognizer>();
+    pan_ = Foundation::makeShared<UIPanGestureRecognizer>();
     pan_->setDelaysTouchesBegan(false);
     pan_->addTarget([weak](UIGestureRecognizer& gesture) {
         if (const auto self = weak.lock()) self->handlePanGesture(static_cast<UIPanGestureRecognizer&>(gesture));

@@ -7,6 +7,7 @@
 // backdrop and the close button. Main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewModel.hpp"
 
@@ -37,9 +38,9 @@ public:
         std::optional<PodcastSourceRow> viewModel;
         // Shows `row` (the views are put together the first time).
         void configure(const PodcastSourceRow& row);
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UIImageView> linkImageView = std::make_shared<UIImageView>();
-        const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UIImageView> linkImageView = Foundation::makeShared<UIImageView>();
+        const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
         [[nodiscard]] std::string className() const override { return "PodcastSourceCell"; }
 
     private:
@@ -55,12 +56,13 @@ public:
     [[nodiscard]] Rx::Observable<Foundation::URL> tappedPodcastObservable() const;
 
     Rx::PublishRelay<std::monostate> closeSwipeAction;
-    const std::shared_ptr<UIView> backgroundView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UIView> backgroundView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIButton> closeButton =
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     Rx::PublishRelay<Foundation::URL> selectedRowRelay;
-    const std::shared_ptr<UIView> divider = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> divider = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     [[nodiscard]] const std::shared_ptr<UITableView>& tableView();
     [[nodiscard]] const std::shared_ptr<DataSource>& dataSource();
 

@@ -1,12 +1,13 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/PodcastListCoordinator/PodcastSourceViewController/PodcastSourceViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/UIViewController+Helpers.hpp"
 
 void PodcastSourceViewController::open(UIViewController& presenter, std::vector<std::string> source,
                                        std::shared_ptr<Dependencies> dependencies) {
     auto controller = make<PodcastSourceViewController>();
     controller->setViewModel(
-        std::make_shared<PodcastSourceViewModel>(std::move(source), std::move(dependencies)));
+        Foundation::makeShared<PodcastSourceViewModel>(std::move(source), std::move(dependencies)));
     controller->bind();
     controller->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
     presenter.present(controller, true);

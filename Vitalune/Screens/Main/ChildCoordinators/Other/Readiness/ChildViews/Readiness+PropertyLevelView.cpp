@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ChildViews/Readiness+PropertyLevelView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -100,8 +101,8 @@ void ReadinessPropertyLevelView::updateLevels(Kind, int selectedIndex) {
     for (const auto& segment : old) segment->removeFromSuperview();
     for (int i = 0; i < static_cast<int>(segmentColors.size()); ++i) {
         const bool lit = i == selectedIndex;
-        const auto container = std::make_shared<UIView>();
-        const auto inner = std::make_shared<UIView>();
+        const auto container = Foundation::makeShared<UIView>();
+        const auto inner = Foundation::makeShared<UIView>();
         inner->setBackgroundColor(DashboardView::PanelText::namedColor(segmentColors[static_cast<std::size_t>(i)]));
         inner->setAlpha(lit ? 1 : 0.2);
         container->addSubview(inner);

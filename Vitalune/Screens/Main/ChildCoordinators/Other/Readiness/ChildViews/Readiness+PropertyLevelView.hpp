@@ -5,6 +5,7 @@
 // the marker's place is kept inside its segment for any other value. Made with
 // make<ReadinessPropertyLevelView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -30,11 +31,11 @@ public:
 
     [[nodiscard]] std::string className() const override { return "PropertyLevelView"; }
 
-    const std::shared_ptr<UIStackView> labelsStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UILabel> propertyNameLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> propertyLevelLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> levelsStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIImageView> markerImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIStackView> labelsStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UILabel> propertyNameLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> propertyLevelLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> levelsStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIImageView> markerImageView = Foundation::makeShared<UIImageView>();
 
     void configure(Kind kind, double value);
     // Three new segments, `selectedIndex` lit (8 high, opaque), the others 6 high at alpha 0.2.

@@ -3,6 +3,7 @@
 #include "CoreGraphics/CGContext.hpp"
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Characters.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CAGradientLayer.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "QuartzCore/CAShapeLayer.hpp"
@@ -69,7 +70,7 @@ void ReadinessTimelineProgressView::setup() {
     });
     const auto calendar = Foundation::Calendar::current();
     for (const int hour : {0, 6 + timelineOffset, 12 + timelineOffset, 18 + timelineOffset}) {
-        const auto label = std::make_shared<UILabel>();
+        const auto label = Foundation::makeShared<UILabel>();
         label->setTextColor(labelColor());
         // The hour on today's calendar day: only its time of day is shown.
         if (const auto date = calendar.date(hour, 0, 0, Foundation::Date::now())) {
@@ -132,7 +133,7 @@ void ReadinessTimelineProgressView::drawBars(CGFloat height, CGFloat slotWidth,
     const auto& plotLayer = markupView->layer();
     const double sinceStart = reference.timeIntervalSince(dayStart) / slotSeconds;
     const CGFloat markerX = slotWidth * std::ceil(finiteOrZero(sinceStart));
-    const auto marker = std::make_shared<CAGradientLayer>();
+    const auto marker = Foundation::makeShared<CAGradientLayer>();
     marker->setFrame({markerX - 2, -1, 2, height + 2});
     marker->setCornerRadius(1);
     marker->setColors({DashboardView::PanelText::namedColor("primary_gray").cgColor(), DashboardView::PanelText::namedColor("primary_medium_black").cgColor()});
@@ -144,10 +145,10 @@ void ReadinessTimelineProgressView::drawBars(CGFloat height, CGFloat slotWidth,
         const CGFloat left = d < 0 ? 0 : slotWidth * std::floor(d / slotSeconds);
         const auto color = DashboardView::PanelText::namedColor(barColorName(reading.readiness, d < 0));
         const CGFloat barHeight = reading.readiness * height / 100;
-        const auto bar = std::make_shared<CAGradientLayer>();
+        const auto bar = Foundation::makeShared<CAGradientLayer>();
         bar->setFrame({left, height - barHeight - lineWidth, right - left, barHeight});
         bar->setColors({color.withAlphaComponent(0.25).cgColor(), color.withAlphaComponent(0).cgColor()});
-        const auto cap = std::make_shared<CAShapeLayer>();
+        const auto cap = Foundation::makeShared<CAShapeLayer>();
         cap->setPath(UIBezierPath::make(CGRect{0, -2, right - left, 4}, 2)->cgPath());
         cap->setFillColor(color.cgColor());
         bar->addSublayer(cap);

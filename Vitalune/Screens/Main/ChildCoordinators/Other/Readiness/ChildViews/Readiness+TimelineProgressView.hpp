@@ -7,6 +7,7 @@
 // make<ReadinessTimelineProgressView>(); main queue only.
 
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ChildViews/ReadinessProgressView/ReadinessProgressView.hpp"
@@ -30,8 +31,8 @@ public:
     // it is displayed.
     std::vector<ReadinessEntry> timelineData;
 
-    const std::shared_ptr<UIView> markupView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> xAxisLabelsStack = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIView> markupView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> xAxisLabelsStack = Foundation::makeShared<UIStackView>();
 
     void draw(const CGRect& rect) override;
 

@@ -4,6 +4,7 @@
 // rules, the interpretation sentence of the score's band and a footer bar with the logo. Filled
 // by configure(with:); until then it shows only its fixed texts. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView.hpp"
 
 #include "Foundation/Date.hpp"
@@ -44,16 +45,16 @@ public:
 
     void configure(const HealthVariability& with);
 
-    const std::shared_ptr<UIImageView> bgImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> topLineImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> bgImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> topLineImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<PulseView> pulseView;
     const std::shared_ptr<ScoreView> scoreView;
     const std::shared_ptr<HrvView> hrvView;
-    const std::shared_ptr<UIImageView> bottomLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> bottomLineImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
     std::optional<HealthVariability> item;
 
     void layoutSubviews() override;
@@ -73,10 +74,10 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ValueView"; }
 
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<CountingLabel> valueLabel = std::make_shared<CountingLabel>();
-    const std::shared_ptr<UILabel> unitLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<CountingLabel> valueLabel = Foundation::makeShared<CountingLabel>();
+    const std::shared_ptr<UILabel> unitLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;
@@ -104,8 +105,8 @@ public:
     ScoreView();
     [[nodiscard]] std::string className() const override { return "ScoreView"; }
 
-    const std::shared_ptr<UIImageView> leftLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> rightLineImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> leftLineImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> rightLineImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setup() override;

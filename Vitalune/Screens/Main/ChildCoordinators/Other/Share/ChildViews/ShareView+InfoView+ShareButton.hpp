@@ -2,6 +2,7 @@
 // A share target's button on the share sheet: a bordered, clipped row with a 36-pt image and a
 // title, springing when pressed. The sheet sets its title, image and corners. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView.hpp"
 
@@ -23,8 +24,8 @@ public:
 
     std::shared_ptr<UIImage> customImage;
     std::optional<std::string> customTitle;
-    const std::shared_ptr<UIImageView> customImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> customTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> customImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> customTitleLabel = Foundation::makeShared<UILabel>();
 
 private:
     bool installed_ = false;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Foundation/URL.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -47,24 +48,27 @@ Info::InfoView(std::optional<HealthVariability> measurement, std::vector<std::in
                std::string instagramPage)
     : healthVariability(std::move(measurement)), interpretation(std::move(interpret)),
       heartScores(std::move(scores)), cells(cardOrder(!heartScores.empty(), isFromResultCard)),
-      scrollView(std::make_shared<OneTouchScrollView>()), titleLabel(std::make_shared<UILabel>()),
-      closeButton(std::make_shared<UIButton>(UIButton::ButtonType::custom)),
-      cardsPageControl(std::make_shared<UIPageControl>()),
-      stackView(std::make_shared<UIStackView>()), instagramButton(std::make_shared<ShareButton>()),
-      facebookButton(std::make_shared<ShareButton>()), moreButton(std::make_shared<ShareButton>()),
-      bottomLabel(std::make_shared<UILabel>()), instagramAccount_(std::move(instagramAccount)),
-      instagramPage_(std::move(instagramPage)) {}
+      scrollView(Foundation::makeShared<OneTouchScrollView>()),
+      titleLabel(Foundation::makeShared<UILabel>()),
+      closeButton(Foundation::makeShared<UIButton>(UIButton::ButtonType::custom)),
+      cardsPageControl(Foundation::makeShared<UIPageControl>()),
+      stackView(Foundation::makeShared<UIStackView>()),
+      instagramButton(Foundation::makeShared<ShareButton>()),
+      facebookButton(Foundation::makeShared<ShareButton>()),
+      moreButton(Foundation::makeShared<ShareButton>()),
+      bottomLabel(Foundation::makeShared<UILabel>()),
+      instagramAccount_(std::move(instagramAccount)), instagramPage_(std::move(instagramPage)) {}
 
 const std::shared_ptr<UICollectionView>& Info::cardsCollectionView() {
     if (cardsCollectionView_) return cardsCollectionView_;
-    auto layout = std::make_shared<PagingCollectionViewLayout>();
+    auto layout = Foundation::makeShared<PagingCollectionViewLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
     layout->setSectionInset({0, collectionSectionHorizontalInset, 0, collectionSectionHorizontalInset});
     layout->setItemSize({UIScreen::mainScreen()->bounds().size.width -
                              2 * collectionSectionHorizontalInset,
                          cardHeight});
     layout->setMinimumLineSpacing(16);
-    cardsCollectionView_ = std::make_shared<UICollectionView>(CGRect::zero(), layout);
+    cardsCollectionView_ = Foundation::makeShared<UICollectionView>(CGRect::zero(), layout);
     const auto& pager = cardsCollectionView_;
     pager->setBackgroundColor(UIColor::clearColor());
     pager->setDecelerationRate(UIScrollView::decelerationRateFast);
@@ -157,7 +161,7 @@ void Info::setupTagUs() {
     bottomLabel->setTextAlignment(NSTextAlignment::center);
     bottomLabel->setUserInteractionEnabled(true);
     bottomLabel->setAccessibilityIdentifier("share.tagUs");
-    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    const auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
     recognizer->addTarget([weak = std::weak_ptr<InfoView>(
                                std::static_pointer_cast<InfoView>(shared_from_this()))](
                               UIGestureRecognizer& gesture) {
@@ -257,7 +261,7 @@ std::pair<std::shared_ptr<UIImage>, Info::CardCollectionCellType> Info::currentC
     const auto& pager = cardsCollectionView();
     const int index = centredIndex(pager->contentOffset().x, pager->frame().size.width);
     const auto cell = pager->cellForItem({0, index});
-    auto image = cell ? asImage(*cell) : std::make_shared<UIImage>(nullptr);
+    auto image = cell ? asImage(*cell) : Foundation::makeShared<UIImage>(nullptr);
     const auto kind = index >= 0 && static_cast<std::size_t>(index) < cells.size()
                           ? cells[static_cast<std::size_t>(index)]
                           : CardCollectionCellType::heartScore;

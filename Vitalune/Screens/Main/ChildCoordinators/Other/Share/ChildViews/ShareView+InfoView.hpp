@@ -5,6 +5,7 @@
 // pager's data source and delegate and draws the card centred in it into the image that is
 // shared. Owned by ShareView; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ShareView.hpp"
 
 #include "UIKit/UICollectionView.hpp"
@@ -62,7 +63,7 @@ public:
     const std::vector<std::int64_t> heartScores;
     const std::vector<CardCollectionCellType> cells;
     const std::shared_ptr<OneTouchScrollView> scrollView;
-    const std::shared_ptr<UIView> scrollContentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> scrollContentView = Foundation::makeShared<UIView>();
     const std::shared_ptr<UILabel> titleLabel;
     const std::shared_ptr<UIButton> closeButton;
     const std::shared_ptr<UIPageControl> cardsPageControl;

@@ -3,6 +3,7 @@
 // rows that fade in one after another and the slide-to-start control, which fades in last.
 // Owned by the start screen's root view; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "VectorAnimation/AnimationView.hpp"
@@ -37,9 +38,9 @@ public:
 
     const bool isDeviceSmall;
     const std::vector<ChallengeBenefitType> benefitTypes;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<VectorAnimation::AnimationView> chartAnimation;
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<SliderButtonView> sliderButtonView = make<SliderButtonView>();
 
 protected:

@@ -3,6 +3,7 @@
 // three reasons to join and the continue button. Owned by the start screen's root view; main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -50,11 +51,12 @@ public:
     // The main screen is less than 812 points high.
     const bool isDeviceSmall;
     const std::vector<StartChallengeDescriptionType> descriptionTypes;
-    const std::shared_ptr<UIImageView> targetImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> substitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<BounceBottomButton> continueButton = std::make_shared<BounceBottomButton>();
+    const std::shared_ptr<UIImageView> targetImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> substitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<BounceBottomButton> continueButton =
+        Foundation::makeShared<BounceBottomButton>();
 
 protected:
     void setup() override;

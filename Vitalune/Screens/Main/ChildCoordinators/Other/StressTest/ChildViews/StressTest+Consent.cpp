@@ -1,10 +1,11 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViews/StressTest+Consent.hpp"
 
+#include "Foundation/Shared.hpp"
+#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
-#include "Vitalune/Components/Controls/KXHyperLabel.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UIVisualEffectView+LightBlur.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
 
 #include "CoreGraphics/CGAffineTransform.hpp"
 #include "QuartzCore/CALayer.hpp"
@@ -36,9 +37,9 @@ void StressTestConsentView::setupViews() {
 
     separateLineImageView->setBackgroundColor(StressStyle::color("primary_gray").withAlphaComponent(0.2));
 
-    infoLabel = std::make_shared<KXHyperLabel>(StressStyle::font("Poppins-Regular", 14),
-                                               StressStyle::color("primary_button_blue"),
-                                               UIColor::blackColor().withAlphaComponent(0.4), true);
+    infoLabel = Foundation::makeShared<KXHyperLabel>(
+        StressStyle::font("Poppins-Regular", 14), StressStyle::color("primary_button_blue"),
+        UIColor::blackColor().withAlphaComponent(0.4), true);
     infoLabel->setNumberOfLines(0);
     const auto paragraph = NSMutableParagraphStyle::make();
     paragraph->setAlignment(NSTextAlignment::center);
@@ -48,7 +49,7 @@ void StressTestConsentView::setupViews() {
                       {NSAttributedString::Key::paragraphStyle,
                        std::shared_ptr<NSParagraphStyle>(paragraph)}}));
 
-    acceptButton = std::make_shared<BouncingButton>();
+    acceptButton = Foundation::makeShared<BouncingButton>();
     acceptButton->setTitle("Ok", UIControlState::normal);
     acceptButton->titleLabel()->setFont(StressStyle::font("Poppins-Bold", 18));
     acceptButton->setTitleColor(StressStyle::color("primary_button_blue"), UIControlState::normal);
@@ -108,7 +109,7 @@ void StressTestConsentView::setup() {
             if (const auto self = weak.lock()) self->hide(true);
         })
         .disposed(disposeBag);
-    const auto backdropTap = std::make_shared<UITapGestureRecognizer>();
+    const auto backdropTap = Foundation::makeShared<UITapGestureRecognizer>();
     visualEffectView->addGestureRecognizer(backdropTap);
     gestureEvents(backdropTap)
         .filter([](const auto& recognizer) {

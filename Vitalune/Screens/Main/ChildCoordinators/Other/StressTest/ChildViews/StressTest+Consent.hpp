@@ -5,6 +5,7 @@
 // backdrop tap slides it out without a report. Once leaving it ignores "Ok" and the backdrop
 // until shown again, so one press gives one acceptance. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/ConsentURLType.hpp"
 
@@ -30,9 +31,10 @@ public:
     Rx::PublishSubject<ConsentURLType> openURLSubject;
     Rx::PublishSubject<std::monostate> acceptButtonTapped;
     std::shared_ptr<UIVisualEffectView> visualEffectView;
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> noticeLabelTitle = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> separateLineImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> noticeLabelTitle = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> separateLineImageView =
+        Foundation::makeShared<UIImageView>();
     std::shared_ptr<KXHyperLabel> infoLabel;
     std::shared_ptr<BouncingButton> acceptButton;
 

@@ -5,6 +5,7 @@
 // pasteboard. Taps are not passed on while the menu shows. Made with make<ChatBotItem>(item);
 // main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+ChatItem.hpp"
 
 #include "UIKit/UILongPressGestureRecognizer.hpp"
@@ -20,11 +21,11 @@ public:
 
     [[nodiscard]] std::string className() const override { return "AICoachView.ChatBotItem"; }
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> button = std::make_shared<UIButton>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> button = Foundation::makeShared<UIButton>();
     const std::shared_ptr<UILongPressGestureRecognizer> longPress =
-        std::make_shared<UILongPressGestureRecognizer>();
+        Foundation::makeShared<UILongPressGestureRecognizer>();
     // The answer offered for copying; none while nothing is offered.
     [[nodiscard]] const std::optional<std::string>& copyText() const { return copyText_; }
 

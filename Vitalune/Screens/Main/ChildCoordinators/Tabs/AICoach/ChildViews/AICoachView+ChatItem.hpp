@@ -4,6 +4,7 @@
 // avatar, and the animated "Thinking..." line while an answer is awaited. Bubbles are made in code
 // with make<...>() and rebuilt on every reload of the chat; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Services/AICoach/AICoachChatItem.hpp"
 
@@ -45,10 +46,10 @@ public:
 
     [[nodiscard]] std::string className() const override { return "AICoachView.ChatUserItem"; }
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> borderView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> textLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> button = std::make_shared<UIButton>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> borderView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> textLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> button = Foundation::makeShared<UIButton>();
 
     void layoutSubviews() override;
 
@@ -65,9 +66,9 @@ public:
         return "AICoachView.ChatBotThinkingItem";
     }
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> button = std::make_shared<UIButton>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> button = Foundation::makeShared<UIButton>();
 
     // The 120 thinking frames over 3 s, repeated without end, on `imageView`.
     static void makeThinkingAnimation(UIImageView& imageView);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+Header.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/AICoachTexts.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+Style.hpp"
@@ -9,7 +10,8 @@
 
 namespace AICoachView {
 
-HeaderView::HeaderView() : refreshButton(std::make_shared<UIButton>(UIButton::ButtonType::system)) {
+HeaderView::HeaderView()
+    : refreshButton(Foundation::makeShared<UIButton>(UIButton::ButtonType::system)) {
     titleLabel->setTextAlignment(NSTextAlignment::center);
     titleLabel->setTextColor(color("primary_medium_black"));
     titleLabel->setFont(font("SFProDisplay-Semibold", 20));

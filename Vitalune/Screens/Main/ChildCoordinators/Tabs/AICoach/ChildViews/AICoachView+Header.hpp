@@ -4,6 +4,7 @@
 // observes). 96 points high on a device with a notch, 80 otherwise. Made with make<HeaderView>();
 // main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIButton.hpp"
@@ -20,9 +21,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "AICoachView.HeaderView"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<UIButton> refreshButton;
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setupViews() override;

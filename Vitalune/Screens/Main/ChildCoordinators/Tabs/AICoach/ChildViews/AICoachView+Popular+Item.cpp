@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+Popular+Item.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+Style.hpp"
 
 #include "QuartzCore/CALayer.hpp"
@@ -46,13 +47,13 @@ void PopularView::ItemView::setup() {
     const auto dim = [weak](bool highlighted) {
         if (const auto self = weak.lock()) self->setAlpha(highlighted ? 0.35 : 1.0);
     };
-    const auto id = button->observeAssignments(UIControl::AssignedState::highlighted,
-                                               [dim, last = std::make_shared<bool>(
-                                                         button->isHighlighted())](bool value) {
-                                                   if (value == *last) return;
-                                                   *last = value;
-                                                   dim(value);
-                                               });
+    const auto id = button->observeAssignments(
+        UIControl::AssignedState::highlighted,
+        [dim, last = Foundation::makeShared<bool>(button->isHighlighted())](bool value) {
+            if (value == *last) return;
+            *last = value;
+            dim(value);
+        });
     disposeBag.insert(Rx::Disposable([button = std::weak_ptr<UIButton>(button), id] {
         if (const auto control = button.lock()) control->removeAssignmentObserver(id);
     }));

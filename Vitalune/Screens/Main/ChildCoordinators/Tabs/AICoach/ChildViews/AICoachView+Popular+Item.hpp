@@ -3,6 +3,7 @@
 // and 4 above and below, dimmed to 0.35 while pressed. Made with make<ItemView>(text); main queue
 // only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+Popular.hpp"
 
 #include "UIKit/UIButton.hpp"
@@ -17,9 +18,9 @@ public:
         return "AICoachView.PopularView.ItemView";
     }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> borderView = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> button = std::make_shared<UIButton>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> borderView = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> button = Foundation::makeShared<UIButton>();
     const std::string text;
 
 protected:

@@ -4,6 +4,7 @@
 // out on itemTappedSubject. Made with make<PopularView>(); configure(items:) once; main queue
 // only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "Rx/PublishSubject.hpp"
@@ -26,8 +27,8 @@ public:
     [[nodiscard]] std::string className() const override { return "AICoachView.PopularView"; }
 
     Rx::PublishSubject<std::string> itemTappedSubject;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
     // Chips the device shows at most: 6 on a screen taller than 812 points, 2 on a compact
     // device or a 4.7-inch iPhone, else 4.

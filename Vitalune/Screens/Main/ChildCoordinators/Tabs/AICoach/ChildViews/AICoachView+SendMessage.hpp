@@ -5,6 +5,7 @@
 // screen's controller) and the text holds more than white space. Made with
 // make<SendMessageView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Components/Controls/ZTTextInputBar.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
@@ -28,10 +29,10 @@ public:
 
     // Made on first use, during set-up.
     [[nodiscard]] const std::shared_ptr<ZTTextInputBar>& textInputBar();
-    const std::shared_ptr<UIButton> sendButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIButton> sendButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
     const std::shared_ptr<ZTKeyboardObservingView> keyboardObserver =
-        std::make_shared<ZTKeyboardObservingView>();
+        Foundation::makeShared<ZTKeyboardObservingView>();
     // Whether sending is allowed now.
     bool keyboardAvail = true;
 

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/AICoach/ChildViews/AICoachView+Welcome.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
@@ -34,10 +35,9 @@ std::string WelcomeView::termsText() {
 }
 
 WelcomeView::WelcomeView()
-    : termsLabel(std::make_shared<KXHyperLabel>(font("SFProDisplay-Medium", 13),
-                                                color("primary_medium_black"),
-                                                UIColor::blackColor().withAlphaComponent(0.4),
-                                                true)),
+    : termsLabel(Foundation::makeShared<KXHyperLabel>(
+          font("SFProDisplay-Medium", 13), color("primary_medium_black"),
+          UIColor::blackColor().withAlphaComponent(0.4), true)),
       poweredByGPTView(make<PoweredByGPTView>()) {
     const auto frames = frameSequence("AICoach/Consent/Logo/");
     imageView->setAnimationImages(frames);

@@ -5,8 +5,9 @@
 // and the powered-by line. termsButton lies over the end of the notice; the screen's controller
 // opens the terms page on its taps. Made with make<WelcomeView>(); main queue only.
 
-#include "Vitalune/Core/UI/Views/AppSubView.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Components/Controls/KXHyperLabel.hpp"
+#include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
@@ -28,11 +29,11 @@ public:
     // The notice's text: a line break before "terms of use" only on an "iPhone 13".
     [[nodiscard]] static std::string termsText();
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<KXHyperLabel> termsLabel;
-    const std::shared_ptr<UIButton> termsButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIButton> termsButton = Foundation::makeShared<UIButton>();
     const std::shared_ptr<PoweredByGPTView> poweredByGPTView;
     [[nodiscard]] bool didOnce() const { return didOnce_; }
 

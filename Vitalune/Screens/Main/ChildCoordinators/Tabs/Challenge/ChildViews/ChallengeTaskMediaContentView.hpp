@@ -3,6 +3,7 @@
 // along its bottom edge; it shrinks while pressed. The task cell owns it and sets the picture and
 // the caption. Made with make<ChallengeTaskMediaContentView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+ZoomInOut.hpp"
 
 #include "UIKit/UIImageView.hpp"
@@ -19,9 +20,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ChallengeTaskMediaContentView"; }
 
-    const std::shared_ptr<UIImageView> backgroundImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> backgroundImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<UIVisualEffectView> subtitleVisualEffectView;
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

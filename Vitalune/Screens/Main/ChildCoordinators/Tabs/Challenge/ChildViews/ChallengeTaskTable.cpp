@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/ChallengeTaskTable.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Extensions/UIKit/UITableView+Registration.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
@@ -30,7 +31,8 @@ using TaskCell = ChallengeView::ChallengeTaskCollectionCell;
 using ButtonType = ChallengeConfig::ChallengeTaskButtonType;
 
 std::shared_ptr<UITableView> makeTableView(CGFloat contentTop) {
-    const auto table = std::make_shared<UITableView>(CGRect::zero(), UITableView::Style::grouped);
+    const auto table =
+        Foundation::makeShared<UITableView>(CGRect::zero(), UITableView::Style::grouped);
     table->setSectionHeaderHeight(UITableView::automaticDimension);
     table->setSectionFooterHeight(1);
     table->setRowHeight(UITableView::automaticDimension);
@@ -57,8 +59,9 @@ bool hasUnchecked(const std::vector<ChallengeConfig::ChallengeTaskData>& tasks) 
 } // namespace
 
 ChallengeTaskTable::ChallengeTaskTable(const CGRect& frame, CGFloat contentTop)
-    : AppSubView(frame), daysLeft(ChallengeConfig::daysCount()), tableView(makeTableView(contentTop)),
-      store_(std::make_shared<ChallengeConfig>(Foundation::UserDefaults::standard())) {}
+    : AppSubView(frame), daysLeft(ChallengeConfig::daysCount()),
+      tableView(makeTableView(contentTop)),
+      store_(Foundation::makeShared<ChallengeConfig>(Foundation::UserDefaults::standard())) {}
 
 std::weak_ptr<ChallengeTaskTable> ChallengeTaskTable::weakTable() {
     return std::static_pointer_cast<ChallengeTaskTable>(
@@ -160,7 +163,7 @@ std::shared_ptr<UITableViewCell> ChallengeTaskTable::makeTaskCell(const IndexPat
             if (self && row) self->actionButtonTapped(index, row);
         })
         .disposed(cell->disposeBag);
-    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    const auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
     cell->mediaContentView->addGestureRecognizer(recognizer);
     gestureEvents(recognizer)
         .subscribe([weak, weakCell, index](const std::shared_ptr<UITapGestureRecognizer>& tapped) {
@@ -230,14 +233,14 @@ void ChallengeTaskTable::toggleTask(int taskIndex, const IndexPath& at) {
 void ChallengeTaskTable::showUncheckQuestion(std::function<void()> onUncheck) {
     const auto controller = nearestViewController(*this);
     if (!controller) return;
-    const auto alert = std::make_shared<UIAlertController>(
+    const auto alert = Foundation::makeShared<UIAlertController>(
         "Didn\u2019t do this task?", "Do you want to return this task to your to-do list?",
         UIAlertControllerStyle::actionSheet);
-    alert->addAction(std::make_shared<UIAlertAction>(
+    alert->addAction(Foundation::makeShared<UIAlertAction>(
         "Uncomplete", UIAlertActionStyle::default_,
         [onUncheck = std::move(onUncheck)](UIAlertAction&) { onUncheck(); }));
-    alert->addAction(std::make_shared<UIAlertAction>("Cancel", UIAlertActionStyle::cancel,
-                                                     [](UIAlertAction&) {}));
+    alert->addAction(Foundation::makeShared<UIAlertAction>("Cancel", UIAlertActionStyle::cancel,
+                                                           [](UIAlertAction&) {}));
     controller->present(alert, true);
 }
 

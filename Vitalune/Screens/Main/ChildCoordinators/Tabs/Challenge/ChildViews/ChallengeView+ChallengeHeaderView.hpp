@@ -4,6 +4,7 @@
 // clear with title and line hidden; in `scroll` it is white with both shown. The tab view sets
 // the style and calls updateStyle(). Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeView.hpp"
 
 #include "UIKit/UIImageView.hpp"
@@ -24,8 +25,8 @@ public:
     [[nodiscard]] std::string className() const override { return "ChallengeHeaderView"; }
 
     Style style = Style::default_;
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     // Made on first use.
     [[nodiscard]] const std::shared_ptr<UINavigationBar>& navBar();
 

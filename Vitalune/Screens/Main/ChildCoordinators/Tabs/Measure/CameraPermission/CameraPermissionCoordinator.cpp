@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
@@ -37,7 +38,7 @@ CameraPermissionCoordinator::CameraPermissionCoordinator(
     std::shared_ptr<Dependencies> dependencies, ModalTransition transition)
     : ModalCoordinator(parentViewController, std::move(dependencies), std::move(transition)),
       viewController(make<CameraPermissionViewController>()),
-      viewModel(std::make_shared<CameraPermissionViewModel>()) {}
+      viewModel(Foundation::makeShared<CameraPermissionViewModel>()) {}
 
 CameraPermissionCoordinator::~CameraPermissionCoordinator() {
     trackCamera(AnalyticsCameraEvent::permissionSettingsPopupClosed());

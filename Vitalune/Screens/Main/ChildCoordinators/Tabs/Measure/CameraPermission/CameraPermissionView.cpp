@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/CameraPermission/CameraPermissionView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
@@ -33,10 +34,10 @@ void CameraPermissionView::setupViews() {
     popupView->layer()->setShadowOpacity(0.15);
     popupView->layer()->setShadowRadius(5);
 
-    backgroundPopupImageView = std::make_shared<GradientView>();
+    backgroundPopupImageView = Foundation::makeShared<GradientView>();
     backgroundPopupImageView->setColors({UIColor::whiteColor(), UIColor::make("#e4eff2")});
 
-    settingsButton = std::make_shared<BouncingButton>();
+    settingsButton = Foundation::makeShared<BouncingButton>();
     settingsButton->setScale(0.95);
     settingsButton->setSpringBounciness(10);
     settingsButton->layer()->setBorderWidth(1);
@@ -127,7 +128,7 @@ void CameraPermissionView::setupViews() {
     tap(closeButton).subscribe(hideNow).disposed(disposeBag);
     tap(settingsButton).delay(0.35, Rx::MainScheduler::instance()).subscribe(hideNow)
         .disposed(disposeBag);
-    swipeRecognizer = std::make_shared<UISwipeGestureRecognizer>();
+    swipeRecognizer = Foundation::makeShared<UISwipeGestureRecognizer>();
     swipeRecognizer->setDirection({UISwipeGestureRecognizer::Direction::down});
     swipeRecognizer->addTarget([weak](UIGestureRecognizer& recognizer) {
         const auto self = weak.lock();

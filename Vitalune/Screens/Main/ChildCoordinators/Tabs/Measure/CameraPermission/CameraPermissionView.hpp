@@ -5,6 +5,7 @@
 // settings button (350 ms later) or on a downward swipe over the card, then emits `closeSubject`.
 // Each exit gesture runs the exit again, so a second one during the exit emits again. Main queue.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "Rx/PublishSubject.hpp"
@@ -29,15 +30,15 @@ public:
 
     Rx::PublishSubject<std::monostate> closeSubject;
     std::shared_ptr<UIVisualEffectView> visualEffectView;
-    const std::shared_ptr<UIView> popupView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> popupView = Foundation::makeShared<UIView>();
     std::shared_ptr<GradientView> backgroundPopupImageView;
     std::shared_ptr<BouncingButton> settingsButton;
-    const std::shared_ptr<UILabel> settingsTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> bodyLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIButton> backgroundButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UILabel> settingsTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> bodyLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIButton> backgroundButton = Foundation::makeShared<UIButton>();
     std::shared_ptr<UISwipeGestureRecognizer> swipeRecognizer;
     bool didOnce = false;
 

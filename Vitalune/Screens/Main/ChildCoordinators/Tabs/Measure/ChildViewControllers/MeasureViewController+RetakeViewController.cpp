@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViewControllers/MeasureViewController+RetakeViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 
@@ -16,7 +17,7 @@
 
 void MeasureRetakeView::setupViews() {
     setBackgroundColor(UIColor::clearColor());
-    backgroundImageView = std::make_shared<GradientView>();
+    backgroundImageView = Foundation::makeShared<GradientView>();
     backgroundImageView->setColors({UIColor::whiteColor(), UIColor::make("#e4eff2")});
     iconImageView->setImage(UIImage::named("Measure/img_measurement_cancelled"));
     titleLabel->setNumberOfLines(0);
@@ -29,7 +30,7 @@ void MeasureRetakeView::setupViews() {
     descriptionLabel->setTextAlignment(NSTextAlignment::center);
     descriptionLabel->setTextColor(MeasureTexts::hex("#607988"));
     descriptionLabel->setText(MeasureTexts::localized("measurement_low_accuracy_warning"));
-    retakeButton = std::make_shared<BouncingButton>();
+    retakeButton = Foundation::makeShared<BouncingButton>();
     retakeButton->setSpringBounciness(10);
     retakeButton->setScale(0.95);
     retakeButton->setBackgroundColor(MeasureTexts::hex("#E7EFF9"));

@@ -3,6 +3,7 @@
 // measure screen (which starts a new measurement), the close button asks to end the flow. A heavy
 // haptic plays each time it is about to appear. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/AppViewModel.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -23,12 +24,12 @@ public:
     using AppView::AppView;
 
     std::shared_ptr<GradientView> backgroundImageView;
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<BouncingButton> retakeButton;
-    const std::shared_ptr<UIButton> cancelButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIButton> cancelButton = Foundation::makeShared<UIButton>();
     bool didOnce = false;
 
     void draw(const CGRect& rect) override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/MeasureView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureTexts.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
@@ -133,7 +134,7 @@ void MeasureView::setCloseButtonVisible(bool visible) {
         closeAlphaAnimator_.reset();
     }
     const std::weak_ptr<MeasureView> weak = std::static_pointer_cast<MeasureView>(shared_from_this());
-    closeAlphaAnimator_ = std::make_shared<UIViewPropertyAnimator>(
+    closeAlphaAnimator_ = Foundation::makeShared<UIViewPropertyAnimator>(
         closeFadeDuration, UIViewAnimationCurve::easeInOut, [weak, visible] {
             if (const auto self = weak.lock()) self->closeButton->setAlpha(visible ? 1.0 : 0.0);
         });

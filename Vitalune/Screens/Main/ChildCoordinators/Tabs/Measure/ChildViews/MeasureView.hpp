@@ -4,6 +4,7 @@
 // developer button, and the processing overlays laid over everything while a result is prepared.
 // It keeps no measurement data; it only changes what is visible. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Prepare/MeasurePrepareView.hpp"
@@ -36,10 +37,11 @@ public:
 
     [[nodiscard]] std::string className() const override { return "MeasureView"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
-    const std::shared_ptr<BouncingButton> fakeMeasurementButton = std::make_shared<BouncingButton>();
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<BouncingButton> fakeMeasurementButton =
+        Foundation::makeShared<BouncingButton>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
     const std::shared_ptr<PrepareView> prepareView = make<PrepareView>();
     const std::shared_ptr<ProgressView> progressView = make<ProgressView>();
     // The camera circle's preview container and permission icon.

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+EfficiencyRecovery.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -83,10 +84,10 @@ void EfficiencyRecoveryView::ItemView::configure(const std::string& title,
     iconImageView->setImage(icon);
     titleLabel->setText(DashboardView::PanelText::uppercased(title));
     const auto segment = std::max(static_cast<CGFloat>(shown), CGFloat(3)) * 0.5;
-    const auto gauge = std::make_shared<Circular>(std::vector<CGFloat>{segment, 100 - segment},
-                                      std::vector<UIColor>{color, cardColor("#DBE1E9")},
-                                      Circular::AnimationStyle::animationFanAll,
-                                      Circular::PercentageStyle::none);
+    const auto gauge = Foundation::makeShared<Circular>(
+        std::vector<CGFloat>{segment, 100 - segment},
+        std::vector<UIColor>{color, cardColor("#DBE1E9")},
+        Circular::AnimationStyle::animationFanAll, Circular::PercentageStyle::none);
     gauge->startAngle = -180;
     gauge->rounded = false;
     gauge->setAnimationType(Circular::AnimationStyle::none);

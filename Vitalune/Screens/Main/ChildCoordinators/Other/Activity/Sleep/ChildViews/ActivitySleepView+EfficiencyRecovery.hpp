@@ -3,6 +3,7 @@
 // asleep) and recovery (restorative sleep against its aim), each a half-ring gauge, the percentage
 // and its level word. Configured once; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -37,12 +38,12 @@ public:
             return "EfficiencyRecoveryView.ItemView";
         }
 
-        const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UIView> lineView = std::make_shared<UIView>();
-        const std::shared_ptr<UIView> progressContentView = std::make_shared<UIView>();
-        const std::shared_ptr<UILabel> stateLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UIView> lineView = Foundation::makeShared<UIView>();
+        const std::shared_ptr<UIView> progressContentView = Foundation::makeShared<UIView>();
+        const std::shared_ptr<UILabel> stateLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
 
         // Shows `percent` limited to 0...97 and a gauge arc of that share of the half ring (at
         // least 3 %); the level word and colour are taken as given. Each call adds a gauge.
@@ -56,7 +57,7 @@ public:
     EfficiencyRecoveryView();
     [[nodiscard]] std::string className() const override { return "EfficiencyRecoveryView"; }
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
     std::shared_ptr<ItemView> efficiencyContentView;
     std::shared_ptr<ItemView> recoveryContentView;
 

@@ -3,6 +3,7 @@
 // by side. Placed and configured by the screen only for a night with at least four samples; main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -24,9 +25,9 @@ public:
         ItemView();
         [[nodiscard]] std::string className() const override { return "HeartRateView.ItemView"; }
 
-        const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
 
         // `value` in bpm, the unit set in Semibold 17; a tile that hides zero hides for 0.
         void configure(const std::string& title, std::int64_t value);
@@ -40,11 +41,11 @@ public:
     HeartRateView();
     [[nodiscard]] std::string className() const override { return "HeartRateView"; }
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> lineView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> lineView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
     std::shared_ptr<ItemView> minHrView;
     std::shared_ptr<ItemView> maxHrView;
 

@@ -5,6 +5,7 @@
 // only the strip. Under the panel stand the in-bed start and end times and the four-entry legend.
 // Filled once; the dashboard makes a new chart for every night. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/ActivityHeartRateChart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/ActivityHeartRateGraph.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+SleepChart.hpp"
@@ -38,10 +39,12 @@ public:
 
     const std::shared_ptr<GraphView> graphView;
     const std::shared_ptr<SleepChart> sleepChart;
-    const std::shared_ptr<UIImageView> sleepStartIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> sleepEndIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> sleepStartLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> sleepEndLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> sleepStartIconImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> sleepEndIconImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> sleepStartLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> sleepEndLabel = Foundation::makeShared<UILabel>();
 
     // The sleep screen's fill: times, mean, graph and strip, in the full form when the night has
     // a heart-rate record and in the compact form otherwise. The night must have watch groups.

@@ -4,6 +4,7 @@
 // it and a two-entry legend at the bottom; 75 pt high. Filled once with updateSleepRange(_:). The
 // heart-rate charts share its line view, legend entry and times. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -42,8 +43,8 @@ public:
                 std::optional<UIFont> font = std::nullopt);
         [[nodiscard]] std::string className() const override { return "TipView"; }
 
-        const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-        const std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+        const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+        const std::shared_ptr<UILabel> label = Foundation::makeShared<UILabel>();
 
     protected:
         void setupViews() override;
@@ -56,12 +57,14 @@ public:
     SleepChart();
     [[nodiscard]] std::string className() const override { return "SleepChart"; }
 
-    const std::shared_ptr<UIView> chartContent = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> sleepStartIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> sleepEndIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> sleepStartLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> sleepEndLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> tipsStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIView> chartContent = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> sleepStartIconImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> sleepEndIconImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> sleepStartLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> sleepEndLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> tipsStackView = Foundation::makeShared<UIStackView>();
 
     // The in-bed start and end times (upper-cased short times; empty without an interval) and the
     // night's sleep intervals over the bar.

@@ -3,6 +3,7 @@
 // REM, light and deep for a night with watch stages, else awake and sleep). The block is drawn
 // 65 pt higher than its slot, over the summary block's bottom. Configured once; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -33,11 +34,11 @@ public:
     StagesView();
     [[nodiscard]] std::string className() const override { return "StagesView"; }
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> lineView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> lineView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
     // Appends the rows of the night's stage split.
     void configure(const HKSleepHeartRate& range);

@@ -3,6 +3,7 @@
 // heart-rate zone with its name, range, share, time and a bar of the share. Configured once; main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -25,7 +26,7 @@ public:
                  const std::string& duration, const UIColor& color);
         [[nodiscard]] std::string className() const override { return "HRZonesView.ItemView"; }
 
-        const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
 
     protected:
         void setup() override;

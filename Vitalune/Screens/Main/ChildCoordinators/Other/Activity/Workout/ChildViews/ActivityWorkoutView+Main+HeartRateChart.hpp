@@ -6,6 +6,7 @@
 // graph without strip or legend. Filled once; each screen or panel makes its own chart. Main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/ActivityHeartRateChart.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/ActivityHeartRateGraph.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Activity/Sleep/ChildViews/ActivitySleepView+Main+SleepChart.hpp"
@@ -54,10 +55,12 @@ public:
 
     const std::shared_ptr<GraphView> graphView;
     const std::shared_ptr<ZoneChart> zoneChart;
-    const std::shared_ptr<UIImageView> workoutStartIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> workoutEndIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> workoutStartLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> workoutEndLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> workoutStartIconImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> workoutEndIconImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> workoutStartLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> workoutEndLabel = Foundation::makeShared<UILabel>();
 
     // The workout screen's fill: times, mean, graph (hidden when no zone holds a sample) and the
     // five zones' columns; the full form when the mean of all samples is above 0.

@@ -2,6 +2,7 @@
 // The workout screen's last card: the active kilocalories and the distance in two grey rows, in a
 // white card 190 pt high. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -25,8 +26,8 @@ public:
         ItemView();
         [[nodiscard]] std::string className() const override { return "OtherView.ItemView"; }
 
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
 
     protected:
         void setup() override;
@@ -35,10 +36,10 @@ public:
     OtherView();
     [[nodiscard]] std::string className() const override { return "OtherView"; }
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> lineView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> lineView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<ItemView> activeKilocaloriesItemView;
     std::shared_ptr<ItemView> distanceItemView;
 

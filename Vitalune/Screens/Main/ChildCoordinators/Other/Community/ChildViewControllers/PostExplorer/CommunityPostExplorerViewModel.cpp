@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityPostExplorerViewModel.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Models/RemoteConfig/RateUsConfigSettings.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/Community+Profile.hpp"
 #include "Vitalune/Services/Firestore/DocumentCollectionPath.hpp"
@@ -24,7 +25,7 @@ CommunityPostExplorerViewModel::make(std::shared_ptr<PostResponse> postResponse,
                                      std::shared_ptr<InstaContentService> contentService,
                                      std::shared_ptr<UserService> userService,
                                      std::shared_ptr<RateUsService> rateUsService) {
-    auto model = std::make_shared<CommunityPostExplorerViewModel>(
+    auto model = Foundation::makeShared<CommunityPostExplorerViewModel>(
         Passkey{}, std::move(postResponse), std::move(contentService), std::move(userService),
         std::move(rateUsService));
     model->commentsSubject.asObservable()
@@ -139,7 +140,8 @@ void CommunityPostExplorerViewModel::changeFilter(Filter newFilter) {
     const auto list = contentSubject.value();
     if (!startsWithPost(list)) return;
     Items shown{list.front()};
-    for (int i = 0; i < placeholderCount; ++i) shown.push_back(std::make_shared<PlaceholderResponse>());
+    for (int i = 0; i < placeholderCount; ++i)
+        shown.push_back(Foundation::makeShared<PlaceholderResponse>());
     contentSubject.accept(shown);
     filter = newFilter;
     commentsSnapshot.reset();
@@ -151,7 +153,7 @@ void CommunityPostExplorerViewModel::changeFilter(Filter newFilter) {
 void CommunityPostExplorerViewModel::addComment(const std::string& text) {
     const auto user = userService->storedUserObject();
     const auto avatar = user ? VitaluneUser(*user).avatarIndex.value_or(1) : 1;
-    auto item = std::make_shared<CommentResponse>(true, false, Post::Comment(text, avatar));
+    auto item = Foundation::makeShared<CommentResponse>(true, false, Post::Comment(text, avatar));
     auto list = contentSubject.value();
     list.insert(list.begin() + std::min<long>(1, static_cast<long>(list.size())), item);
     userComments.push_back(item);
@@ -169,8 +171,8 @@ void CommunityPostExplorerViewModel::togglePostLike() {
     auto& count = first->_post._likesCount;
     count = unlike ? std::max<std::int64_t>(count - 1, 0) : count + 1;
     if (!unlike) liked.push_back(id);
-    list.front() = std::make_shared<PostResponse>(first->topComment, first->reportedCommentsCount,
-                                                  !unlike, first->_post);
+    list.front() = Foundation::makeShared<PostResponse>(
+        first->topComment, first->reportedCommentsCount, !unlike, first->_post);
     contentSubject.accept(list);
     user.likedListPostIDs = liked;
     (void)userService->save(user);
@@ -195,7 +197,7 @@ void CommunityPostExplorerViewModel::toggleCommentLike(const std::string& commen
     auto& count = item->_comment._likesCount;
     count = unlike ? std::max<std::int64_t>(count - 1, 0) : count + 1;
     if (!unlike) liked.push_back(commentID);
-    list[*at] = std::make_shared<CommentResponse>(item->isUserAdded, !unlike, item->_comment);
+    list[*at] = Foundation::makeShared<CommentResponse>(item->isUserAdded, !unlike, item->_comment);
     contentSubject.accept(list);
     user.likedListCommentIDs = liked;
     (void)userService->save(user);
@@ -229,7 +231,7 @@ void CommunityPostExplorerViewModel::removeComment(const std::string& commentID)
     list.erase(list.begin() + static_cast<long>(*at));
     const auto first = std::dynamic_pointer_cast<PostResponse>(list.front());
     if (first)
-        list.front() = std::make_shared<PostResponse>(
+        list.front() = Foundation::makeShared<PostResponse>(
             first->topComment, first->reportedCommentsCount + 1, first->isPostLiked, first->_post);
     contentSubject.accept(list);
     if (filter == Filter::top) topComment = firstComment(list, true);
@@ -244,8 +246,8 @@ std::shared_ptr<PostResponse> CommunityPostExplorerViewModel::updatedPostRespons
     if (!startsWithPost(list)) return nullptr;
     const auto first = std::static_pointer_cast<PostResponse>(list.front());
     first->_post._commentsCount += static_cast<std::int64_t>(userComments.size());
-    return std::make_shared<PostResponse>(topComment, first->reportedCommentsCount,
-                                          first->isPostLiked, first->_post);
+    return Foundation::makeShared<PostResponse>(topComment, first->reportedCommentsCount,
+                                                first->isPostLiked, first->_post);
 }
 
 void CommunityPostExplorerViewModel::sendAddedComments() {

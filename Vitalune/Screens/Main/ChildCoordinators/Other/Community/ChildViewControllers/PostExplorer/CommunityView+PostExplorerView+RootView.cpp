@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityView+PostExplorerView+RootView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Extensions/UIKit/KeyboardNotificationCenter.hpp"
 #include "Vitalune/Extensions/UIKit/UITableView+Registration.hpp"
@@ -26,7 +27,7 @@ using CommunityStyle::weakOf;
 
 const std::shared_ptr<UITableView>& RootView::tableView() {
     if (tableView_) return tableView_;
-    tableView_ = std::make_shared<UITableView>(CGRect::zero());
+    tableView_ = Foundation::makeShared<UITableView>(CGRect::zero());
     tableView_->setSeparatorStyle(UITableView::SeparatorStyle::none);
     tableView_->setEstimatedRowHeight(0);
     tableView_->setRowHeight(0);
@@ -87,10 +88,10 @@ void RootView::setup() {
     const auto weak = weakOf(this);
     AnimationConfiguration none{UITableView::RowAnimation::none, UITableView::RowAnimation::none,
                                 UITableView::RowAnimation::none};
-    dataSource = std::make_shared<DataSource>(
+    dataSource = Foundation::makeShared<DataSource>(
         none, [weak](DataSource&, UITableView& view, const IndexPath& at, const ListRow& row) {
             const auto self = weak.lock();
-            if (!self) return std::make_shared<UITableViewCell>();
+            if (!self) return Foundation::makeShared<UITableViewCell>();
             return self->configureCell(view, at, row);
         });
     ::bindItems(items.asObservable().map([](const Items& list) {
@@ -117,7 +118,7 @@ void RootView::setup() {
         })
         .disposed(disposeBag);
     const auto& pan = tableView()->panGestureRecognizer();
-    auto tapRecognizer = std::make_shared<UITapGestureRecognizer>();
+    auto tapRecognizer = Foundation::makeShared<UITapGestureRecognizer>();
     tapRecognizer->setCancelsTouchesInView(false);
     tableView()->addGestureRecognizer(tapRecognizer);
     using State = UIGestureRecognizer::State;

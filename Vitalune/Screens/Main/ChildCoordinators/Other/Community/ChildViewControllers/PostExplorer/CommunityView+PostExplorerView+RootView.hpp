@@ -6,6 +6,7 @@
 // keyboard, and any pan or tap on the table ends editing. Comment row heights come from one hidden
 // card laid out per row. Made by the explorer screen; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Community/CommunityResponse.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/ChildViews/Cells/Comment/CommunityView+PostExplorerView+CommentCell.hpp"
@@ -48,7 +49,7 @@ public:
     std::shared_ptr<PlaceholderView> placeholderView;
     // Made on first use.
     [[nodiscard]] const std::shared_ptr<UITableView>& tableView();
-    const std::shared_ptr<UILabel> noCommentsLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> noCommentsLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<WriteCommentView> writeCommentView;
     std::shared_ptr<CommentCell::ContainerView> commentViewForCalculatingCellHeight;
     std::shared_ptr<DataSource> dataSource;

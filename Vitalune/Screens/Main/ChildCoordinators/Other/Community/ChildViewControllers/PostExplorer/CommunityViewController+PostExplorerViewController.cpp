@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityViewController+PostExplorerViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Models/RemoteConfig/RateUsConfigSettings.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/Community+Style.hpp"
@@ -19,7 +20,8 @@ using Trigger = RateUsConfigSettings::CodingKeys;
 using Items = CommunityPostExplorerViewModel::Items;
 
 std::shared_ptr<AppBarButtonItem> closeItem() {
-    return std::make_shared<AppBarButtonItem>(UIImage::named("Community/Post/ico_close"), std::nullopt);
+    return Foundation::makeShared<AppBarButtonItem>(UIImage::named("Community/Post/ico_close"),
+                                                    std::nullopt);
 }
 
 } // namespace
@@ -179,27 +181,28 @@ void PostExplorerViewController::hidePost() {
 }
 
 void PostExplorerViewController::showHidePostSheet() {
-    auto sheet = std::make_shared<UIAlertController>("Hide post", "Are you sure?",
-                                                     UIAlertControllerStyle::actionSheet);
+    auto sheet = Foundation::makeShared<UIAlertController>("Hide post", "Are you sure?",
+                                                           UIAlertControllerStyle::actionSheet);
     const auto weak = std::weak_ptr<PostExplorerViewController>(
         std::static_pointer_cast<PostExplorerViewController>(shared_from_this()));
-    sheet->addAction(std::make_shared<UIAlertAction>(
-        "Yes", UIAlertActionStyle::destructive, [weak](UIAlertAction&) {
-            if (const auto self = weak.lock()) self->hidePost();
-        }));
-    sheet->addAction(std::make_shared<UIAlertAction>("No", UIAlertActionStyle::cancel));
+    sheet->addAction(Foundation::makeShared<UIAlertAction>("Yes", UIAlertActionStyle::destructive,
+                                                           [weak](UIAlertAction&) {
+                                                               if (const auto self = weak.lock())
+                                                                   self->hidePost();
+                                                           }));
+    sheet->addAction(Foundation::makeShared<UIAlertAction>("No", UIAlertActionStyle::cancel));
     present(sheet, true);
 }
 
 void PostExplorerViewController::showRemoveCommentSheet(const std::string& commentID) {
-    auto sheet = std::make_shared<UIAlertController>("Remove comment", "Are you sure?",
-                                                     UIAlertControllerStyle::actionSheet);
+    auto sheet = Foundation::makeShared<UIAlertController>("Remove comment", "Are you sure?",
+                                                           UIAlertControllerStyle::actionSheet);
     const auto weak = std::weak_ptr<PostExplorerViewController>(
         std::static_pointer_cast<PostExplorerViewController>(shared_from_this()));
-    sheet->addAction(std::make_shared<UIAlertAction>(
+    sheet->addAction(Foundation::makeShared<UIAlertAction>(
         "Yes", UIAlertActionStyle::destructive, [weak, commentID](UIAlertAction&) {
             if (const auto self = weak.lock()) self->viewModel()->removeComment(commentID);
         }));
-    sheet->addAction(std::make_shared<UIAlertAction>("No", UIAlertActionStyle::cancel));
+    sheet->addAction(Foundation::makeShared<UIAlertAction>("No", UIAlertActionStyle::cancel));
     present(sheet, true);
 }

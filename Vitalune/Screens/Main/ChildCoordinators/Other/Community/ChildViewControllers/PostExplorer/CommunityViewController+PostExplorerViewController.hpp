@@ -6,10 +6,11 @@
 // for the store-review prompt. Made with make<PostExplorerViewController>(), its model set, then
 // bind() once; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/ViewControllers/AppViewController.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityViewController.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityPostExplorerViewModel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityView+PostExplorerView+RootView.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/CommunityViewController.hpp"
 
 #include "UIKit/UILabel.hpp"
 
@@ -25,7 +26,7 @@ public:
     ~PostExplorerViewController() override;
 
     std::weak_ptr<CommunityPostExplorerDelegate> delegate;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<AppBarButtonItem> hiddenCloseNavButton;
     const std::shared_ptr<AppBarButtonItem> closeNavButton;
 

@@ -3,6 +3,7 @@
 // in one section, each dequeued by `dequeue` and sized by `size` (asked for every cell). Owned
 // by the skeleton view; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 
 #include "UIKit/UICollectionView.hpp"
@@ -48,7 +49,7 @@ template <class Cell>
 [[nodiscard]] std::shared_ptr<SkeletonList> attachSkeletonList(UICollectionView& view, int count,
                                                                SkeletonList::Size size) {
     registerCell<Cell>(view);
-    auto list = std::make_shared<SkeletonList>(
+    auto list = Foundation::makeShared<SkeletonList>(
         count,
         [](UICollectionView& on, const IndexPath& at) {
             return std::static_pointer_cast<UICollectionViewCell>(dequeue<Cell>(on, at));

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViews/Placeholder/CommunityView+PlaceholderView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViews/Placeholder/Community+SkeletonList.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/Community+Style.hpp"
@@ -11,8 +12,8 @@
 namespace CommunityView {
 
 std::shared_ptr<PlaceholderShimmerView> makeSkeletonShimmer() {
-    return std::make_shared<PlaceholderShimmerView>(CommunityStyle::hex("#F5F5F5"),
-                                                    UIColor::whiteColor(), 1);
+    return Foundation::makeShared<PlaceholderShimmerView>(CommunityStyle::hex("#F5F5F5"),
+                                                          UIColor::whiteColor(), 1);
 }
 
 namespace {
@@ -81,11 +82,11 @@ PlaceholderView::~PlaceholderView() = default;
 
 std::shared_ptr<UICollectionView> makeSkeletonCollectionView(const UIEdgeInsets& sectionInset,
                                                              CGFloat lineSpacing) {
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::vertical);
     layout->setSectionInset(sectionInset);
     layout->setMinimumLineSpacing(lineSpacing);
-    auto view = std::make_shared<UICollectionView>(CGRect::zero(), layout);
+    auto view = Foundation::makeShared<UICollectionView>(CGRect::zero(), layout);
     view->setContentInset({0, 0, 0, 0});
     view->setBackgroundColor(UIColor::clearColor());
     view->setShowsHorizontalScrollIndicator(false);

@@ -3,6 +3,7 @@
 // holds a 24-point icon and the short count text beside it, so the whole pill reacts as one
 // button. Made with make<ActionView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 
@@ -26,9 +27,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "CommunityActionView"; }
 
-    const std::shared_ptr<UIImageView> imageImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<BouncingButton> button = std::make_shared<BouncingButton>();
+    const std::shared_ptr<UIImageView> imageImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<BouncingButton> button = Foundation::makeShared<BouncingButton>();
 
     // The icon and shortCountText(count).
     void configure(std::shared_ptr<UIImage> image, std::int64_t count);

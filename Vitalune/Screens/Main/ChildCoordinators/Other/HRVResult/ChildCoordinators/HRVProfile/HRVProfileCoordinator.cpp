@@ -1,9 +1,10 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileCoordinator.hpp"
 
+#include "Foundation/Shared.hpp"
+#include "UIKit/UINavigationController.hpp"
 #include "Vitalune/Application/Dependencies.hpp"
 #include "Vitalune/Core/Router/Router.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileViewController.hpp"
-#include "UIKit/UINavigationController.hpp"
 
 HRVProfileCoordinator::HRVProfileCoordinator(
     const std::shared_ptr<UIViewController>& parentViewController,
@@ -11,7 +12,7 @@ HRVProfileCoordinator::HRVProfileCoordinator(
     HRVResultSpot resultSpot, ModalTransition transition)
     : ModalCoordinator(parentViewController, dependencies, std::move(transition)),
       viewController(make<HRVProfileViewController>()),
-      viewModel(std::make_shared<HRVProfileViewModel>(
+      viewModel(Foundation::makeShared<HRVProfileViewModel>(
           dependencies ? dependencies->userService : nullptr,
           dependencies ? dependencies->notificationService : nullptr,
           dependencies ? dependencies->healthKitService : nullptr)),

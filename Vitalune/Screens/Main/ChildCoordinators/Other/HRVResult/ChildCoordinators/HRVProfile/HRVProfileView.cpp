@@ -1,22 +1,23 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/HRVProfileView.hpp"
 
+#include "Foundation/Shared.hpp"
+#include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIButton.hpp"
+#include "UIKit/UIColor.hpp"
+#include "UIKit/UIControl+Rx.hpp"
+#include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Blocks.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Style.hpp"
-#include "UIKit/ConstraintMaker.hpp"
-#include "UIKit/UIButton.hpp"
-#include "UIKit/UIColor.hpp"
-#include "UIKit/UIControl+Rx.hpp"
-#include "UIKit/UIStackView.hpp"
 
 #include <algorithm>
 
 HRVProfileView::HRVProfileView(const CGRect& frame)
-    : AppView(frame), scrollView(std::make_shared<OneTouchScrollView>()),
-      stackView(std::make_shared<UIStackView>()), logoView(make<LogoView>()),
+    : AppView(frame), scrollView(Foundation::makeShared<OneTouchScrollView>()),
+      stackView(Foundation::makeShared<UIStackView>()), logoView(make<LogoView>()),
       titleView(make<TitleView>()), menuView(make<MenuView>()),
       descriptionView(make<DescriptionView>()), nextView(make<NextView>()) {}
 

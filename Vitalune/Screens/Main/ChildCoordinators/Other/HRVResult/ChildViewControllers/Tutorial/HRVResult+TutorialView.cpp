@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/HRVResult+TutorialView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+BlackFeedbackView.hpp"
@@ -23,7 +24,7 @@ void trackTutorial(const AnalyticsNewResultEvent& event) {
 TutorialView::TutorialView() : TutorialView(CGRect::zero()) {}
 
 TutorialView::TutorialView(const CGRect& frame)
-    : AppView(frame), bgView(std::make_shared<UIView>()), feedbackView(make<FeedbackView>()),
+    : AppView(frame), bgView(Foundation::makeShared<UIView>()), feedbackView(make<FeedbackView>()),
       blackFeedbackView(make<BlackFeedbackView>()), summaryView(make<SummaryView>()),
       pulseView(make<PulseView>()), stressView(make<StressView>()), avrrView(make<AvrrView>()) {
     bgView->setBackgroundColor(UIColor::blackColor());
@@ -98,7 +99,7 @@ void TutorialView::bindCloseStream() {
 
 void TutorialView::bindNextStream() {
     const auto weak = weakPager();
-    auto counter = std::make_shared<int>(0);
+    auto counter = Foundation::makeShared<int>(0);
     Rx::Observable<std::monostate>::merge(
         {tap(feedbackView->contentView->nextButton), tap(blackFeedbackView->nextButton),
          tap(summaryView->contentView->nextButton), pulseView->nextTap(), stressView->nextTap()})

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/AICoachBanner/HRVResult+AICoachBanner.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -91,7 +92,7 @@ void AICoarchBannerView::setVisible(bool visible) {
     }
     std::weak_ptr<AICoarchBannerView> weak =
         std::static_pointer_cast<AICoarchBannerView>(shared_from_this());
-    hideAnimator = std::make_shared<UIViewPropertyAnimator>(
+    hideAnimator = Foundation::makeShared<UIViewPropertyAnimator>(
         0.5, UIViewAnimationCurve::easeInOut, [weak, visible] {
             const auto self = weak.lock();
             if (!self) return;

@@ -5,6 +5,7 @@
 // The owner places it, observes `askButton` and slides it out and in with setVisible. Made with
 // make<AICoarchBannerView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIViewPropertyAnimator.hpp"
@@ -29,12 +30,13 @@ public:
 
     void layoutSubviews() override;
 
-    const std::shared_ptr<UILabel> line1Part1Label = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> logoImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> line1Part2Label = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> line1ContentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> line2Label = std::make_shared<UILabel>();
-    const std::shared_ptr<BounceBottomButton> askButton = std::make_shared<BounceBottomButton>();
+    const std::shared_ptr<UILabel> line1Part1Label = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> logoImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> line1Part2Label = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> line1ContentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> line2Label = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<BounceBottomButton> askButton =
+        Foundation::makeShared<BounceBottomButton>();
     std::shared_ptr<UIViewPropertyAnimator> hideAnimator;
 
 protected:

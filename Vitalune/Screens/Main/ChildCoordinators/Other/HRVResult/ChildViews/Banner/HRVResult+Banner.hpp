@@ -5,6 +5,7 @@
 // starts the animation and observes the share button. Made with make<BannerView>(); main queue
 // only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -42,17 +43,18 @@ public:
     // The tutorial's form: no share button, 279 pt high, the verdict down to the bottom.
     void makeCompact();
 
-    const std::shared_ptr<UIImageView> bgImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> healthKitMarkerImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> topLineImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> bgImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> healthKitMarkerImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> topLineImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<PulseView> pulseView = make<PulseView>();
     const std::shared_ptr<ScoreView> scoreView = make<ScoreView>();
     const std::shared_ptr<HrvView> hrvView = make<HrvView>();
-    const std::shared_ptr<UIImageView> bottomLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> shareButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIImageView> bottomLineImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> shareButton = Foundation::makeShared<UIButton>();
 
 protected:
     void setupViews() override;

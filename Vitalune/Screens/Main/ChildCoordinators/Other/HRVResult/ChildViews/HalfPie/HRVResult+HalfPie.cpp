@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HalfPie/HRVResult+HalfPie.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -154,15 +155,15 @@ void HalfPieView::CardView::show(const std::string& state, const UIColor& stateC
 
     // A repeated configure replaces the ring rather than stacking another one.
     if (ringContainer_) ringContainer_->removeFromSuperview();
-    ring_ = std::make_shared<Circular>(std::move(segments), std::move(colors),
-                                       Circular::AnimationStyle::animationFanAll,
-                                       Circular::PercentageStyle::none);
+    ring_ = Foundation::makeShared<Circular>(std::move(segments), std::move(colors),
+                                             Circular::AnimationStyle::animationFanAll,
+                                             Circular::PercentageStyle::none);
     ring_->startAngle = -180;
     ring_->rounded = false;
     ring_->setAnimationType(Circular::AnimationStyle::none);
     ring_->setShowPercentageStyle(Circular::PercentageStyle::none);
     ring_->setLineWidth(8);
-    ringContainer_ = std::make_shared<UIView>();
+    ringContainer_ = Foundation::makeShared<UIView>();
     ringContainer_->setClipsToBounds(true);
     ringContainer_->addSubview(ring_);
     ring_->makeConstraints([](ConstraintMaker& make) {

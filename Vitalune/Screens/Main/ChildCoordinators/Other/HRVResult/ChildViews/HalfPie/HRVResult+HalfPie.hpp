@@ -6,6 +6,7 @@
 // ring the VLF, HF and LF shares of the spectral power. Every value goes to the ring halved, so
 // 100 fills the visible half. Made with make<HalfPieView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -50,13 +51,14 @@ public:
     [[nodiscard]] static std::vector<CGFloat> harmonySegments(double vlf, double hf);
 
     const HealthMonitor::InterpretationType type;
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> separateLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> stateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> moreLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> separateLineImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> stateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> moreLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
 
     // The ring of the last configure, inside its clipping container; null before.
     [[nodiscard]] const std::shared_ptr<Circular>& ring() const { return ring_; }
@@ -84,7 +86,7 @@ public:
 
     void configure(const std::string& state, const UIColor& stateColor, double value);
 
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void addLegendViews() override;
@@ -99,14 +101,14 @@ public:
     void configure(const std::string& state, const UIColor& stateColor, double value, double vlf,
                    double hf);
 
-    const std::shared_ptr<UIImageView> vlfIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> vlfLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> leftSeparatorLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> hfIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> hfLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> rightSeparatorLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> lfIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> lfLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> vlfIconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> vlfLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> leftSeparatorLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> hfIconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> hfLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> rightSeparatorLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> lfIconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> lfLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void addLegendViews() override;

@@ -4,6 +4,7 @@
 // the root view applies both and observes the button. 96 pt high with a notch, else 80. Made with
 // make<HeaderView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -27,9 +28,10 @@ public:
 
     Style style = Style::default_;
     bool closeButtonHidden = false;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>(UIButton::ButtonType::system);
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> closeButton =
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setupViews() override;

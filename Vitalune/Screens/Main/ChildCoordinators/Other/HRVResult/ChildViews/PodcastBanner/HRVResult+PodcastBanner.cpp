@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/PodcastBanner/HRVResult+PodcastBanner.hpp"
 
 #include "Foundation/RandomSource.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIControl+Rx.hpp"
@@ -178,7 +179,7 @@ Rx::Observable<Podcast> PodcastBanner::tappedPodcastObservable() {
     return Rx::Observable<Podcast>::create([weak](const Rx::AnyObserver<Podcast>& observer) {
         const auto self = weak.lock();
         if (!self) return Rx::Disposable();
-        auto recognizer = std::make_shared<UITapGestureRecognizer>();
+        auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
         self->contentView->addGestureRecognizer(recognizer);
         const auto id = recognizer->addTarget([weak, observer](UIGestureRecognizer& r) {
             if (r.state() != UIGestureRecognizer::State::ended) return;

@@ -5,6 +5,7 @@
 // its sources. The episode is drawn once per model. Made with make<PodcastBanner>(); main queue
 // only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "Rx/PublishRelay.hpp"
 #include "UIKit/UIButton.hpp"
@@ -65,16 +66,16 @@ public:
     [[nodiscard]] Rx::Observable<std::vector<std::string>> tappedSourcePodcastObservable() const;
 
     Rx::PublishRelay<std::vector<std::string>> tappedSourcePodcast;
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> infoImage = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIButton> infoButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UILabel> podcastTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> divider = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> playImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> playLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> minutesLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> infoImage = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIButton> infoButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UILabel> podcastTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> divider = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> playImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> playLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> minutesLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

@@ -4,6 +4,7 @@
 // comes from its owner, which inserts and removes it and observes its two buttons. Made with
 // make<RetakeView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -20,14 +21,15 @@ public:
 
     [[nodiscard]] std::string className() const override { return "RetakeView"; }
 
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> instructionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> continueButton = std::make_shared<UIButton>(UIButton::ButtonType::system);
-    const std::shared_ptr<BouncingButton> retakeButton = std::make_shared<BouncingButton>();
-    const std::shared_ptr<UILabel> retakeTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> instructionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> continueButton =
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<BouncingButton> retakeButton = Foundation::makeShared<BouncingButton>();
+    const std::shared_ptr<UILabel> retakeTitleLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

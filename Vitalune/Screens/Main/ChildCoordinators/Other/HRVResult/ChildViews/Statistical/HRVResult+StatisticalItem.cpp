@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Statistical/HRVResult+StatisticalItem.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -94,7 +95,7 @@ double statisticalBarPercentage(double value, double fullScale) {
 }
 
 StatisticalItemView::StatisticalItemView(InterpretationType type)
-    : stackView(std::make_shared<UIStackView>(
+    : stackView(Foundation::makeShared<UIStackView>(
           std::vector<std::shared_ptr<UIView>>{progressImageView, progressEmptyImageView})),
       type(type) {
     titleLabel->setTextColor(namedColor("primary_gray"));

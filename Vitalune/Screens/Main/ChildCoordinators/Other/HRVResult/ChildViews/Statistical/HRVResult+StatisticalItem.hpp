@@ -5,6 +5,7 @@
 // are the owner's; the row only plays the press effect. Made with make<StatisticalItemView>(type);
 // main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -45,13 +46,14 @@ public:
 
     void draw(const CGRect& rect) override;
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> stateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> normaLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> progressImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> progressEmptyImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> stateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> normaLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> progressImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> progressEmptyImageView =
+        Foundation::makeShared<UIImageView>();
     const std::shared_ptr<UIStackView> stackView;
     const HealthMonitor::InterpretationType type;
     double value = 0;

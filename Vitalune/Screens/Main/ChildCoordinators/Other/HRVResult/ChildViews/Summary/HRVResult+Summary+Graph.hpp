@@ -5,6 +5,7 @@
 // make<GraphView>(); main queue only.
 
 #include "Charts/BarLineChartViewBase.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary.hpp"
@@ -38,11 +39,11 @@ public:
     // finite leaves the axis alone) and the three labels.
     void configure(const HealthVariability& healthVariability);
 
-    const std::shared_ptr<UILabel> maxHRLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> avgHRLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> minHRLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> maxHRLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> avgHRLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> minHRLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ChartView> chartView;
-    const std::shared_ptr<UIImageView> chartGridImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> chartGridImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setupViews() override;

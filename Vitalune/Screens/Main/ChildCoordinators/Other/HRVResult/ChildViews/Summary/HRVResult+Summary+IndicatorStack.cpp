@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary+IndicatorStack.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+IndicatorLabels.hpp"
@@ -103,7 +104,7 @@ void Stack::HRVView::setup() {
     });
 }
 
-Stack::ReadinessView::ReadinessView() : HRVView(std::make_shared<UILabel>()) {
+Stack::ReadinessView::ReadinessView() : HRVView(Foundation::makeShared<UILabel>()) {
     styleTitleLabel(*titleLabel);
 }
 

@@ -3,6 +3,7 @@
 // unit, and the health score in per cent, each a white value over a grey caption, with a 1-pt
 // line before the second and third. Made with make<IndicatorStackView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary.hpp"
@@ -42,7 +43,7 @@ public:
     void configure(const HealthVariability& healthVariability);
 
     const std::shared_ptr<UILabel> valueLabel;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     // Between the value and its unit: a space, as English writes "72 bpm" and "37 points".
     std::string unitSeparator = " ";
 
@@ -60,7 +61,7 @@ public:
     // The rounded HRV score, `unitSeparator` and the unit text.
     void configure(const HealthVariability& healthVariability);
 
-    const std::shared_ptr<UIImageView> lineImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> lineImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<UILabel> valueLabel;
     const std::shared_ptr<UILabel> titleLabel;
     // Between the value and its unit: a space, as English writes "72 bpm" and "37 points".

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Summary/HRVResult+Summary+ParameterStack.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
@@ -54,7 +55,7 @@ void Report::configure(const HealthVariability& healthVariability) {
 
 Parameters::ParameterStackView()
     : stressView(make<ItemView>()), tensionView(make<ItemView>()), energyView(make<ItemView>()),
-      stackView(std::make_shared<UIStackView>(
+      stackView(Foundation::makeShared<UIStackView>(
           std::vector<std::shared_ptr<UIView>>{stressView, tensionView, energyView})) {
     stackView->setAxis(UILayoutConstraintAxis::horizontal);
     stackView->setDistribution(UIStackView::Distribution::fillProportionally);
@@ -84,10 +85,9 @@ namespace {
 constexpr CGFloat gaugeStartAngle = 137;
 
 std::shared_ptr<Circular> gaugeTrack() {
-    auto track = std::make_shared<Circular>(std::vector<CGFloat>{75},
-                                            std::vector<UIColor>{hexColor("262626")},
-                                            Circular::AnimationStyle::animationFanAll,
-                                            Circular::PercentageStyle::none);
+    auto track = Foundation::makeShared<Circular>(
+        std::vector<CGFloat>{75}, std::vector<UIColor>{hexColor("262626")},
+        Circular::AnimationStyle::animationFanAll, Circular::PercentageStyle::none);
     track->startAngle = gaugeStartAngle;
     track->setAnimationType(Circular::AnimationStyle::none);
     track->setShowPercentageStyle(Circular::PercentageStyle::none);
@@ -146,10 +146,9 @@ void Parameters::ItemView::configure(const std::string& title, double value) {
     titleLabel->setText(title);
     valueLabel->setText(roundedText(value) + "%");
     if (valueArc) valueArc->removeFromSuperview();
-    auto arc = std::make_shared<Circular>(std::vector<CGFloat>{arcPercentage(value)},
-                                          std::vector<UIColor>{UIColor::whiteColor()},
-                                          Circular::AnimationStyle::animationFanAll,
-                                          Circular::PercentageStyle::none);
+    auto arc = Foundation::makeShared<Circular>(
+        std::vector<CGFloat>{arcPercentage(value)}, std::vector<UIColor>{UIColor::whiteColor()},
+        Circular::AnimationStyle::animationFanAll, Circular::PercentageStyle::none);
     arc->setTag(valueArcTag);
     arc->rounded = false;
     // The track's own start angle moves once it has drawn; every arc starts where it began.

@@ -4,6 +4,7 @@
 // their values and captions (drawn at 90 % on four-inch phones and tablets). Made with make<T>();
 // main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -22,9 +23,9 @@ public:
 
     void configure(const HealthVariability& healthVariability);
 
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> rangeLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> avgLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> rangeLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> avgLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;
@@ -72,9 +73,9 @@ public:
     // Fits the title to its text.
     void draw(const CGRect& rect) override;
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<Circular> circularBg;
     // The arc of the last configure; null before.
     std::shared_ptr<Circular> valueArc;

@@ -4,6 +4,7 @@
 // stress, tension and energy gauges. It only shows what `configure` gives it. Made with
 // make<SummaryView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Storage/HealthVariability.hpp"
@@ -25,9 +26,9 @@ public:
 
     void configure(const HealthVariability& healthVariability);
 
-    const std::shared_ptr<UILabel> hrLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> measurementLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> hrLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> measurementLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<IndicatorStackView> indicatorStackView;
     const std::shared_ptr<GraphView> graphView;
     const std::shared_ptr<HeartRateReportView> heartRateReportView;

@@ -4,6 +4,7 @@
 // norm), the chart slot's place, and the description field. Subclasses add their chart and fill
 // the value. Made through the subclasses; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+Tile.hpp"
 
 #include <memory>
@@ -15,11 +16,12 @@ class ParameterTileView : public TileView {
 public:
     [[nodiscard]] std::string className() const override { return "ParameterTileView"; }
 
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> trendDirectionImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> trendDeltaLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> stateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> normaLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> trendDirectionImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> trendDeltaLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> stateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> normaLabel = Foundation::makeShared<UILabel>();
     // Null on a tile without a description (the HRV tile).
     const std::shared_ptr<DescriptionField> descriptionField;
 

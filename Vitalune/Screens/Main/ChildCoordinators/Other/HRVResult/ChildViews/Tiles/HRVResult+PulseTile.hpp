@@ -4,6 +4,7 @@
 // bradycardia series of the user's age and gender, the three zone shares and the interpretation.
 // The compact form ends under the chart. Made with make<PulseTileView>(type); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+ParameterTile.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/RestPulseChart.hpp"
 
@@ -47,12 +48,15 @@ public:
                    const std::vector<HealthVariability>& prevHealthVariabilityItems,
                    bool isCompact) override;
 
-    const std::shared_ptr<UIImageView> tachycardiaIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> tachycardiaLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> normocardiaIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> normocardiaLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> bradycardiaIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> bradycardiaLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> tachycardiaIconImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> tachycardiaLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> normocardiaIconImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> normocardiaLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> bradycardiaIconImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> bradycardiaLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<RestPulseChart> chartView = make<RestPulseChart>();
 
 protected:

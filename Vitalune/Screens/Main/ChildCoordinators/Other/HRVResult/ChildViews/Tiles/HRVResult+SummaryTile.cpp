@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+SummaryTile.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
@@ -12,9 +13,9 @@ namespace HRVResult {
 namespace {
 std::shared_ptr<Circular> ring(CGFloat percentage, const UIColor& color,
                                Circular::AnimationStyle style) {
-    auto circular = std::make_shared<Circular>(std::vector<CGFloat>{percentage},
-                                               std::vector<UIColor>{color}, style,
-                                               Circular::PercentageStyle::none);
+    auto circular = Foundation::makeShared<Circular>(std::vector<CGFloat>{percentage},
+                                                     std::vector<UIColor>{color}, style,
+                                                     Circular::PercentageStyle::none);
     circular->setLineWidth(14);
     return circular;
 }

@@ -4,6 +4,7 @@
 // summary item itself, which the detail pages and the share card use too. Made with
 // make<SummaryTileView>(type) and make<SummaryItemView>(...); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Reusable/Circular.hpp"
 #include "Vitalune/Reusable/CountingLabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+Tile.hpp"
@@ -22,9 +23,9 @@ public:
     // The text of one counting step: the whole number toward zero, then "%".
     [[nodiscard]] static std::string stepText(double value);
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<CountingLabel> valueLabel = std::make_shared<CountingLabel>();
-    const std::shared_ptr<UILabel> stateLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<CountingLabel> valueLabel = Foundation::makeShared<CountingLabel>();
+    const std::shared_ptr<UILabel> stateLabel = Foundation::makeShared<UILabel>();
     // The pale full ring and the value ring drawn over it (at least 2 %).
     const std::shared_ptr<Circular> backgroundRing;
     const std::shared_ptr<Circular> valueRing;
@@ -50,9 +51,10 @@ public:
                    const std::vector<HealthVariability>& prevHealthVariabilityItems,
                    bool isCompact) override;
 
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIImageView> separateLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIImageView> separateLineImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+Tile.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -116,7 +117,7 @@ void TileView::DescriptionField::layOut() {
     }
     if (!text_) return;
     const auto addLabel = [this](std::string part, std::size_t lines) {
-        auto label = std::make_shared<UILabel>();
+        auto label = Foundation::makeShared<UILabel>();
         label->setTextColor(namedColor("primary_medium_black"));
         label->setFont(font("SFProDisplay-Regular", 16));
         label->setNumberOfLines(lines);
@@ -133,7 +134,7 @@ void TileView::DescriptionField::layOut() {
     while (true) {
         const auto end = text.find("\n\n", start);
         if (!first) {
-            auto line = std::make_shared<UIImageView>();
+            auto line = Foundation::makeShared<UIImageView>();
             line->setBackgroundColor(hexColor("#CDD1D7"));
             line->makeConstraints([](ConstraintMaker& make) { make.height().equalTo(1); });
             stackView->addArrangedSubview(line);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/ComparisonBarChartView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
 
 ComparisonBarChartView::ComparisonBarChartView() {
@@ -31,7 +32,7 @@ void ComparisonBarChartView::setupChart() {
     legend.formSize = 7;
     legend.formToTextSpace = 6.5;
     legend.yOffset = 0;
-    auto line = std::make_shared<BarSolidLineMarkerView>();
+    auto line = Foundation::makeShared<BarSolidLineMarkerView>();
     line->chartView = this;
     setMarker(line);
 }
@@ -41,18 +42,19 @@ void ComparisonBarChartView::configure(const std::vector<std::pair<int, int>>& d
     ChartDataSet::Entries entries;
     std::vector<std::string> keys;
     for (std::size_t j = 0; j < distribution.size(); ++j) {
-        entries.push_back(std::make_shared<BarChartDataEntry>(static_cast<double>(j), distribution[j].second));
+        entries.push_back(Foundation::makeShared<BarChartDataEntry>(static_cast<double>(j),
+                                                                    distribution[j].second));
         keys.push_back(std::to_string(distribution[j].first));
     }
-    auto set = std::make_shared<BarChartDataSet>(std::move(entries), "");
+    auto set = Foundation::makeShared<BarChartDataSet>(std::move(entries), "");
     set->setColor(ChartStyle::named("secondary_light_gray"));
     set->highlightColor = ChartStyle::named("primary_medium_black");
     set->highlightAlpha = 1;
     set->highlightLineWidth = 2;
-    auto data = std::make_shared<BarChartData>(std::vector{set});
+    auto data = Foundation::makeShared<BarChartData>(std::vector{set});
     data->setHighlightEnabled(true);
     data->setDrawValues(false);
-    xAxis.valueFormatter = std::make_shared<IndexAxisValueFormatter>(std::move(keys));
+    xAxis.valueFormatter = Foundation::makeShared<IndexAxisValueFormatter>(std::move(keys));
     setData(data);
     if (highlightedIndex) highlightValue(*highlightedIndex, 0, 0, false);
 }

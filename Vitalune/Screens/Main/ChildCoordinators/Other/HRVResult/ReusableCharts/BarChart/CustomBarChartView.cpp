@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/CustomBarChartView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/AxisValueFormatters.hpp"
@@ -74,7 +75,8 @@ void CustomBarChartView::configure(const std::vector<TimelineChartItem>& items) 
     }
     xAxis.valueFormatter = ChartItemLabels::formatter(items);
 
-    auto data = std::make_shared<BarChartData>(std::vector{buildDataSet(indexedItems, std::nullopt)});
+    auto data =
+        Foundation::makeShared<BarChartData>(std::vector{buildDataSet(indexedItems, std::nullopt)});
     data->setDrawValues(false);
     const int m = n >= 2 ? static_cast<int>(n) : defaultVisibleItemsCount;
     data->barWidth = barWidth * m / maxVisibleItemsCount;
@@ -94,9 +96,10 @@ CustomBarChartView::buildDataSet(const std::vector<TimelineChartItem>& items,
             const double v = item.value.value_or(0);
             segments = {v / 100, 1 - v / 100};
         }
-        entries.push_back(std::make_shared<BarChartDataEntry>(item.index, std::move(segments)));
+        entries.push_back(
+            Foundation::makeShared<BarChartDataEntry>(item.index, std::move(segments)));
     }
-    auto set = std::make_shared<BarChartDataSet>(std::move(entries), label.value_or(""));
+    auto set = Foundation::makeShared<BarChartDataSet>(std::move(entries), label.value_or(""));
     set->stackLabels = stackLabels;
     set->colors = barColors();
     set->drawIconsEnabled = false;

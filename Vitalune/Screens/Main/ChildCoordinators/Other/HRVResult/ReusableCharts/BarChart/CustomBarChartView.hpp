@@ -6,6 +6,7 @@
 // no colours: the app shows its subclasses. Main queue only.
 
 #include "Charts/BarLineChartViewBase.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/DoNewMeasurementLaterView.hpp"
@@ -29,7 +30,7 @@ public:
     double barWidth = 0.33;
     CGFloat gridLineTopOffset = 10;
     std::vector<TimelineChartItem> indexedItems;
-    std::shared_ptr<UILabel> percentageLabel = std::make_shared<UILabel>();
+    std::shared_ptr<UILabel> percentageLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<DoNewMeasurementLaterView> doNewMeasurementLaterView =
         make<DoNewMeasurementLaterView>();
     std::vector<std::string> stackLabels;

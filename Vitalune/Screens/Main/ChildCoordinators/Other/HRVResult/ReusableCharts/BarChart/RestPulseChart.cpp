@@ -1,9 +1,10 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/RestPulseChart.hpp"
 
 #include "CoreGraphics/CGContext.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIGraphics.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/AxisValueFormatters.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
 
 UIColor RestPulseChartModel::color(RestPulseChartModelType type) {
     switch (type) {
@@ -43,10 +44,10 @@ void RestPulseChart::configure(const std::vector<RestPulseChartModel>& models) {
         sets.push_back(buildDataSet(m.xValuesToYValues, m.type, static_cast<int>(labels.size())));
         for (const auto& [key, share] : m.xValuesToYValues) labels.push_back(key);
     }
-    auto formatter = std::make_shared<RestPulseChartXAxisFormatter>();
+    auto formatter = Foundation::makeShared<RestPulseChartXAxisFormatter>();
     formatter->valuesToShow = labels;
     xAxis.valueFormatter = formatter;
-    auto data = std::make_shared<BarChartData>(sets);
+    auto data = Foundation::makeShared<BarChartData>(sets);
     data->setDrawValues(false);
     data->barWidth = barWidth;
     fitBars = false;
@@ -59,9 +60,10 @@ std::shared_ptr<BarChartDataSet> RestPulseChart::buildDataSet(const std::map<int
     ChartDataSet::Entries entries;
     int i = 0;
     for (const auto& [key, share] : values) {
-        entries.push_back(std::make_shared<BarChartDataEntry>(startIndex + i++, std::vector{share, 1 - share}));
+        entries.push_back(Foundation::makeShared<BarChartDataEntry>(startIndex + i++,
+                                                                    std::vector{share, 1 - share}));
     }
-    auto set = std::make_shared<BarChartDataSet>(std::move(entries), "");
+    auto set = Foundation::makeShared<BarChartDataSet>(std::move(entries), "");
     const auto colour = RestPulseChartModel::color(type);
     set->colors = {colour, colour.withAlphaComponent(0.25)};
     set->drawIconsEnabled = false;

@@ -1,7 +1,8 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/BarChart/TrendsBarChartView.hpp"
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/AxisValueFormatters.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
 
 #include <cctype>
 
@@ -66,7 +67,7 @@ void TrendsBarChartView::setupChart() {
     leftAxis.gridLineDashPhase = 2;
     leftAxis.axisLineDashLengths = {2};
     leftAxis.axisLineDashPhase = 2;
-    leftAxis.valueFormatter = std::make_shared<PercentAxisFormatter>();
+    leftAxis.valueFormatter = Foundation::makeShared<PercentAxisFormatter>();
     xAxis.drawAxisLineEnabled = true;
     xAxis.axisLineColor = ChartStyle::named("secondary_light_gray");
     xAxis.drawGridLinesEnabled = false;
@@ -89,24 +90,24 @@ void TrendsBarChartView::drawChart(const std::vector<TimelineChartItem>& items) 
         const bool complete = item.values && item.values->size() > 2;
         const auto value = [&](std::size_t k) { return complete ? (*item.values)[k] : 0.0; };
         const double x = static_cast<double>(i);
-        stress.push_back(std::make_shared<BarChartDataEntry>(x, value(0)));
-        tension.push_back(std::make_shared<BarChartDataEntry>(x, value(1)));
-        energy.push_back(std::make_shared<BarChartDataEntry>(x, value(2)));
+        stress.push_back(Foundation::makeShared<BarChartDataEntry>(x, value(0)));
+        tension.push_back(Foundation::makeShared<BarChartDataEntry>(x, value(1)));
+        energy.push_back(Foundation::makeShared<BarChartDataEntry>(x, value(2)));
     }
     const auto set = [](ChartDataSet::Entries entries, const char* title, const char* colour) {
-        auto s =
-            std::make_shared<BarChartDataSet>(std::move(entries), ChartStyle::localized(title));
+        auto s = Foundation::makeShared<BarChartDataSet>(std::move(entries),
+                                                         ChartStyle::localized(title));
         s->setColor(ChartStyle::named(colour));
         return s;
     };
-    auto data = std::make_shared<BarChartData>(std::vector{
-        set(std::move(stress), "stress_title", "secondary_red"),
-        set(std::move(tension), "tension_title", "secondary_orange"),
-        set(std::move(energy), "energy_title", "secondary_green")});
+    auto data = Foundation::makeShared<BarChartData>(
+        std::vector{set(std::move(stress), "stress_title", "secondary_red"),
+                    set(std::move(tension), "tension_title", "secondary_orange"),
+                    set(std::move(energy), "energy_title", "secondary_green")});
     data->barWidth = 0.18;
     data->groupBars(0.5, 0.4, 0.02);
     data->setDrawValues(false);
-    auto formatter = std::make_shared<LabelAxisValueFormatter>(std::move(labels));
+    auto formatter = Foundation::makeShared<LabelAxisValueFormatter>(std::move(labels));
     formatter->amountOfLabelsToSkip = 1;
     xAxis.valueFormatter = formatter;
     xAxis.setAxisMaximum(7.5);

@@ -1,9 +1,10 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/ClickableResultsChart/ClickableResultsChartView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartItemLabels.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartStyle.hpp"
 
 using ChartStyle::axisLabelGrey;
 
@@ -60,7 +61,8 @@ void ClickableResultsChartView::configure(const std::vector<TimelineChartItem>& 
     }
     xAxis.valueFormatter = ChartItemLabels::formatter(items);
 
-    auto data = std::make_shared<LineChartData>(buildDataSet(indexedItems, std::move(colors), std::nullopt));
+    auto data = Foundation::makeShared<LineChartData>(
+        buildDataSet(indexedItems, std::move(colors), std::nullopt));
     data->setDrawValues(false);
     xAxis.setLabelCount(n >= 2 ? static_cast<int>(n) : defaultVisibleItemsCount, true);
     setData(data);
@@ -71,13 +73,14 @@ ClickableResultsChartView::buildDataSet(const std::vector<TimelineChartItem>& it
                                         const std::optional<std::string>& label) {
     ChartDataSet::Entries entries;
     for (const auto& item : items) {
-        entries.push_back(std::make_shared<ChartDataEntry>(item.index, item.value.value_or(0) * 0.01));
+        entries.push_back(
+            Foundation::makeShared<ChartDataEntry>(item.index, item.value.value_or(0) * 0.01));
     }
     if (items.size() == 1) {
-        entries.push_back(std::make_shared<ChartDataEntry>(items[0].index + 1, 0.67));
+        entries.push_back(Foundation::makeShared<ChartDataEntry>(items[0].index + 1, 0.67));
         colors.push_back(placeholderColor());
     }
-    auto set = std::make_shared<LineChartDataSet>(std::move(entries), label.value_or(""));
+    auto set = Foundation::makeShared<LineChartDataSet>(std::move(entries), label.value_or(""));
     const bool grey = !items.empty() && items[0].font.has_value();
     set->setColor(grey ? UIColor::make("EDF1F3", 1).value_or(UIColor::blackColor())
                        : UIColor::blackColor().withAlphaComponent(0.2));

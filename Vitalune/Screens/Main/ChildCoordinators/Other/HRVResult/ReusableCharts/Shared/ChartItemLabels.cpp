@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/ChartItemLabels.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/AxisValueFormatters.hpp"
 
 #include <algorithm>
@@ -18,9 +19,9 @@ std::shared_ptr<AxisValueFormatter> formatter(const std::vector<TimelineChartIte
     if (anyLabel) {
         std::vector<std::string> labels;
         for (const auto& item : items) labels.push_back(item.chartLabel.value_or(""));
-        return std::make_shared<LabelAxisValueFormatter>(std::move(labels));
+        return Foundation::makeShared<LabelAxisValueFormatter>(std::move(labels));
     }
-    auto dates = std::make_shared<TimelineChartXAxisFormatter>();
+    auto dates = Foundation::makeShared<TimelineChartXAxisFormatter>();
     dates->dates = std::vector<Foundation::Date>{};
     for (const auto& item : items) dates->dates->push_back(item.date);
     dates->isOneValueChart = items.size() == 1;

@@ -3,6 +3,7 @@
 #include "Charts/BarLineChartViewBase.hpp"
 #include "CoreGraphics/CGGradient.hpp"
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Shared.hpp"
 
 #include <cmath>
 
@@ -70,9 +71,10 @@ std::shared_ptr<LineChartData> smoothLineData(const std::vector<double>& values,
     entries.reserve(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (!std::isfinite(values[i])) continue;
-        entries.push_back(std::make_shared<ChartDataEntry>(static_cast<double>(i), values[i]));
+        entries.push_back(
+            Foundation::makeShared<ChartDataEntry>(static_cast<double>(i), values[i]));
     }
-    auto set = std::make_shared<LineChartDataSet>(std::move(entries), "");
+    auto set = Foundation::makeShared<LineChartDataSet>(std::move(entries), "");
     set->drawValuesEnabled = false;
     set->drawCirclesEnabled = false;
     set->drawCircleHoleEnabled = false;
@@ -80,12 +82,13 @@ std::shared_ptr<LineChartData> smoothLineData(const std::vector<double>& values,
     set->lineWidth = width;
     set->setColor(color);
     set->highlightColor = UIColor::clearColor();
-    set->fill = LinearGradientFill{
-        std::make_shared<CGGradient>(std::vector<CGColor>{fillBottom.cgColor(), fillTop.cgColor()},
-                                     std::vector<CGFloat>{0.0, 1.0}),
-        90};
+    set->fill =
+        LinearGradientFill{Foundation::makeShared<CGGradient>(
+                               std::vector<CGColor>{fillBottom.cgColor(), fillTop.cgColor()},
+                               std::vector<CGFloat>{0.0, 1.0}),
+                           90};
     set->drawFilledEnabled = true;
-    auto data = std::make_shared<LineChartData>(set);
+    auto data = Foundation::makeShared<LineChartData>(set);
     data->setHighlightEnabled(false);
     data->setDrawValues(false);
     return data;

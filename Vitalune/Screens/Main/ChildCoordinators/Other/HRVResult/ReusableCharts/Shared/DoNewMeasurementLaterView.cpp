@@ -1,12 +1,13 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/DoNewMeasurementLaterView.hpp"
 
 #include "Foundation/Bundle.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 
 DoNewMeasurementLaterView::DoNewMeasurementLaterView()
-    : imageView(std::make_shared<UIImageView>(UIImage::named("HRVResult/Charts/ico_info"))) {
+    : imageView(Foundation::makeShared<UIImageView>(UIImage::named("HRVResult/Charts/ico_info"))) {
     setBackgroundColor(UIColor::make("#DBDAD8", 0.37));
     layer()->setCornerRadius(10);
 

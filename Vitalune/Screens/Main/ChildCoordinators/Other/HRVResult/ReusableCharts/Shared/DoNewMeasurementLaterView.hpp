@@ -2,6 +2,7 @@
 // The "one measurement so far" banner of the result charts: a rounded translucent panel with an
 // info icon over one centred text.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIView.hpp"
@@ -17,9 +18,9 @@ public:
     DoNewMeasurementLaterView();
     [[nodiscard]] std::string className() const override { return "DoNewMeasurementLaterView"; }
 
-    std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
+    std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
     std::shared_ptr<UIImageView> imageView;
-    std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+    std::shared_ptr<UILabel> label = Foundation::makeShared<UILabel>();
 
 private:
     friend struct TwoPhaseConstruction;

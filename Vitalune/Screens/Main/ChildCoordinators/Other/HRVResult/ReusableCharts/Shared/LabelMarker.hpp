@@ -4,6 +4,7 @@
 // the point's colour on the point.
 
 #include "Charts/MarkerView.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIViewController+Construction.hpp"
 
@@ -23,9 +24,9 @@ public:
     std::string labelText;
     CGFloat labelSideSpacing = 8;
     CGFloat lineIndicatorWidth = 1;
-    std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
-    std::shared_ptr<UIView> lineIndicatorView = std::make_shared<UIView>();
-    std::shared_ptr<UIView> circleView = std::make_shared<UIView>();
+    std::shared_ptr<UILabel> label = Foundation::makeShared<UILabel>();
+    std::shared_ptr<UIView> lineIndicatorView = Foundation::makeShared<UIView>();
+    std::shared_ptr<UIView> circleView = Foundation::makeShared<UIView>();
 
 private:
     friend struct TwoPhaseConstruction;

@@ -4,6 +4,7 @@
 // hide() fades it out over 0.5 s and stops the heart when the fade has ended. At alpha 0 it lets
 // every touch through. Owned by the test's root view; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIImageView.hpp"
@@ -16,7 +17,7 @@ class ProcessingView : public AppSubView {
 public:
     ProcessingView();
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
 
     void show();
     void hide();

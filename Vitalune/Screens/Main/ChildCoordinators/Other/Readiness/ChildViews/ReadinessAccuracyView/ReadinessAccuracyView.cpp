@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ChildViews/ReadinessAccuracyView/ReadinessAccuracyView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -76,7 +77,7 @@ void ReadinessAccuracyView::updateDots(long long percentage) {
     const auto old = dotsStackView->arrangedSubviews();
     for (const auto& dot : old) dot->removeFromSuperview();
     for (int i = 0; i < 5; ++i) {
-        auto dot = std::make_shared<UIView>();
+        auto dot = Foundation::makeShared<UIView>();
         dot->setBackgroundColor(accuracyColor("primary_gray"));
         dot->layer()->setCornerRadius(3.5);
         dot->layer()->setMasksToBounds(true);

@@ -3,6 +3,7 @@
 // stored accuracy reaches in steps of 20 %, and the accuracy in percent with a help icon. It reads
 // the stored record on update(). Made with make<ReadinessAccuracyView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -15,11 +16,11 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ReadinessAccuracyView"; }
 
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> dotsStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> dotsStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<ImageLabelView> percentView;
-    const std::shared_ptr<UIStackView> helpStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> helpStackView = Foundation::makeShared<UIStackView>();
 
     // Shows the stored accuracy (0 when nothing readable is stored).
     void update();

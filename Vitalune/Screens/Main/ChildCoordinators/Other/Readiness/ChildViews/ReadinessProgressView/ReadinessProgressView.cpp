@@ -2,6 +2,7 @@
 
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Characters.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -33,7 +34,7 @@ std::optional<Foundation::Date> readinessDayStart(Foundation::Date date) {
 ReadinessProgressView::ReadinessProgressView() : ReadinessProgressView(CGRect::zero()) {}
 
 ReadinessProgressView::ReadinessProgressView(const CGRect& frame)
-    : AppSubView(frame), circularProgressView(std::make_shared<CircularProgressView>()),
+    : AppSubView(frame), circularProgressView(Foundation::makeShared<CircularProgressView>()),
       checkInView(make<GradientView>()) {}
 
 void ReadinessProgressView::setup() {

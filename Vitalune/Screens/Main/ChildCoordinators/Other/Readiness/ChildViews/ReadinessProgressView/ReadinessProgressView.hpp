@@ -8,6 +8,7 @@
 // switched only by setCheckInMode.
 
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -44,13 +45,14 @@ public:
 
     const std::shared_ptr<CircularProgressView> circularProgressView;
     const std::shared_ptr<GradientView> checkInView;
-    const std::shared_ptr<UIImageView> plusImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> checkInLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> infoStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> readinessValueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> progressMarkImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> readinessLevelLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> plusImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> checkInLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> infoStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> readinessValueLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> progressMarkImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> readinessLevelLabel = Foundation::makeShared<UILabel>();
 
     void setCheckInMode(bool isCheckIn);
     // `readinesses` newest first; `selectedDate` the day shown (none: today).

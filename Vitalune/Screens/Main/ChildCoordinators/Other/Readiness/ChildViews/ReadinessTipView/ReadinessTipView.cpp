@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Readiness/ChildViews/ReadinessTipView/ReadinessTipView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIControl+Rx.hpp"
@@ -43,7 +44,7 @@ std::string description(ReadinessTipType type) { return localized(keys(type).des
 ReadinessTipView::ReadinessTipView() : ReadinessTipView(CGRect::zero()) {}
 
 ReadinessTipView::ReadinessTipView(const CGRect& frame)
-    : AppSubView(frame), continueButton(std::make_shared<UIButton>()) {}
+    : AppSubView(frame), continueButton(Foundation::makeShared<UIButton>()) {}
 
 void ReadinessTipView::setup() {
     AppSubView::setup();

@@ -5,6 +5,7 @@
 // touches, so a hidden tip leaves the screen behind usable. Made with make<ReadinessTipView>();
 // main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -26,10 +27,10 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ReadinessTipView"; }
 
-    const std::shared_ptr<UIView> backgroundView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> backgroundView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<UIButton> continueButton;
 
     // Reports the tip, fills the texts and fades the view in.

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/SettingsView+ProfileView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
@@ -43,16 +44,16 @@ CGFloat topInset() {
 ProfileView::ProfileView() : ProfileView(CGRect::zero()) {}
 
 ProfileView::ProfileView(const CGRect& frame)
-    : AppView(frame), backButton(std::make_shared<UIButton>(UIButton::ButtonType::system)),
-      statusBarImageView(std::make_shared<UIImageView>()),
-      scrollView(std::make_shared<OneTouchScrollView>()), headerView(make<HeaderView>()),
+    : AppView(frame), backButton(Foundation::makeShared<UIButton>(UIButton::ButtonType::system)),
+      statusBarImageView(Foundation::makeShared<UIImageView>()),
+      scrollView(Foundation::makeShared<OneTouchScrollView>()), headerView(make<HeaderView>()),
       genderView(make<RowPicker>(ItemType::gender)), ageView(make<RowPicker>(ItemType::age)),
       raceView(make<RowPicker>(ItemType::race)), metricsView(make<MetricsView>()),
       weightView(make<WeightRowPicker>()), heightView(make<HeightRowPicker>()) {}
 
 const std::shared_ptr<UIStackView>& ProfileView::stackView() {
     if (stackView_) return stackView_;
-    stackView_ = std::make_shared<UIStackView>();
+    stackView_ = Foundation::makeShared<UIStackView>();
     stackView_->setAxis(UILayoutConstraintAxis::vertical);
     stackView_->setDistribution(UIStackView::Distribution::fill);
     for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Reminder/SettingsView+ReminderView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
@@ -81,11 +82,11 @@ std::string ReminderView::timeText(int hour, int minute) {
 }
 
 void ReminderView::setupViews() {
-    scrollView = std::make_shared<OneTouchScrollView>();
+    scrollView = Foundation::makeShared<OneTouchScrollView>();
     OnboardingQuestionnaireView::styleContentScrollView(*scrollView, 0);
-    scrollStackView = std::make_shared<UIStackView>();
+    scrollStackView = Foundation::makeShared<UIStackView>();
     scrollStackView->setAxis(UILayoutConstraintAxis::vertical);
-    scrollContentView = std::make_shared<UIView>();
+    scrollContentView = Foundation::makeShared<UIView>();
     questionView = make<TitleDescriptionView>();
     questionView->stackView->setAlignment(UIStackView::Alignment::center);
     questionView->stackView->setSpacing(8);
@@ -100,18 +101,18 @@ void ReminderView::setupViews() {
     OnboardingQuestionnaireView::setStyledText(
         *questionView->descriptionLabel, localized("onboarding_questionnaire_uncover_more_health"),
         TextStyle::regular17);
-    allowRemindersLabel = std::make_shared<UILabel>();
+    allowRemindersLabel = Foundation::makeShared<UILabel>();
     allowRemindersLabel->setTextColor(OnboardingQuestionnaireView::color("primary_medium_black"));
     OnboardingQuestionnaireView::setStyledText(
         *allowRemindersLabel, localized("onboarding_questionnaire_set_reminders_title"),
         TextStyle::semibold17);
-    allowRemindersSwitch = std::make_shared<UISwitch>();
+    allowRemindersSwitch = Foundation::makeShared<UISwitch>();
     OnboardingQuestionnaireView::styleRemindersSwitch(*allowRemindersSwitch);
     allowRemindersSwitch->setAccessibilityIdentifier("settings.reminder.switch");
-    remindersStackView = std::make_shared<UIStackView>();
+    remindersStackView = Foundation::makeShared<UIStackView>();
     remindersStackView->setAxis(UILayoutConstraintAxis::vertical);
     bottomGradientView = OnboardingQuestionnaireView::makeBottomGradient("secondary_white");
-    addReminderButton = std::make_shared<BounceBottomButton>();
+    addReminderButton = Foundation::makeShared<BounceBottomButton>();
     addReminderButton->setTitle(localized("onboarding_questionnaire_add_reminder"));
     addReminderButton->applyTitleAttributes();
     addReminderButton->setAccessibilityIdentifier("settings.reminder.add");
@@ -212,7 +213,7 @@ std::shared_ptr<ReminderView::ReminderRow> ReminderView::makeReminderRow(int hou
     auto row = make<ReminderRow>();
     OnboardingQuestionnaireView::styleReminderRow(*row, {24, 0, 24, 0});
     setTime(*row, hour, minute);
-    auto line = std::make_shared<UIView>();
+    auto line = Foundation::makeShared<UIView>();
     line->setBackgroundColor(OnboardingQuestionnaireView::color("secondary_bg_gray"));
     row->addSubview(line);
     line->makeConstraints([](ConstraintMaker& make) {

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Reminder/SettingsViewController+ReminderViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
@@ -21,9 +22,9 @@ constexpr CGFloat titleThreshold = 50;
 } // namespace
 
 ReminderViewController::ReminderViewController()
-    : backNavButton(std::make_shared<AppBarButtonItem>(UIImage::named("Settings/Reminder/ico_arrow"),
-                                                       std::nullopt)),
-      titleLabel(std::make_shared<UILabel>()) {
+    : backNavButton(Foundation::makeShared<AppBarButtonItem>(
+          UIImage::named("Settings/Reminder/ico_arrow"), std::nullopt)),
+      titleLabel(Foundation::makeShared<UILabel>()) {
     backNavButton->button->setAccessibilityIdentifier("settings.reminder.back");
     titleLabel->setTextColor(OnboardingQuestionnaireView::color("primary_medium_black"));
     titleLabel->setNumberOfLines(0);
@@ -77,7 +78,7 @@ void ReminderViewController::scrollViewDidScroll(UIScrollView& scrollView) {
         appearance.shadowColor = std::nullopt;
         appearance.backgroundColor = OnboardingQuestionnaireView::color("secondary_white");
     } else {
-        const auto empty = std::make_shared<UIImage>(nullptr);
+        const auto empty = Foundation::makeShared<UIImage>(nullptr);
         bar->setShadowImage(empty);
         appearance.shadowImage = empty;
         bar->setBarTintColor(UIColor::clearColor());
@@ -89,7 +90,7 @@ void ReminderViewController::scrollViewDidScroll(UIScrollView& scrollView) {
 
 std::shared_ptr<ReminderViewController> makeReminderViewController() {
     auto controller = make<ReminderViewController>();
-    controller->setViewModel(std::make_shared<ReminderViewModel>());
+    controller->setViewModel(Foundation::makeShared<ReminderViewModel>());
     controller->bind();
     return controller;
 }

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViews/Section/SettingsView+SectionView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
@@ -144,12 +145,12 @@ std::optional<std::string> actionText(Item type) {
 // ---- Section -----------------------------------------------------------------------------------
 
 SectionView::SectionView(Section type)
-    : titleLabel(std::make_shared<UILabel>()),
-      separateLineImageView(std::make_shared<UIImageView>()), type(type) {}
+    : titleLabel(Foundation::makeShared<UILabel>()),
+      separateLineImageView(Foundation::makeShared<UIImageView>()), type(type) {}
 
 const std::shared_ptr<UIStackView>& SectionView::stackView() {
     if (stackView_) return stackView_;
-    stackView_ = std::make_shared<UIStackView>();
+    stackView_ = Foundation::makeShared<UIStackView>();
     stackView_->setAxis(UILayoutConstraintAxis::vertical);
     stackView_->setDistribution(UIStackView::Distribution::fill);
     stackView_->setSpacing(0);
@@ -220,9 +221,11 @@ void SectionView::layoutSubviews() {
 // ---- Rows --------------------------------------------------------------------------------------
 
 SectionView::ItemView::ItemView(std::optional<Item> type)
-    : type(type), contentView(std::make_shared<UIView>()),
-      iconImageView(std::make_shared<UIImageView>()), titleLabel(std::make_shared<UILabel>()),
-      arrowImageView(std::make_shared<UIImageView>()), button(std::make_shared<UIButton>()) {}
+    : type(type), contentView(Foundation::makeShared<UIView>()),
+      iconImageView(Foundation::makeShared<UIImageView>()),
+      titleLabel(Foundation::makeShared<UILabel>()),
+      arrowImageView(Foundation::makeShared<UIImageView>()),
+      button(Foundation::makeShared<UIButton>()) {}
 
 void SectionView::ItemView::setTitle(const std::string& text) {
     styleRowTitle(*titleLabel, text);
@@ -250,8 +253,10 @@ void SectionView::ItemView::setup() {
 }
 
 SectionView::HapticView::HapticView()
-    : contentView(std::make_shared<UIView>()), iconImageView(std::make_shared<UIImageView>()),
-      titleLabel(std::make_shared<UILabel>()), switchView(std::make_shared<UISwitch>()) {}
+    : contentView(Foundation::makeShared<UIView>()),
+      iconImageView(Foundation::makeShared<UIImageView>()),
+      titleLabel(Foundation::makeShared<UILabel>()),
+      switchView(Foundation::makeShared<UISwitch>()) {}
 
 void SectionView::HapticView::setupViews() {
     setUpRowViews(*this, *contentView, *iconImageView, *titleLabel, type);

@@ -5,6 +5,7 @@
 // cards have a rounded border and a footer logo. Each cell builds its views once, right after it
 // is made; configuring it again rewrites what it sets. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Share/ChildViews/ShareView+InfoView.hpp"
 
 #include "Rx/DisposeBag.hpp"
@@ -57,14 +58,14 @@ public:
                    const Interpretation& interpretation);
 
     const std::shared_ptr<GradientView> mainView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> titleSeparatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> circlesStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIView> circlesSeparatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> titleSeparatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> circlesStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIView> circlesSeparatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<GradientView> footerView;
-    const std::shared_ptr<UIImageView> footerLogoImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> footerLogoImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void build() override;
@@ -94,15 +95,16 @@ public:
     void configure(const std::vector<std::int64_t>& heartScores);
 
     const std::shared_ptr<GradientView> mainView;
-    const std::shared_ptr<UIImageView> backgroundImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> heartScoreLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<MulticolorLineView> scaleView = std::make_shared<MulticolorLineView>();
-    const std::shared_ptr<UIView> markerView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> resultTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> resultDescriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> backgroundImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> heartScoreLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<MulticolorLineView> scaleView =
+        Foundation::makeShared<MulticolorLineView>();
+    const std::shared_ptr<UIView> markerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> resultTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> resultDescriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<GradientView> footerView;
-    const std::shared_ptr<UIImageView> footerLogoImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> footerLogoImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void build() override;

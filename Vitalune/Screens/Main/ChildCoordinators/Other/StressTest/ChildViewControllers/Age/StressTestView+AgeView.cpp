@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Age/StressTestView+AgeView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
@@ -34,7 +35,7 @@ public:
             make.centerX().equalToSuperview();
         });
     }
-    const std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> label = Foundation::makeShared<UILabel>();
 };
 
 std::vector<std::string> ageTexts() {
@@ -85,7 +86,7 @@ std::shared_ptr<UIView> StressTestAgePickerView::viewForRow(UIPickerView&, int r
                                                             const std::shared_ptr<UIView>& reusing) {
     auto view = std::dynamic_pointer_cast<StressTestAgeRowView>(reusing);
     if (!view) {
-        view = std::make_shared<StressTestAgeRowView>();
+        view = Foundation::makeShared<StressTestAgeRowView>();
         view->attach();
     }
     view->label->setText(titleForRow(*pickerView, row, 0).value_or(""));
@@ -119,10 +120,10 @@ void StressTestAgeView::setupViews() {
         label->setTextAlignment(NSTextAlignment::center);
         label->setNumberOfLines(0);
     }
-    continueButton = std::make_shared<BounceBottomButton>();
+    continueButton = Foundation::makeShared<BounceBottomButton>();
     continueButton->applyTitleAttributes();
     continueButton->layer()->setCornerRadius(values.buttonHeight / 2);
-    pickerView = std::make_shared<StressTestAgePickerView>(ageTexts());
+    pickerView = Foundation::makeShared<StressTestAgePickerView>(ageTexts());
     pickerView->attach();
 }
 
@@ -193,8 +194,8 @@ void StressTestAgeView::updateAgeValidity(int row) {
     if (alphaAnimator_) alphaAnimator_->stopAnimation(true);
     const auto weak = std::weak_ptr<StressTestAgeView>(
         std::static_pointer_cast<StressTestAgeView>(shared_from_this()));
-    alphaAnimator_ =
-        std::make_shared<UIViewPropertyAnimator>(0.2, UIViewAnimationCurve::easeInOut, [weak, valid] {
+    alphaAnimator_ = Foundation::makeShared<UIViewPropertyAnimator>(
+        0.2, UIViewAnimationCurve::easeInOut, [weak, valid] {
             if (const auto self = weak.lock()) self->applyValidity(valid);
         });
     alphaAnimator_->startAnimation();

@@ -4,6 +4,7 @@
 // 13…80; a new selection fades the note and the button to the state's values over 0.2 s.
 // Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "Rx/Observable.hpp"
@@ -30,7 +31,7 @@ public:
     // Wires the wheel to this view; call once after construction.
     void attach();
 
-    const std::shared_ptr<UIPickerView> pickerView = std::make_shared<UIPickerView>();
+    const std::shared_ptr<UIPickerView> pickerView = Foundation::makeShared<UIPickerView>();
     const std::vector<std::string> items;
     // Each row a person picks.
     Rx::Observable<int> selectedRowObservable() const;
@@ -57,10 +58,10 @@ public:
     static constexpr std::int64_t lastAge = 125;
     [[nodiscard]] static bool isValidAge(std::int64_t age) { return age >= 13 && age <= 80; }
 
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> errorLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> errorLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<BounceBottomButton> continueButton;
     std::shared_ptr<StressTestAgePickerView> pickerView;
 

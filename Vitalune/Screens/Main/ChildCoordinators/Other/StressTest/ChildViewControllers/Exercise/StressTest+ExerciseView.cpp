@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Exercise/StressTest+ExerciseView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
@@ -21,8 +22,8 @@ namespace {
 namespace StressStyle = StressTestStyle;
 
 std::shared_ptr<StressTestCircularProgressView> makeRing() {
-    return std::make_shared<StressTestCircularProgressView>(StressStyle::color("#E7EFF9"),
-                                                            StressStyle::color("primary_button_blue"), 8);
+    return Foundation::makeShared<StressTestCircularProgressView>(
+        StressStyle::color("#E7EFF9"), StressStyle::color("primary_button_blue"), 8);
 }
 
 void styleCountLabel(UILabel& label, std::int64_t first) {
@@ -49,7 +50,7 @@ Rx::Observable<std::int64_t> countdownReports(StressTestCircularProgressView& ri
 } // namespace
 
 void StressTestExercisePlayButton::setupViews() {
-    button = std::make_shared<BouncingButton>();
+    button = Foundation::makeShared<BouncingButton>();
     button->layer()->setCornerRadius(34);
     button->setClipsToBounds(true);
     button->setAdjustsImageWhenHighlighted(false);

@@ -8,6 +8,7 @@
 //   prepare waiting ─1.3 s─▶ prepare 3, 2, 1 ─▶ "Go" ─1 s─▶ exercise waiting ─0.5 s─▶
 //   exercise 30 … 1 (pausable) ─▶ done (completedSubject)
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestExercise.hpp"
 
@@ -32,7 +33,7 @@ public:
 
     bool isPause = true;
     std::shared_ptr<BouncingButton> button;
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
 
     // The play state after each tap (true: running).
     [[nodiscard]] Rx::Observable<bool> bindTap();
@@ -50,9 +51,9 @@ public:
 
     static constexpr std::int64_t duration = 3;
     Rx::PublishSubject<std::monostate> completedSubject;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<StressTestCircularProgressView> circularProgressView;
-    const std::shared_ptr<UILabel> progressLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> progressLabel = Foundation::makeShared<UILabel>();
 
     void start();
 
@@ -69,11 +70,11 @@ public:
     static constexpr std::int64_t duration = 30;
     Rx::PublishSubject<std::monostate> completedSubject;
     Rx::PublishSubject<bool> playStateSubject;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<StressTestCircularProgressView> circularProgressView;
-    const std::shared_ptr<UILabel> progressLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> progressLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<StressTestExercisePlayButton> playButton;
 
     void configure(StressTestExercise::ExerciseType type);
@@ -90,9 +91,9 @@ class StressTestExerciseView : public AppView {
 public:
     using AppView::AppView;
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> videoView = std::make_shared<UIView>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> videoView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
     std::shared_ptr<StressTestExercisePrepareView> prepareView;
     std::shared_ptr<StressTestExerciseProgressView> progressView;
     bool isReadyState = false;

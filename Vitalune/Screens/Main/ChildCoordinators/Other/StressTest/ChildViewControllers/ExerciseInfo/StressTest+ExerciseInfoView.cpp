@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/ExerciseInfo/StressTest+ExerciseInfoView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
@@ -32,8 +33,8 @@ StressTestExerciseInfoItemView::StressTestExerciseInfoItemView(std::shared_ptr<U
 void StressTestExerciseInfoItemView::setup() {
     AppSubView::setup();
     setBackgroundColor(UIColor::clearColor());
-    stackView =
-        std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{imageView, titleLabel});
+    stackView = Foundation::makeShared<UIStackView>(
+        std::vector<std::shared_ptr<UIView>>{imageView, titleLabel});
     stackView->setAxis(UILayoutConstraintAxis::horizontal);
     stackView->setSpacing(7);
     addSubview(stackView);
@@ -68,7 +69,7 @@ void StressTestExerciseInfoView::setupViews() {
     descriptionLabel->setFont(StressTestStyle::font("Poppins-Regular", values.descriptionSize));
     descriptionLabel->setTextColor(StressTestStyle::color("primary_gray"));
     descriptionLabel->setNumberOfLines(0);
-    startButton = std::make_shared<BounceBottomButton>();
+    startButton = Foundation::makeShared<BounceBottomButton>();
     startButton->setTitle("Get Ready", UIControlState::normal);
     startButton->applyTitleAttributes();
     startButton->layer()->setCornerRadius(values.buttonHeight / 2);
@@ -78,11 +79,11 @@ void StressTestExerciseInfoView::setupViews() {
         UIImage::named("Stress/Exercise/ico_equipment"), "No Equipment Needed");
     recoveryView = make<StressTestExerciseInfoItemView>(
         UIImage::named("Stress/Exercise/ico_recovery"), "Active Recovery");
-    stackView = std::make_shared<UIStackView>(
+    stackView = Foundation::makeShared<UIStackView>(
         std::vector<std::shared_ptr<UIView>>{timerView, equipmentView, recoveryView});
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setSpacing(metrics(Device::isSmallScreen()).rowSpacing);
-    scrollView = std::make_shared<OneTouchScrollView>();
+    scrollView = Foundation::makeShared<OneTouchScrollView>();
     scrollView->setLayoutMargins(UIEdgeInsets::zero());
     scrollView->setContentInset(UIEdgeInsets::zero());
     scrollView->setShowsVerticalScrollIndicator(false);
@@ -193,7 +194,7 @@ void StressTestExerciseInfoView::animateAppearance() {
     shiftTexts(*this, entranceShift, 0);
     const auto weak = std::weak_ptr<StressTestExerciseInfoView>(
         std::static_pointer_cast<StressTestExerciseInfoView>(shared_from_this()));
-    entranceAnimator_ = std::make_shared<UIViewPropertyAnimator>(
+    entranceAnimator_ = Foundation::makeShared<UIViewPropertyAnimator>(
         entranceDuration, CGPoint{0.25, 0.1}, CGPoint{0.25, 1.0}, [weak] {
             if (const auto self = weak.lock()) shiftTexts(*self, -entranceShift, 1);
         });

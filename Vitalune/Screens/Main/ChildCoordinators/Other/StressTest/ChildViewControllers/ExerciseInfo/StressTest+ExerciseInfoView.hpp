@@ -6,6 +6,7 @@
 // stretches the picture so that it always reaches the top edge. The step's controller owns it as
 // its root view and observes the two buttons. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIButton.hpp"
@@ -27,8 +28,8 @@ class StressTestExerciseInfoItemView : public AppSubView {
 public:
     StressTestExerciseInfoItemView(std::shared_ptr<UIImage> image, std::string title);
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<UIStackView> stackView;
 
 protected:
@@ -58,19 +59,19 @@ public:
     static constexpr CGFloat entranceShift = 30;
     static constexpr double entranceDuration = 0.8;
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
     std::shared_ptr<UIStackView> stackView;
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<BounceBottomButton> startButton;
     // Holds the video layer over the picture; hidden until a layer is attached.
-    const std::shared_ptr<UIView> videoView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> videoView = Foundation::makeShared<UIView>();
     std::shared_ptr<StressTestExerciseInfoItemView> timerView;
     std::shared_ptr<StressTestExerciseInfoItemView> equipmentView;
     std::shared_ptr<StressTestExerciseInfoItemView> recoveryView;
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
     std::shared_ptr<OneTouchScrollView> scrollView;
     // True once the entrance animation has started.
     bool didOnce = false;

@@ -6,6 +6,7 @@
 // hands it every measurement state, every pulse-line state and every change of the screen state.
 // Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Measure/ChildViews/StressTest+MeasureView+Ekg.hpp"
@@ -34,9 +35,9 @@ public:
     [[nodiscard]] std::string className() const override { return "StressTestMeasureView"; }
 
     std::shared_ptr<GradientView> backgroundImageView;
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
     std::shared_ptr<StressTestMeasureSignalView> signalView;
-    const std::shared_ptr<UIMorphingLabel> stateTitle = std::make_shared<UIMorphingLabel>();
+    const std::shared_ptr<UIMorphingLabel> stateTitle = Foundation::makeShared<UIMorphingLabel>();
     std::shared_ptr<StressTestMeasureTipView> tipView;
     std::shared_ptr<StressTestMeasureValueView> valueView;
     std::shared_ptr<StressTestMeasureProgressView> progressView;
@@ -44,7 +45,7 @@ public:
     std::shared_ptr<StressTestMeasureInstructionView> instructionView;
     std::shared_ptr<StressTestMeasureCompletedView> completedView;
     std::shared_ptr<StressTestMeasureInfoAlertView> infoAlertView;
-    const std::shared_ptr<UIButton> backgroundButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIButton> backgroundButton = Foundation::makeShared<UIButton>();
 
     [[nodiscard]] MeasureScreenState measureScreenState() const { return measureScreenState_; }
     // Hands a changed state down to the progress bar, the pulse line and the instruction.

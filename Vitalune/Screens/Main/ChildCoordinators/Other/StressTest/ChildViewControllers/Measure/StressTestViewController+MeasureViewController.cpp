@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Measure/StressTestViewController+MeasureViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+Service.hpp"
@@ -191,13 +192,12 @@ void StressTestMeasureViewController::showCancelAlert() {
                                                localized("measurement_are_you_sure"),
                                                UIAlertControllerStyle::actionSheet);
     const std::weak_ptr<StressTestMeasureViewModel> model = viewModel();
-    alert->addAction(std::make_shared<UIAlertAction>(
-        localized("common_words_yes"), UIAlertActionStyle::destructive,
-        [model](UIAlertAction&) {
+    alert->addAction(Foundation::makeShared<UIAlertAction>(
+        localized("common_words_yes"), UIAlertActionStyle::destructive, [model](UIAlertAction&) {
             if (const auto self = model.lock()) self->closeSubject.onNext({});
         }));
-    alert->addAction(std::make_shared<UIAlertAction>(localized("common_words_cancel"),
-                                                     UIAlertActionStyle::cancel));
+    alert->addAction(Foundation::makeShared<UIAlertAction>(localized("common_words_cancel"),
+                                                           UIAlertActionStyle::cancel));
     rootView()->setMeasureScreenState(MeasureScreenState::fingerInstruction);
     present(alert, true);
 }

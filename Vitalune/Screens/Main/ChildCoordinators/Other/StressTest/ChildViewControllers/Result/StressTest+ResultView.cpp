@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/StressTest+ResultView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph+Gauge.hpp"
@@ -24,7 +25,7 @@ void StressTestResultView::setupViews() {
     backgroundImageView->setColors({UIColor::whiteColor(), StressTestStyle::color("#e4eff2")});
     backgroundImageView->updateGradient();
     headerView = make<StressTestResultHeaderView>();
-    scrollView = std::make_shared<OneTouchScrollView>();
+    scrollView = Foundation::makeShared<OneTouchScrollView>();
     scrollView->setLayoutMargins(UIEdgeInsets::zero());
     scrollView->setContentInsetAdjustmentBehavior(
         UIScrollViewContentInsetAdjustmentBehavior::never);
@@ -37,7 +38,7 @@ void StressTestResultView::setupViews() {
     graphView = make<StressTestResultGraphView>();
     heartRateDropView = make<StressTestResultHeartRateDropView>();
     valueView = make<StressTestResultValueView>();
-    stackView = std::make_shared<UIStackView>(
+    stackView = Foundation::makeShared<UIStackView>(
         std::vector<std::shared_ptr<UIView>>{graphView, heartRateDropView, valueView});
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setDistribution(UIStackView::Distribution::equalSpacing);

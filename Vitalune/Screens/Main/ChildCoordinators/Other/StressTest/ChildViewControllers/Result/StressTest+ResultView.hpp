@@ -6,6 +6,7 @@
 // header turns white with its line once the content has scrolled under it. The result step's
 // controller owns it as its root view and configures it once. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/StressTest+ResultView+Header.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/StressTest+ResultView+SaveRetake.hpp"
@@ -32,7 +33,7 @@ public:
     std::shared_ptr<StressTestResultHeaderView> headerView;
     std::shared_ptr<OneTouchScrollView> scrollView;
     std::shared_ptr<UIStackView> stackView;
-    const std::shared_ptr<UIView> contentBgView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> contentBgView = Foundation::makeShared<UIView>();
     std::shared_ptr<StressTestResultGraphView> graphView;
     std::shared_ptr<StressTestResultHeartRateDropView> heartRateDropView;
     std::shared_ptr<StressTestResultValueView> valueView;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Cells/ChallengeView+ChallengeInfoCollectionCell.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
@@ -23,7 +24,8 @@ constexpr const char* doneText = "You\u2019re on your way to improving your hear
 } // namespace
 
 ChallengeView::ChallengeInfoCollectionCell::ChallengeInfoCollectionCell()
-    : textContentView(make<TitleDescriptionView>()), okButton(std::make_shared<BouncingButton>()) {}
+    : textContentView(make<TitleDescriptionView>()),
+      okButton(Foundation::makeShared<BouncingButton>()) {}
 
 void ChallengeView::ChallengeInfoCollectionCell::didConstruct() {
     mainView->layer()->setCornerRadius(12);

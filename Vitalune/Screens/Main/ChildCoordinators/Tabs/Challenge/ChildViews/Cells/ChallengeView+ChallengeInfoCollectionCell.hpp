@@ -4,6 +4,7 @@
 // day is done. The owner subscribes to `okButton` through `disposeBag`, which reuse renews. Main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeView.hpp"
 
 #include "Rx/DisposeBag.hpp"
@@ -26,9 +27,9 @@ public:
     [[nodiscard]] std::string className() const override { return "ChallengeInfoCollectionCell"; }
 
     Rx::DisposeBag disposeBag;
-    const std::shared_ptr<UIView> mainView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIView> mainView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<TitleDescriptionView> textContentView;
     const std::shared_ptr<BouncingButton> okButton;
 

@@ -4,6 +4,7 @@
 // bar with the share of today's tasks that are done, read from the stored day states at each
 // configuration. A day the stored states lack shows "0%" and the shortest bar. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeView.hpp"
 
 #include "UIKit/UIImageView.hpp"
@@ -24,17 +25,17 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ChallengeProgressCollectionCell"; }
 
-    const std::shared_ptr<UIView> mainView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> mainView = Foundation::makeShared<UIView>();
     const std::shared_ptr<GradientView> backgroundGradientView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> targetImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> dailyProgressLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> daysLeftLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> progressStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIView> filledProgressBarView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> progressLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> progressBarView = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> targetImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> dailyProgressLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> daysLeftLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> progressStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIView> filledProgressBarView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> progressLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> progressBarView = Foundation::makeShared<UIView>();
 
     // `daysLeft`: the days still to come, today included (the plan's length on the first day).
     // `animated`: the bar moves over 0.3 s.

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/Cells/ChallengeView+ChallengeTaskCollectionCell.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
@@ -59,7 +60,7 @@ std::string challengeShownDescription(std::string description) {
 }
 
 ChallengeView::ChallengeTaskCollectionCell::ChallengeTaskCollectionCell()
-    : actionButton(std::make_shared<BouncingButton>()),
+    : actionButton(Foundation::makeShared<BouncingButton>()),
       mediaContentView(make<ChallengeTaskMediaContentView>()) {}
 
 void ChallengeView::ChallengeTaskCollectionCell::didConstruct() {

@@ -6,6 +6,7 @@
 // link opens the address (http and https only) from the nearest controller and sends
 // "challenge_card_source_tapped". Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/ChallengeTaskMediaContentView.hpp"
 
@@ -41,18 +42,18 @@ public:
     Rx::DisposeBag disposeBag;
     // The link phrases of the description shown, in order, each with the address it opens.
     std::vector<Link> linkData;
-    const std::shared_ptr<UIView> mainView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> markImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIButton> markButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> mainView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> markImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIButton> markButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<BouncingButton> actionButton;
     const std::shared_ptr<ChallengeTaskMediaContentView> mediaContentView;
     // On `descriptionLabel`.
     const std::shared_ptr<UITapGestureRecognizer> linkRecognizer =
-        std::make_shared<UITapGestureRecognizer>();
+        Foundation::makeShared<UITapGestureRecognizer>();
 
     void configure(const ChallengeConfig::ChallengeTaskData& task);
     void prepareForReuse() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The title of the task section of the challenge task table, "Today's tasks". Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChallengeView.hpp"
 
 #include "UIKit/UILabel.hpp"
@@ -17,7 +18,7 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ChallengeCollectionHeader"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
 protected:
     // Builds the card once the cell is owned (made with make<>()).

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChildViews/ChallengeProgressView+ChallengeProgressHeaderView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Extensions/UIKit/UINavigationBar+Clear.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/ChildViews/ChallengeView+ChallengeHeaderView.hpp"
@@ -12,7 +13,7 @@ namespace {
 
 std::shared_ptr<AppBarButtonItem> makeHeaderCloseButton() {
     const auto image = UIImage::named("NavigationItem/ico_close");
-    return std::make_shared<AppBarButtonItem>(
+    return Foundation::makeShared<AppBarButtonItem>(
         image ? image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate) : nullptr,
         UIColor::named("primary_black").value_or(UIColor::blackColor()));
 }

@@ -2,6 +2,7 @@
 // The progress screen's header: white, with a clear navigation bar holding the title "Challenge"
 // and the close cross, over a faint bottom line. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Challenge/Progress/ChallengeProgressView.hpp"
 
 #include "UIKit/UIImageView.hpp"
@@ -20,9 +21,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ChallengeProgressHeaderView"; }
 
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<AppBarButtonItem> closeNavButton;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     // Made on first use.
     [[nodiscard]] const std::shared_ptr<UINavigationBar>& navBar();
 

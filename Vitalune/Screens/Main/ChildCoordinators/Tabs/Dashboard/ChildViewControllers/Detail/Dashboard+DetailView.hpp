@@ -4,6 +4,7 @@
 // bar and a thin separator at the top of the safe area (hidden on the overview and the trends).
 // Made by its screen; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/BloodPressures/Dashboard+DetailView+BloodPressures.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Dashboard+DetailView+Overview.hpp"
@@ -27,8 +28,8 @@ public:
     const std::shared_ptr<TrendsView> trendsView;
     const std::shared_ptr<BloodPressuresView> bloodPressuresView;
     const std::shared_ptr<HeartScoreView> heartScoreView;
-    const std::shared_ptr<UIImageView> headerBgImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> headerBgImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
 
     void configure(const DetailType& type, const TrendInterpreter& interpreter);
     // The blood-pressure page with `items`: the list, or its empty view when there are none.

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/DashboardView+DetailViewViewController.hpp"
 
 #include "Foundation/Calendar.hpp"
+#include "Foundation/Shared.hpp"
 #include "Foundation/UserDefaults.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/UIControl+Rx.hpp"
@@ -36,7 +37,7 @@ std::shared_ptr<AppBarButtonItem> barButton(const char* image, std::optional<UIC
     auto picture = UIImage::named(image);
     if (picture && isTemplate)
         picture = picture->withRenderingMode(UIImage::RenderingMode::alwaysTemplate);
-    return std::make_shared<AppBarButtonItem>(std::move(picture), std::move(tint));
+    return Foundation::makeShared<AppBarButtonItem>(std::move(picture), std::move(tint));
 }
 
 } // namespace
@@ -84,7 +85,7 @@ int DetailViewViewController::selectedTab() {
 
 const std::shared_ptr<UILabel>& DetailViewViewController::titleLabel() {
     if (titleLabel_) return titleLabel_;
-    titleLabel_ = std::make_shared<UILabel>();
+    titleLabel_ = Foundation::makeShared<UILabel>();
     titleLabel_->setTextColor(PanelText::namedColor("primary_medium_black"));
     titleLabel_->setTextAlignment(NSTextAlignment::center);
     PanelText::setStyledText(*titleLabel_, type_.title(), TextStyle::semibold20);
@@ -106,7 +107,7 @@ std::shared_ptr<UIBarButtonItem> DetailViewViewController::rightBarButtonItem() 
     case Kind::viewAllMeasurements:
         return shareNavButton;
     case Kind::viewAllTrends:
-        return std::make_shared<AppBarButtonItem>(nullptr, std::nullopt);
+        return Foundation::makeShared<AppBarButtonItem>(nullptr, std::nullopt);
     case Kind::viewAllBloodPressures:
         return addNavButton;
     case Kind::viewAllHeartScore:
@@ -119,7 +120,8 @@ void DetailViewViewController::viewDidLoad() {
     AppViewController::viewDidLoad();
     if (type_.kind != Kind::viewAllHeartScore) rootView()->configure(type_, interpreter);
     if (type_.kind == Kind::viewAllHeartScore) {
-        heartAgeViewModel = std::make_shared<DetailViewModel>(healthMonitorService, sessionService);
+        heartAgeViewModel =
+            Foundation::makeShared<DetailViewModel>(healthMonitorService, sessionService);
         if (userService) {
             userService->user()
                 .observeOn(Rx::MainScheduler::instance())

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Dashboard+InfoSheet.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -221,7 +222,7 @@ void InfoSheetStepsBlock::setup() {
 // ---- The sheet ----------------------------------------------------------------------------
 
 std::shared_ptr<BouncingButton> makeInfoSheetCloseButton() {
-    auto button = std::make_shared<BouncingButton>();
+    auto button = Foundation::makeShared<BouncingButton>();
     button->setScale(0.95);
     button->setSpringBounciness(10);
     button->setImage(UIImage::named("Dashboard/Info/Insights/ico_close"), UIControlState::normal);

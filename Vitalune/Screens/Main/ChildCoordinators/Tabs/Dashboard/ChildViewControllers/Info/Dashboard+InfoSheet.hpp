@@ -7,6 +7,7 @@
 // stretches the header while the content is pulled down past its top. Main queue only.
 
 #include "CoreGraphics/CGAffineTransform.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -56,7 +57,7 @@ public:
     explicit InfoSheetHeaderView(std::string imageName);
     [[nodiscard]] std::string className() const override { return "HeaderView"; }
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setup() override;
@@ -83,9 +84,9 @@ public:
     InfoSheetTextBlock(const std::string& title, const std::string& subtitle, Style style);
     [[nodiscard]] std::string className() const override { return "TextBlock"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     // Not in the view tree when the style has no subtitle.
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setup() override;
@@ -106,7 +107,7 @@ public:
     InfoSheetImageBlock(std::shared_ptr<UIImage> image, Style style);
     [[nodiscard]] std::string className() const override { return "ImageView"; }
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setup() override;
@@ -123,8 +124,8 @@ public:
                       const std::vector<std::string>& highlightedTexts);
     [[nodiscard]] std::string className() const override { return "ItemView"; }
 
-    const std::shared_ptr<UILabel> indexLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> indexLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
     void layoutSubviews() override;
 
@@ -143,8 +144,8 @@ public:
                         CGFloat bottom);
     [[nodiscard]] std::string className() const override { return "StepsView"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::vector<std::shared_ptr<InfoSheetStepView>> steps;
 
 protected:
@@ -161,8 +162,9 @@ class InfoSheetView : public AppView {
 public:
     [[nodiscard]] std::string className() const override { return "InfoSheetView"; }
 
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<BouncingButton> closeButton;
 
     // Sets the header's transform: moved by `translation`, then scaled by `scale`; the identity

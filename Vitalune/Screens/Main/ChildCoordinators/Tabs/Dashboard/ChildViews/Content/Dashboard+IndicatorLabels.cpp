@@ -1,10 +1,11 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+IndicatorLabels.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 
 std::shared_ptr<UILabel> makeIndicatorValueLabel() {
-    auto label = std::make_shared<UILabel>();
+    auto label = Foundation::makeShared<UILabel>();
     label->setTextColor(UIColor::whiteColor());
     label->setFont(HRVResult::font("SFProDisplay-Medium", HRVResult::isSmallDevice() ? 20 : 24));
     label->setAdjustsFontSizeToFitWidth(true);
@@ -21,7 +22,7 @@ void styleIndicatorCaption(UILabel& label, const char* key) {
 }
 
 std::shared_ptr<UILabel> makeIndicatorUnitLabel() {
-    auto label = std::make_shared<UILabel>();
+    auto label = Foundation::makeShared<UILabel>();
     styleIndicatorCaption(*label, "hrv_title");
     label->setText(HRVResult::uppercased(label->text()));
     return label;

@@ -3,10 +3,11 @@
 #include "Foundation/Bundle.hpp"
 #include "Foundation/Characters.hpp"
 #include "Foundation/DateFormatter.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
-#include "UIKit/UIImage.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
+#include "UIKit/UIImage.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UITapGestureRecognizer.hpp"
@@ -130,7 +131,7 @@ void layoutTitleAndViewAll(const std::shared_ptr<UILabel>& title,
 
 void bindTap(const std::shared_ptr<UIView>& view, Rx::PublishSubject<std::monostate> subject,
              Rx::DisposeBag& bag) {
-    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    const auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
     view->addGestureRecognizer(recognizer);
     gestureEvents(recognizer)
         .filter([](const std::shared_ptr<UITapGestureRecognizer>& r) {

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+ZoomInOut.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
@@ -29,13 +30,13 @@ std::shared_ptr<UIView> ZoomInOutView::hitTest(const CGPoint& point, const UIEve
 void ZoomInOutView::bindPressAnimation() {
     if (pressRecognizer_) return;
     using State = UIGestureRecognizer::State;
-    pressRecognizer_ = std::make_shared<UILongPressGestureRecognizer>();
+    pressRecognizer_ = Foundation::makeShared<UILongPressGestureRecognizer>();
     pressRecognizer_->setMinimumPressDuration(0);
     pressRecognizer_->setCancelsTouchesInView(false);
     pressDelegate_ = makeAlongsideEveryoneDelegate();
     pressRecognizer_->setDelegate(pressDelegate_);
     addGestureRecognizer(pressRecognizer_);
-    panRecognizer_ = std::make_shared<UIPanGestureRecognizer>();
+    panRecognizer_ = Foundation::makeShared<UIPanGestureRecognizer>();
     // Recognises together with the scroll view's pan, which would otherwise lose the drag.
     panRecognizer_->setDelegate(pressDelegate_);
     addGestureRecognizer(panRecognizer_);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Header/Dashboard+Header+SyncButton.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Core/Async.hpp"
@@ -15,7 +16,7 @@ std::shared_ptr<UIImage> syncIcon() {
 } // namespace
 
 std::shared_ptr<SyncButton> SyncButton::make() {
-    auto item = std::make_shared<SyncButton>(Passkey{}, std::make_shared<UIView>());
+    auto item = Foundation::makeShared<SyncButton>(Passkey{}, Foundation::makeShared<UIView>());
     item->view->setFrame(CGRect{0, 0, side, side});
     item->view->addSubview(item->button);
     item->button->addSubview(item->loadingView);

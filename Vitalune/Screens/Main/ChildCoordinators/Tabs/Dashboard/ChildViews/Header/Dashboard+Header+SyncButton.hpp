@@ -4,6 +4,7 @@
 // set to `sync` while the animation still loops, the icon waits (checking every 0.1 s) until the
 // animation stops or the state changes. Made with make(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIBarButtonItem.hpp"
 #include "UIKit/UIButton.hpp"
 #include "VectorAnimation/AnimationView.hpp"
@@ -24,7 +25,7 @@ public:
 
     Style state = Style::default_;
     const std::shared_ptr<UIButton> button =
-        std::make_shared<UIButton>(UIButton::ButtonType::custom);
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
     const std::shared_ptr<UIView> view;
     const std::shared_ptr<VectorAnimation::AnimationView> loadingView;
 

@@ -1,15 +1,16 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Header/Dashboard+Header.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
+#include "UIKit/UIButton.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIFont.hpp"
-#include "UIKit/UIButton.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UINavigationBarAppearance.hpp"
-#include "Vitalune/Extensions/UIKit/UINavigationBar+Clear.hpp"
 #include "UIKit/UINavigationItem.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Extensions/UIKit/UINavigationBar+Clear.hpp"
 
 namespace DashboardView {
 
@@ -21,7 +22,7 @@ UIColor headerColor(const char* name) {
 
 std::shared_ptr<AppBarButtonItem> makeSettingsButton() {
     const auto image = UIImage::named("NavigationItem/ico_settings");
-    auto item = std::make_shared<AppBarButtonItem>(
+    auto item = Foundation::makeShared<AppBarButtonItem>(
         image ? image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate) : nullptr,
         headerColor("primary_black"));
     item->button->setAccessibilityIdentifier("dashboard.settings");

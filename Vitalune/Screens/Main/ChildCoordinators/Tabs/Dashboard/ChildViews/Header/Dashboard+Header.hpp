@@ -5,6 +5,7 @@
 // title and a thin separator. Each content design owns one and sets its style; it sends nothing
 // itself. Made with make<HeaderView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/ViewControllers/ChildViews/AppBarButtonItem.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Header/Dashboard+Header+SyncButton.hpp"
@@ -34,8 +35,8 @@ public:
     // Applies the style at once, on every assignment.
     void setStyle(Style style);
 
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<AppBarButtonItem> settingsNavButton;
     const std::shared_ptr<SyncButton> syncNavButton = SyncButton::make();
     // Made on first use.

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/HealthKitMeasurementBanner/Dashboard+HealthKitMeasurementBanner.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/ConstraintMaker.hpp"
@@ -83,7 +84,7 @@ void HealthKitMeasurementBannerView::setup() {
 
     std::weak_ptr<HealthKitMeasurementBannerView> weak =
         std::static_pointer_cast<HealthKitMeasurementBannerView>(shared_from_this());
-    auto tap = std::make_shared<UITapGestureRecognizer>();
+    auto tap = Foundation::makeShared<UITapGestureRecognizer>();
     addGestureRecognizer(tap);
     gestureEvents(tap)
         .filter([](const auto& recognizer) {
@@ -93,7 +94,7 @@ void HealthKitMeasurementBannerView::setup() {
             if (const auto self = weak.lock()) self->tappedSubject.onNext({});
         })
         .disposed(disposeBag);
-    auto swipe = std::make_shared<UISwipeGestureRecognizer>();
+    auto swipe = Foundation::makeShared<UISwipeGestureRecognizer>();
     swipe->setDirection({UISwipeGestureRecognizer::Direction::left});
     addGestureRecognizer(swipe);
     gestureEvents(swipe)

@@ -9,6 +9,7 @@
 // States: created (no countdown) -> counting (timerDisposeBag present) -> finished (countdown
 // gone, timerFinishedSubject fired). secondsLeft is never restored.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIImageView.hpp"
@@ -33,9 +34,9 @@ public:
 
     Rx::PublishSubject<std::monostate> tappedSubject;
     Rx::PublishSubject<std::monostate> timerFinishedSubject;
-    const std::shared_ptr<UIImageView> markerImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> markerImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<TitleDescriptionView> titleSubtitleView;
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
     // Present while the countdown runs; dropping it stops the countdown.
     std::optional<Rx::DisposeBag> timerDisposeBag;
     // Seconds the countdown still waits; counted down once a second.

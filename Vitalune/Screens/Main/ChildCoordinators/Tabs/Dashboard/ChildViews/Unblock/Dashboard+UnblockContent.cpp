@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Unblock/Dashboard+UnblockContent.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/BloodPressure/Dashboard+BloodPressure+Info.hpp"
@@ -10,10 +11,10 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+StartChallenge.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Comparison/Dashboard+Comparison.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Fakedoor/Dashboard+Fakedoor.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartHealthReport/Dashboard+HeartHealthReport.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+HealthInsights.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+InsightCard.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthKitDevice/Dashboard+HealthKitDevice.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartHealthReport/Dashboard+HeartHealthReport.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartRisk/Dashboard+HeartRisk.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartScore/Dashboard+HeartScore.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/OldMeasurementContent/Dashboard+OldLastMeasurementView+Info.hpp"
@@ -59,7 +60,7 @@ void dashboardScrollViewStyle(UIScrollView& scrollView) {
 }
 
 UnblockContentView::UnblockContentView(CGFloat readinessHeight)
-    : headerView(make<HeaderView>()), scrollView(std::make_shared<OneTouchScrollView>()),
+    : headerView(make<HeaderView>()), scrollView(Foundation::makeShared<OneTouchScrollView>()),
       screenTitleView(make<ScreenTitleView>()), calendarView(make<CalendarView>()),
       challengeProgressView(make<ChallengeProgressView>()),
       oldLastMeasurentView(make<OldLastMeasurementView>()),
@@ -93,7 +94,7 @@ void UnblockContentView::setupViews() {
     setBackgroundColor(UIColor::make("#ECF1F4").value_or(UIColor::whiteColor()));
     const auto language = Foundation::Locale::current().languageCode();
     personalizedInsightsView->setHidden(language != std::optional<std::string>("en"));
-    refreshControl = std::make_shared<UIRefreshControl>();
+    refreshControl = Foundation::makeShared<UIRefreshControl>();
     refreshControl->setTintColor(UIColor::clearColor());
     refreshControl->addTarget(UIControl::Event::valueChanged,
                               [weak = weak_from_this()] {
@@ -131,7 +132,7 @@ void UnblockContentView::setup() {
 
 Rx::Observable<UnblockContentView::Void>
 UnblockContentView::taps(const std::shared_ptr<UIView>& view) {
-    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    const auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
     view->addGestureRecognizer(recognizer);
     return gestureEvents(recognizer)
         .filter([](const std::shared_ptr<UITapGestureRecognizer>& tap) {
@@ -191,7 +192,7 @@ void UnblockContentView::bindScrolling() {
     dragGate_.follow(scrollView, disposeBag);
     // The first offset is the one at subscription, not a scroll.
     contentOffset(scrollView)
-        .subscribe([weak, first = std::make_shared<bool>(true)](const CGPoint& offset) {
+        .subscribe([weak, first = Foundation::makeShared<bool>(true)](const CGPoint& offset) {
             const auto self = weak.lock();
             if (!self) return;
             if (!*first) {

@@ -6,6 +6,7 @@
 // both designs alike. A design adds its readiness card, last-measurement and activity panels and
 // the order of the column. Made with make<Design>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/ReadinessType.hpp"
 #include "Vitalune/Models/Storage/BloodPressureMeasurement.hpp"
@@ -98,7 +99,7 @@ public:
     const std::shared_ptr<OneTouchScrollView> scrollView;
     // Pull to refresh on the scroll view; made by the set-up.
     std::shared_ptr<UIRefreshControl> refreshControl;
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<ColumnStackView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<ColumnStackView>();
 
     const std::shared_ptr<ScreenTitleView> screenTitleView;
     std::shared_ptr<CalendarView> calendarView;

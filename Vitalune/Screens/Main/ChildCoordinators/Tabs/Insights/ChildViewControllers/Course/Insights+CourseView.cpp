@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
@@ -47,17 +48,17 @@ CGAffineTransform CourseView::headerTransform(double y, double height) {
 
 void CourseView::setup() {
     AppView::setup();
-    closeButton = std::make_shared<UIButton>(UIButton::ButtonType::system);
+    closeButton = Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     closeButton->setImage(original("Insights/Course/ico_close"));
     closeButton->setAccessibilityIdentifier("course.close");
-    favoritesButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    favoritesButton = Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
     favoritesButton->setImage(UIImage::named("Insights/Course/ico_favorite"));
     favoritesButton->setImage(UIImage::named("Insights/Course/ico_favorite_added"),
                               UIControlState::selected);
     favoritesButton->setAdjustsImageWhenHighlighted(false);
     favoritesButton->setAdjustsImageWhenDisabled(false);
     favoritesButton->setAccessibilityIdentifier("course.favorite");
-    scrollView = std::make_shared<OneTouchScrollView>();
+    scrollView = Foundation::makeShared<OneTouchScrollView>();
     scrollView->setContentInsetAdjustmentBehavior(
         UIScrollViewContentInsetAdjustmentBehavior::never);
     scrollView->setShowsHorizontalScrollIndicator(false);
@@ -68,7 +69,7 @@ void CourseView::setup() {
     actionView = make<ActionView>();
     actionView->setHidden(true);
     lessonView = make<LessonView>();
-    stackView = std::make_shared<UIStackView>(
+    stackView = Foundation::makeShared<UIStackView>(
         std::vector<std::shared_ptr<UIView>>{headerView, infoView, actionView, lessonView});
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setSpacing(0);
@@ -139,7 +140,7 @@ void CourseView::runAppearance() {
     shift(*actionView, appearanceShift);
     shift(*lessonView, -appearanceShift);
     std::weak_ptr<CourseView> weak = std::static_pointer_cast<CourseView>(shared_from_this());
-    appearance_ = std::make_shared<UIViewPropertyAnimator>(
+    appearance_ = Foundation::makeShared<UIViewPropertyAnimator>(
         0.8, CGPoint{0.25, 0.1}, CGPoint{0.25, 1.0}, [weak] {
             const auto self = weak.lock();
             if (!self) return;

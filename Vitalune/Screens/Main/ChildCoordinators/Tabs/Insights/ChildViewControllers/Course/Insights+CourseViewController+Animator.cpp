@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
 
 #include "Foundation/URL.hpp"
@@ -14,7 +15,7 @@ namespace {
 using Key = UITransitionContextViewControllerKey;
 
 std::shared_ptr<NukeImageView> flyingPicture() {
-    auto view = std::make_shared<NukeImageView>();
+    auto view = Foundation::makeShared<NukeImageView>();
     view->setContentMode(UIViewContentMode::scaleAspectFill);
     view->setClipsToBounds(true);
     view->setBackgroundColor(UIColor::make("#AAB7C2"));

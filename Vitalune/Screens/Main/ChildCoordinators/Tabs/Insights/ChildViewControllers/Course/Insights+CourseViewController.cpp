@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/Insights+CourseViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/AppWindows.hpp"
 #include "Vitalune/Reusable/MediaPlayer/MediaPlayer.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
@@ -65,12 +66,12 @@ std::shared_ptr<UIViewControllerAnimatedTransitioning>
 CourseViewController::animationController(const std::shared_ptr<UIViewController>&,
                                           const std::shared_ptr<UIViewController>&,
                                           const std::shared_ptr<UIViewController>&) {
-    return std::make_shared<Animator>(true, course_.course, course_.image, course_.rect);
+    return Foundation::makeShared<Animator>(true, course_.course, course_.image, course_.rect);
 }
 
 std::shared_ptr<UIViewControllerAnimatedTransitioning>
 CourseViewController::animationController(const std::shared_ptr<UIViewController>&) {
-    return std::make_shared<Animator>(false, course_.course, course_.image, course_.rect);
+    return Foundation::makeShared<Animator>(false, course_.course, course_.image, course_.rect);
 }
 
 std::vector<LessonReport>

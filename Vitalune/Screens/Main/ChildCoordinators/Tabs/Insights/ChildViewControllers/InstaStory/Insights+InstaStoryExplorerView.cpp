@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 
@@ -25,9 +26,9 @@ constexpr double lockDuration = 0.25;
 InstaStoryExplorerView::InstaStoryExplorerView() : InstaStoryExplorerView(CGRect::zero()) {}
 
 InstaStoryExplorerView::InstaStoryExplorerView(const CGRect& frame)
-    : AppView(frame), bgImageView(std::make_shared<UIImageView>()),
-      scrollView(std::make_shared<OneTouchScrollView>()), topView(std::make_shared<UIView>()),
-      contentView(::make<ContentView>()) {}
+    : AppView(frame), bgImageView(Foundation::makeShared<UIImageView>()),
+      scrollView(Foundation::makeShared<OneTouchScrollView>()),
+      topView(Foundation::makeShared<UIView>()), contentView(::make<ContentView>()) {}
 
 std::weak_ptr<InstaStoryExplorerView> InstaStoryExplorerView::weakView() {
     return std::static_pointer_cast<InstaStoryExplorerView>(shared_from_this());
@@ -35,7 +36,7 @@ std::weak_ptr<InstaStoryExplorerView> InstaStoryExplorerView::weakView() {
 
 const std::shared_ptr<UIStackView>& InstaStoryExplorerView::stackView() {
     if (!stackView_) {
-        stackView_ = std::make_shared<UIStackView>();
+        stackView_ = Foundation::makeShared<UIStackView>();
         stackView_->setAxis(UILayoutConstraintAxis::vertical);
         stackView_->addArrangedSubview(topView);
         stackView_->addArrangedSubview(contentView);
@@ -128,20 +129,20 @@ void InstaStoryExplorerView::setup() {
             if (const auto self = weak.lock()) ((*self).*handler)(sender);
         };
     };
-    auto tap = std::make_shared<UITapGestureRecognizer>();
+    auto tap = Foundation::makeShared<UITapGestureRecognizer>();
     tap->addTarget(action(&InstaStoryExplorerView::tapped));
     addGestureRecognizer(tap);
-    auto pan = std::make_shared<UIPanGestureRecognizer>();
+    auto pan = Foundation::makeShared<UIPanGestureRecognizer>();
     pan->addTarget(action(&InstaStoryExplorerView::panLongPressed));
     addGestureRecognizer(pan);
-    auto press = std::make_shared<UILongPressGestureRecognizer>();
+    auto press = Foundation::makeShared<UILongPressGestureRecognizer>();
     press->addTarget(action(&InstaStoryExplorerView::panLongPressed));
     press->setMinimumPressDuration(0.25);
     press->setDelaysTouchesBegan(true);
     press->setCancelsTouchesInView(true);
     press->setDelegate(delegate);
     addGestureRecognizer(press);
-    auto swipe = std::make_shared<UISwipeGestureRecognizer>();
+    auto swipe = Foundation::makeShared<UISwipeGestureRecognizer>();
     swipe->setDirection({UISwipeGestureRecognizer::Direction::up});
     swipe->addTarget(action(&InstaStoryExplorerView::swipePressed));
     // The pager's own pan takes every vertical drag first; without leave to recognise beside it

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/SocialShare.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
@@ -24,12 +25,12 @@ void InstaStoryExplorerViewController::presentShareSheet(const std::optional<Fou
                                                          const std::shared_ptr<UIImage>& image) {
     const std::string link = url ? url->absoluteString() : appStoreLink;
     const auto picture = image ? image : UIImage::named(logoImageName);
-    auto sheet = std::make_shared<UIAlertController>(localized("share_title"), std::nullopt,
-                                                     UIAlertControllerStyle::actionSheet);
+    auto sheet = Foundation::makeShared<UIAlertController>(localized("share_title"), std::nullopt,
+                                                           UIAlertControllerStyle::actionSheet);
     const auto weak = weakScreen();
     const auto option = [&](const char* key, UIAlertActionStyle style,
                             std::function<void(InstaStoryExplorerViewController&)> run) {
-        sheet->addAction(std::make_shared<UIAlertAction>(
+        sheet->addAction(Foundation::makeShared<UIAlertAction>(
             localized(key), style, [weak, run = std::move(run)](UIAlertAction&) {
                 if (const auto self = weak.lock()) run(*self);
             }));
@@ -78,7 +79,7 @@ void InstaStoryExplorerViewController::shareWithActivitySheet(
         items.emplace_back(std::string(promotionText) + link);
         if (image) items.emplace_back(image);
     }
-    auto sheet = std::make_shared<UIActivityViewController>(std::move(items));
+    auto sheet = Foundation::makeShared<UIActivityViewController>(std::move(items));
     sheet->setExcludedActivityTypes({"airDrop", "print", "assignToContact", "postToTwitter"});
     sheet->setCompletionWithItemsHandler(
         [weak = weakScreen()](std::optional<std::string> activity, bool,

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/Insights+InstaStoryExplorerViewController.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/Insights+InstaStoryExplorer+Content+Card.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
@@ -38,7 +39,7 @@ InstaStoryExplorerViewController::InstaStoryExplorerViewController(
     : stories(std::move(items)), index(startIndex), favorites(std::move(favoriteIds)),
       videoPrefetchedSubject_(std::move(videoPrefetchedSubject)),
       childScreenDisappearedSubject_(std::move(childScreenDisappearedSubject)) {
-    setViewModel(std::make_shared<AppViewModel>());
+    setViewModel(Foundation::makeShared<AppViewModel>());
     setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
 }
 
@@ -166,7 +167,7 @@ void InstaStoryExplorerViewController::openSource(const std::optional<Foundation
     }
     AnalyticsService::shared()->track(
         AnalyticsEvent::insights(AnalyticsInsightsEvent::sourceButtonTapped()));
-    auto browser = std::make_shared<SFSafariViewController>(
+    auto browser = Foundation::makeShared<SFSafariViewController>(
         *url, SFSafariViewController::Configuration{.barCollapsingEnabled = false,
                                                     .entersReaderIfAvailable = false});
     browser->setPreferredBarTintColor(UIColor::named("darkNavyBlue"));

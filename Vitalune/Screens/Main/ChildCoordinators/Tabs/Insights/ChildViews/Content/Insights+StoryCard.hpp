@@ -3,6 +3,7 @@
 // what its item opens, and the story card (thumbnail, title and a "Test" or "Video Course"
 // badge) with its press feedback. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Models/Insights/InstaStory.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
@@ -50,13 +51,14 @@ public:
     // Cards differ only in their border colour.
     explicit StoryCardCell(UIColor borderColor);
 
-    const std::shared_ptr<NukeImageView> imageView = std::make_shared<NukeImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> testContentImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> testTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> courseContentImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> courseIconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> courseTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<NukeImageView> imageView = Foundation::makeShared<NukeImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> testContentImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> testTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> courseContentImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> courseIconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> courseTitleLabel = Foundation::makeShared<UILabel>();
 
     // The title in the current language, the thumbnail, the "Test" badge for a first slide that
     // swipes to the heart-risk or stress test, the "Video Course" badge for a course item.
@@ -105,7 +107,7 @@ template <class Cell>
 std::shared_ptr<UICollectionViewCell>
 InsightsView::storyCard(UICollectionView& view, const IndexPath& indexPath,
                         const std::vector<InstaStory>* stories) {
-    if (!stories) return std::make_shared<UICollectionViewCell>();
+    if (!stories) return Foundation::makeShared<UICollectionViewCell>();
     auto cell = dequeue<Cell>(view, indexPath);
     const auto i = static_cast<std::size_t>(indexPath.item);
     if (i < stories->size()) cell->configure((*stories)[i]);
@@ -116,7 +118,7 @@ template <class Cell, class Source>
 std::shared_ptr<OneTouchCollectionView>
 InsightsView::storyCardList(std::shared_ptr<UICollectionViewFlowLayout> layout,
                             bool alwaysBounceVertical, const std::shared_ptr<Source>& source) {
-    auto list = std::make_shared<OneTouchCollectionView>(CGRect::zero(), std::move(layout));
+    auto list = Foundation::makeShared<OneTouchCollectionView>(CGRect::zero(), std::move(layout));
     list->setContentInset({0, 0, 0, 0});
     list->setAlwaysBounceVertical(alwaysBounceVertical);
     list->setBackgroundColor(UIColor::clearColor());

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViews/Placeholder/Insights+Placeholders.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViews/Content/Insights+StoryCard.hpp"
@@ -17,13 +18,13 @@ UIColor placeholderHex(std::string_view text) {
 }
 
 std::shared_ptr<PlaceholderShimmerView> shimmer() {
-    return std::make_shared<PlaceholderShimmerView>(UIColor::whiteColor(),
-                                                    placeholderHex("#F5F5F5"), 1);
+    return Foundation::makeShared<PlaceholderShimmerView>(UIColor::whiteColor(),
+                                                          placeholderHex("#F5F5F5"), 1);
 }
 
 std::shared_ptr<OneTouchCollectionView>
 placeholderGrid(std::shared_ptr<UICollectionViewLayout> layout) {
-    auto grid = std::make_shared<OneTouchCollectionView>(CGRect::zero(), std::move(layout));
+    auto grid = Foundation::makeShared<OneTouchCollectionView>(CGRect::zero(), std::move(layout));
     grid->setContentInset({0, 0, 0, 0});
     grid->setBackgroundColor(UIColor::clearColor());
     grid->setShowsHorizontalScrollIndicator(false);
@@ -101,7 +102,7 @@ void HeaderPlaceholderView::layoutSubviews() {
 }
 
 CategoryPlaceholderView::ItemView::ItemView()
-    : titleView(shimmer()), source_(std::make_shared<PlaceholderCards>()) {
+    : titleView(shimmer()), source_(Foundation::makeShared<PlaceholderCards>()) {
     source_->dequeueCard = [](UICollectionView& view, const IndexPath& indexPath) {
         return std::static_pointer_cast<PlaceholderCardCell>(dequeue<Cell>(view, indexPath));
     };
@@ -109,7 +110,7 @@ CategoryPlaceholderView::ItemView::ItemView()
 
 const std::shared_ptr<OneTouchCollectionView>& CategoryPlaceholderView::ItemView::collectionView() {
     if (collectionView_) return collectionView_;
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
     layout->setItemSize({160, 200});
     layout->setMinimumLineSpacing(8);
@@ -164,7 +165,7 @@ void CategoryPlaceholderView::layoutSubviews() {
     layOutContent(*scrollView, *stackView);
 }
 
-TagPlaceholderView::TagPlaceholderView() : source_(std::make_shared<PlaceholderCards>()) {
+TagPlaceholderView::TagPlaceholderView() : source_(Foundation::makeShared<PlaceholderCards>()) {
     source_->sizedFromWidth = true;
     source_->dequeueCard = [](UICollectionView& view, const IndexPath& indexPath) {
         return std::static_pointer_cast<PlaceholderCardCell>(dequeue<Cell>(view, indexPath));
@@ -173,7 +174,7 @@ TagPlaceholderView::TagPlaceholderView() : source_(std::make_shared<PlaceholderC
 
 const std::shared_ptr<OneTouchCollectionView>& TagPlaceholderView::collectionView() {
     if (collectionView_) return collectionView_;
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::vertical);
     layout->setSectionInset({16, 16, Device::hasNotch() ? 40.0 : 25.0, 15});
     layout->setMinimumLineSpacing(8);

@@ -4,6 +4,7 @@
 // category rows, and ten shimmering cards in two columns for a tag's grid. They hold no data and
 // take no touches or scrolls. Made once by the tab's root view; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
@@ -45,8 +46,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "HeaderPlaceholderView"; }
     void layoutSubviews() override;
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
 protected:
     void setupViews() override;
@@ -80,8 +82,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "CategoryPlaceholderView"; }
     void layoutSubviews() override;
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
 protected:
     void setupViews() override;

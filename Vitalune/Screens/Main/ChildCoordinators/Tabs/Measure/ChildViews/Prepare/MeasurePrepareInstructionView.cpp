@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Prepare/MeasurePrepareInstructionView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/MeasureDevice.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
@@ -57,7 +58,7 @@ CGFloat InstructionView::phoneImageOffset() { return currentPlacement().phoneOff
 
 const std::shared_ptr<UIImageView>& InstructionView::iphoneImageView() {
     if (!iphoneImageView_) {
-        iphoneImageView_ = std::make_shared<UIImageView>();
+        iphoneImageView_ = Foundation::makeShared<UIImageView>();
         iphoneImageView_->setContentMode(UIViewContentMode::scaleAspectFit);
         iphoneImageView_->setImage(phoneImage());
     }

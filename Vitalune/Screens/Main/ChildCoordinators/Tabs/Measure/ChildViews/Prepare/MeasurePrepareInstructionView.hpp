@@ -3,6 +3,7 @@
 // the user's phone model, pushed down so that its camera sits where the finger points, and a
 // finger on that camera. Made with make<InstructionView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
@@ -37,7 +38,7 @@ public:
     const CGFloat fingerOffset;
 
     [[nodiscard]] const std::shared_ptr<UIImageView>& iphoneImageView();
-    const std::shared_ptr<UIImageView> fingerImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> fingerImageView = Foundation::makeShared<UIImageView>();
 
     void layoutSubviews() override;
 

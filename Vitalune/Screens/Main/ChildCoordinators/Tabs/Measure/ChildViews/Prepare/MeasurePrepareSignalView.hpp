@@ -3,6 +3,7 @@
 // a frosted veil, a shutter that plays once when tracking starts, and the camera-permission icon
 // while the camera is not allowed. Made with make<SignalView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/AnimatedImageView.hpp"
 
@@ -23,12 +24,14 @@ public:
 
     [[nodiscard]] std::string className() const override { return "SignalView"; }
 
-    const std::shared_ptr<UIImageView> placeholderImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> placeholderImageView = Foundation::makeShared<UIImageView>();
     // Hosts the camera preview.
-    const std::shared_ptr<UIImageView> previewImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> previewImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<UIVisualEffectView> visualEffectView;
-    const std::shared_ptr<AnimatedImageView> shutterImageView = std::make_shared<AnimatedImageView>();
-    const std::shared_ptr<UIImageView> cameraPermissionImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<AnimatedImageView> shutterImageView =
+        Foundation::makeShared<AnimatedImageView>();
+    const std::shared_ptr<UIImageView> cameraPermissionImageView =
+        Foundation::makeShared<UIImageView>();
 
     // Hides the permission icon and plays the shutter once (not again while a pass runs).
     void startShutterAnimation();

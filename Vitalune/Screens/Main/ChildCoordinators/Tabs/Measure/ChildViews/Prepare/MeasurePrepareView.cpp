@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Prepare/MeasurePrepareView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureTexts.hpp"
 
@@ -87,7 +88,7 @@ void PrepareView::animate(Foundation::TimeInterval duration, UIViewAnimationCurv
         alphaAnimator_.reset();
     }
     const std::weak_ptr<PrepareView> weak = std::static_pointer_cast<PrepareView>(shared_from_this());
-    alphaAnimator_ = std::make_shared<UIViewPropertyAnimator>(duration, curve, [weak, away] {
+    alphaAnimator_ = Foundation::makeShared<UIViewPropertyAnimator>(duration, curve, [weak, away] {
         const auto self = weak.lock();
         if (!self) return;
         const CGFloat alpha = away ? 0 : 1;

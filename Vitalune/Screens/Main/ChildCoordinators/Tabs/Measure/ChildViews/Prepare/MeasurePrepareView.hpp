@@ -4,6 +4,7 @@
 // picture. Moving it away fades all but the circle, which shrinks to 48 pt at the top edge;
 // bringing it back undoes that. Made with make<PrepareView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Prepare/MeasurePrepareInstructionView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Prepare/MeasurePrepareSignalView.hpp"
@@ -31,10 +32,10 @@ public:
 
     [[nodiscard]] std::string className() const override { return "PrepareView"; }
 
-    const std::shared_ptr<UIImageView> backgroundImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> backgroundImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<SignalView> signalView = make<SignalView>();
     const std::shared_ptr<InstructionView> instructionView = make<InstructionView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     // Set by the measure view around disappear() and appear().
     bool isDisappering = false;
     bool tipsShowing = true;

@@ -3,6 +3,7 @@
 // screen is prepared: a beating heart on a light background, nothing else. The heart starts with
 // the first draw. Made with make<MeasureProcessingView>() for each display; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIImageView.hpp"
@@ -19,7 +20,7 @@ public:
 
     [[nodiscard]] std::string className() const override { return "MeasureProcessingView"; }
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
 
     void draw(const CGRect& rect) override;
 

@@ -3,6 +3,7 @@
 // recording is analysed, then a check mark played once when the result is ready. Made with
 // make<CompletedView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIActivityIndicatorView.hpp"
@@ -23,7 +24,7 @@ public:
     [[nodiscard]] std::string className() const override { return "CompletedView"; }
 
     const std::shared_ptr<UIActivityIndicatorView> spinner =
-        std::make_shared<UIActivityIndicatorView>();
+        Foundation::makeShared<UIActivityIndicatorView>();
     const std::shared_ptr<VectorAnimation::AnimationView> completedView =
         VectorAnimation::AnimationView::make("Checkmark_done", "json");
 

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Progress/MeasureProgressEcgView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/UIImageView+HeartLoading.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureTexts.hpp"
@@ -153,7 +154,7 @@ void EcgView::animateIntervalLabel(bool visible) {
         rrIntervalAlphaAnimator_.reset();
     }
     const auto label = rrIntervalLabel;
-    rrIntervalAlphaAnimator_ = std::make_shared<UIViewPropertyAnimator>(
+    rrIntervalAlphaAnimator_ = Foundation::makeShared<UIViewPropertyAnimator>(
         0.1, UIViewAnimationCurve::easeInOut, [label, visible] {
             label->setAlpha(visible ? 1 : 0);
             if (!visible) label->setTransform(CGAffineTransform::translation(0, -50));

@@ -4,6 +4,7 @@
 // only once the line is past its first 50 frames or done, never queued), with the beat-to-beat
 // interval shown above the beat. Made with make<EcgView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/AnimatedImageView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Progress/MeasurePeakHapticAnimatedImageView.hpp"
@@ -35,11 +36,12 @@ public:
 
     // Fires on each step of a beat from its 20th frame on.
     Rx::PublishSubject<std::monostate> peakSubject;
-    const std::shared_ptr<AnimatedImageView> gridImageView = std::make_shared<AnimatedImageView>();
-    const std::shared_ptr<AnimatedImageView> lineView = std::make_shared<AnimatedImageView>();
+    const std::shared_ptr<AnimatedImageView> gridImageView =
+        Foundation::makeShared<AnimatedImageView>();
+    const std::shared_ptr<AnimatedImageView> lineView = Foundation::makeShared<AnimatedImageView>();
     const std::shared_ptr<PeakHapticAnimatedImageView> peakView =
-        std::make_shared<PeakHapticAnimatedImageView>();
-    const std::shared_ptr<UILabel> rrIntervalLabel = std::make_shared<UILabel>();
+        Foundation::makeShared<PeakHapticAnimatedImageView>();
+    const std::shared_ptr<UILabel> rrIntervalLabel = Foundation::makeShared<UILabel>();
     // The latest interval text (a whole number of milliseconds).
     Rx::ReplaySubject<std::string> rrIntervalSubject{1};
 

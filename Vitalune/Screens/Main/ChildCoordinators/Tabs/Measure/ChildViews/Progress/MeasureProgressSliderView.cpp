@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Progress/MeasureProgressSliderView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
@@ -159,7 +160,7 @@ void SliderView::animateProgress(double percent, Foundation::TimeInterval durati
     }
     const auto fill = progressImageView;
     const auto line = progressLineImageView;
-    progressAnimator_ = std::make_shared<UIViewPropertyAnimator>(
+    progressAnimator_ = Foundation::makeShared<UIViewPropertyAnimator>(
         duration, UIViewAnimationCurve::linear, [fill, line, target, width] {
             for (const std::shared_ptr<UIView>& part : {std::static_pointer_cast<UIView>(fill),
                                                         std::static_pointer_cast<UIView>(line)}) {

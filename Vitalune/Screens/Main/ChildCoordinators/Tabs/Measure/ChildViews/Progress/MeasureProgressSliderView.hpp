@@ -3,6 +3,7 @@
 // intervals arrive, the percentage (at most 99 % until the analysis has ended), and a status and
 // step caption that say what is happening. Made with make<SliderView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureScreenState.hpp"
@@ -24,12 +25,13 @@ public:
 
     [[nodiscard]] std::string className() const override { return "SliderView"; }
 
-    const std::shared_ptr<UILabel> progressLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> statusLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> stepLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> progressLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> statusLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> stepLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<GradientView> progressImageView = make<GradientView>();
-    const std::shared_ptr<UIImageView> progressLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> progressBgImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> progressLineImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> progressBgImageView = Foundation::makeShared<UIImageView>();
 
     // Every assignment resets the texts ("0%", no fill animation).
     void setMeasureScreenState(MeasureScreenState state);

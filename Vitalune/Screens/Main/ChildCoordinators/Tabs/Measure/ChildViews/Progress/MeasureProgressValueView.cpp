@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Progress/MeasureProgressValueView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 
 #include "Foundation/Bundle.hpp"
@@ -21,7 +22,7 @@ ValueView::ValueView(const CGRect& frame) : AppSubView(frame) {}
 
 const std::shared_ptr<UIStackView>& ValueView::bpmStackView() {
     if (!bpmStackView_) {
-        bpmStackView_ = std::make_shared<UIStackView>();
+        bpmStackView_ = Foundation::makeShared<UIStackView>();
         bpmStackView_->setAxis(UILayoutConstraintAxis::horizontal);
         bpmStackView_->setSpacing(8);
         bpmStackView_->addArrangedSubview(heartImageView);

@@ -4,6 +4,7 @@
 // 115 bpm and above, at once when the average jumps by 10 bpm or more); "00" while there is none.
 // Made with make<ValueView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "Rx/PublishSubject.hpp"
@@ -28,9 +29,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ValueView"; }
 
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> bpmLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> heartImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> bpmLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> heartImageView = Foundation::makeShared<UIImageView>();
     Rx::PublishSubject<std::int64_t> highSubject;
     Rx::PublishSubject<std::int64_t> normalSubject;
 

@@ -4,6 +4,7 @@
 // beats to the number and, at the end, waits for the running beat before it swaps the trace for
 // the spinner or shows the check mark. Made with make<ProgressView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Progress/MeasureProgressCompletedView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Progress/MeasureProgressEcgView.hpp"
@@ -29,7 +30,7 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ProgressView"; }
 
-    const std::shared_ptr<UIImageView> backgroundImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> backgroundImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<ValueView> valueView = make<ValueView>();
     const std::shared_ptr<SliderView> sliderView = make<SliderView>();
     const std::shared_ptr<EcgView> ecgView = make<EcgView>();

@@ -5,6 +5,7 @@
 // the card. The card keeps no record: it shows what configure(with:) was last given. Cells are
 // made by the feed's list; the parts with make<...>(). Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Community/CommunityResponse.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
@@ -33,10 +34,11 @@ public:
     class CommentView : public AppSubView {
     public:
         [[nodiscard]] std::string className() const override { return "CommentView"; }
-        const std::shared_ptr<UIImageView> avatarImageView = std::make_shared<UIImageView>();
-        const std::shared_ptr<UIImageView> contentBackgroundImageView = std::make_shared<UIImageView>();
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> continueReadingLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UIImageView> avatarImageView = Foundation::makeShared<UIImageView>();
+        const std::shared_ptr<UIImageView> contentBackgroundImageView =
+            Foundation::makeShared<UIImageView>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> continueReadingLabel = Foundation::makeShared<UILabel>();
 
         void configure(std::shared_ptr<UIImage> image, const std::string& text);
         // The comment text's style, shared with the explorer's comment card.
@@ -49,8 +51,9 @@ public:
     // A row of centred text drawn in a vertical gradient (the label masks the gradient).
     class GradientTextRow : public AppSubView {
     public:
-        const std::shared_ptr<CAGradientLayer> gradientLayer = std::make_shared<CAGradientLayer>();
-        const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<CAGradientLayer> gradientLayer =
+            Foundation::makeShared<CAGradientLayer>();
+        const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
         [[nodiscard]] CGSize intrinsicContentSize() const override;
         void layoutSubviews() override;
 
@@ -77,8 +80,9 @@ public:
     explicit PostCell(const CGRect& frame);
     [[nodiscard]] std::string className() const override { return "PostCell"; }
 
-    const std::shared_ptr<NukeImageView> backgroundImageView = std::make_shared<NukeImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<NukeImageView> backgroundImageView =
+        Foundation::makeShared<NukeImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ActionView> likeInfoView;
     const std::shared_ptr<ActionView> commentInfoView;
     const std::shared_ptr<CommentView> commentView;

@@ -5,6 +5,7 @@
 // The card changes form only when it is configured again. Cells are made by the feed's list; the
 // container and rows with make<...>(). Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Models/Community/CommunityResponse.hpp"
@@ -50,9 +51,10 @@ public:
             ItemView(std::string parentId, const Vote::Answer& answer);
             [[nodiscard]] std::string className() const override { return "VoteItemView"; }
             Rx::PublishSubject<Tap> tappedSubject;
-            const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-            const std::shared_ptr<UIImageView> circleImageView = std::make_shared<UIImageView>();
-            const std::shared_ptr<BouncingButton> button = std::make_shared<BouncingButton>();
+            const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+            const std::shared_ptr<UIImageView> circleImageView =
+                Foundation::makeShared<UIImageView>();
+            const std::shared_ptr<BouncingButton> button = Foundation::makeShared<BouncingButton>();
             const std::string parentId;
             const std::string id;
 
@@ -69,9 +71,10 @@ public:
         public:
             AnsweredItem(const Vote::Answer& answer, CGFloat progress, bool isLeading);
             [[nodiscard]] std::string className() const override { return "VoteAnsweredItem"; }
-            const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-            const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
-            const std::shared_ptr<UIImageView> progressImageView = std::make_shared<UIImageView>();
+            const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+            const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
+            const std::shared_ptr<UIImageView> progressImageView =
+                Foundation::makeShared<UIImageView>();
             const CGFloat progress;
             void layoutSubviews() override;
 
@@ -84,8 +87,8 @@ public:
 
         [[nodiscard]] std::string className() const override { return "VoteContainerView"; }
         Rx::PublishSubject<Tap> tappedSubject;
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
         void configure(const VoteResponse& voteResponse);
         // The height of the card's choice form for the poll, laid out at the current width.

@@ -1,12 +1,13 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Blocks.hpp"
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Style.hpp"
-#include "Vitalune/Extensions/Localized.hpp"
-#include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Style.hpp"
 
 #include <string_view>
 
@@ -36,7 +37,7 @@ void stackTitleAndSubtitle(UIView& block, const std::shared_ptr<UILabel>& title,
 
 } // namespace
 
-HRVProfileView::LogoView::LogoView() : imageView(std::make_shared<UIImageView>()) {}
+HRVProfileView::LogoView::LogoView() : imageView(Foundation::makeShared<UIImageView>()) {}
 
 void HRVProfileView::LogoView::setupViews() {
     imageView->setImage(UIImage::named("HRVResult/Profile/img_personalised"));
@@ -50,7 +51,8 @@ void HRVProfileView::LogoView::setupViews() {
 }
 
 HRVProfileView::TitleView::TitleView()
-    : titleLabel(std::make_shared<UILabel>()), subtitleLabel(std::make_shared<UILabel>()) {}
+    : titleLabel(Foundation::makeShared<UILabel>()),
+      subtitleLabel(Foundation::makeShared<UILabel>()) {}
 
 void HRVProfileView::TitleView::setupViews() {
     titleLabel->setTextColor(HRVProfileStyle::color("primary_medium_black"));
@@ -65,7 +67,8 @@ void HRVProfileView::TitleView::setupViews() {
 }
 
 HRVProfileView::DescriptionView::DescriptionView()
-    : titleLabel(std::make_shared<UILabel>()), subtitleLabel(std::make_shared<UILabel>()) {}
+    : titleLabel(Foundation::makeShared<UILabel>()),
+      subtitleLabel(Foundation::makeShared<UILabel>()) {}
 
 void HRVProfileView::DescriptionView::setupViews() {
     styleParagraph(*titleLabel, "personalized_bottom_title", "primary_medium_black",
@@ -75,7 +78,7 @@ void HRVProfileView::DescriptionView::setupViews() {
     stackTitleAndSubtitle(*this, titleLabel, subtitleLabel);
 }
 
-HRVProfileView::NextView::NextView() : nextButton(std::make_shared<BounceBottomButton>()) {}
+HRVProfileView::NextView::NextView() : nextButton(Foundation::makeShared<BounceBottomButton>()) {}
 
 void HRVProfileView::NextView::setupViews() {
     addSubview(nextButton);

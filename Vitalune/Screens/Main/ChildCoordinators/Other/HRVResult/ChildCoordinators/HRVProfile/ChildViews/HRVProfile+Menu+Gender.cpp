@@ -1,10 +1,11 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Style.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIControl+Rx.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Style.hpp"
 
 using ProfileMenu = HRVProfileView::MenuView;
 
@@ -21,7 +22,7 @@ void HRVProfileGenderSegments::style(QWFluidSegmentedControl& control,
 
 ProfileMenu::ActiveGenderView::ActiveGenderView()
     : HRVProfileGenderSegments(HRVProfileStyle::color("primary_medium_black")),
-      segmentedControl(std::make_shared<QWFluidSegmentedControl>()) {}
+      segmentedControl(Foundation::makeShared<QWFluidSegmentedControl>()) {}
 
 void ProfileMenu::ActiveGenderView::setupViews() {
     style(*segmentedControl, HRVProfileStyle::color("secondary_white"));
@@ -58,8 +59,9 @@ void ProfileMenu::ActiveGenderView::draw(const CGRect& rect) {
 
 ProfileMenu::NotActiveGenderView::NotActiveGenderView()
     : HRVProfileGenderSegments(UIColor::clearColor()),
-      segmentedControl(std::make_shared<QWFluidSegmentedControl>()),
-      maleButton(std::make_shared<UIButton>()), femaleButton(std::make_shared<UIButton>()) {}
+      segmentedControl(Foundation::makeShared<QWFluidSegmentedControl>()),
+      maleButton(Foundation::makeShared<UIButton>()),
+      femaleButton(Foundation::makeShared<UIButton>()) {}
 
 void ProfileMenu::NotActiveGenderView::setupViews() {
     style(*segmentedControl, HRVProfileStyle::color("primary_medium_black"));

@@ -1,9 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu.hpp"
 
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Style.hpp"
-#include "Vitalune/Extensions/Localized.hpp"
-#include "Vitalune/Reusable/AgeFieldToolbar.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/NSParagraphStyle.hpp"
@@ -12,6 +9,10 @@
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIScreen.hpp"
 #include "UIKit/UIToolbar.hpp"
+#include "Vitalune/Extensions/Localized.hpp"
+#include "Vitalune/Reusable/AgeFieldToolbar.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Style.hpp"
 
 #include <string>
 
@@ -34,15 +35,17 @@ std::shared_ptr<NSAttributedString> rightAligned(std::string text, const UITextF
 } // namespace
 
 ProfileMenu::MenuView()
-    : ageTitleLabel(std::make_shared<UILabel>()), ageErrorLabel(std::make_shared<UILabel>()),
-      ageTextField(std::make_shared<UITextField>()),
-      ageSeparatorImageView(std::make_shared<UIImageView>()),
-      genderTitleLabel(std::make_shared<UILabel>()),
+    : ageTitleLabel(Foundation::makeShared<UILabel>()),
+      ageErrorLabel(Foundation::makeShared<UILabel>()),
+      ageTextField(Foundation::makeShared<UITextField>()),
+      ageSeparatorImageView(Foundation::makeShared<UIImageView>()),
+      genderTitleLabel(Foundation::makeShared<UILabel>()),
       notActiveGenderView(make<NotActiveGenderView>()), activeGenderView(make<ActiveGenderView>()),
-      genderSeparatorImageView(std::make_shared<UIImageView>()),
-      accessoryToolbar(std::make_shared<UIToolbar>(
+      genderSeparatorImageView(Foundation::makeShared<UIImageView>()),
+      accessoryToolbar(Foundation::makeShared<UIToolbar>(
           CGRect{0, 0, UIScreen::mainScreen()->bounds().width(), accessoryToolbarHeight})),
-      cancelButton(std::make_shared<UIButton>()), doneButton(std::make_shared<UIButton>()) {}
+      cancelButton(Foundation::makeShared<UIButton>()),
+      doneButton(Foundation::makeShared<UIButton>()) {}
 
 ProfileMenu::~MenuView() = default;
 

@@ -6,6 +6,7 @@
 // placed by frame between the top-bar buttons at each drawing. Made with
 // make<BlackFeedbackView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ReusableViews/HRVResult+TutorialView+InfoView.hpp"
@@ -28,21 +29,22 @@ public:
     void layoutSubviews() override;
 
     const std::shared_ptr<UIButton> skipButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     const std::shared_ptr<UIButton> nextButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> hiddenTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> hiddenTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<HRVResult::SummaryView> bannerView = make<HRVResult::SummaryView>();
-    const std::shared_ptr<UIView> fakeContentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> fakeContentView = Foundation::makeShared<UIView>();
     const std::shared_ptr<InfoView> contentView = make<InfoView>();
     const std::shared_ptr<OneTouchScrollView> contentScrollView =
-        std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIView> contentBottomView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> contentStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UILabel> contentTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> contentSeparateLineView = std::make_shared<UIImageView>();
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIView> contentBottomView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> contentStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UILabel> contentTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> contentSeparateLineView =
+        Foundation::makeShared<UIImageView>();
     const std::shared_ptr<ItemView> pulseItemView;
     const std::shared_ptr<ItemView> hrvItemView;
     const std::shared_ptr<ItemView> scopeItemView;
@@ -64,7 +66,7 @@ public:
 
     void configure(const std::string& title, const std::string& description);
 
-    const std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> label = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

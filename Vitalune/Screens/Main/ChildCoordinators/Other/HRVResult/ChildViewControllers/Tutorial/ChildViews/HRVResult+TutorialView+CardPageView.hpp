@@ -5,6 +5,7 @@
 // block and add their explanation views to contentStackView. Made with make<T>(); main queue
 // only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ReusableViews/HRVResult+TutorialView+InfoView.hpp"
@@ -16,15 +17,16 @@ public:
     // The most of the area under the block the card's text area takes.
     static constexpr CGFloat textAreaCap = 0.78;
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIView> fakeContentView = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIView> fakeContentView = Foundation::makeShared<UIView>();
     const std::shared_ptr<InfoView> contentView = make<InfoView>();
     const std::shared_ptr<OneTouchScrollView> contentScrollView =
-        std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIStackView> contentStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UILabel> contentTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> contentSeparateLineView = std::make_shared<UIImageView>();
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIStackView> contentStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UILabel> contentTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> contentSeparateLineView =
+        Foundation::makeShared<UIImageView>();
 
     void layoutSubviews() override;
 

@@ -4,6 +4,7 @@
 // paragraphs on stress, tension and energy, each paragraph's first word in bold. The pager fills
 // the tile and shows the card's buttons. Made with make<SummaryView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ChildViews/HRVResult+TutorialView+CardPageView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Tiles/HRVResult+SummaryTile.hpp"
 
@@ -26,7 +27,7 @@ public:
 
     const std::shared_ptr<SummaryTileView> summaryTileView =
         make<SummaryTileView>(HealthMonitor::InterpretationType::summary);
-    const std::shared_ptr<UILabel> contentDescriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> contentDescriptionLabel = Foundation::makeShared<UILabel>();
 
 protected:
     [[nodiscard]] std::shared_ptr<UIView> blockView() const override { return summaryTileView; }

@@ -7,6 +7,7 @@
 // dark title is placed by frame between the header buttons at each drawing. Made with
 // make<T>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Tutorial/ReusableViews/HRVResult+TutorialView+InfoView.hpp"
@@ -21,14 +22,14 @@ namespace HRVResult {
 class TutorialView::TilePageView : public AppSubView {
 public:
     const std::shared_ptr<UIButton> skipButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
     const std::shared_ptr<UIButton> nextButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
-    const std::shared_ptr<UILabel> blackTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UILabel> blackTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<InfoView> contentView = make<InfoView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
 
     // The touch-up-inside events of the card's and the header's Skip (Next) buttons.
     [[nodiscard]] Rx::Observable<std::monostate> skipTap() const;

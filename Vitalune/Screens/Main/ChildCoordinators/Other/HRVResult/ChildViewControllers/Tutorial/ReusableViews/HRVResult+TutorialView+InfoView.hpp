@@ -5,6 +5,7 @@
 // gives the Skip button its vertical place and ends the card under it; the pager observes the
 // two buttons. Made with make<InfoView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -30,12 +31,12 @@ public:
     static constexpr CGFloat nextMinimumWidth = 100;
     static constexpr CGFloat nextTitleWidthFactor = 1.7;
 
-    const std::shared_ptr<UIImageView> pickerImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIImageView> pickerImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
     const std::shared_ptr<UIButton> skipButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
-    const std::shared_ptr<BouncingButton> nextButton = std::make_shared<BouncingButton>();
-    const std::shared_ptr<UILabel> nextTitleLabel = std::make_shared<UILabel>();
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<BouncingButton> nextButton = Foundation::makeShared<BouncingButton>();
+    const std::shared_ptr<UILabel> nextTitleLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

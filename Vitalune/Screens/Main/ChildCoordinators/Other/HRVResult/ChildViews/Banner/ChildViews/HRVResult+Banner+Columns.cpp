@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/Banner/ChildViews/HRVResult+Banner+Columns.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
@@ -11,7 +12,7 @@ namespace HRVResult::BannerColumns {
 namespace {
 std::shared_ptr<UILabel> unitLabelFor(const char* unitKey) {
     if (!unitKey) return nullptr;
-    auto label = std::make_shared<UILabel>();
+    auto label = Foundation::makeShared<UILabel>();
     label->setTextColor(namedColor("secondary_white"));
     label->setFont(font("SFProDisplay-Regular", 16));
     label->setTextAlignment(NSTextAlignment::center);

@@ -4,6 +4,7 @@
 // title, a counting value and, for the two outer ones, a unit. Made with make<T>(); main queue
 // only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -21,9 +22,9 @@ public:
     // The text of a counting step: the whole number toward zero, with the column's suffix.
     [[nodiscard]] std::string stepText(double value) const;
 
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<CountingLabel> valueLabel = std::make_shared<CountingLabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<CountingLabel> valueLabel = Foundation::makeShared<CountingLabel>();
     // Null on the score column.
     const std::shared_ptr<UILabel> unitLabel;
 
@@ -49,8 +50,8 @@ public:
     ScoreView();
     [[nodiscard]] std::string className() const override { return "ScoreView"; }
 
-    const std::shared_ptr<UIImageView> leftLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> rightLineImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> leftLineImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> rightLineImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setupViews() override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Result/HeartRiskTest+ResultContainer+Lists.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/HeartRiskTestStyle.hpp"
@@ -203,7 +204,7 @@ void TakeActionView::ItemView::setup() {
     moreLabel->makeConstraints([this](ConstraintMaker& make) {
         make.bottom().left().right().equalTo(descriptionLabel);
     });
-    auto tapGesture = std::make_shared<UITapGestureRecognizer>();
+    auto tapGesture = Foundation::makeShared<UITapGestureRecognizer>();
     addGestureRecognizer(tapGesture);
     const std::weak_ptr<ItemView> weak = std::static_pointer_cast<ItemView>(shared_from_this());
     gestureEvents(tapGesture)

@@ -4,6 +4,7 @@
 // lines under "share_more" when it needs six or more; a tap on such a box unfolds and folds it).
 // The result page fills their stacks. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIImageView.hpp"
@@ -22,12 +23,12 @@ public:
     ListCardView(std::string_view iconName, std::string_view headingKey, CGFloat spacing,
                  CGFloat bottomGap);
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> separatorImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> separatorImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
 protected:
     void setup() override;
@@ -43,9 +44,9 @@ public:
     class ItemView : public AppSubView {
     public:
         ItemView(std::string title, std::string description);
-        const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
 
     protected:
         void setup() override;
@@ -62,11 +63,11 @@ public:
         static constexpr int foldedLines = 5;
 
         ItemView(std::string title, std::string description);
-        const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> checkDescriptionLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> moreLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> checkDescriptionLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> moreLabel = Foundation::makeShared<UILabel>();
 
         void toggleDescription();
         // Decides, from the lines the whole body needs, whether "share_more" shows and the item

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Result/HeartRiskTest+ResultContainer+Panels.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
@@ -58,7 +59,7 @@ void LowAccuracyView::setup() {
     });
 }
 
-RetakeView::RetakeView() : button(std::make_shared<BounceBottomButton>()) {
+RetakeView::RetakeView() : button(Foundation::makeShared<BounceBottomButton>()) {
     button->setTitle(localized("heart_risk_retake_test"), UIControlState::normal);
     button->applyTitleAttributes();
 }

@@ -3,6 +3,7 @@
 // shown), the retake button panel (56 high) and the disclaimer text at the end. Made anew by each
 // configure of the result page; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIImageView.hpp"
@@ -20,10 +21,10 @@ public:
     // `description` is a localised text.
     explicit LowAccuracyView(std::string description);
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setup() override;
@@ -33,7 +34,7 @@ class RetakeView : public AppSubView {
 public:
     RetakeView();
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
     const std::shared_ptr<BounceBottomButton> button;
 
 protected:
@@ -44,8 +45,8 @@ class DisclamerView : public AppSubView {
 public:
     DisclamerView();
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setup() override;

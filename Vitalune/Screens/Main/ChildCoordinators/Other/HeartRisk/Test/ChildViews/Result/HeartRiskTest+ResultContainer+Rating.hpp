@@ -4,6 +4,7 @@
 // rounded risk is above 0), the band's state word with its caption, the user's and the optimal
 // risk tiles and the date line. Owned by the result page; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "Foundation/Date.hpp"
@@ -27,8 +28,8 @@ public:
     class ValueView : public AppSubView {
     public:
         explicit ValueView(std::string title);
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
 
         void showUserRisk(double percentage);
         void showOptimalRisk(double percentage);
@@ -39,14 +40,14 @@ public:
 
     RatingView();
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<VectorAnimation::AnimationView> emptyRatingAnimationView;
-    const std::shared_ptr<UILabel> stateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subStateLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> stateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subStateLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ValueView> userRiskView;
     const std::shared_ptr<ValueView> optimalRiskView;
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
 
     void configure(Foundation::Date date, double userRisk, double optimalRisk);
     // The band's animation name; empty when the file is not among the resources.

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Result/HeartRiskTest+ResultContainer.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
@@ -52,8 +53,8 @@ void HeaderView::setup() {
 CGFloat ResultContainerView::headerBaseHeight() { return Device::hasNotch() ? 90 : 64; }
 
 ResultContainerView::ResultContainerView()
-    : scrollView(std::make_shared<OneTouchScrollView>()),
-      stackView(std::make_shared<PageStackView>()), headerView(make<HeaderView>()) {
+    : scrollView(Foundation::makeShared<OneTouchScrollView>()),
+      stackView(Foundation::makeShared<PageStackView>()), headerView(make<HeaderView>()) {
     scrollView->setLayoutMargins(UIEdgeInsets{});
     scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
     scrollView->setContentInset(UIEdgeInsets{headerBaseHeight() + topGap, 0,

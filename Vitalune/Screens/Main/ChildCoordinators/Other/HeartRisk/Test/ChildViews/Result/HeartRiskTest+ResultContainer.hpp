@@ -6,6 +6,7 @@
 // resting offset; each retake tap goes out on retakeTestButtonTappedSubject. Owned by the test's
 // root view; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/HeartRisk/HeartRiskFactors.hpp"
 #include "Vitalune/Models/HeartRisk/VitaluneRisk+Algorithm.hpp"
@@ -31,7 +32,7 @@ public:
     HeaderView();
 
     Style style = Style::default_;
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setup() override;

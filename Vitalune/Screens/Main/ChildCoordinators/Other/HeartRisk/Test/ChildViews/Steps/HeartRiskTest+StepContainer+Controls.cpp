@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Steps/HeartRiskTest+StepContainer+Controls.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
@@ -39,12 +40,12 @@ public:
             make.left().equalToSuperview().offset(16);
         });
     }
-    const std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> label = Foundation::makeShared<UILabel>();
 };
 
 } // namespace
 
-TileView::TileView() : continueButton(std::make_shared<BounceBottomButton>()) {
+TileView::TileView() : continueButton(Foundation::makeShared<BounceBottomButton>()) {
     continueButton->setTitle(localized("common_words_continue"), UIControlState::normal);
     continueButton->applyTitleAttributes();
 }
@@ -101,7 +102,7 @@ void AnswerButton::updateAppearance() {
 
 void AnswerButton::playSelectionAnimation() {
     if (bounds().size.width <= 0) return;
-    auto pop = std::make_shared<CAKeyframeAnimation>("transform.scale");
+    auto pop = Foundation::makeShared<CAKeyframeAnimation>("transform.scale");
     pop->setValues({CAValue(0.0), CAValue(0.05), CAValue(0.0)});
     pop->setKeyTimes({0, 0.5, 1});
     pop->setAdditive(true);
@@ -124,8 +125,8 @@ void PickerView::attach() {
     const auto self = std::static_pointer_cast<PickerView>(shared_from_this());
     pickerView->setDelegate(std::weak_ptr<UIPickerViewDelegate>(self));
     pickerView->setDataSource(std::weak_ptr<UIPickerViewDataSource>(self));
-    panGesture = std::make_shared<UIPanGestureRecognizer>();
-    tapGesture = std::make_shared<UITapGestureRecognizer>();
+    panGesture = Foundation::makeShared<UIPanGestureRecognizer>();
+    tapGesture = Foundation::makeShared<UITapGestureRecognizer>();
     for (const std::shared_ptr<UIGestureRecognizer>& recognizer :
          {std::static_pointer_cast<UIGestureRecognizer>(panGesture),
           std::static_pointer_cast<UIGestureRecognizer>(tapGesture)}) {
@@ -160,7 +161,7 @@ std::shared_ptr<UIView> PickerView::viewForRow(UIPickerView& picker, int row, in
                                                const std::shared_ptr<UIView>& reusing) {
     auto view = std::dynamic_pointer_cast<RowView>(reusing);
     if (!view) {
-        view = std::make_shared<RowView>();
+        view = Foundation::makeShared<RowView>();
         view->attach();
     }
     view->label->setText(titleForRow(picker, row, 0).value_or(""));

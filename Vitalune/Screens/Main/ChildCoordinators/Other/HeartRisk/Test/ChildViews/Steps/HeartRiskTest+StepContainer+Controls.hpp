@@ -4,6 +4,7 @@
 // the selectable answer button with its pop, and the one-column wheel of texts whose pan and tap
 // recognisers see every touch of the wheel. Owned by the step container; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/HeartRisk/VitaluneRisk+UserParameters.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
@@ -56,7 +57,7 @@ public:
     AnswerButton();
     [[nodiscard]] std::string className() const override { return "AnswerButton"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const double selectionAnimationDuration = 0.33;
 
     void setSelected(bool selected) override;
@@ -81,7 +82,7 @@ public:
     // Wires the wheel and the recognisers to this view; call once after construction.
     void attach();
 
-    const std::shared_ptr<UIPickerView> pickerView = std::make_shared<UIPickerView>();
+    const std::shared_ptr<UIPickerView> pickerView = Foundation::makeShared<UIPickerView>();
     const std::vector<std::string> items;
     std::shared_ptr<UIPanGestureRecognizer> panGesture;
     std::shared_ptr<UITapGestureRecognizer> tapGesture;

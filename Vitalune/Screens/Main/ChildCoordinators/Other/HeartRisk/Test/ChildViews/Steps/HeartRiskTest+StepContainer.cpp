@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Steps/HeartRiskTest+StepContainer.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Steps/HeartRiskTest+StepContainer+Controls.hpp"
@@ -146,7 +147,7 @@ void StepContainerView::pushTile(const std::shared_ptr<TileView>& tile, double d
     tile->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     // A push of no duration shows the tile at once (the platform would run its default length).
     if (duration <= 0) return;
-    auto push = std::make_shared<CATransition>();
+    auto push = Foundation::makeShared<CATransition>();
     push->setType(CATransition::push);
     push->setSubtype(CATransition::fromRight);
     push->setTimingFunction(CAMediaTimingFunction(CAMediaTimingFunctionName::easeInEaseOut));

@@ -8,6 +8,7 @@
 // States: not started → step k (0…6; bar at (k + 1)/8) → completed (full bar, no touches);
 // start() from any state returns to the race step with no skips.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/HeartRisk/VitaluneRisk+UserParameters.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
@@ -34,7 +35,7 @@ class ProgressView : public AppSubView {
 public:
     explicit ProgressView(int tileCount);
 
-    const std::shared_ptr<UIView> progressImageView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> progressImageView = Foundation::makeShared<UIView>();
     const int tileCount;
     [[nodiscard]] bool firstStep() const { return firstStep_; }
 
@@ -56,9 +57,9 @@ public:
     Rx::PublishSubject<FlowCompleted> flowCompletedSubject;
     Rx::PublishSubject<VitaluneRisk::StepUserParameters> stepCompletedSubject;
     Rx::PublishSubject<VitaluneRisk::StepUserParameters> stepDoneSubject;
-    const std::shared_ptr<UIView> separatorImageView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> stepContainer = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> separatorImageView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> stepContainer = Foundation::makeShared<UIView>();
     std::shared_ptr<ProgressView> progressView;
     const std::vector<Step> steps{allSteps.begin(), allSteps.end()};
     [[nodiscard]] int stepIndex() const { return stepIndex_; }

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Exercise/ReusableViews/StressTest+ExerciseView+CircularProgress.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 
 #include "Foundation/RunLoop.hpp"
@@ -27,8 +28,8 @@ void styleRingLayer(CAShapeLayer& layer, const UIColor& color, CGFloat lineWidth
 StressTestCircularProgressView::StressTestCircularProgressView(UIColor trackColor,
                                                                UIColor progressColor,
                                                                CGFloat lineWidth)
-    : UIView(CGRect::zero()), progressLayer(std::make_shared<CAShapeLayer>()),
-      bgLayer(std::make_shared<CAShapeLayer>()) {
+    : UIView(CGRect::zero()), progressLayer(Foundation::makeShared<CAShapeLayer>()),
+      bgLayer(Foundation::makeShared<CAShapeLayer>()) {
     styleRingLayer(*bgLayer, trackColor, lineWidth);
     layer()->addSublayer(bgLayer);
     styleRingLayer(*progressLayer, progressColor, lineWidth);
@@ -57,7 +58,7 @@ void StressTestCircularProgressView::animate(double to, double seconds) {
     // model value.
     const double from = shownStrokeEnd();
     progressLayer->removeAnimation(strokeEndKey);
-    const auto animation = std::make_shared<CABasicAnimation>(strokeEndKey);
+    const auto animation = Foundation::makeShared<CABasicAnimation>(strokeEndKey);
     if (seconds > 0) duration = seconds;
     progressLayer->setStrokeEnd(from);
     animation->setFromValue(CAValue(CGFloat(from)));

@@ -6,6 +6,7 @@
 // frame from index 19 to 74 (56 times a beat). Made with make<StressTestMeasureEkgView>(); main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/AnimatedImageView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/ChildViews/Progress/MeasurePeakHapticAnimatedImageView.hpp"
@@ -29,10 +30,11 @@ public:
     [[nodiscard]] std::string className() const override { return "StressTestMeasureEkgView"; }
 
     Rx::PublishSubject<std::monostate> peakSubject;
-    const std::shared_ptr<AnimatedImageView> gridImageView = std::make_shared<AnimatedImageView>();
-    const std::shared_ptr<AnimatedImageView> lineView = std::make_shared<AnimatedImageView>();
+    const std::shared_ptr<AnimatedImageView> gridImageView =
+        Foundation::makeShared<AnimatedImageView>();
+    const std::shared_ptr<AnimatedImageView> lineView = Foundation::makeShared<AnimatedImageView>();
     const std::shared_ptr<PeakHapticAnimatedImageView> peakView =
-        std::make_shared<PeakHapticAnimatedImageView>();
+        Foundation::makeShared<PeakHapticAnimatedImageView>();
 
     [[nodiscard]] MeasureScreenState measureScreenState() const { return measureScreenState_; }
     // Slides the line back in (progress) or down out of the superview (fingerInstruction).

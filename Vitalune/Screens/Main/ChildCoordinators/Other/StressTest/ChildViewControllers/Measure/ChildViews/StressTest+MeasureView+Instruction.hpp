@@ -4,6 +4,7 @@
 // follows) and slid away down when measuring runs. Invisible until first asked for. Made with
 // make<StressTestMeasureInstructionView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureScreenState.hpp"
 
@@ -21,8 +22,8 @@ public:
         return "StressTestMeasureInstructionView";
     }
 
-    const std::shared_ptr<UIImageView> iphoneImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> fingerImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> iphoneImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> fingerImageView = Foundation::makeShared<UIImageView>();
 
     [[nodiscard]] MeasureScreenState measureScreenState() const { return measureScreenState_; }
     // Runs the state's animation every time it is set.

@@ -4,6 +4,7 @@
 // under it. The bar slides down out of view while the screen asks for the finger and comes back
 // when measuring resumes. Made with make<StressTestMeasureProgressView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Measure/MeasureScreenState.hpp"
@@ -27,10 +28,11 @@ public:
 
     // Set by the measure view before updateForScreenState(), only when its own state changes.
     MeasureScreenState measureScreenState = MeasureScreenState::default_;
-    const std::shared_ptr<UILabel> statusLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> statusLabel = Foundation::makeShared<UILabel>();
     std::shared_ptr<GradientView> progressImageView;
-    const std::shared_ptr<UIImageView> progressLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> progressBgImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> progressLineImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> progressBgImageView = Foundation::makeShared<UIImageView>();
 
     [[nodiscard]] Status status() const { return status_; }
     // Moves the line and glow to the status's fill over `duration` seconds, linearly, from where

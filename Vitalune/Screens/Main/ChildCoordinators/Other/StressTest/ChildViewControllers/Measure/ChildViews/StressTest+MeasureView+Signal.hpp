@@ -7,6 +7,7 @@
 //   idle ──first detecting/progress──▶ blinking ──noFinger/finished──▶ steady (alpha back to 1)
 //   A colour change fades in 0.25 s and never touches the blinking.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+MeasureState.hpp"
@@ -33,8 +34,8 @@ public:
     static constexpr double halfBlinkDuration = 0.45;
 
     std::shared_ptr<GradientView> backgroundGradientImageView;
-    const std::shared_ptr<UIImageView> backgroundImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> signalImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> backgroundImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> signalImageView = Foundation::makeShared<UIImageView>();
 
     void configure(const HealthMonitor::MeasureState& state);
     // Fades the dot to `color` in 0.25 s, replacing a running colour change.

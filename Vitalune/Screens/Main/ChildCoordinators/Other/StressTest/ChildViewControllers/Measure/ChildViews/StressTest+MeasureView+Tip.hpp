@@ -4,6 +4,7 @@
 // stopping at the last tip). A new tip fades in while the old one folds away upwards; a list equal
 // to the current one changes nothing. Made with make<StressTestMeasureTipView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Services/HealthMonitor/HealthMonitor+MeasureState.hpp"
 
@@ -28,8 +29,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "StressTestMeasureTipView"; }
 
-    const std::shared_ptr<UILabel> currentInstructionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> prevInstructionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> currentInstructionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> prevInstructionLabel = Foundation::makeShared<UILabel>();
     Rx::PublishSubject<Tips> statusSubject;
 
     // The state's tips; none: one empty tip.

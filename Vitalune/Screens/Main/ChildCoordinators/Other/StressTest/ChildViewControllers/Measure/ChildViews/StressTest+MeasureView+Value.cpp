@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Measure/ChildViews/StressTest+MeasureView+Value.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
@@ -14,7 +15,7 @@
 
 const std::shared_ptr<UIStackView>& StressTestMeasureValueView::bpmStackView() {
     if (!bpmStackView_) {
-        bpmStackView_ = std::make_shared<UIStackView>();
+        bpmStackView_ = Foundation::makeShared<UIStackView>();
         bpmStackView_->setAxis(UILayoutConstraintAxis::horizontal);
         bpmStackView_->setSpacing(8);
         bpmStackView_->addArrangedSubview(heartImageView);

@@ -4,6 +4,7 @@
 // 3 s, per second from 115 bpm, at once after a jump of 10 bpm or more), and at the end the final
 // rate written by the measure view. Made with make<StressTestMeasureValueView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "Rx/PublishSubject.hpp"
@@ -31,9 +32,9 @@ public:
     // The final rate (bpm); the measure view writes the number itself.
     std::int64_t bpm = 0;
 
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> bpmLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> heartImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> bpmLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> heartImageView = Foundation::makeShared<UIImageView>();
     Rx::PublishSubject<std::int64_t> highSubject;
     Rx::PublishSubject<std::int64_t> normalSubject;
 

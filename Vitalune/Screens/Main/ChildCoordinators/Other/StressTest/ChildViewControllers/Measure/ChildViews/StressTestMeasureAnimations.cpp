@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Measure/ChildViews/StressTestMeasureAnimations.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIView.hpp"
 
 void stopWithoutFinishing(std::shared_ptr<UIViewPropertyAnimator>& animator) {
@@ -11,7 +12,8 @@ void replaceAnimator(std::shared_ptr<UIViewPropertyAnimator>& animator,
                      Foundation::TimeInterval duration, UIViewAnimationCurve curve,
                      UIViewPropertyAnimator::Animations animations) {
     stopWithoutFinishing(animator);
-    animator = std::make_shared<UIViewPropertyAnimator>(duration, curve, std::move(animations));
+    animator =
+        Foundation::makeShared<UIViewPropertyAnimator>(duration, curve, std::move(animations));
     animator->startAnimation();
 }
 

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Measure/ChildViews/StressTestView+MeasureView+Completed.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
@@ -28,7 +29,7 @@ void StressTestMeasureCompletedView::setupViews() {
         StressTestStyle::color("primary_medium_black").withAlphaComponent(0.8));
     descriptionLabel->setTextAlignment(NSTextAlignment::center);
     descriptionLabel->setNumberOfLines(0);
-    actionButton = std::make_shared<BounceBottomButton>();
+    actionButton = Foundation::makeShared<BounceBottomButton>();
     actionButton->layer()->setCornerRadius(24);
     addSubview(popupView);
     for (const auto& part : std::vector<std::shared_ptr<UIView>>{imageView, titleLabel,

@@ -5,6 +5,7 @@
 // and can be shown again with new content. Made with make<StressTestMeasureCompletedView>(); main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestExercise.hpp"
@@ -36,10 +37,10 @@ public:
     [[nodiscard]] static CGFloat imageTop(bool small) { return small ? 25 : 40; }
 
     Rx::PublishSubject<std::monostate> hideSubject;
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> popupView = std::make_shared<UIView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> popupView = Foundation::makeShared<UIView>();
     std::shared_ptr<BounceBottomButton> actionButton;
 
     void show(StressTestExercise::ExerciseType type, bool goToNextMeasure);

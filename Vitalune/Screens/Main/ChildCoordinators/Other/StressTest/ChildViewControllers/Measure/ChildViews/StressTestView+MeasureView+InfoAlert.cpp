@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Measure/ChildViews/StressTestView+MeasureView+InfoAlert.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/UIVisualEffectView+LightBlur.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
@@ -27,7 +28,7 @@ void StressTestMeasureInfoAlertView::setupViews() {
     descriptionLabel->setTextColor(
         StressTestStyle::color("primary_medium_black").withAlphaComponent(0.8));
     descriptionLabel->setTextAlignment(NSTextAlignment::center);
-    actionButton = std::make_shared<BounceBottomButton>();
+    actionButton = Foundation::makeShared<BounceBottomButton>();
     actionButton->layer()->setCornerRadius(buttonHeight / 2);
     actionButton->setTitle(
         Foundation::capitalized(Foundation::lowercased(localized("common_words_ok"))),

@@ -4,6 +4,7 @@
 // once the content has scrolled under it. Its height is its own (96 pt with a notch, else 80).
 // Owned by the result view; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIButton.hpp"
@@ -22,9 +23,9 @@ public:
     [[nodiscard]] static CGFloat height();
 
     Style style = Style::default_;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> infoButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> infoButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
 
     // default: clear, no line; scroll: white with the line.
     void setStyle(Style newStyle);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/StressTest+ResultView+SaveRetake.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
@@ -34,7 +35,7 @@ std::shared_ptr<GradientView> makeFade() {
 void StressTestResultSaveRetakeView::setupViews() {
     firstGradientView = makeFade();
     secondGradientView = makeFade();
-    saveAndExitButton = std::make_shared<BounceBottomButton>();
+    saveAndExitButton = Foundation::makeShared<BounceBottomButton>();
     saveAndExitButton->setTitle("Save and Exit", UIControlState::normal);
     saveAndExitButton->applyTitleAttributes();
     saveAndExitButton->layer()->setCornerRadius(30);

@@ -5,6 +5,7 @@
 // controller observes the two buttons. Pressing "Retake test" dims its title and line. Main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIButton.hpp"
@@ -33,8 +34,8 @@ public:
     std::shared_ptr<GradientView> secondGradientView;
     std::shared_ptr<BounceBottomButton> saveAndExitButton;
     const std::shared_ptr<StressTestRetakeButton> retakeButton =
-        std::make_shared<StressTestRetakeButton>();
-    const std::shared_ptr<UIImageView> retakeUnderlineView = std::make_shared<UIImageView>();
+        Foundation::makeShared<StressTestRetakeButton>();
+    const std::shared_ptr<UIImageView> retakeUnderlineView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setupViews() override;

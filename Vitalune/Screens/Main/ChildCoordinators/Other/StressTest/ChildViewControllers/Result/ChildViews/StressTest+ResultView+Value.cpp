@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/StressTest+ResultView+Value.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
 
@@ -55,7 +56,7 @@ void StressTestResultValueItemView::setup() {
 }
 
 void StressTestResultValueView::setupViews() {
-    stackView = std::make_shared<UIStackView>();
+    stackView = Foundation::makeShared<UIStackView>();
     stackView->setAxis(UILayoutConstraintAxis::horizontal);
     stackView->setDistribution(UIStackView::Distribution::fillProportionally);
     stackView->setSpacing(10);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Dashboard+Detail+MeasurementEmptyView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
@@ -65,7 +66,7 @@ void MeasurementEmptyView::setTexts(const std::string& title, const std::string&
 }
 
 Rx::Observable<std::monostate> MeasurementEmptyView::takeMeasurementTaps() {
-    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    const auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
     takeMeasurementView->addGestureRecognizer(recognizer);
     return gestureEvents(recognizer)
         .filter([](const std::shared_ptr<UITapGestureRecognizer>& tap) {

@@ -4,6 +4,7 @@
 // and may hide the pill; the detail screen takes the pill's taps (`takeMeasurementTaps`). Made
 // with make<MeasurementEmptyView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -23,9 +24,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "MeasurementEmptyView"; }
 
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ImageLabelView> takeMeasurementView;
 
     // Recognised taps on the pill.

@@ -2,6 +2,7 @@
 
 #include "Foundation/DateFormatter.hpp"
 #include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIAlertAction.hpp"
 #include "UIKit/UIApplication+Lifecycle.hpp"
@@ -71,11 +72,11 @@ HistoryListView::HistoryListView(Metrics metrics) : AppSubView(CGRect::zero()), 
 
 const std::shared_ptr<UICollectionView>& HistoryListView::collectionView() {
     if (collectionView_) return collectionView_;
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::vertical);
     layout->setSectionInset({0, 0, metrics.sectionBottomInset, 0});
     layout->setMinimumLineSpacing(4);
-    collectionView_ = std::make_shared<UICollectionView>(CGRect::zero(), layout);
+    collectionView_ = Foundation::makeShared<UICollectionView>(CGRect::zero(), layout);
     collectionView_->setContentInset({5, sideInset, Device::hasNotch() ? 95.0 : 75.0, sideInset});
     // At rest the content starts inside the insets, so the month headers stand 15 in.
     collectionView_->setContentOffset({-sideInset, -5});
@@ -91,7 +92,7 @@ const std::shared_ptr<UICollectionView>& HistoryListView::collectionView() {
 
 const std::shared_ptr<UIRefreshControl>& HistoryListView::refreshControl() {
     if (refreshControl_) return refreshControl_;
-    refreshControl_ = std::make_shared<UIRefreshControl>();
+    refreshControl_ = Foundation::makeShared<UIRefreshControl>();
     refreshControl_->setTintColor(UIColor::make("#9BAAB8"));
     refreshControl_->addTarget(UIControlEvents::valueChanged, [weak = weakSelf(this)] {
         if (const auto self = weak.lock()) self->refresh();
@@ -146,12 +147,11 @@ std::optional<std::vector<std::shared_ptr<SwipeAction>>>
 HistoryListView::editActionsForItemAt(UICollectionView&, const IndexPath&,
                                       SwipeActionsOrientation orientation) {
     if (orientation != SwipeActionsOrientation::right) return std::nullopt;
-    auto remove =
-        std::make_shared<SwipeAction>(SwipeActionStyle::destructive, std::nullopt,
-                                      [weak = weakSelf(this)](SwipeAction&, const IndexPath& at) {
-                                          if (const auto self = weak.lock())
-                                              self->confirmDeletion(at);
-                                      });
+    auto remove = Foundation::makeShared<SwipeAction>(
+        SwipeActionStyle::destructive, std::nullopt,
+        [weak = weakSelf(this)](SwipeAction&, const IndexPath& at) {
+            if (const auto self = weak.lock()) self->confirmDeletion(at);
+        });
     remove->image = UIImage::named("Dashboard/Measurements/ico_trash");
     remove->backgroundColor = UIColor::make("#F25568");
     remove->identifier = "swipe.delete";
@@ -173,15 +173,15 @@ void HistoryListView::confirmDeletion(const IndexPath& indexPath) {
     if (!remove) return;
     const auto controller = nearestViewController(*this);
     if (!controller) return;
-    auto alert = std::make_shared<UIAlertController>(localized("measurement_delete_title"),
-                                                     localized("measurement_delete_message"),
-                                                     metrics.confirmationStyle);
-    alert->addAction(std::make_shared<UIAlertAction>(
+    auto alert = Foundation::makeShared<UIAlertController>(localized("measurement_delete_title"),
+                                                           localized("measurement_delete_message"),
+                                                           metrics.confirmationStyle);
+    alert->addAction(Foundation::makeShared<UIAlertAction>(
         localized("common_words_delete"), UIAlertActionStyle::destructive,
         [remove = std::move(remove)](UIAlertAction&) { remove(); }));
     const auto cell = std::dynamic_pointer_cast<SwipeCollectionViewCell>(
         collectionView()->cellForItem(indexPath));
-    alert->addAction(std::make_shared<UIAlertAction>(
+    alert->addAction(Foundation::makeShared<UIAlertAction>(
         localized("common_words_cancel"), UIAlertActionStyle::cancel,
         [weakCell = std::weak_ptr(cell)](UIAlertAction&) {
             if (const auto row = weakCell.lock()) row->setSwipeOffset(0, true);

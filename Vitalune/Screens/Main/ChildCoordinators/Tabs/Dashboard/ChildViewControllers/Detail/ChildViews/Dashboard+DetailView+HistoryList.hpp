@@ -10,15 +10,16 @@
 #include "Foundation/Calendar.hpp"
 #include "Foundation/Date.hpp"
 #include "Foundation/ObservationToken.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIAlertController.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIRefreshControl.hpp"
+#include "Vitalune/Components/SwipeCells/SwipeCollectionViewCell.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionReusableView+ReuseIdentifier.hpp"
-#include "Vitalune/Components/SwipeCells/SwipeCollectionViewCell.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -90,7 +91,7 @@ template <class HeaderView, class DataSource> void provideMonthHeaders(DataSourc
            const IndexPath& at) -> std::shared_ptr<UICollectionReusableView> {
         const auto header = std::dynamic_pointer_cast<HeaderView>(
             view.dequeueReusableSupplementaryView(kind, reuseIdentifier<HeaderView>(), at));
-        if (!header) return std::make_shared<UICollectionReusableView>();
+        if (!header) return Foundation::makeShared<UICollectionReusableView>();
         header->configure(source.sectionModels().at(static_cast<std::size_t>(at.section)).title);
         return header;
     };
@@ -105,7 +106,7 @@ public:
 
     [[nodiscard]] std::string className() const override { return "Header"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
     void configure(const std::string& title);
 

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Dashboard+DetailView+ScrollGuards.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/MainScheduler.hpp"
 #include "UIKit/UIGestureRecognizer+Rx.hpp"
 #include "UIKit/UIPanGestureRecognizer.hpp"
@@ -38,8 +39,8 @@ void guardTouchesWhileScrolling(const std::shared_ptr<UIScrollView>& scrollView,
 
 void trackPanning(const std::shared_ptr<UIScrollView>& scrollView,
                   const std::shared_ptr<bool>& flag, Rx::DisposeBag& bag) {
-    const auto pan = std::make_shared<UIPanGestureRecognizer>();
-    static const auto together = std::make_shared<SimultaneousPan>();
+    const auto pan = Foundation::makeShared<UIPanGestureRecognizer>();
+    static const auto together = Foundation::makeShared<SimultaneousPan>();
     pan->setDelegate(together);
     pan->setCancelsTouchesInView(false);
     scrollView->addGestureRecognizer(pan);

@@ -3,6 +3,7 @@
 // energy, each row led by a small swatch of its colour. Fixed content. Made with
 // make<SummaryNormalStateView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/TrendHelp/Dashboard+TrendHelpView.hpp"
 
 namespace DashboardView {
@@ -14,8 +15,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "SummaryNormalStateView"; }
 
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UILabel> normalLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UILabel> normalLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ImageLabelView> stressView;
     const std::shared_ptr<ImageLabelView> energyView;
     const std::shared_ptr<ImageLabelView> tensionView;

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/TrendHelp/Dashboard+TrendHelpView.hpp"
 
 #include "Foundation/Console.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"
@@ -40,7 +41,7 @@ std::string withoutMarks(std::string text) {
 TrendHelpView::TrendHelpView() : TrendHelpView(CGRect::zero()) {}
 
 TrendHelpView::TrendHelpView(const CGRect& frame)
-    : AppView(frame), closeButton(std::make_shared<UIButton>(UIButton::ButtonType::system)),
+    : AppView(frame), closeButton(Foundation::makeShared<UIButton>(UIButton::ButtonType::system)),
       normalStateView(make<TitleDescriptionView>()),
       summaryNormalStateView(make<SummaryNormalStateView>()) {}
 

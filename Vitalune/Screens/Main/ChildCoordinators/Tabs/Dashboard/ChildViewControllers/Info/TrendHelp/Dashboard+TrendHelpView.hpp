@@ -6,6 +6,7 @@
 // outputs; its controller handles the close button. Made with make<TrendHelpView>(); main queue
 // only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
@@ -37,14 +38,15 @@ public:
 
     [[nodiscard]] std::string className() const override { return "TrendHelpView"; }
 
-    const std::shared_ptr<UILabel> headerTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> headerTitleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<UIButton> closeButton;
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> normalStateSctackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> normalStateSctackView =
+        Foundation::makeShared<UIStackView>();
     const std::shared_ptr<TitleDescriptionView> normalStateView;
     const std::shared_ptr<SummaryNormalStateView> summaryNormalStateView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
 
     // The description shown for a topic: without "<" and ">", in "primary_gray" regular 17; for
     // healthBalance and harmony the i-th marked passage in the i-th colour of the topic's list,

@@ -3,6 +3,7 @@
 // right-aligned in grey, 65 pt wide. Main queue only.
 
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info+Item.hpp"
@@ -17,8 +18,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "DateView"; }
 
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> timeLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> timeLabel = Foundation::makeShared<UILabel>();
 
     // The day capitalised without dots, and the short time upper-cased, both medium 13/16.
     void configure(Foundation::Date date);

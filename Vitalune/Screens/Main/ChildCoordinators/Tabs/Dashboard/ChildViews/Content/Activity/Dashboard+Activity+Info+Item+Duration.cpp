@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info+Item+Duration.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIFont.hpp"
 
@@ -27,7 +28,7 @@ void Column::styleValueLabel(UILabel& label) {
 
 const std::shared_ptr<UILabel>& Column::invisibleValueLabel() {
     if (invisibleValueLabel_) return invisibleValueLabel_;
-    invisibleValueLabel_ = std::make_shared<UILabel>();
+    invisibleValueLabel_ = Foundation::makeShared<UILabel>();
     invisibleValueLabel_->setFont(valueLabel->font());
     invisibleValueLabel_->setMinimumScaleFactor(valueLabel->minimumScaleFactor());
     invisibleValueLabel_->setAdjustsFontSizeToFitWidth(valueLabel->adjustsFontSizeToFitWidth());

@@ -4,6 +4,7 @@
 // shrinks its font (down to half) rather than widen the column. The duration column reserves the
 // width of "Walking". Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Info+Item.hpp"
@@ -16,8 +17,8 @@ public:
     ColumnView();
     explicit ColumnView(const CGRect& frame);
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
     // Hidden; it copies the value label's font and shrinking when it is first asked for.
     [[nodiscard]] const std::shared_ptr<UILabel>& invisibleValueLabel();
 

@@ -4,6 +4,7 @@
 // time at the right; "No data" instead while it has no record. It shrinks while pressed and sends
 // nothing itself. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -30,16 +31,16 @@ public:
     [[nodiscard]] std::string className() const override { return "ItemView"; }
 
     const bool isWorkout;
-    const std::shared_ptr<UIImageView> iconContentView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> imageIconView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> iconContentView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> imageIconView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<DateView> dateView;
-    const std::shared_ptr<UIView> middleContentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIView> middleContentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<DurationView> durationView;
     const std::shared_ptr<PulseView> pulseView;
     const std::shared_ptr<SourceView> sourceView;
-    const std::shared_ptr<UILabel> emptyLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> emptyLabel = Foundation::makeShared<UILabel>();
 
     // A night: dated by its end, its total sleep time, the mean of its heart rates and the Apple
     // Health mark unless no watch recorded it. None: "No data".

@@ -2,6 +2,7 @@
 // The older activity panel's "No data for today" card: a picture over the text on a grey rounded
 // card, as tall as both. Static; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -17,8 +18,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "NoDataView"; }
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
     // The grey rounded card and its picture, shared with the invitation card.
     static void styleCard(UIView& card, UIImageView& image);

@@ -3,6 +3,7 @@
 // description and a "Connect your device" button on a grey rounded card, as tall as its content.
 // The dashboard reads the button's taps. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -19,10 +20,11 @@ public:
 
     [[nodiscard]] std::string className() const override { return "PermissionView"; }
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<BounceBottomButton> continueButton = std::make_shared<BounceBottomButton>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<BounceBottomButton> continueButton =
+        Foundation::makeShared<BounceBottomButton>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

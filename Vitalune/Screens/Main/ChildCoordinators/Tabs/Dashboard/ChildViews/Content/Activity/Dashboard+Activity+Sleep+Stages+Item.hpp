@@ -3,6 +3,7 @@
 // and its duration on one line, and under them an 8-pt bar filled to the share in the stage colour
 // with the rest, 3 pt further right, in faint white. Built once with its values; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -21,12 +22,12 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ItemView"; }
 
-    const std::shared_ptr<UIImageView> progressView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> progressCurrentView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> progressRestView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> percentLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> durationLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> progressView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> progressCurrentView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> progressRestView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> percentLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> durationLabel = Foundation::makeShared<UILabel>();
     const std::int64_t percent;
 
 protected:

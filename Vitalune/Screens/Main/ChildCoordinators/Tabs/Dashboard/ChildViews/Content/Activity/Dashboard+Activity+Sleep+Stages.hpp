@@ -3,6 +3,7 @@
 // night with watch stages, otherwise awake (left out when it is 0 % and "0:00") and asleep. Every
 // configure call rebuilds the rows. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep.hpp"
@@ -20,7 +21,7 @@ public:
 
     [[nodiscard]] std::string className() const override { return "StagesView"; }
 
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
     // Replaces every row by the rows of `sleep`. The watch shares are each rounded, and light
     // takes what is left of 100, so a share of 0.5 % in each other stage leaves light 97 and a

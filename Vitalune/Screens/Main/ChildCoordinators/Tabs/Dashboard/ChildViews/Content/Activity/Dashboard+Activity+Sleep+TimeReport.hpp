@@ -3,6 +3,7 @@
 // without watch stages, hours of sleep and restorative sleep otherwise. As large as its stack;
 // rebuilt on every configure call. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+Activity+Sleep.hpp"
@@ -19,7 +20,7 @@ public:
 
     [[nodiscard]] std::string className() const override { return "TimeReportView"; }
 
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
     void configure(const HKSleepHeartRate& sleep);
 

@@ -3,6 +3,7 @@
 // title, its two time figures, its chart and its stage rows. Hidden and empty until the dashboard
 // fills it with a night; it shrinks while pressed. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityBlack.hpp"
@@ -24,9 +25,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "SleepView"; }
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> bgImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> bgImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
     const std::shared_ptr<HeaderView> headerView;
     const std::shared_ptr<TimeReportView> timeReportView;
     const std::shared_ptr<ChartView> chartView;

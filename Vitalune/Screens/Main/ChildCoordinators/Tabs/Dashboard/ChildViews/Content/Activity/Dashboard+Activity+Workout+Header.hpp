@@ -5,6 +5,7 @@
 // shows it with the workout title; the sleep part and the last-measurement card use it with their
 // own titles. The owner writes the date line. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -19,10 +20,10 @@ public:
 
     [[nodiscard]] std::string className() const override { return "HeaderView"; }
 
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> lineImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> lineImageView = Foundation::makeShared<UIImageView>();
 
     // White semibold 14, left-aligned, at alpha 0.5.
     static void styleDateLabel(UILabel& label);

@@ -3,6 +3,7 @@
 // workout's date line and title, its duration and kilocalories, and its heart-rate chart. Hidden
 // and empty until the dashboard gives it a workout; it shrinks while pressed. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Activity/Dashboard+ActivityBlack.hpp"
@@ -26,9 +27,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "WorkoutView"; }
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> bgImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> bgImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
     const std::shared_ptr<HeaderView> headerView;
     const std::shared_ptr<ReportView> reportView;
     // True while the part shows no workout.

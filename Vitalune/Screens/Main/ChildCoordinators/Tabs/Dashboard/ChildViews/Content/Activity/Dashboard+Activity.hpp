@@ -8,6 +8,7 @@
 // While the invitation shows, the no-data card stays hidden, whichever of the two state operations
 // came last: the no-data card would otherwise lie over it.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
@@ -35,9 +36,9 @@ public:
     Rx::PublishSubject<std::monostate> openLastSleepSubject;
     Rx::PublishSubject<std::monostate> openLastWorkoutSubject;
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> viewAllButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> viewAllButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<PermissionView> permissionView;
     const std::shared_ptr<InfoView> infoView;
     const std::shared_ptr<NoDataView> noTodayDataView;

@@ -4,6 +4,7 @@
 // on either part is sent on its subject; the dashboard reads the view-all button itself. Made with
 // make<ActivityBlackView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
@@ -30,9 +31,9 @@ public:
     Rx::PublishSubject<std::monostate> openLastSleepSubject;
     Rx::PublishSubject<std::monostate> openLastWorkoutSubject;
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> viewAllButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> viewAllButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<SleepView> sleepView;
     const std::shared_ptr<WorkoutView> workoutView;
 

@@ -2,6 +2,7 @@
 // The older blood-pressure card's invitation to add a first entry: a red icon tile, the text and
 // the view-all arrow, centred in one row. Static; made with make<EmptyView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Reusable/ImageLabelView.hpp"
@@ -17,8 +18,8 @@ public:
     [[nodiscard]] std::string className() const override { return "EmptyView"; }
 
     const std::shared_ptr<ImageLabelView> iconReportView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setupViews() override;

@@ -4,6 +4,7 @@
 // colour and the entry's date and time. The blocks keep no data; made with make<...>(); main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/BloodPressure/Dashboard+BloodPressure.hpp"
@@ -24,10 +25,10 @@ public:
 
     [[nodiscard]] std::string className() const override { return "InfoView"; }
 
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<ItemView> itemView;
 
 protected:
@@ -41,9 +42,9 @@ class PressureValueColumn : public AppSubView {
 public:
     [[nodiscard]] std::string className() const override { return "PressureValueColumn"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
 
     // The value's plain decimal form, restyled semibold 15.
     void configure(std::int64_t value);
@@ -74,9 +75,9 @@ public:
     StatusView();
     [[nodiscard]] std::string className() const override { return "StatusView"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
 
     // The reading's category word in the category's colour.
     void configure(std::int64_t systolic, std::int64_t diastolic);
@@ -94,7 +95,7 @@ public:
     const std::shared_ptr<SystolicView> systolicView;
     const std::shared_ptr<DiastolicView> diastolicView;
     const std::shared_ptr<StatusView> statusView;
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
 
     // "MMM dd", a line break and the short time of the entry's date ("Dec 04" over "9:41 AM").
     void showDate(const BloodPressureMeasurement& of);

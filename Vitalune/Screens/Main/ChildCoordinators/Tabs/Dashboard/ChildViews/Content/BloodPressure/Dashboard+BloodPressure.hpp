@@ -4,6 +4,7 @@
 // diastolic, category, date). It raises no events; the owner binds taps on `contentView`. Made
 // with make<BloodPressureView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -26,10 +27,10 @@ public:
 
     [[nodiscard]] std::string className() const override { return "BloodPressureView"; }
 
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ZoomInOutView> contentView;
-    const std::shared_ptr<UIStackView> contentStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> contentStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<EmptyView> emptyView;
     const std::shared_ptr<InfoView> infoView;
 

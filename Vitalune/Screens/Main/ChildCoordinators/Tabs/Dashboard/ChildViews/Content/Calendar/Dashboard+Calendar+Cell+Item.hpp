@@ -5,6 +5,7 @@
 // main queue only.
 
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -21,11 +22,11 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ItemView"; }
 
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> indexLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> selectorView = std::make_shared<UIView>();
-    const std::shared_ptr<UIButton> button = std::make_shared<UIButton>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> indexLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> selectorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIButton> button = Foundation::makeShared<UIButton>();
     // The day shown; none until configured.
     std::optional<Foundation::Date> date;
 

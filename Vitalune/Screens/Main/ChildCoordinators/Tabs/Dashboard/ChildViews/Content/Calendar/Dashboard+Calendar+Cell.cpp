@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Calendar/Dashboard+Calendar+Cell.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Calendar/Dashboard+Calendar+Cell+Item.hpp"
@@ -22,7 +23,7 @@ std::array<std::shared_ptr<CalendarView::Cell::ItemView>, 7> CalendarView::Cell:
 
 const std::shared_ptr<UIStackView>& CalendarView::Cell::stackView() {
     if (stackView_) return stackView_;
-    stackView_ = std::make_shared<UIStackView>();
+    stackView_ = Foundation::makeShared<UIStackView>();
     stackView_->setAxis(UILayoutConstraintAxis::horizontal);
     stackView_->setDistribution(UIStackView::Distribution::fillEqually);
     stackView_->setAlignment(UIStackView::Alignment::center);

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Calendar/Dashboard+Calendar.hpp"
 
 #include "Foundation/Calendar.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/AxisValueFormatters.hpp"
@@ -78,11 +79,11 @@ CalendarView::~CalendarView() = default;
 
 const std::shared_ptr<UICollectionView>& CalendarView::collectionView() {
     if (collectionView_) return collectionView_;
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
     layout->setMinimumLineSpacing(0);
     layout->setMinimumInteritemSpacing(0);
-    collectionView_ = std::make_shared<UICollectionView>(CGRect::zero(), layout);
+    collectionView_ = Foundation::makeShared<UICollectionView>(CGRect::zero(), layout);
     collectionView_->setBackgroundColor(UIColor::clearColor());
     collectionView_->setShowsHorizontalScrollIndicator(false);
     collectionView_->setShowsVerticalScrollIndicator(false);
@@ -96,7 +97,8 @@ const std::shared_ptr<UICollectionView>& CalendarView::collectionView() {
 
 void CalendarView::setup() {
     AppSubView::setup();
-    source_ = std::make_shared<Source>(std::static_pointer_cast<CalendarView>(shared_from_this()));
+    source_ =
+        Foundation::makeShared<Source>(std::static_pointer_cast<CalendarView>(shared_from_this()));
     collectionView()->setDataSource(source_);
     collectionView()->setDelegate(source_);
     addSubview(collectionView());

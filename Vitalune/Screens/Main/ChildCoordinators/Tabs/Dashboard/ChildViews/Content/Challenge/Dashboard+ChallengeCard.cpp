@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Challenge/Dashboard+ChallengeCard.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -56,7 +57,7 @@ std::string ChallengeCardView::completedTasksText(int done, int total) {
 ChallengeCardView::ChallengeCardView(bool showsCloseButton)
     : AppSubView(CGRect::zero()), contentView(make<ZoomInOutView>()),
       gradientView(make<GradientView>()), completedTasksView(make<TitleDescriptionView>()),
-      startChallengeButton(std::make_shared<BounceBottomButton>()) {
+      startChallengeButton(Foundation::makeShared<BounceBottomButton>()) {
     closeButton->setHidden(!showsCloseButton);
 }
 

@@ -5,6 +5,7 @@
 // on the card). Nothing in it changes after creation; the owner binds taps and the close button.
 // Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -42,13 +43,13 @@ public:
 
     const std::shared_ptr<ZoomInOutView> contentView;
     const std::shared_ptr<GradientView> gradientView;
-    const std::shared_ptr<UIImageView> targetImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIImageView> targetImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
     const std::shared_ptr<TitleDescriptionView> completedTasksView;
     const std::shared_ptr<UIProgressView> progressView =
-        std::make_shared<UIProgressView>(UIProgressView::Style::bar);
-    const std::shared_ptr<UIStackView> pointsStackView = std::make_shared<UIStackView>();
+        Foundation::makeShared<UIProgressView>(UIProgressView::Style::bar);
+    const std::shared_ptr<UIStackView> pointsStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<BounceBottomButton> startChallengeButton;
 
     // "dashboard_challenge_of" with its two "%d" replaced by `done` and `total`, in that order.

@@ -6,14 +6,15 @@
 // stored days ("challengeDaysStates" in the standard user defaults). Made with
 // make<ChallengeProgressView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
-#include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+ZoomInOut.hpp"
+#include "Vitalune/Services/Challenge/ChallengeConfig.hpp"
 
 #include <memory>
 #include <string>
@@ -35,15 +36,15 @@ public:
     int daysPassed = 0;
     const std::shared_ptr<ZoomInOutView> mainView;
     const std::shared_ptr<GradientView> backgroundGradientView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> targetImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> dailyProgressLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> daysLeftLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> progressStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIView> filledProgressBarView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> progressLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> progressBarView = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> targetImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> dailyProgressLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> daysLeftLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> progressStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIView> filledProgressBarView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> progressLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> progressBarView = Foundation::makeShared<UIView>();
 
     // The progress of the stored day for `daysLeft` (the first day at the plan's length, the
     // last at 1); "0%" alone when no such day is stored. `animated`: the bar moves over 0.3 s.

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Fakedoor/Dashboard+Fakedoor.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -14,7 +15,7 @@ FakedoorView::FakedoorView() : FakedoorView(CGRect::zero()) {}
 
 FakedoorView::FakedoorView(const CGRect& frame)
     : AppSubView(frame), contentView(make<ZoomInOutView>()),
-      chooseDeviceButton(std::make_shared<BounceBottomButton>()) {}
+      chooseDeviceButton(Foundation::makeShared<BounceBottomButton>()) {}
 
 void FakedoorView::setupViews() {
     contentView->setBackgroundColor(PanelText::namedColor("secondary_white"));

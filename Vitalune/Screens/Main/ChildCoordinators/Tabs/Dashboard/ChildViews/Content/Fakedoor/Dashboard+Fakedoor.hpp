@@ -4,6 +4,7 @@
 // button. Static; the owner shows it, routes taps on the card and hides it for good on close.
 // Made with make<FakedoorView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -24,9 +25,9 @@ public:
     [[nodiscard]] std::string className() const override { return "FakedoorView"; }
 
     const std::shared_ptr<ZoomInOutView> contentView;
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIImageView> logosImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIImageView> logosImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<BounceBottomButton> chooseDeviceButton;
 
 protected:

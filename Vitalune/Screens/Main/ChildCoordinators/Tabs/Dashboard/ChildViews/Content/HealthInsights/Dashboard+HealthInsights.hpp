@@ -5,6 +5,7 @@
 // availability and whether heartbeats were ever read; the dashboard decides on the challenge card
 // and binds the cards' taps. Made with make<HealthInsightsView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -22,11 +23,11 @@ public:
 
     [[nodiscard]] std::string className() const override { return "HealthInsightsView"; }
 
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<OneTouchScrollView> insightsScrollView =
-        std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIStackView> insightsStackView = std::make_shared<UIStackView>();
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIStackView> insightsStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<InsightCardView> challengeView;
     const std::shared_ptr<InsightCardView> welcomeVideoView;
     const std::shared_ptr<InsightCardView> insightsView;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HealthInsights/Dashboard+InsightCard.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -25,8 +26,8 @@ InsightCardView::InsightCardView() : InsightCardView(CGRect::zero()) {}
 
 InsightCardView::InsightCardView(const CGRect& frame)
     : ZoomInOutView(frame),
-      subtitleVisualEffectView(std::make_shared<UIVisualEffectView>(insightCardBlur())),
-      playVisualEffectView(std::make_shared<UIVisualEffectView>(insightCardBlur())) {}
+      subtitleVisualEffectView(Foundation::makeShared<UIVisualEffectView>(insightCardBlur())),
+      playVisualEffectView(Foundation::makeShared<UIVisualEffectView>(insightCardBlur())) {}
 
 void InsightCardView::setupViews() {
     layer()->setCornerRadius(12);

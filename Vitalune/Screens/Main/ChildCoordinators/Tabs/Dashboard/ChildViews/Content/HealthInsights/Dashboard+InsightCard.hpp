@@ -4,6 +4,7 @@
 // welcome video; owners set the picture, texts and play button of other cards directly. It shrinks
 // while pressed like every dashboard card. Made with make<InsightCardView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIVisualEffectView.hpp"
@@ -21,12 +22,12 @@ public:
 
     [[nodiscard]] std::string className() const override { return "InsightCardView"; }
 
-    const std::shared_ptr<UIImageView> backgroundImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> backgroundImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<UIVisualEffectView> subtitleVisualEffectView;
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<UIVisualEffectView> playVisualEffectView;
-    const std::shared_ptr<UIImageView> playImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> playImageView = Foundation::makeShared<UIImageView>();
 
     // Replaces the picture and both texts (plain title text) and hides the play button.
     void show(const char* imageName, const std::string& title, const std::string& subtitle);

@@ -4,6 +4,7 @@
 // it with setShown(_:) and binds taps on `contentView`. Made with make<HealthKitDeviceView>();
 // main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -24,8 +25,8 @@ public:
 
     const std::shared_ptr<ZoomInOutView> contentView;
     const std::shared_ptr<ImageLabelView> iconReportView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
 
     // Shown: the body fills the card (inset 16 left and right). Hidden: the card is hidden and
     // its body collapses to zero height, so the card takes no room in the dashboard's stack.

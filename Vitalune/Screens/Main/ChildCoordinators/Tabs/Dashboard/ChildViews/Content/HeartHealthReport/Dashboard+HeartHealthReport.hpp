@@ -4,6 +4,7 @@
 // the content view observes taps on `contentView`. At least 80 points tall, taller when the
 // caption wraps. Made with make<HeartHealthReportView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -24,8 +25,8 @@ public:
 
     const std::shared_ptr<ZoomInOutView> contentView;
     const std::shared_ptr<ImageLabelView> iconReportView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setupViews() override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartRisk/Dashboard+HeartRisk+Slider.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -78,7 +79,7 @@ void HeartRiskView::SliderView::setNeedsDisplay() {
     for (const auto& label : old) label->removeFromSuperview();
     if (labels_.empty() || colorPercents_.empty()) return;
     for (std::size_t i = 0; i < colorPercents_.size(); ++i) {
-        auto label = std::make_shared<UILabel>();
+        auto label = Foundation::makeShared<UILabel>();
         if (i < labels_.size()) label->setText(labels_[i]);
         label->setTextColor(UIColor::named("primary_gray").value_or(UIColor::grayColor()));
         label->setTextAlignment(NSTextAlignment::center);

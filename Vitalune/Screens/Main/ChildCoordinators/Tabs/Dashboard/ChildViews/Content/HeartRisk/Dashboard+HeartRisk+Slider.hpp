@@ -4,6 +4,7 @@
 // the names' widths and a thumb position given before the slider was laid out are applied when the
 // slider draws. Made with make<SliderView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Reusable/MulticolorLineView.hpp"
@@ -31,9 +32,10 @@ public:
     [[nodiscard]] double spacing() const { return spacing_; }
     void setSpacing(double spacing);
 
-    const std::shared_ptr<MulticolorLineView> riskLineView = std::make_shared<MulticolorLineView>();
-    const std::shared_ptr<UIImageView> riskPoint = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIStackView> labelsStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<MulticolorLineView> riskLineView =
+        Foundation::makeShared<MulticolorLineView>();
+    const std::shared_ptr<UIImageView> riskPoint = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIStackView> labelsStackView = Foundation::makeShared<UIStackView>();
     // A thumb position waiting for the slider to be wider than 100 points.
     std::optional<double> defaultProgress;
 

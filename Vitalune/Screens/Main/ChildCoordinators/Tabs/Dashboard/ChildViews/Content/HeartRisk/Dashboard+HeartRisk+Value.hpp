@@ -2,6 +2,7 @@
 // A heart-risk tile: a title over a large percentage coloured by how high the risk is, a neutral
 // percentage, or a question mark. Made with make<ValueView>(title); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartRisk/Dashboard+HeartRisk.hpp"
 
@@ -14,8 +15,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ValueView"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
 
     // Green below 5 %, orange below 20 %, red from there, by the unrounded risk.
     void showUserRisk(double risk);

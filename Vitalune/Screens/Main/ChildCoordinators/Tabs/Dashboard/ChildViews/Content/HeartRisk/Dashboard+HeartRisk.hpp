@@ -5,6 +5,7 @@
 // stored, a prompt to take the test. It raises no events; the owner binds taps on `contentView`.
 // Made with make<HeartRiskView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -28,18 +29,18 @@ public:
 
     [[nodiscard]] std::string className() const override { return "HeartRiskView"; }
 
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> sectionTitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> sectionTitleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ZoomInOutView> contentView;
-    const std::shared_ptr<UIStackView> contentStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIView> sliderDataView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> cardTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> contentStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIView> sliderDataView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> cardTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<SliderView> sliderView;
-    const std::shared_ptr<UIStackView> riskStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> riskStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<ValueView> userRiskView;
     const std::shared_ptr<ValueView> optimalRiskView;
     const std::shared_ptr<TitleDescriptionView> riskFactorView;

@@ -3,6 +3,7 @@
 // still needed, and one numbered tile per required measurement, the taken ones red. Made with
 // make<EmptyPanelView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
@@ -17,9 +18,10 @@ public:
 
     [[nodiscard]] std::string className() const override { return "EmptyPanelView"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> measurementsStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> measurementsStackView =
+        Foundation::makeShared<UIStackView>();
 
     // Replaces the tiles: 1...requiredCount (none when it is 0 or negative), tile i done when
     // i - 1 < measurementsCount. The line counts what remains; none left (or fewer) reads as 0

@@ -3,6 +3,7 @@
 // down; hidden for no change. Placed by the heart-age pages, not by the dashboard card. Made with
 // make<ProgressView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartScore/Dashboard+HeartScore.hpp"
@@ -16,8 +17,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ProgressView"; }
 
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
 
     // `difference` is the signed change; 0 hides the strip and leaves its text.
     void configure(int difference);

@@ -4,6 +4,7 @@
 // after every redraw of the bar, so a new score moves it at the bar's next draw. Made with
 // make<ResultScaleView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Reusable/MulticolorLineView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/HeartScore/Dashboard+HeartScore.hpp"
@@ -24,10 +25,11 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ResultScaleView"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<MulticolorLineView> scaleView = std::make_shared<MulticolorLineView>();
-    const std::shared_ptr<UIView> markerView = std::make_shared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<MulticolorLineView> scaleView =
+        Foundation::makeShared<MulticolorLineView>();
+    const std::shared_ptr<UIView> markerView = Foundation::makeShared<UIView>();
 
     void configure(int score);
     // Re-anchors the marker's centre at `fraction` of the bar's current width.

@@ -12,6 +12,7 @@
 //   empty      otherwise, including scores without an end date
 
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -49,19 +50,19 @@ public:
     // The running countdown.
     std::shared_ptr<Foundation::Timer> timer;
 
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ZoomInOutView> contentView;
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> biologicalAgeTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> biologicalAgeTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<TitleDescriptionView> heartScoreView;
     const std::shared_ptr<EmptyPanelView> emptyPanelView;
     const std::shared_ptr<ResultScaleView> resultScaleView;
     const std::shared_ptr<TitleDescriptionView> timerView;
-    const std::shared_ptr<UILabel> resultTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> resultDescriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> resultTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> resultDescriptionLabel = Foundation::makeShared<UILabel>();
 
     // `calculatingEndDate` absent counts as now. A negative `requiredCount` builds no tiles.
     void configure(const std::vector<int>& heartScores,

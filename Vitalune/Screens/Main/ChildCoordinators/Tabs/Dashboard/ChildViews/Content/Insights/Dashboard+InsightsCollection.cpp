@@ -1,14 +1,15 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Insights/Dashboard+InsightsCollection.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsEvent.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
-#include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViews/HRVResult+BlockSupport.hpp"
 
 namespace DashboardView::PersonalizedInsights {
 
@@ -47,7 +48,7 @@ struct InsightsCollectionView::Source : UICollectionViewDataSource, UICollection
 };
 
 InsightsCollectionView::InsightsCollectionView(AnalyticsInsightsEvent::OpenSpot spot)
-    : spot(spot), source_(std::make_shared<Source>()) {}
+    : spot(spot), source_(Foundation::makeShared<Source>()) {}
 
 InsightsCollectionView::~InsightsCollectionView() = default;
 
@@ -55,11 +56,11 @@ std::string InsightsCollectionView::typeText(Kind kind) { return InstaStory::Ite
 
 const std::shared_ptr<OneTouchCollectionView>& InsightsCollectionView::collectionView() {
     if (collectionView_) return collectionView_;
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
     layout->setSectionInset({0, 16, 0, 16});
     layout->setMinimumLineSpacing(8);
-    collectionView_ = std::make_shared<OneTouchCollectionView>(CGRect::zero(), layout);
+    collectionView_ = Foundation::makeShared<OneTouchCollectionView>(CGRect::zero(), layout);
     collectionView_->setContentInset({0, 0, 0, 0});
     collectionView_->setAlwaysBounceVertical(false);
     collectionView_->setShowsHorizontalScrollIndicator(false);
@@ -101,7 +102,7 @@ void InsightsCollectionView::select(int index) {
 
 InsightsCollectionView::Cell::Cell()
     : storyReasonView(make<TitleDescriptionView>()),
-      placeholderView(std::make_shared<PlaceholderShimmerView>(
+      placeholderView(Foundation::makeShared<PlaceholderShimmerView>(
           UIColor::whiteColor(), HRVResult::hexColor("#F5F5F5"), 1)) {}
 
 void InsightsCollectionView::Cell::build() {

@@ -6,6 +6,7 @@
 // assigns `items` and reloads `collectionView()`. Made with make<InsightsCollectionView>(spot);
 // main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
@@ -71,8 +72,8 @@ public:
     void configure(const std::optional<Item>& item);
     void prepareForReuse() override;
 
-    const std::shared_ptr<NukeImageView> imageView = std::make_shared<NukeImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<NukeImageView> imageView = Foundation::makeShared<NukeImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<TitleDescriptionView> storyReasonView;
     const std::shared_ptr<PlaceholderShimmerView> placeholderView;
 

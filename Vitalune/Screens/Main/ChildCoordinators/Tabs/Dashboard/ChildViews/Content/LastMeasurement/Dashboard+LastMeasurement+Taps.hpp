@@ -4,6 +4,7 @@
 // holds in `item` at that moment to `open` (nothing while it holds none, or once it is gone).
 // Both live in `bag`. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
 #include "Rx/Operators/Filtering.hpp"
 #include "Rx/Operators/Transforming.hpp"
@@ -25,7 +26,7 @@ void bindTakeAndOpen(const std::shared_ptr<UIControl>& button,
                      const Rx::PublishSubject<std::monostate>& take,
                      const Rx::PublishSubject<HealthVariability>& open, Rx::DisposeBag& bag) {
     tap(button).bind(take).disposed(bag);
-    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    const auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
     content->addGestureRecognizer(recognizer);
     const std::weak_ptr<Content> weak = content;
     gestureEvents(recognizer)

@@ -4,6 +4,7 @@
 // Configure shows one of the two; a hidden card keeps its record and texts. The owner observes
 // `viewAllButton` and reads `isEmpty`. Made with make<LastMeasurementBlackView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
@@ -27,9 +28,9 @@ public:
     Rx::PublishSubject<std::monostate> takeMeasurementSubject;
     Rx::PublishSubject<HealthVariability> openLastMeasurementSubject;
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> viewAllButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> viewAllButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<LastMeasurementView::EmptyView> emptyView;
     const std::shared_ptr<MeasurementBlackContentView> infoView;
     // True until a measurement is shown; the owner also writes it.

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/NewBloodPressure/Dashboard+NewBloodPressure+Info.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
@@ -122,7 +123,7 @@ void NewBloodPressureView::InfoView::buildScale() {
         step->removeFromSuperview();
     }
     for (const auto* name : readingScaleColors) {
-        auto step = std::make_shared<UIView>();
+        auto step = Foundation::makeShared<UIView>();
         step->setBackgroundColor(UIColor::named(name));
         step->layer()->setCornerRadius(4);
         step->layer()->setBorderColor(PanelText::namedColor("secondary_white").cgColor());

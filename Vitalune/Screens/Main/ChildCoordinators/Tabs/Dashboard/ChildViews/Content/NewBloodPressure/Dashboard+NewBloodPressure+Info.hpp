@@ -5,6 +5,7 @@
 // units. Without an entry: the invitation text, dimmed placeholder values and an unlit scale. It
 // keeps no data; made with make<InfoView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -24,13 +25,13 @@ public:
 
     [[nodiscard]] std::string className() const override { return "InfoView"; }
 
-    const std::shared_ptr<UIStackView> scaleStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIView> bpContentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> statusLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UIStackView> scaleStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIView> bpContentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> statusLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
     const std::shared_ptr<BPValueView> systolicView;
-    const std::shared_ptr<UIView> leantSeparatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> leantSeparatorView = Foundation::makeShared<UIView>();
     const std::shared_ptr<BPValueView> diastolicView;
 
     // Rewrites every text, colour, alpha and border of the block; an absent entry leaves only the
@@ -58,8 +59,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "BPValueView"; }
 
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

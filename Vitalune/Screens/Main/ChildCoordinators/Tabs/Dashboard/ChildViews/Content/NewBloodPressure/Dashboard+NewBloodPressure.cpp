@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/NewBloodPressure/Dashboard+NewBloodPressure.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -15,7 +16,7 @@ NewBloodPressureView::NewBloodPressureView() : NewBloodPressureView(CGRect::zero
 
 NewBloodPressureView::NewBloodPressureView(const CGRect& frame)
     : AppSubView(frame), contentView(make<ZoomInOutView>()), infoView(make<InfoView>()),
-      addMeasurementButton(std::make_shared<BounceBottomButton>()) {}
+      addMeasurementButton(Foundation::makeShared<BounceBottomButton>()) {}
 
 void NewBloodPressureView::setupViews() {
     PanelText::styleCard(*contentView);

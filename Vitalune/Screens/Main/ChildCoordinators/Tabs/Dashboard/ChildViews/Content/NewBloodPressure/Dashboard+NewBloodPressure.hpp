@@ -4,6 +4,7 @@
 // an entry exists, fills `infoView` and binds taps on `contentView`; the button takes no touches,
 // so a touch on it presses the whole card. Made with make<NewBloodPressureView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -26,11 +27,11 @@ public:
     [[nodiscard]] std::string className() const override { return "NewBloodPressureView"; }
 
     const std::shared_ptr<ZoomInOutView> contentView;
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIStackView> infoStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIStackView> infoStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<InfoView> infoView;
     const std::shared_ptr<BounceBottomButton> addMeasurementButton;
 

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/PersonalizedInsights/Dashboard+PersonalizedInsights.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
@@ -9,7 +10,7 @@ namespace DashboardView {
 namespace {
 std::shared_ptr<UIView> rowOrEmpty(const PersonalizedInsightsView::RowFactory& makeRow) {
     auto row = makeRow ? makeRow(PersonalizedInsightsView::spot) : nullptr;
-    return row ? row : std::make_shared<UIView>();
+    return row ? row : Foundation::makeShared<UIView>();
 }
 } // namespace
 
@@ -20,9 +21,8 @@ void styleHealthInsightsTitle(UILabel& label) {
 }
 
 PersonalizedInsightsView::PersonalizedInsightsView(const RowFactory& makeRow)
-    : AppSubView(CGRect::zero()),
-      titleShimmerView(std::make_shared<PlaceholderShimmerView>(
-          UIColor::whiteColor(), *UIColor::make("#F5F5F5"), 1)),
+    : AppSubView(CGRect::zero()), titleShimmerView(Foundation::makeShared<PlaceholderShimmerView>(
+                                      UIColor::whiteColor(), *UIColor::make("#F5F5F5"), 1)),
       insighsCollectionView(rowOrEmpty(makeRow)) {}
 
 void PersonalizedInsightsView::setupViews() {

@@ -5,6 +5,7 @@
 // until the row is filled the shimmer shows. The owner fills the row, then calls setFilled.
 // Made with make<PersonalizedInsightsView>(factory); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/PlaceholderShimmerView.hpp"
@@ -27,8 +28,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "PersonalizedInsightsView"; }
 
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<PlaceholderShimmerView> titleShimmerView;
     // The story row (an empty view when the factory makes none).
     const std::shared_ptr<UIView> insighsCollectionView;

@@ -5,6 +5,7 @@
 // calls configure(). The three label styles are shared with other podcast screens. Main queue
 // only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UICollectionReusableView.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -24,13 +25,14 @@ public:
     [[nodiscard]] std::string className() const override { return "VitaluneTalkCell"; }
 
     std::optional<VitaluneTalkRow> viewModel;
-    const std::shared_ptr<NukeImageView> collectionImageView = std::make_shared<NukeImageView>();
-    const std::shared_ptr<UILabel> sessionsLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> divider = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> playImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> playLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<NukeImageView> collectionImageView =
+        Foundation::makeShared<NukeImageView>();
+    const std::shared_ptr<UILabel> sessionsLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> divider = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> playImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> playLabel = Foundation::makeShared<UILabel>();
 
     // Fills the card from `viewModel`, which must be set.
     void configure();

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Podcasts/Dashboard+PodcastCollection.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UICollectionViewFlowLayout.hpp"
 #include "UIKit/UIScreen.hpp"
@@ -23,13 +24,13 @@ PodcastCollectionView::~PodcastCollectionView() = default;
 const std::shared_ptr<UICollectionView>& PodcastCollectionView::collectionView() {
     if (collectionView_) return collectionView_;
     const auto screen = UIScreen::mainScreen()->bounds();
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
     layout->setSectionInset({0, 16, 0, 16});
     layout->setItemSize({screen.size.width - 56, stripHeight});
     layout->setMinimumInteritemSpacing(8);
     layout->setMinimumLineSpacing(8);
-    collectionView_ = std::make_shared<UICollectionView>(screen, layout);
+    collectionView_ = Foundation::makeShared<UICollectionView>(screen, layout);
     collectionView_->setBackgroundColor(UIColor::clearColor());
     collectionView_->setContentInset({0, 0, 0, 0});
     collectionView_->setContentInsetAdjustmentBehavior(
@@ -44,7 +45,7 @@ const std::shared_ptr<UICollectionView>& PodcastCollectionView::collectionView()
 
 const std::shared_ptr<PodcastCollectionView::DataSource>& PodcastCollectionView::dataSource() {
     if (dataSource_) return dataSource_;
-    dataSource_ = std::make_shared<DataSource>(
+    dataSource_ = Foundation::makeShared<DataSource>(
         [](UICollectionView& view, const IndexPath& indexPath, const VitaluneTalkRow& row) {
             auto cell = dequeue<VitaluneTalkCell>(view, indexPath);
             cell->viewModel = row;

@@ -4,6 +4,7 @@
 // a tap on a card sends its playlist on `podcastCollectionRelay`. The strip and its data source
 // are made on first use. Made with make<PodcastCollectionView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishRelay.hpp"
 #include "UIKit/UICollectionView.hpp"
 #include "UIKit/UICollectionViewDiffableDataSource.hpp"
@@ -31,7 +32,7 @@ public:
     // The playlist of each tapped card; never fails or completes.
     const Rx::PublishRelay<PodcastPlaylist> podcastCollectionRelay;
     std::optional<PodcastCollectionViewModel> viewModel;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
     // Made on first use.
     [[nodiscard]] const std::shared_ptr<UICollectionView>& collectionView();

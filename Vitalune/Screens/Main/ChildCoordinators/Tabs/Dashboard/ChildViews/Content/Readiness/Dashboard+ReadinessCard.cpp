@@ -5,6 +5,7 @@
 #include "Foundation/Characters.hpp"
 #include "Foundation/DispatchQueue.hpp"
 #include "Foundation/NotificationCenter.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "Rx/Operators/Filtering.hpp"
 #include "Rx/Operators/Transforming.hpp"
@@ -22,8 +23,8 @@ namespace DashboardView {
 using PanelText::localized;
 
 ReadinessCardBase::ReadinessCardBase()
-    : ZoomInOutView(CGRect::zero()),
-      backgroundVideoLayer(std::make_shared<AVPlayerLayer>(std::make_shared<AVPlayer>())),
+    : ZoomInOutView(CGRect::zero()), backgroundVideoLayer(Foundation::makeShared<AVPlayerLayer>(
+                                         Foundation::makeShared<AVPlayer>())),
       titleView(make<ImageLabelView>()), circleProgressView(make<ReadinessProgressView>()),
       accuracyView(make<ReadinessAccuracyView>()), descriptionView(make<TitleDescriptionView>()) {}
 
@@ -104,7 +105,7 @@ void ReadinessCardBase::setup() {
 }
 
 Rx::Observable<bool> ReadinessCardBase::tapObservable() {
-    const auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    const auto recognizer = Foundation::makeShared<UITapGestureRecognizer>();
     contentView->addGestureRecognizer(recognizer);
     std::weak_ptr<ReadinessCardBase> weak =
         std::static_pointer_cast<ReadinessCardBase>(shared_from_this());
@@ -146,7 +147,7 @@ void ReadinessCardBase::updateBackgroundVideo() {
     if (currentVideoType == wanted) return;
     const auto& player = backgroundVideoLayer->player();
     if (const auto url = videoURL(wanted)) {
-        player->replaceCurrentItem(std::make_shared<AVPlayerItem>(*url));
+        player->replaceCurrentItem(Foundation::makeShared<AVPlayerItem>(*url));
     } else {
         player->replaceCurrentItem(nullptr);
     }

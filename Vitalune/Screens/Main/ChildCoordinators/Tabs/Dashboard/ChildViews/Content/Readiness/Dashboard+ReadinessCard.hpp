@@ -12,6 +12,7 @@
 
 #include "AVFoundation/AVPlayerLayer.hpp"
 #include "Foundation/ObservationToken.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -38,12 +39,12 @@ public:
     std::optional<Foundation::Date> newestReadinessDate;
     std::optional<Foundation::Date> selectedDate;
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
     const std::shared_ptr<AVPlayerLayer> backgroundVideoLayer;
     const std::shared_ptr<ImageLabelView> titleView;
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> mainContentStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> mainContentStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<ReadinessProgressView> circleProgressView;
     const std::shared_ptr<ReadinessAccuracyView> accuracyView;
     const std::shared_ptr<TitleDescriptionView> descriptionView;
@@ -85,7 +86,7 @@ public:
     ReadinessBlackCardView() = default;
     [[nodiscard]] std::string className() const override { return "ReadinessBlackCardView"; }
 
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
 
     void configure(const std::vector<ReadinessEntry>& readinesses,
                    std::optional<Foundation::Date> selectedDate);

@@ -3,6 +3,7 @@
 // own title until the content scrolls. Its text is fixed at creation; its height follows the
 // label. Made with make<ScreenTitleView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
@@ -18,7 +19,7 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ScreenTitleView"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Survey/Dashboard+Survey.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -22,7 +23,7 @@ void styleText(UILabel& label, const char* key, const char* color, const char* f
 SurveyView::SurveyView() : SurveyView(CGRect::zero()) {}
 
 SurveyView::SurveyView(const CGRect& frame)
-    : AppSubView(frame), openServeyButton(std::make_shared<BounceBottomButton>()) {}
+    : AppSubView(frame), openServeyButton(Foundation::makeShared<BounceBottomButton>()) {}
 
 void SurveyView::setupViews() {
     PanelText::styleCard(*contentView);

@@ -4,6 +4,7 @@
 // no logic of its own: the dashboard observes both buttons and decides when the card shows. Its
 // height follows from its contents. Made with make<SurveyView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -21,10 +22,10 @@ public:
 
     [[nodiscard]] std::string className() const override { return "SurveyView"; }
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<BounceBottomButton> openServeyButton;
 
 protected:

@@ -4,6 +4,7 @@
 // addresses come from the app's settings through `pages`. Made with
 // make<TotalMeasurementsView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -35,15 +36,15 @@ public:
 
     Pages pages;
 
-    const std::shared_ptr<UIImageView> mapImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> wrapperLogoView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> logoImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> buttonsStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIButton> facebookButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIButton> instagramButton = std::make_shared<UIButton>();
-    const std::shared_ptr<UIButton> twitterButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIImageView> mapImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> wrapperLogoView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> logoImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> buttonsStackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIButton> facebookButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIButton> instagramButton = Foundation::makeShared<UIButton>();
+    const std::shared_ptr<UIButton> twitterButton = Foundation::makeShared<UIButton>();
 
     void openFacebookPage();
     void openInstagramPage();

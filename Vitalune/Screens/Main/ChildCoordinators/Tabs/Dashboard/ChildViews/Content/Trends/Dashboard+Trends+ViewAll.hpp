@@ -2,6 +2,7 @@
 // A white view-all tile for the trends page: "view all trends" in blue with an arrow. No screen
 // places it at present. Made with make<TrendsView::ViewAll>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Trends/Dashboard+Trends.hpp"
@@ -15,8 +16,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ViewAll"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setupViews() override;

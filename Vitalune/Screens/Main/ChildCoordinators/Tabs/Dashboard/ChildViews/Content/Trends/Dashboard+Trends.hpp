@@ -5,6 +5,7 @@
 // are none. It keeps no data of its own; the owner binds taps on `contentView`. Made with
 // make<TrendsView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "UIKit/UIStackView.hpp"
@@ -28,15 +29,17 @@ public:
 
     [[nodiscard]] std::string className() const override { return "TrendsView"; }
 
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ZoomInOutView> contentView;
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> summaryLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> arrowImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> graphContentStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<TrendsBarChartView> graphView = std::make_shared<TrendsBarChartView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> summaryLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> arrowImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> graphContentStackView =
+        Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<TrendsBarChartView> graphView =
+        Foundation::makeShared<TrendsBarChartView>();
     const std::shared_ptr<TitleDescriptionView> noMeasurementView;
 
     // `measurements` newest first. None: the chart hides (keeping what it drew) and the call to

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ChildViews/Insights+Course+Action.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 
@@ -51,7 +52,7 @@ void ActionView::setup() {
     AppSubView::setup();
     const bool small = Device::isSmallScreen();
     const CGFloat inset = small ? 12 : 16;
-    button = std::make_shared<BounceBottomButton>();
+    button = Foundation::makeShared<BounceBottomButton>();
     button->setTitle(std::nullopt);
     button->setImage(UIImage::named("Insights/Course/ico_lesson_play"));
     button->setTitleColor(UIColor(0.5, 0.5, 0.5, 1), UIControlState::highlighted);
@@ -62,7 +63,7 @@ void ActionView::setup() {
     auto insets = button->imageEdgeInsets();
     insets.left = small ? -8 : -12;
     button->setImageEdgeInsets(insets);
-    separateLineImageView = std::make_shared<UIImageView>();
+    separateLineImageView = Foundation::makeShared<UIImageView>();
     separateLineImageView->setBackgroundColor(UIColor::make("#E9E9E9"));
     setBackgroundColor(UIColor::clearColor());
     addSubview(button);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ChildViews/Insights+Course+Header.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
@@ -15,7 +16,7 @@ double HeaderView::height() {
 
 void HeaderView::setup() {
     AppSubView::setup();
-    imageView = std::make_shared<NukeImageView>();
+    imageView = Foundation::makeShared<NukeImageView>();
     imageView->setContentMode(UIViewContentMode::scaleAspectFill);
     imageView->setBackgroundColor(UIColor::make("#AAB7C2"));
     gradientImageView = make<GradientView>();

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ChildViews/Insights+Course+Info.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/String+Ranges.hpp"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr const char* bullet = "\u2022";
 
 std::shared_ptr<UILabel> label(int lines, const char* color, const char* font, CGFloat size) {
-    auto made = std::make_shared<UILabel>();
+    auto made = Foundation::makeShared<UILabel>();
     made->setNumberOfLines(lines);
     made->setTextColor(UIColor::named(color).value_or(UIColor::grayColor()));
     made->setFont(UIFont::make(font, size).value_or(UIFont::systemFont(size)));

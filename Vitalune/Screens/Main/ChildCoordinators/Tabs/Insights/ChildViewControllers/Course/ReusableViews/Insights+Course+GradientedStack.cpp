@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ReusableViews/Insights+Course+GradientedStack.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
@@ -17,7 +18,7 @@ UIFont stackFont() {
 } // namespace
 
 GradientedStackView::GradientedStackView(const CGRect& frame) : UIView(frame), font(stackFont()) {
-    stackView = std::make_shared<UIStackView>();
+    stackView = Foundation::makeShared<UIStackView>();
     stackView->setAxis(UILayoutConstraintAxis::horizontal);
     stackView->setSpacing(10);
     stackView->setAlignment(UIStackView::Alignment::center);

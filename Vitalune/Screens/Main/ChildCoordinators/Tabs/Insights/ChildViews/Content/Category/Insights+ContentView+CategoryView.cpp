@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViews/Content/Category/Insights+ContentView+CategoryView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
@@ -51,7 +52,7 @@ struct CategoryView::ItemView::Source : UICollectionViewDataSource, UICollection
 CategoryView::ItemView::Cell::Cell() : StoryCardCell(categoryHex("#293F53", 0.1)) {}
 
 CategoryView::ItemView::ItemView(const InstaCategory& category, std::vector<InstaStory> stories)
-    : source_(std::make_shared<Source>()) {
+    : source_(Foundation::makeShared<Source>()) {
     if (const auto font = TextStyle(TextStyle::semibold20).font()) titleLabel->setFont(*font);
     titleLabel->setTextColor(categoryHex("#293F53"));
     titleLabel->setText(category.title.current());
@@ -60,7 +61,7 @@ CategoryView::ItemView::ItemView(const InstaCategory& category, std::vector<Inst
 
 const std::shared_ptr<OneTouchCollectionView>& CategoryView::ItemView::collectionView() {
     if (collectionView_) return collectionView_;
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
     layout->setItemSize({160, 200});
     layout->setMinimumLineSpacing(8);

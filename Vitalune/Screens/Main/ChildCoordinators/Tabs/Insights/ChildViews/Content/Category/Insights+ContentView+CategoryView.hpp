@@ -4,6 +4,7 @@
 // item opens. Rows are rebuilt by update(_:), which also returns the list to its first-drawn top.
 // Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
@@ -33,7 +34,7 @@ public:
         ItemView(const InstaCategory& category, std::vector<InstaStory> stories);
         [[nodiscard]] std::string className() const override { return "InsightsCategoryItemView"; }
 
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
         // Made on first use.
         [[nodiscard]] const std::shared_ptr<OneTouchCollectionView>& collectionView();
         Rx::BehaviorRelay<std::vector<InstaStory>> itemsSubject{std::vector<InstaStory>{}};
@@ -53,8 +54,9 @@ public:
     CategoryView();
     [[nodiscard]] std::string className() const override { return "InsightsCategoryView"; }
 
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     // The scroll view's vertical offset at the first drawing.
     std::optional<CGFloat> defaultOffset;
 

@@ -4,6 +4,7 @@
 // "Insights_insta_tag_tapped"; the header filters nothing itself. Made once by the content view,
 // which is its delegate; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Models/Insights/InstaCategory.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
@@ -31,11 +32,11 @@ public:
         [[nodiscard]] std::string className() const override { return "InsightsTagView"; }
 
         bool isSelected = false;
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UIImageView> iconView = std::make_shared<UIImageView>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UIImageView> iconView = Foundation::makeShared<UIImageView>();
         const InstaTag topicTag;
         const std::shared_ptr<UIButton> button =
-            std::make_shared<UIButton>(UIButton::ButtonType::custom);
+            Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
 
         // Colours, icon and touches by `isSelected`.
         void updateAppearance();
@@ -48,9 +49,10 @@ public:
     [[nodiscard]] std::string className() const override { return "InsightsHeaderView"; }
 
     std::weak_ptr<InsightsContentHeaderViewDelegate> delegate;
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIImageView> separatorImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIImageView> separatorImageView = Foundation::makeShared<UIImageView>();
 
     // Appends one chip per tag (the buttons identified "insights.tag.<id>") and selects the first
     // without an event. Called once.

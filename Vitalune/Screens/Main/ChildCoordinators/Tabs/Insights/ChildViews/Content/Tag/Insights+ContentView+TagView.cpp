@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViews/Content/Tag/Insights+ContentView+TagView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
@@ -100,11 +101,11 @@ void TagView::EmptyView::setup() {
     });
 }
 
-TagView::TagView() : emptyView(make<EmptyView>()), source_(std::make_shared<Source>()) {}
+TagView::TagView() : emptyView(make<EmptyView>()), source_(Foundation::makeShared<Source>()) {}
 
 const std::shared_ptr<OneTouchCollectionView>& TagView::collectionView() {
     if (collectionView_) return collectionView_;
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::vertical);
     layout->setSectionInset({16, 16, Device::hasNotch() ? 95.0 : 75.0, 15});
     layout->setMinimumLineSpacing(9);

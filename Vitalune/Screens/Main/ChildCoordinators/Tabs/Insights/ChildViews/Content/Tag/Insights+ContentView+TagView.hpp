@@ -3,6 +3,7 @@
 // a button back to every story. A tapped card is tracked and raises the request of what its item
 // opens. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViews/Content/Insights+StoryCard.hpp"
@@ -26,10 +27,10 @@ public:
     class EmptyView : public AppSubView {
     public:
         [[nodiscard]] std::string className() const override { return "InsightsTagEmptyView"; }
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
         const std::shared_ptr<UIButton> openAllTagsButton =
-            std::make_shared<UIButton>(UIButton::ButtonType::system);
+            Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
 
         // The title's offset from the centre: -70 on compact and 4.7-inch phones, else -80.
         [[nodiscard]] static CGFloat titleOffset();

@@ -4,6 +4,7 @@
 // once its list is scrolled. A tap restyles the buttons and tells the delegate (held weakly).
 // Every header starts on "Top". Made with make<FilterHeaderView>(frame); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ChildViewControllers/PostExplorer/CommunityPostExplorerFilter.hpp"
@@ -23,9 +24,10 @@ public:
     bool isSeparateLineHidden = true;
     // 0: "Top", 1: "Newest"; -1 until set up.
     int selectedIndex = -1;
-    const std::shared_ptr<BouncingButton> topButton = std::make_shared<BouncingButton>();
-    const std::shared_ptr<BouncingButton> newestButton = std::make_shared<BouncingButton>();
-    const std::shared_ptr<UIImageView> separateLineImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<BouncingButton> topButton = Foundation::makeShared<BouncingButton>();
+    const std::shared_ptr<BouncingButton> newestButton = Foundation::makeShared<BouncingButton>();
+    const std::shared_ptr<UIImageView> separateLineImageView =
+        Foundation::makeShared<UIImageView>();
 
     // Styles the chosen button filled and the other outlined; another index changes nothing.
     void updateButtons();

@@ -4,6 +4,7 @@
 // until the first comments are shown, then fades it out and removes it. Also the table cell of a
 // row that is still loading. Made with make<PlaceholderView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "Rx/DisposeBag.hpp"
@@ -51,7 +52,7 @@ public:
     [[nodiscard]] std::string className() const override { return "PlaceholderCell"; }
     void prepareForReuse() override;
 
-    const std::shared_ptr<UIImageView> backgroundImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> backgroundImageView = Foundation::makeShared<UIImageView>();
     Rx::DisposeBag disposeBag;
 
 private:

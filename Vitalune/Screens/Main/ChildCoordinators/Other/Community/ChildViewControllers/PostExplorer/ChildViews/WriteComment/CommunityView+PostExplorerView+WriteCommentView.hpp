@@ -6,6 +6,7 @@
 // plus 20). Each send emits the text without its trailing white space and empties the bar. Made
 // with make<WriteCommentView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Components/Controls/ZTTextInputBar.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
@@ -26,11 +27,11 @@ public:
     // Made on first use.
     [[nodiscard]] const std::shared_ptr<ZTTextInputBar>& textInputBar();
     const std::shared_ptr<UIButton> sendButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::custom);
-    const std::shared_ptr<UIImageView> borderView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> separatorImageView = std::make_shared<UIImageView>();
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
+    const std::shared_ptr<UIImageView> borderView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> separatorImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<ZTKeyboardObservingView> keyboardObserver =
-        std::make_shared<ZTKeyboardObservingView>();
+        Foundation::makeShared<ZTKeyboardObservingView>();
 
     // The texts to send, one per send tap whose text is not empty once its trailing white space
     // ("\s+$") is cut; leading and inner white space stay as typed.

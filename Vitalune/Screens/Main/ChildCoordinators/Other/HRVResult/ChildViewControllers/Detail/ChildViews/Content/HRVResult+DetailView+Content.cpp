@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/ChildViews/Content/HRVResult+DetailView+Content.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/ChildViews/Header/HRVResult+DetailView+Header.hpp"
@@ -53,7 +54,8 @@ DetailView::ContentView::ContentView(HealthVariability shown,
       trend(boundOrGiven(service, bindings).trend), profile(person),
       prevHealthVariabilityItems(std::move(earlier)), healthMonitorService(std::move(service)),
       ageRange(HRVResult::ageRange(person.age)),
-      stackView(std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{containerView})) {
+      stackView(Foundation::makeShared<UIStackView>(
+          std::vector<std::shared_ptr<UIView>>{containerView})) {
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     scrollView->setLayoutMargins(UIEdgeInsets::zero());
     scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);

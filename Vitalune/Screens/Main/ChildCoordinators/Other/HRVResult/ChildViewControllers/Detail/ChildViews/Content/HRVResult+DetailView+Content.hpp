@@ -5,6 +5,7 @@
 // Set-up runs once, in this order: the page's fill step, the scroll frame, the page's layout
 // step. Built once from its inputs; nothing is observed afterwards. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Models/Storage/HealthVariability+Profile.hpp"
 #include "Vitalune/Reusable/OneTouchScrollView.hpp"
@@ -53,7 +54,7 @@ public:
     // The scroll view's content is its column.
     void layoutSubviews() override;
 
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
     const HealthVariability item;
     const HealthMonitor::InterpretationType type;
     const Interpreter interpreter;
@@ -63,7 +64,8 @@ public:
     const std::shared_ptr<HealthMonitor::Service> healthMonitorService;
     const AgeRange ageRange;
     const std::shared_ptr<UIStackView> stackView;
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
 
 protected:
     void setup() override;

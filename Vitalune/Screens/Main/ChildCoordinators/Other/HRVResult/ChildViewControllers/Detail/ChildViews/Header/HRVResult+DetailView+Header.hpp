@@ -3,6 +3,7 @@
 // button at its left and a 1-pt line along its bottom; white, 96 pt high with a notch and 80
 // without. The screen sets the title and observes the button. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -19,10 +20,10 @@ public:
     // The bar's height on this device.
     [[nodiscard]] static CGFloat height();
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<UIButton> closeButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setupViews() override;

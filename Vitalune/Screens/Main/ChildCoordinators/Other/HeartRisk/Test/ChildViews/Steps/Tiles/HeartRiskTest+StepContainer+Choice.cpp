@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Steps/Tiles/HeartRiskTest+StepContainer+Choice.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
@@ -19,7 +20,7 @@ namespace {
 std::vector<std::shared_ptr<AnswerButton>> makeButtons(std::size_t count) {
     std::vector<std::shared_ptr<AnswerButton>> buttons;
     for (std::size_t i = 0; i < count; ++i) {
-        auto button = std::make_shared<AnswerButton>();
+        auto button = Foundation::makeShared<AnswerButton>();
         button->attach();
         buttons.push_back(std::move(button));
     }
@@ -28,7 +29,7 @@ std::vector<std::shared_ptr<AnswerButton>> makeButtons(std::size_t count) {
 
 std::shared_ptr<UILabel> makeTipLabel(std::string_view tipKey) {
     if (tipKey.empty()) return nullptr;
-    auto label = std::make_shared<UILabel>();
+    auto label = Foundation::makeShared<UILabel>();
     label->setNumberOfLines(0);
     label->setTextAlignment(NSTextAlignment::center);
     label->setTextColor(color("primary_gray"));
@@ -52,7 +53,7 @@ ChoiceTileView::ChoiceTileView(std::string_view key, std::vector<Answer> given,
 
 const std::shared_ptr<UIStackView>& ChoiceTileView::stackView() {
     if (!stackView_) {
-        stackView_ = std::make_shared<UIStackView>(
+        stackView_ = Foundation::makeShared<UIStackView>(
             std::vector<std::shared_ptr<UIView>>(buttons.begin(), buttons.end()));
         stackView_->setAxis(UILayoutConstraintAxis::vertical);
         stackView_->setDistribution(UIStackView::Distribution::equalSpacing);

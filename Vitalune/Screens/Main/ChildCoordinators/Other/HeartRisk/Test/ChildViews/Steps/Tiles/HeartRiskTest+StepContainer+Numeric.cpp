@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Steps/Tiles/HeartRiskTest+StepContainer+Numeric.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
@@ -29,7 +30,7 @@ using ClinicData = VitaluneRisk::StepUserParameters::ClinicData;
 
 NumericTileView::NumericTileView(const Constants& given)
     : constants(given),
-      pickerView(std::make_shared<PickerView>(numberTexts(given.first, given.last))) {
+      pickerView(Foundation::makeShared<PickerView>(numberTexts(given.first, given.last))) {
     pickerView->attach();
     const bool small = Device::isSmallScreen();
     tipLabel->setTextAlignment(NSTextAlignment::center);

@@ -4,6 +4,7 @@
 // value at once, and continue, disabled at alpha 0.3 until the wheel is touched, which sends the
 // picked number (the not-sure value for a text that is none) 150 ms after the tap. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Steps/HeartRiskTest+StepContainer+Controls.hpp"
 
 #include "UIKit/UIButton.hpp"
@@ -30,10 +31,10 @@ public:
 
     const Constants constants;
     const std::shared_ptr<PickerView> pickerView;
-    const std::shared_ptr<UILabel> tipLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> tipLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<UIButton> notSureButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
-    const std::shared_ptr<UIImageView> notSureUnderlineView = std::make_shared<UIImageView>();
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<UIImageView> notSureUnderlineView = Foundation::makeShared<UIImageView>();
 
     [[nodiscard]] std::string title() const override;
     // The answer carrying `value` in the step's field alone.

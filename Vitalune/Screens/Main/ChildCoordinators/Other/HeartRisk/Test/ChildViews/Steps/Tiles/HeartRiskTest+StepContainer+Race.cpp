@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HeartRisk/Test/ChildViews/Steps/Tiles/HeartRiskTest+StepContainer+Race.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
 #include "Vitalune/Models/HeartRisk/Race.hpp"
@@ -24,7 +25,7 @@ std::vector<std::string> raceTitles() {
 
 } // namespace
 
-RaceView::RaceView() : pickerView(std::make_shared<PickerView>(raceTitles())) {
+RaceView::RaceView() : pickerView(Foundation::makeShared<PickerView>(raceTitles())) {
     pickerView->attach();
     tipLabel->setNumberOfLines(0);
     tipLabel->setTextAlignment(NSTextAlignment::center);

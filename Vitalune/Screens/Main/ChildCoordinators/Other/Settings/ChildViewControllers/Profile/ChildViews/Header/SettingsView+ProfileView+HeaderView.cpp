@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Header/SettingsView+ProfileView+HeaderView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
@@ -11,8 +12,9 @@
 using HeaderView = SettingsView::ProfileView::HeaderView;
 
 HeaderView::HeaderView()
-    : userImageView(std::make_shared<UIImageView>()), titleLabel(std::make_shared<UILabel>()),
-      descriptionLabel(std::make_shared<UILabel>()) {}
+    : userImageView(Foundation::makeShared<UIImageView>()),
+      titleLabel(Foundation::makeShared<UILabel>()),
+      descriptionLabel(Foundation::makeShared<UILabel>()) {}
 
 void HeaderView::setupViews() {
     setBackgroundColor(UIColor::clearColor());

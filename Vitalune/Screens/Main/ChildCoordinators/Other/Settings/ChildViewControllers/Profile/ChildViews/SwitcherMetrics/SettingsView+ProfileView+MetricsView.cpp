@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/SwitcherMetrics/SettingsView+ProfileView+MetricsView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildCoordinators/HRVProfile/ChildViews/HRVProfile+Menu+Gender.hpp"
@@ -8,7 +9,7 @@
 
 using MetricsView = SettingsView::ProfileView::MetricsView;
 
-MetricsView::MetricsView() : segmentedControl(std::make_shared<QWFluidSegmentedControl>()) {}
+MetricsView::MetricsView() : segmentedControl(Foundation::makeShared<QWFluidSegmentedControl>()) {}
 
 void MetricsView::setupViews() {
     setBackgroundColor(UIColor::clearColor());

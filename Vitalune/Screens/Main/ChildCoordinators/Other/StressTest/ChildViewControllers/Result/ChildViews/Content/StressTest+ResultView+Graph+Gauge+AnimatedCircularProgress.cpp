@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph+Gauge+AnimatedCircularProgress.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
 
 #include "QuartzCore/CAAnimation.hpp"
@@ -19,7 +20,7 @@ class AnimatedView::CircularProgressView : public UIView {
 public:
     static constexpr CGFloat lineWidth = 15;
 
-    CircularProgressView() : progressLayer(std::make_shared<CAShapeLayer>()) {
+    CircularProgressView() : progressLayer(Foundation::makeShared<CAShapeLayer>()) {
         progressLayer->setFillColor(UIColor::clearColor().cgColor());
         progressLayer->setStrokeColor(UIColor::blackColor().cgColor());
         progressLayer->setLineWidth(lineWidth);
@@ -76,9 +77,9 @@ void layOutMaskedGradient(const CGRect& bounds, UIView& maskView, CAGradientLaye
 class AnimatedView::BackgroundCircularProgressView : public UIView {
 public:
     BackgroundCircularProgressView()
-        : progressView(std::make_shared<CircularProgressView>()),
-          progressGradientLayer(std::make_shared<CAGradientLayer>()),
-          progressGradientMaskView(std::make_shared<UIView>()) {
+        : progressView(Foundation::makeShared<CircularProgressView>()),
+          progressGradientLayer(Foundation::makeShared<CAGradientLayer>()),
+          progressGradientMaskView(Foundation::makeShared<UIView>()) {
         const UIColor grey = StressTestStyle::color("primary_gray").withAlphaComponent(0.2);
         setUpMaskedGradient(*progressGradientMaskView, progressGradientLayer, progressView, grey,
                             grey);
@@ -96,16 +97,16 @@ public:
 };
 
 AnimatedView::StressTestResultGaugeAnimatedCircularProgressView(Passkey)
-    : progressView(std::make_shared<CircularProgressView>()),
-      progressGradientLayer(std::make_shared<CAGradientLayer>()),
-      progressGradientMaskView(std::make_shared<UIView>()),
-      backgroundCircularProgressView(std::make_shared<BackgroundCircularProgressView>()) {
+    : progressView(Foundation::makeShared<CircularProgressView>()),
+      progressGradientLayer(Foundation::makeShared<CAGradientLayer>()),
+      progressGradientMaskView(Foundation::makeShared<UIView>()),
+      backgroundCircularProgressView(Foundation::makeShared<BackgroundCircularProgressView>()) {
     setUpMaskedGradient(*progressGradientMaskView, progressGradientLayer, progressView,
                         StressTestStyle::color("#FF0E4A"), StressTestStyle::color("#FF005C"));
 }
 
 std::shared_ptr<AnimatedView> AnimatedView::make() {
-    auto view = std::make_shared<AnimatedView>(Passkey{});
+    auto view = Foundation::makeShared<AnimatedView>(Passkey{});
     view->backgroundCircularProgressView->addSubview(
         view->backgroundCircularProgressView->progressGradientMaskView);
     view->addSubview(view->backgroundCircularProgressView);
@@ -135,7 +136,7 @@ void AnimatedView::setProgress(double progress, double duration) {
             : 0;
     layer.removeAnimation("strokeEnd");
     layer.setStrokeEnd(shown);
-    const auto animation = std::make_shared<CABasicAnimation>("strokeEnd");
+    const auto animation = Foundation::makeShared<CABasicAnimation>("strokeEnd");
     animation->setFromValue(CAValue(CGFloat(0)));
     animation->setToValue(CAValue(CGFloat(progress)));
     animation->setDuration(duration);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph+Gauge+Marks.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/StressTestStyle.hpp"
 
 #include "CoreGraphics/CGPath.hpp"
@@ -18,8 +19,8 @@ constexpr CGFloat endRaise = 5;
 
 StressTestResultGaugeMarksView::StressTestResultGaugeMarksView()
     : lineColor(StressTestStyle::color("primary_gray").withAlphaComponent(0.2)),
-      longMarksLayer(std::make_shared<CAShapeLayer>()),
-      mediumMarksLayer(std::make_shared<CAShapeLayer>()) {
+      longMarksLayer(Foundation::makeShared<CAShapeLayer>()),
+      mediumMarksLayer(Foundation::makeShared<CAShapeLayer>()) {
     for (const auto& marks : {longMarksLayer, mediumMarksLayer}) {
         marks->setFillColor(lineColor.cgColor());
         marks->setStrokeColor(lineColor.cgColor());

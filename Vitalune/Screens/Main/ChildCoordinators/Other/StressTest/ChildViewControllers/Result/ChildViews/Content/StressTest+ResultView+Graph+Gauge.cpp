@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph+Gauge.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Content/StressTest+ResultView+Graph+Gauge+AnimatedCircularProgress.hpp"
@@ -11,18 +12,18 @@
 #include <limits>
 
 StressTestResultGaugeView::StressTestResultGaugeView(Passkey)
-    : marksView(std::make_shared<StressTestResultGaugeMarksView>()),
+    : marksView(Foundation::makeShared<StressTestResultGaugeMarksView>()),
       circularProgressView(StressTestResultGaugeAnimatedCircularProgressView::make()),
       arrowAxisSize(Device::isCompactLayout() ? 15 : 19) {}
 
 std::shared_ptr<StressTestResultGaugeView> StressTestResultGaugeView::make() {
-    auto gauge = std::make_shared<StressTestResultGaugeView>(Passkey{});
+    auto gauge = Foundation::makeShared<StressTestResultGaugeView>(Passkey{});
     gauge->marksView->addSubview(gauge->circularProgressView);
     gauge->addSubview(gauge->marksView);
     const UIFont font =
         StressTestStyle::font("Poppins-Medium", Device::isCompactLayout() ? 10 : 12);
     for (int i = 0; i < gauge->numberOfLabels; ++i) {
-        const auto label = std::make_shared<UILabel>();
+        const auto label = Foundation::makeShared<UILabel>();
         label->setTextColor(StressTestStyle::color("primary_gray"));
         label->setFont(font);
         gauge->addSubview(label);

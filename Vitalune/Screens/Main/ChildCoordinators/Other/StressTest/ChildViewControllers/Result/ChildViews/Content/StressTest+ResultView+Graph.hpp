@@ -3,6 +3,7 @@
 // of the active heart rate (0…185) with the grade's short text inside the ring. Owned by the
 // result view; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIImageView.hpp"
@@ -16,9 +17,9 @@ class StressTestResultGraphView : public AppSubView {
 public:
     using AppSubView::AppSubView;
 
-    const std::shared_ptr<UIImageView> bgImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> bgImageView = Foundation::makeShared<UIImageView>();
     std::shared_ptr<StressTestResultGaugeView> gaugeView;
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

@@ -8,6 +8,7 @@
 // States: hidden → show() → appearing (no touches, backdrop fading in) → end of the fade → shown;
 // shown → a swipe back to the first page (at once) or close (500 ms later) → hidden.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 
 #include "UIKit/UIButton.hpp"
@@ -27,10 +28,10 @@ public:
     std::shared_ptr<UIVisualEffectView> visualEffectView;
     std::shared_ptr<OneTouchScrollView> scrollView;
     std::shared_ptr<UIStackView> stackView;
-    const std::shared_ptr<UIView> topView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UIButton> closeButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIView> topView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIButton> closeButton = Foundation::makeShared<UIButton>();
     std::shared_ptr<UIStackView> containerStackView;
 
     void show();

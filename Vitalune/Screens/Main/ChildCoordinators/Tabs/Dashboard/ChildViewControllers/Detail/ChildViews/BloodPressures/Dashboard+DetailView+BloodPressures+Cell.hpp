@@ -4,8 +4,9 @@
 // left to uncover its delete action. Pressing scales the card to 0.95. Made by the page's
 // collection view; main queue only.
 
-#include "Vitalune/Models/Storage/BloodPressureMeasurement.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Components/SwipeCells/SwipeCollectionViewCell.hpp"
+#include "Vitalune/Models/Storage/BloodPressureMeasurement.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
 
 #include "Rx/DisposeBag.hpp"
@@ -23,8 +24,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "Cell"; }
 
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<TitleDescriptionView> systolicView;
     const std::shared_ptr<TitleDescriptionView> diastolicView;
     const std::shared_ptr<TitleDescriptionView> statusView;

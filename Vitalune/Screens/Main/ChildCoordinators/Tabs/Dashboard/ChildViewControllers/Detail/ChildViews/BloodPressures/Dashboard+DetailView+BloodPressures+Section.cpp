@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/BloodPressures/Dashboard+DetailView+BloodPressures+Section.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
 
@@ -21,7 +22,7 @@ BloodPressuresHeader::BloodPressuresHeader(const CGRect& frame) : UICollectionRe
 
 const std::shared_ptr<UILabel>& BloodPressuresHeader::titleLabel() {
     if (titleLabel_) return titleLabel_;
-    titleLabel_ = std::make_shared<UILabel>();
+    titleLabel_ = Foundation::makeShared<UILabel>();
     titleLabel_->setTextColor(PanelText::namedColor("primary_gray"));
     PanelText::setStyledText(*titleLabel_, "", TextStyle::semibold14);
     addSubview(titleLabel_);

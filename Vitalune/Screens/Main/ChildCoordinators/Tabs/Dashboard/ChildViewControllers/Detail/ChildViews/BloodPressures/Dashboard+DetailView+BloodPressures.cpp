@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/BloodPressures/Dashboard+DetailView+BloodPressures.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/Dashboard+PanelText.hpp"
@@ -43,7 +44,7 @@ void BloodPressuresView::setup() {
     });
     const auto weak =
         std::weak_ptr(std::static_pointer_cast<BloodPressuresView>(shared_from_this()));
-    dataSource = std::make_shared<DataSource>(
+    dataSource = Foundation::makeShared<DataSource>(
         [weak](DataSource&, UICollectionView& view, const IndexPath& at,
                const BloodPressureMeasurement& reading) -> std::shared_ptr<UICollectionViewCell> {
             auto cell = dequeue<Cell>(view, at);

@@ -6,6 +6,7 @@
 // profile's age bracket; a table that is missing or holds nothing for the bracket leaves the card
 // as it was. Made with make<ComparisonView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge.hpp"
 
 #include "UIKit/UIImageView.hpp"
@@ -26,18 +27,18 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ComparisonView"; }
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> topSeparatorView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> topSeparatorView = Foundation::makeShared<UIView>();
     const std::shared_ptr<TitleDescriptionView> chartTitleView;
     const std::shared_ptr<ComparisonBarChartView> chartView =
-        std::make_shared<ComparisonBarChartView>();
-    const std::shared_ptr<UIView> bottomSeparatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> chartDescriptionLabel = std::make_shared<UILabel>();
+        Foundation::makeShared<ComparisonBarChartView>();
+    const std::shared_ptr<UIView> bottomSeparatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> chartDescriptionLabel = Foundation::makeShared<UILabel>();
     // Made with the card but not placed in it.
-    const std::shared_ptr<UIView> chartContentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> chartStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIView> chartContentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> chartStackView = Foundation::makeShared<UIStackView>();
 
     // No score counts as 0.
     void configure(const VitaluneUser& user, std::optional<int> heartScore);

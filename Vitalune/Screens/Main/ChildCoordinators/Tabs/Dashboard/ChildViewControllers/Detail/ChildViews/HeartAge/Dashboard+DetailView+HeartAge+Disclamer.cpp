@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Disclamer.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "Vitalune/Extensions/UIKit/NSMutableAttributedString+TextStyle.hpp"
@@ -19,8 +20,8 @@ DisclamerView::DisclamerView(const CGRect& frame) : AppSubView(frame) {}
 const std::shared_ptr<KXHyperLabel>& DisclamerView::textLabel() {
     if (textLabel_) return textLabel_;
     const auto font = UIFont::make("SFProDisplay-Medium", 13).value_or(UIFont::systemFont(13));
-    textLabel_ = std::make_shared<KXHyperLabel>(font, namedColor("primary_button_blue"),
-                                                UIColor{0, 0, 0, 0.4}, false);
+    textLabel_ = Foundation::makeShared<KXHyperLabel>(font, namedColor("primary_button_blue"),
+                                                      UIColor{0, 0, 0, 0.4}, false);
     textLabel_->setNumberOfLines(0);
     const auto important = localized("heart_score_important");
     const auto text = important + " " + localized("heart_score_score_not_sustitude") + " " +

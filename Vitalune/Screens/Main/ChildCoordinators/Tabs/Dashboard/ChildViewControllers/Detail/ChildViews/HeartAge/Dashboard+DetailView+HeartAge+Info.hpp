@@ -4,6 +4,7 @@
 // a band-and-direction verdict with its explanation. Made with make<InfoView>(); main queue only.
 
 #include "Foundation/Date.hpp"
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -37,15 +38,17 @@ public:
 
     [[nodiscard]] std::string className() const override { return "InfoView"; }
 
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> heartScoreLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<MulticolorLineView> scaleView = std::make_shared<MulticolorLineView>();
-    const std::shared_ptr<UIView> markerView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> resultTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> resultDescriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> shareButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> heartScoreLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<MulticolorLineView> scaleView =
+        Foundation::makeShared<MulticolorLineView>();
+    const std::shared_ptr<UIView> markerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> resultTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> resultDescriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> shareButton =
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
 
     // `heartScores` in time order (at most the last two are read). The band and the marker take a
     // score outside 0-100 as the nearest end of the range; the number shows it as it is.

@@ -1,6 +1,7 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge+Trend.hpp"
 
 #include "Charts/ChartData.hpp"
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -58,9 +59,9 @@ TrendView::ChartView::makeDataSet(const std::vector<HeartAgePoint>& points,
                                   const std::vector<UIColor>& colors) {
     ChartDataSet::Entries entries;
     for (const auto& point : points)
-        entries.push_back(
-            std::make_shared<ChartDataEntry>(static_cast<double>(point.index), point.heartScore));
-    auto set = std::make_shared<LineChartDataSet>(std::move(entries), "");
+        entries.push_back(Foundation::makeShared<ChartDataEntry>(static_cast<double>(point.index),
+                                                                 point.heartScore));
+    auto set = Foundation::makeShared<LineChartDataSet>(std::move(entries), "");
     set->setColor(UIColor{0, 0, 0, 0.2});
     set->drawValuesEnabled = false;
     set->drawIconsEnabled = false;
@@ -95,8 +96,8 @@ void TrendView::ChartView::configure(const std::vector<HeartAgePoint>& points) {
         indexedItems.push_back(point);
     }
     xAxis.valueFormatter =
-        std::make_shared<DateAxisValueFormatter>(std::move(dates), "d MMM", true);
-    auto data = std::make_shared<LineChartData>(makeDataSet(indexedItems, colors));
+        Foundation::makeShared<DateAxisValueFormatter>(std::move(dates), "d MMM", true);
+    auto data = Foundation::makeShared<LineChartData>(makeDataSet(indexedItems, colors));
     data->setDrawValues(false);
     xAxis.setLabelCount(static_cast<int>(points.size()), true);
     setData(std::move(data));

@@ -4,6 +4,7 @@
 // fewer than two scores. Each configure with enough points replaces the chart. Also the heart
 // score's trend card elsewhere. Made with make<TrendView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Reusable/TitleDescriptionView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/LabelMarker.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/HeartAge/Dashboard+DetailView+HeartAge.hpp"
@@ -58,13 +59,13 @@ public:
 
     [[nodiscard]] std::string className() const override { return "TrendView"; }
 
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIView> separateLine = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
-    const std::shared_ptr<UIStackView> chartInfoStackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIView> separateLine = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIStackView> chartInfoStackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<TitleDescriptionView> noMeasurementView;
-    const std::shared_ptr<UIView> graphView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> graphView = Foundation::makeShared<UIView>();
     const std::shared_ptr<DashboardView::HeartScoreView::ProgressView> progressView;
 
     void configure(const std::vector<HeartAgePoint>& points);

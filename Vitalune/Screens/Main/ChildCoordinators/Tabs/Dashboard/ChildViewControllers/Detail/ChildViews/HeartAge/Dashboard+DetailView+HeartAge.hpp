@@ -6,6 +6,7 @@
 // ms. The cards take no touches while the content moves, from the fourth did-scroll event on.
 // Made with make<HeartScoreView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Models/HeartAge/HeartAgePoint.hpp"
 #include "Vitalune/Models/User/VitaluneUser.hpp"
 
@@ -34,8 +35,9 @@ public:
 
     Rx::PublishSubject<std::monostate> shareButtonTapSubject;
     Rx::PublishSubject<std::monostate> openLinkSubject;
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<InfoView> infoView;
     const std::shared_ptr<TrendView> trendView;
     const std::shared_ptr<ComparisonView> comparisonView;
@@ -56,7 +58,7 @@ protected:
 private:
     void setupBindings();
 
-    std::shared_ptr<bool> panning_ = std::make_shared<bool>(false);
+    std::shared_ptr<bool> panning_ = Foundation::makeShared<bool>(false);
 };
 
 } // namespace DashboardView::DetailView

@@ -6,6 +6,7 @@
 // lists. A segment the user picks switches the list and reports the same. Row taps go out as the
 // tapped records. Made with make<Overview>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Activity/Dashboard+DetailView+Overview+Activities.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Measurements/Dashboard+DetailView+Overview+Measurements.hpp"
 
@@ -31,10 +32,10 @@ public:
 
     // True when the measurement list became the one shown, false for the activity list.
     Rx::ReplaySubject<bool> measurementSectionSelectedSubject{1};
-    const std::shared_ptr<UIView> headerView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> headerView = Foundation::makeShared<UIView>();
     const std::shared_ptr<UISegmentedControl> segmentedControl =
-        std::make_shared<UISegmentedControl>();
-    const std::shared_ptr<UIImageView> separateImageView = std::make_shared<UIImageView>();
+        Foundation::makeShared<UISegmentedControl>();
+    const std::shared_ptr<UIImageView> separateImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<MeasurementsView> measurementsView;
     const std::shared_ptr<ActivitiesView> activitiesView;
     // Set once the starting index has been applied.

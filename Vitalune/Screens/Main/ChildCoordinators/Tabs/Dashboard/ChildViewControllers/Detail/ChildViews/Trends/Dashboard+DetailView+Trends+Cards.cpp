@@ -1,3 +1,4 @@
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+Trends+Cards.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+TrendsTensionView.hpp"
 
@@ -93,7 +94,7 @@ TimelineChartItem TrendsSummaryView::makeChartItem(const TrendPeriodGroup& group
 
 void TrendsSummaryView::configure(const std::vector<TrendPeriodGroup>& groups,
                                   const TrendInterpreter&) {
-    const auto chart = std::make_shared<TrendsBarChartView>();
+    const auto chart = Foundation::makeShared<TrendsBarChartView>();
     if (!showChart(groups.size(), 1, chart)) return;
     std::vector<TimelineChartItem> items;
     for (const auto& group : groups)

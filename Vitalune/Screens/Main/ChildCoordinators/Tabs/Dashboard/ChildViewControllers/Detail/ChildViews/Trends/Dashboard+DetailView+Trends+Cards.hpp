@@ -8,6 +8,7 @@
 // touches, and it emits the help taps that do not end a pan. Made with make<...>(); main queue
 // only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/TimelineChartItem.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+TrendsCategoryView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/TrendHelp/TrendHelpType.hpp"
@@ -74,8 +75,9 @@ public:
     const std::shared_ptr<TrendsHarmonyView> harmonyView;
     // One topic a help tap that does not end a pan.
     Rx::PublishSubject<TrendHelpType> tapOnHelpButtonSubject;
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
     [[nodiscard]] std::vector<std::shared_ptr<TrendsCategoryView>> cards() const;
     void configure(const std::vector<TrendPeriodGroup>& groups,
@@ -88,7 +90,7 @@ protected:
     void setup() override;
 
 private:
-    std::shared_ptr<bool> panning_ = std::make_shared<bool>(false);
+    std::shared_ptr<bool> panning_ = Foundation::makeShared<bool>(false);
 };
 
 } // namespace DashboardView::DetailView

@@ -6,6 +6,7 @@
 // an index set in code sends nothing and leaves `selectedSegment`. Made with make<TrendsView>();
 // main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+Trends+Cards.hpp"
 
 #include "UIKit/UISegmentedControl.hpp"
@@ -27,8 +28,9 @@ public:
     std::vector<HealthVariability> healthVariabilities;
     TrendInterpreter interpreter;
     TrendSegmentType selectedSegment = TrendSegmentType::latest;
-    const std::shared_ptr<UIView> headerView = std::make_shared<UIView>();
-    const std::shared_ptr<UISegmentedControl> segmentedControl = std::make_shared<UISegmentedControl>();
+    const std::shared_ptr<UIView> headerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UISegmentedControl> segmentedControl =
+        Foundation::makeShared<UISegmentedControl>();
     const std::shared_ptr<ContentView> unlockView;
 
     void updateTrends();

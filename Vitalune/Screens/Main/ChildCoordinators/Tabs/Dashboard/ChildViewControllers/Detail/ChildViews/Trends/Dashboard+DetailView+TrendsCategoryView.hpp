@@ -5,6 +5,7 @@
 // Each configure puts a new chart in place of the old one; with too few periods the old chart
 // stays in the hidden graph area. Made with make<...>() of a card; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ReusableCharts/Shared/TimelineChartItem.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Trends/Dashboard+DetailView+Trends+Periods.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/TrendHelp/TrendHelpType.hpp"
@@ -32,16 +33,17 @@ public:
     [[nodiscard]] std::string className() const override { return "TrendsCategoryView"; }
 
     const TrendHelpType helpType;
-    const std::shared_ptr<UIView> containerView = std::make_shared<UIView>();
+    const std::shared_ptr<UIView> containerView = Foundation::makeShared<UIView>();
     // White, rounded, never scaled while pressed.
     const std::shared_ptr<DashboardView::ZoomInOutView> contentView;
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> summaryLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> summaryLabel = Foundation::makeShared<UILabel>();
     // Held to 0.6 with a spring of bounciness 10; its image is never dimmed.
-    const std::shared_ptr<BouncingButton> infoButton = std::make_shared<BouncingButton>();
-    const std::shared_ptr<UIStackView> graphContentStackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIView> separatorView = std::make_shared<UIView>();
-    const std::shared_ptr<UIView> graphView = std::make_shared<UIView>();
+    const std::shared_ptr<BouncingButton> infoButton = Foundation::makeShared<BouncingButton>();
+    const std::shared_ptr<UIStackView> graphContentStackView =
+        Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIView> separatorView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIView> graphView = Foundation::makeShared<UIView>();
     const std::shared_ptr<TitleDescriptionView> noMeasurementView;
 
     [[nodiscard]] virtual std::string icon() const = 0;

@@ -1,13 +1,14 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Insights/ChildViews/Dashboard+InsightsInfoView+Header.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Rx.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/NSLayoutManager.hpp"
 #include "UIKit/NSParagraphStyle.hpp"
-#include "UIKit/UILabel.hpp"
-#include "UIKit/UITapGestureRecognizer.hpp"
 #include "UIKit/UIControl+Rx.hpp"
 #include "UIKit/UIImage.hpp"
+#include "UIKit/UILabel.hpp"
+#include "UIKit/UITapGestureRecognizer.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsContentEvents.hpp"
 #include "Vitalune/Services/Analytics/AnalyticsService.hpp"
 
@@ -42,8 +43,8 @@ bool didTapAttributedText(const UITapGestureRecognizer& gesture, const UILabel& 
                           NSRange range) {
     if (!in.attributedText() || in.attributedText()->length() == 0 || range.length == 0)
         return false;
-    const auto layoutManager = std::make_shared<NSLayoutManager>();
-    const auto textContainer = std::make_shared<NSTextContainer>(CGSize{});
+    const auto layoutManager = Foundation::makeShared<NSLayoutManager>();
+    const auto textContainer = Foundation::makeShared<NSTextContainer>(CGSize{});
     NSTextStorage textStorage(shownText(in));
     layoutManager->addTextContainer(textContainer);
     textStorage.addLayoutManager(layoutManager);

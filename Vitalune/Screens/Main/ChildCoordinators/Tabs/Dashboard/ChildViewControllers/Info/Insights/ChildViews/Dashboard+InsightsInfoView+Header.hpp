@@ -6,6 +6,7 @@
 // test for a stretch of a label's text that the share sheet and the challenge cells use. Main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSRange.hpp"
 #include "UIKit/UIButton.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/Dashboard+InfoSheet.hpp"
@@ -31,7 +32,7 @@ class HeaderView : public InfoSheetHeaderView {
 public:
     HeaderView();
 
-    const std::shared_ptr<UIButton> favoritesButton = std::make_shared<UIButton>();
+    const std::shared_ptr<UIButton> favoritesButton = Foundation::makeShared<UIButton>();
     std::string storyId;
     std::vector<std::string> favorites;
 

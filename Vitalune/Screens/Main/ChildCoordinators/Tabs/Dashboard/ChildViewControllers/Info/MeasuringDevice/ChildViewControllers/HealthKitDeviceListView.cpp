@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/ChildViewControllers/HealthKitDeviceListView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIColor.hpp"
 #include "UIKit/UIControl+Rx.hpp"
@@ -42,7 +43,7 @@ CGFloat HealthKitDeviceListView::bottomInset() {
 
 const std::shared_ptr<UIStackView>& HealthKitDeviceListView::stackView() {
     if (!stackView_) {
-        stackView_ = std::make_shared<UIStackView>(
+        stackView_ = Foundation::makeShared<UIStackView>(
             std::vector<std::shared_ptr<UIView>>{headerView, list1, list2});
         stackView_->setAxis(UILayoutConstraintAxis::vertical);
         stackView_->setSpacing(15);

@@ -4,6 +4,7 @@
 // a fixed close button. Fixed content. The root view of HealthKitDeviceListViewController; main
 // queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/AppViewModel.hpp"
@@ -28,8 +29,9 @@ public:
     [[nodiscard]] static CGFloat bottomInset();
 
     const std::shared_ptr<UIButton> closeButton =
-        std::make_shared<UIButton>(UIButton::ButtonType::system);
-    const std::shared_ptr<OneTouchScrollView> scrollView = std::make_shared<OneTouchScrollView>();
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::system);
+    const std::shared_ptr<OneTouchScrollView> scrollView =
+        Foundation::makeShared<OneTouchScrollView>();
     const std::shared_ptr<HeaderView> headerView;
     const std::shared_ptr<ListView> list1;
     const std::shared_ptr<ListView> list2;

@@ -4,6 +4,7 @@
 // its text) whose button the sheet binds. Each line is covered by a transparent button; lines
 // nobody binds do nothing. Fixed content; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIButton.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -23,10 +24,10 @@ public:
     ListItemView(const std::string& title, bool isButton);
     [[nodiscard]] std::string className() const override { return "ItemView"; }
 
-    const std::shared_ptr<UIImageView> circleImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> infoImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIButton> button = std::make_shared<UIButton>();
+    const std::shared_ptr<UIImageView> circleImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> infoImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIButton> button = Foundation::makeShared<UIButton>();
     const bool isButton;
 
 protected:
@@ -43,7 +44,7 @@ public:
     const std::shared_ptr<ItemView> step1View;
     const std::shared_ptr<ItemView> step2View;
     const std::shared_ptr<ItemView> step3View;
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
 protected:
     void setup() override;
@@ -56,7 +57,7 @@ public:
     [[nodiscard]] std::string className() const override { return "ConnectView"; }
 
     const std::shared_ptr<BounceBottomButton> connectButton =
-        std::make_shared<BounceBottomButton>();
+        Foundation::makeShared<BounceBottomButton>();
 
 protected:
     void setup() override;

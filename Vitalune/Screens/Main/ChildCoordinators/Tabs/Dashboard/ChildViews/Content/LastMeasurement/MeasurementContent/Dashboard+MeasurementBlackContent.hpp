@@ -4,6 +4,7 @@
 // displays; the panel puts a tap recogniser on it and reads `item`. The card shrinks while
 // pressed. Made with make<MeasurementBlackContentView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -32,9 +33,9 @@ public:
     // Set only by configure(healthVariability:); a tap on the card opens it.
     std::optional<HealthVariability> item;
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> bgImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> contentView = std::make_shared<UIView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> bgImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> contentView = Foundation::makeShared<UIView>();
     const std::shared_ptr<HeaderView> headerView;
     const std::shared_ptr<IndicatorStackView> indicatorStackView;
     const std::shared_ptr<GraphView> graphView;
@@ -58,10 +59,10 @@ public:
     HeaderView();
     [[nodiscard]] std::string className() const override { return "HeaderView"; }
 
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> lineImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> lineImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setup() override;

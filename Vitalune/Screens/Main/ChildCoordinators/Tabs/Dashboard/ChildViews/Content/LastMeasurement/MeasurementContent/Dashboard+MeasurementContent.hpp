@@ -5,6 +5,7 @@
 // and read `item`. The whole row shrinks while pressed. Made with make<MeasurementContentView>();
 // main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "HealthMonitor/Service/HMHealthMonitor+Service.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -32,9 +33,9 @@ public:
     class ValueColumn : public AppSubView {
     public:
         ValueColumn();
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> invisibleValueLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> invisibleValueLabel = Foundation::makeShared<UILabel>();
 
     protected:
         void setup() override;
@@ -58,7 +59,7 @@ public:
     // The record last given to configure; owners read it on a tap.
     std::optional<HealthVariability> item;
 
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<ScoreView> scoreView;
     const std::shared_ptr<PulseView> pulseView;
     const std::shared_ptr<HrvView> hrvView;
@@ -106,9 +107,9 @@ class MeasurementContentView::SourceView : public AppSubView {
 public:
     SourceView();
     [[nodiscard]] std::string className() const override { return "SourceView"; }
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
     // Shown at creation; only owners change it.
-    const std::shared_ptr<UIImageView> indicatorView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> indicatorView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setup() override;
@@ -118,8 +119,8 @@ class MeasurementContentView::DateView : public AppSubView {
 public:
     DateView();
     [[nodiscard]] std::string className() const override { return "DateView"; }
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> timeLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> timeLabel = Foundation::makeShared<UILabel>();
 
     // "Dec 14" (capitalised, no dots) over the upper-cased short time.
     void configure(Foundation::Date date);

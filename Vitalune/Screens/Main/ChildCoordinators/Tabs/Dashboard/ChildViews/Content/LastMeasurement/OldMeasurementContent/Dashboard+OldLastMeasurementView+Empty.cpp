@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViews/Content/LastMeasurement/OldMeasurementContent/Dashboard+OldLastMeasurementView+Empty.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIImage.hpp"
@@ -17,7 +18,7 @@ constexpr const char* warningSymbol = "\xF4\x80\x85\xB5";
 OldLastMeasurementView::EmptyView::EmptyView() : EmptyView(CGRect::zero()) {}
 
 OldLastMeasurementView::EmptyView::EmptyView(const CGRect& frame)
-    : AppSubView(frame), continueButton(std::make_shared<BounceBottomButton>()) {}
+    : AppSubView(frame), continueButton(Foundation::makeShared<BounceBottomButton>()) {}
 
 void OldLastMeasurementView::EmptyView::styleImageView(UIImageView& view) {
     view.setImage(UIImage::named("Dashboard/LastMeasurement/img_take_measurement"));

@@ -4,6 +4,7 @@
 // observes `continueButton`. The older panels' empty view is the same view under its own name.
 // Made with make<EmptyView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Extensions/UIKit/BounceBottomButton.hpp"
@@ -16,9 +17,9 @@ public:
 
     [[nodiscard]] std::string className() const override { return "EmptyView"; }
 
-    const std::shared_ptr<UIImageView> imageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> infoLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> imageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> infoLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<BounceBottomButton> continueButton;
 
     static void styleImageView(UIImageView& view);

@@ -4,6 +4,7 @@
 // imported records and the date line, a rule, and three columns (pulse, score, HRV) that count up
 // from 0 over 1 s on every configure. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Reusable/CountingLabel.hpp"
@@ -19,10 +20,10 @@ public:
     class Column : public AppSubView {
     public:
         Column(const char* iconName, const char* titleKey, const char* unitKey, bool isScore);
-        const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<CountingLabel> valueLabel = std::make_shared<CountingLabel>();
-        const std::shared_ptr<UILabel> unitLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<CountingLabel> valueLabel = Foundation::makeShared<CountingLabel>();
+        const std::shared_ptr<UILabel> unitLabel = Foundation::makeShared<UILabel>();
         // Counts from 0 to `value` over 1 s.
         void count(long long value);
 
@@ -44,11 +45,12 @@ public:
 
     std::optional<HealthVariability> item;
 
-    const std::shared_ptr<UIImageView> bgImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> healthKitMarkerImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> topLineImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> bgImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> healthKitMarkerImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> topLineImageView = Foundation::makeShared<UIImageView>();
     const std::shared_ptr<PulseView> pulseView;
     const std::shared_ptr<ScoreView> scoreView;
     const std::shared_ptr<HrvView> hrvView;
@@ -81,8 +83,8 @@ class DashboardView::OldLastMeasurementView::InfoView::ScoreView : public Column
 public:
     ScoreView();
     [[nodiscard]] std::string className() const override { return "ScoreView"; }
-    const std::shared_ptr<UIImageView> leftLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> rightLineImageView = std::make_shared<UIImageView>();
+    const std::shared_ptr<UIImageView> leftLineImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> rightLineImageView = Foundation::makeShared<UIImageView>();
 
 protected:
     void setup() override;

@@ -3,6 +3,7 @@
 // the last one, with the view-all tile under either. Configure shows one of the two; a hidden
 // summary keeps its record. Made with make<OldLastMeasurementView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/PublishSubject.hpp"
 #include "UIKit/UIStackView.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
@@ -30,7 +31,7 @@ public:
     // The summary's record, once per recognised tap on it.
     Rx::PublishSubject<HealthVariability> openLastMeasurementSubject;
 
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
     const std::shared_ptr<EmptyView> emptyView;
     const std::shared_ptr<InfoView> infoView;
     const std::shared_ptr<ViewAll> viewAll;

@@ -1,5 +1,6 @@
-#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ChildViews/Lesson/Insights+Course+Lesson+Item+Progress.hpp"
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/Double+Rounding.hpp"
+#include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ChildViews/Lesson/Insights+Course+Lesson+Item+Progress.hpp"
 
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Reusable/GradientView.hpp"
@@ -16,11 +17,11 @@ namespace InsightsView::CourseViewParts {
 
 LessonItemProgressView::LessonItemProgressView(const CGRect& frame) : UIView(frame) {
     const CGFloat size = Device::isSmallScreen() ? 10 : 12;
-    textLabel = std::make_shared<UILabel>();
+    textLabel = Foundation::makeShared<UILabel>();
     textLabel->setTextColor(UIColor::make("#9BAAB8").value_or(UIColor::grayColor()));
     textLabel->setFont(
         UIFont::make("SFProDisplay-Regular", size).value_or(UIFont::systemFont(size)));
-    barView = std::make_shared<UIView>();
+    barView = Foundation::makeShared<UIView>();
     barView->setBackgroundColor(UIColor::make("#EDF1F3"));
     barView->setClipsToBounds(true);
     barView->layer()->setCornerRadius(2);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ChildViews/Lesson/Insights+Course+Lesson+Item.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/UILabel+TextStyle.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+PressScale.hpp"
@@ -31,27 +32,27 @@ UIFont font(const char* name, CGFloat size) {
 
 LessonItemView::LessonItemView(LessonReport report) : lesson(std::move(report)) {
     const bool small = Device::isSmallScreen();
-    thumbnailImageView = std::make_shared<NukeImageView>();
+    thumbnailImageView = Foundation::makeShared<NukeImageView>();
     thumbnailImageView->setBackgroundColor(UIColor::make("#EEF2F5"));
     thumbnailImageView->setContentMode(UIViewContentMode::scaleAspectFill);
     thumbnailImageView->layer()->setCornerRadius(4);
     thumbnailImageView->setClipsToBounds(true);
-    successOverlayView = std::make_shared<UIImageView>();
+    successOverlayView = Foundation::makeShared<UIImageView>();
     successOverlayView->setBackgroundColor(UIColor::blackColor().withAlphaComponent(0.2));
     successIconImageView =
-        std::make_shared<UIImageView>(UIImage::named("Insights/Course/ico_lesson_success"));
-    titleLabel = std::make_shared<UILabel>();
+        Foundation::makeShared<UIImageView>(UIImage::named("Insights/Course/ico_lesson_success"));
+    titleLabel = Foundation::makeShared<UILabel>();
     titleLabel->setNumberOfLines(0);
     titleLabel->setTextColor(UIColor::make("#293F53").value_or(UIColor::blackColor()));
     titleLabel->setFont(font("SFProText-Semibold", small ? 15 : 17));
-    descriptionLabel = std::make_shared<UILabel>();
+    descriptionLabel = Foundation::makeShared<UILabel>();
     descriptionLabel->setNumberOfLines(1);
     descriptionLabel->setTextColor(UIColor::make("#597086").value_or(UIColor::grayColor()));
     descriptionLabel->setFont(font("SFProText-Regular", small ? 13 : 15));
     progressView = make<ProgressView>(CGRect::zero());
-    separateLineImageView = std::make_shared<UIImageView>();
+    separateLineImageView = Foundation::makeShared<UIImageView>();
     separateLineImageView->setBackgroundColor(UIColor::make("#E9E9E9"));
-    button = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    button = Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
     using Unit = Foundation::DateComponentsFormatter::Unit;
     durationFormatter.allowedUnits = static_cast<unsigned>(Unit::hour) |
                                      static_cast<unsigned>(Unit::minute) |

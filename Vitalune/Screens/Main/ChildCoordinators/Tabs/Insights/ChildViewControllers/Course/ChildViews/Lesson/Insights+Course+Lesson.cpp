@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/Course/ChildViews/Lesson/Insights+Course+Lesson.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 
@@ -14,7 +15,7 @@ namespace InsightsView::CourseViewParts {
 void LessonView::setup() {
     AppSubView::setup();
     const bool small = Device::isSmallScreen();
-    stackView = std::make_shared<UIStackView>();
+    stackView = Foundation::makeShared<UIStackView>();
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     stackView->setSpacing(small ? 14 : 18);
     setBackgroundColor(UIColor::clearColor());

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/Insights+InstaStoryExplorer+Content+Card.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Extensions/UIKit/UICollectionView+Registration.hpp"
 #include "Vitalune/Reusable/OneTouchCollectionView.hpp"
@@ -53,10 +54,10 @@ std::weak_ptr<CardView> CardView::weakCard() {
 
 const std::shared_ptr<OneTouchCollectionView>& CardView::collectionView() {
     if (collectionView_) return collectionView_;
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto layout = Foundation::makeShared<UICollectionViewFlowLayout>();
     layout->setScrollDirection(UICollectionViewScrollDirection::horizontal);
     layout->setSectionInset(UIEdgeInsets{});
-    collectionView_ = std::make_shared<OneTouchCollectionView>(CGRect::zero(), layout);
+    collectionView_ = Foundation::makeShared<OneTouchCollectionView>(CGRect::zero(), layout);
     collectionView_->setContentInset(UIEdgeInsets{});
     collectionView_->setBounces(false);
     collectionView_->setShowsHorizontalScrollIndicator(false);

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Cube/Insights+InstaStoryExplorer+Content+Cube.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 
 #include "QuartzCore/CALayer.hpp"
@@ -29,10 +30,10 @@ CGFloat area(const CGRect& rect) {
 } // namespace
 
 CubeView::CubeView(Passkey, const CGRect& frame)
-    : OneTouchScrollView(frame), stackView_(std::make_shared<UIStackView>()) {}
+    : OneTouchScrollView(frame), stackView_(Foundation::makeShared<UIStackView>()) {}
 
 std::shared_ptr<CubeView> CubeView::make(const CGRect& frame) {
-    auto cube = std::make_shared<CubeView>(Passkey{}, frame);
+    auto cube = Foundation::makeShared<CubeView>(Passkey{}, frame);
     cube->setBackgroundColor(UIColor::clearColor());
     cube->setShowsHorizontalScrollIndicator(false);
     cube->setShowsVerticalScrollIndicator(false);
@@ -60,11 +61,11 @@ void CubeView::setup(const std::vector<std::shared_ptr<UIView>>& views,
             [this](ConstraintMaker& make) { make.width().equalTo(widthAnchor()); });
         childViews_.push_back(page);
     };
-    addPage(std::make_shared<UIView>());
+    addPage(Foundation::makeShared<UIView>());
     for (const auto& page : views) {
         page->layer()->setMasksToBounds(true);
         addPage(page);
-        auto shading = std::make_shared<UIView>();
+        auto shading = Foundation::makeShared<UIView>();
         shading->setBackgroundColor(UIColor::blackColor());
         shading->setTag(shadingTag);
         shading->setUserInteractionEnabled(false);
@@ -72,7 +73,7 @@ void CubeView::setup(const std::vector<std::shared_ptr<UIView>>& views,
         page->addSubview(shading);
         shading->makeConstraints([](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     }
-    addPage(std::make_shared<UIView>());
+    addPage(Foundation::makeShared<UIView>());
 }
 
 CGRect CubeView::pageRect(int page) const {

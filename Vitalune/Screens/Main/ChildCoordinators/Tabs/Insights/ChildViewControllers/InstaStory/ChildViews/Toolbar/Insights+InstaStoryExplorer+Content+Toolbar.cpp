@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Toolbar/Insights+InstaStoryExplorer+Content+Toolbar.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/Localized.hpp"
 #include "Vitalune/Extensions/UIKit/TextStyle.hpp"
@@ -34,13 +35,13 @@ void styleMiddleButton(UIButton& button, UILabel& title, const std::string& key)
 ToolbarView::ToolbarView() : ToolbarView(CGRect::zero()) {}
 
 ToolbarView::ToolbarView(const CGRect& frame)
-    : AppSubView(frame), shadowBackgroundImageView(std::make_shared<UIImageView>()),
-      favoritesButton(std::make_shared<UIButton>(UIButton::ButtonType::custom)),
-      shareButton(std::make_shared<UIButton>(UIButton::ButtonType::system)),
-      learnMoreButton(std::make_shared<UIButton>(UIButton::ButtonType::system)),
-      sourceButton(std::make_shared<UIButton>(UIButton::ButtonType::system)),
-      learnMoreTitleLabel(std::make_shared<UILabel>()),
-      sourceButtonTitleLabel(std::make_shared<UILabel>()) {}
+    : AppSubView(frame), shadowBackgroundImageView(Foundation::makeShared<UIImageView>()),
+      favoritesButton(Foundation::makeShared<UIButton>(UIButton::ButtonType::custom)),
+      shareButton(Foundation::makeShared<UIButton>(UIButton::ButtonType::system)),
+      learnMoreButton(Foundation::makeShared<UIButton>(UIButton::ButtonType::system)),
+      sourceButton(Foundation::makeShared<UIButton>(UIButton::ButtonType::system)),
+      learnMoreTitleLabel(Foundation::makeShared<UILabel>()),
+      sourceButtonTitleLabel(Foundation::makeShared<UILabel>()) {}
 
 ToolbarView::~ToolbarView() {
     volumeObservation_.invalidate();

@@ -5,6 +5,7 @@
 // (76 points plus the text and date lines), so the explorer measures rows with one hidden card.
 // Made by the explorer's table; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/UI/Views/AppSubView.hpp"
 #include "Vitalune/Extensions/UIKit/BouncingButton.hpp"
 #include "Vitalune/Models/Community/CommunityResponse.hpp"
@@ -35,9 +36,10 @@ public:
         class LikeView : public AppSubView {
         public:
             [[nodiscard]] std::string className() const override { return "LikeView"; }
-            const std::shared_ptr<UIImageView> imageImageView = std::make_shared<UIImageView>();
-            const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-            const std::shared_ptr<BouncingButton> button = std::make_shared<BouncingButton>();
+            const std::shared_ptr<UIImageView> imageImageView =
+                Foundation::makeShared<UIImageView>();
+            const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+            const std::shared_ptr<BouncingButton> button = Foundation::makeShared<BouncingButton>();
             void configure(const CommentResponse& commentResponse);
 
         protected:
@@ -45,12 +47,14 @@ public:
         };
 
         [[nodiscard]] std::string className() const override { return "CommentContainerView"; }
-        const std::shared_ptr<UIImageView> avatarImageView = std::make_shared<UIImageView>();
-        const std::shared_ptr<UIImageView> contentBackgroundImageView = std::make_shared<UIImageView>();
-        const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UIButton> moreButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
-        const std::shared_ptr<UILabel> dateLabel = std::make_shared<UILabel>();
-        const std::shared_ptr<UILabel> verifyingLabel = std::make_shared<UILabel>();
+        const std::shared_ptr<UIImageView> avatarImageView = Foundation::makeShared<UIImageView>();
+        const std::shared_ptr<UIImageView> contentBackgroundImageView =
+            Foundation::makeShared<UIImageView>();
+        const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UIButton> moreButton =
+            Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
+        const std::shared_ptr<UILabel> dateLabel = Foundation::makeShared<UILabel>();
+        const std::shared_ptr<UILabel> verifyingLabel = Foundation::makeShared<UILabel>();
         std::shared_ptr<LikeView> likeView;
 
         void configure(const CommentResponse& commentResponse);

@@ -4,6 +4,7 @@
 // pill in the cell's dispose bag, which each reuse renews (and the picture is cleared). Made by
 // the explorer's table; main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Models/Community/CommunityResponse.hpp"
 #include "Vitalune/Reusable/NukeImageView.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Community/ReusableViews/Action/CommunityView+ActionView.hpp"
@@ -30,9 +31,11 @@ public:
     explicit PostCell(const CGRect& frame);
     [[nodiscard]] std::string className() const override { return "PostCell"; }
 
-    const std::shared_ptr<NukeImageView> backgroundImageView = std::make_shared<NukeImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIButton> moreButton = std::make_shared<UIButton>(UIButton::ButtonType::custom);
+    const std::shared_ptr<NukeImageView> backgroundImageView =
+        Foundation::makeShared<NukeImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIButton> moreButton =
+        Foundation::makeShared<UIButton>(UIButton::ButtonType::custom);
     const std::shared_ptr<ActionView> likeInfoView;
     const std::shared_ptr<ActionView> commentInfoView;
     Rx::DisposeBag disposeBag;

@@ -5,6 +5,7 @@
 // explanation with its marked terms. Built once; afterwards only the harmony bars' selection
 // changes the page. The comparison reads its table on every build. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/NSAttributedString.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -49,22 +50,25 @@ public:
 
     [[nodiscard]] std::string className() const override { return "DetailView.RegularView"; }
 
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> trendDirectionImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> trendDeltaLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> stateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> normaLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> topSeparateLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> graphView = std::make_shared<UIView>();
-    const std::shared_ptr<UIImageView> bottomSeparateLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIView> comparisonContainerView = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> comparisonTitleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> comparisonPercentageLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> trendDirectionImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> trendDeltaLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> stateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> normaLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> topSeparateLineImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> graphView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UIImageView> bottomSeparateLineImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIView> comparisonContainerView = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> comparisonTitleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> comparisonPercentageLabel = Foundation::makeShared<UILabel>();
     const std::shared_ptr<ComparisonBarChartView> comparisonGraphView =
-        std::make_shared<ComparisonBarChartView>();
-    const std::shared_ptr<UIView> comparisonSeparator = std::make_shared<UIView>();
-    const std::shared_ptr<UILabel> paramDescriptionLabel = std::make_shared<UILabel>();
+        Foundation::makeShared<ComparisonBarChartView>();
+    const std::shared_ptr<UIView> comparisonSeparator = Foundation::makeShared<UIView>();
+    const std::shared_ptr<UILabel> paramDescriptionLabel = Foundation::makeShared<UILabel>();
 
     // The legend every comparison chart shows: the other users in light grey, the user in black.
     static void configureComparisonLegend(ComparisonBarChartView& chart);

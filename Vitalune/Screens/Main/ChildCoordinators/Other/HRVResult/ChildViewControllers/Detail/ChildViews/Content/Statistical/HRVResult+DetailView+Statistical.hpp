@@ -4,6 +4,7 @@
 // the profile (the one the result screen's rows use), the interpretation and the parameter's
 // description. The bar fills once, in one second, from the page's first drawing. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/ChildViews/Content/HRVResult+DetailView+Content.hpp"
@@ -18,16 +19,18 @@ public:
 
     void draw(const CGRect& rect) override;
 
-    const std::shared_ptr<UILabel> valueLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> stateLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> normaLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> progressImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> progressEmptyImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>(
+    const std::shared_ptr<UILabel> valueLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> stateLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> normaLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> progressImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> progressEmptyImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>(
         std::vector<std::shared_ptr<UIView>>{progressImageView, progressEmptyImageView});
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIImageView> separateLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> paramDescriptionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIImageView> separateLineImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> paramDescriptionLabel = Foundation::makeShared<UILabel>();
     bool didOnce = false;
 
 protected:

@@ -4,6 +4,7 @@
 // line under the rings and one under the interpretation. The page grows with its texts; the rings
 // stay 120 pt high. Main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/HRVResult/ChildViewControllers/Detail/ChildViews/Content/HRVResult+DetailView+Content.hpp"
@@ -17,11 +18,13 @@ public:
     [[nodiscard]] std::string className() const override { return "DetailView.SummaryView"; }
 
     // The summary's stack of rings (the base's column is ContentView::stackView).
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
-    const std::shared_ptr<UIImageView> topSeparateLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UIImageView> bottomSeparateLineImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> descriptionLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> instructionLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
+    const std::shared_ptr<UIImageView> topSeparateLineImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UIImageView> bottomSeparateLineImageView =
+        Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> descriptionLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> instructionLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void fill() override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Pickers/Reusable/SettingsView+ProfileView+BaseRowPicker+PickerView.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
 #include "UIKit/ConstraintMaker.hpp"
@@ -14,7 +15,7 @@ constexpr CGFloat labelInset = 8;
 
 } // namespace
 
-Picker::RowView::RowView() : label(std::make_shared<UILabel>()) {
+Picker::RowView::RowView() : label(Foundation::makeShared<UILabel>()) {
     label->setTextColor(EntryStyle::color("primary_medium_black"));
     label->setFont(EntryStyle::font("Poppins-Medium", 18));
     label->setTextAlignment(NSTextAlignment::center);
@@ -35,7 +36,7 @@ void Picker::RowView::layoutSubviews() {
 Picker::SettingsViewProfileViewBaseRowPickerPickerView() : Picker(CGRect::zero()) {}
 
 Picker::SettingsViewProfileViewBaseRowPickerPickerView(const CGRect& frame)
-    : UIView(frame), pickerView(std::make_shared<UIPickerView>()) {}
+    : UIView(frame), pickerView(Foundation::makeShared<UIPickerView>()) {}
 
 void Picker::didConstruct() {
     addSubview(pickerView);
@@ -82,7 +83,7 @@ std::shared_ptr<UIView> Picker::viewForRow(UIPickerView& picker, int row, int co
                                            const std::shared_ptr<UIView>& reusing) {
     auto view = std::dynamic_pointer_cast<RowView>(reusing);
     if (!view) {
-        view = std::make_shared<RowView>();
+        view = Foundation::makeShared<RowView>();
         view->addSubview(view->label);
     }
     view->label->setText(titleForRow(picker, row, component).value_or(""));

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/Settings/ChildViewControllers/Profile/ChildViews/Pickers/Reusable/SettingsView+ProfileView+BaseRowPicker.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Extensions/UIKit/UIView+Helpers.hpp"
 #include "Vitalune/Screens/Entry/EntryStyle.hpp"
 
@@ -28,7 +29,7 @@ template <class View> std::weak_ptr<View> weakRow(View* view) {
 }
 
 std::shared_ptr<UIImageView> makeRowLine(CGFloat alpha) {
-    auto line = std::make_shared<UIImageView>();
+    auto line = Foundation::makeShared<UIImageView>();
     line->setBackgroundColor(UIColor::blackColor().withAlphaComponent(0.1));
     line->setAlpha(alpha);
     return line;
@@ -60,9 +61,10 @@ CGFloat pickerHeight(ProfileItemType type) {
 // ---- The expandable row ------------------------------------------------------------------------
 
 Base::BaseRowPicker(ItemType type)
-    : titleLabel(std::make_shared<UILabel>()), expandImageView(std::make_shared<UIImageView>()),
-      separateLineImageView(makeRowLine(1)), pickerSeparateLineImageView(makeRowLine(0)),
-      valueLabel(std::make_shared<UILabel>()), headerButton(std::make_shared<UIButton>()),
+    : titleLabel(Foundation::makeShared<UILabel>()),
+      expandImageView(Foundation::makeShared<UIImageView>()), separateLineImageView(makeRowLine(1)),
+      pickerSeparateLineImageView(makeRowLine(0)), valueLabel(Foundation::makeShared<UILabel>()),
+      headerButton(Foundation::makeShared<UIButton>()),
       pickerView(make<PickerView>(CGRect::zero())), type(type) {}
 
 void Base::set(const std::optional<std::string>&, std::optional<UnitSystem>) {}

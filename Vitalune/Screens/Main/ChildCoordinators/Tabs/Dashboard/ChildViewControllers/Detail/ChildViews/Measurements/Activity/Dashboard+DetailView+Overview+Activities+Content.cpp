@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Activity/Dashboard+DetailView+Overview+Activities+Content.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Activity/Dashboard+DetailView+Overview+Activities+Content+Cell.hpp"
 
 #include "Vitalune/Extensions/UIKit/ReusableCell.hpp"
@@ -41,10 +42,10 @@ void ActivitiesContentView::setup() {
     HistoryListView::setup();
     const auto weak =
         std::weak_ptr(std::static_pointer_cast<ActivitiesContentView>(shared_from_this()));
-    dataSource = std::make_shared<DataSource>(
+    dataSource = Foundation::makeShared<DataSource>(
         [weak](DataSource&, UICollectionView& view, const IndexPath& at,
                const HKActivityItem& entry) -> std::shared_ptr<UICollectionViewCell> {
-            if (!weak.lock()) return std::make_shared<UICollectionViewCell>();
+            if (!weak.lock()) return Foundation::makeShared<UICollectionViewCell>();
             auto cell = dequeueReusableCell<Cell>(view, at);
             cell->configure(entry);
             cell->delegate = weak;

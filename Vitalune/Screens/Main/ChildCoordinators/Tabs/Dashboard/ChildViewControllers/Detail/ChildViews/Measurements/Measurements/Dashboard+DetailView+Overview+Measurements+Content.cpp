@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Measurements/Dashboard+DetailView+Overview+Measurements+Content.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Detail/ChildViews/Measurements/Measurements/Dashboard+DetailView+Overview+Measurements+Content+Cell.hpp"
 
 #include "Vitalune/Extensions/UIKit/ReusableCell.hpp"
@@ -25,11 +26,11 @@ void MeasurementsContentView::setup() {
     HistoryListView::setup();
     const auto weak =
         std::weak_ptr(std::static_pointer_cast<MeasurementsContentView>(shared_from_this()));
-    dataSource = std::make_shared<DataSource>(
+    dataSource = Foundation::makeShared<DataSource>(
         [weak](DataSource&, UICollectionView& view, const IndexPath& at,
                const HealthVariability& measurement) -> std::shared_ptr<UICollectionViewCell> {
             const auto self = weak.lock();
-            if (!self) return std::make_shared<UICollectionViewCell>();
+            if (!self) return Foundation::makeShared<UICollectionViewCell>();
             auto cell = dequeueReusableCell<Cell>(view, at);
             cell->configure(measurement, self->interpreter);
             cell->delegate = weak;

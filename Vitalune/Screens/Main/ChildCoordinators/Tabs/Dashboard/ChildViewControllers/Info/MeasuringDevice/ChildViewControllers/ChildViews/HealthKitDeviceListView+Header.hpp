@@ -2,6 +2,7 @@
 // The heading of the device list: a small grey upper-case title over a large two-line question,
 // both centred. Made with make<HealthKitDeviceListView::HeaderView>(); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UILabel.hpp"
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Dashboard/ChildViewControllers/Info/MeasuringDevice/ChildViewControllers/HealthKitDeviceListView.hpp"
 
@@ -11,8 +12,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "HeaderView"; }
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UILabel> subtitleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UILabel> subtitleLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

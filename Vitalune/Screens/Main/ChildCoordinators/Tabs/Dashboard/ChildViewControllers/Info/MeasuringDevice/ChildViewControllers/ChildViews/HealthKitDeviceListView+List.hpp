@@ -2,6 +2,7 @@
 // One titled list of the device list: the title over one row per device (icon and name), in the
 // order given. Made with make<HealthKitDeviceListView::ListView>(title, items); main queue only.
 
+#include "Foundation/Shared.hpp"
 #include "UIKit/UIImage.hpp"
 #include "UIKit/UIImageView.hpp"
 #include "UIKit/UILabel.hpp"
@@ -23,8 +24,8 @@ public:
     // The gap between the title and the rows: 11 points on small screens, 15 on others.
     [[nodiscard]] static CGFloat rowsTop();
 
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
-    const std::shared_ptr<UIStackView> stackView = std::make_shared<UIStackView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
+    const std::shared_ptr<UIStackView> stackView = Foundation::makeShared<UIStackView>();
 
 protected:
     void setupViews() override;
@@ -43,8 +44,8 @@ public:
 
     [[nodiscard]] std::string className() const override { return "ItemView"; }
 
-    const std::shared_ptr<UIImageView> iconImageView = std::make_shared<UIImageView>();
-    const std::shared_ptr<UILabel> titleLabel = std::make_shared<UILabel>();
+    const std::shared_ptr<UIImageView> iconImageView = Foundation::makeShared<UIImageView>();
+    const std::shared_ptr<UILabel> titleLabel = Foundation::makeShared<UILabel>();
 
 protected:
     void setupViews() override;

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/PageControl/Insights+InstaStoryExplorer+Content+Card+Control.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "QuartzCore/CALayer.hpp"
 #include "UIKit/ConstraintMaker.hpp"
 #include "UIKit/UIButton.hpp"
@@ -12,7 +13,7 @@
 namespace InsightsView::InstaStoryExplorerParts {
 
 TimerView::TimerView(const CGRect& frame)
-    : AppSubView(frame), progressView(std::make_shared<UIView>()) {}
+    : AppSubView(frame), progressView(Foundation::makeShared<UIView>()) {}
 
 void TimerView::setupViews() {
     setBackgroundColor(UIColor::whiteColor().withAlphaComponent(0.5));
@@ -39,9 +40,9 @@ void TimerView::layoutSubviews() {
 ControlView::ControlView() : ControlView(CGRect::zero()) {}
 
 ControlView::ControlView(const CGRect& frame)
-    : AppSubView(frame), shadowBackgroundImageView(std::make_shared<UIImageView>()),
-      indicatorsStackView(std::make_shared<UIStackView>()),
-      closeButton(std::make_shared<UIButton>(UIButton::ButtonType::system)) {}
+    : AppSubView(frame), shadowBackgroundImageView(Foundation::makeShared<UIImageView>()),
+      indicatorsStackView(Foundation::makeShared<UIStackView>()),
+      closeButton(Foundation::makeShared<UIButton>(UIButton::ButtonType::system)) {}
 
 void ControlView::setupViews() {
     setBackgroundColor(UIColor::clearColor());

@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Tabs/Insights/ChildViewControllers/InstaStory/ChildViews/Card/Slides/Insights+InstaStoryExplorer+Content+Card+Slides.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Extensions/UIKit/UIImage+PixelColor.hpp"
 #include "Vitalune/Reusable/MediaPlayer/AVLocalPlayerItem.hpp"
@@ -32,7 +33,7 @@ template <class T> std::weak_ptr<T> weakCell(T* cell) {
 // The slide's spinner: black, the rotating arc, turning from the start.
 std::shared_ptr<UIActivityIndicatorView> makeSpinner() {
     auto spinner =
-        std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium);
+        Foundation::makeShared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium);
     spinner->setColor(UIColor::blackColor());
     spinner->startAnimating();
     return spinner;
@@ -61,7 +62,7 @@ std::shared_ptr<StoryVideoSource> StoryVideoSource::shared() {
     const auto shared = Foundation::Process::current().shared<SharedVideoSource>();
     if (!shared->chosen) {
         shared->chosen = true;
-        shared->source = std::make_shared<DiskCacheVideoSource>();
+        shared->source = Foundation::makeShared<DiskCacheVideoSource>();
     }
     return shared->source;
 }
@@ -129,7 +130,7 @@ void SlideCell::applyBackgroundColor(const std::shared_ptr<UIImage>& picture) {
 ImageSlideCell::ImageSlideCell() : ImageSlideCell(CGRect::zero()) {}
 
 ImageSlideCell::ImageSlideCell(const CGRect& frame)
-    : SlideCell(frame), imageView(std::make_shared<NukeImageView>()), spinner(makeSpinner()) {
+    : SlideCell(frame), imageView(Foundation::makeShared<NukeImageView>()), spinner(makeSpinner()) {
     imageView->setContentMode(UIViewContentMode::scaleAspectFill);
 }
 
@@ -186,7 +187,7 @@ void ImageSlideCell::finishLoading(const std::shared_ptr<UIImage>& picture) {
 VideoSlideCell::VideoSlideCell() : VideoSlideCell(CGRect::zero()) {}
 
 VideoSlideCell::VideoSlideCell(const CGRect& frame)
-    : SlideCell(frame), spinner(makeSpinner()), playerView(std::make_shared<UIView>()) {}
+    : SlideCell(frame), spinner(makeSpinner()), playerView(Foundation::makeShared<UIView>()) {}
 
 void VideoSlideCell::build() {
     if (built_) return;
@@ -273,9 +274,9 @@ void VideoSlideCell::setUpPlayer(const std::optional<Foundation::Data>& bytes) {
     if (!source) return;
     const auto item = source->playerItem(*bytes, "audio/mpeg", "mp4");
     if (!item) return;
-    auto newPlayer = std::make_shared<AVPlayer>(item);
+    auto newPlayer = Foundation::makeShared<AVPlayer>(item);
     newPlayer->setAutomaticallyWaitsToMinimizeStalling(false);
-    auto layer = std::make_shared<AVPlayerLayer>(newPlayer);
+    auto layer = Foundation::makeShared<AVPlayerLayer>(newPlayer);
     layer->setVideoGravity(AVLayerVideoGravity::resizeAspectFill);
     layer->setFrame(bounds());
     playerView->layer()->addSublayer(layer);
