@@ -3,6 +3,7 @@
 // or complete. A cheap handle: copies name the same relay. Binding a stream into a relay forwards
 // its elements and drops its terminal event.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "Rx/detail/SubjectCore.hpp"
 
@@ -11,7 +12,7 @@ namespace Rx {
 template <class T> class BehaviorRelay : public Observable<T> {
 public:
     explicit BehaviorRelay(T value)
-        : BehaviorRelay(std::make_shared<detail::SubjectCore<T>>(1, false)) {
+        : BehaviorRelay(Foundation::makeShared<detail::SubjectCore<T>>(1, false)) {
         core_->seed(std::move(value));
     }
 

@@ -1,5 +1,7 @@
 #include "Rx/CompositeDisposable.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -58,7 +60,7 @@ private:
     std::vector<std::pair<Key, Disposable>> children_;
 };
 
-CompositeDisposable::CompositeDisposable() : impl_(std::make_shared<Impl>()) {}
+CompositeDisposable::CompositeDisposable() : impl_(Foundation::makeShared<Impl>()) {}
 
 CompositeDisposable::Key CompositeDisposable::add(Disposable disposable) const {
     return impl_->add(std::move(disposable));

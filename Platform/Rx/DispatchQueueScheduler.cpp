@@ -1,5 +1,7 @@
 #include "Rx/DispatchQueueScheduler.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <cassert>
 #include <mutex>
 
@@ -45,7 +47,7 @@ namespace detail {
 
 Disposable enqueue(const Foundation::DispatchQueue& queue, TimeInterval deadline,
                    std::function<void()> work) {
-    auto queued = std::make_shared<QueuedWork>(std::move(work));
+    auto queued = Foundation::makeShared<QueuedWork>(std::move(work));
     auto run = [queued] { queued->run(); };
     if (deadline < 0) {
         queue.async(std::move(run));

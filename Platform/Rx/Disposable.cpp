@@ -1,5 +1,6 @@
 #include "Rx/Disposable.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Rx/DisposeBag.hpp"
 
 #include <atomic>
@@ -28,7 +29,7 @@ private:
 } // namespace
 
 Disposable::Disposable(std::function<void()> action)
-    : resource_(std::make_shared<ActionDisposable>(std::move(action))) {}
+    : resource_(Foundation::makeShared<ActionDisposable>(std::move(action))) {}
 
 void Disposable::disposed(DisposeBag& by) const {
     by.insert(*this);

@@ -1,11 +1,13 @@
 #include "Rx/Foundation+Rx.hpp"
 
+#include "Foundation/Shared.hpp"
+
 namespace Rx {
 namespace {
 
 // Keeps a move-only token for as long as the subscription lasts.
 Disposable holding(Foundation::ObservationToken token) {
-    auto held = std::make_shared<Foundation::ObservationToken>(std::move(token));
+    auto held = Foundation::makeShared<Foundation::ObservationToken>(std::move(token));
     return Disposable([held] { held->invalidate(); });
 }
 

@@ -1,17 +1,18 @@
 #include "Rx/MainScheduler.hpp"
 
 #include "Foundation/Process.hpp"
+#include "Foundation/Shared.hpp"
 
 namespace Rx {
 namespace {
 
 // The process's main-queue schedulers, made together on first use.
 struct MainSchedulers {
-    std::shared_ptr<MainScheduler> instance = std::make_shared<MainScheduler>();
+    std::shared_ptr<MainScheduler> instance = Foundation::makeShared<MainScheduler>();
     std::shared_ptr<SerialDispatchQueueScheduler> asyncInstance =
-        std::make_shared<SerialDispatchQueueScheduler>(Foundation::DispatchQueue::main());
+        Foundation::makeShared<SerialDispatchQueueScheduler>(Foundation::DispatchQueue::main());
     std::shared_ptr<ConcurrentMainScheduler> concurrent =
-        std::make_shared<ConcurrentMainScheduler>();
+        Foundation::makeShared<ConcurrentMainScheduler>();
 };
 
 MainSchedulers& mainSchedulers() {

@@ -27,11 +27,13 @@
 //         })
 //         .disposed(disposeBag);
 
+#include "Foundation/Shared.hpp"
 #include "Rx/CompositeDisposable.hpp"
 #include "Rx/Disposable.hpp"
 #include "Rx/Observer.hpp"
 #include "Rx/Scheduler.hpp"
 #include "Rx/detail/Sink.hpp"
+#include "Rx/detail/UntypedSource.hpp"
 
 #include <concepts>
 #include <exception>
@@ -220,19 +222,17 @@ private:
 template <class T> Observable<T>::Observable() : Observable(never()) {}
 
 template <class T> Observable<T> Observable<T>::create(SubscribeFunction subscribe) {
-    return Observable(std::make_shared<const SubscribeFunction>(std::move(subscribe)));
+    return Observable(Foundation::makeShared<const SubscribeFunction>(std::move(subscribe)));
 }
 
 template <class T> Disposable Observable<T>::subscribe(const AnyObserver<T>& observer) const {
-    auto sink = std::make_shared<detail::Sink<T>>(observer);
-    Disposable upstream;
-    try {
-        upstream = (*subscribe_)(AnyObserver<T>(sink));
-    } catch (...) {
-        sink->onError(std::current_exception());
-    }
-    sink->setUpstream(std::move(upstream));
-    return detail::disposerOf(sink);
+    return detail::subscribeThrough(
+        observer.untyped(),
+        [](const void* context, std::shared_ptr<detail::ObserverCore> sink) {
+            return (*static_cast<const SubscribeFunction*>(context))(
+                AnyObserver<T>(detail::UntypedTag(), std::move(sink)));
+        },
+        subscribe_.get());
 }
 
 template <class T>
@@ -248,12 +248,22 @@ template <class T> Disposable Observable<T>::subscribe() const {
 
 namespace detail {
 
+template <class T>
+Disposable subscribeUntyped(const void* source, std::shared_ptr<ObserverCore> observer) {
+    return static_cast<const Observable<T>*>(source)->subscribe(
+        AnyObserver<T>(UntypedTag(), std::move(observer)));
+}
+
+// `source` for code compiled once for every element type; valid while `source` lives.
+template <class T> UntypedSource untypedSource(const Observable<T>& source) {
+    return {&source, &subscribeUntyped<T>, &copyElement<T>};
+}
+
 // An observer of T that hands each element to `next` and passes terminal events to `downstream`.
 template <class T, class U, class Next>
 AnyObserver<T> forwardingTo(const AnyObserver<U>& downstream, Next next) {
-    return AnyObserver<T>(
-        std::move(next), [downstream](std::exception_ptr error) { downstream.onError(error); },
-        [downstream] { downstream.onCompleted(); });
+    return AnyObserver<T>(std::move(next), detail::errorsTo(downstream),
+                          detail::completionTo(downstream));
 }
 
 // Sends `compute()` to `downstream`, or the exception it throws as an error.

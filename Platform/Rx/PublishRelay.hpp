@@ -3,6 +3,7 @@
 // its subscribers stay subscribed until they leave. A cheap handle: copies name the same relay.
 // Binding a stream into a relay forwards its elements and drops its terminal event.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "Rx/detail/SubjectCore.hpp"
 
@@ -10,7 +11,7 @@ namespace Rx {
 
 template <class T> class PublishRelay : public Observable<T> {
 public:
-    PublishRelay() : PublishRelay(std::make_shared<detail::SubjectCore<T>>(0, false)) {}
+    PublishRelay() : PublishRelay(Foundation::makeShared<detail::SubjectCore<T>>(0, false)) {}
 
     void accept(const T& element) const { core_->onNext(element); }
 

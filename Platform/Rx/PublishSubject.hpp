@@ -3,13 +3,15 @@
 // subscribed. A cheap handle: copies name the same subject. Safe to feed from several threads
 // (see detail/SubjectCore.hpp); after a terminal event it sends only that event to newcomers.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/detail/Subject.hpp"
 
 namespace Rx {
 
 template <class T> class PublishSubject : public detail::Subject<T> {
 public:
-    PublishSubject() : detail::Subject<T>(std::make_shared<detail::SubjectCore<T>>(0, false)) {}
+    PublishSubject()
+        : detail::Subject<T>(Foundation::makeShared<detail::SubjectCore<T>>(0, false)) {}
 };
 
 } // namespace Rx

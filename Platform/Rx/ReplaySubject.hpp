@@ -3,6 +3,7 @@
 // subscriber first, even after completion. A cheap handle: copies name the same subject. Safe to
 // feed from several threads (see detail/SubjectCore.hpp).
 
+#include "Foundation/Shared.hpp"
 #include "Rx/detail/Subject.hpp"
 
 namespace Rx {
@@ -10,7 +11,7 @@ namespace Rx {
 template <class T> class ReplaySubject : public detail::Subject<T> {
 public:
     explicit ReplaySubject(std::size_t bufferSize = 1)
-        : detail::Subject<T>(std::make_shared<detail::SubjectCore<T>>(bufferSize, true)) {}
+        : detail::Subject<T>(Foundation::makeShared<detail::SubjectCore<T>>(bufferSize, true)) {}
 };
 
 } // namespace Rx

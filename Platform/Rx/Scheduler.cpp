@@ -1,6 +1,7 @@
 #include "Rx/Scheduler.hpp"
 
 #include "Foundation/Clock.hpp"
+#include "Foundation/Shared.hpp"
 #include "Rx/SerialDisposable.hpp"
 
 namespace Rx {
@@ -37,7 +38,7 @@ Disposable SchedulerType::scheduleAfter(TimeInterval delay, std::function<void()
 
 Disposable schedulePeriodic(SchedulerPtr scheduler, TimeInterval period,
                             std::function<void()> work) {
-    auto series = std::make_shared<Periodic>();
+    auto series = Foundation::makeShared<Periodic>();
     series->start = scheduler->now();
     series->scheduler = std::move(scheduler);
     series->period = period;

@@ -1,5 +1,7 @@
 #include "Rx/SerialDisposable.hpp"
 
+#include "Foundation/Shared.hpp"
+
 #include <mutex>
 
 namespace Rx {
@@ -42,7 +44,7 @@ private:
     Disposable current_;
 };
 
-SerialDisposable::SerialDisposable() : impl_(std::make_shared<Impl>()) {}
+SerialDisposable::SerialDisposable() : impl_(Foundation::makeShared<Impl>()) {}
 
 void SerialDisposable::set(Disposable disposable) const {
     impl_->set(std::move(disposable));

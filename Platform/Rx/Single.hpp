@@ -3,6 +3,7 @@
 // handle over an Observable<T> that keeps that promise; asObservable() leaves the promise behind
 // for the general operators.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 
 namespace Rx {
@@ -61,7 +62,7 @@ private:
 
 template <class T> Single<T> Observable<T>::asSingle() const {
     return Single<T>::fromChecked(create([source = *this](const AnyObserver<T>& observer) {
-        auto element = std::make_shared<std::optional<T>>();
+        auto element = Foundation::makeShared<std::optional<T>>();
         return source.subscribe(AnyObserver<T>(
             [observer, element](const T& x) {
                 if (*element) {
@@ -71,7 +72,7 @@ template <class T> Single<T> Observable<T>::asSingle() const {
                 }
                 *element = x;
             },
-            [observer](std::exception_ptr error) { observer.onError(error); },
+            detail::errorsTo(observer),
             [observer, element] {
                 if (!*element) {
                     observer.onError(std::make_exception_ptr(

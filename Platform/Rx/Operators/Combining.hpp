@@ -2,6 +2,7 @@
 // Operators over several streams: flatMap, flatMapLatest, concat, withLatestFrom, and the free
 // functions combineLatest and zip (two to five sources, with or without a result selector).
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "Rx/SerialDisposable.hpp"
 #include "Rx/detail/Serialized.hpp"
@@ -41,30 +42,28 @@ Observable<detail::FlatResult<F, T>> Observable<T>::flatMap(F selector) const {
     using U = detail::FlatResult<F, T>;
     return Observable<U>::create([source = *this, selector](const AnyObserver<U>& downstream) {
         auto observer = detail::serialized(downstream);
-        auto count = std::make_shared<detail::MergeCount>();
+        auto count = Foundation::makeShared<detail::MergeCount>();
         CompositeDisposable group;
         auto onNext = [observer, selector, count, group](const T& x) {
             std::optional<Observable<U>> inner;
             if (!detail::runOrFail(observer, [&] { inner.emplace(selector(x)); })) return;
             count->startOne();
             // The inner subscription removes itself from the group when it ends.
-            auto key = std::make_shared<std::atomic<CompositeDisposable::Key>>(0);
-            auto ended = std::make_shared<std::atomic<bool>>(false);
-            auto subscription = inner->subscribe(
-                AnyObserver<U>([observer](const U& y) { observer.onNext(y); },
-                               [observer](std::exception_ptr error) { observer.onError(error); },
-                               [observer, count, group, key, ended] {
-                                   *ended = true;
-                                   if (const auto k = key->load()) group.remove(k);
-                                   if (count->finishOne()) observer.onCompleted();
-                               }));
+            auto key = Foundation::makeShared<std::atomic<CompositeDisposable::Key>>(0);
+            auto ended = Foundation::makeShared<std::atomic<bool>>(false);
+            auto subscription = inner->subscribe(AnyObserver<U>(
+                [observer](const U& y) { observer.onNext(y); }, detail::errorsTo(observer),
+                [observer, count, group, key, ended] {
+                    *ended = true;
+                    if (const auto k = key->load()) group.remove(k);
+                    if (count->finishOne()) observer.onCompleted();
+                }));
             if (*ended) return;
             key->store(group.add(subscription));
             if (*ended) group.remove(*key);
         };
-        group.add(source.subscribe(AnyObserver<T>(
-            onNext, [observer](std::exception_ptr error) { observer.onError(error); },
-            [observer, count] {
+        group.add(
+            source.subscribe(AnyObserver<T>(onNext, detail::errorsTo(observer), [observer, count] {
                 if (count->finishOne()) observer.onCompleted();
             })));
         return group.asDisposable();
@@ -90,7 +89,7 @@ Observable<detail::FlatResult<F, T>> Observable<T>::flatMapLatest(F selector) co
     using U = detail::FlatResult<F, T>;
     return Observable<U>::create([source = *this, selector](const AnyObserver<U>& downstream) {
         auto observer = detail::serialized(downstream);
-        auto state = std::make_shared<detail::SwitchState>();
+        auto state = Foundation::makeShared<detail::SwitchState>();
         auto onNext = [observer, selector, state](const T& x) {
             std::optional<Observable<U>> inner;
             if (!detail::runOrFail(observer, [&] { inner.emplace(selector(x)); })) return;
@@ -111,7 +110,7 @@ Observable<detail::FlatResult<F, T>> Observable<T>::flatMapLatest(F selector) co
                     }
                     if (current) observer.onNext(y);
                 },
-                [observer](std::exception_ptr error) { observer.onError(error); },
+                detail::errorsTo(observer),
                 [observer, state, isCurrent] {
                     bool complete = false;
                     {
@@ -123,9 +122,8 @@ Observable<detail::FlatResult<F, T>> Observable<T>::flatMapLatest(F selector) co
                     if (complete) observer.onCompleted();
                 })));
         };
-        auto subscription = source.subscribe(AnyObserver<T>(
-            onNext, [observer](std::exception_ptr error) { observer.onError(error); },
-            [observer, state] {
+        auto subscription =
+            source.subscribe(AnyObserver<T>(onNext, detail::errorsTo(observer), [observer, state] {
                 bool complete = false;
                 {
                     std::lock_guard lock(state->mutex);
@@ -157,14 +155,14 @@ Observable<detail::ResultOf<F, T, U>> Observable<T>::withLatestFrom(const Observ
                 std::mutex mutex; // guards value
                 std::optional<U> value;
             };
-            auto latest = std::make_shared<Latest>();
+            auto latest = Foundation::makeShared<Latest>();
             CompositeDisposable group;
             group.add(other.subscribe(AnyObserver<U>(
                 [latest](const U& y) {
                     std::lock_guard lock(latest->mutex);
                     latest->value = y;
                 },
-                [observer](std::exception_ptr error) { observer.onError(error); })));
+                detail::errorsTo(observer))));
             group.add(source.subscribe(
                 detail::forwardingTo<T>(observer, [observer, latest, combine](const T& x) {
                     std::optional<U> y;
@@ -217,7 +215,7 @@ void subscribeCombined(const CompositeDisposable& group,
              }
              if (values) observer.onNext(*values);
          },
-         [observer](std::exception_ptr error) { observer.onError(error); },
+         detail::errorsTo(observer),
          [state, observer] {
              bool complete = false;
              {
@@ -272,7 +270,7 @@ void subscribeZipped(const CompositeDisposable& group,
              if (values) observer.onNext(*values);
              if (complete) observer.onCompleted();
          },
-         [observer](std::exception_ptr error) { observer.onError(error); },
+         detail::errorsTo(observer),
          [state, observer] {
              bool complete = false;
              {
@@ -297,7 +295,7 @@ template <class... Ts>
     using Tuple = std::tuple<Ts...>;
     return Observable<Tuple>::create([sources...](const AnyObserver<Tuple>& downstream) {
         auto observer = detail::serialized(downstream);
-        auto state = std::make_shared<detail::CombineState<Ts...>>();
+        auto state = Foundation::makeShared<detail::CombineState<Ts...>>();
         CompositeDisposable group;
         detail::subscribeCombined(group, state, observer, std::index_sequence_for<Ts...>{},
                                   sources...);
@@ -311,7 +309,7 @@ template <class... Ts>
     using Tuple = std::tuple<Ts...>;
     return Observable<Tuple>::create([sources...](const AnyObserver<Tuple>& downstream) {
         auto observer = detail::serialized(downstream);
-        auto state = std::make_shared<detail::ZipState<Ts...>>();
+        auto state = Foundation::makeShared<detail::ZipState<Ts...>>();
         CompositeDisposable group;
         detail::subscribeZipped(group, state, observer, std::index_sequence_for<Ts...>{},
                                 sources...);

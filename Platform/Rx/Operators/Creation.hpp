@@ -2,6 +2,7 @@
 // Creation of streams: single values, lists, nothing, errors, deferred streams, merge and concat
 // of lists, and the timer streams.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "Rx/SerialDisposable.hpp"
 #include "Rx/detail/Serialized.hpp"
@@ -55,13 +56,13 @@ template <class T> Observable<T> Observable<T>::from(std::vector<T> elements) {
 template <class T> Observable<T> Observable<T>::merge(std::vector<Observable> sources) {
     return create([sources = std::move(sources)](const AnyObserver<T>& downstream) {
         auto observer = detail::serialized(downstream);
-        auto remaining = std::make_shared<std::atomic<std::size_t>>(sources.size());
+        auto remaining = Foundation::makeShared<std::atomic<std::size_t>>(sources.size());
         if (sources.empty()) observer.onCompleted();
         CompositeDisposable group;
         for (const auto& source : sources) {
             group.add(source.subscribe(
                 AnyObserver<T>([observer](const T& element) { observer.onNext(element); },
-                               [observer](std::exception_ptr error) { observer.onError(error); },
+                               detail::errorsTo(observer),
                                [observer, remaining] {
                                    if (--*remaining == 0) observer.onCompleted();
                                })));
@@ -97,7 +98,7 @@ template <class T> struct ConcatState : std::enable_shared_from_this<ConcatState
             std::weak_ptr<ConcatState> weak = this->shared_from_this();
             current.set(source.subscribe(AnyObserver<T>(
                 [observer = downstream](const T& element) { observer.onNext(element); },
-                [observer = downstream](std::exception_ptr error) { observer.onError(error); },
+                detail::errorsTo(downstream),
                 [weak] {
                     if (auto self = weak.lock()) self->advance();
                 })));
@@ -112,7 +113,7 @@ template <class T> struct ConcatState : std::enable_shared_from_this<ConcatState
 
 template <class T> Observable<T> Observable<T>::concat(std::vector<Observable> sources) {
     return create([sources = std::move(sources)](const AnyObserver<T>& observer) {
-        auto state = std::make_shared<detail::ConcatState<T>>();
+        auto state = Foundation::makeShared<detail::ConcatState<T>>();
         state->sources = sources;
         state->downstream = observer;
         state->advance();
@@ -125,7 +126,7 @@ Observable<T> Observable<T>::interval(TimeInterval period, SchedulerPtr schedule
 requires detail::Counter<T>
 {
     return create([period, scheduler](const AnyObserver<T>& observer) {
-        auto count = std::make_shared<T>(0);
+        auto count = Foundation::makeShared<T>(0);
         return schedulePeriodic(scheduler, period,
                                 [observer, count] { observer.onNext((*count)++); });
     });

@@ -1,6 +1,7 @@
 #pragma once
 // Recovering from errors: catchError, catchAndReturn and retry.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "Rx/SerialDisposable.hpp"
 
@@ -22,7 +23,7 @@ Observable<T>::catchError(std::function<Observable(std::exception_ptr)> handler)
                 if (!detail::runOrFail(observer, [&] { next.emplace(handler(error)); })) return;
                 group.add(next->subscribe(observer));
             },
-            [observer] { observer.onCompleted(); })));
+            detail::completionTo(observer))));
         return group.asDisposable();
     });
 }
@@ -66,7 +67,7 @@ template <class T> struct RetryState : std::enable_shared_from_this<RetryState<T
                                [weak](std::exception_ptr error) {
                                    if (auto self = weak.lock()) self->failed(error);
                                },
-                               [observer = downstream] { observer.onCompleted(); })));
+                               detail::completionTo(downstream))));
         } while (again.load());
         subscribing = false;
         if (again.exchange(false)) attempt();
@@ -75,7 +76,7 @@ template <class T> struct RetryState : std::enable_shared_from_this<RetryState<T
 
 template <class T> Observable<T> retrying(const Observable<T>& source, int resubscriptions) {
     return Observable<T>::create([source, resubscriptions](const AnyObserver<T>& observer) {
-        auto state = std::make_shared<RetryState<T>>();
+        auto state = Foundation::makeShared<RetryState<T>>();
         state->source = source;
         state->downstream = observer;
         state->remaining = resubscriptions;

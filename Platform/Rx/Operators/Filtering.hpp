@@ -2,6 +2,7 @@
 // Operators that pass some elements on: filter, take, takeUntil, skip, skipUntil and
 // distinctUntilChanged.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "Rx/SerialDisposable.hpp"
 #include "Rx/detail/Serialized.hpp"
@@ -28,7 +29,7 @@ template <class T> Observable<T> Observable<T>::take(int count) const {
             observer.onCompleted();
             return Disposable();
         }
-        auto remaining = std::make_shared<std::atomic<int>>(count);
+        auto remaining = Foundation::makeShared<std::atomic<int>>(count);
         return source.subscribe(
             detail::forwardingTo<T>(observer, [observer, remaining](const T& x) {
                 const int left = remaining->fetch_sub(1);
@@ -45,9 +46,8 @@ Observable<T> Observable<T>::takeUntil(const Observable<U>& other) const {
     return create([source = *this, other](const AnyObserver<T>& downstream) {
         auto observer = detail::serialized(downstream);
         CompositeDisposable group;
-        group.add(other.subscribe(
-            AnyObserver<U>([observer](const U&) { observer.onCompleted(); },
-                           [observer](std::exception_ptr error) { observer.onError(error); })));
+        group.add(other.subscribe(AnyObserver<U>([observer](const U&) { observer.onCompleted(); },
+                                                 detail::errorsTo(observer))));
         group.add(source.subscribe(observer));
         return group.asDisposable();
     });
@@ -55,7 +55,7 @@ Observable<T> Observable<T>::takeUntil(const Observable<U>& other) const {
 
 template <class T> Observable<T> Observable<T>::skip(int count) const {
     return create([source = *this, count](const AnyObserver<T>& observer) {
-        auto toSkip = std::make_shared<std::atomic<int>>(count);
+        auto toSkip = Foundation::makeShared<std::atomic<int>>(count);
         return source.subscribe(detail::forwardingTo<T>(observer, [observer, toSkip](const T& x) {
             if (toSkip->load() > 0 && toSkip->fetch_sub(1) > 0) return;
             observer.onNext(x);
@@ -68,15 +68,15 @@ template <class U>
 Observable<T> Observable<T>::skipUntil(const Observable<U>& other) const {
     return create([source = *this, other](const AnyObserver<T>& downstream) {
         auto observer = detail::serialized(downstream);
-        auto open = std::make_shared<std::atomic<bool>>(false);
+        auto open = Foundation::makeShared<std::atomic<bool>>(false);
         CompositeDisposable group;
-        auto gate = std::make_shared<SerialDisposable>();
+        auto gate = Foundation::makeShared<SerialDisposable>();
         gate->set(other.subscribe(AnyObserver<U>(
             [open, gate](const U&) {
                 *open = true;
                 gate->dispose();
             },
-            [observer](std::exception_ptr error) { observer.onError(error); })));
+            detail::errorsTo(observer))));
         group.add(gate->asDisposable());
         group.add(source.subscribe(detail::forwardingTo<T>(observer, [observer, open](const T& x) {
             if (*open) observer.onNext(x);
@@ -89,7 +89,7 @@ template <class T>
 Observable<T>
 Observable<T>::distinctUntilChanged(std::function<bool(const T&, const T&)> equal) const {
     return create([source = *this, equal](const AnyObserver<T>& observer) {
-        auto last = std::make_shared<std::optional<T>>();
+        auto last = Foundation::makeShared<std::optional<T>>();
         return source.subscribe(
             detail::forwardingTo<T>(observer, [observer, equal, last](const T& x) {
                 bool same = false;

@@ -1,6 +1,7 @@
 #pragma once
 // share(replay): one subscription to the source, shared by all subscribers while any remain.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "Rx/detail/SubjectCore.hpp"
 
@@ -32,7 +33,7 @@ template <class T> struct ShareState {
 } // namespace detail
 
 template <class T> Observable<T> Observable<T>::share(int replay) const {
-    auto state = std::make_shared<detail::ShareState<T>>();
+    auto state = Foundation::makeShared<detail::ShareState<T>>();
     const auto replayCount = static_cast<std::size_t>(replay > 0 ? replay : 0);
     return create([source = *this, state, replayCount](const AnyObserver<T>& observer) {
         using Subject = detail::SubjectCore<T>;
@@ -41,7 +42,7 @@ template <class T> Observable<T> Observable<T>::share(int replay) const {
         {
             std::lock_guard lock(state->mutex);
             if (!state->subject) {
-                state->subject = std::make_shared<Subject>(replayCount, false);
+                state->subject = Foundation::makeShared<Subject>(replayCount, false);
                 connect = true;
             }
             ++state->subscribers;

@@ -2,8 +2,10 @@
 // Operators on the clock: debounce, throttle, delay and timeout. Their timers run on the given
 // scheduler; elements and timers reach the observer one at a time, in order.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "Rx/SerialDisposable.hpp"
+#include "Rx/detail/Delay.hpp"
 #include "Rx/detail/Serialized.hpp"
 
 #include <cstdint>
@@ -28,7 +30,7 @@ template <class T>
 Observable<T> Observable<T>::debounce(TimeInterval dueTime, SchedulerPtr scheduler) const {
     return create([source = *this, dueTime, scheduler](const AnyObserver<T>& downstream) {
         auto observer = detail::serialized(downstream);
-        auto state = std::make_shared<detail::DebounceState<T>>();
+        auto state = Foundation::makeShared<detail::DebounceState<T>>();
         auto fire = [state, observer](std::uint64_t generation) {
             std::optional<T> element;
             {
@@ -91,7 +93,7 @@ Observable<T> Observable<T>::throttle(TimeInterval dueTime, SchedulerPtr schedul
                                       bool latest) const {
     return create([source = *this, dueTime, scheduler, latest](const AnyObserver<T>& downstream) {
         auto observer = detail::serialized(downstream);
-        auto state = std::make_shared<detail::ThrottleState<T>>();
+        auto state = Foundation::makeShared<detail::ThrottleState<T>>();
         auto fire = [state, observer, scheduler] {
             std::optional<T> element;
             bool complete = false;
@@ -153,76 +155,10 @@ Observable<T> Observable<T>::throttle(TimeInterval dueTime, SchedulerPtr schedul
     });
 }
 
-namespace detail {
-
-// Delay's queue: each event with the time it is due. An empty element stands for completion.
-template <class T> struct DelayState {
-    struct Entry {
-        TimeInterval due = 0;
-        std::optional<T> element;
-    };
-    std::mutex mutex; // guards queue
-    std::deque<Entry> queue;
-    SerialDisposable timer;
-};
-
-} // namespace detail
-
 template <class T>
 Observable<T> Observable<T>::delay(TimeInterval dueTime, SchedulerPtr scheduler) const {
-    return create([source = *this, dueTime, scheduler](const AnyObserver<T>& downstream) {
-        auto observer = detail::serialized(downstream);
-        auto state = std::make_shared<detail::DelayState<T>>();
-        // Sends everything that is due, then waits for the next entry (if any).
-        auto drain = std::make_shared<std::function<void()>>();
-        *drain = [state, observer, scheduler, weakDrain = std::weak_ptr(drain)] {
-            for (;;) {
-                std::optional<typename detail::DelayState<T>::Entry> entry;
-                std::optional<TimeInterval> nextDue;
-                {
-                    std::lock_guard lock(state->mutex);
-                    if (state->queue.empty()) return;
-                    if (state->queue.front().due > scheduler->now()) {
-                        nextDue = state->queue.front().due;
-                    } else {
-                        entry = std::move(state->queue.front());
-                        state->queue.pop_front();
-                    }
-                }
-                if (nextDue) {
-                    if (auto again = weakDrain.lock()) {
-                        state->timer.set(scheduler->scheduleAt(*nextDue, [again] { (*again)(); }));
-                    }
-                    return;
-                }
-                if (!entry->element) {
-                    observer.onCompleted();
-                    return;
-                }
-                observer.onNext(*entry->element);
-            }
-        };
-        auto enqueue = [state, scheduler, dueTime, drain](std::optional<T> element) {
-            const auto due = scheduler->now() + dueTime;
-            bool first = false;
-            {
-                std::lock_guard lock(state->mutex);
-                first = state->queue.empty();
-                state->queue.push_back({due, std::move(element)});
-            }
-            if (first) state->timer.set(scheduler->scheduleAt(due, [drain] { (*drain)(); }));
-        };
-        auto subscription =
-            source.subscribe(AnyObserver<T>([enqueue](const T& x) { enqueue(x); },
-                                            [state, observer](std::exception_ptr error) {
-                                                state->timer.dispose();
-                                                observer.onError(error);
-                                            },
-                                            [enqueue] { enqueue(std::nullopt); }));
-        return Disposable([subscription, state] {
-            subscription.dispose();
-            state->timer.dispose();
-        });
+    return create([source = *this, dueTime, scheduler](const AnyObserver<T>& observer) {
+        return detail::delay(dueTime, scheduler, observer.untyped(), detail::untypedSource(source));
     });
 }
 
@@ -239,7 +175,7 @@ template <class T>
 Observable<T> Observable<T>::timeout(TimeInterval dueTime, SchedulerPtr scheduler) const {
     return create([source = *this, dueTime, scheduler](const AnyObserver<T>& downstream) {
         auto observer = detail::serialized(downstream);
-        auto state = std::make_shared<detail::TimeoutState<T>>();
+        auto state = Foundation::makeShared<detail::TimeoutState<T>>();
         auto arm = [state, observer, scheduler, dueTime] {
             const auto generation = ++state->generation;
             state->timer.set(scheduler->scheduleAfter(dueTime, [state, observer, generation] {

@@ -2,6 +2,7 @@
 // Element-by-element operators: map, compactMap, scan, withPrevious, startWith and the
 // side-effect operators doOnNext and doOn.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 
 namespace Rx {
@@ -38,7 +39,7 @@ template <class A, class F>
 Observable<A> Observable<T>::scan(A seed, F accumulator) const {
     return Observable<A>::create(
         [source = *this, seed, accumulator](const AnyObserver<A>& observer) {
-            auto state = std::make_shared<A>(seed);
+            auto state = Foundation::makeShared<A>(seed);
             return source.subscribe(
                 detail::forwardingTo<T>(observer, [observer, accumulator, state](const T& x) {
                     if (!detail::runOrFail(observer, [&] { *state = accumulator(*state, x); }))
@@ -52,7 +53,7 @@ template <class T> Observable<PreviousAndCurrent<T>> Observable<T>::withPrevious
     using Pair = PreviousAndCurrent<T>;
     return Observable<Pair>::create([source = *this](const AnyObserver<Pair>& observer) {
         // The last value seen on this subscription; the pair's previous for the next one.
-        auto last = std::make_shared<std::optional<T>>();
+        auto last = Foundation::makeShared<std::optional<T>>();
         return source.subscribe(detail::forwardingTo<T>(observer, [observer, last](const T& x) {
             Pair pair{*last, x};
             *last = x;

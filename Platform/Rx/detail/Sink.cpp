@@ -1,5 +1,7 @@
 #include "Rx/detail/Sink.hpp"
 
+#include "Foundation/Shared.hpp"
+
 namespace Rx::detail {
 
 namespace {
@@ -49,8 +51,37 @@ void SinkState::releaseUpstream() noexcept {
     upstream.dispose();
 }
 
+void Sink::onError(std::exception_ptr error) {
+    if (!stop()) return;
+    const auto downstream = std::exchange(downstream_, nullptr);
+    downstream->onError(std::move(error));
+    releaseUpstream();
+}
+
+void Sink::onCompleted() {
+    if (!stop()) return;
+    const auto downstream = std::exchange(downstream_, nullptr);
+    downstream->onCompleted();
+    releaseUpstream();
+}
+
+Disposable subscribeThrough(std::shared_ptr<ObserverCore> downstream,
+                            Disposable (*run)(const void* context,
+                                              std::shared_ptr<ObserverCore> sink),
+                            const void* context) {
+    auto sink = Foundation::makeShared<Sink>(std::move(downstream));
+    Disposable upstream;
+    try {
+        upstream = run(context, sink);
+    } catch (...) {
+        sink->onError(std::current_exception());
+    }
+    sink->setUpstream(std::move(upstream));
+    return disposerOf(sink);
+}
+
 Disposable disposerOf(const std::shared_ptr<SinkState>& sink) {
-    return Disposable(std::make_shared<SinkDisposer>(sink));
+    return Disposable(Foundation::makeShared<SinkDisposer>(sink));
 }
 
 } // namespace Rx::detail

@@ -58,29 +58,28 @@ private:
     bool released_ = false;
 };
 
-template <class T> class Sink final : public ObserverBase<T>, public SinkState {
+// A subscription's guard. It sees elements by their untyped side only, so it is compiled once, in
+// the Rx library, for every element type.
+class Sink final : public ObserverCore, public SinkState {
 public:
-    explicit Sink(AnyObserver<T> downstream) : downstream_(std::move(downstream)) {}
+    explicit Sink(std::shared_ptr<ObserverCore> downstream) : downstream_(std::move(downstream)) {}
 
-    void onNext(const T& element) override {
-        if (delivers()) downstream_.onNext(element);
+    void onNextElement(const void* element) override {
+        if (delivers()) downstream_->onNextElement(element);
     }
-    void onError(std::exception_ptr error) override {
-        if (!stop()) return;
-        auto downstream = std::exchange(downstream_, AnyObserver<T>());
-        downstream.onError(std::move(error));
-        releaseUpstream();
-    }
-    void onCompleted() override {
-        if (!stop()) return;
-        auto downstream = std::exchange(downstream_, AnyObserver<T>());
-        downstream.onCompleted();
-        releaseUpstream();
-    }
+    void onError(std::exception_ptr error) override;
+    void onCompleted() override;
 
 private:
-    AnyObserver<T> downstream_;
+    std::shared_ptr<ObserverCore> downstream_;
 };
+
+// Subscribes `downstream` through a new Sink: `run(context, sink)` runs the source's subscribe
+// function for the sink (an exception it throws becomes an error event); returns the disposer.
+[[nodiscard]] Disposable subscribeThrough(std::shared_ptr<ObserverCore> downstream,
+                                          Disposable (*run)(const void* context,
+                                                            std::shared_ptr<ObserverCore> sink),
+                                          const void* context);
 
 // What subscribe() returns: disposing it disposes the Sink, if its source still holds it.
 [[nodiscard]] Disposable disposerOf(const std::shared_ptr<SinkState>& sink);

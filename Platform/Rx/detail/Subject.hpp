@@ -16,9 +16,8 @@ public:
 
     [[nodiscard]] AnyObserver<T> asObserver() const {
         auto core = core_;
-        return AnyObserver<T>([core](const T& x) { core->onNext(x); },
-                              [core](std::exception_ptr error) { core->onError(error); },
-                              [core] { core->onCompleted(); });
+        return AnyObserver<T>([core](const T& x) { core->onNext(x); }, errorsTo(core),
+                              completionTo(core));
     }
     [[nodiscard]] bool hasObservers() const { return core_->hasObservers(); }
 

@@ -1,5 +1,7 @@
 #include "Rx/detail/SubjectCore.hpp"
 
+#include "Foundation/Shared.hpp"
+
 namespace Rx::detail {
 
 namespace {
@@ -34,7 +36,7 @@ void SubjectState::onCompleted() {
 }
 
 Disposable SubjectState::subscribeObserver(std::shared_ptr<ObserverCore> observer) {
-    auto registration = std::make_shared<Registration>();
+    auto registration = Foundation::makeShared<Registration>();
     executor_.run([self = shared_from_this(), observer = std::move(observer), registration] {
         self->add(observer, registration);
     });
@@ -81,7 +83,7 @@ void SubjectState::stop(std::exception_ptr error) {
         if (stopped_) return;
         stopped_ = true;
         error_ = error;
-        observers = std::exchange(observers_, std::make_shared<const Observers>());
+        observers = std::exchange(observers_, Foundation::makeShared<const Observers>());
     }
     for (const auto& entry : *observers)
         end(*entry.second, error);
@@ -100,7 +102,7 @@ void SubjectState::add(const std::shared_ptr<ObserverCore>& observer,
         if (!stopped || replayAfterStop_) replay = buffer_;
         if (!stopped) {
             registration->id = ++lastId_;
-            auto observers = std::make_shared<Observers>(*observers_);
+            auto observers = Foundation::makeShared<Observers>(*observers_);
             observers->emplace_back(registration->id, observer);
             observers_ = std::move(observers);
         }
@@ -115,12 +117,21 @@ void SubjectState::remove(const std::shared_ptr<Registration>& registration) {
     std::lock_guard lock(mutex_);
     registration->removed = true;
     if (registration->id == 0) return;
-    auto observers = std::make_shared<Observers>();
+    auto observers = Foundation::makeShared<Observers>();
     observers->reserve(observers_->size());
     for (const auto& entry : *observers_) {
         if (entry.first != registration->id) observers->push_back(entry);
     }
     old = std::exchange(observers_, std::move(observers));
+}
+
+std::function<void(std::exception_ptr)> errorsTo(std::shared_ptr<SubjectState> state) {
+    return
+        [state = std::move(state)](std::exception_ptr error) { state->onError(std::move(error)); };
+}
+
+std::function<void()> completionTo(std::shared_ptr<SubjectState> state) {
+    return [state = std::move(state)] { state->onCompleted(); };
 }
 
 } // namespace Rx::detail

@@ -11,12 +11,14 @@
 // (ObserverCore), and SubjectCore<T> only converts at the edges. So a file that uses subjects of a
 // dozen element types compiles a dozen thin wrappers, not a dozen observer lists and buffers.
 
+#include "Foundation/Shared.hpp"
 #include "Rx/Disposable.hpp"
 #include "Rx/Observer.hpp"
 #include "Rx/detail/SerialExecutor.hpp"
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,9 +26,6 @@
 #include <vector>
 
 namespace Rx::detail {
-
-// An element as the subject state keeps it: shared, never changed.
-using SharedElement = std::shared_ptr<const void>;
 
 class SubjectState : public std::enable_shared_from_this<SubjectState> {
 public:
@@ -66,20 +65,24 @@ private:
     const bool replayAfterStop_;
     SerialExecutor executor_;
     mutable std::mutex mutex_; // guards everything below
-    std::shared_ptr<const Observers> observers_ = std::make_shared<const Observers>();
+    std::shared_ptr<const Observers> observers_ = Foundation::makeShared<const Observers>();
     std::deque<SharedElement> buffer_;
     bool stopped_ = false;
     std::exception_ptr error_;
     std::uint64_t lastId_ = 0;
 };
 
+// Functions that send a terminal event into `state`, compiled once (a subject as an observer).
+[[nodiscard]] std::function<void(std::exception_ptr)> errorsTo(std::shared_ptr<SubjectState> state);
+[[nodiscard]] std::function<void()> completionTo(std::shared_ptr<SubjectState> state);
+
 // The typed face of a SubjectState: elements of T in, observers of T.
 template <class T> class SubjectCore final : public SubjectState {
 public:
     using SubjectState::SubjectState;
 
-    void seed(T element) { seedElement(std::make_shared<const T>(std::move(element))); }
-    void onNext(const T& element) { sendElement(std::make_shared<const T>(element)); }
+    void seed(T element) { seedElement(Foundation::makeShared<const T>(std::move(element))); }
+    void onNext(const T& element) { sendElement(Foundation::makeShared<const T>(element)); }
     Disposable subscribe(const AnyObserver<T>& observer) {
         return subscribeObserver(observer.untyped());
     }
