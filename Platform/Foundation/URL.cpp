@@ -52,7 +52,7 @@ bool isScheme(std::string_view text) {
     });
 }
 
-std::string lowercased(std::string_view text) {
+std::string asciiLowercased(std::string_view text) {
     std::string result(text);
     for (auto& c : result)
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c | 0x20 : c);
@@ -162,7 +162,7 @@ std::string URL::path() const {
 }
 
 bool URL::isFileURL() const {
-    return scheme_ && lowercased(*scheme_) == "file";
+    return scheme_ && asciiLowercased(*scheme_) == "file";
 }
 
 std::string URL::lastPathComponent() const {

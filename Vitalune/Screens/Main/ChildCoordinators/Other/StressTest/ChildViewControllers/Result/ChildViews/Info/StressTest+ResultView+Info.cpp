@@ -1,5 +1,6 @@
 #include "Vitalune/Screens/Main/ChildCoordinators/Other/StressTest/ChildViewControllers/Result/ChildViews/Info/StressTest+ResultView+Info.hpp"
 
+#include "Foundation/Shared.hpp"
 #include "Vitalune/Core/Async.hpp"
 #include "Vitalune/Core/Device/Device.hpp"
 #include "Vitalune/Extensions/UIKit/UIVisualEffectView+LightBlur.hpp"
@@ -27,7 +28,7 @@ struct ResultInfoItem {
     const char* text;
 };
 
-const ResultInfoItem items[] = {
+const ResultInfoItem resultInfoItems[] = {
     {"Stress/Result/ico_about", "About Stress Test",
      "A stress test measures the heart's ability to respond to external stress. We take two "
      "measurements: one during an active state, and another after a brief cooldown."},
@@ -47,16 +48,16 @@ constexpr double closeDelay = 0.5;
 std::shared_ptr<UIView> StressTestResultInfoView::makeItemView(std::shared_ptr<UIImage> image,
                                                                const std::string& title,
                                                                const std::string& text) {
-    const auto item = std::make_shared<UIView>();
-    const auto imageView = std::make_shared<UIImageView>(std::move(image));
+    const auto item = Foundation::makeShared<UIView>();
+    const auto imageView = Foundation::makeShared<UIImageView>(std::move(image));
     imageView->setContentMode(UIViewContentMode::scaleAspectFit);
-    const auto titleLabel = std::make_shared<UILabel>();
+    const auto titleLabel = Foundation::makeShared<UILabel>();
     titleLabel->setText(title);
     titleLabel->setFont(StressTestStyle::font("Poppins-SemiBold", 18));
     titleLabel->setTextColor(StressTestStyle::color("primary_medium_black"));
-    const auto separator = std::make_shared<UIView>();
+    const auto separator = Foundation::makeShared<UIView>();
     separator->setBackgroundColor(StressTestStyle::color("primary_gray").withAlphaComponent(0.2));
-    const auto textLabel = std::make_shared<UILabel>();
+    const auto textLabel = Foundation::makeShared<UILabel>();
     textLabel->setText(text);
     textLabel->setFont(StressTestStyle::font("Poppins-Regular", 14));
     textLabel->setTextColor(StressTestStyle::color("primary_gray").withAlphaComponent(0.8));
@@ -90,7 +91,7 @@ void StressTestResultInfoView::setupViews() {
     setHidden(true);
     setUserInteractionEnabled(false);
     visualEffectView = makeTintedBlurView(UIColor::blackColor());
-    scrollView = std::make_shared<OneTouchScrollView>();
+    scrollView = Foundation::makeShared<OneTouchScrollView>();
     scrollView->setLayoutMargins(UIEdgeInsets::zero());
     scrollView->setContentInsetAdjustmentBehavior(
         UIScrollViewContentInsetAdjustmentBehavior::never);
@@ -99,8 +100,8 @@ void StressTestResultInfoView::setupViews() {
     scrollView->setShowsHorizontalScrollIndicator(false);
     scrollView->setBounces(true);
     scrollView->setPagingEnabled(true);
-    stackView =
-        std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{topView, contentView});
+    stackView = Foundation::makeShared<UIStackView>(
+        std::vector<std::shared_ptr<UIView>>{topView, contentView});
     stackView->setAxis(UILayoutConstraintAxis::vertical);
     containerView->setBackgroundColor(UIColor::whiteColor());
     containerView->layer()->setCornerRadius(20);
@@ -109,10 +110,10 @@ void StressTestResultInfoView::setupViews() {
         closeButton->setImage(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
     closeButton->setTintColor(StressTestStyle::color("primary_medium_black"));
     closeButton->setAccessibilityIdentifier("stressTest.result.info.close");
-    containerStackView = std::make_shared<UIStackView>();
+    containerStackView = Foundation::makeShared<UIStackView>();
     containerStackView->setAxis(UILayoutConstraintAxis::vertical);
     containerStackView->setSpacing(35);
-    for (const auto& item : items)
+    for (const auto& item : resultInfoItems)
         containerStackView->addArrangedSubview(
             makeItemView(UIImage::named(item.image), item.title, item.text));
 }
