@@ -26,21 +26,35 @@ void deliver(ObserverCore& observer, const Event& event) {
     }
 }
 
-// The queue between the source and a scheduler that may run work concurrently.
-class ObserveOnQueue final : public ObserverCore,
-                             public std::enable_shared_from_this<ObserveOnQueue> {
+// What the source sends, as Events on their way to `observer_` through `scheduler_`.
+class Relay : public ObserverCore {
 public:
-    ObserveOnQueue(SchedulerPtr scheduler, std::shared_ptr<ObserverCore> observer, CopyElement copy)
+    Relay(SchedulerPtr scheduler, std::shared_ptr<ObserverCore> observer, CopyElement copy)
         : scheduler_(std::move(scheduler)), observer_(std::move(observer)), copy_(copy) {}
 
-    void onNextElement(const void* element) override { push({copy_(element), nullptr}); }
-    void onError(std::exception_ptr error) override { push({nullptr, std::move(error)}); }
-    void onCompleted() override { push({nullptr, nullptr}); }
+    void onNextElement(const void* element) final { take({copy_(element), nullptr}); }
+    void onError(std::exception_ptr error) final { take({nullptr, std::move(error)}); }
+    void onCompleted() final { take({nullptr, nullptr}); }
+
+protected:
+    virtual void take(Event event) = 0;
+
+    const SchedulerPtr scheduler_;
+    const std::shared_ptr<ObserverCore> observer_;
+
+private:
+    const CopyElement copy_;
+};
+
+// The queue between the source and a scheduler that may run work concurrently.
+class ObserveOnQueue final : public Relay, public std::enable_shared_from_this<ObserveOnQueue> {
+public:
+    using Relay::Relay;
 
     void dispose() { disposed_ = true; }
 
 private:
-    void push(Event event) {
+    void take(Event event) override {
         {
             std::lock_guard lock(mutex_);
             events_.push_back(std::move(event));
@@ -66,9 +80,6 @@ private:
         }
     }
 
-    const SchedulerPtr scheduler_;
-    const std::shared_ptr<ObserverCore> observer_;
-    const CopyElement copy_;
     std::mutex mutex_; // guards events_ and draining_
     std::deque<Event> events_;
     bool draining_ = false;
@@ -76,37 +87,28 @@ private:
 };
 
 // Each event scheduled on a serial scheduler as a piece of work of its own.
-class ObserveOnSerial final : public ObserverCore {
+class ObserveOnSerial final : public Relay {
 public:
-    ObserveOnSerial(SchedulerPtr scheduler, std::shared_ptr<ObserverCore> observer,
-                    CopyElement copy)
-        : scheduler_(std::move(scheduler)), observer_(std::move(observer)), copy_(copy) {}
-
-    void onNextElement(const void* element) override { send({copy_(element), nullptr}); }
-    void onError(std::exception_ptr error) override { send({nullptr, std::move(error)}); }
-    void onCompleted() override { send({nullptr, nullptr}); }
+    using Relay::Relay;
 
     void dispose() { *disposed_ = true; }
 
 private:
-    void send(Event event) {
+    void take(Event event) override {
         scheduler_->schedule(
             [disposed = disposed_, observer = observer_, event = std::move(event)] {
                 if (!*disposed) deliver(*observer, event);
             });
     }
 
-    const SchedulerPtr scheduler_;
-    const std::shared_ptr<ObserverCore> observer_;
-    const CopyElement copy_;
     const std::shared_ptr<std::atomic<bool>> disposed_ =
         Foundation::makeShared<std::atomic<bool>>(false);
 };
 
-template <class Relay>
+template <class Kind>
 Disposable subscribeRelay(const SchedulerPtr& scheduler, std::shared_ptr<ObserverCore> observer,
                           const UntypedSource& source) {
-    auto relay = Foundation::makeShared<Relay>(scheduler, std::move(observer), source.copy);
+    auto relay = Foundation::makeShared<Kind>(scheduler, std::move(observer), source.copy);
     auto subscription = source.subscribeWith(relay);
     return Disposable([subscription, relay] {
         relay->dispose();
