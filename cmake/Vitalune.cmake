@@ -276,23 +276,89 @@ function(vitalune_uses_clip_writer target)
     target_compile_definitions(${target} PRIVATE VITALUNE_CLIP_WRITER="${writer}")
 endfunction()
 
-# vitalune_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program, built but not run by tests.
-# Where the tests are built, a benchmark is only compiled to show that it still builds (its numbers
-# come from the release build, which has no tests): there it compiles like test code.
+# vitalune_bench(NAME SOURCES ... LIBS ... [INCLUDES ...] [DEPENDS ...] [PATHS MACRO=PATH ...]
+#                [CLIP_WRITER])
+# A Google Benchmark program, built but not run by tests. INCLUDES: more include folders; DEPENDS:
+# targets built before it (the files it reads); PATHS: each MACRO defined as PATH seen from the
+# program's build folder (vitalune_source_path); CLIP_WRITER: it writes clips with the app's
+# placeholder clip generator (vitalune_uses_clip_writer).
+# The benchmarks' numbers come from the release build, which has no tests and builds one program
+# per benchmark. Where the tests are built, the benchmarks are only built to show that they still
+# build, and there they make one program, VitaluneBenchmarks (vitalune_bench_program), compiled like
+# a test program: its sources share unity files, where some sixty programs of one source each
+# parsed the same headers sixty times.
 function(vitalune_bench name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vitalune_warnings nlohmann_json::nlohmann_json
-        benchmark::benchmark benchmark::benchmark_main)
+    cmake_parse_arguments(ARG "CLIP_WRITER" "" "SOURCES;LIBS;INCLUDES;DEPENDS;PATHS" ${ARGN})
     if(VITALUNE_BUILD_TESTS)
-        vitalune_test_optimization(${name})
-        # The tests' precompiled headers hold GoogleTest, compiled with its options (a macro of
-        # its own); a program compiled without them cannot use those headers, and the compiler
-        # quietly parses everything again.
-        target_compile_options(${name} PRIVATE
-            $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
-        vitalune_reuse_pch(${name} vitalune_pch_tests)
+        foreach(source ${ARG_SOURCES})
+            get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+            set_property(GLOBAL APPEND PROPERTY VITALUNE_BENCH_SOURCES ${source})
+        endforeach()
+        foreach(list LIBS INCLUDES DEPENDS PATHS)
+            set_property(GLOBAL APPEND PROPERTY VITALUNE_BENCH_${list} ${ARG_${list}})
+        endforeach()
+        if(ARG_CLIP_WRITER)
+            set_property(GLOBAL PROPERTY VITALUNE_BENCH_CLIP_WRITER TRUE)
+        endif()
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    vitalune_bench_settings(${name} "${ARG_LIBS}" "${ARG_INCLUDES}" "${ARG_DEPENDS}" "${ARG_PATHS}"
+        ${ARG_CLIP_WRITER})
+    vitalune_reuse_pch(${name} vitalune_pch_json)
+endfunction()
+
+# vitalune_bench_program(): in a build with tests, the one program of every benchmark added by
+# vitalune_bench; called once every benchmark's folder is read.
+function(vitalune_bench_program)
+    if(NOT VITALUNE_BUILD_TESTS)
+        return()
+    endif()
+    foreach(list SOURCES LIBS INCLUDES DEPENDS PATHS CLIP_WRITER)
+        get_property(${list} GLOBAL PROPERTY VITALUNE_BENCH_${list})
+    endforeach()
+    # Programs that compile a source of the app's own (a command's listing) may share it.
+    list(REMOVE_DUPLICATES SOURCES)
+    if(VITALUNE_UNITY_TESTS)
+        add_executable(VitaluneBenchmarks)
+        vitalune_unity_later(VitaluneBenchmarks ${VITALUNE_UNITY_TEST_BATCH} ${SOURCES})
     else()
-        vitalune_reuse_pch(${name} vitalune_pch_json)
+        add_executable(VitaluneBenchmarks ${SOURCES})
+    endif()
+    vitalune_bench_settings(VitaluneBenchmarks "${LIBS}" "${INCLUDES}" "${DEPENDS}" "${PATHS}"
+        ${CLIP_WRITER})
+    vitalune_test_optimization(VitaluneBenchmarks)
+    # The tests' precompiled headers hold GoogleTest, compiled with its options (a macro of its
+    # own); a program compiled without them cannot use those headers, and the compiler quietly
+    # parses everything again.
+    target_compile_options(VitaluneBenchmarks PRIVATE
+        $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
+    vitalune_reuse_pch(VitaluneBenchmarks vitalune_pch_tests)
+endfunction()
+
+# vitalune_bench_settings(TARGET LIBS INCLUDES DEPENDS PATHS [CLIP_WRITER]): what vitalune_bench
+# gives a benchmark program.
+function(vitalune_bench_settings target libs includes depends paths)
+    list(REMOVE_DUPLICATES libs)
+    target_link_libraries(${target} PRIVATE ${libs} vitalune_warnings nlohmann_json::nlohmann_json
+        benchmark::benchmark benchmark::benchmark_main)
+    if(includes)
+        list(REMOVE_DUPLICATES includes)
+        target_include_directories(${target} PRIVATE ${includes})
+    endif()
+    if(depends)
+        list(REMOVE_DUPLICATES depends)
+        add_dependencies(${target} ${depends})
+    endif()
+    foreach(entry ${paths})
+        string(FIND "${entry}" "=" at)
+        string(SUBSTRING "${entry}" 0 ${at} macro)
+        math(EXPR at "${at} + 1")
+        string(SUBSTRING "${entry}" ${at} -1 path)
+        vitalune_source_path(relative ${path})
+        target_compile_definitions(${target} PRIVATE ${macro}="${relative}")
+    endforeach()
+    if(ARGN)
+        vitalune_uses_clip_writer(${target})
     endif()
 endfunction()

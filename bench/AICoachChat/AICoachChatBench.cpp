@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ai_coach_chat_bench {
 
 using Sender = AICoachChatItem::Sender;
 
@@ -119,6 +119,4 @@ void BM_LoadFiveThousandStoredLines(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFiveThousandStoredLines)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-BENCHMARK_MAIN();
+} // namespace ai_coach_chat_bench

@@ -19,7 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
+namespace av_player_layer_bench {
 
 std::shared_ptr<CGImage> frame(std::uint8_t shade) {
     constexpr std::size_t width = 1280, height = 720;
@@ -82,5 +82,4 @@ void BM_DecodeAndDrawPlayerFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndDrawPlayerFrames)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
+} // namespace av_player_layer_bench

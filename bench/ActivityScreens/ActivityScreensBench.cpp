@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace activity_screens_bench {
 
 // 13 December 2026, 22:00 UTC.
 const Foundation::Date start = Foundation::Date::fromTimeIntervalSince1970(1797199200.0);
@@ -109,4 +109,4 @@ void BM_SleepScreenOfANightWithTwoThousandSamples(benchmark::State& state) {
 }
 BENCHMARK(BM_SleepScreenOfANightWithTwoThousandSamples)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace activity_screens_bench

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <sstream>
 
-namespace {
+namespace app_launch_bench {
 
 std::filesystem::path preparedSandbox() {
     const auto sandbox = std::filesystem::temp_directory_path() / "vitalune-bench-app-launch";
@@ -43,4 +43,4 @@ void LaunchToMainScreen(benchmark::State& state) {
 }
 BENCHMARK(LaunchToMainScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-} // namespace
+} // namespace app_launch_bench

@@ -20,7 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
+namespace audio_episode_bench {
 
 // The episode's path; empty when it cannot be written.
 std::filesystem::path writeEpisode(const std::filesystem::path& folder) {
@@ -70,4 +70,4 @@ void BM_PlayEpisodeToItsEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayEpisodeToItsEnd)->Unit(benchmark::kSecond)->Iterations(2);
 
-} // namespace
+} // namespace audio_episode_bench

@@ -19,7 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace challenge_tab_bench {
 
 void BM_ChallengeTabAppearanceRefreshAt3x(benchmark::State& state) {
     Foundation::Process::launch();
@@ -56,4 +56,4 @@ void BM_ChallengeTabAppearanceRefreshAt3x(benchmark::State& state) {
 }
 BENCHMARK(BM_ChallengeTabAppearanceRefreshAt3x)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace challenge_tab_bench

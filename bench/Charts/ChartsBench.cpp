@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace charts_bench {
 
 struct Launched {
     Launched() { Foundation::Process::launch(); }
@@ -69,4 +69,4 @@ void BM_TapLookUpOver1000Points(benchmark::State& state) {
 }
 BENCHMARK(BM_TapLookUpOver1000Points)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace charts_bench

@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace community_bench {
 
 using Json = nlohmann::json;
 
@@ -112,4 +112,4 @@ void BM_LikeWritten(benchmark::State& state) {
 }
 BENCHMARK(BM_LikeWritten)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace community_bench

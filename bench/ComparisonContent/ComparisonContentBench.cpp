@@ -14,7 +14,7 @@
 
 #include <vector>
 
-namespace {
+namespace comparison_content_bench {
 
 using Segment = ComparisonView::ComparisonSegmentType;
 
@@ -64,4 +64,4 @@ void BM_ReadOneTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadOneTable)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace comparison_content_bench

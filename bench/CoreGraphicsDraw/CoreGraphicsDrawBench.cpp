@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-namespace {
+namespace core_graphics_draw_bench {
 
 constexpr CGFloat screenWidth = 390;
 constexpr CGFloat screenHeight = 844;
@@ -96,4 +96,4 @@ void BM_DrawScreenAt3xToImage(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScreenAt3xToImage)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace core_graphics_draw_bench

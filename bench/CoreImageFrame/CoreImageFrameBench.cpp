@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace core_image_frame_bench {
 
 CIImage cameraFrame() {
     auto buffer = Foundation::makeShared<CVPixelBuffer>(640, 480);
@@ -49,7 +49,7 @@ void areaAverage(benchmark::State& state) {
     Foundation::Process::terminate();
 }
 
-} // namespace
-
 BENCHMARK(renderFrame);
 BENCHMARK(areaAverage);
+
+} // namespace core_image_frame_bench

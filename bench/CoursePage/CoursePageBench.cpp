@@ -17,7 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace course_page_bench {
 
 Course sixtyLessons(std::vector<LessonReport>& reports) {
     Course course;
@@ -70,4 +70,4 @@ void BM_CoursePageConfigureLayoutAndRenderAt3x(benchmark::State& state) {
 }
 BENCHMARK(BM_CoursePageConfigureLayoutAndRenderAt3x)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace course_page_bench

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace dashboard_history_bench {
 
 constexpr int storedMeasurements = 1000;
 
@@ -134,4 +134,4 @@ void HistoryChangeToLaidOutDashboard(benchmark::State& state) {
 }
 BENCHMARK(HistoryChangeToLaidOutDashboard)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace dashboard_history_bench

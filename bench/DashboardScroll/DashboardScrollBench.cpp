@@ -26,7 +26,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace dashboard_scroll_bench {
 
 std::filesystem::path benchFolder(const char* name) {
     return std::filesystem::temp_directory_path() / name;
@@ -146,4 +146,4 @@ void BM_TwentyScreenWalkKeptPixels(benchmark::State& state) {
 }
 BENCHMARK(BM_TwentyScreenWalkKeptPixels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
+} // namespace dashboard_scroll_bench

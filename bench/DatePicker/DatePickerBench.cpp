@@ -16,7 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace date_picker_bench {
 
 Foundation::Date moment(int year, int month, int day, int hour, int minute) {
     return *Foundation::Calendar::current().date(
@@ -68,6 +68,4 @@ void BM_InlineCalendarFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_InlineCalendarFrame)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-BENCHMARK_MAIN();
+} // namespace date_picker_bench

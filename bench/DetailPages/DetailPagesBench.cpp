@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace detail_pages_bench {
 
 using namespace DashboardView::DetailView;
 
@@ -164,4 +164,4 @@ void BM_MeasurementHistoryOfTwoThousand(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasurementHistoryOfTwoThousand)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace detail_pages_bench

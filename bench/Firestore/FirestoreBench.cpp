@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace {
+namespace firestore_bench {
 
 using Json = nlohmann::json;
 
@@ -103,4 +103,4 @@ void BM_MergeWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_MergeWrite)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace firestore_bench

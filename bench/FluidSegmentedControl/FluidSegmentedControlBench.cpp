@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace fluid_segmented_control_bench {
 
 struct Segments : QWFluidSegmentedControlDataSource, QWFluidSegmentedControlDelegate {
     explicit Segments(int count) : count(count) {}
@@ -62,6 +62,4 @@ void BM_OffsetChangeOfADrag(benchmark::State& state) {
 }
 BENCHMARK(BM_OffsetChangeOfADrag)->Arg(2)->Arg(20);
 
-} // namespace
-
-BENCHMARK_MAIN();
+} // namespace fluid_segmented_control_bench

@@ -18,7 +18,7 @@
 
 #include <random>
 
-namespace {
+namespace hk_activity_bench {
 
 constexpr int nights = 365;
 constexpr int samplesPerNight = 54;
@@ -113,6 +113,4 @@ BENCHMARK_DEFINE_F(YearOfActivity, activityItems)(benchmark::State& state) {
 BENCHMARK_REGISTER_F(YearOfActivity, storedSleeps)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(YearOfActivity, activityItems)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-BENCHMARK_MAIN();
+} // namespace hk_activity_bench

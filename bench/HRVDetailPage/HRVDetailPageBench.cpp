@@ -14,7 +14,7 @@
 
 #include <vector>
 
-namespace {
+namespace hrv_detail_page_bench {
 
 HealthVariability sample(double offset) {
     HealthVariability item;
@@ -71,4 +71,4 @@ void BM_ReadAComparisonTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAComparisonTable)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace hrv_detail_page_bench

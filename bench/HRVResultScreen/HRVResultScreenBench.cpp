@@ -16,7 +16,7 @@
 
 #include <vector>
 
-namespace {
+namespace hrv_result_screen_bench {
 
 HealthVariability sample(double offset) {
     HealthVariability item;
@@ -136,4 +136,4 @@ void BM_ResultScreenUnchangedFrameAt3x(benchmark::State& state) {
 }
 BENCHMARK(BM_ResultScreenUnchangedFrameAt3x)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace hrv_result_screen_bench

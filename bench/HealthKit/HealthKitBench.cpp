@@ -17,7 +17,7 @@
 #include <cmath>
 #include <sstream>
 
-namespace {
+namespace health_kit_bench {
 
 std::string yearLongExport() {
     Foundation::ISO8601DateFormatter formatter;
@@ -96,5 +96,4 @@ void importHundredSeries(benchmark::State& state) {
 }
 BENCHMARK(importHundredSeries)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
-
+} // namespace health_kit_bench

@@ -24,7 +24,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+namespace health_monitor_analysis_bench {
 
 using HMHealthMonitor::Private::AnalyzerService;
 using Monitor = HMHealthVariability::Source::Monitor;
@@ -139,4 +139,4 @@ void BM_DecodeRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeRecord)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace health_monitor_analysis_bench

@@ -18,7 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace health_monitor_capture_bench {
 
 using HMHealthMonitor::Private::RRIntervalService;
 using HMHealthMonitor::Private::RRInterval::DetectorBuffer;
@@ -76,9 +76,9 @@ void PerFrameStep(benchmark::State& state) {
 }
 BENCHMARK(PerFrameStep)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace health_monitor_capture_bench
 
-namespace {
+namespace health_monitor_capture_bench {
 
 // The colour helper alone (OpenCV mean colour and red test) on a rendered 640x480 frame image.
 void ColourChecks(benchmark::State& state) {
@@ -99,7 +99,7 @@ void ColourChecks(benchmark::State& state) {
 }
 BENCHMARK(ColourChecks)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace health_monitor_capture_bench
 
 #include "Vitalune/Services/HealthMonitor/HealthMonitorCameraPermission.hpp"
 
@@ -107,7 +107,7 @@ BENCHMARK(ColourChecks)->Unit(benchmark::kMillisecond);
 
 #include "AVFoundation/AVCaptureFrameSource.hpp"
 
-namespace {
+namespace health_monitor_capture_bench {
 
 // A 3,600-frame (two-minute) 72 bpm recording through the tracking session, camera, throttle,
 // colour checks, beat detection and state stream, on the simulated clock; frame size from the
@@ -158,4 +158,4 @@ void WholeCapturePath(benchmark::State& state) {
 }
 BENCHMARK(WholeCapturePath)->Arg(64)->Arg(640)->Unit(benchmark::kSecond)->Iterations(1);
 
-} // namespace
+} // namespace health_monitor_capture_bench

@@ -12,7 +12,7 @@
 
 #include <random>
 
-namespace {
+namespace interpret_bench {
 
 HMHealthVariability sampleRecord(std::mt19937& random, Foundation::Date date) {
     std::uniform_real_distribution<double> unit(0, 1);
@@ -75,4 +75,4 @@ void HeartScoresOfNinetyDays(benchmark::State& state) {
 }
 BENCHMARK(HeartScoresOfNinetyDays);
 
-} // namespace
+} // namespace interpret_bench

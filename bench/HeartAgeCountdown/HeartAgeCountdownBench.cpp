@@ -13,7 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace heart_age_countdown_bench {
 
 void BM_CountdownTick(benchmark::State& state) {
     Foundation::Process::launch();
@@ -37,4 +37,4 @@ void BM_CountdownTick(benchmark::State& state) {
 // 5,000 ticks stay inside the 90-minute period.
 BENCHMARK(BM_CountdownTick)->Unit(benchmark::kMillisecond)->Iterations(5000);
 
-} // namespace
+} // namespace heart_age_countdown_bench

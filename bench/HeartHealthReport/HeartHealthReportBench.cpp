@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace heart_health_report_bench {
 
 constexpr double day = 86400.0;
 // Dec 14, 2026, 12:00 UTC, in seconds since the reference date.
@@ -114,4 +114,4 @@ void BM_WriteAOneYearReport(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteAOneYearReport)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace heart_health_report_bench

@@ -23,7 +23,7 @@
 
 #include <vector>
 
-namespace {
+namespace heart_risk_screens_bench {
 
 using namespace HeartRiskTest;
 
@@ -92,4 +92,4 @@ void BM_PushATileEachFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PushATileEachFrame)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace heart_risk_screens_bench

@@ -22,7 +22,7 @@
 #include <cstdio>
 #include <fstream>
 
-namespace {
+namespace history_bench {
 
 enum class Listing { table, json };
 
@@ -59,4 +59,4 @@ void historyJSON(benchmark::State& state) { runListing(state, Listing::json); }
 BENCHMARK(historyTable)->Arg(100)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(historyJSON)->Arg(100)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace history_bench

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace image_loader_cache_bench {
 
 std::vector<std::uint8_t> thumbnail() {
     CGImage::Layout layout;
@@ -60,4 +60,4 @@ void BM_DiskHitDecoded(benchmark::State& state) {
 }
 BENCHMARK(BM_DiskHitDecoded)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace image_loader_cache_bench

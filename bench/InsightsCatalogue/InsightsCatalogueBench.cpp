@@ -18,7 +18,7 @@
 #include <map>
 #include <string>
 
-namespace {
+namespace insights_catalogue_bench {
 
 std::map<std::string, std::string> catalogue() {
     using nlohmann::json;
@@ -84,6 +84,4 @@ void BM_CatalogueFirstUse(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogueFirstUse)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-BENCHMARK_MAIN();
+} // namespace insights_catalogue_bench

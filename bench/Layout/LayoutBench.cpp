@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-using namespace Layout;
+namespace layout_bench {
 
-namespace {
+using namespace Layout;
 
 struct Screen {
     Variable rootWidth{"root.width"};
@@ -172,4 +172,4 @@ BENCHMARK_CAPTURE(screenOfRows, heldRootBatched, true, true)
     ->Arg(320)
     ->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace layout_bench

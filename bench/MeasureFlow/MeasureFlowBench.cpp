@@ -29,7 +29,7 @@
 #include <memory>
 #include <optional>
 
-namespace {
+namespace measure_flow_bench {
 
 RecordingGenerator::FingertipRecording fingertip() {
     RecordingGenerator::Options options;
@@ -100,4 +100,4 @@ void MeasureFlowOf100Intervals(benchmark::State& state) {
 }
 BENCHMARK(MeasureFlowOf100Intervals)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+} // namespace measure_flow_bench

@@ -18,7 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace measuring_device_sheet_bench {
 
 void BM_OpenTheMeasuringDeviceSheet(benchmark::State& state) {
     Foundation::Process::launch();
@@ -51,4 +51,4 @@ void BM_OpenTheMeasuringDeviceSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTheMeasuringDeviceSheet)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace measuring_device_sheet_bench

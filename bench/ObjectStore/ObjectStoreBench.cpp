@@ -18,9 +18,9 @@
 #include <random>
 #include <string>
 
-using namespace ObjectStore;
+namespace object_store_bench {
 
-namespace {
+using namespace ObjectStore;
 
 constexpr int objectCount = 10'000;
 
@@ -176,4 +176,4 @@ void BM_CommitToObserverDelay(benchmark::State& state) {
 // waits for the disk).
 BENCHMARK(BM_CommitToObserverDelay)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace object_store_bench

@@ -21,7 +21,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace onboarding_pager_bench {
 
 std::filesystem::path remoteConfig(const std::filesystem::path& folder) {
     std::ifstream in(Foundation::Bundle::mainResourcePath() / "RemoteConfig" /
@@ -78,4 +78,4 @@ void BM_OnboardingPagerSwipeFrameAt3x(benchmark::State& state) {
 }
 BENCHMARK(BM_OnboardingPagerSwipeFrameAt3x)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace onboarding_pager_bench

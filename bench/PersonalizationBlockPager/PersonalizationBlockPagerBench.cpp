@@ -18,7 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace personalization_block_pager_bench {
 
 void BM_PersonalizationBlockPageMoveFrameAt3x(benchmark::State& state) {
     Foundation::Process::launch();
@@ -66,4 +66,4 @@ void BM_PersonalizationBlockPageMoveFrameAt3x(benchmark::State& state) {
 }
 BENCHMARK(BM_PersonalizationBlockPageMoveFrameAt3x)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace personalization_block_pager_bench

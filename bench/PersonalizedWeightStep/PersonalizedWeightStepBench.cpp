@@ -16,7 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace personalized_weight_step_bench {
 
 void BM_WeightStepBuiltAndSwitchedTwiceAt3x(benchmark::State& state) {
     Foundation::Process::launch();
@@ -50,4 +50,4 @@ void BM_WeightStepBuiltAndSwitchedTwiceAt3x(benchmark::State& state) {
 }
 BENCHMARK(BM_WeightStepBuiltAndSwitchedTwiceAt3x)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace personalized_weight_step_bench

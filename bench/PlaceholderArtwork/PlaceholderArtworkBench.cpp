@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <sstream>
 
-namespace {
+namespace placeholder_artwork_bench {
 
 void drawWholeRecipe(benchmark::State& state) {
     const auto output = std::filesystem::temp_directory_path() / "vitalune-artwork-bench";
@@ -33,4 +33,4 @@ void drawWholeRecipe(benchmark::State& state) {
 
 BENCHMARK(drawWholeRecipe)->MeasureProcessCPUTime()->Unit(benchmark::kSecond)->Iterations(3);
 
-} // namespace
+} // namespace placeholder_artwork_bench

@@ -15,7 +15,7 @@
 #include <numbers>
 #include <string>
 
-namespace {
+namespace quartz_core_render_bench {
 
 std::shared_ptr<CALayer> makeScreen() {
     const CGColor background{0.96, 0.96, 0.98, 1};
@@ -148,4 +148,4 @@ void BM_RenderScreenTurnedInPerspective(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderScreenTurnedInPerspective)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace quartz_core_render_bench

@@ -16,7 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace questionnaire_page_bench {
 
 using OnboardingQuestionnaireView::PageType;
 using OnboardingQuestionnaireView::RootView;
@@ -56,4 +56,4 @@ void BM_QuestionnairePageMove(benchmark::State& state) {
 }
 BENCHMARK(BM_QuestionnairePageMove)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace questionnaire_page_bench

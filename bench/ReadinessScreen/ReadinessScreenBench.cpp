@@ -15,7 +15,7 @@
 
 #include <vector>
 
-namespace {
+namespace readiness_screen_bench {
 
 // 2026-12-15 00:00 UTC.
 const Foundation::Date midnight = Foundation::Date::fromTimeIntervalSince1970(1796083200.0 + 14 * 86400.0);
@@ -85,4 +85,4 @@ void BM_RedrawTheDayTimeline(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawTheDayTimeline)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace readiness_screen_bench

@@ -12,7 +12,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+namespace recording_file_bench {
 
 constexpr double recordingSeconds = 100;
 
@@ -64,4 +64,4 @@ void ReadRecording(benchmark::State& state) {
 }
 BENCHMARK(ReadRecording)->Arg(64)->Arg(640)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+} // namespace recording_file_bench

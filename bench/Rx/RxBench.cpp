@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace {
+namespace rx_bench {
 
 void setPerValue(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
@@ -54,4 +54,4 @@ void fiveOperatorChain(benchmark::State& state) {
 }
 BENCHMARK(fiveOperatorChain);
 
-} // namespace
+} // namespace rx_bench

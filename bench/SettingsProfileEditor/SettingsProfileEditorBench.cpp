@@ -23,7 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace settings_profile_editor_bench {
 
 std::shared_ptr<UserService> storedProfile() {
     auto users = Foundation::makeShared<UserService>();
@@ -99,4 +99,4 @@ void BM_FlingAcrossThePoundWheelWithReusedRows(benchmark::State& state) {
 }
 BENCHMARK(BM_FlingAcrossThePoundWheelWithReusedRows)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace settings_profile_editor_bench

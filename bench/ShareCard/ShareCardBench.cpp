@@ -19,7 +19,7 @@
 
 #include <memory>
 
-namespace {
+namespace share_card_bench {
 
 HealthVariability measurement(double health) {
     HealthVariability item;
@@ -99,4 +99,4 @@ void BM_MeasurementCardConfiguredDrawnAndEncoded(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasurementCardConfiguredDrawnAndEncoded)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace share_card_bench

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace story_explorer_bench {
 
 using nlohmann::json;
 using namespace InsightsView::InstaStoryExplorerParts;
@@ -163,4 +163,4 @@ void BM_StoryVideoSlideFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StoryVideoSlideFirstFrame)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace story_explorer_bench

@@ -22,7 +22,7 @@
 
 #include <vector>
 
-namespace {
+namespace stress_test_screens_bench {
 
 constexpr int framesPerSecond = 60;
 constexpr int framesPerBeat = framesPerSecond * 60 / 90;
@@ -102,4 +102,4 @@ void BM_BuildLayOutAndRenderTheStressTestResult(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildLayOutAndRenderTheStressTestResult)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace stress_test_screens_bench

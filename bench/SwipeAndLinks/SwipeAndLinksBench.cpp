@@ -20,7 +20,7 @@
 
 #include <string>
 
-namespace {
+namespace swipe_and_links_bench {
 
 class Rows : public UICollectionViewDataSource, public SwipeCollectionViewCellDelegate {
 public:
@@ -109,6 +109,4 @@ void BM_HyperLabelLinkHitTestIn2000Characters(benchmark::State& state) {
 }
 BENCHMARK(BM_HyperLabelLinkHitTestIn2000Characters)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-BENCHMARK_MAIN();
+} // namespace swipe_and_links_bench

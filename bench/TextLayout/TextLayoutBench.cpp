@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace {
+namespace text_layout_bench {
 
 using Key = NSAttributedString::Key;
 
@@ -84,4 +84,4 @@ void BM_Draw(benchmark::State& state) {
 }
 BENCHMARK(BM_Draw);
 
-} // namespace
+} // namespace text_layout_bench

@@ -18,7 +18,7 @@
 
 #include <string>
 
-namespace {
+namespace transitions_bench {
 
 std::shared_ptr<UIViewController> dashboard() {
     auto controller = make<UIViewController>();
@@ -74,4 +74,4 @@ void BM_ParseOneMegabyte(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseOneMegabyte)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace transitions_bench

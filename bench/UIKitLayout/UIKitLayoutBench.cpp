@@ -17,7 +17,7 @@
 
 #include <string>
 
-namespace {
+namespace ui_kit_layout_bench {
 
 struct Screen {
     std::shared_ptr<UIWindow> window;
@@ -177,4 +177,4 @@ BENCHMARK_CAPTURE(cardRemovedOrAdded, BM_PassAfterACardIsRemoved, true)
 BENCHMARK_CAPTURE(cardRemovedOrAdded, BM_PassAfterACardIsAdded, false)
     ->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace ui_kit_layout_bench

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace {
+namespace ui_kit_list_bench {
 
 class RowCell : public UICollectionViewCell {
 public:
@@ -65,4 +65,4 @@ void BM_ListScrolledOnePage(benchmark::State& state) {
 }
 BENCHMARK(BM_ListScrolledOnePage)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace ui_kit_list_bench

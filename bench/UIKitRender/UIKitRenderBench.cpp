@@ -21,7 +21,7 @@
 
 #include <string>
 
-namespace {
+namespace ui_kit_render_bench {
 
 std::shared_ptr<UIView> makeScreen() {
     auto root = Foundation::makeShared<UIView>(CGRect(0, 0, 390, 844));
@@ -107,4 +107,4 @@ BENCHMARK(BM_FadingCardAt3xDrawnWhole)->Unit(benchmark::kMillisecond);
 void BM_FadingCardAt3xFrames(benchmark::State& state) { fadingFrames(state, true); }
 BENCHMARK(BM_FadingCardAt3xFrames)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace ui_kit_render_bench

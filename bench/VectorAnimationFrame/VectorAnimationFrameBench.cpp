@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace vector_animation_frame_bench {
 
 void BM_CheckmarkFrame(benchmark::State& state) {
     const auto animation = VectorAnimation::Animation::make(
@@ -28,4 +28,4 @@ void BM_CheckmarkFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckmarkFrame)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace vector_animation_frame_bench

@@ -20,7 +20,7 @@
 
 #include <optional>
 
-namespace {
+namespace store_change_bench {
 
 constexpr int storedCount = 2'000;
 
@@ -54,4 +54,4 @@ void storeChangeHandlerSelectedDay(benchmark::State& state) {
 BENCHMARK(storeChangeHandler)->Unit(benchmark::kMillisecond);
 BENCHMARK(storeChangeHandlerSelectedDay)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace store_change_bench

@@ -29,7 +29,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+namespace measure_bench {
 
 using HMHealthMonitor::MeasureState;
 
@@ -104,4 +104,4 @@ void WholeMeasurementFromFile(benchmark::State& state) {
 }
 BENCHMARK(WholeMeasurementFromFile)->Arg(640)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-} // namespace
+} // namespace measure_bench

@@ -15,7 +15,7 @@
 
 #include <random>
 
-namespace {
+namespace vitalune_storage_bench {
 
 constexpr int recordCount = 10'000;
 
@@ -100,7 +100,7 @@ void BM_ReadMeasurementsBack(benchmark::State& state) {
     Foundation::Process::terminate();
 }
 
-} // namespace
-
 BENCHMARK(BM_WriteMeasurements)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadMeasurementsBack)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace vitalune_storage_bench

@@ -23,7 +23,7 @@
 #include <filesystem>
 #include <thread>
 
-namespace {
+namespace window_frames_bench {
 
 using Clock = std::chrono::steady_clock;
 
@@ -136,4 +136,4 @@ BENCHMARK(BM_TapDuringAScreenChange)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace window_frames_bench
