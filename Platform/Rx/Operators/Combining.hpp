@@ -5,6 +5,7 @@
 #include "Foundation/Shared.hpp"
 #include "Rx/Observable.hpp"
 #include "Rx/SerialDisposable.hpp"
+#include "Rx/detail/Combining.hpp"
 #include "Rx/detail/Serialized.hpp"
 
 #include <concepts>
@@ -18,20 +19,23 @@ namespace Rx {
 
 namespace detail {
 
-// Counts the outer stream and every running inner stream; the merged stream completes when the
-// count reaches zero.
-struct MergeCount {
-    std::mutex mutex; // guards active
-    int active = 1;
+// flatMap's and flatMapLatest's selector for the merging code compiled once.
+template <class T, class U, class F> class SelectorOf final : public InnerSelector {
+public:
+    explicit SelectorOf(F selector)
+        : InnerSelector(&copyElement<U>), selector_(std::move(selector)) {}
 
-    bool finishOne() {
-        std::lock_guard lock(mutex);
-        return --active == 0;
+    SharedElement select(const void* element) const override {
+        return Foundation::makeShared<const Observable<U>>(
+            selector_(*static_cast<const T*>(element)));
     }
-    void startOne() {
-        std::lock_guard lock(mutex);
-        ++active;
+    Disposable subscribe(const void* stream,
+                         std::shared_ptr<ObserverCore> observer) const override {
+        return subscribeUntyped<U>(stream, std::move(observer));
     }
+
+private:
+    F selector_;
 };
 
 } // namespace detail
@@ -40,102 +44,23 @@ template <class T>
 template <class F>
 Observable<detail::FlatResult<F, T>> Observable<T>::flatMap(F selector) const {
     using U = detail::FlatResult<F, T>;
-    return Observable<U>::create([source = *this, selector](const AnyObserver<U>& downstream) {
-        auto observer = detail::serialized(downstream);
-        auto count = Foundation::makeShared<detail::MergeCount>();
-        CompositeDisposable group;
-        auto onNext = [observer, selector, count, group](const T& x) {
-            std::optional<Observable<U>> inner;
-            if (!detail::runOrFail(observer, [&] { inner.emplace(selector(x)); })) return;
-            count->startOne();
-            // The inner subscription removes itself from the group when it ends.
-            auto key = Foundation::makeShared<std::atomic<CompositeDisposable::Key>>(0);
-            auto ended = Foundation::makeShared<std::atomic<bool>>(false);
-            auto subscription = inner->subscribe(AnyObserver<U>(
-                [observer](const U& y) { observer.onNext(y); }, detail::errorsTo(observer),
-                [observer, count, group, key, ended] {
-                    *ended = true;
-                    if (const auto k = key->load()) group.remove(k);
-                    if (count->finishOne()) observer.onCompleted();
-                }));
-            if (*ended) return;
-            key->store(group.add(subscription));
-            if (*ended) group.remove(*key);
-        };
-        group.add(
-            source.subscribe(AnyObserver<T>(onNext, detail::errorsTo(observer), [observer, count] {
-                if (count->finishOne()) observer.onCompleted();
-            })));
-        return group.asDisposable();
+    return Observable<U>::create([source = *this,
+                                  selector = std::shared_ptr<const detail::InnerSelector>(
+                                      Foundation::makeShared<const detail::SelectorOf<T, U, F>>(
+                                          std::move(selector)))](const AnyObserver<U>& downstream) {
+        return detail::mergeInner(detail::untypedSource(source), selector, downstream.untyped());
     });
 }
-
-namespace detail {
-
-// flatMapLatest: which inner stream is current, and whether the outer one has completed.
-struct SwitchState {
-    std::mutex mutex; // guards all but inner
-    std::uint64_t generation = 0;
-    bool innerActive = false;
-    bool outerDone = false;
-    SerialDisposable inner;
-};
-
-} // namespace detail
 
 template <class T>
 template <class F>
 Observable<detail::FlatResult<F, T>> Observable<T>::flatMapLatest(F selector) const {
     using U = detail::FlatResult<F, T>;
-    return Observable<U>::create([source = *this, selector](const AnyObserver<U>& downstream) {
-        auto observer = detail::serialized(downstream);
-        auto state = Foundation::makeShared<detail::SwitchState>();
-        auto onNext = [observer, selector, state](const T& x) {
-            std::optional<Observable<U>> inner;
-            if (!detail::runOrFail(observer, [&] { inner.emplace(selector(x)); })) return;
-            std::uint64_t generation = 0;
-            {
-                std::lock_guard lock(state->mutex);
-                generation = ++state->generation;
-                state->innerActive = true;
-            }
-            state->inner.set(Disposable()); // ends the previous inner stream before the next starts
-            auto isCurrent = [state, generation] { return state->generation == generation; };
-            state->inner.set(inner->subscribe(AnyObserver<U>(
-                [observer, state, isCurrent](const U& y) {
-                    bool current = false;
-                    {
-                        std::lock_guard lock(state->mutex);
-                        current = isCurrent();
-                    }
-                    if (current) observer.onNext(y);
-                },
-                detail::errorsTo(observer),
-                [observer, state, isCurrent] {
-                    bool complete = false;
-                    {
-                        std::lock_guard lock(state->mutex);
-                        if (!isCurrent()) return;
-                        state->innerActive = false;
-                        complete = state->outerDone;
-                    }
-                    if (complete) observer.onCompleted();
-                })));
-        };
-        auto subscription =
-            source.subscribe(AnyObserver<T>(onNext, detail::errorsTo(observer), [observer, state] {
-                bool complete = false;
-                {
-                    std::lock_guard lock(state->mutex);
-                    state->outerDone = true;
-                    complete = !state->innerActive;
-                }
-                if (complete) observer.onCompleted();
-            }));
-        return Disposable([subscription, state] {
-            subscription.dispose();
-            state->inner.dispose();
-        });
+    return Observable<U>::create([source = *this,
+                                  selector = std::shared_ptr<const detail::InnerSelector>(
+                                      Foundation::makeShared<const detail::SelectorOf<T, U, F>>(
+                                          std::move(selector)))](const AnyObserver<U>& downstream) {
+        return detail::switchInner(detail::untypedSource(source), selector, downstream.untyped());
     });
 }
 
@@ -143,38 +68,44 @@ template <class T> Observable<T> Observable<T>::concat(const Observable& next) c
     return Observable::concat({*this, next});
 }
 
+namespace detail {
+
+// withLatestFrom's closure for the code compiled once.
+template <class T, class U, class R, class F> class CombinerOf final : public LatestCombiner {
+public:
+    explicit CombinerOf(F combine)
+        : LatestCombiner(&copyElement<R>), combine_(std::move(combine)) {}
+
+    void send(const void* element, const void* latest, ObserverCore& downstream) const override {
+        std::optional<R> result;
+        try {
+            result.emplace(
+                combine_(*static_cast<const T*>(element), *static_cast<const U*>(latest)));
+        } catch (...) {
+            downstream.onError(std::current_exception());
+            return;
+        }
+        downstream.onNextElement(&*result);
+    }
+
+private:
+    F combine_;
+};
+
+} // namespace detail
+
 template <class T>
 template <class U, class F>
 Observable<detail::ResultOf<F, T, U>> Observable<T>::withLatestFrom(const Observable<U>& other,
                                                                     F combine) const {
     using R = detail::ResultOf<F, T, U>;
-    return Observable<R>::create(
-        [source = *this, other, combine](const AnyObserver<R>& downstream) {
-            auto observer = detail::serialized(downstream);
-            struct Latest {
-                std::mutex mutex; // guards value
-                std::optional<U> value;
-            };
-            auto latest = Foundation::makeShared<Latest>();
-            CompositeDisposable group;
-            group.add(other.subscribe(AnyObserver<U>(
-                [latest](const U& y) {
-                    std::lock_guard lock(latest->mutex);
-                    latest->value = y;
-                },
-                detail::errorsTo(observer))));
-            group.add(source.subscribe(
-                detail::forwardingTo<T>(observer, [observer, latest, combine](const T& x) {
-                    std::optional<U> y;
-                    {
-                        std::lock_guard lock(latest->mutex);
-                        y = latest->value;
-                    }
-                    if (!y) return;
-                    detail::sendResult(observer, [&] { return combine(x, *y); });
-                })));
-            return group.asDisposable();
-        });
+    return Observable<R>::create([source = *this, other,
+                                  combiner = std::shared_ptr<const detail::LatestCombiner>(
+                                      Foundation::makeShared<const detail::CombinerOf<T, U, R, F>>(
+                                          std::move(combine)))](const AnyObserver<R>& downstream) {
+        return detail::withLatest(detail::untypedSource(source), detail::untypedSource(other),
+                                  combiner, downstream.untyped());
+    });
 }
 
 template <class T>
