@@ -12,6 +12,18 @@ namespace Rx::detail {
 
 namespace {
 
+// The stream `selector` selects for `element`, or null once the exception the selector threw has
+// gone to `observer` as an error.
+SharedElement selectOrFail(const InnerSelector& selector, const void* element,
+                           ObserverCore& observer) {
+    try {
+        return selector.select(element);
+    } catch (...) {
+        observer.onError(std::current_exception());
+        return nullptr;
+    }
+}
+
 // --- flatMap ------------------------------------------------------------------------------------
 
 // Counts the outer stream and every running inner stream; the merged stream completes when the
@@ -63,13 +75,8 @@ public:
           group_(std::move(group)) {}
 
     void onNextElement(const void* element) override {
-        SharedElement inner;
-        try {
-            inner = selector_->select(element);
-        } catch (...) {
-            observer_->onError(std::current_exception());
-            return;
-        }
+        const auto inner = selectOrFail(*selector_, element, *observer_);
+        if (!inner) return;
         count_->startOne();
         auto innerObserver = Foundation::makeShared<MergedInner>(observer_, count_, group_);
         auto subscription = selector_->subscribe(inner.get(), innerObserver);
@@ -140,13 +147,8 @@ public:
     }
 
     void onNextElement(const void* element) override {
-        SharedElement inner;
-        try {
-            inner = selector_->select(element);
-        } catch (...) {
-            observer_->onError(std::current_exception());
-            return;
-        }
+        const auto inner = selectOrFail(*selector_, element, *observer_);
+        if (!inner) return;
         std::uint64_t generation = 0;
         {
             std::lock_guard lock(state_->mutex);
