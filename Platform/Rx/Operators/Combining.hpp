@@ -9,7 +9,6 @@
 #include "Rx/detail/Serialized.hpp"
 
 #include <concepts>
-#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <tuple>
@@ -40,28 +39,39 @@ private:
 
 } // namespace detail
 
+namespace detail {
+
+// What `flatten` (mergeInner or switchInner) makes of `source` and `selector`; compiled once per
+// pair of element types, not per selector.
+template <class T, class U>
+Observable<U> flattened(const Observable<T>& source, std::shared_ptr<const InnerSelector> selector,
+                        Disposable (*flatten)(const UntypedSource&,
+                                              std::shared_ptr<const InnerSelector>,
+                                              std::shared_ptr<ObserverCore>)) {
+    return Observable<U>::create(
+        [source, selector = std::move(selector), flatten](const AnyObserver<U>& downstream) {
+            return flatten(untypedSource(source), selector, downstream.untyped());
+        });
+}
+
+} // namespace detail
+
 template <class T>
 template <class F>
 Observable<detail::FlatResult<F, T>> Observable<T>::flatMap(F selector) const {
     using U = detail::FlatResult<F, T>;
-    return Observable<U>::create([source = *this,
-                                  selector = std::shared_ptr<const detail::InnerSelector>(
-                                      Foundation::makeShared<const detail::SelectorOf<T, U, F>>(
-                                          std::move(selector)))](const AnyObserver<U>& downstream) {
-        return detail::mergeInner(detail::untypedSource(source), selector, downstream.untyped());
-    });
+    return detail::flattened<T, U>(
+        *this, Foundation::makeShared<const detail::SelectorOf<T, U, F>>(std::move(selector)),
+        &detail::mergeInner);
 }
 
 template <class T>
 template <class F>
 Observable<detail::FlatResult<F, T>> Observable<T>::flatMapLatest(F selector) const {
     using U = detail::FlatResult<F, T>;
-    return Observable<U>::create([source = *this,
-                                  selector = std::shared_ptr<const detail::InnerSelector>(
-                                      Foundation::makeShared<const detail::SelectorOf<T, U, F>>(
-                                          std::move(selector)))](const AnyObserver<U>& downstream) {
-        return detail::switchInner(detail::untypedSource(source), selector, downstream.untyped());
-    });
+    return detail::flattened<T, U>(
+        *this, Foundation::makeShared<const detail::SelectorOf<T, U, F>>(std::move(selector)),
+        &detail::switchInner);
 }
 
 template <class T> Observable<T> Observable<T>::concat(const Observable& next) const {
